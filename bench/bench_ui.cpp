@@ -1,0 +1,49 @@
+// Painting and widget paths, on the offscreen platform.
+#include "i2c/element_kind.h"
+#include "i2c/ui/chart_painter.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A 739 x 496 chart of five series with 1 000 points each.
+void BM_PaintFiveSeries(benchmark::State& state) {
+    i2c::ChartModel model;
+    model.setBottomRange(0, 1000);
+    model.setLeftRange(0, 5);
+    model.setTimeLabelsVisible(true);
+    const i2c::ElementKind kinds[] = {i2c::ElementKind::Address, i2c::ElementKind::Data,
+                                      i2c::ElementKind::Ack, i2c::ElementKind::Start};
+    for (int s = 0; s < 5; ++s) {
+        i2c::Series& series = model.addSeries("s" + std::to_string(s), s < 3, 0x935620);
+        for (int i = 0; i < 1000; ++i) {
+            const double level = s + ((i * 7 + s) % 3 == 0 ? 0.9 : 0.1);
+            const i2c::Colour colour =
+                s < 3 ? i2c::colourOf(kinds[(i / 9) % 4]) : i2c::useSeriesColour;
+            i2c::addPointAt(series.points, i, level, colour);
+        }
+    }
+    QImage image(739, 496, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        i2c::ui::paintChart(painter, model, image.rect());
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintFiveSeries)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

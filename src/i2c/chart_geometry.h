@@ -1,0 +1,42 @@
+// Where a chart's values land in pixels, where its time ticks stand and how they read.
+#pragma once
+
+#include "i2c/chart_model.h"
+
+#include <string>
+#include <vector>
+
+namespace i2c {
+
+struct PixelRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// A linear map from the axis ranges onto a plot rectangle; the level axis points up.
+struct PlotMapping {
+    PixelRect plot;
+    AxisRange bottom;
+    AxisRange left;
+
+    double x(double time) const;
+    double y(double level) const;
+    // Time per pixel, for turning a mouse drag into an axis shift.
+    double timePerPixel() const;
+};
+
+// The plot rectangle inside a chart of the given size: a thin frame, and room at the
+// bottom for time labels when they are shown.
+PixelRect plotRectOf(double width, double height, bool timeLabelsVisible, double labelHeight);
+
+// Tick values at a round step (1, 2 or 5 times a power of ten) so that neighbouring ticks
+// stand at least minSpacing pixels apart.
+std::vector<double> tickPositions(const AxisRange& axis, double pixels, double minSpacing);
+
+// "#,##0µs": the value rounded to a whole number (halves away from zero), thousands
+// grouped with a space, then "µs".
+std::string microsecondsLabel(double value);
+
+} // namespace i2c

@@ -1,0 +1,80 @@
+// What a signal or mini chart shows: named series of points and fixed axis ranges.
+#pragma once
+
+#include "i2c/colour.h"
+#include "i2c/trace.h"
+
+#include <string>
+#include <vector>
+
+namespace i2c {
+
+struct Series {
+    std::string name;
+    bool colourEachPoint = true; // false: points carry useSeriesColour and take seriesColour
+    Colour seriesColour = 0x000000;
+    int penWidth = 2;
+    Trace points;
+};
+
+struct AxisRange {
+    double minimum = 0;
+    double maximum = 0;
+
+    double span() const { return maximum - minimum; }
+    friend bool operator==(const AxisRange&, const AxisRange&) = default;
+};
+
+class ChartModel {
+public:
+    // Signal charts clip at the axis range, carry pen width 2 and may show time labels;
+    // mini charts draw one thin pattern series and never clip.
+    enum class Style { Signal, MiniPattern };
+
+    explicit ChartModel(Style style = Style::Signal);
+
+    Style style() const { return style_; }
+    bool clipsToAxes() const { return style_ == Style::Signal; }
+
+    Series& addSeries(std::string name, bool colourEachPoint, Colour seriesColour);
+    Series* findSeries(const std::string& name);
+    const Series* findSeries(const std::string& name) const;
+    std::vector<Series>& series() { return series_; }
+    const std::vector<Series>& series() const { return series_; }
+    void clearAllPoints();
+
+    const AxisRange& bottomAxis() const { return bottom_; }
+    const AxisRange& leftAxis() const { return left_; }
+    // Each write is refused (std::invalid_argument, range unchanged) when it would put the
+    // minimum above the maximum.
+    void setBottomMinimum(double value);
+    void setBottomMaximum(double value);
+    void setLeftMinimum(double value);
+    void setLeftMaximum(double value);
+    // Writes both ends in the order that keeps every step valid.
+    void setBottomRange(double minimum, double maximum);
+    void setLeftRange(double minimum, double maximum);
+    // Moves both bottom-axis ends by the same amount.
+    void panBottom(double delta);
+
+    bool timeLabelsVisible() const { return timeLabelsVisible_; }
+    void setTimeLabelsVisible(bool visible) { timeLabelsVisible_ = visible; }
+    bool panningAllowed() const { return panningAllowed_; }
+    void setPanningAllowed(bool allowed) { panningAllowed_ = allowed; }
+    Colour background() const { return background_; }
+    void setBackground(Colour colour) { background_ = colour; }
+
+private:
+    Style style_;
+    std::vector<Series> series_;
+    AxisRange bottom_{0, 100};
+    AxisRange left_{0, 1};
+    bool timeLabelsVisible_ = false;
+    bool panningAllowed_ = false;
+    Colour background_ = 0xFFFFFF;
+};
+
+// Writes an axis range through the model's ordered writes.
+void setRange(AxisRange& axis, double minimum, double maximum);
+
+} // namespace i2c

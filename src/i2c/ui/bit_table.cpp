@@ -1,0 +1,77 @@
+#include "i2c/ui/bit_table.h"
+
+#include "i2c/colour.h"
+#include "i2c/ui/qt_colour.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace i2c::ui {
+
+BitTable::BitTable(const std::vector<int>& columnWidths, QWidget* parent)
+    : QTableWidget(preparedRows - 1, static_cast<int>(columnWidths.size()), parent) {
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(8);
+    horizontalHeader()->setFixedHeight(rowHeight + 2);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    for (int c = 0; c < static_cast<int>(columnWidths.size()); ++c) {
+        setColumnWidth(c, columnWidths[static_cast<std::size_t>(c)]);
+        setHorizontalHeaderItem(c, new QTableWidgetItem());
+    }
+    setShowGrid(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(false);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, toQColor(readOnlyFieldBackground));
+    setPalette(p);
+    horizontalHeader()->setStyleSheet(
+        QString("QHeaderView::section { background-color: %1; border: 1px solid #a0a0a0;"
+                " border-left: none; border-top: none; padding-left: 2px; }")
+            .arg(toQColor(windowBackground).name()));
+}
+
+int BitTable::rowCount() const { return QTableWidget::rowCount() + 1; }
+
+void BitTable::setRowCount(int rows) { QTableWidget::setRowCount(std::max(0, rows - 1)); }
+
+QString BitTable::cellText(int row, int column) const {
+    const QTableWidgetItem* cell =
+        row == 0 ? horizontalHeaderItem(column) : item(row - 1, column);
+    return cell != nullptr ? cell->text() : QString();
+}
+
+void BitTable::setCellText(int row, int column, const QString& text) {
+    if (row < 0 || column < 0 || column >= columnCount()) {
+        return;
+    }
+    if (row == 0) {
+        horizontalHeaderItem(column)->setText(text);
+        return;
+    }
+    if (row >= rowCount()) {
+        setRowCount(row + 1);
+    }
+    QTableWidgetItem* cell = item(row - 1, column);
+    if (cell == nullptr) {
+        cell = new QTableWidgetItem();
+        setItem(row - 1, column, cell);
+    }
+    cell->setText(text);
+}
+
+void BitTable::prepare(int rows) {
+    clearContents();
+    setRowCount(rows);
+}
+
+} // namespace i2c::ui

@@ -1,0 +1,28 @@
+// String grid of protocol bits: a fixed heading row 0 above numbered body rows.
+#pragma once
+
+#include <QTableWidget>
+
+#include <vector>
+
+namespace i2c::ui {
+
+class BitTable : public QTableWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int preparedRows = 150;
+    static constexpr int rowHeight = 15;
+
+    explicit BitTable(const std::vector<int>& columnWidths, QWidget* parent = nullptr);
+
+    // Rows are counted as the grid shows them: row 0 is the heading, 1 … the body.
+    int rowCount() const;
+    void setRowCount(int rows);
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString& text);
+    // Empties every body cell and prepares the given number of rows (heading included).
+    void prepare(int rows = preparedRows);
+};
+
+} // namespace i2c::ui

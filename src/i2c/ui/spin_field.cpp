@@ -1,0 +1,108 @@
+#include "i2c/ui/spin_field.h"
+
+#include "i2c/ui/qt_colour.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <optional>
+
+namespace i2c::ui {
+
+namespace {
+
+std::optional<int> integerIn(const QString& text) {
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+} // namespace
+
+SpinField::SpinField(int minimum, int maximum, int value, QWidget* parent)
+    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(std::max(minimum, maximum)) {
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setKeyboardTracking(true);
+    lineEdit()->setText(QString::number(std::clamp(value, minimum_, maximum_)));
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinField::onTextEdited);
+}
+
+int SpinField::value() const { return integerIn(text()).value_or(minimum_); }
+
+void SpinField::setValue(int value) {
+    lineEdit()->setText(QString::number(std::clamp(value, minimum_, maximum_)));
+}
+
+void SpinField::setRange(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
+}
+
+void SpinField::setResultField(bool result) {
+    setReadOnly(result);
+    setButtonSymbols(result ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
+    setFocusPolicy(result ? Qt::ClickFocus : Qt::WheelFocus);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, result ? toQColor(readOnlyFieldBackground) : QColor(Qt::white));
+    setPalette(p);
+}
+
+void SpinField::stepBy(int steps) {
+    const long long stepped = static_cast<long long>(value()) + steps;
+    setValue(static_cast<int>(std::clamp<long long>(stepped, minimum_, maximum_)));
+}
+
+QValidator::State SpinField::validate(QString& /*input*/, int& /*pos*/) const {
+    // Any text may stand while the user types; a text that is no integer is put back to
+    // the minimum as soon as it appears.
+    return QValidator::Acceptable;
+}
+
+QSize SpinField::sizeHint() const {
+    const QSize hint = QAbstractSpinBox::sizeHint();
+    const int digits = static_cast<int>(
+        std::max(QString::number(minimum_).size(), QString::number(maximum_).size()));
+    const int textWidth = fontMetrics().horizontalAdvance(QString(digits + 1, QLatin1Char('0')));
+    return {std::max(textWidth + 28, 48), hint.height()};
+}
+
+QAbstractSpinBox::StepEnabled SpinField::stepEnabled() const {
+    if (isReadOnly()) {
+        return StepNone;
+    }
+    StepEnabled enabled = StepNone;
+    if (value() < maximum_) {
+        enabled |= StepUpEnabled;
+    }
+    if (value() > minimum_) {
+        enabled |= StepDownEnabled;
+    }
+    return enabled;
+}
+
+void SpinField::focusOutEvent(QFocusEvent* event) {
+    clampToRange();
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+void SpinField::onTextEdited(const QString& text) {
+    if (!integerIn(text)) {
+        // Putting the minimum back changes the text again, and that change is announced.
+        // It is left selected, so that the next key typed replaces it.
+        lineEdit()->setText(QString::number(minimum_));
+        if (hasFocus()) {
+            lineEdit()->selectAll();
+        }
+        return;
+    }
+    emit changed(value());
+}
+
+void SpinField::clampToRange() {
+    const int v = value();
+    if (v < minimum_ || v > maximum_) {
+        setValue(v);
+    }
+}
+
+} // namespace i2c::ui

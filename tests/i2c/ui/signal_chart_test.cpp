@@ -1,0 +1,111 @@
+#include "i2c/chart_geometry.h"
+#include "i2c/element_kind.h"
+#include "i2c/ui/chart_painter.h"
+#include "i2c/ui/signal_chart.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+
+#include <stdexcept>
+
+namespace i2c::ui {
+namespace {
+
+QColor qColour(Colour c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+// Level axis 0..4 on a 400 x 200 image: the plot runs from x = 4 to 396, y = 4 to 196.
+struct PaintFixture {
+    PaintFixture() : model(ChartModel::Style::Signal) {
+        model.setBackground(0xFFFFFF);
+        model.setBottomRange(0, 10);
+        model.setLeftRange(0, 4);
+        Series& s = model.addSeries("t_sadatvonal", true, 0);
+        addPointAt(s.points, 0, 1.9, colourOf(ElementKind::Plain));
+        addPointAt(s.points, 4, 1.9, colourOf(ElementKind::Plain));
+        addPointAt(s.points, 8, 1.1, colourOf(ElementKind::Start)); // edge at x(4)
+        addPointAt(s.points, 14, 1.9, colourOf(ElementKind::Stop));  // runs past the range
+    }
+    QImage paint() const {
+        QImage image(400, 200, QImage::Format_RGB32);
+        QPainter painter(&image);
+        paintChart(painter, model, image.rect());
+        return image;
+    }
+    ChartModel model;
+};
+
+TEST(ChartPainting, VerticalStrokeTakesTheNewPointsColour) {
+    const PaintFixture f;
+    const QImage image = f.paint();
+    const PlotMapping map{{4, 4, 392, 192}, {0, 10}, {0, 4}};
+    const int edgeX = static_cast<int>(map.x(4));
+    const int midY = static_cast<int>((map.y(1.9) + map.y(1.1)) / 2);
+    EXPECT_EQ(image.pixelColor(edgeX, midY), qColour(colourOf(ElementKind::Start)));
+    // The horizontal stroke at the low level up to x(8) is green as well.
+    EXPECT_EQ(image.pixelColor(static_cast<int>(map.x(6)), static_cast<int>(map.y(1.1))),
+              qColour(colourOf(ElementKind::Start)));
+    // The stop stroke reaches the right edge of the plot and no further.
+    const int stopY = static_cast<int>(map.y(1.9));
+    EXPECT_EQ(image.pixelColor(static_cast<int>(map.x(9.5)), stopY),
+              qColour(colourOf(ElementKind::Stop)));
+    for (int x = 398; x < 400; ++x) {
+        EXPECT_EQ(image.pixelColor(x, stopY), QColor(Qt::white)) << x;
+    }
+}
+
+TEST(ChartPainting, SeriesColourStandsForTheMarker) {
+    ChartModel model;
+    model.setBackground(0xFFFFFF);
+    model.setBottomRange(0, 2);
+    model.setLeftRange(0, 1);
+    Series& s = model.addSeries("t_sorajel", false, 0x935620);
+    appendPoint(s.points, 0.5, useSeriesColour);
+    appendPoint(s.points, 0.5, useSeriesColour);
+    appendPoint(s.points, 0.5, useSeriesColour);
+    QImage image(100, 50, QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintChart(painter, model, image.rect());
+    painter.end();
+    EXPECT_EQ(image.pixelColor(50, 25), qColour(0x935620));
+}
+
+TEST(SignalChart, AxisWritesInTheWrongOrderAreRefused) {
+    SignalChart chart;
+    chart.setBottomRange(0, 54);
+    EXPECT_THROW(chart.setBottomMinimum(60), std::invalid_argument);
+    EXPECT_EQ(chart.model().bottomAxis(), (AxisRange{0, 54}));
+}
+
+TEST(SignalChart, DraggingPansBothEndsWhereAllowed) {
+    SignalChart chart;
+    chart.resize(739, 496);
+    chart.setBottomRange(0, 1200);
+    chart.setLeftRange(0, 5);
+    chart.setTimeLabelsVisible(true);
+    chart.show();
+    QTest::mousePress(&chart, Qt::LeftButton, {}, QPoint(400, 200));
+    QTest::mouseMove(&chart, QPoint(300, 200));
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, QPoint(300, 200));
+    EXPECT_EQ(chart.model().bottomAxis(), (AxisRange{0, 1200})); // panning not allowed
+
+    chart.setPanningAllowed(true);
+    QTest::mousePress(&chart, Qt::LeftButton, {}, QPoint(400, 200));
+    QTest::mouseMove(&chart, QPoint(300, 200));
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, QPoint(300, 200));
+    const AxisRange moved = chart.model().bottomAxis();
+    EXPECT_GT(moved.minimum, 0);
+    EXPECT_DOUBLE_EQ(moved.span(), 1200);
+}
+
+TEST(SignalChart, RenderedImageHasTheOnScreenSize) {
+    SignalChart chart;
+    chart.resize(725, 412);
+    EXPECT_EQ(chart.renderImage().size(), QSize(725, 412));
+}
+
+} // namespace
+} // namespace i2c::ui
