@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -24,6 +26,13 @@ PlotMapping mappingFor(const ChartModel& model, const QRect& target, int labelHe
     plot.left += target.left();
     plot.top += target.top();
     return {plot, model.bottomAxis(), model.leftAxis()};
+}
+
+int pixel(double v, double lo, double hi) {
+    if (!std::isfinite(v)) {
+        return static_cast<int>(lo);
+    }
+    return static_cast<int>(std::lround(std::clamp(v, lo, hi)));
 }
 
 QRectF toQRectF(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
@@ -48,38 +57,58 @@ void paintTimeAxis(QPainter& painter, const PlotMapping& map) {
     }
 }
 
-// Strokes of one colour go to the painter in one batch.
+// A stroke of pen width w is drawn as a filled rectangle w thick, which the raster engine
+// fills far faster than it strokes a wide pen. Strokes of one colour go to the painter in one
+// batch, and a horizontal stroke that continues the previous one at its level and colour
+// only lengthens it.
 void paintSeries(QPainter& painter, const Series& series, const PlotMapping& map, bool clip) {
     const Trace& points = series.points;
     if (points.size() < 2) {
         return;
     }
-    std::map<Colour, std::vector<QLineF>> strokes;
+    const int w = std::max(1, series.penWidth);
+    const int half = w / 2;
+    std::map<Colour, std::vector<QRect>> strokes;
     const double left = map.plot.left;
     const double right = map.plot.left + map.plot.width;
+    // The last horizontal stroke, which the next one may continue.
+    std::vector<QRect>* openRects = nullptr;
+    Colour openColour = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const TracePoint& prev = points[i - 1];
         const TracePoint& cur = points[i];
-        const double x0 = map.x(prev.time);
-        const double x1 = map.x(cur.time);
-        if (clip && (std::max(x0, x1) < left - 2 || std::min(x0, x1) > right + 2)) {
+        const double fx0 = map.x(prev.time);
+        const double fx1 = map.x(cur.time);
+        if (clip && (std::max(fx0, fx1) < left - w || std::min(fx0, fx1) > right + w)) {
+            openRects = nullptr;
             continue;
         }
-        const double y0 = map.y(prev.level);
-        const double y1 = map.y(cur.level);
+        // Pixel positions are whole numbers so that the engine takes its fast fill path;
+        // beyond the plot they are held just outside it, where the clip cuts them off.
+        const int x0 = pixel(fx0, left - w, right + w);
+        const int x1 = pixel(fx1, left - w, right + w);
+        const int y0 = pixel(map.y(prev.level), -1e6, 1e6);
+        const int y1 = pixel(map.y(cur.level), -1e6, 1e6);
         const Colour colour = series.colourEachPoint && cur.colour != useSeriesColour
                                   ? cur.colour
                                   : series.seriesColour;
-        auto& lines = strokes[colour];
+        auto& rects = strokes[colour];
         if (y0 != y1) {
-            lines.emplace_back(x0, y0, x0, y1);
+            rects.emplace_back(x0 - half, std::min(y0, y1) - half, w, std::abs(y1 - y0) + w);
+            openRects = nullptr;
         }
-        lines.emplace_back(x0, y1, x1, y1);
+        if (openRects == &rects && openColour == colour && rects.back().top() == y1 - half) {
+            rects.back().setRight(x1 - half + w - 1);
+            continue;
+        }
+        rects.emplace_back(x0 - half, y1 - half, std::max(0, x1 - x0) + w, w);
+        openRects = &rects;
+        openColour = colour;
     }
-    for (const auto& [colour, lines] : strokes) {
-        painter.setPen(QPen(toQColor(colour), series.penWidth, Qt::SolidLine, Qt::SquareCap,
-                            Qt::MiterJoin));
-        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    painter.setPen(Qt::NoPen);
+    for (const auto& [colour, rects] : strokes) {
+        painter.setBrush(toQColor(colour));
+        painter.drawRects(rects.data(), static_cast<int>(rects.size()));
     }
 }
 
