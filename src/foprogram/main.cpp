@@ -1,24 +1,19 @@
-#include "i2c/ui/display_group.h"
-#include "i2c/ui/signal_chart.h"
+#include "foprogram/application.h"
+#include "foprogram/tform1.h"
 
-#include <QApplication>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <exception>
+#include <memory>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("ZELK LAB4T2-I2C"));
-    auto* layout = new QVBoxLayout(&window);
-    using namespace i2c::ui;
-    layout->addWidget(DisplayGroup::makeHeadings(i2c::ValueKind::Byte, &window));
-    auto* group = new DisplayGroup({"adat", i2c::ValueKind::Byte, 0, 255, 0, false}, &window);
-    auto* chart = makePatternChart("adatc", "adats", 8, &window);
-    chart->setFixedSize(290, 33);
-    group->attachPattern(chart, "adats");
-    group->refresh();
-    layout->addWidget(group);
-    layout->addWidget(chart);
-    window.show();
-    return QApplication::exec();
+    foprogram::Application app(argc, argv);
+    std::unique_ptr<foprogram::TForm1> window;
+    try {
+        window = std::make_unique<foprogram::TForm1>(foprogram::systemEnvironment(app.boxes()));
+    } catch (const std::exception& error) {
+        app.boxes().error(QString::fromUtf8(error.what()));
+        return 1;
+    }
+    app.boxes().setParent(window.get());
+    window->show();
+    return foprogram::Application::exec();
 }

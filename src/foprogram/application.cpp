@@ -1,0 +1,46 @@
+#include "foprogram/application.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+#include <exception>
+
+namespace foprogram {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("i2csim"));
+    setApplicationDisplayName(QStringLiteral("ZELK LAB4T2-I2C"));
+    setApplicationVersion(QStringLiteral("1.0"));
+    setDesktopFileName(QStringLiteral("i2csim"));
+    setFont(interfaceFont());
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        errorSink_->error(QString::fromUtf8(error.what()));
+    } catch (...) {
+        errorSink_->error(QString::fromUtf8("Ismeretlen hiba történt."));
+    }
+    return false;
+}
+
+QFont interfaceFont() {
+    QString family = QStringLiteral("Tahoma");
+    if (!QFontDatabase::families().contains(family)) {
+        const QString wineCopy = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+        const bool loaded = QFile::exists(wineCopy) &&
+                            QFontDatabase::addApplicationFont(wineCopy) >= 0;
+        if (loaded) {
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+        } else {
+            family = QStringLiteral("DejaVu Sans");
+        }
+    }
+    QFont font(family);
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace foprogram

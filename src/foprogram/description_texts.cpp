@@ -1,0 +1,106 @@
+#include "foprogram/description_texts.h"
+
+#include "i2c/ui/qt_colour.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace foprogram {
+
+QString findDescription(const QStringList& folders, const QString& fileName) {
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(fileName);
+        if (QFileInfo(path).isFile()) {
+            return path;
+        }
+    }
+    return fileName;
+}
+
+DescriptionLoad readDescription(const QString& path) {
+    DescriptionLoad load;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return load;
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(maxRtfBytes) + 1);
+    if (bytes.isEmpty() || static_cast<std::size_t>(bytes.size()) > maxRtfBytes) {
+        return load;
+    }
+    load.document = parseRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    load.outcome = load.document.isRtf && load.document.wellFormed ? LoadOutcome::Loaded
+                                                                   : LoadOutcome::Partial;
+    return load;
+}
+
+namespace {
+
+Qt::Alignment qtAlignment(RtfAlignment a) {
+    switch (a) {
+    case RtfAlignment::Centre:
+        return Qt::AlignHCenter;
+    case RtfAlignment::Right:
+        return Qt::AlignRight;
+    case RtfAlignment::Justify:
+        return Qt::AlignJustify;
+    case RtfAlignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QTextCharFormat charFormat(const RtfRun& run) {
+    QTextCharFormat f;
+    f.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(run.italic);
+    f.setFontUnderline(run.underline);
+    f.setFontPointSize(run.fontSizeHalfPoints / 2.0);
+    if (run.colour) {
+        f.setForeground(i2c::ui::toQColor(*run.colour));
+    }
+    return f;
+}
+
+} // namespace
+
+void fillDocument(QTextDocument& target, const RtfDocument& source) {
+    target.clear();
+    QTextCursor cursor(&target);
+    cursor.beginEditBlock();
+    bool first = true;
+    for (const RtfParagraph& paragraph : source.paragraphs) {
+        QTextBlockFormat block;
+        block.setAlignment(qtAlignment(paragraph.alignment));
+        if (first) {
+            cursor.setBlockFormat(block);
+            first = false;
+        } else {
+            cursor.insertBlock(block);
+        }
+        for (const RtfRun& run : paragraph.runs) {
+            cursor.insertText(QString::fromUtf16(run.text.data(), static_cast<qsizetype>(run.text.size())),
+                              charFormat(run));
+        }
+    }
+    cursor.endEditBlock();
+}
+
+bool loadDescription(QTextEdit& viewer, const QStringList& folders, const QString& fileName) {
+    const DescriptionLoad load = readDescription(findDescription(folders, fileName));
+    if (load.outcome == LoadOutcome::Failed) {
+        return false;
+    }
+    fillDocument(*viewer.document(), load.document);
+    viewer.moveCursor(QTextCursor::Start);
+    return load.outcome == LoadOutcome::Loaded;
+}
+
+QString fileNotFoundText() { return QString::fromUtf8("Az adott fájl nem található!"); }
+
+} // namespace foprogram

@@ -1,0 +1,74 @@
+#include "foprogram/info_panel.h"
+
+#include "foprogram/description_texts.h"
+#include "i2c/ui/pictures.h"
+#include "i2c/ui/qt_colour.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+namespace foprogram {
+
+namespace {
+
+constexpr i2c::Colour infoBackground = 0xEFEADC;
+
+} // namespace
+
+InfoPanel::InfoPanel(const Environment& environment, QWidget* parent)
+    : QFrame(parent), environment_(environment) {
+    setObjectName("Panel10");
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    setGeometry(879, 3, 291, 772);
+
+    i2c::ui::makePicture("Image10", "info", {69, 73}, this)->move(111, 10);
+    auto* choose = new QLabel(QString::fromUtf8("Kérem válasszon egyet az alábbiak közül:"), this);
+    choose->setGeometry(9, 96, 273, 16);
+
+    infoBox_ = new QComboBox(this);
+    infoBox_->setObjectName("lab_i2c_infobox");
+    infoBox_->setEditable(false);
+    infoBox_->addItems({QString::fromUtf8("I2C adatcsomag felépítése"),
+                        QString::fromUtf8("I2C adatátvitel beállítása")});
+    infoBox_->setGeometry(9, 116, 209, 19);
+    QPalette boxPalette = infoBox_->palette();
+    boxPalette.setColor(QPalette::Base, i2c::ui::toQColor(infoBackground));
+    boxPalette.setColor(QPalette::Button, i2c::ui::toQColor(infoBackground));
+    infoBox_->setPalette(boxPalette);
+
+    auto* described = new QLabel(QString::fromUtf8("A kiválasztott elem leírása"), this);
+    described->setGeometry(9, 150, 273, 16);
+
+    viewer_ = new QTextEdit(this);
+    viewer_->setObjectName("lab_i2c_inf_re");
+    viewer_->setReadOnly(true);
+    viewer_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewer_->setGeometry(9, 170, 273, 565);
+    QPalette viewerPalette = viewer_->palette();
+    viewerPalette.setColor(QPalette::Base, i2c::ui::toQColor(infoBackground));
+    viewer_->setPalette(viewerPalette);
+
+    connect(infoBox_, &QComboBox::activated, this, [this] { lab_i2c_infoboxChange(); });
+}
+
+void InfoPanel::selectQuietly(int index) {
+    const QSignalBlocker block(infoBox_);
+    infoBox_->setCurrentIndex(index);
+}
+
+void InfoPanel::lab_i2c_infoboxChange() {
+    const int index = infoBox_->currentIndex();
+    viewer_->clear();
+    const char* file = index == 1 ? adatatvitelFile : adatcsomagFile;
+    if (!loadDescription(*viewer_, environment_.descriptionFolders, QString::fromLatin1(file))) {
+        environment_.messages->warning(fileNotFoundText());
+    }
+}
+
+const char* const InfoPanel::adatcsomagFile = "i2c_adatcsomag.rtf";
+const char* const InfoPanel::adatatvitelFile = "i2c_adatatvitelbeall.rtf";
+
+} // namespace foprogram

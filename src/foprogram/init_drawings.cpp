@@ -1,0 +1,80 @@
+#include "foprogram/init_drawings.h"
+
+#include "foprogram/tform1.h"
+#include "i2c/element_kind.h"
+#include "i2c/levels.h"
+#include "i2c/swatches.h"
+#include "i2c/ui/bit_table.h"
+#include "i2c/ui/colour_swatch.h"
+#include "i2c/ui/signal_chart.h"
+
+#include <array>
+
+namespace foprogram {
+
+namespace {
+
+QString qName(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Placeholder patterns: the 7-bit address 8 on the address charts, 0 on the data charts.
+void drawPatternPlaceholders(TForm1& form) {
+    const i2c::LevelPair level = *i2c::levelsOf(i2c::ChartFamily::MiniPattern).pattern;
+    const std::array<const char*, 3> addressCharts = {"lab_i2c_avsz_m_cim", "lab_i2c_avsz_s_cim",
+                                                      "lab_i2c_acssz_csom_cim"};
+    const std::array<bool, 8> address8 = {false, false, false, false, true, false, false, false};
+    for (const char* stem : addressCharts) {
+        if (auto* chart = form.findChild<i2c::ui::SignalChart*>(QString(stem) + "c")) {
+            for (bool bit : address8) {
+                chart->appendPoint(QString(stem) + "s", level.of(bit), i2c::useSeriesColour);
+            }
+        }
+    }
+    const std::array<const char*, 12> dataCharts = {
+        "lab_i2c_avsz_m_d1",   "lab_i2c_avsz_m_d2",    "lab_i2c_avsz_m_d3",
+        "lab_i2c_avsz_m_d4",   "lab_i2c_avsz_s_d1",    "lab_i2c_avsz_s_d2",
+        "lab_i2c_avsz_s_d3",   "lab_i2c_avsz_s_d4",    "lab_i2c_acssz_csom_d1",
+        "lab_i2c_acssz_csom_d2", "lab_i2c_acssz_csom_vd1", "lab_i2c_acssz_csom_vd2"};
+    for (const char* stem : dataCharts) {
+        if (auto* chart = form.findChild<i2c::ui::SignalChart*>(QString(stem) + "c")) {
+            for (int i = 0; i < 9; ++i) {
+                chart->appendPoint(QString(stem) + "s", level.low, i2c::useSeriesColour);
+            }
+        }
+    }
+}
+
+void colourSwatches(TForm1& form) {
+    for (const i2c::SwatchSpec& spec : i2c::allSwatches) {
+        if (auto* swatch = form.findChild<i2c::ui::ColourSwatch*>(qName(spec.name))) {
+            swatch->setColour(i2c::colourOf(spec.kind));
+            swatch->setCaptionColour(spec.whiteCaption ? 0xFFFFFF : 0x000000);
+        }
+    }
+}
+
+void writeTableHeadings(TForm1& form) {
+    if (auto* table = form.findChild<i2c::ui::BitTable*>("lab_i2c_avsz_tabla")) {
+        const char* heads[] = {"Nr.", "Küldő", "Típus", "Ért."};
+        for (int c = 0; c < 4; ++c) {
+            table->setCellText(0, c, QString::fromUtf8(heads[c]));
+        }
+    }
+    if (auto* table = form.findChild<i2c::ui::BitTable*>("lab_i2c_acssz_tabla")) {
+        const char* heads[] = {"Nr.", "Típus", "Ért."};
+        for (int c = 0; c < 3; ++c) {
+            table->setCellText(0, c, QString::fromUtf8(heads[c]));
+        }
+    }
+}
+
+} // namespace
+
+void initDrawings(TForm1& form) {
+    drawPatternPlaceholders(form);
+    colourSwatches(form);
+    writeTableHeadings(form);
+}
+
+} // namespace foprogram

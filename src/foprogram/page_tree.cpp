@@ -1,0 +1,215 @@
+#include "foprogram/page_tree.h"
+
+#include "i2c/colour.h"
+#include "i2c/swatches.h"
+#include "i2c/ui/colour_swatch.h"
+#include "i2c/ui/pictures.h"
+#include "i2c/ui/qt_colour.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace foprogram {
+
+namespace {
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Makes the content fill the page, following its size.
+void fillPage(QWidget* page, QWidget* content) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+}
+
+QTextEdit* makeViewer(const QString& name, const QString& designedText, i2c::Colour background,
+                      QWidget* parent) {
+    auto* viewer = new QTextEdit(parent);
+    viewer->setObjectName(name);
+    viewer->setReadOnly(true);
+    viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewer->setPlainText(designedText);
+    QPalette p = viewer->palette();
+    p.setColor(QPalette::Base, i2c::ui::toQColor(background));
+    viewer->setPalette(p);
+    return viewer;
+}
+
+QLabel* boldLabel(const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return label;
+}
+
+void buildTopologyPage(PageTree& tree, QWidget* page) {
+    auto* picture = i2c::ui::makePicture("Image23", "topology", {618, 247}, page);
+    picture->move((870 - 618) / 2, 40);
+    tree.topologyViewer = makeViewer("lab_i2c_top_re", text("I2C topológiai leírás"),
+                                     i2c::windowBackground, page);
+    tree.topologyViewer->setGeometry(17, 320, 824, 409);
+}
+
+void buildPacketPages(PageTree& tree, QWidget* page) {
+    tree.packetViews = makePageControl("PageControl12", QTabWidget::West, page);
+    fillPage(page, tree.packetViews);
+    QWidget* simplified = addPage(tree.packetViews, "TabSheet4", text("Egyszerűsített nézet"));
+    QWidget* composite = addPage(tree.packetViews, "TabSheet68", text("Összetett nézet"));
+
+    tree.simplifiedTabs = makePageControl("PageControl26", QTabWidget::North, simplified);
+    fillPage(simplified, tree.simplifiedTabs);
+    const std::pair<const char*, const char*> frameTabs[] = {
+        {"TabSheet82", "Master adó (cím 7 bit)"},    {"TabSheet84", "Master vevő (cím 7 bit)"},
+        {"TabSheet69", "Master adó/vevő (cím 7 bit)"}, {"TabSheet83", "Master adó (cím 10 bit)"},
+        {"TabSheet85", "Master vevő (cím 10 bit)"},  {"TabSheet79", "Master adó/vevő (cím 10 bit)"},
+    };
+    for (const auto& [name, caption] : frameTabs) {
+        addPage(tree.simplifiedTabs, name, text(caption));
+    }
+
+    tree.compositeTabs = makePageControl("PageControl33", QTabWidget::North, composite);
+    fillPage(composite, tree.compositeTabs);
+    tree.compositeSettings =
+        addPage(tree.compositeTabs, "TabSheet106", text("Adatcsomag beállításai"));
+    tree.compositeResult =
+        addPage(tree.compositeTabs, "TabSheet108", text("Összeállított adatcsomag"));
+}
+
+void buildSimulationDescription(PageTree& tree, QWidget* page) {
+    auto* master = boldLabel("Master", page);
+    master->setGeometry(150, 8, 103, 16);
+    master->setAlignment(Qt::AlignCenter);
+    i2c::ui::makePicture("Image18", "chip", {103, 79}, page)->move(150, 28);
+    i2c::ui::makePicture("Image26", "arrows", {159, 61}, page)->move(343, 37);
+    auto* slave = boldLabel("Slave", page);
+    slave->setGeometry(592, 8, 103, 16);
+    slave->setAlignment(Qt::AlignCenter);
+    i2c::ui::makePicture("Image25", "chip", {103, 79}, page)->move(592, 28);
+    tree.simulationViewer = makeViewer("lab_i2c_avsz_szimleir", text("I2C szimuláció leírás"),
+                                       i2c::windowBackground, page);
+    tree.simulationViewer->setGeometry(3, 160, 842, 537);
+}
+
+QGroupBox* makeFramedGroup(const QString& name, const QRect& geometry, QWidget* parent) {
+    auto* group = new QGroupBox(parent);
+    group->setObjectName(name);
+    group->setGeometry(geometry);
+    return group;
+}
+
+void buildLegend(QWidget* page) {
+    QGroupBox* legend = makeFramedGroup("Panel40", {3, 639, 406, 70}, page);
+    auto* heading = boldLabel(text("Színmagyarázat"), legend);
+    heading->setGeometry(8, 4, 200, 16);
+    // Upper row: start, cím, R/W; lower row: stop, adat, ACK/NACK, busz tétlen/vár.
+    const std::pair<std::string_view, QPoint> places[] = {
+        {"lab_i2c_avsz_szmagy_start", {8, 24}},  {"lab_i2c_avsz_szmagy_cim", {90, 24}},
+        {"lab_i2c_avsz_szmagy_rw", {172, 24}},   {"lab_i2c_avsz_szmagy_stop", {8, 46}},
+        {"lab_i2c_avsz_szmagy_adat", {90, 46}},  {"lab_i2c_avsz_szmagy_ack", {172, 46}},
+        {"lab_i2c_avsz_szmagy_var", {254, 46}},
+    };
+    for (const auto& [name, at] : places) {
+        const i2c::SwatchSpec* spec = i2c::findSwatch(name);
+        auto* swatch = new i2c::ui::ColourSwatch(
+            QString::fromUtf8(spec->caption.data(), static_cast<qsizetype>(spec->caption.size())),
+            legend);
+        swatch->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        swatch->setGeometry(at.x(), at.y(), name == "lab_i2c_avsz_szmagy_var" ? 100 : 77, 17);
+    }
+}
+
+void buildStartGroup(PageTree& tree, QWidget* page) {
+    QGroupBox* group = makeFramedGroup("Panel96", {424, 639, 421, 70}, page);
+    auto* heading = boldLabel(text("Szimulációs folyamat elindítása"), group);
+    heading->setGeometry(8, 4, 300, 16);
+    tree.simulateButton = new QPushButton(text("     Szimuláció            "), group);
+    tree.simulateButton->setObjectName("lab_i2c_avsz_szim");
+    tree.simulateButton->setIcon(i2c::ui::pictureIcon("simulate"));
+    tree.simulateButton->setIconSize({24, 24});
+    tree.simulateButton->setGeometry(120, 22, 178, 40);
+}
+
+void buildTransactionPages(PageTree& tree, QWidget* page) {
+    tree.transactionTabs = makePageControl("PageControl15", QTabWidget::North, page);
+    fillPage(page, tree.transactionTabs);
+    QWidget* description = addPage(tree.transactionTabs, "TabSheet73", text("Szimuláció leírása"));
+    QWidget* master = addPage(tree.transactionTabs, "TabSheet74", text("Master beállításai"));
+    QWidget* slave = addPage(tree.transactionTabs, "TabSheet76", text("Slave beállításai"));
+    QWidget* simulation = addPage(tree.transactionTabs, "TabSheet78", text("Szimuláció"));
+    buildSimulationDescription(tree, description);
+
+    tree.masterTabs = makePageControl("PageControl27", QTabWidget::West, master);
+    fillPage(master, tree.masterTabs);
+    tree.masterPage1 = addPage(tree.masterTabs, "TabSheet86", text("1. lap"));
+    tree.masterPage2 = addPage(tree.masterTabs, "TabSheet88", text("2. lap"));
+    tree.slaveTabs = makePageControl("PageControl28", QTabWidget::West, slave);
+    fillPage(slave, tree.slaveTabs);
+    tree.slavePage1 = addPage(tree.slaveTabs, "TabSheet75", text("1. lap"));
+
+    tree.resultTabs = makePageControl("PageControl25", QTabWidget::West, simulation);
+    tree.resultTabs->setGeometry(0, 0, 842, 630);
+    tree.masterSlaveTab = addPage(tree.resultTabs, "TabSheet107", text("Master/Slave viszony"));
+    tree.summaryTab =
+        addPage(tree.resultTabs, "TabSheet109", text("Adatkommunikáció összefoglalása"));
+    tree.outcomeTab = addPage(tree.resultTabs, "TabSheet110", text("Adatkommunikáció eredménye"));
+    buildLegend(simulation);
+    buildStartGroup(tree, simulation);
+}
+
+} // namespace
+
+QTabWidget* makePageControl(const QString& name, QTabWidget::TabPosition position,
+                            QWidget* parent) {
+    auto* pc = new QTabWidget(parent);
+    pc->setObjectName(name);
+    pc->setTabPosition(position);
+    pc->setUsesScrollButtons(false);
+    pc->setElideMode(Qt::ElideNone);
+    return pc;
+}
+
+QWidget* addPage(QTabWidget* pageControl, const QString& name, const QString& caption) {
+    auto* page = new QWidget(pageControl);
+    page->setObjectName(name);
+    pageControl->addTab(page, caption);
+    // Pages are laid out in pixels: give each the page control's client size up front.
+    page->resize(pageControl->width() - 8, pageControl->height() - 28);
+    return page;
+}
+
+int pageIndex(const QTabWidget* pageControl, const QString& name) {
+    for (int i = 0; i < pageControl->count(); ++i) {
+        if (pageControl->widget(i)->objectName() == name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+PageTree buildPageTree(QWidget* parent) {
+    PageTree tree;
+    tree.root = new QTabWidget(parent);
+    tree.root->setObjectName("lab_i2c_pc");
+    tree.root->setGeometry(3, 3, 870, 781);
+    tree.root->setDocumentMode(false);
+    tree.root->tabBar()->setObjectName("lab_i2c_pc_buttons");
+    // The top-level tabs look like push buttons.
+    tree.root->setStyleSheet(
+        "QTabBar#lab_i2c_pc_buttons::tab { border: 1px solid #808080; border-radius: 2px;"
+        " padding: 3px 12px; margin: 1px 2px; background: #d4d0c8; }"
+        "QTabBar#lab_i2c_pc_buttons::tab:selected { background: #b8b4ac;"
+        " border-style: inset; font-weight: bold; }"
+        "QTabWidget::pane { background: #d4d0c8; border: 1px solid #a0a0a0; }");
+    QWidget* topology = addPage(tree.root, "TabSheet53", text("Topológiai leírás"));
+    QWidget* packet = addPage(tree.root, "lab_i2c_pc_szim", text("Adatcsomag szimuláció"));
+    QWidget* transaction = addPage(tree.root, "TabSheet30", text("Adásvétel szimuláció"));
+    buildTopologyPage(tree, topology);
+    buildPacketPages(tree, packet);
+    buildTransactionPages(tree, transaction);
+    return tree;
+}
+
+} // namespace foprogram

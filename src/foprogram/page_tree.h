@@ -1,0 +1,53 @@
+// The tree of tabbed pages inside the main window, with the description pages, the colour
+// legend and the start group of the transaction simulation. The simulation pages fill the
+// containers this tree creates.
+#pragma once
+
+#include <QTabWidget>
+
+class QPushButton;
+class QTextEdit;
+class QWidget;
+
+namespace foprogram {
+
+struct PageTree {
+    QTabWidget* root = nullptr; // lab_i2c_pc
+
+    // "Topológiai leírás"
+    QTextEdit* topologyViewer = nullptr; // lab_i2c_top_re
+
+    // "Adatcsomag szimuláció"
+    QTabWidget* packetViews = nullptr;     // PageControl12
+    QTabWidget* simplifiedTabs = nullptr;  // PageControl26: the six frame tabs
+    QTabWidget* compositeTabs = nullptr;   // PageControl33
+    QWidget* compositeSettings = nullptr;  // TabSheet106 "Adatcsomag beállításai"
+    QWidget* compositeResult = nullptr;    // TabSheet108 "Összeállított adatcsomag"
+
+    // "Adásvétel szimuláció"
+    QTabWidget* transactionTabs = nullptr; // PageControl15
+    QTextEdit* simulationViewer = nullptr; // lab_i2c_avsz_szimleir
+    QTabWidget* masterTabs = nullptr;      // PageControl27
+    QWidget* masterPage1 = nullptr;        // TabSheet86
+    QWidget* masterPage2 = nullptr;        // TabSheet88
+    QTabWidget* slaveTabs = nullptr;       // PageControl28
+    QWidget* slavePage1 = nullptr;         // TabSheet75
+    QTabWidget* resultTabs = nullptr;      // PageControl25
+    QWidget* masterSlaveTab = nullptr;     // TabSheet107
+    QWidget* summaryTab = nullptr;         // TabSheet109
+    QWidget* outcomeTab = nullptr;         // TabSheet110
+    QPushButton* simulateButton = nullptr; // lab_i2c_avsz_szim
+};
+
+PageTree buildPageTree(QWidget* parent);
+
+// A page control with its tabs at the top, or down the left side.
+QTabWidget* makePageControl(const QString& name, QTabWidget::TabPosition position,
+                            QWidget* parent);
+// A new tab page, named and captioned.
+QWidget* addPage(QTabWidget* pageControl, const QString& name, const QString& caption);
+
+// Finds a tab page by its name; -1 when the page control has none of that name.
+int pageIndex(const QTabWidget* pageControl, const QString& name);
+
+} // namespace foprogram

@@ -1,0 +1,189 @@
+#include "foprogram/tform1.h"
+
+#include "foprogram/clock_text.h"
+#include "foprogram/description_texts.h"
+#include "foprogram/info_panel.h"
+#include "foprogram/init_drawings.h"
+#include "i2c/colour.h"
+#include "i2c/ui/pictures.h"
+#include "i2c/ui/qt_colour.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace foprogram {
+
+namespace {
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+} // namespace
+
+TForm1::TForm1(Environment environment, QWidget* parent)
+    : QMainWindow(parent), environment_(std::move(environment)) {
+    // 1. Every control with its designed properties.
+    setObjectName("Form1");
+    setWindowTitle(QStringLiteral("ZELK LAB4T2-I2C"));
+    setWindowIcon(i2c::ui::pictureIcon("i2csim"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, i2c::ui::toQColor(i2c::windowBackground));
+    setPalette(p);
+    auto* central = new QWidget(this);
+    central->setObjectName("Form1_client");
+    central->setFixedSize(clientWidth, clientHeight - statusBarHeight);
+    setCentralWidget(central);
+    pages_ = buildPageTree(central);
+    infoPanel_ = new InfoPanel(environment_, central);
+    buildMenu();
+    buildStatusBar();
+    clock_ = new QTimer(this);
+    clock_->setObjectName("ido_kiir");
+    clock_->setInterval(1000);
+    connect(clock_, &QTimer::timeout, this, &TForm1::ido_kiirTimer);
+    setFixedSize(sizeHint());
+
+    // 2. Screen check.
+    checkScreen();
+    // 3. The info box shows its first entry; its change handler does not run.
+    infoPanel_->selectQuietly(0);
+    // 4. The three descriptions, as one guarded block.
+    loadStartDescriptions();
+    // 5. The first clock text.
+    ido_kiirTimer();
+    // 6. The first drawings.
+    initDrawings(*this);
+    clock_->start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+    auto addItem = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
+        QAction* action = menu->addAction(text(caption));
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    QMenu* program = bar->addMenu(text("Program kezelés"));
+    program->setObjectName("Programkezels1");
+    addItem(program, "Nyomtatbelltsai1", "Nyomtató beállításai", &TForm1::Nyomtatbelltsai1Click);
+    addItem(program, "Kilps1", "Kilépés", &TForm1::Kilps1Click)
+        ->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    QMenu* module = bar->addMenu(text("I2C modul"));
+    module->setObjectName("SPImodul1");
+    addItem(module, "Adatcsomagszimulci5", "Adatcsomag szimuláció",
+            &TForm1::Adatcsomagszimulci5Click);
+    addItem(module, "Adsvtelszimulci4", "Adásvétel szimuláció", &TForm1::Adsvtelszimulci4Click);
+    QMenu* help = bar->addMenu(text("Súgó"));
+    help->setObjectName("Sg1");
+    addItem(help, "Sgmegnyitsa1", "Súgó megnyitása", &TForm1::Sgmegnyitsa1Click);
+    addItem(help, "Nvjegy1", "Névjegy", &TForm1::Nvjegy1Click);
+}
+
+void TForm1::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar1");
+    bar->setFixedHeight(statusBarHeight);
+    bar->setSizeGripEnabled(false);
+    const Qt::Alignment alignments[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    for (int i = 0; i < 3; ++i) {
+        statusPanels_[i] = new QLabel(bar);
+        statusPanels_[i]->setObjectName(QString("StatusBar1_panel%1").arg(i));
+        statusPanels_[i]->setFixedWidth(380);
+        statusPanels_[i]->setAlignment(alignments[i] | Qt::AlignVCenter);
+        statusPanels_[i]->setFrameShape(QFrame::Panel);
+        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
+        bar->addWidget(statusPanels_[i]);
+    }
+    statusPanels_[0]->setText(QStringLiteral("ZELK LAB4T2-I2C"));
+    statusPanels_[1]->setText(QStringLiteral("V1.0"));
+}
+
+void TForm1::checkScreen() {
+    const QSize screen = environment_.screenSize ? environment_.screenSize() : QSize();
+    if (screen.width() < 1280 || screen.height() < 900) {
+        environment_.messages->error(
+            text("A képernyő felbontás nem megfelelő! A program működéséhez minimálisan "
+                 "szükséges: 1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás."));
+    }
+}
+
+void TForm1::loadStartDescriptions() {
+    const std::pair<QTextEdit*, const char*> loads[] = {
+        {infoPanel_->viewer(), InfoPanel::adatcsomagFile},
+        {pages_.topologyViewer, "i2c_topologia.rtf"},
+        {pages_.simulationViewer, "i2c_szimulacio.rtf"},
+    };
+    for (const auto& [viewer, file] : loads) {
+        if (!loadDescription(*viewer, environment_.descriptionFolders, QString::fromLatin1(file))) {
+            environment_.messages->warning(fileNotFoundText());
+            return;
+        }
+    }
+}
+
+QString TForm1::statusText(int panel) const {
+    return panel >= 0 && panel < 3 ? statusPanels_[panel]->text() : QString();
+}
+
+QPrinter& TForm1::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
+}
+
+void TForm1::ido_kiirTimer() {
+    statusPanels_[2]->setText(clockText(environment_.now ? environment_.now()
+                                                         : QDateTime::currentDateTime()));
+}
+
+void TForm1::Nyomtatbelltsai1Click() {
+    QPrintDialog dialog(&printer(), this);
+    dialog.setObjectName("PrinterSetupDialog1");
+    dialog.setWindowTitle(text("Nyomtató beállításai"));
+    dialog.exec();
+}
+
+void TForm1::Kilps1Click() {
+    showMinimized();
+    close();
+    QApplication::quit();
+}
+
+void TForm1::Adatcsomagszimulci5Click() { pages_.root->setCurrentIndex(1); }
+
+void TForm1::Adsvtelszimulci4Click() { pages_.root->setCurrentIndex(2); }
+
+void TForm1::Sgmegnyitsa1Click() {
+    environment_.messages->information(
+        text("A súgót a programhoz mellékelt pdf fájl tartalmazza."));
+}
+
+void TForm1::Nvjegy1Click() {
+    environment_.messages->information(
+        text("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* s = screen()) {
+            const QRect area = s->availableGeometry();
+            move(area.center() - rect().center());
+        }
+    }
+}
+
+} // namespace foprogram

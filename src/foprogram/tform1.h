@@ -1,0 +1,64 @@
+// The main window: menu, status bar with its clock, the page tree, the information panel,
+// and the start-up sequence that fills them.
+#pragma once
+
+#include "foprogram/environment.h"
+#include "foprogram/page_tree.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QLabel;
+class QPrinter;
+class QTimer;
+
+namespace foprogram {
+
+class InfoPanel;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int clientWidth = 1177;
+    static constexpr int clientHeight = 806;
+    static constexpr int statusBarHeight = 19;
+
+    explicit TForm1(Environment environment, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const Environment& environment() const { return environment_; }
+    const PageTree& pages() const { return pages_; }
+    InfoPanel& infoPanel() const { return *infoPanel_; }
+    QString statusText(int panel) const;
+    // The one printer of the window; "Nyomtató beállításai" sets it up for every printout.
+    QPrinter& printer();
+
+    void ido_kiirTimer();
+    void Nyomtatbelltsai1Click();
+    void Kilps1Click();
+    void Adatcsomagszimulci5Click();
+    void Adsvtelszimulci4Click();
+    void Sgmegnyitsa1Click();
+    void Nvjegy1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildStatusBar();
+    void checkScreen();
+    void loadStartDescriptions();
+
+    Environment environment_;
+    PageTree pages_;
+    InfoPanel* infoPanel_ = nullptr;
+    QLabel* statusPanels_[3] = {};
+    QTimer* clock_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    bool centred_ = false;
+};
+
+} // namespace foprogram

@@ -1,0 +1,53 @@
+// The application object keeps running when a handler throws, and shows the error's text.
+#include "foprogram/application.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class Throwing : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) {
+            throw std::runtime_error("A tengely minimuma nem lehet nagyobb a maximumánál.");
+        }
+        return QObject::event(e);
+    }
+};
+
+TEST(Application, ErrorEscapingAHandlerIsShownAndTheLoopGoesOn) {
+    auto* app = static_cast<foprogram::Application*>(QCoreApplication::instance());
+    i2c::ui::RecordedMessages recorder;
+    app->setErrorSink(&recorder);
+    Throwing target;
+    QEvent first(QEvent::User);
+    QCoreApplication::sendEvent(&target, &first);
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recorder.entries.size(), 2u);
+    EXPECT_EQ(recorder.entries[0].kind, i2c::ui::MessageKind::Error);
+    EXPECT_EQ(recorder.entries[0].text,
+              QString::fromUtf8("A tengely minimuma nem lehet nagyobb a maximumánál."));
+    app->setErrorSink(&app->boxes());
+}
+
+TEST(Application, InterfaceFontIsElevenPixelsHigh) {
+    const QFont font = foprogram::interfaceFont();
+    EXPECT_EQ(font.pixelSize(), 11);
+    EXPECT_TRUE(font.family() == "Tahoma" || font.family() == "DejaVu Sans");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    foprogram::Application app(argc, argv);
+    return RUN_ALL_TESTS();
+}

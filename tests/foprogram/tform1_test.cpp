@@ -1,0 +1,293 @@
+#include "foprogram/clock_text.h"
+#include "foprogram/info_panel.h"
+#include "foprogram/tform1.h"
+#include "i2c/ui/colour_swatch.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+
+#include <memory>
+
+namespace foprogram {
+namespace {
+
+using i2c::ui::MessageKind;
+using i2c::ui::RecordedMessages;
+
+const QStringList allDescriptions = {"i2c_adatcsomag.rtf", "i2c_topologia.rtf",
+                                     "i2c_szimulacio.rtf", "i2c_adatatvitelbeall.rtf"};
+
+// A window built against a folder holding the chosen description files, a chosen screen and
+// a fixed clock.
+struct WindowFixture {
+    explicit WindowFixture(const QStringList& files = allDescriptions, QSize screen = {1280, 1024},
+                           QDateTime now = QDateTime(QDate(2024, 5, 17), QTime(9, 5, 3))) {
+        const QDir source(QStringLiteral(I2CSIM_SOURCE_DIR "/inf"));
+        const QDir inf(folder.path());
+        for (const QString& f : files) {
+            QFile::copy(source.filePath(f), inf.filePath(f));
+        }
+        Environment env;
+        env.messages = &messages;
+        env.screenSize = [screen] { return screen; };
+        env.now = [now] { return now; };
+        env.descriptionFolders = {folder.path()};
+        form = std::make_unique<TForm1>(env);
+    }
+    QString viewerText(const char* name) const {
+        return form->findChild<QTextEdit*>(name)->toPlainText();
+    }
+    std::size_t count(MessageKind kind) const {
+        std::size_t n = 0;
+        for (const auto& e : messages.entries) {
+            n += e.kind == kind ? 1 : 0;
+        }
+        return n;
+    }
+
+    QTemporaryDir folder;
+    RecordedMessages messages;
+    std::unique_ptr<TForm1> form;
+};
+
+const QString screenError = QString::fromUtf8(
+    "A képernyő felbontás nem megfelelő! A program működéséhez minimálisan szükséges: "
+    "1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás.");
+const QString notFound = QString::fromUtf8("Az adott fájl nem található!");
+
+TEST(TForm1, ScreenCheck) {
+    const std::vector<std::pair<QSize, std::size_t>> cases = {
+        {{1280, 900}, 0}, {{1280, 899}, 1}, {{1279, 1024}, 1}, {{1600, 1200}, 0}, {{0, 0}, 1}};
+    for (const auto& [screen, errors] : cases) {
+        WindowFixture f(allDescriptions, screen);
+        EXPECT_EQ(f.count(MessageKind::Error), errors) << screen.width() << "x" << screen.height();
+        if (errors == 1) {
+            EXPECT_EQ(f.messages.entries.front().text, screenError);
+        }
+        // A normal start all the same: the descriptions are loaded.
+        EXPECT_TRUE(f.viewerText("lab_i2c_top_re").startsWith(QString::fromUtf8("Az I2C busz")));
+    }
+}
+
+TEST(TForm1, FrameTitleStatusAndMenus) {
+    WindowFixture f;
+    EXPECT_EQ(f.form->windowTitle(), "ZELK LAB4T2-I2C");
+    EXPECT_EQ(f.form->centralWidget()->size(), QSize(1177, 806 - 19));
+    EXPECT_EQ(f.form->statusText(0), "ZELK LAB4T2-I2C");
+    EXPECT_EQ(f.form->statusText(1), "V1.0");
+    EXPECT_EQ(f.form->statusText(2), QString::fromUtf8("2024.05.17 09:05:03    péntek  "));
+    QStringList captions;
+    for (QAction* top : f.form->menuBar()->actions()) {
+        captions << top->text();
+        for (QAction* item : top->menu()->actions()) {
+            captions << item->text();
+        }
+    }
+    EXPECT_EQ(captions.join("|"), QString::fromUtf8("Program kezelés|Nyomtató beállításai|Kilépés|I2C "
+                                                    "modul|Adatcsomag szimuláció|Adásvétel "
+                                                    "szimuláció|Súgó|Súgó megnyitása|Névjegy"));
+    auto* exit = f.form->findChild<QAction*>("Kilps1");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+}
+
+TEST(TForm1, ClockTextNamesTheWeekday) {
+    EXPECT_EQ(clockText(QDateTime(QDate(2024, 5, 19), QTime(23, 59, 59))),
+              QString::fromUtf8("2024.05.19 23:59:59    vasárnap  "));
+    EXPECT_EQ(clockText(QDateTime(QDate(2024, 5, 16), QTime(0, 0, 0))),
+              QString::fromUtf8("2024.05.16 00:00:00    csütörtök  "));
+    EXPECT_EQ(clockText(QDateTime(QDate(2024, 5, 18), QTime(12, 0, 7))),
+              QString::fromUtf8("2024.05.18 12:00:07    szombat  "));
+}
+
+TEST(TForm1, StartUpDescriptions) {
+    struct Case {
+        const char* name;
+        QStringList files;
+        std::size_t warnings;
+        const char* info;       // start of the info viewer's text, "" for empty
+        const char* topology;   // start of the topology viewer's text
+        const char* simulation; // start of the simulation viewer's text
+    };
+    const std::vector<Case> cases = {
+        {"all present", allDescriptions, 0, "Az I2C adatcsomag", "Az I2C busz",
+         "Az adásvétel szimuláció"},
+        {"no inf folder", {}, 1, "", "I2C topológiai leírás", "I2C szimuláció leírás"},
+        {"topology missing", {"i2c_adatcsomag.rtf", "i2c_szimulacio.rtf"}, 1, "Az I2C adatcsomag",
+         "I2C topológiai leírás", "I2C szimuláció leírás"},
+        {"simulation missing", {"i2c_adatcsomag.rtf", "i2c_topologia.rtf"}, 1,
+         "Az I2C adatcsomag", "Az I2C busz", "I2C szimuláció leírás"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowFixture f(c.files);
+        EXPECT_EQ(f.count(MessageKind::Warning), c.warnings);
+        EXPECT_EQ(f.messages.entries.size(), c.warnings);
+        if (c.warnings > 0) {
+            EXPECT_EQ(f.messages.entries.back().text, notFound);
+        }
+        const QString info = f.viewerText("lab_i2c_inf_re");
+        if (QString::fromUtf8(c.info).isEmpty()) {
+            EXPECT_TRUE(info.isEmpty());
+        } else {
+            EXPECT_TRUE(info.startsWith(QString::fromUtf8(c.info))) << info.left(40).toStdString();
+        }
+        EXPECT_TRUE(f.viewerText("lab_i2c_top_re").startsWith(QString::fromUtf8(c.topology)));
+        EXPECT_TRUE(f.viewerText("lab_i2c_avsz_szimleir").startsWith(QString::fromUtf8(c.simulation)));
+    }
+}
+
+TEST(TForm1, BadDescriptionFilesWarnOnceAndStartNormally) {
+    const std::vector<std::pair<const char*, QByteArray>> bad = {
+        {"empty", QByteArray()},
+        {"binary", QByteArray("\x00\x01\x02\xff\xfe", 5)},
+        {"malformed", QByteArray("{\\rtf1 Csonka {\\b sz\\'f6veg")},
+        {"oversized", QByteArray(4 * 1024 * 1024 + 1, 'x')},
+    };
+    for (const auto& [name, content] : bad) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        QFile file(QDir(dir.path()).filePath("i2c_adatcsomag.rtf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        RecordedMessages messages;
+        Environment env{&messages, [] { return QSize(1600, 1200); },
+                        [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); }, {dir.path()}};
+        TForm1 form(env);
+        EXPECT_EQ(messages.entries.size(), 1u);
+        EXPECT_EQ(form.findChild<QTextEdit*>("lab_i2c_top_re")->toPlainText(),
+                  QString::fromUtf8("I2C topológiai leírás"));
+    }
+}
+
+TEST(TForm1, InfoBoxSelection) {
+    WindowFixture f({"i2c_adatcsomag.rtf", "i2c_topologia.rtf", "i2c_szimulacio.rtf"});
+    auto* box = f.form->findChild<QComboBox*>("lab_i2c_infobox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_FALSE(box->isEditable());
+    EXPECT_EQ(box->size(), QSize(209, 19));
+    box->setCurrentIndex(1);
+    f.form->infoPanel().lab_i2c_infoboxChange(); // the adatátvitel file is missing here
+    EXPECT_EQ(f.messages.entries.size(), 1u);
+    EXPECT_EQ(f.messages.entries.back().text, notFound);
+    EXPECT_TRUE(f.viewerText("lab_i2c_inf_re").isEmpty());
+    EXPECT_EQ(box->currentIndex(), 1);
+    box->setCurrentIndex(0);
+    f.form->infoPanel().lab_i2c_infoboxChange();
+    EXPECT_EQ(f.messages.entries.size(), 1u);
+    EXPECT_TRUE(f.viewerText("lab_i2c_inf_re").startsWith(QString::fromUtf8("Az I2C adatcsomag")));
+
+    WindowFixture all;
+    auto* allBox = all.form->findChild<QComboBox*>("lab_i2c_infobox");
+    allBox->setCurrentIndex(1);
+    all.form->infoPanel().lab_i2c_infoboxChange();
+    EXPECT_TRUE(all.messages.entries.empty());
+    EXPECT_TRUE(all.viewerText("lab_i2c_inf_re").startsWith(QString::fromUtf8("Az I2C adatátvitel")));
+}
+
+QStringList tabCaptions(const QTabWidget* pc) {
+    QStringList out;
+    for (int i = 0; i < pc->count(); ++i) {
+        out << pc->widget(i)->objectName() + "=" + pc->tabText(i);
+    }
+    return out;
+}
+
+TEST(TForm1, PageTree) {
+    WindowFixture f;
+    struct Expected {
+        const char* pageControl;
+        QTabWidget::TabPosition position;
+        const char* tabs;
+    };
+    const std::vector<Expected> tree = {
+        {"lab_i2c_pc", QTabWidget::North,
+         "TabSheet53=Topológiai leírás|lab_i2c_pc_szim=Adatcsomag szimuláció|TabSheet30=Adásvétel szimuláció"},
+        {"PageControl12", QTabWidget::West, "TabSheet4=Egyszerűsített nézet|TabSheet68=Összetett nézet"},
+        {"PageControl26", QTabWidget::North,
+         "TabSheet82=Master adó (cím 7 bit)|TabSheet84=Master vevő (cím 7 bit)|TabSheet69=Master "
+         "adó/vevő (cím 7 bit)|TabSheet83=Master adó (cím 10 bit)|TabSheet85=Master vevő (cím 10 "
+         "bit)|TabSheet79=Master adó/vevő (cím 10 bit)"},
+        {"PageControl33", QTabWidget::North,
+         "TabSheet106=Adatcsomag beállításai|TabSheet108=Összeállított adatcsomag"},
+        {"PageControl15", QTabWidget::North,
+         "TabSheet73=Szimuláció leírása|TabSheet74=Master beállításai|TabSheet76=Slave "
+         "beállításai|TabSheet78=Szimuláció"},
+        {"PageControl27", QTabWidget::West, "TabSheet86=1. lap|TabSheet88=2. lap"},
+        {"PageControl28", QTabWidget::West, "TabSheet75=1. lap"},
+        {"PageControl25", QTabWidget::West,
+         "TabSheet107=Master/Slave viszony|TabSheet109=Adatkommunikáció "
+         "összefoglalása|TabSheet110=Adatkommunikáció eredménye"},
+    };
+    for (const Expected& e : tree) {
+        SCOPED_TRACE(e.pageControl);
+        auto* pc = f.form->findChild<QTabWidget*>(e.pageControl);
+        ASSERT_NE(pc, nullptr);
+        EXPECT_EQ(tabCaptions(pc).join("|"), QString::fromUtf8(e.tabs));
+        EXPECT_EQ(pc->tabPosition(), e.position);
+        EXPECT_EQ(pc->currentIndex(), 0);
+    }
+    EXPECT_EQ(f.form->findChild<QTabWidget*>("lab_i2c_pc")->geometry(), QRect(3, 3, 870, 781));
+    EXPECT_EQ(f.form->findChild<QFrame*>("Panel10")->geometry(), QRect(879, 3, 291, 772));
+    EXPECT_EQ(f.form->findChild<QTextEdit*>("lab_i2c_top_re")->geometry(), QRect(17, 320, 824, 409));
+    EXPECT_EQ(f.form->findChild<QPushButton*>("lab_i2c_avsz_szim")->text(),
+              QString::fromUtf8("     Szimuláció            "));
+}
+
+TEST(TForm1, MenuPageCommandsLeaveInnerTabsAlone) {
+    WindowFixture f;
+    auto* root = f.form->findChild<QTabWidget*>("lab_i2c_pc");
+    auto* inner = f.form->findChild<QTabWidget*>("PageControl15");
+    auto* packetInner = f.form->findChild<QTabWidget*>("PageControl26");
+    inner->setCurrentIndex(3);
+    packetInner->setCurrentIndex(4);
+    f.form->Adsvtelszimulci4Click();
+    EXPECT_EQ(root->currentIndex(), 2);
+    f.form->Adsvtelszimulci4Click();
+    EXPECT_EQ(root->currentIndex(), 2);
+    EXPECT_EQ(inner->currentIndex(), 3);
+    f.form->Adatcsomagszimulci5Click();
+    EXPECT_EQ(root->currentIndex(), 1);
+    EXPECT_EQ(packetInner->currentIndex(), 4);
+    EXPECT_EQ(inner->currentIndex(), 3);
+}
+
+TEST(TForm1, HelpAndAboutBoxes) {
+    WindowFixture f;
+    f.form->Sgmegnyitsa1Click();
+    f.form->Nvjegy1Click();
+    ASSERT_EQ(f.messages.entries.size(), 2u);
+    EXPECT_EQ(f.messages.entries[0].kind, MessageKind::Information);
+    EXPECT_EQ(f.messages.entries[0].text,
+              QString::fromUtf8("A súgót a programhoz mellékelt pdf fájl tartalmazza."));
+    EXPECT_EQ(f.messages.entries[1].text,
+              QString::fromUtf8("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
+}
+
+TEST(TForm1, LegendSwatchesAreColouredAtStart) {
+    WindowFixture f;
+    auto* idle = f.form->findChild<i2c::ui::ColourSwatch*>("lab_i2c_avsz_szmagy_var");
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->colour(), 0x000000u);
+    EXPECT_EQ(idle->captionColour(), 0xFFFFFFu);
+    EXPECT_EQ(idle->text(), QString::fromUtf8("busz tétlen/vár"));
+    auto* start = f.form->findChild<i2c::ui::ColourSwatch*>("lab_i2c_avsz_szmagy_start");
+    EXPECT_EQ(start->colour(), 0x00FF00u);
+    EXPECT_EQ(start->size(), QSize(77, 17));
+}
+
+} // namespace
+} // namespace foprogram
