@@ -1,4 +1,5 @@
 // Painting and widget paths, on the offscreen platform.
+#include "foprogram/tform1.h"
 #include "i2c/element_kind.h"
 #include "i2c/ui/chart_painter.h"
 
@@ -36,6 +37,21 @@ void BM_PaintFiveSeries(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintFiveSeries)->Unit(benchmark::kMillisecond);
+
+// The whole window: construction with its start-up sequence, then one paint of it.
+void BM_MainWindowConstructAndPaint(benchmark::State& state) {
+    i2c::ui::RecordedMessages messages;
+    foprogram::Environment env;
+    env.messages = &messages;
+    env.screenSize = [] { return QSize(1600, 1200); };
+    env.now = [] { return QDateTime(QDate(2024, 5, 17), QTime(9, 5, 3)); };
+    env.descriptionFolders = {QStringLiteral(I2CSIM_SOURCE_DIR "/inf")};
+    for (auto _ : state) {
+        foprogram::TForm1 form(env);
+        benchmark::DoNotOptimize(form.grab());
+    }
+}
+BENCHMARK(BM_MainWindowConstructAndPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

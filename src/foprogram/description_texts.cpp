@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 
 namespace foprogram {
 
@@ -71,12 +72,16 @@ QTextCharFormat charFormat(const RtfRun& run) {
 
 void fillDocument(QTextDocument& target, const RtfDocument& source) {
     target.clear();
+    QTextOption option = target.defaultTextOption();
+    option.setTabStopDistance(24);
+    target.setDefaultTextOption(option);
     QTextCursor cursor(&target);
     cursor.beginEditBlock();
     bool first = true;
     for (const RtfParagraph& paragraph : source.paragraphs) {
         QTextBlockFormat block;
         block.setAlignment(qtAlignment(paragraph.alignment));
+        block.setBottomMargin(4);
         if (first) {
             cursor.setBlockFormat(block);
             first = false;
