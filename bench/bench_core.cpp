@@ -1,5 +1,6 @@
 // Formatting routines run on every keystroke in a value field.
 #include "i2c/value_format.h"
+#include "i2c_acsszim/simplified_frames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,5 +41,14 @@ void BM_BytePattern(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BytePattern);
+
+// One simplified frame, the largest of the six.
+void BM_SimplifiedFrame(benchmark::State& state) {
+    const i2c::SimplifiedInputs in{"10 1010 0101", "1010 0101", "0011 1100", 0, 1, 1, 0};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(i2c::buildSimplifiedFrame(i2c::PacketType::MasterTxRx10, in));
+    }
+}
+BENCHMARK(BM_SimplifiedFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,9 @@
 // Painting and widget paths, on the offscreen platform.
 #include "foprogram/tform1.h"
 #include "i2c/element_kind.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c/ui/spin_field.h"
+#include "i2c_acsszim/ui/simplified_frame_tab.h"
 #include "i2c/ui/chart_painter.h"
 
 #include <QApplication>
@@ -52,6 +55,28 @@ void BM_MainWindowConstructAndPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainWindowConstructAndPaint)->Unit(benchmark::kMillisecond);
+
+struct NoPrinting : i2c::ui::ChartPrinting {
+    void printChart(const i2c::ui::SignalChart&) override {}
+};
+
+// One change of an address field through its handler to the repainted chart.
+void BM_SimplifiedInputToRepaint(benchmark::State& state) {
+    NoPrinting printing;
+    QWidget page;
+    page.resize(900, 740);
+    i2c::acsszim::SimplifiedFrameTab tab(i2c::PacketType::MasterTxRx7, &page, printing);
+    page.show();
+    QApplication::processEvents();
+    auto* field = page.findChild<i2c::ui::SpinField*>("lab_i2c_acssz_mav7_cim");
+    int value = 8;
+    for (auto _ : state) {
+        value = value == 119 ? 8 : value + 1;
+        field->setValue(value);
+        tab.chart()->repaint();
+    }
+}
+BENCHMARK(BM_SimplifiedInputToRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

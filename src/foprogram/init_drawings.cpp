@@ -7,6 +7,7 @@
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/colour_swatch.h"
 #include "i2c/ui/signal_chart.h"
+#include "i2c_acsszim/ui/simplified_frame_tab.h"
 
 #include <array>
 
@@ -45,6 +46,15 @@ void drawPatternPlaceholders(TForm1& form) {
     }
 }
 
+void drawSimplifiedFrames(TForm1& form) {
+    using i2c::PacketType;
+    for (PacketType type : {PacketType::MasterTx7, PacketType::MasterTx10, PacketType::MasterRx7,
+                            PacketType::MasterRx10, PacketType::MasterTxRx7,
+                            PacketType::MasterTxRx10}) {
+        form.simplifiedTab(type).drawSimplifiedFrame();
+    }
+}
+
 void colourSwatches(TForm1& form) {
     for (const i2c::SwatchSpec& spec : i2c::allSwatches) {
         if (auto* swatch = form.findChild<i2c::ui::ColourSwatch*>(qName(spec.name))) {
@@ -73,6 +83,7 @@ void writeTableHeadings(TForm1& form) {
 
 void initDrawings(TForm1& form) {
     drawPatternPlaceholders(form);
+    drawSimplifiedFrames(form);
     colourSwatches(form);
     writeTableHeadings(form);
 }

@@ -61,6 +61,8 @@ void buildPacketPages(PageTree& tree, QWidget* page) {
 
     tree.simplifiedTabs = makePageControl("PageControl26", QTabWidget::North, simplified);
     fillPage(simplified, tree.simplifiedTabs);
+    // Six captions share the width of the page: narrow padding keeps every one whole.
+    tree.simplifiedTabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
     const std::pair<const char*, const char*> frameTabs[] = {
         {"TabSheet82", "Master adó (cím 7 bit)"},    {"TabSheet84", "Master vevő (cím 7 bit)"},
         {"TabSheet69", "Master adó/vevő (cím 7 bit)"}, {"TabSheet83", "Master adó (cím 10 bit)"},

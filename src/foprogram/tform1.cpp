@@ -7,6 +7,7 @@
 #include "i2c/colour.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/ui/qt_colour.h"
+#include "i2c_acsszim/ui/simplified_frame_tab.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,6 +43,10 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     setCentralWidget(central);
     pages_ = buildPageTree(central);
     infoPanel_ = new InfoPanel(environment_, central);
+    for (std::size_t i = 0; i < simplifiedTabs_.size(); ++i) {
+        simplifiedTabs_[i] = new i2c::acsszim::SimplifiedFrameTab(
+            i2c::allPacketTypes[i], pages_.simplifiedTabs->widget(static_cast<int>(i)), *this);
+    }
     buildMenu();
     buildStatusBar();
     clock_ = new QTimer(this);
@@ -141,6 +146,23 @@ QPrinter& TForm1::printer() {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
     return *printer_;
+}
+
+i2c::acsszim::SimplifiedFrameTab& TForm1::simplifiedTab(i2c::PacketType type) const {
+    return *simplifiedTabs_[static_cast<std::size_t>(type)];
+}
+
+void TForm1::printChart(const i2c::ui::SignalChart& chart) {
+    QPrintDialog dialog(&printer(), this);
+    dialog.setObjectName("PrintDialog1");
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    try {
+        i2c::ui::printChartLandscape(chart, printer());
+    } catch (const std::exception& error) {
+        environment_.messages->error(QString::fromUtf8(error.what()));
+    }
 }
 
 void TForm1::ido_kiirTimer() {

@@ -4,20 +4,27 @@
 
 #include "foprogram/environment.h"
 #include "foprogram/page_tree.h"
+#include "i2c/ui/chart_tools.h"
+#include "i2c_acsszim/packet_type.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 class QLabel;
 class QPrinter;
 class QTimer;
 
+namespace i2c::acsszim {
+class SimplifiedFrameTab;
+}
+
 namespace foprogram {
 
 class InfoPanel;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public i2c::ui::ChartPrinting {
     Q_OBJECT
 
 public:
@@ -34,6 +41,10 @@ public:
     QString statusText(int panel) const;
     // The one printer of the window; "Nyomtató beállításai" sets it up for every printout.
     QPrinter& printer();
+    i2c::acsszim::SimplifiedFrameTab& simplifiedTab(i2c::PacketType type) const;
+
+    // The print dialog, then the chart on one landscape page of the window's printer.
+    void printChart(const i2c::ui::SignalChart& chart) override;
 
     void ido_kiirTimer();
     void Nyomtatbelltsai1Click();
@@ -55,6 +66,7 @@ private:
     Environment environment_;
     PageTree pages_;
     InfoPanel* infoPanel_ = nullptr;
+    std::array<i2c::acsszim::SimplifiedFrameTab*, 6> simplifiedTabs_{};
     QLabel* statusPanels_[3] = {};
     QTimer* clock_ = nullptr;
     std::unique_ptr<QPrinter> printer_;

@@ -35,13 +35,13 @@ int DisplayGroup::columnWidth(ValueKind kind, int column) {
     const bool wide = kind == ValueKind::Address10;
     switch (column) {
     case 0:
-        return wide ? 66 : 60;
+        return wide ? 60 : 56;
     case 1:
-        return wide ? 44 : 38;
+        return wide ? 40 : 34;
     case 2:
-        return wide ? 92 : 76;
+        return wide ? 90 : 70;
     default:
-        return 38;
+        return 30;
     }
 }
 

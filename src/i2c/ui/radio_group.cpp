@@ -12,7 +12,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
                        QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
     const int cols = std::max(1, columns);
     const int rows = (static_cast<int>(items.size()) + cols - 1) / cols;

@@ -109,3 +109,45 @@ TEST(SignalChart, RenderedImageHasTheOnScreenSize) {
 
 } // namespace
 } // namespace i2c::ui
+
+#include "i2c/ui/chart_tools.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace i2c::ui {
+namespace {
+
+TEST(ChartTools, PrintingToAPdfGivesOneLandscapePageAndRestoresTheOrientation) {
+    SignalChart chart;
+    chart.setObjectName("lab_i2c_acssz_masv7_chart");
+    chart.resize(725, 412);
+    chart.setBottomRange(0, 54);
+    chart.setLeftRange(0, 4);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("chart.pdf"));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printChartLandscape(chart, printer);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(printer.docName(), "lab_i2c_acssz_masv7_chart");
+    QFile pdf(dir.filePath("chart.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                  bytes.count("/Type /Page "),
+              1);
+    // A landscape A4 or Letter page is wider than high.
+    const QRegularExpression box("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]");
+    const QRegularExpressionMatch m = box.match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
+} // namespace
+} // namespace i2c::ui

@@ -1,0 +1,263 @@
+#include "i2c_acsszim/ui/simplified_frame_tab.h"
+
+#include "i2c/colour.h"
+#include "i2c/levels.h"
+#include "i2c/ui/chart_tools.h"
+#include "i2c/ui/display_group.h"
+#include "i2c/ui/frame_strip.h"
+#include "i2c/ui/pictures.h"
+#include "i2c/ui/radio_group.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c_acsszim/ui/frame_strip_cells.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace i2c::acsszim {
+
+namespace {
+
+QString t(const char* utf8) { return QString::fromUtf8(utf8); }
+
+bool isTenBit(PacketType type) {
+    return type == PacketType::MasterTx10 || type == PacketType::MasterRx10 ||
+           type == PacketType::MasterTxRx10;
+}
+
+bool isCombined(PacketType type) {
+    return type == PacketType::MasterTxRx7 || type == PacketType::MasterTxRx10;
+}
+
+bool hasAck(PacketType type) {
+    return type != PacketType::MasterRx7 && type != PacketType::MasterRx10;
+}
+
+QString stripName(PacketType type) {
+    switch (type) {
+    case PacketType::MasterTx7:
+        return "Image27";
+    case PacketType::MasterRx7:
+        return "Image69";
+    case PacketType::MasterTxRx7:
+        return "lab_i2c_acssz_mav7_image1";
+    case PacketType::MasterTx10:
+        return "Image28";
+    case PacketType::MasterRx10:
+        return "Image77";
+    case PacketType::MasterTxRx10:
+        return "Image29";
+    }
+    return {};
+}
+
+// Chart geometry on the page, and where each trace's caption faces its lane.
+const QRect chartPlace(77, 114, 725, 412);
+const QRect stripPlace(82, 532, 716, 103);
+
+QLabel* boldLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return label;
+}
+
+} // namespace
+
+QString SimplifiedFrameTab::prefixOf(PacketType type) {
+    switch (type) {
+    case PacketType::MasterTx7:
+        return "lab_i2c_acssz_masv7_";
+    case PacketType::MasterRx7:
+        return "lab_i2c_acssz_mvsa7_";
+    case PacketType::MasterTxRx7:
+        return "lab_i2c_acssz_mav7_";
+    case PacketType::MasterTx10:
+        return "lab_i2c_acssz_masv10_";
+    case PacketType::MasterRx10:
+        return "lab_i2c_acssz_mvsa10_";
+    case PacketType::MasterTxRx10:
+        return "lab_i2c_acssz_mav10_";
+    }
+    return {};
+}
+
+SimplifiedFrameTab::SimplifiedFrameTab(PacketType type, QWidget* page,
+                                       ui::ChartPrinting& printing)
+    : QObject(page), type_(type), prefix_(prefixOf(type)), printing_(printing) {
+    buildInputs(page);
+    buildChart(page);
+    buildStrips(page);
+    buildButtons(page);
+}
+
+ui::DisplayGroup* SimplifiedFrameTab::addValue(QWidget* page, const QString& name, ValueKind kind,
+                                               const QString& caption, int x,
+                                               QLabel** captionLabel) {
+    const bool address = kind != ValueKind::Byte;
+    auto* label = boldLabel(caption, page);
+    label->setObjectName(name + "l");
+    label->move(x, 6);
+    label->adjustSize();
+    if (captionLabel != nullptr) {
+        *captionLabel = label;
+    }
+    QWidget* heads = ui::DisplayGroup::makeHeadings(kind, page);
+    heads->move(x, 26);
+    heads->adjustSize();
+    const int minimum = kind == ValueKind::Address7 ? 8 : 0;
+    const int maximum = kind == ValueKind::Address7 ? 119 : (kind == ValueKind::Address10 ? 1023 : 255);
+    auto* group = new ui::DisplayGroup({name, kind, minimum, maximum, address && kind == ValueKind::Address7 ? 8 : 0, false}, page);
+    group->move(x, 44);
+    group->adjustSize();
+    connect(group, &ui::DisplayGroup::changed, this, &SimplifiedFrameTab::drawSimplifiedFrame);
+    return group;
+}
+
+ui::RadioGroup* SimplifiedFrameTab::addRadio(QWidget* page, const QString& name,
+                                             const QString& caption, const QStringList& items,
+                                             int item, const QPoint& place) {
+    auto* group = new ui::RadioGroup(caption, items, 2, page);
+    group->setObjectName(name);
+    group->setItemIndex(item);
+    group->move(place);
+    group->resize(group->sizeHint());
+    return group;
+}
+
+void SimplifiedFrameTab::buildInputs(QWidget* page) {
+    const ValueKind addressKind = isTenBit(type_) ? ValueKind::Address10 : ValueKind::Address7;
+    // Value columns: the address, then one or two bytes, then the choices.
+    const int step = isTenBit(type_) ? 214 : 184;
+    const int byteStep = 218;
+    address_ = addValue(page, prefix_ + "cim", addressKind, t("Célcím:"), 8);
+    const bool receiveOnly = !hasAck(type_);
+    if (isCombined(type_)) {
+        firstData_ = addValue(page, prefix_ + "kadat", ValueKind::Byte, t("Küldendő adat:"),
+                              8 + step, &firstCaption_);
+        secondData_ = addValue(page, prefix_ + "vadat", ValueKind::Byte, t("Vételi adat:"),
+                               8 + step + byteStep, &secondCaption_);
+    } else {
+        firstData_ = addValue(page, prefix_ + "adat", ValueKind::Byte,
+                              receiveOnly ? t("Vételi adat:") : t("Küldendő adat:"), 8 + step);
+    }
+    const QStringList ackItems = {"ACK", "NACK"};
+    if (type_ == PacketType::MasterTxRx7) {
+        const QStringList rwItems = {"R", "W"};
+        const int x = 8 + step + 2 * byteStep;
+        rw1_ = addRadio(page, prefix_ + "rw1", "R/W", rwItems, 1, {x, 0});
+        rw2_ = addRadio(page, prefix_ + "rw2", "R/W", rwItems, 0, {x, 48});
+        ack_ = addRadio(page, prefix_ + "ack1", "ACK", ackItems, 1, {x + rw1_->width() + 6, 0});
+        ack2_ = addRadio(page, prefix_ + "ack2", "ACK", ackItems, 1, {x + rw1_->width() + 6, 48});
+        ack2_->hide();
+        connect(rw1_, &ui::RadioGroup::clicked, this, [this](int item) {
+            rw2_->setItemIndex(item == 0 ? 1 : 0);
+            applyDirection(item == 0);
+        });
+        connect(rw2_, &ui::RadioGroup::clicked, this, [this](int item) {
+            rw1_->setItemIndex(item == 0 ? 1 : 0);
+            applyDirection(item == 1);
+        });
+        connect(ack2_, &ui::RadioGroup::clicked, this, &SimplifiedFrameTab::drawSimplifiedFrame);
+    } else if (hasAck(type_)) {
+        const int x = isCombined(type_) ? 8 + step + 2 * byteStep : 8 + step + byteStep;
+        ack_ = addRadio(page, prefix_ + "ack", "ACK", ackItems, 1, {x, 0});
+    }
+    if (ack_ != nullptr) {
+        connect(ack_, &ui::RadioGroup::clicked, this, &SimplifiedFrameTab::drawSimplifiedFrame);
+    }
+}
+
+void SimplifiedFrameTab::buildChart(QWidget* page) {
+    auto* heading = boldLabel(t("Grafikon"), page);
+    heading->move(chartPlace.left(), chartPlace.top() - 18);
+    chart_ = new ui::SignalChart(ChartModel::Style::Signal, page);
+    chart_->setObjectName(prefix_ + "chart");
+    chart_->setGeometry(chartPlace);
+    chart_->setBackground(windowBackground);
+    chart_->setLeftRange(0, 4);
+    chart_->setBottomRange(0, simplifiedFrameEnd(type_));
+    chart_->setTimeLabelsVisible(false);
+    chart_->setPanningAllowed(false);
+    chart_->addSeries(prefix_ + "smaster", true, 0x000000);
+    chart_->addSeries(prefix_ + "sslave", true, 0x000000);
+    chart_->addSeries(prefix_ + "sadatvonal", true, 0x000000);
+    chart_->addSeries(prefix_ + "sorajel", false, clockSeriesColour);
+
+    // Each caption sits left of the chart, level with the middle of its trace's lane.
+    const char* captions[] = {"Master adatvonal meghajtása", "Slave adatvonal meghajtása",
+                              "Adatvonal állapota (SDA)", "Órajel (SCL)"};
+    const double plotTop = chartPlace.top() + 4;
+    const double laneHeight = (chartPlace.height() - 8) / 4.0;
+    for (int lane = 0; lane < 4; ++lane) {
+        auto* caption = new QLabel(t(captions[lane]), page);
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int middle = static_cast<int>(plotTop + laneHeight * (lane + 0.5));
+        caption->setGeometry(2, middle - 24, chartPlace.left() - 6, 48);
+    }
+}
+
+void SimplifiedFrameTab::buildStrips(QWidget* page) {
+    strip_ = new ui::FrameStrip(stripCells(type_, false), page);
+    strip_->setObjectName(stripName(type_));
+    strip_->setGeometry(stripPlace);
+    if (type_ == PacketType::MasterTxRx7) {
+        strip2_ = new ui::FrameStrip(stripCells(type_, true), page);
+        strip2_->setObjectName("lab_i2c_acssz_mav7_image2");
+        strip2_->setGeometry(stripPlace);
+        strip2_->hide();
+    }
+}
+
+void SimplifiedFrameTab::buildButtons(QWidget* page) {
+    auto* copy = new QPushButton(t("Nézet másolása        "), page);
+    copy->setObjectName(prefix_ + "nezetmasol");
+    copy->setIcon(ui::pictureIcon("camera"));
+    copy->setIconSize({28, 28});
+    copy->setGeometry(stripPlace.right() - 2 * 178 - 5, stripPlace.bottom() + 8, 178, 51);
+    auto* print = new QPushButton(t("Nézet nyomtatása     "), page);
+    print->setObjectName(prefix_ + "nezetnyomtat");
+    print->setIcon(ui::pictureIcon("printer"));
+    print->setIconSize({28, 28});
+    print->setGeometry(stripPlace.right() - 178 + 1, stripPlace.bottom() + 8, 178, 51);
+    connect(copy, &QPushButton::clicked, this, [this] { ui::copyChartBitmap(*chart_); });
+    connect(print, &QPushButton::clicked, this, [this] { printing_.printChart(*chart_); });
+}
+
+SimplifiedInputs SimplifiedFrameTab::readInputs() const {
+    SimplifiedInputs in;
+    in.addressBin = address_->bin()->text().toStdString();
+    in.firstDataBin = firstData_->bin()->text().toStdString();
+    if (secondData_ != nullptr) {
+        in.secondDataBin = secondData_->bin()->text().toStdString();
+    }
+    in.ackItem = ack_ != nullptr ? ack_->itemIndex() : 1;
+    in.ack2Item = ack2_ != nullptr ? ack2_->itemIndex() : 1;
+    in.rw1Item = rw1_ != nullptr ? rw1_->itemIndex() : 1;
+    in.rw2Item = rw2_ != nullptr ? rw2_->itemIndex() : 0;
+    return in;
+}
+
+void SimplifiedFrameTab::drawSimplifiedFrame() {
+    FrameTraces traces = buildSimplifiedFrame(type_, readInputs());
+    chart_->setPoints(prefix_ + "smaster", std::move(traces.master));
+    chart_->setPoints(prefix_ + "sslave", std::move(traces.slave));
+    chart_->setPoints(prefix_ + "sadatvonal", std::move(traces.sda));
+    chart_->setPoints(prefix_ + "sorajel", std::move(traces.clock));
+    emit redrawn();
+}
+
+void SimplifiedFrameTab::applyDirection(bool readFirst) {
+    firstCaption_->setText(readFirst ? t("Vételi adat:") : t("Küldendő adat:"));
+    secondCaption_->setText(readFirst ? t("Küldendő adat:") : t("Vételi adat:"));
+    firstCaption_->adjustSize();
+    secondCaption_->adjustSize();
+    ack_->setVisible(!readFirst);
+    ack2_->setVisible(readFirst);
+    strip_->setVisible(!readFirst);
+    strip2_->setVisible(readFirst);
+    drawSimplifiedFrame();
+}
+
+} // namespace i2c::acsszim
