@@ -3,22 +3,13 @@
 // acknowledge choices.
 #pragma once
 
-#include "i2c/trace.h"
+#include "i2c_acsszim/frame_traces.h"
 #include "i2c_acsszim/packet_type.h"
 
 #include <string>
 #include <string_view>
 
 namespace i2c {
-
-struct FrameTraces {
-    Trace master;
-    Trace slave;
-    Trace sda;
-    Trace clock;
-
-    friend bool operator==(const FrameTraces&, const FrameTraces&) = default;
-};
 
 // Acknowledge groups: item 0 is "ACK", anything else "NACK". R/W groups: item 1 is "W",
 // anything else "R".
