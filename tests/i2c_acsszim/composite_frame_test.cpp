@@ -237,9 +237,9 @@ TEST(CompositeFrame, SdaIsLowExactlyWhereADriverIsLow) {
             ASSERT_TRUE(keepsAscendingTime(f.traces.sda));
             ASSERT_TRUE(keepsAscendingTime(f.traces.clock));
             for (double x = -0.75; x < f.axisEnd; x += 0.25) {
-                const bool masterLow = levelAfter(f.traces.master, x) < 3.5 - 1;
-                const bool slaveLow = levelAfter(f.traces.slave, x) < 2.5 - 1;
-                const bool sdaLow = levelAfter(f.traces.sda, x) < 1.5 - 1;
+                const bool masterLow = levelAfter(f.traces.master, x) < 3.5;
+                const bool slaveLow = levelAfter(f.traces.slave, x) < 2.5;
+                const bool sdaLow = levelAfter(f.traces.sda, x) < 1.5;
                 ASSERT_EQ(sdaLow, masterLow || slaveLow)
                     << "type " << static_cast<int>(type) << " value " << value << " at " << x;
             }
