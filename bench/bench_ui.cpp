@@ -3,6 +3,8 @@
 #include "i2c/element_kind.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
+#include "i2c/ui/radio_group.h"
+#include "i2c_acsszim/ui/composite_result_page.h"
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
 #include "i2c/ui/chart_painter.h"
 
@@ -41,14 +43,37 @@ void BM_PaintFiveSeries(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintFiveSeries)->Unit(benchmark::kMillisecond);
 
-// The whole window: construction with its start-up sequence, then one paint of it.
-void BM_MainWindowConstructAndPaint(benchmark::State& state) {
-    i2c::ui::RecordedMessages messages;
+foprogram::Environment benchEnvironment(i2c::ui::RecordedMessages& messages) {
     foprogram::Environment env;
     env.messages = &messages;
     env.screenSize = [] { return QSize(1600, 1200); };
     env.now = [] { return QDateTime(QDate(2024, 5, 17), QTime(9, 5, 3)); };
     env.descriptionFolders = {QStringLiteral(I2CSIM_SOURCE_DIR "/inf")};
+    return env;
+}
+
+// One press of "Szimuláció" on the composite view, type 5, to every output written and the
+// chart repainted.
+void BM_CompositeRun(benchmark::State& state) {
+    i2c::ui::RecordedMessages messages;
+    foprogram::TForm1 form(benchEnvironment(messages));
+    form.show();
+    form.findChild<i2c::ui::RadioGroup*>("lab_i2c_acssz_csom_tip")->setItemIndex(5);
+    form.Adatcsomagszimulci5Click();
+    form.pages().packetViews->setCurrentIndex(1);
+    form.pages().compositeTabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form.compositeResult().lab_i2c_acssz_szimClick();
+        form.compositeResult().chart()->repaint();
+    }
+}
+BENCHMARK(BM_CompositeRun)->Unit(benchmark::kMillisecond);
+
+// The whole window: construction with its start-up sequence, then one paint of it.
+void BM_MainWindowConstructAndPaint(benchmark::State& state) {
+    i2c::ui::RecordedMessages messages;
+    const foprogram::Environment env = benchEnvironment(messages);
     for (auto _ : state) {
         foprogram::TForm1 form(env);
         benchmark::DoNotOptimize(form.grab());

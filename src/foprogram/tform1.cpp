@@ -7,6 +7,8 @@
 #include "i2c/colour.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/ui/qt_colour.h"
+#include "i2c_acsszim/ui/composite_result_page.h"
+#include "i2c_acsszim/ui/composite_settings_page.h"
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
 
 #include <QApplication>
@@ -47,6 +49,9 @@ TForm1::TForm1(Environment environment, QWidget* parent)
         simplifiedTabs_[i] = new i2c::acsszim::SimplifiedFrameTab(
             i2c::allPacketTypes[i], pages_.simplifiedTabs->widget(static_cast<int>(i)), *this);
     }
+    compositeSettings_ = new i2c::acsszim::CompositeSettingsPage(pages_.compositeSettings);
+    compositeResult_ = new i2c::acsszim::CompositeResultPage(pages_.compositeResult,
+                                                             *compositeSettings_, *this);
     buildMenu();
     buildStatusBar();
     clock_ = new QTimer(this);

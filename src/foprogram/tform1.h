@@ -17,8 +17,10 @@ class QPrinter;
 class QTimer;
 
 namespace i2c::acsszim {
+class CompositeResultPage;
+class CompositeSettingsPage;
 class SimplifiedFrameTab;
-}
+} // namespace i2c::acsszim
 
 namespace foprogram {
 
@@ -42,6 +44,8 @@ public:
     // The one printer of the window; "Nyomtató beállításai" sets it up for every printout.
     QPrinter& printer();
     i2c::acsszim::SimplifiedFrameTab& simplifiedTab(i2c::PacketType type) const;
+    i2c::acsszim::CompositeSettingsPage& compositeSettings() const { return *compositeSettings_; }
+    i2c::acsszim::CompositeResultPage& compositeResult() const { return *compositeResult_; }
 
     // The print dialog, then the chart on one landscape page of the window's printer.
     void printChart(const i2c::ui::SignalChart& chart) override;
@@ -67,6 +71,8 @@ private:
     PageTree pages_;
     InfoPanel* infoPanel_ = nullptr;
     std::array<i2c::acsszim::SimplifiedFrameTab*, 6> simplifiedTabs_{};
+    i2c::acsszim::CompositeSettingsPage* compositeSettings_ = nullptr;
+    i2c::acsszim::CompositeResultPage* compositeResult_ = nullptr;
     QLabel* statusPanels_[3] = {};
     QTimer* clock_ = nullptr;
     std::unique_ptr<QPrinter> printer_;

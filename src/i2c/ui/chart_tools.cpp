@@ -17,6 +17,11 @@ void copyChartBitmap(const SignalChart& chart) {
     QGuiApplication::clipboard()->setImage(chart.renderImage());
 }
 
+void scaleTimeSpan(SignalChart& chart, double factor) {
+    const AxisRange axis = chart.model().bottomAxis();
+    chart.setBottomMaximum(axis.minimum + axis.span() * factor);
+}
+
 void printChartLandscape(const SignalChart& chart, QPrinter& printer) {
     const QPageLayout::Orientation previous = printer.pageLayout().orientation();
     printer.setPageOrientation(QPageLayout::Landscape);

@@ -16,6 +16,10 @@ void copyChartBitmap(const SignalChart& chart);
 // Throws std::runtime_error when the printer cannot be started.
 void printChartLandscape(const SignalChart& chart, QPrinter& printer);
 
+// Keeps the left end of the time axis and multiplies the visible span: 2 compresses the
+// picture (twice the time in view), 0.5 stretches it. No limit either way.
+void scaleTimeSpan(SignalChart& chart, double factor);
+
 // Shows the print dialog and, when the user confirms it, prints the chart; the window
 // implements it, since it owns the printer and the message boxes.
 class ChartPrinting {

@@ -1,0 +1,200 @@
+#include "i2c/ui/breakdown_tabs.h"
+
+#include "i2c/swatches.h"
+#include "i2c/ui/colour_swatch.h"
+#include "i2c/ui/display_group.h"
+#include "i2c/ui/qt_colour.h"
+#include "i2c/ui/radio_group.h"
+#include "i2c/ui/spin_field.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace i2c::ui {
+
+namespace {
+
+QString t(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QLabel* label(const QString& text, QWidget* parent, int x, int y, int width = 0) {
+    auto* l = new QLabel(text, parent);
+    if (width > 0) {
+        l->setWordWrap(true);
+        l->setFixedWidth(width);
+    }
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent, int x, int y) {
+    QLabel* l = label(text, parent, x, y);
+    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    l->adjustSize();
+    return l;
+}
+
+constexpr int swatchWidth = 150;
+
+} // namespace
+
+QWidget* makeSwatch(const QString& name, QWidget* parent) {
+    const QByteArray key = name.toUtf8();
+    const SwatchSpec* spec = findSwatch(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
+    const QString caption = spec != nullptr ? QString::fromUtf8(spec->caption.data(),
+                                                                static_cast<qsizetype>(spec->caption.size()))
+                                            : QString();
+    auto* swatch = new ColourSwatch(caption, parent);
+    swatch->setObjectName(name);
+    swatch->resize(swatchWidth, 17);
+    return swatch;
+}
+
+QLineEdit* makeResultText(const QString& name, const QString& text, QWidget* parent) {
+    auto* field = new QLineEdit(text, parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    field->setFixedWidth(60);
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, toQColor(readOnlyFieldBackground));
+    field->setPalette(p);
+    return field;
+}
+
+ConditionBreakdown::ConditionBreakdown(QWidget* page, const QString& text,
+                                       const QString& swatchName, const QString& checkName,
+                                       const QString& checkCaption)
+    : QObject(page) {
+    check_ = new QCheckBox(checkCaption, page);
+    check_->setObjectName(checkName);
+    check_->setChecked(true);
+    check_->move(12, 10);
+    check_->adjustSize();
+    label(text, page, 12, 36, 420);
+    makeSwatch(swatchName, page)->move(440, 10);
+    // A result indicator: a click puts the tick straight back.
+    connect(check_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on) {
+            check_->setChecked(true);
+        }
+    });
+}
+
+AddressBreakdown::AddressBreakdown(QWidget* page, const AddressBreakdownNames& names)
+    : QObject(page) {
+    boldLabel(t("Célcím:"), page, 12, 8);
+    heads7_ = DisplayGroup::makeHeadings(ValueKind::Address7, page);
+    heads7_->move(12, 26);
+    heads7_->adjustSize();
+    heads10_ = DisplayGroup::makeHeadings(ValueKind::Address10, page);
+    heads10_->move(12, 26);
+    heads10_->adjustSize();
+    heads10_->hide();
+    address7_ = new DisplayGroup({names.address7, ValueKind::Address7, 8, 119, 8, true}, page);
+    address7_->move(12, 42);
+    address7_->adjustSize();
+    address10_ = new DisplayGroup({names.address10, ValueKind::Address10, 0, 1023, 0, true}, page);
+    address10_->move(12, 42);
+    address10_->adjustSize();
+    address10_->hide();
+
+    type_ = new RadioGroup(t("Cím típusa"), {"7 bit", "10 bit"}, 2, page);
+    type_->setObjectName(names.typeRadio);
+    type_->setItemIndex(0);
+    type_->move(230, 4);
+    type_->resize(type_->sizeHint());
+    label(t("A cím típusától függően más a keret felépítése."), page, 230, 52, 200);
+
+    boldLabel(t("R/W:"), page, 12, 84);
+    makeResultText(names.readWrite, names.readWriteText, page)->move(70, 80);
+    label(t("Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)"),
+          page, 140, 80, 290);
+    boldLabel(t("Nyugta:"), page, 12, 124);
+    ack_ = makeResultText(names.ack, t("0/ACK"), page);
+    ack_->move(70, 120);
+    label(t("Nyugtát mindig az aktuális foadó egység küld."), page, 140, 124, 290);
+
+    makeSwatch(names.swatchAddress, page)->move(440, 10);
+    makeSwatch(names.swatchReadWrite, page)->move(440, 34);
+    makeSwatch(names.swatchAck, page)->move(440, 58);
+
+    connect(type_, &RadioGroup::clicked, this, &AddressBreakdown::applyRecordedWidth);
+}
+
+void AddressBreakdown::showAddress(bool tenBit, int address) {
+    tenBit_ = tenBit;
+    applyRecordedWidth();
+    (tenBit ? address10_ : address7_)->setValue(address);
+}
+
+void AddressBreakdown::setAck(const QString& text) { ack_->setText(text); }
+
+void AddressBreakdown::applyRecordedWidth() {
+    type_->setItemIndex(tenBit_ ? 1 : 0);
+    address7_->setVisible(!tenBit_);
+    heads7_->setVisible(!tenBit_);
+    address10_->setVisible(tenBit_);
+    heads10_->setVisible(tenBit_);
+    (tenBit_ ? address10_ : address7_)->refresh();
+}
+
+DataBreakdown::DataBreakdown(QWidget* page, const DataBreakdownNames& names, int top)
+    : QObject(page) {
+    const int count = static_cast<int>(names.ackTexts.size());
+    int y = top;
+    for (int i = 0; i < count; ++i) {
+        const QString n = QString::number(i + 1);
+        RowWidgets row;
+        QLabel* caption = boldLabel(n + t(". adat:"), page, 12, y + 18);
+        caption->setObjectName(names.bytePattern.arg(n) + "l");
+        row.widgets.push_back(caption);
+        QWidget* heads = DisplayGroup::makeHeadings(ValueKind::Byte, page);
+        heads->move(80, y);
+        heads->adjustSize();
+        row.widgets.push_back(heads);
+        auto* group = new DisplayGroup({names.bytePattern.arg(n), ValueKind::Byte, 0, 255, 0, true}, page);
+        group->move(80, y + 16);
+        group->adjustSize();
+        row.widgets.push_back(group);
+        QLabel* ackCaption = boldLabel(t("Nyugta:"), page, 300, y + 18);
+        if (!names.ackCaptionPattern.isEmpty()) {
+            ackCaption->setObjectName(names.ackCaptionPattern.arg(n));
+        }
+        row.widgets.push_back(ackCaption);
+        QLineEdit* ack = makeResultText(names.ackPattern.arg(n), names.ackTexts[static_cast<std::size_t>(i)], page);
+        ack->move(356, y + 16);
+        row.widgets.push_back(ack);
+        bytes_.push_back(group);
+        acks_.push_back(ack);
+        rows_.push_back(row);
+        y += 44;
+    }
+    label(t("Az adat bitjei bájtonként MSB...LSB sorrendben kerülnek átküldésre."), page, 12, y + 4,
+          420);
+    bottom_ = y + 24;
+    makeSwatch(names.swatchData, page)->move(440, top + 2);
+    makeSwatch(names.swatchAck, page)->move(440, top + 26);
+}
+
+void DataBreakdown::setByte(int index, int value) {
+    bytes_[static_cast<std::size_t>(index)]->setValue(value);
+}
+
+void DataBreakdown::setAck(int index, const QString& text) {
+    acks_[static_cast<std::size_t>(index)]->setText(text);
+}
+
+void DataBreakdown::showBytes(int n) {
+    const int shown = std::clamp(n, 1, byteCount());
+    for (int i = 0; i < byteCount(); ++i) {
+        for (QWidget* w : rows_[static_cast<std::size_t>(i)].widgets) {
+            w->setVisible(i < shown);
+        }
+    }
+}
+
+} // namespace i2c::ui

@@ -1,0 +1,215 @@
+#include "i2c_acsszim/ui/composite_result_page.h"
+
+#include "i2c/bit_rows.h"
+#include "i2c/colour.h"
+#include "i2c/ui/bit_table.h"
+#include "i2c/ui/breakdown_tabs.h"
+#include "i2c/ui/chart_tools.h"
+#include "i2c/ui/pictures.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c_acsszim/ui/composite_settings_page.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace i2c::acsszim {
+
+namespace {
+
+QString t(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QLabel* boldLabel(const QString& text, QWidget* parent, int x, int y) {
+    auto* l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* toolButton(const QString& name, const QString& caption, const QString& picture,
+                        const QRect& geometry, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setIcon(ui::pictureIcon(picture));
+    button->setIconSize({28, 28});
+    button->setGeometry(geometry);
+    return button;
+}
+
+const QString stem = "lab_i2c_acssz_msv_";
+const QRect chartPlace(77, 18, 739, 326);
+
+// Tab pages of the breakdown, in their order.
+const char* const tabNames[] = {"lab_i2c_acssz_eredmeny_start", "lab_i2c_acssz_eredmeny_cimw",
+                                "lab_i2c_acssz_eredmeny_adatw", "lab_i2c_acssz_eredmeny_istart",
+                                "lab_i2c_acssz_eredmeny_cimr", "lab_i2c_acssz_eredmeny_adatr",
+                                "lab_i2c_acssz_eredmeny_stop"};
+const char* const tabCaptions[] = {"start feltétel", "cím (W)", "adat (W)", "ismételt start",
+                                   "cím (R)", "adat (R)", "stop feltétel"};
+
+} // namespace
+
+CompositeResultPage::CompositeResultPage(QWidget* page, const CompositeSettingsPage& settings,
+                                         ui::ChartPrinting& printing)
+    : QObject(page), settings_(settings), printing_(printing) {
+    buildChart(page);
+    buildTools(page);
+    buildBreakdown(page);
+}
+
+void CompositeResultPage::buildChart(QWidget* page) {
+    boldLabel(t("Grafikon"), page, chartPlace.left(), 2);
+    chart_ = new ui::SignalChart(ChartModel::Style::Signal, page);
+    chart_->setObjectName("lab_i2c_acsszim");
+    chart_->setGeometry(chartPlace);
+    chart_->setBackground(0xFFFFFF);
+    chart_->setLeftRange(0, 4);
+    chart_->setBottomRange(0, 120);
+    chart_->setTimeLabelsVisible(false);
+    chart_->setPanningAllowed(true);
+    chart_->addSeries(stem + "smaster", true, 0x000000);
+    chart_->addSeries(stem + "sslave", true, 0x000000);
+    chart_->addSeries(stem + "sadatvonal", true, 0x000000);
+    chart_->addSeries(stem + "sorajel", false, clockSeriesColour);
+    const char* captions[] = {"Master adatvonal meghajtása", "Slave adatvonal meghajtása",
+                              "Adatvonal állapota (SDA)", "Órajel (SCL)"};
+    const double laneHeight = (chartPlace.height() - 8) / 4.0;
+    for (int lane = 0; lane < 4; ++lane) {
+        auto* caption = new QLabel(t(captions[lane]), page);
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int middle = static_cast<int>(chartPlace.top() + 4 + laneHeight * (lane + 0.5));
+        caption->setGeometry(2, middle - 24, chartPlace.left() - 6, 48);
+    }
+}
+
+void CompositeResultPage::buildTools(QWidget* page) {
+    const int y = chartPlace.bottom() + 6;
+    QPushButton* copy = toolButton("lab_i2c_acssz_nezetmasol", t("Nézet másolása        "),
+                                   "camera", {chartPlace.left(), y, 178, 51}, page);
+    QPushButton* print = toolButton("lab_i2c_acssz_nezetnyomtat", t("Nézet nyomtatása     "),
+                                    "printer", {chartPlace.left() + 184, y, 178, 51}, page);
+    QPushButton* compress = toolButton("lab_i2c_acssz_tengelycsok", QString(), "compress",
+                                       {chartPlace.right() - 62 - 62 - 4, y, 62, 51}, page);
+    QPushButton* stretch = toolButton("lab_i2c_acssz_tengelynov", QString(), "stretch",
+                                      {chartPlace.right() - 62 + 1, y, 62, 51}, page);
+    connect(copy, &QPushButton::clicked, this, [this] { ui::copyChartBitmap(*chart_); });
+    connect(print, &QPushButton::clicked, this, [this] { printing_.printChart(*chart_); });
+    connect(compress, &QPushButton::clicked, this, [this] { ui::scaleTimeSpan(*chart_, 2.0); });
+    connect(stretch, &QPushButton::clicked, this, [this] { ui::scaleTimeSpan(*chart_, 0.5); });
+
+    const int lower = y + 57;
+    auto* group = new QGroupBox(t("Adatcsomag szimuláció"), page);
+    group->setGeometry(8, lower, 622, 58);
+    auto* run = new QPushButton(t("Szimuláció"), group);
+    run->setObjectName("lab_i2c_acssz_szim");
+    run->setIcon(ui::pictureIcon("simulate"));
+    run->setIconSize({22, 22});
+    run->setGeometry(12, 20, 178, 32);
+    connect(run, &QPushButton::clicked, this, &CompositeResultPage::lab_i2c_acssz_szimClick);
+
+    boldLabel(t("Adatcsomag tartalma"), page, 640, lower - 2);
+    table_ = new ui::BitTable({28, 87, 45}, page);
+    table_->setObjectName("lab_i2c_acssz_tabla");
+    table_->setGeometry(640, lower + 14, 183, 289);
+}
+
+void CompositeResultPage::buildBreakdown(QWidget* page) {
+    breakdown_ = new QTabWidget(page);
+    breakdown_->setObjectName("PageControl34");
+    breakdown_->setGeometry(8, chartPlace.bottom() + 6 + 57 + 62, 622, 240);
+    std::array<QWidget*, 7> tabs{};
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        tabs[i] = new QWidget(breakdown_);
+        tabs[i]->setObjectName(tabNames[i]);
+        tabs[i]->resize(614, 210);
+        breakdown_->addTab(tabs[i], t(tabCaptions[i]));
+    }
+    new ui::ConditionBreakdown(
+        tabs[0],
+        t("A start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről \"0\" "
+          "szintre vált. Az adatok között ez azért nem fordulhat elő, mivel az adatoknak az "
+          "órajel magas értéke alatt stabilnak kell lennie (nem válthat értéket)."),
+        "lab_can_acssz_start_szm", "lab_i2c_acssz_startfelt", t("start feltétel"));
+    writeAddress_ = new ui::AddressBreakdown(
+        tabs[1], {"lab_can_acssz_cimw7", "lab_can_acssz_cimw10", "lab_can_acssz_cimw_tip",
+                  "lab_can_acssz_cimw_rw", "0/W", "lab_can_acssz_cimw_nyugta",
+                  "lab_can_acssz_cimw_szm", "lab_can_acssz_cimw_rw_szm",
+                  "lab_can_acssz_cimw_nyugta_szm"});
+    writeData_ = new ui::DataBreakdown(
+        tabs[2], {"lab_can_acssz_adatw_d%1", "lab_can_acssz_adatw_d%1_nyugta", QString(),
+                  {"0/ACK", "1/NACK"}, "lab_can_acssz_adatw_adat_szm",
+                  "lab_can_acssz_adatw_nyugta_szm"});
+    new ui::ConditionBreakdown(
+        tabs[3],
+        t("Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről "
+          "\"0\" szintre vált. Ez a fajta start feltétel egy start és egy stop feltétel közt "
+          "szerepel."),
+        "lab_can_acssz_istart_szm", "lab_can_acssz_istart", t("ismételt start feltétel"));
+    readAddress_ = new ui::AddressBreakdown(
+        tabs[4], {"lab_can_acssz_cimr7", "lab_can_acssz_cimr10", "lab_can_acssz_cimr_tip",
+                  "lab_can_acssz_cimr_rw", "1/R", "lab_can_acssz_cimr_nyugta",
+                  "lab_can_acssz_cimr_szm", "lab_can_acssz_cimr_rw_szm",
+                  "lab_can_acssz_cimr_nyugta_szm"});
+    readData_ = new ui::DataBreakdown(
+        tabs[5], {"lab_can_acssz_adatr_d%1", "lab_can_acssz_adatr_d%1_nyugta", QString(),
+                  {"0/ACK", "1/NACK"}, "lab_can_acssz_adatr_adat_szm",
+                  "lab_can_acssz_adatr_nyugta_szm"});
+    new ui::ConditionBreakdown(
+        tabs[6],
+        t("A stop feltétel: az órajel magas értéke alatt az adatvonal \"0\" szintről \"1\" "
+          "szintre vált."),
+        "lab_can_acssz_stop_szm", "lab_can_acssz_stop", t("stop feltétel"));
+}
+
+void CompositeResultPage::lab_i2c_acssz_szimClick() {
+    table_->prepare();
+    CompositeFrame frame = buildCompositeFrame(settings_.settings());
+    chart_->setPoints(stem + "smaster", std::move(frame.traces.master));
+    chart_->setPoints(stem + "sslave", std::move(frame.traces.slave));
+    chart_->setPoints(stem + "sadatvonal", std::move(frame.traces.sda));
+    chart_->setPoints(stem + "sorajel", std::move(frame.traces.clock));
+    writeTable(frame);
+    writeBreakdown(frame);
+    if (chart_->model().bottomAxis().maximum < 0) {
+        chart_->setBottomMaximum(0);
+    }
+    chart_->setBottomRange(-1, frame.axisEnd);
+}
+
+void CompositeResultPage::writeTable(const CompositeFrame& frame) {
+    int row = 0;
+    for (const BitRow& r : frame.rows) {
+        ++row;
+        table_->setCellText(row, 1, QString::fromStdString(r.type));
+        table_->setCellText(row, 2, QString::fromStdString(r.value));
+    }
+    for (int r = 1; r <= row; ++r) {
+        table_->setCellText(r, 0, QString::fromStdString(rowNumberText(r)));
+    }
+    table_->setRowCount(row + 1);
+}
+
+void CompositeResultPage::writeBreakdown(const CompositeFrame& frame) {
+    if (frame.write) {
+        writeAddress_->showAddress(frame.write->width == AddressWidth::TenBit, frame.write->address);
+        writeData_->setByte(0, frame.write->data[0]);
+        writeData_->setByte(1, frame.write->data[1]);
+    }
+    if (frame.read) {
+        readAddress_->showAddress(frame.read->width == AddressWidth::TenBit, frame.read->address);
+        readData_->setByte(0, frame.read->data[0]);
+        readData_->setByte(1, frame.read->data[1]);
+    }
+    // The middle five tabs follow this run; start and stop always stay.
+    for (std::size_t i = 0; i < frame.tabShown.size(); ++i) {
+        breakdown_->setTabVisible(static_cast<int>(i) + 1, frame.tabShown[i]);
+    }
+    if (!breakdown_->isTabVisible(breakdown_->currentIndex())) {
+        breakdown_->setCurrentIndex(0);
+    }
+}
+
+} // namespace i2c::acsszim

@@ -1,0 +1,58 @@
+// "Összeállított adatcsomag": the "Szimuláció" button, the chart of the assembled frame with
+// its view tools, the bit table and the breakdown tabs of the last run.
+#pragma once
+
+#include "i2c_acsszim/composite_frame.h"
+
+#include <QObject>
+
+#include <array>
+
+class QTabWidget;
+class QWidget;
+
+namespace i2c::ui {
+class AddressBreakdown;
+class BitTable;
+class ChartPrinting;
+class DataBreakdown;
+class SignalChart;
+} // namespace i2c::ui
+
+namespace i2c::acsszim {
+
+class CompositeSettingsPage;
+
+class CompositeResultPage : public QObject {
+    Q_OBJECT
+
+public:
+    CompositeResultPage(QWidget* page, const CompositeSettingsPage& settings,
+                        ui::ChartPrinting& printing);
+
+    ui::SignalChart* chart() const { return chart_; }
+    ui::BitTable* table() const { return table_; }
+    QTabWidget* breakdown() const { return breakdown_; }
+
+    // Builds the frame of the current settings and writes every output of the run.
+    void lab_i2c_acssz_szimClick();
+
+private:
+    void buildChart(QWidget* page);
+    void buildTools(QWidget* page);
+    void buildBreakdown(QWidget* page);
+    void writeTable(const CompositeFrame& frame);
+    void writeBreakdown(const CompositeFrame& frame);
+
+    const CompositeSettingsPage& settings_;
+    ui::ChartPrinting& printing_;
+    ui::SignalChart* chart_ = nullptr;
+    ui::BitTable* table_ = nullptr;
+    QTabWidget* breakdown_ = nullptr;
+    ui::AddressBreakdown* writeAddress_ = nullptr;
+    ui::AddressBreakdown* readAddress_ = nullptr;
+    ui::DataBreakdown* writeData_ = nullptr;
+    ui::DataBreakdown* readData_ = nullptr;
+};
+
+} // namespace i2c::acsszim
