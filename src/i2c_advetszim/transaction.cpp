@@ -1,0 +1,324 @@
+#include "i2c_advetszim/transaction.h"
+
+#include "i2c/value_format.h"
+
+#include <algorithm>
+
+namespace i2c {
+
+namespace {
+
+constexpr int minimumRate = 10000;
+constexpr int maximumRate = 3400000;
+
+bool bitAt(const std::vector<bool>& bits, std::size_t i) { return i < bits.size() && bits[i]; }
+
+enum Tab { WriteAddressTab, WriteDataTab, RepeatedStartTab, ReadAddressTab, ReadDataTab };
+
+class Engine {
+public:
+    explicit Engine(const TransactionSettings& s) : s_(s) {
+        r_.bitTime = 1000000.0 / std::clamp(s.bitRate, minimumRate, maximumRate);
+        r_.readFirstTabOrder =
+            s.mode == TransactionMode::Both && !s.masterTenBit && s.readFirst;
+    }
+
+    Transaction run() {
+        if (s_.masterTenBit) {
+            tenBitProcedure();
+        } else {
+            sevenBitProcedure();
+        }
+        return std::move(r_);
+    }
+
+private:
+    bool sends() const { return s_.mode != TransactionMode::Receive; }
+    bool receives() const { return s_.mode != TransactionMode::Send; }
+
+    void emit(TransactionStep step) { r_.steps.push_back(std::move(step)); }
+    void emit(StepKind kind, Direction direction = Direction::Write) {
+        TransactionStep step;
+        step.kind = kind;
+        step.direction = direction;
+        emit(std::move(step));
+    }
+    void memo(std::initializer_list<std::string> lines) {
+        for (const std::string& line : lines) {
+            r_.memo.push_back(line);
+        }
+        r_.memo.push_back(" ");
+    }
+    void show(Tab tab) { r_.tabShown[tab] = true; }
+
+    void sevenBitProcedure() {
+        emit(StepKind::Start);
+        const int writePhase = s_.readFirst ? 2 : 0;
+        const int readPhase = s_.readFirst ? 0 : 2;
+        for (int phase = 0; phase < 3; ++phase) {
+            if (sends() && phase == writePhase) {
+                writePart();
+            }
+            if (s_.mode == TransactionMode::Both && phase == 1) {
+                emit(StepKind::RepeatedStart);
+                show(RepeatedStartTab);
+            }
+            if (receives() && phase == readPhase) {
+                readPart();
+            }
+        }
+        emit(StepKind::Stop);
+    }
+
+    // A Master that reads from a 10-bit Slave first addresses it with W (both address bytes),
+    // then turns the direction with a repeated start and the header byte with R; so "vétel"
+    // sends the write-addressed frame without data, as "adás és vétel" does with data.
+    void tenBitProcedure() {
+        emit(StepKind::Start);
+        const bool acknowledged = writePart(sends());
+        if (receives() && acknowledged) {
+            emit(StepKind::RepeatedStart);
+            show(RepeatedStartTab);
+            readPart();
+        }
+        emit(StepKind::Stop);
+    }
+
+    TransactionStep addressStep(Direction direction, AddressByte which) const {
+        TransactionStep step;
+        step.kind = StepKind::AddressBits;
+        step.direction = direction;
+        step.addressByte = which;
+        if (which == AddressByte::Seven) {
+            const std::vector<bool> bits = bitsOf(s_.masterAddress7Bin);
+            for (std::size_t i = 0; i < 7; ++i) {
+                step.addressBits.push_back({bitAt(bits, i), false, static_cast<int>(7 - i)});
+            }
+        } else {
+            const std::vector<bool> bits = bitsOf(s_.masterAddress10Bin);
+            if (which == AddressByte::TenBitHeader) {
+                for (bool fixed : {true, true, true, true, false}) {
+                    step.addressBits.push_back({fixed, true, 0});
+                }
+                step.addressBits.push_back({bitAt(bits, 0), false, 10});
+                step.addressBits.push_back({bitAt(bits, 1), false, 9});
+            } else {
+                for (std::size_t i = 0; i < 8; ++i) {
+                    step.addressBits.push_back({bitAt(bits, i + 2), false, static_cast<int>(8 - i)});
+                }
+            }
+        }
+        return step;
+    }
+
+    void addressAck(bool acknowledged, bool secondByte = false) {
+        TransactionStep step;
+        step.kind = StepKind::AddressAck;
+        step.acknowledged = acknowledged;
+        step.addressByte = secondByte ? AddressByte::TenBitLow : AddressByte::Seven;
+        emit(std::move(step));
+    }
+
+    bool slave7Matches() const { return !s_.slaveTenBit && s_.masterAddress7 == s_.slaveAddress7; }
+    bool slaveTopBitsMatch() const {
+        const std::vector<bool> m = bitsOf(s_.masterAddress10Bin);
+        const std::vector<bool> sl = bitsOf(s_.slaveAddress10Bin);
+        return s_.slaveTenBit && bitAt(m, 0) == bitAt(sl, 0) && bitAt(m, 1) == bitAt(sl, 1);
+    }
+    bool slave10Matches() const { return s_.slaveTenBit && s_.masterAddress10 == s_.slaveAddress10; }
+
+    void addressDecision(AddressTabValues& tab, bool acknowledged, const char* success,
+                         const char* failure) {
+        tab.ackText = acknowledged ? "0/ACK" : "1/NACK";
+        memo({acknowledged ? success : failure});
+        if (!acknowledged) {
+            r_.ok = false;
+        }
+    }
+
+    void beginAddress(std::optional<AddressTabValues>& tab, Tab which) {
+        emit(StepKind::ByteClock);
+        tab = AddressTabValues{s_.masterTenBit,
+                               s_.masterTenBit ? s_.masterAddress10 : s_.masterAddress7, "0/ACK"};
+        show(which);
+    }
+
+    // Returns whether the (last) address byte was acknowledged.
+    bool writePart(bool withData = true) {
+        beginAddress(r_.writeAddress, WriteAddressTab);
+        AddressTabValues& tab = *r_.writeAddress;
+        bool acknowledged = false;
+        if (!s_.masterTenBit) {
+            emit(addressStep(Direction::Write, AddressByte::Seven));
+            emit(StepKind::RwBit, Direction::Write);
+            acknowledged = slave7Matches();
+            addressDecision(tab, acknowledged,
+                            "Cím (W) nyugtázás megfelelő, Slave egység válaszolt.",
+                            "HIBA! Cím (W) nyugtázás nem megfelelő, Slave egység nem válaszolt.");
+        } else {
+            emit(addressStep(Direction::Write, AddressByte::TenBitHeader));
+            emit(StepKind::RwBit, Direction::Write);
+            acknowledged = slaveTopBitsMatch();
+            addressDecision(tab, acknowledged,
+                            "Cím (W) 1. bájt nyugtázás megfelelő, Slave egység válaszolt. (De még "
+                            "nem teljes a cím.)",
+                            "HIBA! Cím (W) 1. bájt nyugtázás nem megfelelő, Slave egység nem "
+                            "válaszolt.");
+            if (!acknowledged) {
+                addressAck(false);
+                return false;
+            }
+            addressAck(true);
+            emit(StepKind::ByteClock);
+            emit(addressStep(Direction::Write, AddressByte::TenBitLow));
+            acknowledged = slave10Matches();
+            addressDecision(tab, acknowledged,
+                            "Cím (W) nyugtázás megfelelő, Slave egység válaszolt.",
+                            "HIBA! Cím (W) nyugtázás nem megfelelő, Slave egység nem válaszolt.");
+        }
+        addressAck(acknowledged, s_.masterTenBit);
+        if (acknowledged && withData) {
+            writeData();
+        }
+        return acknowledged;
+    }
+
+    void writeData() {
+        const int masterLength = s_.masterLength;
+        const int nackCount = s_.slaveNackCount;
+        int writeCount = masterLength;
+        bool slaveEndsWithNack = false;
+        if (s_.slaveNack && writeCount >= nackCount) {
+            writeCount = nackCount;
+            slaveEndsWithNack = true;
+        }
+        const int writeTarget = nackCount != writeCount ? nackCount : masterLength;
+        DataTabValues tab;
+        if (writeCount > 0) {
+            tab.length = writeCount;
+            r_.counts.mk = masterLength;
+            r_.counts.msvalos = writeCount;
+            r_.counts.sv = s_.slaveNack ? nackCount : masterLength;
+            r_.counts.mksv = s_.slaveNack ? writeCount - writeTarget : 0;
+        }
+        memo({"A Slave egység által vett bájtok száma: " + std::to_string(writeCount)});
+        const std::string quantities = "Az adatmennyiségek (valós/cél): " +
+                                       std::to_string(writeCount) + "/" +
+                                       std::to_string(writeTarget);
+        if (s_.slaveNack && nackCount < masterLength) {
+            memo({"A Master egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel "
+                  "a Slave egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Viszont "
+                  "nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a "
+                  "Master egység kezelni tudja.).",
+                  quantities});
+        } else if (s_.slaveNack && masterLength < nackCount) {
+            memo({"A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni "
+                  "szeretet volna. Viszont nem volt adatvesztés, így az adatkommunikáció "
+                  "sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).",
+                  quantities});
+        }
+        for (int k = 1; k <= writeCount; ++k) {
+            const std::size_t i = static_cast<std::size_t>(k - 1);
+            emit(StepKind::ByteClock);
+            tab.values.push_back(s_.masterData[i]);
+            show(WriteDataTab);
+            TransactionStep bits;
+            bits.kind = StepKind::DataBits;
+            bits.direction = Direction::Write;
+            bits.byteNumber = k;
+            bits.dataBits = bitsOf(s_.masterDataBin[i]);
+            emit(std::move(bits));
+            const bool nack = k == writeCount && slaveEndsWithNack;
+            dataAck(Direction::Write, k, !nack);
+            tab.ackTexts.push_back(nack ? "1/NACK" : "0/ACK");
+        }
+        r_.writeData = tab;
+    }
+
+    void readPart() {
+        beginAddress(r_.readAddress, ReadAddressTab);
+        AddressTabValues& tab = *r_.readAddress;
+        emit(addressStep(Direction::Read,
+                         s_.masterTenBit ? AddressByte::TenBitHeader : AddressByte::Seven));
+        emit(StepKind::RwBit, Direction::Read);
+        const bool acknowledged = s_.masterTenBit ? slave10Matches() : slave7Matches();
+        addressDecision(tab, acknowledged, "Cím (R) nyugtázás megfelelő, Slave egység válaszolt.",
+                        "HIBA! Cím (R) nyugtázás nem megfelelő, Slave egység nem válaszolt.");
+        addressAck(acknowledged);
+        if (acknowledged) {
+            readData();
+        }
+    }
+
+    void readData() {
+        const int readCount = s_.masterReadCount;
+        const int slaveLength = s_.slaveLength;
+        const int readTarget = slaveLength != readCount ? slaveLength : readCount;
+        DataTabValues tab;
+        if (readCount > 0) {
+            tab.length = readCount;
+            r_.counts.smvalos = readCount;
+            r_.counts.sk = slaveLength;
+            r_.counts.mv = readCount;
+            r_.counts.skmv = readCount - readTarget;
+        }
+        memo({"A Master egység által vett bájtok száma: " + std::to_string(readCount)});
+        const std::string quantities = "Az adatmennyiségek (valós/cél): " +
+                                       std::to_string(readCount) + "/" + std::to_string(readTarget);
+        if (readCount < slaveLength) {
+            memo({"HIBA! A Slave egység nem tudta az előre beállított adatmennyiséget elküldeni, "
+                  "mivel a Master egység NACK jelet küldött, ezáltal befejezve a kommunikációt. "
+                  "Így a kommunikáció során adatvesztés történt, tehát az adatkommunikáció "
+                  "sikertelen volt.",
+                  quantities});
+            r_.ok = false;
+        } else if (slaveLength < readCount) {
+            memo({"HIBA! A Master egység több adatot vett, mint a Slave egység küldött. Így a busz "
+                  "tétlen jelet vette a Master egység. Az adatkommunikáció során így olyan adatot "
+                  "vett a Master egység, melyet nem is küldött a Slave egység, tehát a "
+                  "kommunikáció sikertelen volt.",
+                  quantities});
+            r_.ok = false;
+        }
+        for (int k = 1; k <= readCount; ++k) {
+            const std::size_t i = static_cast<std::size_t>(k - 1);
+            emit(StepKind::ByteClock);
+            TransactionStep bits;
+            bits.kind = StepKind::DataBits;
+            bits.direction = Direction::Read;
+            bits.byteNumber = k;
+            if (k > slaveLength) {
+                bits.dataBits = std::vector<bool>(8, true);
+                bits.busIdle = true;
+                tab.values.push_back(255);
+            } else {
+                bits.dataBits = bitsOf(s_.slaveDataBin[i]);
+                tab.values.push_back(s_.slaveData[i]);
+            }
+            show(ReadDataTab);
+            emit(std::move(bits));
+            const bool nack = k == readCount;
+            dataAck(Direction::Read, k, !nack);
+            tab.ackTexts.push_back(nack ? "1/NACK" : "0/ACK");
+        }
+        r_.readData = tab;
+    }
+
+    void dataAck(Direction direction, int k, bool ack) {
+        TransactionStep step;
+        step.kind = StepKind::DataAck;
+        step.direction = direction;
+        step.byteNumber = k;
+        step.acknowledged = ack;
+        emit(std::move(step));
+    }
+
+    const TransactionSettings& s_;
+    Transaction r_;
+};
+
+} // namespace
+
+Transaction runTransaction(const TransactionSettings& settings) { return Engine(settings).run(); }
+
+} // namespace i2c
