@@ -10,6 +10,10 @@
 #include "i2c_acsszim/ui/composite_result_page.h"
 #include "i2c_acsszim/ui/composite_settings_page.h"
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
+#include "i2c_advetszim/ui/transaction_result_pages.h"
+#include "i2c_advetszim/ui/transaction_settings_pages.h"
+
+#include <QPushButton>
 
 #include <QApplication>
 #include <QLabel>
@@ -52,6 +56,11 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     compositeSettings_ = new i2c::acsszim::CompositeSettingsPage(pages_.compositeSettings);
     compositeResult_ = new i2c::acsszim::CompositeResultPage(pages_.compositeResult,
                                                              *compositeSettings_, *this);
+    transactionSettings_ = new i2c::advetszim::TransactionSettingsPages(
+        pages_.masterPage1, pages_.masterPage2, pages_.slavePage1);
+    transactionResult_ = new i2c::advetszim::TransactionResultPages(
+        pages_.masterSlaveTab, pages_.summaryTab, pages_.outcomeTab, *transactionSettings_, *this);
+    connect(pages_.simulateButton, &QPushButton::clicked, this, &TForm1::lab_i2c_avsz_szimClick);
     buildMenu();
     buildStatusBar();
     clock_ = new QTimer(this);
@@ -169,6 +178,8 @@ void TForm1::printChart(const i2c::ui::SignalChart& chart) {
         environment_.messages->error(QString::fromUtf8(error.what()));
     }
 }
+
+void TForm1::lab_i2c_avsz_szimClick() { transactionResult_->lab_i2c_avsz_szimClick(); }
 
 void TForm1::ido_kiirTimer() {
     statusPanels_[2]->setText(clockText(environment_.now ? environment_.now()

@@ -22,6 +22,11 @@ class CompositeSettingsPage;
 class SimplifiedFrameTab;
 } // namespace i2c::acsszim
 
+namespace i2c::advetszim {
+class TransactionResultPages;
+class TransactionSettingsPages;
+} // namespace i2c::advetszim
+
 namespace foprogram {
 
 class InfoPanel;
@@ -46,10 +51,13 @@ public:
     i2c::acsszim::SimplifiedFrameTab& simplifiedTab(i2c::PacketType type) const;
     i2c::acsszim::CompositeSettingsPage& compositeSettings() const { return *compositeSettings_; }
     i2c::acsszim::CompositeResultPage& compositeResult() const { return *compositeResult_; }
+    i2c::advetszim::TransactionSettingsPages& transactionSettings() const { return *transactionSettings_; }
+    i2c::advetszim::TransactionResultPages& transactionResult() const { return *transactionResult_; }
 
     // The print dialog, then the chart on one landscape page of the window's printer.
     void printChart(const i2c::ui::SignalChart& chart) override;
 
+    void lab_i2c_avsz_szimClick();
     void ido_kiirTimer();
     void Nyomtatbelltsai1Click();
     void Kilps1Click();
@@ -73,6 +81,8 @@ private:
     std::array<i2c::acsszim::SimplifiedFrameTab*, 6> simplifiedTabs_{};
     i2c::acsszim::CompositeSettingsPage* compositeSettings_ = nullptr;
     i2c::acsszim::CompositeResultPage* compositeResult_ = nullptr;
+    i2c::advetszim::TransactionSettingsPages* transactionSettings_ = nullptr;
+    i2c::advetszim::TransactionResultPages* transactionResult_ = nullptr;
     QLabel* statusPanels_[3] = {};
     QTimer* clock_ = nullptr;
     std::unique_ptr<QPrinter> printer_;

@@ -146,6 +146,17 @@ DataBreakdown::DataBreakdown(QWidget* page, const DataBreakdownNames& names, int
     : QObject(page) {
     const int count = static_cast<int>(names.ackTexts.size());
     int y = top;
+    if (!names.lengthName.isEmpty()) {
+        boldLabel(t("Adathossz:"), page, 12, y + 4);
+        length_ = new SpinField(1, 4, count, page);
+        length_->setObjectName(names.lengthName);
+        length_->setResultField(true);
+        length_->setFixedWidth(44);
+        length_->move(80, y);
+        length_->adjustSize();
+        connect(length_, &SpinField::changed, this, [this](int n) { showBytes(n); });
+        y += 26;
+    }
     for (int i = 0; i < count; ++i) {
         const QString n = QString::number(i + 1);
         RowWidgets row;
@@ -171,7 +182,7 @@ DataBreakdown::DataBreakdown(QWidget* page, const DataBreakdownNames& names, int
         bytes_.push_back(group);
         acks_.push_back(ack);
         rows_.push_back(row);
-        y += 44;
+        y += count > 2 ? 40 : 44;
     }
     label(t("Az adat bitjei bájtonként MSB...LSB sorrendben kerülnek átküldésre."), page, 12, y + 4,
           420);
@@ -186,6 +197,12 @@ void DataBreakdown::setByte(int index, int value) {
 
 void DataBreakdown::setAck(int index, const QString& text) {
     acks_[static_cast<std::size_t>(index)]->setText(text);
+}
+
+void DataBreakdown::setLength(int n) {
+    if (length_ != nullptr) {
+        length_->setValue(n);
+    }
 }
 
 void DataBreakdown::showBytes(int n) {

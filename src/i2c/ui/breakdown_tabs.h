@@ -18,6 +18,7 @@ namespace i2c::ui {
 
 class DisplayGroup;
 class RadioGroup;
+class SpinField;
 
 // A panel coloured and captioned by the swatch table, under its name.
 QWidget* makeSwatch(const QString& name, QWidget* parent);
@@ -80,6 +81,7 @@ struct DataBreakdownNames {
     QString ackCaptionPattern; // may be empty
     std::vector<QString> ackTexts; // the acknowledge texts at start, one per byte
     QString swatchData, swatchAck;
+    QString lengthName; // a data-length field that shows that many rows; may be empty
 };
 
 class DataBreakdown : public QObject {
@@ -93,6 +95,8 @@ public:
     void setAck(int index, const QString& text);
     // Shows the first n byte rows and hides the rest (n limited to 1 … the byte count).
     void showBytes(int n);
+    // Writes the data-length field, whose change shows that many rows.
+    void setLength(int n);
     DisplayGroup* byteGroup(int index) const { return bytes_[static_cast<std::size_t>(index)]; }
     // The y just below the rows, for the page's further controls.
     int bottom() const { return bottom_; }
@@ -104,6 +108,7 @@ private:
     std::vector<DisplayGroup*> bytes_;
     std::vector<QLineEdit*> acks_;
     std::vector<RowWidgets> rows_;
+    SpinField* length_ = nullptr;
     int bottom_ = 0;
 };
 

@@ -141,7 +141,7 @@ void CompositeResultPage::buildBreakdown(QWidget* page) {
     writeData_ = new ui::DataBreakdown(
         tabs[2], {"lab_can_acssz_adatw_d%1", "lab_can_acssz_adatw_d%1_nyugta", QString(),
                   {"0/ACK", "1/NACK"}, "lab_can_acssz_adatw_adat_szm",
-                  "lab_can_acssz_adatw_nyugta_szm"});
+                  "lab_can_acssz_adatw_nyugta_szm", QString()});
     new ui::ConditionBreakdown(
         tabs[3],
         t("Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről "
@@ -156,7 +156,7 @@ void CompositeResultPage::buildBreakdown(QWidget* page) {
     readData_ = new ui::DataBreakdown(
         tabs[5], {"lab_can_acssz_adatr_d%1", "lab_can_acssz_adatr_d%1_nyugta", QString(),
                   {"0/ACK", "1/NACK"}, "lab_can_acssz_adatr_adat_szm",
-                  "lab_can_acssz_adatr_nyugta_szm"});
+                  "lab_can_acssz_adatr_nyugta_szm", QString()});
     new ui::ConditionBreakdown(
         tabs[6],
         t("A stop feltétel: az órajel magas értéke alatt az adatvonal \"0\" szintről \"1\" "

@@ -1,0 +1,343 @@
+#include "i2c_advetszim/ui/transaction_result_pages.h"
+
+#include "i2c/colour.h"
+#include "i2c/ui/bit_table.h"
+#include "i2c/ui/breakdown_tabs.h"
+#include "i2c/ui/chart_tools.h"
+#include "i2c/ui/pictures.h"
+#include "i2c/ui/qt_colour.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c/ui/spin_field.h"
+#include "i2c_advetszim/table_rows.h"
+#include "i2c_advetszim/ui/transaction_settings_pages.h"
+#include "i2c_advetszim/waveform.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <climits>
+
+namespace i2c::advetszim {
+
+namespace {
+
+QString t(const char* utf8) { return QString::fromUtf8(utf8); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QLabel* label(const QString& text, QWidget* parent, int x, int y, bool bold = false) {
+    auto* l = new QLabel(text, parent);
+    if (bold) {
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    }
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* toolButton(const QString& name, const QString& caption, const QString& picture,
+                        const QRect& geometry, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setIcon(ui::pictureIcon(picture));
+    button->setIconSize({28, 28});
+    button->setGeometry(geometry);
+    return button;
+}
+
+const QRect chartPlace(70, 20, 739, 496);
+
+const char* const countNames[8] = {
+    "lab_i2c_avsz_eredmeny_mk", "lab_i2c_avsz_eredmeny_sv", "lab_i2c_avsz_eredmeny_mksv",
+    "lab_i2c_avsz_eredmeny_msvalos", "lab_i2c_avsz_eredmeny_sk", "lab_i2c_avsz_eredmeny_mv",
+    "lab_i2c_avsz_eredmeny_skmv", "lab_i2c_avsz_eredmeny_smvalos"};
+const char* const countCaptions[4] = {"Master küldendő (cél):", "Slave vételi (cél):",
+                                      "Eltérés (valós-cél):", "Valós továbbított:"};
+const char* const readCountCaptions[4] = {"Slave küldendő (cél):", "Master vételi (cél):",
+                                          "Eltérés (valós-cél):", "Valós továbbított:"};
+
+const char* const tabNames[7] = {"lab_i2c_start_ts", "lab_i2c_cimw_ts", "lab_i2c_adatw_ts",
+                                 "lab_i2c_istart_ts", "lab_i2c_cimr_ts", "lab_i2c_adatr_ts",
+                                 "lab_i2c_stop_ts"};
+const char* const tabCaptions[7] = {"start feltétel", "cím (W)", "adat (W)", "ismételt start",
+                                    "cím (R)", "adat (R)", "stop feltétel"};
+
+// A difference other than 0 is shown in red.
+void colourDifference(ui::SpinField* field) {
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, field->value() != 0 ? QColor(255, 0, 0)
+                                                   : ui::toQColor(readOnlyFieldBackground));
+    field->setPalette(p);
+}
+
+} // namespace
+
+TransactionResultPages::TransactionResultPages(QWidget* masterSlaveTab, QWidget* summaryTab,
+                                               QWidget* outcomeTab,
+                                               const TransactionSettingsPages& settings,
+                                               ui::ChartPrinting& printing)
+    : QObject(outcomeTab), settings_(settings), printing_(printing) {
+    masterSlave_ = buildChart(masterSlaveTab, "lab_i2c_avsz_msv_chart", "lab_i2c_avsz_msv_", 5,
+                              {t("Master adatvonal meghajtása"), t("Slave adatvonal meghajtása"),
+                               t("Adatvonal állapota (SDA)"), t("Órajel (SCL)"), t("Mintavételezés")},
+                              "lab_i2c_avsz_msv_");
+    summary_ = buildChart(summaryTab, "lab_i2c_avsz_chart", "lab_i2c_avsz_", 3,
+                          {t("Adatvonal állapota (SDA)"), t("Órajel (SCL)"), t("Mintavételezés")},
+                          "lab_i2c_avsz_");
+    buildOutcome(outcomeTab);
+}
+
+ui::SignalChart* TransactionResultPages::buildChart(QWidget* tab, const QString& name,
+                                                    const QString& stem, int lanes,
+                                                    const QStringList& captions,
+                                                    const QString& toolStem) {
+    label(captions.size() == 5 ? t("Master/Slave viszony") : t("Adatkommunikáció összefoglalása"),
+          tab, chartPlace.left(), 2, true);
+    auto* chart = new ui::SignalChart(ChartModel::Style::Signal, tab);
+    chart->setObjectName(name);
+    chart->setGeometry(chartPlace);
+    chart->setBackground(0xFFFFFF);
+    chart->setLeftRange(0, lanes);
+    chart->setBottomRange(0, 1200);
+    chart->setTimeLabelsVisible(true);
+    chart->setPanningAllowed(true);
+    if (lanes == 5) {
+        chart->addSeries(stem + "smaster", true, 0x000000);
+        chart->addSeries(stem + "sslave", true, 0x000000);
+    }
+    chart->addSeries(stem + "sadatvonal", true, 0x000000);
+    chart->addSeries(stem + "sorajel", false, clockSeriesColour);
+    chart->addSeries(stem + "sm", false, sampleSeriesColour);
+    // Captions face their lanes; the plot leaves room for the time labels at the bottom.
+    const double plotHeight = chartPlace.height() - 8 - (QFontMetrics(chart->font()).height() + 6);
+    const double laneHeight = plotHeight / lanes;
+    for (int lane = 0; lane < lanes; ++lane) {
+        auto* caption = new QLabel(captions[lane], tab);
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int middle = static_cast<int>(chartPlace.top() + 4 + laneHeight * (lane + 0.5));
+        caption->setGeometry(0, middle - 24, chartPlace.left() - 4, 48);
+    }
+    const int y = chartPlace.bottom() + 6;
+    QPushButton* copy = toolButton(toolStem + "nezetmasol", t("Nézet másolása        "), "camera",
+                                   {chartPlace.left(), y, 178, 51}, tab);
+    QPushButton* print = toolButton(toolStem + "nezetnyomtat", t("Nézet nyomtatása     "),
+                                    "printer", {chartPlace.left() + 184, y, 178, 51}, tab);
+    QPushButton* compress = toolButton(toolStem + "tengelycsok", QString(), "compress",
+                                       {chartPlace.right() - 62 - 62 - 4, y, 62, 51}, tab);
+    QPushButton* stretch = toolButton(toolStem + "tengelynov", QString(), "stretch",
+                                      {chartPlace.right() - 62 + 1, y, 62, 51}, tab);
+    connect(copy, &QPushButton::clicked, this, [chart] { ui::copyChartBitmap(*chart); });
+    connect(print, &QPushButton::clicked, this, [this, chart] { printing_.printChart(*chart); });
+    connect(compress, &QPushButton::clicked, this, [chart] { ui::scaleTimeSpan(*chart, 2.0); });
+    connect(stretch, &QPushButton::clicked, this, [chart] { ui::scaleTimeSpan(*chart, 0.5); });
+    return chart;
+}
+
+void TransactionResultPages::buildOutcome(QWidget* tab) {
+    label(t("Adatkommunikáció eredménye"), tab, 8, 2, true);
+    memo_ = new QPlainTextEdit(tab);
+    memo_->setObjectName("lab_i2c_avsz_eredmeny");
+    memo_->setReadOnly(true);
+    memo_->setGeometry(8, 20, 548, 150);
+    QPalette memoPalette = memo_->palette();
+    memoPalette.setColor(QPalette::Base, ui::toQColor(readOnlyFieldBackground));
+    memo_->setPalette(memoPalette);
+
+    auto* amounts = new QGroupBox(t("Adatmennyiségek"), tab);
+    amounts->setObjectName("lab_i2c_avsz_adatmennyisegek");
+    amounts->setGeometry(8, 176, 548, 128);
+    label(t("Master->Slave"), amounts, 10, 18, true);
+    label(t("Slave->Master"), amounts, 250, 18, true);
+    for (int i = 0; i < 8; ++i) {
+        const int column = i / 4;
+        const int row = i % 4;
+        const int x = 10 + column * 240;
+        const int y = 38 + row * 22;
+        label(t(column == 0 ? countCaptions[row] : readCountCaptions[row]), amounts, x, y + 3);
+        auto* field = new ui::SpinField(INT_MIN, INT_MAX, 0, amounts);
+        field->setObjectName(countNames[i]);
+        field->setResultField(true);
+        field->setFixedWidth(50);
+        field->move(x + 140, y);
+        field->adjustSize();
+        counts_[static_cast<std::size_t>(i)] = field;
+    }
+    for (ui::SpinField* difference : {counts_[2], counts_[6]}) {
+        connect(difference, &ui::SpinField::changed, this, [difference] { colourDifference(difference); });
+    }
+    okPicture_ = ui::makePicture("lab_i2c_avsz_ok", "ok", {32, 28}, amounts);
+    okPicture_->move(500, 20);
+    errorPicture_ = ui::makePicture("lab_i2c_avsz_hiba", "error", {28, 30}, amounts);
+    errorPicture_->move(502, 19);
+    okPicture_->hide();
+    errorPicture_->hide();
+
+    label(t("Adatvonalon átküldött adatok"), tab, 566, 2, true);
+    table_ = new ui::BitTable({28, 31, 103, 44}, tab);
+    table_->setObjectName("lab_i2c_avsz_tabla");
+    table_->setGeometry(566, 20, 230, 579);
+
+    label(t("Adatvonal állapotok összefoglalása"), tab, 8, 308, true);
+    buildBreakdown(tab, {8, 326, 548, 276});
+}
+
+void TransactionResultPages::buildBreakdown(QWidget* tab, const QRect& place) {
+    breakdown_ = new QTabWidget(tab);
+    breakdown_->setObjectName("lab_i2c_avsz_eredmeny_pc");
+    breakdown_->setGeometry(place);
+    breakdown_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        pages_[i] = new QWidget(breakdown_);
+        pages_[i]->setObjectName(tabNames[i]);
+        pages_[i]->resize(place.width() - 8, place.height() - 30);
+        breakdown_->addTab(pages_[i], t(tabCaptions[i]));
+    }
+    new ui::ConditionBreakdown(
+        pages_[0],
+        t("A start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről \"0\" "
+          "szintre vált. Az adatok között ez azért nem fordulhat elő, mivel az adatoknak az "
+          "órajel magas értéke alatt stabilnak kell lennie (nem válthat értéket)."),
+        "lab_i2c_avsz_eredmeny_startszin", "lab_i2c_avsz_startfelt", t("start feltétel"));
+    writeAddress_ = new ui::AddressBreakdown(
+        pages_[1], {"lab_i2c_avsz_eredmeny_cimw7", "lab_i2c_avsz_eredmeny_cimw10",
+                    "lab_i2c_avsz_eredmeny_cimwtip", "lab_i2c_avsz_eredmeny_rw_w", "0/W",
+                    "lab_i2c_avsz_eredmeny_cimw_nyugta", "lab_i2c_avsz_eredmeny_cimwszin",
+                    "lab_i2c_avsz_eredmeny_cimw_rwszin", "lab_i2c_avsz_eredmeny_cimw_nyugtaszin"});
+    writeData_ = new ui::DataBreakdown(
+        pages_[2],
+        {"lab_i2c_avsz_eredmeny_adatw_d%1", "lab_i2c_avsz_eredmeny_adatw_d%1ny",
+         "lab_i2c_avsz_eredmeny_adatw_d%1nyl", {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
+         "lab_i2c_avsz_eredmeny_adatwszin", "lab_i2c_avsz_eredmeny_adatw_nyugtaszin",
+         "lab_i2c_avsz_eredmeny_adatw_adathossz"},
+        4);
+    new ui::ConditionBreakdown(
+        pages_[3],
+        t("Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről "
+          "\"0\" szintre vált. Ez a fajta start feltétel egy start és egy stop feltétel közt "
+          "szerepel."),
+        "lab_i2c_avsz_eredmeny_istartszin", "lab_i2c_avsz_ismstartfelt", t("ismételt start feltétel"));
+    readAddress_ = new ui::AddressBreakdown(
+        pages_[4], {"lab_i2c_avsz_eredmeny_cimr7", "lab_i2c_avsz_eredmeny_cimr10",
+                    "lab_i2c_avsz_eredmeny_cimrtip", "lab_i2c_avsz_eredmeny_rw_r", "1/R",
+                    "lab_i2c_avsz_eredmeny_cimr_nyugta", "lab_i2c_avsz_eredmeny_cimrszin",
+                    "lab_i2c_avsz_eredmeny_cimr_rwszin", "lab_i2c_avsz_eredmeny_cimr_nyugtaszin"});
+    readData_ = new ui::DataBreakdown(
+        pages_[5],
+        {"lab_i2c_avsz_eredmeny_adatr_d%1", "lab_i2c_avsz_eredmeny_adatr_d%1ny",
+         "lab_i2c_avsz_eredmeny_adatr_d%1nyl", {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
+         "lab_i2c_avsz_eredmeny_adatrszin", "lab_i2c_avsz_eredmeny_adatr_nyugtaszin",
+         "lab_i2c_avsz_eredmeny_adatr_adathossz"},
+        4);
+    new ui::ConditionBreakdown(
+        pages_[6],
+        t("A stop feltétel: az órajel magas értéke alatt az adatvonal \"0\" szintről \"1\" "
+          "szintre vált."),
+        "lab_i2c_avsz_eredmeny_stopszin", "lab_i2c_avsz_stopfelt", t("stop feltétel"));
+}
+
+// Pages move only when they are not already in their place; the order follows this run's
+// settings alone.
+void TransactionResultPages::orderTabs(bool readFirst) {
+    const std::array<std::size_t, 7> order =
+        readFirst ? std::array<std::size_t, 7>{0, 4, 5, 3, 1, 2, 6}
+                  : std::array<std::size_t, 7>{0, 1, 2, 3, 4, 5, 6};
+    for (int i = 0; i < 7; ++i) {
+        QWidget* page = pages_[order[static_cast<std::size_t>(i)]];
+        const int at = breakdown_->indexOf(page);
+        if (at != i) {
+            const QString caption = breakdown_->tabText(at);
+            breakdown_->removeTab(at);
+            breakdown_->insertTab(i, page, caption);
+        }
+    }
+}
+
+void TransactionResultPages::lab_i2c_avsz_szimClick() {
+    table_->prepare();
+    memo_->clear();
+    for (ui::SpinField* field : counts_) {
+        field->setValue(0);
+    }
+    const Transaction run = runTransaction(settings_.settings());
+    orderTabs(run.readFirstTabOrder);
+    TransactionCharts charts = renderWaveform(run.steps, run.bitTime);
+    masterSlave_->setPoints("lab_i2c_avsz_msv_smaster", std::move(charts.master));
+    masterSlave_->setPoints("lab_i2c_avsz_msv_sslave", std::move(charts.slave));
+    masterSlave_->setPoints("lab_i2c_avsz_msv_sadatvonal", std::move(charts.sda));
+    masterSlave_->setPoints("lab_i2c_avsz_msv_sorajel", std::move(charts.scl));
+    masterSlave_->setPoints("lab_i2c_avsz_msv_sm", std::move(charts.sample));
+    summary_->setPoints("lab_i2c_avsz_sadatvonal", std::move(charts.summarySda));
+    summary_->setPoints("lab_i2c_avsz_sorajel", std::move(charts.summaryScl));
+    summary_->setPoints("lab_i2c_avsz_sm", std::move(charts.summarySample));
+    writeOutcome(run);
+    writeTable(run);
+    for (ui::SignalChart* chart : {masterSlave_, summary_}) {
+        if (chart->model().bottomAxis().maximum < 0) {
+            chart->setBottomMaximum(0);
+        }
+        chart->setBottomRange(charts.axis.minimum, charts.axis.maximum);
+    }
+    for (std::size_t i = 0; i < run.tabShown.size(); ++i) {
+        const int at = breakdown_->indexOf(pages_[i + 1]);
+        if (breakdown_->isTabVisible(at) != run.tabShown[i]) {
+            breakdown_->setTabVisible(at, run.tabShown[i]);
+        }
+    }
+    if (!breakdown_->isTabVisible(breakdown_->currentIndex())) {
+        breakdown_->setCurrentWidget(pages_[0]);
+    }
+    errorPicture_->setVisible(!run.ok);
+    okPicture_->setVisible(run.ok);
+}
+
+void TransactionResultPages::writeOutcome(const Transaction& run) {
+    for (const std::string& line : run.memo) {
+        memo_->appendPlainText(q(line));
+    }
+    const ByteCounts& c = run.counts;
+    const std::array<int, 8> values = {c.mk, c.sv, c.mksv, c.msvalos, c.sk, c.mv, c.skmv, c.smvalos};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        counts_[i]->setValue(values[i]);
+    }
+    const auto fillAddress = [](ui::AddressBreakdown* tab, const std::optional<AddressTabValues>& v) {
+        if (v) {
+            tab->showAddress(v->tenBit, v->address);
+            tab->setAck(q(v->ackText));
+        }
+    };
+    fillAddress(writeAddress_, run.writeAddress);
+    fillAddress(readAddress_, run.readAddress);
+    const auto fillData = [](ui::DataBreakdown* tab, const std::optional<DataTabValues>& v) {
+        if (!v) {
+            return;
+        }
+        if (v->length > 0) {
+            tab->setLength(v->length);
+        }
+        for (std::size_t k = 0; k < v->values.size(); ++k) {
+            tab->setByte(static_cast<int>(k), v->values[k]);
+            tab->setAck(static_cast<int>(k), q(v->ackTexts[k]));
+        }
+    };
+    fillData(writeData_, run.writeData);
+    fillData(readData_, run.readData);
+}
+
+void TransactionResultPages::writeTable(const Transaction& run) {
+    int row = 0;
+    for (const TransactionRow& r : renderTable(run.steps)) {
+        ++row;
+        table_->setCellText(row, 1, q(r.sender));
+        table_->setCellText(row, 2, q(r.row.type));
+        table_->setCellText(row, 3, q(r.row.value));
+    }
+    for (int r = 1; r <= row; ++r) {
+        table_->setCellText(r, 0, q(rowNumberText(r)));
+    }
+    table_->setRowCount(row + 1);
+}
+
+} // namespace i2c::advetszim

@@ -1,0 +1,69 @@
+// The three "Szimuláció" tabs of the transaction: the Master/Slave chart, the summary chart,
+// and the outcome (verdict, byte counts, pictures, bit table and breakdown tabs).
+#pragma once
+
+#include "i2c_advetszim/transaction.h"
+
+#include <QObject>
+
+#include <array>
+
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+class QWidget;
+
+namespace i2c::ui {
+class AddressBreakdown;
+class BitTable;
+class ChartPrinting;
+class DataBreakdown;
+class SignalChart;
+class SpinField;
+} // namespace i2c::ui
+
+namespace i2c::advetszim {
+
+class TransactionSettingsPages;
+
+class TransactionResultPages : public QObject {
+    Q_OBJECT
+
+public:
+    TransactionResultPages(QWidget* masterSlaveTab, QWidget* summaryTab, QWidget* outcomeTab,
+                           const TransactionSettingsPages& settings, ui::ChartPrinting& printing);
+
+    ui::SignalChart* masterSlaveChart() const { return masterSlave_; }
+    ui::SignalChart* summaryChart() const { return summary_; }
+    QTabWidget* breakdown() const { return breakdown_; }
+
+    // One whole run from the current settings: every output is written anew.
+    void lab_i2c_avsz_szimClick();
+
+private:
+    ui::SignalChart* buildChart(QWidget* tab, const QString& name, const QString& stem,
+                                int lanes, const QStringList& captions, const QString& toolStem);
+    void buildOutcome(QWidget* tab);
+    void buildBreakdown(QWidget* tab, const QRect& place);
+    void orderTabs(bool readFirst);
+    void writeOutcome(const Transaction& run);
+    void writeTable(const Transaction& run);
+
+    const TransactionSettingsPages& settings_;
+    ui::ChartPrinting& printing_;
+    ui::SignalChart* masterSlave_ = nullptr;
+    ui::SignalChart* summary_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
+    std::array<ui::SpinField*, 8> counts_{};
+    QLabel* okPicture_ = nullptr;
+    QLabel* errorPicture_ = nullptr;
+    ui::BitTable* table_ = nullptr;
+    QTabWidget* breakdown_ = nullptr;
+    std::array<QWidget*, 7> pages_{};
+    ui::AddressBreakdown* writeAddress_ = nullptr;
+    ui::AddressBreakdown* readAddress_ = nullptr;
+    ui::DataBreakdown* writeData_ = nullptr;
+    ui::DataBreakdown* readData_ = nullptr;
+};
+
+} // namespace i2c::advetszim

@@ -1,0 +1,383 @@
+#include "i2c_advetszim/ui/transaction_settings_pages.h"
+
+#include "i2c/ui/display_group.h"
+#include "i2c/ui/radio_group.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c/ui/spin_field.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace i2c::advetszim {
+
+namespace {
+
+QString t(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QLabel* label(const QString& text, QWidget* parent, int x, int y, const QString& name = QString(),
+              int wrapWidth = 0) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    if (wrapWidth > 0) {
+        l->setWordWrap(true);
+        l->setFixedWidth(wrapWidth);
+    }
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QLabel* heading(const QString& text, QWidget* parent, int x, int y) {
+    QLabel* l = label(text, parent, x, y);
+    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    l->adjustSize();
+    return l;
+}
+
+QLabel* warning(const QString& name, const QString& text, QWidget* parent, int x, int y) {
+    QLabel* l = label(text, parent, x, y, name);
+    l->setStyleSheet(QStringLiteral("font-weight: bold; color: #c00000;"));
+    l->adjustSize();
+    l->hide();
+    return l;
+}
+
+void rule(QWidget* parent, int y) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(8, y, 780, 2);
+}
+
+ui::SpinField* countField(const QString& name, QWidget* parent, int x, int y) {
+    auto* field = new ui::SpinField(1, 4, 4, parent);
+    field->setObjectName(name);
+    field->setFixedWidth(56);
+    field->move(x, y);
+    field->adjustSize();
+    return field;
+}
+
+struct RateItem {
+    const char* text;
+    int rate;
+};
+const std::array<RateItem, 6> rateItems = {{
+    {"10 000 bps (normál mód)", 10000},
+    {"50 000 bps  (normál mód)", 50000},
+    {"100 000 bps (normál mód)", 100000},
+    {"400 000 bps (gyors mód)", 400000},
+    {"1 000 000 bps (gyors mód plussz)", 1000000},
+    {"3 400 000 bps (nagysebességű mód)", 3400000},
+}};
+
+constexpr int valueX = 90;
+constexpr int chartX = 330;
+
+const QString sizeNote = QString::fromUtf8(
+    "Az adathossz nem része a protokollnak, mivel korlátlan számú adat küldhető egy adásvétel "
+    "során. Így az adathossz beállítás csak egy szimulációs korlátozás az egyszerű megértés "
+    "érdekében.");
+
+} // namespace
+
+TransactionSettingsPages::TransactionSettingsPages(QWidget* masterPage1, QWidget* masterPage2,
+                                                   QWidget* slavePage1)
+    : QObject(masterPage1) {
+    heading(t("Master egység beállításai"), masterPage1, 8, 6);
+    label(t("Kommunikáció általános beállításai:"), masterPage1, 8, 40);
+    mode_ = new ui::RadioGroup(t("Adatküldés"), {t("adás"), t("vétel"), t("adás és vétel")}, 3,
+                               masterPage1);
+    mode_->setObjectName("lab_i2c_avsz_m_adatkulde");
+    mode_->setItemIndex(2);
+    mode_->move(230, 26);
+    mode_->resize(mode_->sizeHint());
+    order_ = new ui::RadioGroup(t("Adás, vétel sorrend"), {t("adás, vétel"), t("vétel, adás")}, 2,
+                                masterPage1);
+    order_->setObjectName("lab_i2c_avsz_m_advetsorrend");
+    order_->setItemIndex(0);
+    order_->move(240 + mode_->width(), 26);
+    order_->resize(order_->sizeHint());
+    buildParty(masterPage1, master_, "lab_i2c_avsz_m_", t("Címbeállítások:"), t("Célcím:"), 76);
+    buildMasterReceive(masterPage1, 500);
+
+    buildRatePage(masterPage2);
+
+    heading(t("Slave egység beállításai"), slavePage1, 8, 6);
+    label(t("Kommunikáció általános beállításai:"), slavePage1, 8, 30);
+    label(t("A Slave egység nem kezdeményezhet sem adást, sem vételt, erre csak a Master egységnek "
+            "van meg a jogosultsága. A Slave egység csak a Master egység által kezdeményezett "
+            "irányú kommunikációt szolgálhatja ki."),
+          slavePage1, 230, 30, QString(), 540);
+    buildParty(slavePage1, slave_, "lab_i2c_avsz_s_", t("Címbeállítások:"), t("Saját cím:"), 76);
+    buildSlaveReceive(slavePage1, 500);
+
+    connect(mode_, &ui::RadioGroup::clicked, this,
+            &TransactionSettingsPages::lab_i2c_avsz_m_adatkuldeClick);
+    connect(master_.addressType, &ui::RadioGroup::clicked, this,
+            [this] { addressTypeRule(master_, true); });
+    connect(slave_.addressType, &ui::RadioGroup::clicked, this,
+            [this] { addressTypeRule(slave_, false); });
+}
+
+void TransactionSettingsPages::buildParty(QWidget* page, PartyControls& party,
+                                          const QString& prefix, const QString& headingText,
+                                          const QString& addressCaption, int top) {
+    rule(page, top);
+    heading(headingText, page, 8, top + 8);
+    party.addressType = new ui::RadioGroup(t("Cím típusa"), {"7 bit", "10 bit"}, 2, page);
+    party.addressType->setObjectName(prefix + "cimtip");
+    party.addressType->setItemIndex(0);
+    party.addressType->move(230, top + 4);
+    party.addressType->resize(party.addressType->sizeHint());
+
+    const int row = top + 56;
+    label(addressCaption, page, 8, row + 4);
+    party.heads7 = ui::DisplayGroup::makeHeadings(ValueKind::Address7, page);
+    party.heads7->move(valueX, row - 16);
+    party.heads7->adjustSize();
+    party.heads10 = ui::DisplayGroup::makeHeadings(ValueKind::Address10, page);
+    party.heads10->move(valueX, row - 16);
+    party.heads10->adjustSize();
+    party.heads10->hide();
+    label("MSB", page, chartX, row - 16);
+    label("LSB", page, chartX + 374 - 22, row - 16);
+    party.address7 = new ui::DisplayGroup({prefix + "cim7", ValueKind::Address7, 8, 119, 8, false}, page);
+    party.address7->move(valueX, row + 2);
+    party.address7->adjustSize();
+    party.address10 = new ui::DisplayGroup({prefix + "cim10", ValueKind::Address10, 0, 1023, 0, false}, page);
+    party.address10->move(valueX, row + 2);
+    party.address10->adjustSize();
+    party.address10->hide();
+    party.addressChart = ui::makePatternChart(prefix + "cimc", prefix + "cims", 7, page);
+    party.addressChart->setGeometry(chartX, row, 374, 33);
+    party.address7->attachPattern(party.addressChart, prefix + "cims");
+    party.address10->attachPattern(party.addressChart, prefix + "cims");
+
+    const int sendTop = row + 44;
+    rule(page, sendTop);
+    heading(t("Küldendő adatok:"), page, 8, sendTop + 8);
+    party.sendForbidden = warning(prefix + "aktilt", t("Adatküldés tiltott!"), page, 8, sendTop + 30);
+
+    // The send group: length, column heads, four byte rows and the note, shown and hidden whole.
+    party.sendGroup = new QWidget(page);
+    party.sendGroup->setGeometry(0, sendTop + 26, 800, 224);
+    QWidget* g = party.sendGroup;
+    label(t("Adathossz:"), g, 8, 4, prefix + "ahl");
+    party.length = countField(prefix + "adathossz", g, valueX, 0);
+    label("DEC", g, valueX + 62, 4, prefix + "ahdecl");
+    const int heads = 30;
+    const char* headNames[] = {"decl", "hexl", "binl", "asciil"};
+    const char* headTexts[] = {"DEC", "HEX", "BIN", "ASCII"};
+    int x = valueX;
+    for (int c = 0; c < 4; ++c) {
+        label(headTexts[c], g, x, heads, prefix + headNames[c]);
+        x += ui::DisplayGroup::columnWidth(ValueKind::Byte, c) + 4;
+    }
+    label("MSB", g, chartX, heads, prefix + "msbl");
+    label("LSB", g, chartX + 290 - 22, heads, prefix + "lsbl");
+    for (int i = 0; i < 4; ++i) {
+        const int y = heads + 18 + i * 36;
+        const QString n = QString::number(i + 1);
+        QLabel* caption = label(n + t(". adat:"), g, 8, y + 6, prefix + "d" + n + "l");
+        auto* group = new ui::DisplayGroup({prefix + "d" + n, ValueKind::Byte, 0, 255, 0, false}, g);
+        group->move(valueX, y + 2);
+        group->adjustSize();
+        ui::SignalChart* chart = ui::makePatternChart(prefix + "d" + n + "c", prefix + "d" + n + "s", 8, g);
+        chart->setGeometry(chartX, y, 290, 33);
+        group->attachPattern(chart, prefix + "d" + n + "s");
+        party.bytes[static_cast<std::size_t>(i)] = group;
+        party.byteRows[static_cast<std::size_t>(i)] = {caption, group, chart};
+    }
+    label(sizeNote, g, 8, heads + 18 + 4 * 36 + 2, prefix + "ahsziml", 760);
+    connect(party.length, &ui::SpinField::changed, this, [&party] { byteRowRule(party); });
+}
+
+void TransactionSettingsPages::buildMasterReceive(QWidget* page, int top) {
+    rule(page, top);
+    heading(t("Vételi adatok:"), page, 8, top + 8);
+    master_.receiveForbidden = warning("lab_i2c_avsz_m_avtilt", t("Adatvétel tiltott!"), page, 8, top + 30);
+    master_.receiveGroup = new QWidget(page);
+    master_.receiveGroup->setGeometry(0, top + 26, 800, 110);
+    QWidget* g = master_.receiveGroup;
+    master_.nack = new QCheckBox(t("NACK jel generálás"), g);
+    master_.nack->setObjectName("lab_i2c_avsz_m_nackvane");
+    master_.nack->setChecked(true);
+    master_.nack->move(8, 2);
+    master_.nack->adjustSize();
+    label(t("Adathossz:"), g, 200, 4, "lab_i2c_avsz_m_nackahl");
+    master_.nackCount = countField("lab_i2c_avsz_m_nackah", g, 270, 0);
+    label("DEC", g, 332, 4, "lab_i2c_avsz_m_nackdecl");
+    label(t("Ennyi darab vett bájt után a Master egység NACK jelet fog generálni és a további adás "
+            "megszakad."),
+          g, 8, 30, "lab_i2c_avsz_m_nackl", 760);
+    label(t("A NACK jel generálás Master egység adatvétele esetén kötelező."), g, 8, 52,
+          "lab_i2c_avsz_m_nacksziml", 760);
+    // The Master always answers the last byte it reads with NACK: the box cannot be cleared.
+    connect(master_.nack, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on) {
+            master_.nack->setChecked(true);
+        }
+    });
+}
+
+void TransactionSettingsPages::buildSlaveReceive(QWidget* page, int top) {
+    rule(page, top);
+    heading(t("Vételi adatok:"), page, 8, top + 8);
+    slave_.receiveForbidden = warning("lab_i2c_avsz_s_avtilt", t("Adatvétel tiltott!"), page, 8, top + 30);
+    slave_.receiveGroup = new QWidget(page);
+    slave_.receiveGroup->setGeometry(0, top + 26, 800, 130);
+    QWidget* g = slave_.receiveGroup;
+    slave_.nack = new QCheckBox(t("NACK jel generálás"), g);
+    slave_.nack->setObjectName("lab_i2c_avsz_s_nackvane");
+    slave_.nack->setChecked(true);
+    slave_.nack->move(8, 2);
+    slave_.nack->adjustSize();
+    slaveNackDetails_[0] = label(t("Adathossz:"), g, 200, 4, "lab_i2c_avsz_s_nackahl");
+    slave_.nackCount = countField("lab_i2c_avsz_s_nackah", g, 270, 0);
+    slaveNackDetails_[1] = slave_.nackCount;
+    slaveNackDetails_[2] = label("DEC", g, 332, 4, "lab_i2c_avsz_s_nackdecl");
+    slaveNackDetails_[3] = label(t("Ennyi darab vett bájt után a Slave egység NACK jelet küld, és az "
+                                   "adatátvitel megszakad."),
+                                 g, 8, 30, "lab_i2c_avsz_s_nackl", 760);
+    label(t("A NACK jel generálásának akkor van jelentősége, ha fix méretű adatcsomagokról van szó. "
+            "Ha az adatcsomag mérete változik, akkor érdemesebb kikapcsolni. Ekkor a Slave minden "
+            "méretű adatcsomag kezelésére alkalmassá válik (megfelelő programozás esetén)."),
+          g, 8, 54, "lab_i2c_avsz_s_nackinfl", 760);
+    connect(slave_.nack, &QCheckBox::toggled, this, [this](bool on) {
+        for (QWidget* w : slaveNackDetails_) {
+            w->setVisible(on);
+        }
+    });
+}
+
+void TransactionSettingsPages::buildRatePage(QWidget* page) {
+    heading(t("Master egység beállításai"), page, 8, 6);
+    heading(t("Adatátviteli beállítások:"), page, 8, 40);
+    label(t("Adatátviteli sebesség:"), page, 8, 76);
+    rate_ = new ui::SpinField(10000, 3400000, 100000, page);
+    rate_->setObjectName("lab_i2c_avsz_m_seb");
+    rate_->setFixedWidth(96);
+    rate_->move(150, 72);
+    rate_->adjustSize();
+    label("bps", page, 252, 76);
+    QStringList items;
+    for (const RateItem& item : rateItems) {
+        items << t(item.text);
+    }
+    rateList_ = new ui::RadioGroup(t("Leggyakrabban használt adatátviteli sebességek"), items, 2, page);
+    rateList_->setObjectName("lab_i2c_avsz_m_sebrg");
+    rateList_->setItemIndex(2);
+    rateList_->move(8, 110);
+    rateList_->resize(rateList_->sizeHint().width() + 20, rateList_->sizeHint().height());
+    int y = 110 + rateList_->height() + 16;
+    for (const char* text : {"Üzemmódok értelmezése:", "0-100kbps: normál mód", "0-400kbps: gyors mód",
+                             "0-1Mbps: gyors mód plussz", "0-3,4Mbps: nagysebességű mód"}) {
+        label(t(text), page, 8, y);
+        y += 18;
+    }
+    connect(rate_, &ui::SpinField::changed, this, &TransactionSettingsPages::lab_i2c_avsz_m_sebChange);
+    connect(rateList_, &ui::RadioGroup::clicked, this, &TransactionSettingsPages::lab_i2c_avsz_m_sebrgClick);
+}
+
+void TransactionSettingsPages::lab_i2c_avsz_m_adatkuldeClick() {
+    const int item = mode_->itemIndex();
+    const bool send = item <= 0;
+    const bool receive = item == 1;
+    const bool both = item >= 2;
+    master_.sendGroup->setVisible(send || both);
+    for (auto& row : master_.byteRows) {
+        for (QWidget* w : row) {
+            w->show();
+        }
+    }
+    order_->setVisible(both && master_.addressType->itemIndex() == 0);
+    slave_.sendGroup->setVisible(receive || both);
+    for (auto& row : slave_.byteRows) {
+        for (QWidget* w : row) {
+            w->show();
+        }
+    }
+    master_.sendForbidden->setVisible(receive);
+    master_.receiveForbidden->setVisible(send);
+    master_.receiveGroup->setVisible(receive || both);
+    slave_.sendForbidden->setVisible(send);
+    slave_.receiveForbidden->setVisible(receive);
+    slave_.receiveGroup->setVisible(send || both);
+    for (QWidget* w : slaveNackDetails_) {
+        w->show();
+    }
+}
+
+void TransactionSettingsPages::addressTypeRule(PartyControls& party, bool isMaster) {
+    const bool tenBit = party.addressType->itemIndex() == 1;
+    if (isMaster) {
+        order_->setVisible(!tenBit && mode_->itemIndex() == 2);
+    }
+    party.address7->setVisible(!tenBit);
+    party.heads7->setVisible(!tenBit);
+    party.address10->setVisible(tenBit);
+    party.heads10->setVisible(tenBit);
+    party.addressChart->setBottomMaximum(tenBit ? 10 : 7);
+    ui::DisplayGroup* group = tenBit ? party.address10 : party.address7;
+    group->setValue(0);
+    group->refresh();
+}
+
+void TransactionSettingsPages::byteRowRule(PartyControls& party) {
+    const int n = std::max(party.length->value(), 1);
+    for (int i = 0; i < 4; ++i) {
+        for (QWidget* w : party.byteRows[static_cast<std::size_t>(i)]) {
+            w->setVisible(i + 1 <= n);
+        }
+    }
+}
+
+void TransactionSettingsPages::lab_i2c_avsz_m_sebChange() {
+    rateList_->setItemIndex(-1);
+    const int value = rate_->value();
+    for (std::size_t i = 0; i < rateItems.size(); ++i) {
+        if (rateItems[i].rate == value) {
+            rateList_->setItemIndex(static_cast<int>(i));
+        }
+    }
+}
+
+void TransactionSettingsPages::lab_i2c_avsz_m_sebrgClick() {
+    const int item = rateList_->itemIndex();
+    if (item >= 0 && item < static_cast<int>(rateItems.size())) {
+        rate_->setValue(rateItems[static_cast<std::size_t>(item)].rate);
+    }
+}
+
+TransactionSettings TransactionSettingsPages::settings() const {
+    TransactionSettings s;
+    s.masterTenBit = master_.addressType->itemIndex() == 1;
+    s.masterAddress7 = master_.address7->value();
+    s.masterAddress7Bin = master_.address7->bin()->text().toStdString();
+    s.masterAddress10 = master_.address10->value();
+    s.masterAddress10Bin = master_.address10->bin()->text().toStdString();
+    s.mode = static_cast<TransactionMode>(std::clamp(mode_->itemIndex(), 0, 2) + 1);
+    s.readFirst = order_->itemIndex() == 1;
+    s.masterLength = std::clamp(master_.length->value(), 1, 4);
+    s.masterReadCount = std::clamp(master_.nackCount->value(), 1, 4);
+    s.bitRate = rate_->value();
+    s.slaveTenBit = slave_.addressType->itemIndex() == 1;
+    s.slaveAddress7 = slave_.address7->value();
+    s.slaveAddress10 = slave_.address10->value();
+    s.slaveAddress10Bin = slave_.address10->bin()->text().toStdString();
+    s.slaveLength = std::clamp(slave_.length->value(), 1, 4);
+    s.slaveNack = slave_.nack->isChecked();
+    s.slaveNackCount = std::clamp(slave_.nackCount->value(), 1, 4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        s.masterData[i] = master_.bytes[i]->value();
+        s.masterDataBin[i] = master_.bytes[i]->bin()->text().toStdString();
+        s.slaveData[i] = slave_.bytes[i]->value();
+        s.slaveDataBin[i] = slave_.bytes[i]->bin()->text().toStdString();
+    }
+    return s;
+}
+
+} // namespace i2c::advetszim
