@@ -39,6 +39,10 @@ QLabel* boldLabel(const QString& text, QWidget* parent, int x, int y) {
 
 constexpr int swatchWidth = 150;
 
+// Swatches stand at the right of the page; texts wrap before them.
+int swatchX(const QWidget* page) { return std::max(330, page->width() - swatchWidth - 10); }
+int textWidth(const QWidget* page, int x) { return swatchX(page) - x - 12; }
+
 } // namespace
 
 QWidget* makeSwatch(const QString& name, QWidget* parent) {
@@ -74,8 +78,8 @@ ConditionBreakdown::ConditionBreakdown(QWidget* page, const QString& text,
     check_->setChecked(true);
     check_->move(12, 10);
     check_->adjustSize();
-    label(text, page, 12, 36, 420);
-    makeSwatch(swatchName, page)->move(440, 10);
+    label(text, page, 12, 36, textWidth(page, 12));
+    makeSwatch(swatchName, page)->move(swatchX(page), 10);
     // A result indicator: a click puts the tick straight back.
     connect(check_, &QCheckBox::toggled, this, [this](bool on) {
         if (!on) {
@@ -107,20 +111,22 @@ AddressBreakdown::AddressBreakdown(QWidget* page, const AddressBreakdownNames& n
     type_->setItemIndex(0);
     type_->move(230, 4);
     type_->resize(type_->sizeHint());
-    label(t("A cím típusától függően más a keret felépítése."), page, 230, 52, 200);
+    label(t("A cím típusától függően más a keret felépítése."), page, 230, 52,
+          std::min(200, textWidth(page, 230)));
 
     boldLabel(t("R/W:"), page, 12, 84);
     makeResultText(names.readWrite, names.readWriteText, page)->move(70, 80);
     label(t("Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)"),
-          page, 140, 80, 290);
+          page, 140, 80, textWidth(page, 140));
     boldLabel(t("Nyugta:"), page, 12, 124);
     ack_ = makeResultText(names.ack, t("0/ACK"), page);
     ack_->move(70, 120);
-    label(t("Nyugtát mindig az aktuális foadó egység küld."), page, 140, 124, 290);
+    label(t("Nyugtát mindig az aktuális foadó egység küld."), page, 140, 124,
+          textWidth(page, 140));
 
-    makeSwatch(names.swatchAddress, page)->move(440, 10);
-    makeSwatch(names.swatchReadWrite, page)->move(440, 34);
-    makeSwatch(names.swatchAck, page)->move(440, 58);
+    makeSwatch(names.swatchAddress, page)->move(swatchX(page), 100);
+    makeSwatch(names.swatchReadWrite, page)->move(swatchX(page), 124);
+    makeSwatch(names.swatchAck, page)->move(swatchX(page), 148);
 
     connect(type_, &RadioGroup::clicked, this, &AddressBreakdown::applyRecordedWidth);
 }
@@ -185,10 +191,10 @@ DataBreakdown::DataBreakdown(QWidget* page, const DataBreakdownNames& names, int
         y += count > 2 ? 40 : 44;
     }
     label(t("Az adat bitjei bájtonként MSB...LSB sorrendben kerülnek átküldésre."), page, 12, y + 4,
-          420);
-    bottom_ = y + 24;
-    makeSwatch(names.swatchData, page)->move(440, top + 2);
-    makeSwatch(names.swatchAck, page)->move(440, top + 26);
+          textWidth(page, 12));
+    makeSwatch(names.swatchData, page)->move(12, y + 26);
+    makeSwatch(names.swatchAck, page)->move(12 + swatchWidth + 8, y + 26);
+    bottom_ = y + 46;
 }
 
 void DataBreakdown::setByte(int index, int value) {

@@ -37,7 +37,7 @@ int pixel(double v, double lo, double hi) {
 
 QRectF toQRectF(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
 
-void paintTimeAxis(QPainter& painter, const PlotMapping& map) {
+void paintTimeAxis(QPainter& painter, const PlotMapping& map, const QRect& target) {
     const QFontMetrics metrics = painter.fontMetrics();
     const double minSpacing = metrics.horizontalAdvance(QStringLiteral("0 000 000µs")) + 12.0;
     const std::vector<double> ticks = tickPositions(map.bottom, map.plot.width, minSpacing);
@@ -53,7 +53,10 @@ void paintTimeAxis(QPainter& painter, const PlotMapping& map) {
         const double x = map.x(t);
         const double w = metrics.horizontalAdvance(label);
         painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + 3));
-        painter.drawText(QPointF(x - w / 2, bottom + 4 + metrics.ascent()), label);
+        // Labels at the ends stay inside the chart.
+        const double left = std::clamp(x - w / 2, static_cast<double>(target.left()),
+                                       target.right() - w);
+        painter.drawText(QPointF(left, bottom + 4 + metrics.ascent()), label);
     }
 }
 
@@ -124,7 +127,7 @@ void paintChart(QPainter& painter, const ChartModel& model, const QRect& target)
         painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
         painter.drawRect(toQRectF(map.plot));
         if (model.timeLabelsVisible()) {
-            paintTimeAxis(painter, map);
+            paintTimeAxis(painter, map, target);
         }
         painter.setClipRect(toQRectF(map.plot).adjusted(0, 0, 1, 1));
     }

@@ -81,10 +81,10 @@ TransactionResultPages::TransactionResultPages(QWidget* masterSlaveTab, QWidget*
     : QObject(outcomeTab), settings_(settings), printing_(printing) {
     masterSlave_ = buildChart(masterSlaveTab, "lab_i2c_avsz_msv_chart", "lab_i2c_avsz_msv_", 5,
                               {t("Master adatvonal meghajtása"), t("Slave adatvonal meghajtása"),
-                               t("Adatvonal állapota (SDA)"), t("Órajel (SCL)"), t("Mintavételezés")},
+                               t("Adatvonal állapota (SDA)"), t("Órajel (SCL)"), t("Mintavétel")},
                               "lab_i2c_avsz_msv_");
     summary_ = buildChart(summaryTab, "lab_i2c_avsz_chart", "lab_i2c_avsz_", 3,
-                          {t("Adatvonal állapota (SDA)"), t("Órajel (SCL)"), t("Mintavételezés")},
+                          {t("Adatvonal állapota (SDA)"), t("Órajel (SCL)"), t("Mintavétel")},
                           "lab_i2c_avsz_");
     buildOutcome(outcomeTab);
 }

@@ -101,7 +101,7 @@ TransactionSettingsPages::TransactionSettingsPages(QWidget* masterPage1, QWidget
     order_->move(240 + mode_->width(), 26);
     order_->resize(order_->sizeHint());
     buildParty(masterPage1, master_, "lab_i2c_avsz_m_", t("Címbeállítások:"), t("Célcím:"), 76);
-    buildMasterReceive(masterPage1, 500);
+    buildMasterReceive(masterPage1, 440);
 
     buildRatePage(masterPage2);
 
@@ -112,7 +112,7 @@ TransactionSettingsPages::TransactionSettingsPages(QWidget* masterPage1, QWidget
             "irányú kommunikációt szolgálhatja ki."),
           slavePage1, 230, 30, QString(), 540);
     buildParty(slavePage1, slave_, "lab_i2c_avsz_s_", t("Címbeállítások:"), t("Saját cím:"), 76);
-    buildSlaveReceive(slavePage1, 500);
+    buildSlaveReceive(slavePage1, 440);
 
     connect(mode_, &ui::RadioGroup::clicked, this,
             &TransactionSettingsPages::lab_i2c_avsz_m_adatkuldeClick);
