@@ -1,6 +1,9 @@
 // Formatting routines run on every keystroke in a value field.
 #include "i2c/value_format.h"
 #include "i2c_acsszim/simplified_frames.h"
+#include "i2c_advetszim/table_rows.h"
+#include "i2c_advetszim/transaction.h"
+#include "i2c_advetszim/waveform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,5 +53,21 @@ void BM_SimplifiedFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SimplifiedFrame)->Unit(benchmark::kMicrosecond);
+
+// The largest transaction: 10-bit, both directions, four bytes each way; engine and both
+// renderers.
+void BM_TransactionRun(benchmark::State& state) {
+    i2c::TransactionSettings s;
+    s.masterTenBit = true;
+    s.slaveTenBit = true;
+    s.masterAddress10 = s.slaveAddress10 = 677;
+    s.masterAddress10Bin = s.slaveAddress10Bin = "10 1010 0101";
+    for (auto _ : state) {
+        const i2c::Transaction run = i2c::runTransaction(s);
+        benchmark::DoNotOptimize(i2c::renderWaveform(run.steps, run.bitTime));
+        benchmark::DoNotOptimize(i2c::renderTable(run.steps));
+    }
+}
+BENCHMARK(BM_TransactionRun)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "i2c/ui/radio_group.h"
 #include "i2c_acsszim/ui/composite_result_page.h"
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
+#include "i2c_advetszim/ui/transaction_result_pages.h"
 #include "i2c/ui/chart_painter.h"
 
 #include <QApplication>
@@ -69,6 +70,21 @@ void BM_CompositeRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CompositeRun)->Unit(benchmark::kMillisecond);
+
+// One press of the transaction's "Szimuláció" to every output written and the chart repainted.
+void BM_TransactionPress(benchmark::State& state) {
+    i2c::ui::RecordedMessages messages;
+    foprogram::TForm1 form(benchEnvironment(messages));
+    form.show();
+    form.Adsvtelszimulci4Click();
+    form.pages().transactionTabs->setCurrentIndex(3);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form.lab_i2c_avsz_szimClick();
+        form.transactionResult().masterSlaveChart()->repaint();
+    }
+}
+BENCHMARK(BM_TransactionPress)->Unit(benchmark::kMillisecond);
 
 // The whole window: construction with its start-up sequence, then one paint of it.
 void BM_MainWindowConstructAndPaint(benchmark::State& state) {

@@ -26,6 +26,20 @@ public:
 
     TransactionCharts take() { return std::move(out_); }
 
+    // Room for every point up front: a byte clock adds 18 clock and 27 mark points, a bit step
+    // at most a few per bit.
+    void reserveFor(std::size_t steps) {
+        for (Trace* t : {&out_.master, &out_.slave, &out_.sda, &out_.summarySda}) {
+            t->reserve(steps * 8);
+        }
+        for (Trace* t : {&out_.scl, &out_.summaryScl}) {
+            t->reserve(steps * 8);
+        }
+        for (Trace* t : {&out_.sample, &out_.summarySample}) {
+            t->reserve(steps * 12);
+        }
+    }
+
     void step(const TransactionStep& st) {
         switch (st.kind) {
         case StepKind::Start:
@@ -241,6 +255,7 @@ private:
 
 TransactionCharts renderWaveform(const std::vector<TransactionStep>& steps, double bitTime) {
     Renderer r(bitTime);
+    r.reserveFor(steps.size());
     for (const TransactionStep& step : steps) {
         r.step(step);
     }
