@@ -31,6 +31,9 @@ BitTable::BitTable(const std::vector<int>& columnWidths, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
+    // The narrow columns show their whole texts ("1/NACK" in 44 pixels).
+    setTextElideMode(Qt::ElideNone);
+    setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 1px; }"));
     QPalette p = palette();
     p.setColor(QPalette::Base, toQColor(readOnlyFieldBackground));
     setPalette(p);

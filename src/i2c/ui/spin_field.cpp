@@ -42,9 +42,15 @@ void SpinField::setResultField(bool result) {
     setReadOnly(result);
     setButtonSymbols(result ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
     setFocusPolicy(result ? Qt::ClickFocus : Qt::WheelFocus);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, result ? toQColor(readOnlyFieldBackground) : QColor(Qt::white));
-    setPalette(p);
+    setFieldBackground(result ? toQColor(readOnlyFieldBackground) : QColor(Qt::white));
+}
+
+void SpinField::setFieldBackground(const QColor& colour) {
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(lineEdit())}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, colour);
+        w->setPalette(p);
+    }
 }
 
 void SpinField::stepBy(int steps) {

@@ -24,6 +24,8 @@ public:
 
     // A read-only result field: no buttons, no typing, the result-field background.
     void setResultField(bool result);
+    // The background of the field's text area.
+    void setFieldBackground(const QColor& colour);
 
     // The editor inside, as typing and pasting reach it.
     using QAbstractSpinBox::lineEdit;

@@ -66,10 +66,8 @@ const char* const tabCaptions[7] = {"start feltétel", "cím (W)", "adat (W)", "
 
 // A difference other than 0 is shown in red.
 void colourDifference(ui::SpinField* field) {
-    QPalette p = field->palette();
-    p.setColor(QPalette::Base, field->value() != 0 ? QColor(255, 0, 0)
-                                                   : ui::toQColor(readOnlyFieldBackground));
-    field->setPalette(p);
+    field->setFieldBackground(field->value() != 0 ? ui::toQColor(0x0000FF)
+                                                  : ui::toQColor(readOnlyFieldBackground));
 }
 
 } // namespace
