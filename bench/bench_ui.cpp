@@ -97,8 +97,9 @@ void BM_MainWindowConstructAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_MainWindowConstructAndPaint)->Unit(benchmark::kMillisecond);
 
-struct NoPrinting : i2c::ui::ChartPrinting {
+struct NoPrinting : i2c::ui::ChartActions {
     void printChart(const i2c::ui::SignalChart&) override {}
+    void saveChart(const i2c::ui::SignalChart&, const i2c::ui::ChartExport&) override {}
 };
 
 // One change of an address field through its handler to the repainted chart.

@@ -15,7 +15,12 @@
 
 #include <QPushButton>
 
+#include "i2c/ui/chart_export.h"
+#include "i2c/ui/signal_chart.h"
+
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -180,6 +185,29 @@ void TForm1::printChart(const i2c::ui::SignalChart& chart) {
 }
 
 void TForm1::lab_i2c_avsz_szimClick() { transactionResult_->lab_i2c_avsz_szimClick(); }
+
+void TForm1::saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartExport& what) {
+    QFileDialog dialog(this, text("Nézet mentése"));
+    dialog.setObjectName("SaveDialog1");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(i2c::ui::exportFilters(what));
+    dialog.selectFile(chart.objectName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const i2c::ui::ExportFormat format = i2c::ui::formatOfFilter(dialog.selectedNameFilter());
+    QString path = dialog.selectedFiles().front();
+    // The filter's extension is added when the name has none.
+    const QString extension = dialog.selectedNameFilter().section("*", 1).section(")", 0, 0);
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += extension;
+    }
+    try {
+        i2c::ui::exportChart(chart, what, format, path);
+    } catch (const std::exception& error) {
+        environment_.messages->error(QString::fromUtf8(error.what()));
+    }
+}
 
 void TForm1::ido_kiirTimer() {
     statusPanels_[2]->setText(clockText(environment_.now ? environment_.now()

@@ -31,7 +31,7 @@ namespace foprogram {
 
 class InfoPanel;
 
-class TForm1 : public QMainWindow, public i2c::ui::ChartPrinting {
+class TForm1 : public QMainWindow, public i2c::ui::ChartActions {
     Q_OBJECT
 
 public:
@@ -56,6 +56,8 @@ public:
 
     // The print dialog, then the chart on one landscape page of the window's printer.
     void printChart(const i2c::ui::SignalChart& chart) override;
+    // The save dialog, then the file in the chosen format.
+    void saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartExport& what) override;
 
     void lab_i2c_avsz_szimClick();
     void ido_kiirTimer();

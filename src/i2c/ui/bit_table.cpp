@@ -72,6 +72,22 @@ void BitTable::setCellText(int row, int column, const QString& text) {
     cell->setText(text);
 }
 
+std::vector<QStringList> BitTable::rows() const {
+    std::vector<QStringList> out;
+    for (int r = 0; r < rowCount(); ++r) {
+        QStringList cells;
+        bool any = false;
+        for (int c = 0; c < columnCount(); ++c) {
+            cells << cellText(r, c);
+            any = any || !cells.back().isEmpty();
+        }
+        if (any) {
+            out.push_back(cells);
+        }
+    }
+    return out;
+}
+
 void BitTable::prepare(int rows) {
     clearContents();
     setRowCount(rows);

@@ -3,6 +3,8 @@
 
 #include <QTableWidget>
 
+#include <QStringList>
+
 #include <vector>
 
 namespace i2c::ui {
@@ -21,6 +23,8 @@ public:
     void setRowCount(int rows);
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
+    // The heading row and every body row that holds a text, as the grid shows them.
+    std::vector<QStringList> rows() const;
     // Empties every body cell and prepares the given number of rows (heading included).
     void prepare(int rows = preparedRows);
 };

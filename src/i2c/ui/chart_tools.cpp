@@ -23,9 +23,14 @@ void scaleTimeSpan(SignalChart& chart, double factor) {
 }
 
 void printChartLandscape(const SignalChart& chart, QPrinter& printer) {
+    printChartLandscape(chart.model(), chart.size(), chart.font(), chart.objectName(), printer);
+}
+
+void printChartLandscape(const ChartModel& model, QSize chartSize, const QFont& font,
+                         const QString& name, QPrinter& printer) {
     const QPageLayout::Orientation previous = printer.pageLayout().orientation();
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(chart.objectName());
+    printer.setDocName(name);
     QPainter painter;
     if (!painter.begin(&printer)) {
         printer.setPageOrientation(previous);
@@ -34,7 +39,7 @@ void printChartLandscape(const SignalChart& chart, QPrinter& printer) {
     // The chart is scaled up whole, so the page keeps its on-screen proportions; a margin of a
     // twentieth of the chart's own size surrounds it.
     const QRect page = painter.viewport();
-    const QSize size = chart.size().isEmpty() ? QSize(725, 412) : chart.size();
+    const QSize size = chartSize.isEmpty() ? QSize(725, 412) : chartSize;
     const double marginX = size.width() / 20.0;
     const double marginY = size.height() / 20.0;
     const double scale = std::min(page.width() / (size.width() + 2 * marginX),
@@ -42,8 +47,8 @@ void printChartLandscape(const SignalChart& chart, QPrinter& printer) {
     painter.translate(page.left() + (page.width() - size.width() * scale) / 2,
                       page.top() + (page.height() - size.height() * scale) / 2);
     painter.scale(scale, scale);
-    painter.setFont(chart.font());
-    paintChart(painter, chart.model(), QRect(QPoint(0, 0), size));
+    painter.setFont(font);
+    paintChart(painter, model, QRect(QPoint(0, 0), size));
     painter.end();
     printer.setPageOrientation(previous);
 }

@@ -2,6 +2,12 @@
 // landscape page, and double or halve its visible time span.
 #pragma once
 
+#include "i2c/chart_model.h"
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
 class QPrinter;
 
 namespace i2c::ui {
@@ -15,17 +21,22 @@ void copyChartBitmap(const SignalChart& chart);
 // its shape, the job named after the chart; the printer's orientation is restored afterwards.
 // Throws std::runtime_error when the printer cannot be started.
 void printChartLandscape(const SignalChart& chart, QPrinter& printer);
+void printChartLandscape(const ChartModel& model, QSize size, const QFont& font,
+                         const QString& name, QPrinter& printer);
 
 // Keeps the left end of the time axis and multiplies the visible span: 2 compresses the
 // picture (twice the time in view), 0.5 stretches it. No limit either way.
 void scaleTimeSpan(SignalChart& chart, double factor);
 
-// Shows the print dialog and, when the user confirms it, prints the chart; the window
-// implements it, since it owns the printer and the message boxes.
-class ChartPrinting {
+struct ChartExport;
+
+// The actions of a chart's buttons that need the window: printing through its printer and
+// print dialog, saving through a file dialog; failures go to its message boxes.
+class ChartActions {
 public:
-    virtual ~ChartPrinting() = default;
+    virtual ~ChartActions() = default;
     virtual void printChart(const SignalChart& chart) = 0;
+    virtual void saveChart(const SignalChart& chart, const ChartExport& what) = 0;
 };
 
 } // namespace i2c::ui

@@ -4,6 +4,7 @@
 #include "i2c/colour.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/breakdown_tabs.h"
+#include "i2c/ui/chart_export.h"
 #include "i2c/ui/chart_tools.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/ui/signal_chart.h"
@@ -52,8 +53,8 @@ const char* const tabCaptions[] = {"start feltétel", "cím (W)", "adat (W)", "i
 } // namespace
 
 CompositeResultPage::CompositeResultPage(QWidget* page, const CompositeSettingsPage& settings,
-                                         ui::ChartPrinting& printing)
-    : QObject(page), settings_(settings), printing_(printing) {
+                                         ui::ChartActions& actions)
+    : QObject(page), settings_(settings), actions_(actions) {
     buildChart(page);
     buildTools(page);
     buildBreakdown(page);
@@ -95,8 +96,14 @@ void CompositeResultPage::buildTools(QWidget* page) {
                                        {chartPlace.right() - 62 - 62 - 4, y, 62, 51}, page);
     QPushButton* stretch = toolButton("lab_i2c_acssz_tengelynov", QString(), "stretch",
                                       {chartPlace.right() - 62 + 1, y, 62, 51}, page);
+    QPushButton* save = toolButton("lab_i2c_acssz_nezetmentes", t("Nézet mentése        "), "save",
+                                   {chartPlace.left() + 368, y, 178, 51}, page);
+    connect(save, &QPushButton::clicked, this, [this] {
+        actions_.saveChart(*chart_, ui::packetChartExport(stem, ChartFamily::Composite,
+                                                          [this] { return table_->rows(); }));
+    });
     connect(copy, &QPushButton::clicked, this, [this] { ui::copyChartBitmap(*chart_); });
-    connect(print, &QPushButton::clicked, this, [this] { printing_.printChart(*chart_); });
+    connect(print, &QPushButton::clicked, this, [this] { actions_.printChart(*chart_); });
     connect(compress, &QPushButton::clicked, this, [this] { ui::scaleTimeSpan(*chart_, 2.0); });
     connect(stretch, &QPushButton::clicked, this, [this] { ui::scaleTimeSpan(*chart_, 0.5); });
 

@@ -14,7 +14,7 @@ class QWidget;
 namespace i2c::ui {
 class AddressBreakdown;
 class BitTable;
-class ChartPrinting;
+class ChartActions;
 class DataBreakdown;
 class SignalChart;
 } // namespace i2c::ui
@@ -28,7 +28,7 @@ class CompositeResultPage : public QObject {
 
 public:
     CompositeResultPage(QWidget* page, const CompositeSettingsPage& settings,
-                        ui::ChartPrinting& printing);
+                        ui::ChartActions& actions);
 
     ui::SignalChart* chart() const { return chart_; }
     ui::BitTable* table() const { return table_; }
@@ -45,7 +45,7 @@ private:
     void writeBreakdown(const CompositeFrame& frame);
 
     const CompositeSettingsPage& settings_;
-    ui::ChartPrinting& printing_;
+    ui::ChartActions& actions_;
     ui::SignalChart* chart_ = nullptr;
     ui::BitTable* table_ = nullptr;
     QTabWidget* breakdown_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "i2c/colour.h"
 #include "i2c/levels.h"
+#include "i2c/ui/chart_export.h"
 #include "i2c/ui/chart_tools.h"
 #include "i2c/ui/display_group.h"
 #include "i2c/ui/frame_strip.h"
@@ -83,8 +84,8 @@ QString SimplifiedFrameTab::prefixOf(PacketType type) {
 }
 
 SimplifiedFrameTab::SimplifiedFrameTab(PacketType type, QWidget* page,
-                                       ui::ChartPrinting& printing)
-    : QObject(page), type_(type), prefix_(prefixOf(type)), printing_(printing) {
+                                       ui::ChartActions& actions)
+    : QObject(page), type_(type), prefix_(prefixOf(type)), actions_(actions) {
     buildInputs(page);
     buildChart(page);
     buildStrips(page);
@@ -221,8 +222,16 @@ void SimplifiedFrameTab::buildButtons(QWidget* page) {
     print->setIcon(ui::pictureIcon("printer"));
     print->setIconSize({28, 28});
     print->setGeometry(stripPlace.right() - 178 + 1, stripPlace.bottom() + 8, 178, 51);
+    auto* save = new QPushButton(t("Nézet mentése        "), page);
+    save->setObjectName(prefix_ + "nezetmentes");
+    save->setIcon(ui::pictureIcon("save"));
+    save->setIconSize({28, 28});
+    save->setGeometry(stripPlace.right() - 3 * 178 - 10, stripPlace.bottom() + 8, 178, 51);
     connect(copy, &QPushButton::clicked, this, [this] { ui::copyChartBitmap(*chart_); });
-    connect(print, &QPushButton::clicked, this, [this] { printing_.printChart(*chart_); });
+    connect(print, &QPushButton::clicked, this, [this] { actions_.printChart(*chart_); });
+    connect(save, &QPushButton::clicked, this, [this] {
+        actions_.saveChart(*chart_, ui::packetChartExport(prefix_, ChartFamily::Simplified));
+    });
 }
 
 SimplifiedInputs SimplifiedFrameTab::readInputs() const {

@@ -15,7 +15,7 @@ class QPushButton;
 class QWidget;
 
 namespace i2c::ui {
-class ChartPrinting;
+class ChartActions;
 class DisplayGroup;
 class FrameStrip;
 class RadioGroup;
@@ -29,7 +29,7 @@ class SimplifiedFrameTab : public QObject {
 
 public:
     // Builds the controls onto the page; the name prefix follows from the frame type.
-    SimplifiedFrameTab(PacketType type, QWidget* page, ui::ChartPrinting& printing);
+    SimplifiedFrameTab(PacketType type, QWidget* page, ui::ChartActions& actions);
 
     PacketType type() const { return type_; }
     static QString prefixOf(PacketType type);
@@ -56,7 +56,7 @@ private:
 
     PacketType type_;
     QString prefix_;
-    ui::ChartPrinting& printing_;
+    ui::ChartActions& actions_;
     ui::DisplayGroup* address_ = nullptr;
     ui::DisplayGroup* firstData_ = nullptr;
     ui::DisplayGroup* secondData_ = nullptr;

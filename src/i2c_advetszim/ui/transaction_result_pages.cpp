@@ -3,6 +3,7 @@
 #include "i2c/colour.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/breakdown_tabs.h"
+#include "i2c/ui/chart_export.h"
 #include "i2c/ui/chart_tools.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/ui/qt_colour.h"
@@ -75,8 +76,8 @@ void colourDifference(ui::SpinField* field) {
 TransactionResultPages::TransactionResultPages(QWidget* masterSlaveTab, QWidget* summaryTab,
                                                QWidget* outcomeTab,
                                                const TransactionSettingsPages& settings,
-                                               ui::ChartPrinting& printing)
-    : QObject(outcomeTab), settings_(settings), printing_(printing) {
+                                               ui::ChartActions& actions)
+    : QObject(outcomeTab), settings_(settings), actions_(actions) {
     masterSlave_ = buildChart(masterSlaveTab, "lab_i2c_avsz_msv_chart", "lab_i2c_avsz_msv_", 5,
                               {t("Master adatvonal meghajtása"), t("Slave adatvonal meghajtása"),
                                t("Adatvonal állapota (SDA)"), t("Órajel (SCL)"), t("Mintavétel")},
@@ -127,8 +128,15 @@ ui::SignalChart* TransactionResultPages::buildChart(QWidget* tab, const QString&
                                        {chartPlace.right() - 62 - 62 - 4, y, 62, 51}, tab);
     QPushButton* stretch = toolButton(toolStem + "tengelynov", QString(), "stretch",
                                       {chartPlace.right() - 62 + 1, y, 62, 51}, tab);
+    QPushButton* save = toolButton(toolStem + "nezetmentes", t("Nézet mentése        "), "save",
+                                   {chartPlace.left() + 368, y, 178, 51}, tab);
+    const ChartFamily family = lanes == 5 ? ChartFamily::MasterSlave : ChartFamily::Summary;
+    connect(save, &QPushButton::clicked, this, [this, chart, stem, family] {
+        actions_.saveChart(*chart, ui::transactionChartExport(stem, family,
+                                                              [this] { return table_->rows(); }));
+    });
     connect(copy, &QPushButton::clicked, this, [chart] { ui::copyChartBitmap(*chart); });
-    connect(print, &QPushButton::clicked, this, [this, chart] { printing_.printChart(*chart); });
+    connect(print, &QPushButton::clicked, this, [this, chart] { actions_.printChart(*chart); });
     connect(compress, &QPushButton::clicked, this, [chart] { ui::scaleTimeSpan(*chart, 2.0); });
     connect(stretch, &QPushButton::clicked, this, [chart] { ui::scaleTimeSpan(*chart, 0.5); });
     return chart;

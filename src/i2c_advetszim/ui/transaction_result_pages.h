@@ -16,7 +16,7 @@ class QWidget;
 namespace i2c::ui {
 class AddressBreakdown;
 class BitTable;
-class ChartPrinting;
+class ChartActions;
 class DataBreakdown;
 class SignalChart;
 class SpinField;
@@ -31,7 +31,7 @@ class TransactionResultPages : public QObject {
 
 public:
     TransactionResultPages(QWidget* masterSlaveTab, QWidget* summaryTab, QWidget* outcomeTab,
-                           const TransactionSettingsPages& settings, ui::ChartPrinting& printing);
+                           const TransactionSettingsPages& settings, ui::ChartActions& actions);
 
     ui::SignalChart* masterSlaveChart() const { return masterSlave_; }
     ui::SignalChart* summaryChart() const { return summary_; }
@@ -50,7 +50,7 @@ private:
     void writeTable(const Transaction& run);
 
     const TransactionSettingsPages& settings_;
-    ui::ChartPrinting& printing_;
+    ui::ChartActions& actions_;
     ui::SignalChart* masterSlave_ = nullptr;
     ui::SignalChart* summary_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;

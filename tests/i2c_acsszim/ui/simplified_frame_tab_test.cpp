@@ -26,8 +26,12 @@
 namespace i2c::acsszim {
 namespace {
 
-struct NoPrinting : ui::ChartPrinting {
+struct NoPrinting : ui::ChartActions {
     void printChart(const ui::SignalChart& chart) override { printed.push_back(chart.objectName()); }
+    void saveChart(const ui::SignalChart& chart, const ui::ChartExport&) override {
+        saved.push_back(chart.objectName());
+    }
+    QStringList saved;
     QStringList printed;
 };
 

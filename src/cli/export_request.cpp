@@ -1,0 +1,272 @@
+#include "cli/export_request.h"
+
+#include "i2c/value_format.h"
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace cli {
+
+namespace {
+
+using i2c::PacketType;
+
+struct Invalid {
+    std::string message;
+};
+
+std::optional<long long> parseNumber(const std::string& text) {
+    long long value = 0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        begin += 2;
+        base = 16;
+    }
+    if (begin == end) {
+        return std::nullopt;
+    }
+    const auto [ptr, ec] = std::from_chars(begin, end, value, base);
+    if (ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int number(const std::string& option, const std::string& text, int minimum, int maximum) {
+    const std::optional<long long> v = parseNumber(text);
+    if (!v || *v < minimum || *v > maximum) {
+        throw Invalid{option + " takes a whole number (decimal or 0x-hex) in " +
+                      std::to_string(minimum) + ".." + std::to_string(maximum) + ", not \"" +
+                      text + "\""};
+    }
+    return static_cast<int>(*v);
+}
+
+std::vector<int> numberList(const std::string& option, const std::string& text,
+                            std::size_t minCount, std::size_t maxCount, int minimum, int maximum) {
+    std::vector<int> values;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        values.push_back(number(option, part, minimum, maximum));
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    if (values.size() < minCount || values.size() > maxCount) {
+        throw Invalid{option + " takes " + std::to_string(minCount) +
+                      (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) +
+                      " comma-separated numbers in " + std::to_string(minimum) + ".." +
+                      std::to_string(maximum)};
+    }
+    return values;
+}
+
+std::string choice(const std::string& option, const std::string& text,
+                   const std::vector<std::string>& choices) {
+    for (const std::string& c : choices) {
+        if (c == text) {
+            return c;
+        }
+    }
+    std::string all;
+    for (const std::string& c : choices) {
+        all += (all.empty() ? "" : "|") + c;
+    }
+    throw Invalid{option + " takes " + all + ", not \"" + text + "\""};
+}
+
+const std::map<std::string, PacketType> frameTypes = {
+    {"MasterTx7", PacketType::MasterTx7},   {"MasterRx7", PacketType::MasterRx7},
+    {"MasterTxRx7", PacketType::MasterTxRx7}, {"MasterTx10", PacketType::MasterTx10},
+    {"MasterRx10", PacketType::MasterRx10}, {"MasterTxRx10", PacketType::MasterTxRx10}};
+
+const std::map<Kind, std::set<std::string>> allowed = {
+    {Kind::Frame, {"--type", "--address", "--data", "--read-data", "--ack", "--ack2", "--order"}},
+    {Kind::Packet, {"--type", "--address7", "--address10", "--send", "--receive"}},
+    {Kind::Transaction,
+     {"--master-address-type", "--master-address", "--mode", "--order", "--master-length",
+      "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
+      "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count"}}};
+
+bool isTenBit(PacketType t) {
+    return t == PacketType::MasterTx10 || t == PacketType::MasterRx10 || t == PacketType::MasterTxRx10;
+}
+
+void frameRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    if (!o.count("--type")) {
+        throw Invalid{"--type is needed: MasterTx7|MasterRx7|MasterTxRx7|MasterTx10|MasterRx10|MasterTxRx10"};
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, type] : frameTypes) {
+        names.push_back(name);
+    }
+    r.frameType = frameTypes.at(choice("--type", o["--type"], names));
+    const bool ten = isTenBit(r.frameType);
+    const int address = o.count("--address")
+                            ? number("--address", o["--address"], ten ? 0 : 8, ten ? 1023 : 119)
+                            : (ten ? 0 : 8);
+    r.frame.addressBin = ten ? i2c::formatAddress10(address).bin : i2c::formatAddress7(address).bin;
+    r.frame.firstDataBin = i2c::formatByte(o.count("--data") ? number("--data", o["--data"], 0, 255) : 0).bin;
+    r.frame.secondDataBin =
+        i2c::formatByte(o.count("--read-data") ? number("--read-data", o["--read-data"], 0, 255) : 0).bin;
+    r.frame.ackItem = o.count("--ack") && choice("--ack", o["--ack"], {"ACK", "NACK"}) == "ACK" ? 0 : 1;
+    r.frame.ack2Item = o.count("--ack2") && choice("--ack2", o["--ack2"], {"ACK", "NACK"}) == "ACK" ? 0 : 1;
+    const bool readFirst =
+        o.count("--order") && choice("--order", o["--order"], {"write-read", "read-write"}) == "read-write";
+    r.frame.rw1Item = readFirst ? 0 : 1;
+    r.frame.rw2Item = readFirst ? 1 : 0;
+}
+
+void packetRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    if (!o.count("--type")) {
+        throw Invalid{"--type is needed: 0..5"};
+    }
+    i2c::PacketSettings& p = r.packet;
+    p.type = i2c::allPacketTypes[static_cast<std::size_t>(number("--type", o["--type"], 0, 5))];
+    p.address7 = o.count("--address7") ? number("--address7", o["--address7"], 8, 119) : 8;
+    p.address10 = o.count("--address10") ? number("--address10", o["--address10"], 0, 1023) : 0;
+    p.address7Bin = i2c::formatAddress7(p.address7).bin;
+    p.address10Bin = i2c::formatAddress10(p.address10).bin;
+    const std::vector<int> send = o.count("--send") ? numberList("--send", o["--send"], 2, 2, 0, 255) : std::vector<int>{0, 0};
+    const std::vector<int> receive = o.count("--receive") ? numberList("--receive", o["--receive"], 2, 2, 0, 255) : std::vector<int>{0, 0};
+    for (std::size_t i = 0; i < 2; ++i) {
+        p.send[i] = send[i];
+        p.receive[i] = receive[i];
+        p.sendBin[i] = i2c::formatByte(send[i]).bin;
+        p.receiveBin[i] = i2c::formatByte(receive[i]).bin;
+    }
+}
+
+void bytes(std::array<int, 4>& values, std::array<std::string, 4>& bins, const std::string& option,
+           std::map<std::string, std::string>& o) {
+    if (o.count(option)) {
+        const std::vector<int> v = numberList(option, o[option], 1, 4, 0, 255);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            values[i] = v[i];
+        }
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        bins[i] = i2c::formatByte(values[i]).bin;
+    }
+}
+
+void transactionRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    i2c::TransactionSettings& t = r.transaction;
+    t.masterTenBit = o.count("--master-address-type") &&
+                     choice("--master-address-type", o["--master-address-type"], {"7", "10"}) == "10";
+    t.slaveTenBit = o.count("--slave-address-type") &&
+                    choice("--slave-address-type", o["--slave-address-type"], {"7", "10"}) == "10";
+    const auto address = [&](const std::string& option, bool ten) {
+        return o.count(option) ? number(option, o[option], ten ? 0 : 8, ten ? 1023 : 119) : (ten ? 0 : 8);
+    };
+    const int master = address("--master-address", t.masterTenBit);
+    const int slave = address("--slave-address", t.slaveTenBit);
+    (t.masterTenBit ? t.masterAddress10 : t.masterAddress7) = master;
+    (t.slaveTenBit ? t.slaveAddress10 : t.slaveAddress7) = slave;
+    t.masterAddress7Bin = i2c::formatAddress7(t.masterAddress7).bin;
+    t.masterAddress10Bin = i2c::formatAddress10(t.masterAddress10).bin;
+    t.slaveAddress10Bin = i2c::formatAddress10(t.slaveAddress10).bin;
+    if (o.count("--mode")) {
+        const std::string mode = choice("--mode", o["--mode"], {"send", "receive", "both"});
+        t.mode = mode == "send" ? i2c::TransactionMode::Send
+                                : (mode == "receive" ? i2c::TransactionMode::Receive : i2c::TransactionMode::Both);
+    }
+    t.readFirst = o.count("--order") && choice("--order", o["--order"], {"write-read", "read-write"}) == "read-write";
+    const auto count = [&](const std::string& option, int fallback) {
+        return o.count(option) ? number(option, o[option], 1, 4) : fallback;
+    };
+    t.masterLength = count("--master-length", 4);
+    t.masterReadCount = count("--master-read", 4);
+    t.slaveLength = count("--slave-length", 4);
+    t.slaveNackCount = count("--slave-nack-count", 4);
+    t.bitRate = o.count("--rate") ? number("--rate", o["--rate"], 10000, 3400000) : 100000;
+    t.slaveNack = !o.count("--slave-nack") || choice("--slave-nack", o["--slave-nack"], {"on", "off"}) == "on";
+    bytes(t.masterData, t.masterDataBin, "--master-data", o);
+    bytes(t.slaveData, t.slaveDataBin, "--slave-data", o);
+}
+
+} // namespace
+
+ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
+    for (const std::string& a : arguments) {
+        if (a == "--help" || a == "-h") {
+            return Help{};
+        }
+    }
+    try {
+        if (arguments.empty()) {
+            throw Invalid{"a command is needed: frame, packet or transaction (see --help)"};
+        }
+        ExportRequest r;
+        const std::string command = choice("the command", arguments[0], {"frame", "packet", "transaction"});
+        r.kind = command == "frame" ? Kind::Frame : (command == "packet" ? Kind::Packet : Kind::Transaction);
+        std::map<std::string, std::string> options;
+        for (std::size_t i = 1; i < arguments.size(); i += 2) {
+            const std::string& key = arguments[i];
+            const bool common = key == "--format" || key == "--output";
+            if (!common && !allowed.at(r.kind).count(key)) {
+                throw Invalid{"unknown option \"" + key + "\" for " + command + " (see --help)"};
+            }
+            if (i + 1 >= arguments.size()) {
+                throw Invalid{key + " needs a value"};
+            }
+            options[key] = arguments[i + 1];
+        }
+        if (options.count("--format")) {
+            const std::string f = choice("--format", options["--format"], {"json", "vcd", "csv", "svg", "png"});
+            r.format = f == "json" ? Format::Json
+                       : f == "vcd" ? Format::Vcd
+                       : f == "csv" ? Format::Csv
+                       : f == "svg" ? Format::Svg
+                                    : Format::Png;
+        }
+        r.output = options.count("--output") ? options["--output"] : "";
+        if ((r.format == Format::Svg || r.format == Format::Png) && r.output.empty()) {
+            throw Invalid{"--format svg and png need --output FILE"};
+        }
+        if (r.format == Format::Csv && r.kind == Kind::Frame) {
+            throw Invalid{"--format csv is for packet and transaction: a frame has no bit table"};
+        }
+        switch (r.kind) {
+        case Kind::Frame:
+            frameRequest(r, options);
+            break;
+        case Kind::Packet:
+            packetRequest(r, options);
+            break;
+        case Kind::Transaction:
+            transactionRequest(r, options);
+            break;
+        }
+        return r;
+    } catch (const Invalid& invalid) {
+        return Refusal{"i2csim-export: " + invalid.message};
+    }
+}
+
+std::string usageText() {
+    return R"(Usage:
+  i2csim-export frame --type MasterTx7|MasterRx7|MasterTxRx7|MasterTx10|MasterRx10|MasterTxRx10
+                [--address N] [--data N] [--read-data N] [--ack ACK|NACK] [--ack2 ACK|NACK]
+                [--order write-read|read-write]
+  i2csim-export packet --type 0..5 [--address7 N] [--address10 N] [--send N,N] [--receive N,N]
+  i2csim-export transaction [--master-address-type 7|10] [--master-address N]
+                [--mode send|receive|both] [--order write-read|read-write] [--master-length N]
+                [--master-data N,N,N,N] [--master-read N] [--rate N] [--slave-address-type 7|10]
+                [--slave-address N] [--slave-length N] [--slave-data N,N,N,N]
+                [--slave-nack on|off] [--slave-nack-count N]
+  common: --format json|vcd|csv|svg|png [--output FILE]
+
+Numbers are decimal or 0x-hex. A missing option takes the window's designed value.
+Output goes to standard output unless --output is given; svg and png need a file.
+)";
+}
+
+} // namespace cli

@@ -1,0 +1,40 @@
+// The command line of i2csim-export: which simulation, with which settings, in which format.
+#pragma once
+
+#include "i2c_acsszim/composite_frame.h"
+#include "i2c_acsszim/simplified_frames.h"
+#include "i2c_advetszim/transaction.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace cli {
+
+enum class Kind { Frame, Packet, Transaction };
+enum class Format { Json, Vcd, Csv, Svg, Png };
+
+struct ExportRequest {
+    Kind kind = Kind::Frame;
+    i2c::PacketType frameType = i2c::PacketType::MasterTx7;
+    i2c::SimplifiedInputs frame;
+    i2c::PacketSettings packet;
+    i2c::TransactionSettings transaction;
+    Format format = Format::Json;
+    std::string output; // empty: standard output
+};
+
+struct Help {};
+
+// A refusal names the option and what it takes, in one line.
+struct Refusal {
+    std::string message;
+};
+
+using ParseResult = std::variant<ExportRequest, Help, Refusal>;
+
+ParseResult parseExportArguments(const std::vector<std::string>& arguments);
+
+std::string usageText();
+
+} // namespace cli

@@ -1,0 +1,179 @@
+#include "cli/export_scene.h"
+
+#include "i2c/bit_rows.h"
+#include "i2c/colour.h"
+#include "i2c/levels.h"
+#include "i2c_advetszim/table_rows.h"
+#include "i2c_advetszim/waveform.h"
+
+#include <QJsonArray>
+
+namespace cli {
+
+namespace {
+
+using namespace i2c;
+
+QJsonArray points(const Trace& trace) {
+    QJsonArray out;
+    for (const TracePoint& p : trace) {
+        out.append(QJsonArray{p.time, p.level,
+                              p.colour == useSeriesColour ? QJsonValue() : QJsonValue(static_cast<qint64>(p.colour))});
+    }
+    return out;
+}
+
+QJsonArray rowsJson(const std::vector<QStringList>& table) {
+    QJsonArray out;
+    for (std::size_t r = 1; r < table.size(); ++r) {
+        out.append(QJsonArray::fromStringList(table[r]));
+    }
+    return out;
+}
+
+void addSeries(ChartModel& m, const std::string& name, bool colourEach, Colour colour, Trace points) {
+    m.addSeries(name, colourEach, colour).points = std::move(points);
+}
+
+void fourTraces(ChartModel& m, const std::string& stem, FrameTraces& t) {
+    addSeries(m, stem + "smaster", true, 0, t.master);
+    addSeries(m, stem + "sslave", true, 0, t.slave);
+    addSeries(m, stem + "sadatvonal", true, 0, t.sda);
+    addSeries(m, stem + "sorajel", false, clockSeriesColour, t.clock);
+}
+
+QJsonObject traceJson(const FrameTraces& t) {
+    return {{"master", points(t.master)}, {"slave", points(t.slave)}, {"sda", points(t.sda)},
+            {"scl", points(t.clock)}};
+}
+
+QString frameStem(PacketType type) {
+    switch (type) {
+    case PacketType::MasterTx7:
+        return "lab_i2c_acssz_masv7_";
+    case PacketType::MasterRx7:
+        return "lab_i2c_acssz_mvsa7_";
+    case PacketType::MasterTxRx7:
+        return "lab_i2c_acssz_mav7_";
+    case PacketType::MasterTx10:
+        return "lab_i2c_acssz_masv10_";
+    case PacketType::MasterRx10:
+        return "lab_i2c_acssz_mvsa10_";
+    case PacketType::MasterTxRx10:
+        return "lab_i2c_acssz_mav10_";
+    }
+    return {};
+}
+
+const char* const tabCaptions[7] = {"start feltétel", "cím (W)", "adat (W)", "ismételt start",
+                                    "cím (R)", "adat (R)", "stop feltétel"};
+
+QJsonArray tabsJson(const std::array<bool, 5>& shown, bool readFirst) {
+    const std::array<int, 7> order = readFirst ? std::array<int, 7>{0, 4, 5, 3, 1, 2, 6}
+                                               : std::array<int, 7>{0, 1, 2, 3, 4, 5, 6};
+    QJsonArray out;
+    for (int i : order) {
+        const bool visible = i == 0 || i == 6 || shown[static_cast<std::size_t>(i - 1)];
+        out.append(QJsonObject{{"caption", QString::fromUtf8(tabCaptions[i])}, {"visible", visible}});
+    }
+    return out;
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+ExportScene frameScene(const ExportRequest& r) {
+    ExportScene s;
+    FrameTraces t = buildSimplifiedFrame(r.frameType, r.frame);
+    const QString stem = frameStem(r.frameType);
+    const double end = simplifiedFrameEnd(r.frameType);
+    s.json = {{"traces", traceJson(t)}, {"axis", QJsonArray{0.0, end}}, {"table", QJsonArray()}};
+    s.model.setBackground(windowBackground);
+    fourTraces(s.model, stem.toStdString(), t);
+    s.model.setLeftRange(0, 4);
+    s.model.setBottomRange(0, end);
+    s.size = {725, 412};
+    s.name = stem + "chart";
+    s.wires = ui::packetChartExport(stem, ChartFamily::Simplified);
+    return s;
+}
+
+ExportScene packetScene(const ExportRequest& r) {
+    ExportScene s;
+    CompositeFrame f = buildCompositeFrame(r.packet);
+    s.table.push_back({"Nr.", QString::fromUtf8("Típus"), QString::fromUtf8("Ért.")});
+    int n = 0;
+    for (const BitRow& row : f.rows) {
+        s.table.push_back({q(rowNumberText(++n)), q(row.type), q(row.value)});
+    }
+    s.json = {{"traces", traceJson(f.traces)},
+              {"axis", QJsonArray{-1.0, f.axisEnd}},
+              {"table", rowsJson(s.table)},
+              {"tabs", tabsJson(f.tabShown, false)}};
+    const std::string stem = "lab_i2c_acssz_msv_";
+    s.model.setBackground(0xFFFFFF);
+    fourTraces(s.model, stem, f.traces);
+    s.model.setLeftRange(0, 4);
+    s.model.setBottomRange(-1, f.axisEnd);
+    s.size = {739, 326};
+    s.name = "lab_i2c_acsszim";
+    s.wires = ui::packetChartExport(q(stem), ChartFamily::Composite, [table = s.table] { return table; });
+    return s;
+}
+
+ExportScene transactionScene(const ExportRequest& r) {
+    ExportScene s;
+    const Transaction t = runTransaction(r.transaction);
+    TransactionCharts c = renderWaveform(t.steps, t.bitTime);
+    s.table.push_back({"Nr.", QString::fromUtf8("Küldő"), QString::fromUtf8("Típus"), QString::fromUtf8("Ért.")});
+    int n = 0;
+    for (const TransactionRow& row : renderTable(t.steps)) {
+        s.table.push_back({q(rowNumberText(++n)), q(row.sender), q(row.row.type), q(row.row.value)});
+    }
+    QJsonArray memo;
+    for (const std::string& line : t.memo) {
+        memo.append(q(line));
+    }
+    const ByteCounts& k = t.counts;
+    s.json = {{"traces", QJsonObject{{"master", points(c.master)}, {"slave", points(c.slave)},
+                                     {"sda", points(c.sda)}, {"scl", points(c.scl)},
+                                     {"sample", points(c.sample)}}},
+              {"summary", QJsonObject{{"sda", points(c.summarySda)}, {"scl", points(c.summaryScl)},
+                                      {"sample", points(c.summarySample)}}},
+              {"axis", QJsonArray{c.axis.minimum, c.axis.maximum}},
+              {"table", rowsJson(s.table)},
+              {"memo", memo},
+              {"counts", QJsonObject{{"mk", k.mk}, {"sv", k.sv}, {"mksv", k.mksv}, {"msvalos", k.msvalos},
+                                     {"sk", k.sk}, {"mv", k.mv}, {"skmv", k.skmv}, {"smvalos", k.smvalos}}},
+              {"ok", t.ok},
+              {"tabs", tabsJson(t.tabShown, t.readFirstTabOrder)}};
+    const std::string stem = "lab_i2c_avsz_msv_";
+    s.model.setBackground(0xFFFFFF);
+    addSeries(s.model, stem + "smaster", true, 0, c.master);
+    addSeries(s.model, stem + "sslave", true, 0, c.slave);
+    addSeries(s.model, stem + "sadatvonal", true, 0, c.sda);
+    addSeries(s.model, stem + "sorajel", false, clockSeriesColour, c.scl);
+    addSeries(s.model, stem + "sm", false, sampleSeriesColour, c.sample);
+    s.model.setLeftRange(0, 5);
+    s.model.setBottomRange(c.axis.minimum, c.axis.maximum);
+    s.model.setTimeLabelsVisible(true);
+    s.size = {739, 496};
+    s.name = "lab_i2c_avsz_msv_chart";
+    s.wires = ui::transactionChartExport(q(stem), ChartFamily::MasterSlave, [table = s.table] { return table; });
+    return s;
+}
+
+} // namespace
+
+ExportScene buildScene(const ExportRequest& request) {
+    switch (request.kind) {
+    case Kind::Frame:
+        return frameScene(request);
+    case Kind::Packet:
+        return packetScene(request);
+    case Kind::Transaction:
+        return transactionScene(request);
+    }
+    return frameScene(request);
+}
+
+} // namespace cli

@@ -1,0 +1,28 @@
+// What i2csim-export writes for a request: the chart as a model with its VCD wires, the bit
+// table as the window shows it, and the JSON document of the run.
+#pragma once
+
+#include "cli/export_request.h"
+#include "i2c/chart_model.h"
+#include "i2c/ui/chart_export.h"
+
+#include <QJsonObject>
+#include <QSize>
+#include <QStringList>
+
+#include <vector>
+
+namespace cli {
+
+struct ExportScene {
+    i2c::ChartModel model;
+    QSize size;
+    QString name;
+    i2c::ui::ChartExport wires;
+    std::vector<QStringList> table; // heading row first; empty for a frame
+    QJsonObject json;
+};
+
+ExportScene buildScene(const ExportRequest& request);
+
+} // namespace cli

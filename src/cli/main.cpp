@@ -1,0 +1,77 @@
+// i2csim-export: the simulations without a window, writing JSON, VCD, CSV, SVG or PNG.
+#include "cli/export_request.h"
+#include "cli/export_scene.h"
+#include "foprogram/application.h"
+#include "i2c/ui/chart_export.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int writeText(const cli::ExportRequest& request, const QByteArray& bytes) {
+    if (request.output.empty()) {
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    QFile file(QString::fromStdString(request.output));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::cerr << "i2csim-export: cannot write " << request.output << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int writePicture(int argc, char** argv, const cli::ExportRequest& request, cli::ExportScene& scene) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    const i2c::ui::ChartPicture picture{scene.model, scene.size, foprogram::interfaceFont(), scene.name};
+    i2c::ui::exportChart(picture, scene.wires,
+                         request.format == cli::Format::Svg ? i2c::ui::ExportFormat::Svg
+                                                            : i2c::ui::ExportFormat::Png,
+                         QString::fromStdString(request.output));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const cli::ParseResult parsed = cli::parseExportArguments(arguments);
+    if (std::holds_alternative<cli::Help>(parsed)) {
+        std::cout << cli::usageText();
+        return 0;
+    }
+    if (const auto* refusal = std::get_if<cli::Refusal>(&parsed)) {
+        std::cerr << refusal->message << '\n';
+        return 2;
+    }
+    const cli::ExportRequest& request = std::get<cli::ExportRequest>(parsed);
+    try {
+        cli::ExportScene scene = cli::buildScene(request);
+        switch (request.format) {
+        case cli::Format::Json:
+            return writeText(request, QJsonDocument(scene.json).toJson(QJsonDocument::Indented));
+        case cli::Format::Vcd:
+            return writeText(request, QByteArray::fromStdString(i2c::ui::chartVcd(scene.model, scene.wires)));
+        case cli::Format::Csv:
+            return writeText(request, i2c::ui::csvText(scene.table).toUtf8());
+        case cli::Format::Svg:
+        case cli::Format::Png:
+            return writePicture(argc, argv, request, scene);
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "i2csim-export: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,105 @@
+#include "i2c/vcd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace i2c {
+
+namespace {
+
+struct Change {
+    long long tick;
+    std::size_t wire;
+    bool value;
+};
+
+bool bitOf(const TracePoint& p, const LevelPair& lane) {
+    return p.level > (lane.low + lane.high) / 2;
+}
+
+// Under the stair rule a point's level holds from the previous point's time; the first point
+// only anchors the line at its own level.
+std::vector<Change> changesOf(const VcdWire& wire, std::size_t index, double origin,
+                              double unitNs) {
+    std::vector<Change> out;
+    const Trace& t = *wire.trace;
+    if (t.empty()) {
+        return out;
+    }
+    auto tickOf = [&](double time) {
+        return static_cast<long long>(std::llround((time - origin) * unitNs));
+    };
+    bool value = bitOf(t.front(), wire.lane);
+    long long lastTick = tickOf(t.front().time);
+    out.push_back({lastTick, index, value});
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        const bool next = bitOf(t[i], wire.lane);
+        if (next == value) {
+            continue;
+        }
+        const long long tick = std::max(tickOf(t[i - 1].time), lastTick + 1);
+        out.push_back({tick, index, next});
+        value = next;
+        lastTick = tick;
+    }
+    return out;
+}
+
+std::string identifier(std::size_t index) { return std::string(1, static_cast<char>('!' + index)); }
+
+} // namespace
+
+std::string writeVcd(const std::vector<VcdWire>& wires, const VcdOptions& options) {
+    double origin = 0;
+    bool any = false;
+    for (const VcdWire& w : wires) {
+        if (!w.trace->empty()) {
+            origin = any ? std::min(origin, w.trace->front().time) : w.trace->front().time;
+            any = true;
+        }
+    }
+    std::vector<Change> changes;
+    for (std::size_t i = 0; i < wires.size(); ++i) {
+        const std::vector<Change> c = changesOf(wires[i], i, origin, options.nanosecondsPerUnit);
+        changes.insert(changes.end(), c.begin(), c.end());
+    }
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const Change& a, const Change& b) { return a.tick < b.tick; });
+
+    std::ostringstream out;
+    out << "$version i2csim $end\n";
+    if (!options.comment.empty()) {
+        out << "$comment " << options.comment << " $end\n";
+    }
+    out << "$timescale 1 ns $end\n$scope module i2c $end\n";
+    for (std::size_t i = 0; i < wires.size(); ++i) {
+        out << "$var wire 1 " << identifier(i) << ' ' << wires[i].name << " $end\n";
+    }
+    out << "$upscope $end\n$enddefinitions $end\n#0\n$dumpvars\n";
+    std::size_t next = 0;
+    std::vector<bool> initial(wires.size(), false);
+    for (; next < changes.size() && changes[next].tick <= 0; ++next) {
+        initial[changes[next].wire] = changes[next].value;
+    }
+    for (std::size_t i = 0; i < wires.size(); ++i) {
+        out << (initial[i] ? '1' : '0') << identifier(i) << '\n';
+    }
+    out << "$end\n";
+    long long current = 0;
+    for (; next < changes.size(); ++next) {
+        if (changes[next].tick != current) {
+            current = changes[next].tick;
+            out << '#' << current << '\n';
+        }
+        out << (changes[next].value ? '1' : '0') << identifier(changes[next].wire) << '\n';
+    }
+    const long long end = std::max(
+        current, static_cast<long long>(std::llround((options.endTime - origin) * options.nanosecondsPerUnit)));
+    if (end > current) {
+        out << '#' << end << '\n';
+    }
+    return out.str();
+}
+
+} // namespace i2c

@@ -1,0 +1,29 @@
+// Value change dumps (IEEE 1364 VCD) of chart traces, for logic-analyzer software.
+#pragma once
+
+#include "i2c/levels.h"
+#include "i2c/trace.h"
+
+#include <string>
+#include <vector>
+
+namespace i2c {
+
+struct VcdWire {
+    std::string name;   // "SCL", "SDA", "MASTER", "SLAVE", "SAMPLE"
+    const Trace* trace; // drawn by the stair rule
+    LevelPair lane;     // a level above the lane's middle is 1
+};
+
+struct VcdOptions {
+    double nanosecondsPerUnit = 1000; // chart time unit in ns: 1000 for µs charts
+    double endTime = 0;               // the chart's end, in chart units
+    std::string comment;              // written as a $comment when not empty
+};
+
+// Times are shifted so the earliest point is at 0; every value is 0 or 1; a change that would
+// fall within one tick of the previous change on the same wire is moved to the next tick, so
+// that no mark vanishes; the dump ends with a timestamp at the chart's end.
+std::string writeVcd(const std::vector<VcdWire>& wires, const VcdOptions& options);
+
+} // namespace i2c
