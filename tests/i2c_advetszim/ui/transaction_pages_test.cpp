@@ -6,7 +6,9 @@
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -228,6 +230,22 @@ TEST(TransactionRun, ReadFirstOrderAndBackAndTenBit) {
         f.find<QCheckBox>(box)->click();
         EXPECT_TRUE(f.find<QCheckBox>(box)->isChecked()) << box;
     }
+}
+
+TEST(TransactionRun, StretchAfterPanningKeepsTheLeftEnd) {
+    Transaction f;
+    f.run();
+    auto* chart = f.find<i2c::ui::SignalChart>("lab_i2c_avsz_chart");
+    chart->setBottomRange(300, 1500);
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_avsz_tengelynov"), Qt::LeftButton);
+    EXPECT_EQ(chart->model().bottomAxis(), (i2c::AxisRange{300, 900}));
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_avsz_msv_tengelycsok"), Qt::LeftButton);
+    EXPECT_EQ(f.find<i2c::ui::SignalChart>("lab_i2c_avsz_msv_chart")->model().bottomAxis(),
+              (i2c::AxisRange{-20, 4610}));
+    // Copying the transaction chart puts a 739 x 496 bitmap on the clipboard.
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_avsz_nezetmasol"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(739, 496));
+    EXPECT_NE(f.find<QPushButton>("lab_i2c_avsz_msv_nezetmentes"), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,327 @@
+#include "cli/export_request.h"
+#include "cli/export_scene.h"
+#include "i2c/ui/chart_export.h"
+#include "i2c/vcd.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using cli::ExportRequest;
+
+ExportRequest request(std::vector<std::string> args) {
+    const cli::ParseResult r = cli::parseExportArguments(args);
+    if (const auto* refusal = std::get_if<cli::Refusal>(&r)) {
+        ADD_FAILURE() << refusal->message;
+        return {};
+    }
+    return std::get<ExportRequest>(r);
+}
+
+TEST(Vcd, StructureTicksAndWidenedMarks) {
+    const i2c::LevelPair lane{0.1, 0.9};
+    const i2c::Trace scl = {{-2, 0.9, 0}, {3, 0.9, 0}, {5, 0.1, 0}, {6, 0.9, 0}};
+    // A spike far narrower than one nanosecond at a 1000 ns unit.
+    const i2c::Trace mark = {{-2, 0.1, 0}, {4.0, 0.1, 0}, {4.0000001, 0.9, 0}, {4.0000002, 0.1, 0}};
+    const std::string vcd = i2c::writeVcd({{"SCL", &scl, lane}, {"SAMPLE", &mark, lane}},
+                                          {1000, 8, "a comment"});
+    EXPECT_NE(vcd.find("$comment a comment $end"), std::string::npos);
+    EXPECT_NE(vcd.find("$timescale 1 ns $end"), std::string::npos);
+    EXPECT_NE(vcd.find("$var wire 1 ! SCL $end"), std::string::npos);
+    const std::size_t zero = vcd.find("#0\n$dumpvars\n1!\n0\"\n$end\n");
+    ASSERT_NE(zero, std::string::npos) << vcd;
+    // SCL falls at the previous point's time (3 → 5000 ns), rises at 5 → 7000 ns.
+    EXPECT_NE(vcd.find("#5000\n0!\n"), std::string::npos) << vcd;
+    EXPECT_NE(vcd.find("#7000\n1!\n"), std::string::npos) << vcd;
+    // The mark rises at 6000 ns and falls one tick later, not in the same tick.
+    EXPECT_NE(vcd.find("#6000\n1\"\n#6001\n0\"\n"), std::string::npos) << vcd;
+    EXPECT_TRUE(vcd.size() > 6 && vcd.substr(vcd.size() - 7) == "#10000\n") << vcd;
+}
+
+TEST(ChartExport, CsvQuotesOnlyWhatNeedsIt) {
+    EXPECT_EQ(i2c::ui::csvText({{"Nr.", "Küldő"}, {"1.", "   M"}, {"a,b", "say \"x\""}}),
+              QString::fromUtf8("Nr.,Küldő\r\n1.,   M\r\n\"a,b\",\"say \"\"x\"\"\"\r\n"));
+}
+
+TEST(ChartExport, EveryFormatWritesAFile) {
+    cli::ExportScene scene = cli::buildScene(request({"transaction"}));
+    QTemporaryDir dir;
+    const i2c::ui::ChartPicture picture{scene.model, scene.size, QFont(), scene.name};
+    const std::vector<std::pair<i2c::ui::ExportFormat, QString>> formats = {
+        {i2c::ui::ExportFormat::Png, "a.png"}, {i2c::ui::ExportFormat::Png2x, "b.png"},
+        {i2c::ui::ExportFormat::Svg, "c.svg"}, {i2c::ui::ExportFormat::Pdf, "d.pdf"},
+        {i2c::ui::ExportFormat::Vcd, "e.vcd"}, {i2c::ui::ExportFormat::Csv, "f.csv"}};
+    for (const auto& [format, name] : formats) {
+        i2c::ui::exportChart(picture, scene.wires, format, dir.filePath(name));
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_GT(f.size(), 100) << name.toStdString();
+    }
+    EXPECT_EQ(QImage(dir.filePath("a.png")).size(), QSize(739, 496));
+    EXPECT_EQ(QImage(dir.filePath("b.png")).size(), QSize(1478, 992));
+    QFile csv(dir.filePath("f.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(csv.readAll()).startsWith(QString::fromUtf8("Nr.,Küldő,Típus,Ért.\r\n1.,   M,start feltétel,ok\r\n")));
+    EXPECT_THROW(i2c::ui::exportChart(picture, scene.wires, i2c::ui::ExportFormat::Vcd,
+                                      dir.filePath("missing/folder/x.vcd")),
+                 std::runtime_error);
+}
+
+TEST(ExportRequest, Refusals) {
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"frames"},
+        {"frame"},
+        {"frame", "--type", "MasterTx8"},
+        {"frame", "--type", "MasterTx7", "--address", "7"},
+        {"frame", "--type", "MasterTx10", "--address", "1024"},
+        {"frame", "--type", "MasterTx7", "--data", "12x"},
+        {"frame", "--type", "MasterTx7", "--ack", "yes"},
+        {"frame", "--type", "MasterTx7", "--format", "csv"},
+        {"frame", "--type", "MasterTx7", "--format", "png"},
+        {"packet", "--type", "6"},
+        {"packet", "--type", "1", "--send", "1,2,3"},
+        {"packet", "--type", "1", "--send", "1"},
+        {"packet", "--type", "1", "--rate", "100000"},
+        {"transaction", "--rate", "9999"},
+        {"transaction", "--master-data", "1,2,3,4,5"},
+        {"transaction", "--master-length", "0"},
+        {"transaction", "--slave-nack", "maybe"},
+        {"transaction", "--mode"},
+        {"transaction", "--master-address", "99999999999999999999"},
+    };
+    for (const auto& args : bad) {
+        const cli::ParseResult r = cli::parseExportArguments(args);
+        ASSERT_TRUE(std::holds_alternative<cli::Refusal>(r)) << (args.empty() ? "" : args.back());
+        const std::string message = std::get<cli::Refusal>(r).message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+        EXPECT_EQ(message.rfind("i2csim-export: ", 0), 0u);
+    }
+    EXPECT_NE(std::get<cli::Refusal>(cli::parseExportArguments({"frame", "--type", "MasterTx7", "--address", "7"})).message.find("8..119"),
+              std::string::npos);
+    EXPECT_TRUE(std::holds_alternative<cli::Help>(cli::parseExportArguments({"packet", "--help"})));
+    const ExportRequest hex = request({"transaction", "--master-address", "0x55", "--rate", "0x186A0"});
+    EXPECT_EQ(hex.transaction.masterAddress7, 85);
+    EXPECT_EQ(hex.transaction.bitRate, 100000);
+}
+
+TEST(ExportScene, JsonOfEachKind) {
+    const QJsonObject frame = cli::buildScene(request({"frame", "--type", "MasterTx7"})).json;
+    EXPECT_EQ(frame["axis"].toArray(), (QJsonArray{0.0, 54.0}));
+    EXPECT_EQ(frame["traces"]["scl"].toArray().size(), 41);
+    EXPECT_TRUE(frame["traces"]["scl"].toArray()[0].toArray()[2].isNull());
+    EXPECT_EQ(frame["traces"]["master"].toArray()[2].toArray()[2].toInteger(), 0x00FF00);
+
+    const QJsonObject packet = cli::buildScene(request({"packet", "--type", "1"})).json;
+    EXPECT_EQ(packet["table"].toArray().size(), 29);
+    EXPECT_EQ(packet["table"].toArray()[0].toArray(), (QJsonArray{"1.", QString::fromUtf8("start feltétel"), "ok"}));
+    EXPECT_FALSE(packet["tabs"].toArray()[1].toObject()["visible"].toBool());
+
+    const QJsonObject t = cli::buildScene(request({"transaction", "--order", "read-write"})).json;
+    EXPECT_EQ(t["axis"].toArray(), (QJsonArray{-20.0, 2295.0}));
+    EXPECT_EQ(t["table"].toArray().size(), 93);
+    EXPECT_EQ(t["table"].toArray()[9].toArray()[1], "   S");
+    EXPECT_TRUE(t["ok"].toBool());
+    EXPECT_EQ(t["counts"]["mk"].toInt(), 4);
+    EXPECT_EQ(t["tabs"].toArray()[1].toObject()["caption"], QString::fromUtf8("cím (R)"));
+    EXPECT_EQ(t["memo"].toArray().size(), 8);
+    EXPECT_TRUE(t["summary"].toObject().contains("sample"));
+    // Shortest round-trip numbers: the first-bit lead of a run at 777 777 bit/s reads back exactly.
+    const QJsonObject fast = cli::buildScene(request({"transaction", "--rate", "777777"})).json;
+    const QByteArray text = QJsonDocument(fast).toJson();
+    const QJsonObject again = QJsonDocument::fromJson(text).object();
+    EXPECT_EQ(again["traces"]["master"].toArray()[5].toArray()[0].toDouble(),
+              fast["traces"]["master"].toArray()[5].toArray()[0].toDouble());
+}
+
+TEST(ExportCommand, RefusesWithStatusTwoAndWritesNothing) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("x.json");
+    QProcess p;
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"packet", "--type", "9", "--output", out});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()).trimmed().count('\n'), 0);
+
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"frame", "--type", "MasterRx10", "--format", "vcd", "--output", out});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(out));
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"--help"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(p.readAllStandardOutput().contains("i2csim-export transaction"));
+}
+
+// ---- Agreement with the i2c decoder of sigrok-cli ------------------------------------------
+
+QString hex2(int v) { return QString("%1").arg(v, 2, 16, QChar('0')).toUpper(); }
+
+// What the decoder must report, read from the bit table as the window shows it. Debian's decoder
+// knows no 10-bit addresses: the header byte is a 7-bit address 0x78 + A9A8, and the second
+// address byte is data.
+QStringList expectedFromTable(const std::vector<QStringList>& table) {
+    QStringList out;
+    int bits = 0;
+    int count = 0;
+    bool addressRead = false;
+    QString pendingKind;
+    for (std::size_t r = 1; r < table.size(); ++r) {
+        const QString type = table[r][table[r].size() - 2];
+        const QString value = table[r].back();
+        if (type == QString::fromUtf8("start feltétel")) {
+            out << "Start";
+        } else if (type == "ismételt start") {
+            out << "Start repeat";
+        } else if (type == QString::fromUtf8("stop feltétel")) {
+            out << "Stop";
+        } else if (type == "fix bit" || type.startsWith(QString::fromUtf8("cím")) || type.startsWith("adat")) {
+            bits = bits * 2 + (value == "1" ? 1 : 0);
+            ++count;
+            if (type.startsWith("adat")) {
+                pendingKind = type.contains("(W)") ? "Data write: " : "Data read: ";
+            } else {
+                pendingKind = "Data write: ";
+            }
+        } else if (type == "R/W") {
+            addressRead = value == "1/R";
+            out << QString(addressRead ? "Address read: " : "Address write: ") + hex2(bits);
+            bits = count = 0;
+        } else if (type == QString::fromUtf8("nyugtázó bit")) {
+            if (count == 8) {
+                out << pendingKind + hex2(bits);
+            }
+            bits = count = 0;
+            out << (value == "0/ACK" ? "ACK" : "NACK");
+        }
+    }
+    return out;
+}
+
+QStringList decoded(const QString& vcdPath) {
+    QProcess p;
+    p.start("sigrok-cli", {"-I", "vcd", "-i", vcdPath, "-P", "i2c:scl=SCL:sda=SDA", "-A",
+                           "i2c=start:repeat-start:address-read:address-write:data-read:data-write:ack:nack:stop"});
+    if (!p.waitForFinished(60000)) {
+        return {"sigrok-cli did not finish"};
+    }
+    QStringList out;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QString text = line.section(": ", 1);
+        if (text != "Write" && text != "Read") {
+            out << text;
+        }
+    }
+    return out;
+}
+
+QStringList decodeScene(const cli::ExportScene& scene, QTemporaryDir& dir) {
+    const QString path = dir.filePath("run.vcd");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(QByteArray::fromStdString(i2c::ui::chartVcd(scene.model, scene.wires)));
+    f.close();
+    return decoded(path);
+}
+
+bool sigrokPresent() { return !QStandardPaths::findExecutable("sigrok-cli").isEmpty(); }
+
+TEST(SigrokAgreement, PacketsAndTransactions) {
+    if (!sigrokPresent()) {
+        GTEST_SKIP() << "sigrok-cli is not installed (Debian package sigrok-cli); the decoder check is skipped";
+    }
+    QTemporaryDir dir;
+    std::vector<std::vector<std::string>> cases;
+    for (int type = 0; type < 6; ++type) {
+        cases.push_back({"packet", "--type", std::to_string(type), "--address7", "0x55", "--address10",
+                         "677", "--send", "0xA5,60", "--receive", "1,255"});
+    }
+    const std::vector<std::vector<std::string>> transactions = {
+        {"--mode", "send"},
+        {"--mode", "receive"},
+        {"--mode", "both"},
+        {"--mode", "both", "--order", "read-write"},
+        {"--slave-address", "9"},
+        {"--master-address-type", "10", "--master-address", "677", "--slave-address-type", "10", "--slave-address", "677"},
+        {"--master-address-type", "10", "--master-address", "677", "--slave-address-type", "10", "--slave-address", "1"},
+        {"--master-address-type", "10", "--master-address", "677", "--slave-address-type", "10", "--slave-address", "676"},
+        {"--master-address-type", "10", "--master-address", "5", "--slave-address-type", "10", "--slave-address", "5", "--mode", "receive"},
+        {"--slave-nack-count", "2"},
+        {"--slave-length", "2", "--slave-data", "0x41,0x42"},
+        {"--rate", "10000"},
+        {"--rate", "3400000", "--master-data", "1,2,0x80,0xFF"},
+    };
+    for (const auto& t : transactions) {
+        std::vector<std::string> args = {"transaction", "--master-data", "0x12,0x34,0x56,0x78",
+                                         "--slave-data", "0x9A,0xBC,0xDE,0xF0"};
+        args.insert(args.end(), t.begin(), t.end());
+        cases.push_back(args);
+    }
+    for (const auto& args : cases) {
+        std::string name;
+        for (const std::string& a : args) {
+            name += a + " ";
+        }
+        SCOPED_TRACE(name);
+        const cli::ExportScene scene = cli::buildScene(request(args));
+        EXPECT_EQ(decodeScene(scene, dir), expectedFromTable(scene.table));
+    }
+}
+
+TEST(SigrokAgreement, SimplifiedFrames) {
+    if (!sigrokPresent()) {
+        GTEST_SKIP() << "sigrok-cli is not installed (Debian package sigrok-cli); the decoder check is skipped";
+    }
+    QTemporaryDir dir;
+    const QString a7 = "Address write: 55";
+    const QString r7 = "Address read: 55";
+    const QString w10 = "Address write: 7A"; // 677 = 10 1010 0101: header 11110 10
+    const QString r10 = "Address read: 7A";
+    const QString low = "Data write: A5";
+    struct Case {
+        std::vector<std::string> args;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {{"--type", "MasterTx7", "--address", "85", "--data", "0x3C", "--ack", "ACK"},
+         {"Start", a7, "ACK", "Data write: 3C", "ACK", "Stop"}},
+        {{"--type", "MasterTx7", "--address", "85", "--data", "0x3C"},
+         {"Start", a7, "ACK", "Data write: 3C", "NACK", "Stop"}},
+        {{"--type", "MasterRx7", "--address", "85", "--data", "0xC3"},
+         {"Start", r7, "ACK", "Data read: C3", "NACK", "Stop"}},
+        {{"--type", "MasterTxRx7", "--address", "85", "--data", "1", "--read-data", "2", "--ack", "ACK"},
+         {"Start", a7, "ACK", "Data write: 01", "ACK", "Start repeat", r7, "ACK", "Data read: 02", "NACK", "Stop"}},
+        {{"--type", "MasterTxRx7", "--address", "85", "--data", "1", "--read-data", "2", "--order", "read-write", "--ack2", "ACK"},
+         {"Start", r7, "ACK", "Data read: 01", "NACK", "Start repeat", a7, "ACK", "Data write: 02", "ACK", "Stop"}},
+        {{"--type", "MasterTx10", "--address", "677", "--data", "0x10"},
+         {"Start", w10, "ACK", low, "ACK", "Data write: 10", "NACK", "Stop"}},
+        {{"--type", "MasterRx10", "--address", "677", "--data", "0x20"},
+         {"Start", w10, "ACK", low, "ACK", "Start repeat", r10, "ACK", "Data read: 20", "NACK", "Stop"}},
+        {{"--type", "MasterTxRx10", "--address", "677", "--data", "0x30", "--read-data", "0x40", "--ack", "ACK"},
+         {"Start", w10, "ACK", low, "ACK", "Data write: 30", "ACK", "Start repeat", r10, "ACK", "Data read: 40", "NACK", "Stop"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"frame"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.args[1]);
+        EXPECT_EQ(decodeScene(cli::buildScene(request(args)), dir), c.expected);
+    }
+}
+
+} // namespace
