@@ -47,6 +47,8 @@ public:
     // pattern (the pattern routine limits a 7-bit address to 127, not 119).
     void attachPattern(SignalChart* chart, const QString& seriesName);
 
+    bool showsPattern() const { return patternChart_ != nullptr; }
+
     // Runs the display routine (and the pattern) on the current value, as a change does.
     void refresh();
 
