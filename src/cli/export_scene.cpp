@@ -3,6 +3,7 @@
 #include "i2c/bit_rows.h"
 #include "i2c/colour.h"
 #include "i2c/levels.h"
+#include "i2c_acsszim/ui/simplified_frame_tab.h"
 #include "i2c_advetszim/table_rows.h"
 #include "i2c_advetszim/waveform.h"
 
@@ -47,23 +48,7 @@ QJsonObject traceJson(const FrameTraces& t) {
             {"scl", points(t.clock)}};
 }
 
-QString frameStem(PacketType type) {
-    switch (type) {
-    case PacketType::MasterTx7:
-        return "lab_i2c_acssz_masv7_";
-    case PacketType::MasterRx7:
-        return "lab_i2c_acssz_mvsa7_";
-    case PacketType::MasterTxRx7:
-        return "lab_i2c_acssz_mav7_";
-    case PacketType::MasterTx10:
-        return "lab_i2c_acssz_masv10_";
-    case PacketType::MasterRx10:
-        return "lab_i2c_acssz_mvsa10_";
-    case PacketType::MasterTxRx10:
-        return "lab_i2c_acssz_mav10_";
-    }
-    return {};
-}
+QString frameStem(PacketType type) { return acsszim::SimplifiedFrameTab::prefixOf(type); }
 
 const char* const tabCaptions[7] = {"start feltétel", "cím (W)", "adat (W)", "ismételt start",
                                     "cím (R)", "adat (R)", "stop feltétel"};

@@ -3,6 +3,7 @@
 #include "i2c/colour.h"
 #include "i2c/swatches.h"
 #include "i2c/ui/colour_swatch.h"
+#include "i2c/ui/labels.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/ui/qt_colour.h"
 
@@ -40,9 +41,7 @@ QTextEdit* makeViewer(const QString& name, const QString& designedText, i2c::Col
 }
 
 QLabel* boldLabel(const QString& caption, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    return label;
+    return i2c::ui::makeLabel(caption, parent, 0, 0, i2c::ui::LabelStyle::Bold);
 }
 
 void buildTopologyPage(PageTree& tree, QWidget* page) {

@@ -3,6 +3,7 @@
 #include "i2c/swatches.h"
 #include "i2c/ui/colour_swatch.h"
 #include "i2c/ui/display_group.h"
+#include "i2c/ui/labels.h"
 #include "i2c/ui/qt_colour.h"
 #include "i2c/ui/radio_group.h"
 #include "i2c/ui/spin_field.h"
@@ -20,21 +21,11 @@ namespace {
 QString t(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y, int width = 0) {
-    auto* l = new QLabel(text, parent);
-    if (width > 0) {
-        l->setWordWrap(true);
-        l->setFixedWidth(width);
-    }
-    l->move(x, y);
-    l->adjustSize();
-    return l;
+    return makeLabel(text, parent, x, y, LabelStyle::Plain, width);
 }
 
 QLabel* boldLabel(const QString& text, QWidget* parent, int x, int y) {
-    QLabel* l = label(text, parent, x, y);
-    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    l->adjustSize();
-    return l;
+    return makeLabel(text, parent, x, y, LabelStyle::Bold);
 }
 
 constexpr int swatchWidth = 150;

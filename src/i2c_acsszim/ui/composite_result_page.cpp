@@ -5,7 +5,8 @@
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/breakdown_tabs.h"
 #include "i2c/ui/chart_export.h"
-#include "i2c/ui/chart_tools.h"
+#include "i2c/ui/chart_tool_row.h"
+#include "i2c/ui/labels.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c_acsszim/ui/composite_settings_page.h"
@@ -22,21 +23,7 @@ namespace {
 QString t(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QLabel* boldLabel(const QString& text, QWidget* parent, int x, int y) {
-    auto* l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-QPushButton* toolButton(const QString& name, const QString& caption, const QString& picture,
-                        const QRect& geometry, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setIcon(ui::pictureIcon(picture));
-    button->setIconSize({28, 28});
-    button->setGeometry(geometry);
-    return button;
+    return ui::makeLabel(text, parent, x, y, ui::LabelStyle::Bold);
 }
 
 const QString stem = "lab_i2c_acssz_msv_";
@@ -88,24 +75,11 @@ void CompositeResultPage::buildChart(QWidget* page) {
 
 void CompositeResultPage::buildTools(QWidget* page) {
     const int y = chartPlace.bottom() + 6;
-    QPushButton* copy = toolButton("lab_i2c_acssz_nezetmasol", t("Nézet másolása        "),
-                                   "camera", {chartPlace.left(), y, 178, 51}, page);
-    QPushButton* print = toolButton("lab_i2c_acssz_nezetnyomtat", t("Nézet nyomtatása     "),
-                                    "printer", {chartPlace.left() + 184, y, 178, 51}, page);
-    QPushButton* compress = toolButton("lab_i2c_acssz_tengelycsok", QString(), "compress",
-                                       {chartPlace.right() - 62 - 62 - 4, y, 62, 51}, page);
-    QPushButton* stretch = toolButton("lab_i2c_acssz_tengelynov", QString(), "stretch",
-                                      {chartPlace.right() - 62 + 1, y, 62, 51}, page);
-    QPushButton* save = toolButton("lab_i2c_acssz_nezetmentes", t("Nézet mentése        "), "save",
-                                   {chartPlace.left() + 368, y, 178, 51}, page);
-    connect(save, &QPushButton::clicked, this, [this] {
-        actions_.saveChart(*chart_, ui::packetChartExport(stem, ChartFamily::Composite,
-                                                          [this] { return table_->rows(); }));
-    });
-    connect(copy, &QPushButton::clicked, this, [this] { ui::copyChartBitmap(*chart_); });
-    connect(print, &QPushButton::clicked, this, [this] { actions_.printChart(*chart_); });
-    connect(compress, &QPushButton::clicked, this, [this] { ui::scaleTimeSpan(*chart_, 2.0); });
-    connect(stretch, &QPushButton::clicked, this, [this] { ui::scaleTimeSpan(*chart_, 0.5); });
+    ui::addChartTools(page, chart_, {"lab_i2c_acssz_", chartPlace.left(), chartPlace.right() + 1, y, true},
+                      actions_, [this] {
+                          return ui::packetChartExport(stem, ChartFamily::Composite,
+                                                       [this] { return table_->rows(); });
+                      });
 
     const int lower = y + 57;
     auto* group = new QGroupBox(t("Adatcsomag szimuláció"), page);

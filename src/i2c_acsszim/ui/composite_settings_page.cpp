@@ -1,6 +1,7 @@
 #include "i2c_acsszim/ui/composite_settings_page.h"
 
 #include "i2c/ui/display_group.h"
+#include "i2c/ui/labels.h"
 #include "i2c/ui/radio_group.h"
 #include "i2c/ui/signal_chart.h"
 
@@ -15,13 +16,7 @@ namespace {
 QString t(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y, bool bold = false) {
-    auto* l = new QLabel(text, parent);
-    if (bold) {
-        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    }
-    l->move(x, y);
-    l->adjustSize();
-    return l;
+    return ui::makeLabel(text, parent, x, y, bold ? ui::LabelStyle::Bold : ui::LabelStyle::Plain);
 }
 
 void rule(QWidget* parent, int y) {

@@ -3,7 +3,8 @@
 #include "i2c/colour.h"
 #include "i2c/levels.h"
 #include "i2c/ui/chart_export.h"
-#include "i2c/ui/chart_tools.h"
+#include "i2c/ui/chart_tool_row.h"
+#include "i2c/ui/labels.h"
 #include "i2c/ui/display_group.h"
 #include "i2c/ui/frame_strip.h"
 #include "i2c/ui/pictures.h"
@@ -58,9 +59,7 @@ const QRect chartPlace(77, 114, 725, 412);
 const QRect stripPlace(82, 532, 716, 103);
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    return label;
+    return ui::makeLabel(text, parent, 0, 0, ui::LabelStyle::Bold);
 }
 
 } // namespace
@@ -212,25 +211,10 @@ void SimplifiedFrameTab::buildStrips(QWidget* page) {
 }
 
 void SimplifiedFrameTab::buildButtons(QWidget* page) {
-    auto* copy = new QPushButton(t("Nézet másolása        "), page);
-    copy->setObjectName(prefix_ + "nezetmasol");
-    copy->setIcon(ui::pictureIcon("camera"));
-    copy->setIconSize({28, 28});
-    copy->setGeometry(stripPlace.right() - 2 * 178 - 5, stripPlace.bottom() + 8, 178, 51);
-    auto* print = new QPushButton(t("Nézet nyomtatása     "), page);
-    print->setObjectName(prefix_ + "nezetnyomtat");
-    print->setIcon(ui::pictureIcon("printer"));
-    print->setIconSize({28, 28});
-    print->setGeometry(stripPlace.right() - 178 + 1, stripPlace.bottom() + 8, 178, 51);
-    auto* save = new QPushButton(t("Nézet mentése        "), page);
-    save->setObjectName(prefix_ + "nezetmentes");
-    save->setIcon(ui::pictureIcon("save"));
-    save->setIconSize({28, 28});
-    save->setGeometry(stripPlace.right() - 3 * 178 - 10, stripPlace.bottom() + 8, 178, 51);
-    connect(copy, &QPushButton::clicked, this, [this] { ui::copyChartBitmap(*chart_); });
-    connect(print, &QPushButton::clicked, this, [this] { actions_.printChart(*chart_); });
-    connect(save, &QPushButton::clicked, this, [this] {
-        actions_.saveChart(*chart_, ui::packetChartExport(prefix_, ChartFamily::Simplified));
+    const ui::ChartToolRow row{prefix_, stripPlace.left() + stripPlace.width() - 3 * 178 - 12, 0,
+                               stripPlace.bottom() + 8, false};
+    ui::addChartTools(page, chart_, row, actions_, [prefix = prefix_] {
+        return ui::packetChartExport(prefix, ChartFamily::Simplified);
     });
 }
 

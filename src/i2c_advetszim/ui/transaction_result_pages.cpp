@@ -4,7 +4,8 @@
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/breakdown_tabs.h"
 #include "i2c/ui/chart_export.h"
-#include "i2c/ui/chart_tools.h"
+#include "i2c/ui/chart_tool_row.h"
+#include "i2c/ui/labels.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/ui/qt_colour.h"
 #include "i2c/ui/signal_chart.h"
@@ -29,23 +30,7 @@ QString t(const char* utf8) { return QString::fromUtf8(utf8); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y, bool bold = false) {
-    auto* l = new QLabel(text, parent);
-    if (bold) {
-        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    }
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-QPushButton* toolButton(const QString& name, const QString& caption, const QString& picture,
-                        const QRect& geometry, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setIcon(ui::pictureIcon(picture));
-    button->setIconSize({28, 28});
-    button->setGeometry(geometry);
-    return button;
+    return ui::makeLabel(text, parent, x, y, bold ? ui::LabelStyle::Bold : ui::LabelStyle::Plain);
 }
 
 const QRect chartPlace(70, 20, 739, 496);
@@ -119,26 +104,13 @@ ui::SignalChart* TransactionResultPages::buildChart(QWidget* tab, const QString&
         const int middle = static_cast<int>(chartPlace.top() + 4 + laneHeight * (lane + 0.5));
         caption->setGeometry(0, middle - 24, chartPlace.left() - 4, 48);
     }
-    const int y = chartPlace.bottom() + 6;
-    QPushButton* copy = toolButton(toolStem + "nezetmasol", t("Nézet másolása        "), "camera",
-                                   {chartPlace.left(), y, 178, 51}, tab);
-    QPushButton* print = toolButton(toolStem + "nezetnyomtat", t("Nézet nyomtatása     "),
-                                    "printer", {chartPlace.left() + 184, y, 178, 51}, tab);
-    QPushButton* compress = toolButton(toolStem + "tengelycsok", QString(), "compress",
-                                       {chartPlace.right() - 62 - 62 - 4, y, 62, 51}, tab);
-    QPushButton* stretch = toolButton(toolStem + "tengelynov", QString(), "stretch",
-                                      {chartPlace.right() - 62 + 1, y, 62, 51}, tab);
-    QPushButton* save = toolButton(toolStem + "nezetmentes", t("Nézet mentése        "), "save",
-                                   {chartPlace.left() + 368, y, 178, 51}, tab);
     const ChartFamily family = lanes == 5 ? ChartFamily::MasterSlave : ChartFamily::Summary;
-    connect(save, &QPushButton::clicked, this, [this, chart, stem, family] {
-        actions_.saveChart(*chart, ui::transactionChartExport(stem, family,
-                                                              [this] { return table_->rows(); }));
-    });
-    connect(copy, &QPushButton::clicked, this, [chart] { ui::copyChartBitmap(*chart); });
-    connect(print, &QPushButton::clicked, this, [this, chart] { actions_.printChart(*chart); });
-    connect(compress, &QPushButton::clicked, this, [chart] { ui::scaleTimeSpan(*chart, 2.0); });
-    connect(stretch, &QPushButton::clicked, this, [chart] { ui::scaleTimeSpan(*chart, 0.5); });
+    ui::addChartTools(tab, chart, {toolStem, chartPlace.left(), chartPlace.right() + 1,
+                                   chartPlace.bottom() + 6, true},
+                      actions_, [this, stem, family] {
+                          return ui::transactionChartExport(stem, family,
+                                                            [this] { return table_->rows(); });
+                      });
     return chart;
 }
 

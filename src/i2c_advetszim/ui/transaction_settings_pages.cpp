@@ -1,6 +1,7 @@
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
 
 #include "i2c/ui/display_group.h"
+#include "i2c/ui/labels.h"
 #include "i2c/ui/radio_group.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
@@ -18,22 +19,11 @@ QString t(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y, const QString& name = QString(),
               int wrapWidth = 0) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    if (wrapWidth > 0) {
-        l->setWordWrap(true);
-        l->setFixedWidth(wrapWidth);
-    }
-    l->move(x, y);
-    l->adjustSize();
-    return l;
+    return ui::makeLabel(text, parent, x, y, ui::LabelStyle::Plain, wrapWidth, name);
 }
 
 QLabel* heading(const QString& text, QWidget* parent, int x, int y) {
-    QLabel* l = label(text, parent, x, y);
-    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    l->adjustSize();
-    return l;
+    return ui::makeLabel(text, parent, x, y, ui::LabelStyle::Bold);
 }
 
 QLabel* warning(const QString& name, const QString& text, QWidget* parent, int x, int y) {
