@@ -51,7 +51,7 @@ inline constexpr std::array<SwatchSpec, 33> allSwatches = {{
     {"lab_can_acssz_stop_szm", "stop színminta", ElementKind::Stop},
 }};
 
-// The spec of a swatch by its panel name; nullptr for an unknown name.
+// The swatch of a panel name; nullptr for an unknown name.
 constexpr const SwatchSpec* findSwatch(std::string_view name) {
     for (const SwatchSpec& s : allSwatches) {
         if (s.name == name) {
