@@ -211,4 +211,64 @@ void DataBreakdown::showBytes(int n) {
     }
 }
 
+BreakdownTabSet::BreakdownTabSet(const BreakdownNames& names, const QRect& place, QWidget* parent)
+    : QTabWidget(parent) {
+    const char* const captions[7] = {"start feltétel", "cím (W)", "adat (W)", "ismételt start",
+                                     "cím (R)", "adat (R)", "stop feltétel"};
+    setObjectName(names.pageControl);
+    setGeometry(place);
+    setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        pages_[i] = new QWidget(this);
+        pages_[i]->setObjectName(names.pages[i]);
+        pages_[i]->resize(place.width() - 8, place.height() - 30);
+        addTab(pages_[i], t(captions[i]));
+    }
+    new ConditionBreakdown(
+        pages_[0],
+        t("A start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről \"0\" "
+          "szintre vált. Az adatok között ez azért nem fordulhat elő, mivel az adatoknak az "
+          "órajel magas értéke alatt stabilnak kell lennie (nem válthat értéket)."),
+        names.startSwatch, names.startCheck, t("start feltétel"));
+    writeAddress_ = new AddressBreakdown(pages_[1], names.writeAddress);
+    writeData_ = new DataBreakdown(pages_[2], names.writeData, 4);
+    new ConditionBreakdown(
+        pages_[3],
+        t("Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről "
+          "\"0\" szintre vált. Ez a fajta start feltétel egy start és egy stop feltétel közt "
+          "szerepel."),
+        names.repeatedStartSwatch, names.repeatedStartCheck, t("ismételt start feltétel"));
+    readAddress_ = new AddressBreakdown(pages_[4], names.readAddress);
+    readData_ = new DataBreakdown(pages_[5], names.readData, 4);
+    new ConditionBreakdown(
+        pages_[6],
+        t("A stop feltétel: az órajel magas értéke alatt az adatvonal \"0\" szintről \"1\" "
+          "szintre vált."),
+        names.stopSwatch, names.stopCheck, t("stop feltétel"));
+}
+
+void BreakdownTabSet::applyRun(const std::array<bool, 5>& shown, bool readFirst) {
+    const std::array<std::size_t, 7> order = readFirst
+                                                 ? std::array<std::size_t, 7>{0, 4, 5, 3, 1, 2, 6}
+                                                 : std::array<std::size_t, 7>{0, 1, 2, 3, 4, 5, 6};
+    for (int i = 0; i < 7; ++i) {
+        QWidget* p = pages_[order[static_cast<std::size_t>(i)]];
+        const int at = indexOf(p);
+        if (at != i) {
+            const QString caption = tabText(at);
+            removeTab(at);
+            insertTab(i, p, caption);
+        }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int at = indexOf(pages_[i + 1]);
+        if (isTabVisible(at) != shown[i]) {
+            setTabVisible(at, shown[i]);
+        }
+    }
+    if (!isTabVisible(currentIndex())) {
+        setCurrentWidget(pages_[0]);
+    }
+}
+
 } // namespace i2c::ui

@@ -6,7 +6,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QTabWidget>
 
+#include <array>
 #include <vector>
 
 class QCheckBox;
@@ -110,6 +112,44 @@ private:
     std::vector<RowWidgets> rows_;
     SpinField* length_ = nullptr;
     int bottom_ = 0;
+};
+
+// The names one result view gives its seven breakdown pages and their controls.
+struct BreakdownNames {
+    QString pageControl;
+    std::array<QString, 7> pages; // start, cím (W), adat (W), ismételt start, cím (R), adat (R), stop
+    QString startSwatch, startCheck;
+    QString repeatedStartSwatch, repeatedStartCheck;
+    QString stopSwatch, stopCheck;
+    AddressBreakdownNames writeAddress, readAddress;
+    DataBreakdownNames writeData, readData;
+};
+
+// The seven breakdown tabs of a result view; the middle five follow each run.
+class BreakdownTabSet : public QTabWidget {
+    Q_OBJECT
+
+public:
+    BreakdownTabSet(const BreakdownNames& names, const QRect& place, QWidget* parent);
+
+    AddressBreakdown& writeAddress() const { return *writeAddress_; }
+    AddressBreakdown& readAddress() const { return *readAddress_; }
+    DataBreakdown& writeData() const { return *writeData_; }
+    DataBreakdown& readData() const { return *readData_; }
+    QWidget* page(int formIndex) const { return pages_[static_cast<std::size_t>(formIndex)]; }
+
+    // Puts the pages in the form's order, or with the read pages first; then shows the middle
+    // five pages by the run's flags (cím (W), adat (W), ismételt start, cím (R), adat (R)). A page
+    // moves or changes visibility only when it must; a hidden displayed page gives way to the
+    // start page.
+    void applyRun(const std::array<bool, 5>& shown, bool readFirst = false);
+
+private:
+    std::array<QWidget*, 7> pages_{};
+    AddressBreakdown* writeAddress_ = nullptr;
+    AddressBreakdown* readAddress_ = nullptr;
+    DataBreakdown* writeData_ = nullptr;
+    DataBreakdown* readData_ = nullptr;
 };
 
 } // namespace i2c::ui

@@ -29,14 +29,6 @@ QLabel* boldLabel(const QString& text, QWidget* parent, int x, int y) {
 const QString stem = "lab_i2c_acssz_msv_";
 const QRect chartPlace(77, 18, 739, 326);
 
-// Tab pages of the breakdown, in their order.
-const char* const tabNames[] = {"lab_i2c_acssz_eredmeny_start", "lab_i2c_acssz_eredmeny_cimw",
-                                "lab_i2c_acssz_eredmeny_adatw", "lab_i2c_acssz_eredmeny_istart",
-                                "lab_i2c_acssz_eredmeny_cimr", "lab_i2c_acssz_eredmeny_adatr",
-                                "lab_i2c_acssz_eredmeny_stop"};
-const char* const tabCaptions[] = {"start feltétel", "cím (W)", "adat (W)", "ismételt start",
-                                   "cím (R)", "adat (R)", "stop feltétel"};
-
 } // namespace
 
 CompositeResultPage::CompositeResultPage(QWidget* page, const CompositeSettingsPage& settings,
@@ -98,52 +90,28 @@ void CompositeResultPage::buildTools(QWidget* page) {
 }
 
 void CompositeResultPage::buildBreakdown(QWidget* page) {
-    breakdown_ = new QTabWidget(page);
-    breakdown_->setObjectName("PageControl34");
-    breakdown_->setGeometry(8, chartPlace.bottom() + 6 + 57 + 62, 622, 240);
-    std::array<QWidget*, 7> tabs{};
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        tabs[i] = new QWidget(breakdown_);
-        tabs[i]->setObjectName(tabNames[i]);
-        tabs[i]->resize(614, 210);
-        breakdown_->addTab(tabs[i], t(tabCaptions[i]));
-    }
-    new ui::ConditionBreakdown(
-        tabs[0],
-        t("A start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről \"0\" "
-          "szintre vált. Az adatok között ez azért nem fordulhat elő, mivel az adatoknak az "
-          "órajel magas értéke alatt stabilnak kell lennie (nem válthat értéket)."),
-        "lab_can_acssz_start_szm", "lab_i2c_acssz_startfelt", t("start feltétel"));
-    writeAddress_ = new ui::AddressBreakdown(
-        tabs[1], {"lab_can_acssz_cimw7", "lab_can_acssz_cimw10", "lab_can_acssz_cimw_tip",
-                  "lab_can_acssz_cimw_rw", "0/W", "lab_can_acssz_cimw_nyugta",
-                  "lab_can_acssz_cimw_szm", "lab_can_acssz_cimw_rw_szm",
-                  "lab_can_acssz_cimw_nyugta_szm"});
-    writeData_ = new ui::DataBreakdown(
-        tabs[2], {"lab_can_acssz_adatw_d%1", "lab_can_acssz_adatw_d%1_nyugta", QString(),
-                  {"0/ACK", "1/NACK"}, "lab_can_acssz_adatw_adat_szm",
-                  "lab_can_acssz_adatw_nyugta_szm", QString()});
-    new ui::ConditionBreakdown(
-        tabs[3],
-        t("Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről "
-          "\"0\" szintre vált. Ez a fajta start feltétel egy start és egy stop feltétel közt "
-          "szerepel."),
-        "lab_can_acssz_istart_szm", "lab_can_acssz_istart", t("ismételt start feltétel"));
-    readAddress_ = new ui::AddressBreakdown(
-        tabs[4], {"lab_can_acssz_cimr7", "lab_can_acssz_cimr10", "lab_can_acssz_cimr_tip",
-                  "lab_can_acssz_cimr_rw", "1/R", "lab_can_acssz_cimr_nyugta",
-                  "lab_can_acssz_cimr_szm", "lab_can_acssz_cimr_rw_szm",
-                  "lab_can_acssz_cimr_nyugta_szm"});
-    readData_ = new ui::DataBreakdown(
-        tabs[5], {"lab_can_acssz_adatr_d%1", "lab_can_acssz_adatr_d%1_nyugta", QString(),
-                  {"0/ACK", "1/NACK"}, "lab_can_acssz_adatr_adat_szm",
-                  "lab_can_acssz_adatr_nyugta_szm", QString()});
-    new ui::ConditionBreakdown(
-        tabs[6],
-        t("A stop feltétel: az órajel magas értéke alatt az adatvonal \"0\" szintről \"1\" "
-          "szintre vált."),
-        "lab_can_acssz_stop_szm", "lab_can_acssz_stop", t("stop feltétel"));
+    const ui::BreakdownNames names{
+        "PageControl34",
+        {"lab_i2c_acssz_eredmeny_start", "lab_i2c_acssz_eredmeny_cimw", "lab_i2c_acssz_eredmeny_adatw",
+         "lab_i2c_acssz_eredmeny_istart", "lab_i2c_acssz_eredmeny_cimr", "lab_i2c_acssz_eredmeny_adatr",
+         "lab_i2c_acssz_eredmeny_stop"},
+        "lab_can_acssz_start_szm", "lab_i2c_acssz_startfelt",
+        "lab_can_acssz_istart_szm", "lab_can_acssz_istart",
+        "lab_can_acssz_stop_szm", "lab_can_acssz_stop",
+        {"lab_can_acssz_cimw7", "lab_can_acssz_cimw10", "lab_can_acssz_cimw_tip", "lab_can_acssz_cimw_rw",
+         "0/W", "lab_can_acssz_cimw_nyugta", "lab_can_acssz_cimw_szm", "lab_can_acssz_cimw_rw_szm",
+         "lab_can_acssz_cimw_nyugta_szm"},
+        {"lab_can_acssz_cimr7", "lab_can_acssz_cimr10", "lab_can_acssz_cimr_tip", "lab_can_acssz_cimr_rw",
+         "1/R", "lab_can_acssz_cimr_nyugta", "lab_can_acssz_cimr_szm", "lab_can_acssz_cimr_rw_szm",
+         "lab_can_acssz_cimr_nyugta_szm"},
+        {"lab_can_acssz_adatw_d%1", "lab_can_acssz_adatw_d%1_nyugta", QString(), {"0/ACK", "1/NACK"},
+         "lab_can_acssz_adatw_adat_szm", "lab_can_acssz_adatw_nyugta_szm", QString()},
+        {"lab_can_acssz_adatr_d%1", "lab_can_acssz_adatr_d%1_nyugta", QString(), {"0/ACK", "1/NACK"},
+         "lab_can_acssz_adatr_adat_szm", "lab_can_acssz_adatr_nyugta_szm", QString()}};
+    breakdown_ = new ui::BreakdownTabSet(names, {8, chartPlace.bottom() + 6 + 57 + 62, 622, 240}, page);
 }
+
+QTabWidget* CompositeResultPage::breakdown() const { return breakdown_; }
 
 void CompositeResultPage::lab_i2c_acssz_szimClick() {
     table_->prepare();
@@ -174,23 +142,19 @@ void CompositeResultPage::writeTable(const CompositeFrame& frame) {
 }
 
 void CompositeResultPage::writeBreakdown(const CompositeFrame& frame) {
+    const auto fill = [](ui::AddressBreakdown& address, ui::DataBreakdown& data,
+                         const DirectionValues& values) {
+        address.showAddress(values.width == AddressWidth::TenBit, values.address);
+        data.setByte(0, values.data[0]);
+        data.setByte(1, values.data[1]);
+    };
     if (frame.write) {
-        writeAddress_->showAddress(frame.write->width == AddressWidth::TenBit, frame.write->address);
-        writeData_->setByte(0, frame.write->data[0]);
-        writeData_->setByte(1, frame.write->data[1]);
+        fill(breakdown_->writeAddress(), breakdown_->writeData(), *frame.write);
     }
     if (frame.read) {
-        readAddress_->showAddress(frame.read->width == AddressWidth::TenBit, frame.read->address);
-        readData_->setByte(0, frame.read->data[0]);
-        readData_->setByte(1, frame.read->data[1]);
+        fill(breakdown_->readAddress(), breakdown_->readData(), *frame.read);
     }
-    // The middle five tabs follow this run; start and stop always stay.
-    for (std::size_t i = 0; i < frame.tabShown.size(); ++i) {
-        breakdown_->setTabVisible(static_cast<int>(i) + 1, frame.tabShown[i]);
-    }
-    if (!breakdown_->isTabVisible(breakdown_->currentIndex())) {
-        breakdown_->setCurrentIndex(0);
-    }
+    breakdown_->applyRun(frame.tabShown);
 }
 
 } // namespace i2c::acsszim

@@ -12,10 +12,9 @@ class QTabWidget;
 class QWidget;
 
 namespace i2c::ui {
-class AddressBreakdown;
 class BitTable;
+class BreakdownTabSet;
 class ChartActions;
-class DataBreakdown;
 class SignalChart;
 } // namespace i2c::ui
 
@@ -32,7 +31,7 @@ public:
 
     ui::SignalChart* chart() const { return chart_; }
     ui::BitTable* table() const { return table_; }
-    QTabWidget* breakdown() const { return breakdown_; }
+    QTabWidget* breakdown() const;
 
     // Builds the frame of the current settings and writes every output of the run.
     void lab_i2c_acssz_szimClick();
@@ -48,11 +47,7 @@ private:
     ui::ChartActions& actions_;
     ui::SignalChart* chart_ = nullptr;
     ui::BitTable* table_ = nullptr;
-    QTabWidget* breakdown_ = nullptr;
-    ui::AddressBreakdown* writeAddress_ = nullptr;
-    ui::AddressBreakdown* readAddress_ = nullptr;
-    ui::DataBreakdown* writeData_ = nullptr;
-    ui::DataBreakdown* readData_ = nullptr;
+    ui::BreakdownTabSet* breakdown_ = nullptr;
 };
 
 } // namespace i2c::acsszim

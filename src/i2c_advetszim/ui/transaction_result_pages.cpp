@@ -44,12 +44,6 @@ const char* const countCaptions[4] = {"Master küldendő (cél):", "Slave vétel
 const char* const readCountCaptions[4] = {"Slave küldendő (cél):", "Master vételi (cél):",
                                           "Eltérés (valós-cél):", "Valós továbbított:"};
 
-const char* const tabNames[7] = {"lab_i2c_start_ts", "lab_i2c_cimw_ts", "lab_i2c_adatw_ts",
-                                 "lab_i2c_istart_ts", "lab_i2c_cimr_ts", "lab_i2c_adatr_ts",
-                                 "lab_i2c_stop_ts"};
-const char* const tabCaptions[7] = {"start feltétel", "cím (W)", "adat (W)", "ismételt start",
-                                    "cím (R)", "adat (R)", "stop feltétel"};
-
 // A difference other than 0 is shown in red.
 void colourDifference(ui::SpinField* field) {
     field->setFieldBackground(field->value() != 0 ? ui::toQColor(0x0000FF)
@@ -163,75 +157,26 @@ void TransactionResultPages::buildOutcome(QWidget* tab) {
 }
 
 void TransactionResultPages::buildBreakdown(QWidget* tab, const QRect& place) {
-    breakdown_ = new QTabWidget(tab);
-    breakdown_->setObjectName("lab_i2c_avsz_eredmeny_pc");
-    breakdown_->setGeometry(place);
-    breakdown_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        pages_[i] = new QWidget(breakdown_);
-        pages_[i]->setObjectName(tabNames[i]);
-        pages_[i]->resize(place.width() - 8, place.height() - 30);
-        breakdown_->addTab(pages_[i], t(tabCaptions[i]));
-    }
-    new ui::ConditionBreakdown(
-        pages_[0],
-        t("A start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről \"0\" "
-          "szintre vált. Az adatok között ez azért nem fordulhat elő, mivel az adatoknak az "
-          "órajel magas értéke alatt stabilnak kell lennie (nem válthat értéket)."),
-        "lab_i2c_avsz_eredmeny_startszin", "lab_i2c_avsz_startfelt", t("start feltétel"));
-    writeAddress_ = new ui::AddressBreakdown(
-        pages_[1], {"lab_i2c_avsz_eredmeny_cimw7", "lab_i2c_avsz_eredmeny_cimw10",
-                    "lab_i2c_avsz_eredmeny_cimwtip", "lab_i2c_avsz_eredmeny_rw_w", "0/W",
-                    "lab_i2c_avsz_eredmeny_cimw_nyugta", "lab_i2c_avsz_eredmeny_cimwszin",
-                    "lab_i2c_avsz_eredmeny_cimw_rwszin", "lab_i2c_avsz_eredmeny_cimw_nyugtaszin"});
-    writeData_ = new ui::DataBreakdown(
-        pages_[2],
-        {"lab_i2c_avsz_eredmeny_adatw_d%1", "lab_i2c_avsz_eredmeny_adatw_d%1ny",
-         "lab_i2c_avsz_eredmeny_adatw_d%1nyl", {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
-         "lab_i2c_avsz_eredmeny_adatwszin", "lab_i2c_avsz_eredmeny_adatw_nyugtaszin",
-         "lab_i2c_avsz_eredmeny_adatw_adathossz"},
-        4);
-    new ui::ConditionBreakdown(
-        pages_[3],
-        t("Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről "
-          "\"0\" szintre vált. Ez a fajta start feltétel egy start és egy stop feltétel közt "
-          "szerepel."),
-        "lab_i2c_avsz_eredmeny_istartszin", "lab_i2c_avsz_ismstartfelt", t("ismételt start feltétel"));
-    readAddress_ = new ui::AddressBreakdown(
-        pages_[4], {"lab_i2c_avsz_eredmeny_cimr7", "lab_i2c_avsz_eredmeny_cimr10",
-                    "lab_i2c_avsz_eredmeny_cimrtip", "lab_i2c_avsz_eredmeny_rw_r", "1/R",
-                    "lab_i2c_avsz_eredmeny_cimr_nyugta", "lab_i2c_avsz_eredmeny_cimrszin",
-                    "lab_i2c_avsz_eredmeny_cimr_rwszin", "lab_i2c_avsz_eredmeny_cimr_nyugtaszin"});
-    readData_ = new ui::DataBreakdown(
-        pages_[5],
-        {"lab_i2c_avsz_eredmeny_adatr_d%1", "lab_i2c_avsz_eredmeny_adatr_d%1ny",
-         "lab_i2c_avsz_eredmeny_adatr_d%1nyl", {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
-         "lab_i2c_avsz_eredmeny_adatrszin", "lab_i2c_avsz_eredmeny_adatr_nyugtaszin",
-         "lab_i2c_avsz_eredmeny_adatr_adathossz"},
-        4);
-    new ui::ConditionBreakdown(
-        pages_[6],
-        t("A stop feltétel: az órajel magas értéke alatt az adatvonal \"0\" szintről \"1\" "
-          "szintre vált."),
-        "lab_i2c_avsz_eredmeny_stopszin", "lab_i2c_avsz_stopfelt", t("stop feltétel"));
+    const QString e = "lab_i2c_avsz_eredmeny_";
+    const ui::BreakdownNames names{
+        e + "pc",
+        {"lab_i2c_start_ts", "lab_i2c_cimw_ts", "lab_i2c_adatw_ts", "lab_i2c_istart_ts",
+         "lab_i2c_cimr_ts", "lab_i2c_adatr_ts", "lab_i2c_stop_ts"},
+        e + "startszin", "lab_i2c_avsz_startfelt",
+        e + "istartszin", "lab_i2c_avsz_ismstartfelt",
+        e + "stopszin", "lab_i2c_avsz_stopfelt",
+        {e + "cimw7", e + "cimw10", e + "cimwtip", e + "rw_w", "0/W", e + "cimw_nyugta",
+         e + "cimwszin", e + "cimw_rwszin", e + "cimw_nyugtaszin"},
+        {e + "cimr7", e + "cimr10", e + "cimrtip", e + "rw_r", "1/R", e + "cimr_nyugta",
+         e + "cimrszin", e + "cimr_rwszin", e + "cimr_nyugtaszin"},
+        {e + "adatw_d%1", e + "adatw_d%1ny", e + "adatw_d%1nyl", {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
+         e + "adatwszin", e + "adatw_nyugtaszin", e + "adatw_adathossz"},
+        {e + "adatr_d%1", e + "adatr_d%1ny", e + "adatr_d%1nyl", {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
+         e + "adatrszin", e + "adatr_nyugtaszin", e + "adatr_adathossz"}};
+    breakdown_ = new ui::BreakdownTabSet(names, place, tab);
 }
 
-// Pages move only when they are not already in their place; the order follows this run's
-// settings alone.
-void TransactionResultPages::orderTabs(bool readFirst) {
-    const std::array<std::size_t, 7> order =
-        readFirst ? std::array<std::size_t, 7>{0, 4, 5, 3, 1, 2, 6}
-                  : std::array<std::size_t, 7>{0, 1, 2, 3, 4, 5, 6};
-    for (int i = 0; i < 7; ++i) {
-        QWidget* page = pages_[order[static_cast<std::size_t>(i)]];
-        const int at = breakdown_->indexOf(page);
-        if (at != i) {
-            const QString caption = breakdown_->tabText(at);
-            breakdown_->removeTab(at);
-            breakdown_->insertTab(i, page, caption);
-        }
-    }
-}
+QTabWidget* TransactionResultPages::breakdown() const { return breakdown_; }
 
 void TransactionResultPages::lab_i2c_avsz_szimClick() {
     table_->prepare();
@@ -240,7 +185,6 @@ void TransactionResultPages::lab_i2c_avsz_szimClick() {
         field->setValue(0);
     }
     const Transaction run = runTransaction(settings_.settings());
-    orderTabs(run.readFirstTabOrder);
     TransactionCharts charts = renderWaveform(run.steps, run.bitTime);
     masterSlave_->setPoints("lab_i2c_avsz_msv_smaster", std::move(charts.master));
     masterSlave_->setPoints("lab_i2c_avsz_msv_sslave", std::move(charts.slave));
@@ -258,15 +202,7 @@ void TransactionResultPages::lab_i2c_avsz_szimClick() {
         }
         chart->setBottomRange(charts.axis.minimum, charts.axis.maximum);
     }
-    for (std::size_t i = 0; i < run.tabShown.size(); ++i) {
-        const int at = breakdown_->indexOf(pages_[i + 1]);
-        if (breakdown_->isTabVisible(at) != run.tabShown[i]) {
-            breakdown_->setTabVisible(at, run.tabShown[i]);
-        }
-    }
-    if (!breakdown_->isTabVisible(breakdown_->currentIndex())) {
-        breakdown_->setCurrentWidget(pages_[0]);
-    }
+    breakdown_->applyRun(run.tabShown, run.readFirstTabOrder);
     errorPicture_->setVisible(!run.ok);
     okPicture_->setVisible(run.ok);
 }
@@ -286,8 +222,8 @@ void TransactionResultPages::writeOutcome(const Transaction& run) {
             tab->setAck(q(v->ackText));
         }
     };
-    fillAddress(writeAddress_, run.writeAddress);
-    fillAddress(readAddress_, run.readAddress);
+    fillAddress(&breakdown_->writeAddress(), run.writeAddress);
+    fillAddress(&breakdown_->readAddress(), run.readAddress);
     const auto fillData = [](ui::DataBreakdown* tab, const std::optional<DataTabValues>& v) {
         if (!v) {
             return;
@@ -300,8 +236,8 @@ void TransactionResultPages::writeOutcome(const Transaction& run) {
             tab->setAck(static_cast<int>(k), q(v->ackTexts[k]));
         }
     };
-    fillData(writeData_, run.writeData);
-    fillData(readData_, run.readData);
+    fillData(&breakdown_->writeData(), run.writeData);
+    fillData(&breakdown_->readData(), run.readData);
 }
 
 void TransactionResultPages::writeTable(const Transaction& run) {

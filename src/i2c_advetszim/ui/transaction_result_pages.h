@@ -14,10 +14,9 @@ class QTabWidget;
 class QWidget;
 
 namespace i2c::ui {
-class AddressBreakdown;
 class BitTable;
+class BreakdownTabSet;
 class ChartActions;
-class DataBreakdown;
 class SignalChart;
 class SpinField;
 } // namespace i2c::ui
@@ -35,7 +34,7 @@ public:
 
     ui::SignalChart* masterSlaveChart() const { return masterSlave_; }
     ui::SignalChart* summaryChart() const { return summary_; }
-    QTabWidget* breakdown() const { return breakdown_; }
+    QTabWidget* breakdown() const;
 
     // One whole run from the current settings: every output is written anew.
     void lab_i2c_avsz_szimClick();
@@ -45,7 +44,6 @@ private:
                                 int lanes, const QStringList& captions, const QString& toolStem);
     void buildOutcome(QWidget* tab);
     void buildBreakdown(QWidget* tab, const QRect& place);
-    void orderTabs(bool readFirst);
     void writeOutcome(const Transaction& run);
     void writeTable(const Transaction& run);
 
@@ -58,12 +56,7 @@ private:
     QLabel* okPicture_ = nullptr;
     QLabel* errorPicture_ = nullptr;
     ui::BitTable* table_ = nullptr;
-    QTabWidget* breakdown_ = nullptr;
-    std::array<QWidget*, 7> pages_{};
-    ui::AddressBreakdown* writeAddress_ = nullptr;
-    ui::AddressBreakdown* readAddress_ = nullptr;
-    ui::DataBreakdown* writeData_ = nullptr;
-    ui::DataBreakdown* readData_ = nullptr;
+    ui::BreakdownTabSet* breakdown_ = nullptr;
 };
 
 } // namespace i2c::advetszim
