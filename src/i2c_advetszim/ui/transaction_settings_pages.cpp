@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace i2c::advetszim {
 
 namespace {
@@ -185,26 +187,35 @@ void TransactionSettingsPages::buildParty(QWidget* page, PartyControls& party,
     connect(party.length, &ui::SpinField::changed, this, [&party] { byteRowRule(party); });
 }
 
-void TransactionSettingsPages::buildMasterReceive(QWidget* page, int top) {
+// The receive group both tabs share: the NACK box, the byte count and its note. Returns the
+// count's label, field, "DEC" label and note, which the Slave's NACK box shows and hides.
+std::array<QWidget*, 4> TransactionSettingsPages::buildReceive(QWidget* page, PartyControls& party,
+                                                               const QString& prefix, int top,
+                                                               const QString& countNote) {
     rule(page, top);
     heading(t("Vételi adatok:"), page, 8, top + 8);
-    master_.receiveForbidden = warning("lab_i2c_avsz_m_avtilt", t("Adatvétel tiltott!"), page, 8, top + 30);
-    master_.receiveGroup = new QWidget(page);
-    master_.receiveGroup->setGeometry(0, top + 26, 800, 110);
-    QWidget* g = master_.receiveGroup;
-    master_.nack = new QCheckBox(t("NACK jel generálás"), g);
-    master_.nack->setObjectName("lab_i2c_avsz_m_nackvane");
-    master_.nack->setChecked(true);
-    master_.nack->move(8, 2);
-    master_.nack->adjustSize();
-    label(t("Adathossz:"), g, 200, 4, "lab_i2c_avsz_m_nackahl");
-    master_.nackCount = countField("lab_i2c_avsz_m_nackah", g, 270, 0);
-    label("DEC", g, 332, 4, "lab_i2c_avsz_m_nackdecl");
-    label(t("Ennyi darab vett bájt után a Master egység NACK jelet fog generálni és a további adás "
-            "megszakad."),
-          g, 8, 30, "lab_i2c_avsz_m_nackl", 760);
-    label(t("A NACK jel generálás Master egység adatvétele esetén kötelező."), g, 8, 52,
-          "lab_i2c_avsz_m_nacksziml", 760);
+    party.receiveForbidden = warning(prefix + "avtilt", t("Adatvétel tiltott!"), page, 8, top + 30);
+    party.receiveGroup = new QWidget(page);
+    party.receiveGroup->setGeometry(0, top + 26, 800, 130);
+    QWidget* g = party.receiveGroup;
+    party.nack = new QCheckBox(t("NACK jel generálás"), g);
+    party.nack->setObjectName(prefix + "nackvane");
+    party.nack->setChecked(true);
+    party.nack->move(8, 2);
+    party.nack->adjustSize();
+    QLabel* countLabel = label(t("Adathossz:"), g, 200, 4, prefix + "nackahl");
+    party.nackCount = countField(prefix + "nackah", g, 270, 0);
+    QLabel* dec = label("DEC", g, 332, 4, prefix + "nackdecl");
+    QLabel* note = label(countNote, g, 8, 30, prefix + "nackl", 760);
+    return {countLabel, party.nackCount, dec, note};
+}
+
+void TransactionSettingsPages::buildMasterReceive(QWidget* page, int top) {
+    buildReceive(page, master_, "lab_i2c_avsz_m_", top,
+                 t("Ennyi darab vett bájt után a Master egység NACK jelet fog generálni és a "
+                   "további adás megszakad."));
+    label(t("A NACK jel generálás Master egység adatvétele esetén kötelező."), master_.receiveGroup,
+          8, 52, "lab_i2c_avsz_m_nacksziml", 760);
     // The Master always answers the last byte it reads with NACK: the box cannot be cleared.
     connect(master_.nack, &QCheckBox::toggled, this, [this](bool on) {
         if (!on) {
@@ -214,28 +225,15 @@ void TransactionSettingsPages::buildMasterReceive(QWidget* page, int top) {
 }
 
 void TransactionSettingsPages::buildSlaveReceive(QWidget* page, int top) {
-    rule(page, top);
-    heading(t("Vételi adatok:"), page, 8, top + 8);
-    slave_.receiveForbidden = warning("lab_i2c_avsz_s_avtilt", t("Adatvétel tiltott!"), page, 8, top + 30);
-    slave_.receiveGroup = new QWidget(page);
-    slave_.receiveGroup->setGeometry(0, top + 26, 800, 130);
-    QWidget* g = slave_.receiveGroup;
-    slave_.nack = new QCheckBox(t("NACK jel generálás"), g);
-    slave_.nack->setObjectName("lab_i2c_avsz_s_nackvane");
-    slave_.nack->setChecked(true);
-    slave_.nack->move(8, 2);
-    slave_.nack->adjustSize();
-    slaveNackDetails_[0] = label(t("Adathossz:"), g, 200, 4, "lab_i2c_avsz_s_nackahl");
-    slave_.nackCount = countField("lab_i2c_avsz_s_nackah", g, 270, 0);
-    slaveNackDetails_[1] = slave_.nackCount;
-    slaveNackDetails_[2] = label("DEC", g, 332, 4, "lab_i2c_avsz_s_nackdecl");
-    slaveNackDetails_[3] = label(t("Ennyi darab vett bájt után a Slave egység NACK jelet küld, és az "
-                                   "adatátvitel megszakad."),
-                                 g, 8, 30, "lab_i2c_avsz_s_nackl", 760);
+    const std::array<QWidget*, 4> details = buildReceive(
+        page, slave_, "lab_i2c_avsz_s_", top,
+        t("Ennyi darab vett bájt után a Slave egység NACK jelet küld, és az adatátvitel "
+          "megszakad."));
+    std::copy(details.begin(), details.end(), slaveNackDetails_);
     label(t("A NACK jel generálásának akkor van jelentősége, ha fix méretű adatcsomagokról van szó. "
             "Ha az adatcsomag mérete változik, akkor érdemesebb kikapcsolni. Ekkor a Slave minden "
             "méretű adatcsomag kezelésére alkalmassá válik (megfelelő programozás esetén)."),
-          g, 8, 54, "lab_i2c_avsz_s_nackinfl", 760);
+          slave_.receiveGroup, 8, 54, "lab_i2c_avsz_s_nackinfl", 760);
     connect(slave_.nack, &QCheckBox::toggled, this, [this](bool on) {
         for (QWidget* w : slaveNackDetails_) {
             w->setVisible(on);

@@ -62,6 +62,8 @@ public:
 private:
     void buildParty(QWidget* page, PartyControls& party, const QString& prefix,
                     const QString& heading, const QString& addressCaption, int top);
+    std::array<QWidget*, 4> buildReceive(QWidget* page, PartyControls& party, const QString& prefix,
+                                         int top, const QString& countNote);
     void buildMasterReceive(QWidget* page, int top);
     void buildSlaveReceive(QWidget* page, int top);
     void buildRatePage(QWidget* page);
