@@ -18,7 +18,8 @@ enum Tab { WriteAddressTab, WriteDataTab, RepeatedStartTab, ReadAddressTab, Read
 class Engine {
 public:
     explicit Engine(const TransactionSettings& s) : s_(s) {
-        r_.bitTime = 1000000.0 / std::clamp(s.bitRate, minimumRate, maximumRate);
+        // T is half a bit period: a bit cell of 2T (SCL low for T, high for T) lasts 1 / rate.
+        r_.bitTime = 500000.0 / std::clamp(s.bitRate, minimumRate, maximumRate);
         r_.readFirstTabOrder =
             s.mode == TransactionMode::Both && !s.masterTenBit && s.readFirst;
     }

@@ -85,7 +85,7 @@ struct DataTabValues {
 };
 
 struct Transaction {
-    double bitTime = 10; // T in microseconds
+    double bitTime = 5; // T in microseconds: half a bit period
     std::vector<TransactionStep> steps;
     std::vector<std::string> memo;
     ByteCounts counts;

@@ -132,7 +132,7 @@ TEST(ExportScene, JsonOfEachKind) {
     EXPECT_FALSE(packet["tabs"].toArray()[1].toObject()["visible"].toBool());
 
     const QJsonObject t = cli::buildScene(request({"transaction", "--order", "read-write"})).json;
-    EXPECT_EQ(t["axis"].toArray(), (QJsonArray{-20.0, 2295.0}));
+    EXPECT_EQ(t["axis"].toArray(), (QJsonArray{-10.0, 1147.5}));
     EXPECT_EQ(t["table"].toArray().size(), 93);
     EXPECT_EQ(t["table"].toArray()[9].toArray()[1], "   S");
     EXPECT_TRUE(t["ok"].toBool());

@@ -71,7 +71,7 @@ TEST(Transaction, DefaultRun) {
     EXPECT_EQ(rows[91], (TransactionRow{"   M", {"nyugtázó bit", "1/NACK"}}));
     EXPECT_EQ(rows[92].row.type, "stop feltétel");
     const TransactionCharts c = renderWaveform(t.steps, t.bitTime);
-    EXPECT_EQ(c.axis, (AxisRange{-20, 2295}));
+    EXPECT_EQ(c.axis, (AxisRange{-10, 1147.5}));
 }
 
 using K = ElementKind;
@@ -79,7 +79,9 @@ TracePoint M(double x, bool h, K k) { return {x, h ? 4.9 : 4.1, colourOf(k)}; }
 TracePoint C(double x, bool h) { return {x, h ? 1.9 : 1.1, useSeriesColour}; }
 
 TEST(Transaction, WorkedStartOfARun) {
-    const Transaction t = runTransaction(Given{}.mode(TransactionMode::Send).s);
+    // 50 000 bit/s: T = 10 µs, a bit cell of 20 µs.
+    const Transaction t = runTransaction(Given{}.mode(TransactionMode::Send).rate(50000).s);
+    EXPECT_EQ(t.bitTime, 10);
     const TransactionCharts c = renderWaveform(t.steps, t.bitTime);
     const Trace master(c.master.begin(), c.master.begin() + 16);
     EXPECT_EQ(master, (Trace{M(-20, true, K::Plain), M(0, true, K::Plain), M(10, true, K::Start),
@@ -258,10 +260,10 @@ TEST(Transaction, TenBitReceiveAddressesTheSlaveFirst) {
 
 TEST(Transaction, FastestRate) {
     const Transaction t = runTransaction(Given{}.rate(3400000).s);
-    EXPECT_DOUBLE_EQ(t.bitTime, 1000000.0 / 3400000);
+    EXPECT_DOUBLE_EQ(t.bitTime, 500000.0 / 3400000);
     const TransactionCharts c = renderWaveform(t.steps, t.bitTime);
     EXPECT_NEAR(c.axis.maximum, 229.5 * t.bitTime, 1e-9);
-    EXPECT_NEAR(c.axis.maximum, 67.5, 0.01);
+    EXPECT_NEAR(c.axis.maximum, 33.75, 0.01);
     EXPECT_NEAR(c.sample[2].time - c.sample[1].time, 0.0001 * t.bitTime, 1e-12);
     // Any rate the field could hold gives a finite picture.
     for (int rate : {0, -5, 1, 9999, 999999999}) {

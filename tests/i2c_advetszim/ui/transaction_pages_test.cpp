@@ -141,9 +141,9 @@ TEST(TransactionSettings, ByteRowsNackBoxesAndRate) {
     rate->lineEdit()->setText("0"); // never divides by zero, never crashes
     f.run();
     EXPECT_NE(f.shown("lab_i2c_avsz_ok"), f.shown("lab_i2c_avsz_hiba"));
-    // A rate field holding 0 is taken as 10 000 bit/s (T = 100 µs); two bytes are written.
+    // A rate field holding 0 is taken as 10 000 bit/s (T = 50 µs); two bytes are written.
     EXPECT_DOUBLE_EQ(f.find<i2c::ui::SignalChart>("lab_i2c_avsz_chart")->model().bottomAxis().maximum,
-                     187.5 * 100);
+                     187.5 * 50);
 }
 
 TEST(TransactionRun, DefaultRunReadBackFromTheWindow) {
@@ -166,8 +166,8 @@ TEST(TransactionRun, DefaultRunReadBackFromTheWindow) {
     EXPECT_FALSE(f.shown("lab_i2c_avsz_hiba"));
     EXPECT_EQ(f.tabs().join("|"), QString::fromUtf8("start feltétel|cím (W)|adat (W)|ismételt start|cím (R)|adat (R)|stop feltétel"));
     auto* chart = f.find<i2c::ui::SignalChart>("lab_i2c_avsz_msv_chart");
-    EXPECT_EQ(chart->model().bottomAxis(), (i2c::AxisRange{-20, 2295}));
-    EXPECT_EQ(f.find<i2c::ui::SignalChart>("lab_i2c_avsz_chart")->model().bottomAxis(), (i2c::AxisRange{-20, 2295}));
+    EXPECT_EQ(chart->model().bottomAxis(), (i2c::AxisRange{-10, 1147.5}));
+    EXPECT_EQ(f.find<i2c::ui::SignalChart>("lab_i2c_avsz_chart")->model().bottomAxis(), (i2c::AxisRange{-10, 1147.5}));
     EXPECT_EQ(f.text("lab_i2c_avsz_eredmeny_adatw_d4ny"), "1/NACK");
 }
 
@@ -241,7 +241,7 @@ TEST(TransactionRun, StretchAfterPanningKeepsTheLeftEnd) {
     EXPECT_EQ(chart->model().bottomAxis(), (i2c::AxisRange{300, 900}));
     QTest::mouseClick(f.find<QPushButton>("lab_i2c_avsz_msv_tengelycsok"), Qt::LeftButton);
     EXPECT_EQ(f.find<i2c::ui::SignalChart>("lab_i2c_avsz_msv_chart")->model().bottomAxis(),
-              (i2c::AxisRange{-20, 4610}));
+              (i2c::AxisRange{-10, 2305}));
     // Copying the transaction chart puts a 739 x 496 bitmap on the clipboard.
     QTest::mouseClick(f.find<QPushButton>("lab_i2c_avsz_nezetmasol"), Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(739, 496));

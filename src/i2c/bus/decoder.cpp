@@ -1,0 +1,97 @@
+#include "i2c/bus/decoder.h"
+
+namespace i2c::bus {
+
+void Decoder::step(Tick at, bool scl, bool sda) {
+    const LineCondition c = conditionOf(scl_, sda_, scl, sda);
+    scl_ = scl;
+    sda_ = sda;
+    switch (c) {
+    case LineCondition::SclRise:
+        if (busy_) {
+            bit(at, sda);
+        }
+        break;
+    case LineCondition::Start:
+        startCondition(at);
+        break;
+    case LineCondition::Stop:
+        if (busy_) {
+            events_.push_back({EventKind::Stop, at});
+            busy_ = false;
+            lastTenBit_ = -1;
+            pendingTenBit_ = -1;
+        }
+        break;
+    case LineCondition::SclFall:
+    case LineCondition::None:
+        break;
+    }
+}
+
+void Decoder::startCondition(Tick at) {
+    events_.push_back({busy_ ? EventKind::RepeatedStart : EventKind::Start, at});
+    busy_ = true;
+    bits_ = 0;
+    byte_ = 0;
+    bytesInFrame_ = 0;
+    pendingTenBit_ = -1;
+}
+
+void Decoder::bit(Tick at, bool value) {
+    ++bits_;
+    if (bits_ <= 8) {
+        byte_ = (byte_ << 1) | (value ? 1 : 0);
+        if (bits_ == 8) {
+            byteDone(at);
+        }
+        return;
+    }
+    events_.push_back({value ? EventKind::Nack : EventKind::Ack, at});
+    bits_ = 0;
+    byte_ = 0;
+}
+
+void Decoder::byteDone(Tick at) {
+    const int index = bytesInFrame_++;
+    if (pendingTenBit_ >= 0 && index == 1) {
+        BusEvent& address = events_[static_cast<std::size_t>(pendingTenBit_)];
+        address.value = ((address.value & 0x03) << 8) | byte_;
+        address.tenBit = true;
+        lastTenBit_ = address.value;
+        pendingTenBit_ = -1;
+        return;
+    }
+    if (index > 0) {
+        events_.push_back({EventKind::Data, at, byte_, rw_});
+        return;
+    }
+    rw_ = (byte_ & 1) != 0 ? Direction::Read : Direction::Write;
+    const int seven = byte_ >> 1;
+    const bool tenBitHeader = (byte_ & 0xF8) == 0xF0;
+    if (tenBitHeader && rw_ == Direction::Write) {
+        pendingTenBit_ = static_cast<std::ptrdiff_t>(events_.size());
+    } else if (tenBitHeader && lastTenBit_ >= 0 && (lastTenBit_ >> 8) == (seven & 0x03)) {
+        events_.push_back({EventKind::Address, at, lastTenBit_, rw_, true});
+        return;
+    }
+    events_.push_back({EventKind::Address, at, seven, rw_});
+}
+
+std::vector<BusEvent> decode(const TwoWireCapture& capture) {
+    Decoder decoder(capture.scl.initial, capture.sda.initial);
+    bool scl = capture.scl.initial;
+    bool sda = capture.sda.initial;
+    forEachChange(capture, [&](Tick at, const Edge* c, const Edge* d) {
+        if (c != nullptr) {
+            scl = c->level;
+        }
+        if (d != nullptr) {
+            sda = d->level;
+        }
+        decoder.step(at, scl, sda);
+    });
+    return decoder.take();
+}
+
+} // namespace i2c::bus

@@ -1,0 +1,108 @@
+#include "i2c/bus/speed_mode.h"
+
+namespace i2c::bus {
+
+namespace {
+
+using P = Parameter;
+
+constexpr std::optional<double> none = std::nullopt;
+
+ModeLimits make(std::initializer_list<std::pair<P, Limit>> entries, double cbMax, double iol,
+                bool pushPull = false) {
+    ModeLimits m;
+    for (const auto& [p, l] : entries) {
+        m.limits[indexOf(p)] = l;
+    }
+    m.cbMaxPf = cbMax;
+    m.iolMa = iol;
+    m.pushPull = pushPull;
+    return m;
+}
+
+const std::array<ModeLimits, 5> table = {
+    // Standard-mode
+    make({{P::FScl, {0.0, 100e3}}, {P::THdSta, {4000.0, none}}, {P::TLow, {4700.0, none}},
+          {P::THigh, {4000.0, none}}, {P::TSuSta, {4700.0, none}}, {P::THdDat, {0.0, none}},
+          {P::TSuDat, {250.0, none}}, {P::TR, {none, 1000.0}}, {P::TF, {none, 300.0}},
+          {P::TSuSto, {4000.0, none}}, {P::TBuf, {4700.0, none}}},
+         400, 3),
+    // Fast-mode
+    make({{P::FScl, {0.0, 400e3}}, {P::THdSta, {600.0, none}}, {P::TLow, {1300.0, none}},
+          {P::THigh, {600.0, none}}, {P::TSuSta, {600.0, none}}, {P::THdDat, {0.0, none}},
+          {P::TSuDat, {100.0, none}}, {P::TR, {20.0, 300.0}}, {P::TF, {none, 300.0}},
+          {P::TSuSto, {600.0, none}}, {P::TBuf, {1300.0, none}}},
+         400, 3),
+    // Fast-mode Plus
+    make({{P::FScl, {0.0, 1e6}}, {P::THdSta, {260.0, none}}, {P::TLow, {500.0, none}},
+          {P::THigh, {260.0, none}}, {P::TSuSta, {260.0, none}}, {P::THdDat, {0.0, none}},
+          {P::TSuDat, {50.0, none}}, {P::TR, {none, 120.0}}, {P::TF, {none, 120.0}},
+          {P::TSuSto, {260.0, none}}, {P::TBuf, {500.0, none}}},
+         550, 20),
+    // High-speed mode, Cb up to 100 pF; the bus is free again in Fast-mode after its STOP.
+    make({{P::FScl, {0.0, 3.4e6}}, {P::THdSta, {160.0, none}}, {P::TLow, {160.0, none}},
+          {P::THigh, {60.0, none}}, {P::TSuSta, {160.0, none}}, {P::THdDat, {0.0, 70.0}},
+          {P::TSuDat, {10.0, none}}, {P::TR, {10.0, 40.0}}, {P::TF, {10.0, 40.0}},
+          {P::TSuSto, {160.0, none}}, {P::TBuf, {none, none}}},
+         100, 3),
+    // Ultra Fast-mode: push-pull, write only, no acknowledge.
+    make({{P::FScl, {0.0, 5e6}}, {P::THdSta, {50.0, none}}, {P::TLow, {50.0, none}},
+          {P::THigh, {50.0, none}}, {P::TSuSta, {50.0, none}}, {P::THdDat, {10.0, none}},
+          {P::TSuDat, {30.0, none}}, {P::TR, {none, 50.0}}, {P::TF, {none, 50.0}},
+          {P::TSuSto, {50.0, none}}, {P::TBuf, {80.0, none}}},
+         400, 0, true),
+};
+
+constexpr std::array<std::string_view, parameterCount> names = {
+    "fSCL", "tHD;STA", "tLOW", "tHIGH", "tSU;STA", "tHD;DAT", "tSU;DAT", "tr", "tf", "tSU;STO", "tBUF"};
+
+constexpr std::array<std::string_view, 5> keys = {"sm", "fm", "fmplus", "hs", "ufm"};
+
+constexpr std::array<std::string_view, 5> captions = {
+    "normál mód (Sm)", "gyors mód (Fm)", "gyors mód plussz (Fm+)", "nagysebességű mód (Hs)",
+    "ultragyors mód (UFm)"};
+
+} // namespace
+
+const ModeLimits& limitsOf(SpeedMode mode) { return table[static_cast<std::size_t>(mode)]; }
+
+std::string_view parameterName(Parameter p) { return names[indexOf(p)]; }
+
+std::optional<Parameter> parameterNamed(std::string_view name) {
+    for (Parameter p : allParameters) {
+        if (parameterName(p) == name) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+bool isFrequency(Parameter p) { return p == Parameter::FScl; }
+
+bool worstIsLargest(Parameter p) {
+    return p == Parameter::FScl || p == Parameter::TR || p == Parameter::TF;
+}
+
+std::string_view modeKey(SpeedMode mode) { return keys[static_cast<std::size_t>(mode)]; }
+
+std::optional<SpeedMode> modeFromKey(std::string_view key) {
+    for (SpeedMode m : allSpeedModes) {
+        if (modeKey(m) == key) {
+            return m;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view modeCaption(SpeedMode mode) { return captions[static_cast<std::size_t>(mode)]; }
+
+SpeedMode modeForRate(double bitsPerSecond) {
+    for (SpeedMode m : {SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus, SpeedMode::Hs}) {
+        if (bitsPerSecond <= limitsOf(m).fSclMax()) {
+            return m;
+        }
+    }
+    return SpeedMode::UFm;
+}
+
+} // namespace i2c::bus

@@ -1,0 +1,64 @@
+// The speed modes of the I2C bus and their timing limits (I2C-bus specification UM10204 Rev. 6,
+// Tables 10, 12 and 14): times in ns, fSCL in Hz, Cb in pF.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace i2c::bus {
+
+enum class SpeedMode { Sm, Fm, FmPlus, Hs, UFm };
+
+inline constexpr std::array<SpeedMode, 5> allSpeedModes = {
+    SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus, SpeedMode::Hs, SpeedMode::UFm};
+
+enum class Parameter { FScl, THdSta, TLow, THigh, TSuSta, THdDat, TSuDat, TR, TF, TSuSto, TBuf };
+
+inline constexpr std::size_t parameterCount = 11;
+inline constexpr std::array<Parameter, parameterCount> allParameters = {
+    Parameter::FScl, Parameter::THdSta, Parameter::TLow, Parameter::THigh,
+    Parameter::TSuSta, Parameter::THdDat, Parameter::TSuDat, Parameter::TR,
+    Parameter::TF, Parameter::TSuSto, Parameter::TBuf};
+
+constexpr std::size_t indexOf(Parameter p) { return static_cast<std::size_t>(p); }
+
+struct Limit {
+    std::optional<double> min;
+    std::optional<double> max;
+
+    bool below(double v) const { return min && v < *min; }
+    bool above(double v) const { return max && v > *max; }
+};
+
+struct ModeLimits {
+    std::array<Limit, parameterCount> limits;
+    double cbMaxPf = 400;
+    double iolMa = 3;       // the driver's sink current when none is given
+    bool pushPull = false;  // UFm: driven both ways, no pull-up to size
+
+    const Limit& operator[](Parameter p) const { return limits[indexOf(p)]; }
+    double fSclMax() const { return *(*this)[Parameter::FScl].max; }
+};
+
+const ModeLimits& limitsOf(SpeedMode mode);
+
+// "fSCL", "tHD;STA", "tLOW", … as the specification writes them.
+std::string_view parameterName(Parameter p);
+std::optional<Parameter> parameterNamed(std::string_view name);
+// fSCL is a frequency in Hz, every other parameter a time in ns.
+bool isFrequency(Parameter p);
+// For these the largest value measured is the worst; for the others the smallest.
+bool worstIsLargest(Parameter p);
+
+// "sm", "fm", "fmplus", "hs", "ufm" (command line and JSON).
+std::string_view modeKey(SpeedMode mode);
+std::optional<SpeedMode> modeFromKey(std::string_view key);
+// "normál mód (Sm)", … as the window shows them.
+std::string_view modeCaption(SpeedMode mode);
+
+// The slowest mode whose fSCL maximum admits the bit rate (Hs above 1 MHz, UFm above 3.4 MHz).
+SpeedMode modeForRate(double bitsPerSecond);
+
+} // namespace i2c::bus

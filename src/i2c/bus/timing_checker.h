@@ -1,0 +1,53 @@
+// Checks the timing of a capture against a speed mode: the worst value of every parameter and
+// every violation with its place. Intervals run between the reference points of the
+// specification: a fall ends at 30 % and a rise at 70 % of VDD, so that for ideal edges every
+// interval is simply the time between two changes.
+#pragma once
+
+#include "i2c/bus/edge_model.h"
+#include "i2c/bus/speed_mode.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace i2c::bus {
+
+enum class Bound { Min, Max };
+
+// One measured interval: from its first reference point to its second; fSCL in Hz, the others
+// in ns.
+struct Measurement {
+    Parameter parameter = Parameter::TLow;
+    Tick from = 0;
+    Tick to = 0;
+    double value = 0;
+};
+
+struct Violation {
+    Measurement measurement;
+    double limit = 0;
+    Bound bound = Bound::Min;
+};
+
+struct CheckOptions {
+    bool keepMeasurements = false;      // every interval, for drawing; off for long captures
+    std::size_t maxViolations = 100000; // kept in the list; all are counted
+};
+
+struct TimingReport {
+    SpeedMode mode = SpeedMode::Sm;
+    std::array<std::optional<Measurement>, parameterCount> worst{};
+    std::vector<Violation> violations;
+    std::size_t violationCount = 0;
+    std::vector<Measurement> measurements;
+
+    const std::optional<Measurement>& worstOf(Parameter p) const { return worst[indexOf(p)]; }
+    bool clean() const { return violationCount == 0; }
+};
+
+TimingReport checkTiming(const TwoWireCapture& capture, SpeedMode mode,
+                         const CheckOptions& options = {});
+
+} // namespace i2c::bus

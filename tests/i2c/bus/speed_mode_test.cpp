@@ -1,0 +1,142 @@
+#include "i2c/bus/pull_up.h"
+#include "i2c/bus/speed_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace i2c::bus {
+namespace {
+
+using P = Parameter;
+
+struct LimitCase {
+    SpeedMode mode;
+    P parameter;
+    std::optional<double> min, max;
+};
+
+TEST(SpeedMode, LimitsTable) {
+    const std::optional<double> none;
+    const LimitCase cases[] = {
+        {SpeedMode::Sm, P::FScl, 0.0, 100e3},    {SpeedMode::Fm, P::FScl, 0.0, 400e3},
+        {SpeedMode::FmPlus, P::FScl, 0.0, 1e6},  {SpeedMode::Hs, P::FScl, 0.0, 3.4e6},
+        {SpeedMode::UFm, P::FScl, 0.0, 5e6},
+        {SpeedMode::Sm, P::THdSta, 4000.0, none}, {SpeedMode::Fm, P::THdSta, 600.0, none},
+        {SpeedMode::FmPlus, P::THdSta, 260.0, none},
+        {SpeedMode::Sm, P::TLow, 4700.0, none},  {SpeedMode::Fm, P::TLow, 1300.0, none},
+        {SpeedMode::FmPlus, P::TLow, 500.0, none}, {SpeedMode::Hs, P::TLow, 160.0, none},
+        {SpeedMode::Sm, P::THigh, 4000.0, none}, {SpeedMode::Fm, P::THigh, 600.0, none},
+        {SpeedMode::FmPlus, P::THigh, 260.0, none}, {SpeedMode::Hs, P::THigh, 60.0, none},
+        {SpeedMode::Sm, P::TSuSta, 4700.0, none}, {SpeedMode::Fm, P::TSuSta, 600.0, none},
+        {SpeedMode::Sm, P::THdDat, 0.0, none},   {SpeedMode::Hs, P::THdDat, 0.0, 70.0},
+        {SpeedMode::UFm, P::THdDat, 10.0, none},
+        {SpeedMode::Sm, P::TSuDat, 250.0, none}, {SpeedMode::Fm, P::TSuDat, 100.0, none},
+        {SpeedMode::FmPlus, P::TSuDat, 50.0, none}, {SpeedMode::Hs, P::TSuDat, 10.0, none},
+        {SpeedMode::Sm, P::TR, none, 1000.0},    {SpeedMode::Fm, P::TR, 20.0, 300.0},
+        {SpeedMode::FmPlus, P::TR, none, 120.0}, {SpeedMode::Hs, P::TR, 10.0, 40.0},
+        {SpeedMode::Sm, P::TF, none, 300.0},     {SpeedMode::Fm, P::TF, none, 300.0},
+        {SpeedMode::FmPlus, P::TF, none, 120.0}, {SpeedMode::UFm, P::TF, none, 50.0},
+        {SpeedMode::Sm, P::TSuSto, 4000.0, none}, {SpeedMode::FmPlus, P::TSuSto, 260.0, none},
+        {SpeedMode::Sm, P::TBuf, 4700.0, none},  {SpeedMode::Fm, P::TBuf, 1300.0, none},
+        {SpeedMode::FmPlus, P::TBuf, 500.0, none}, {SpeedMode::UFm, P::TBuf, 80.0, none},
+    };
+    for (const LimitCase& c : cases) {
+        const Limit& l = limitsOf(c.mode)[c.parameter];
+        EXPECT_EQ(l.min, c.min) << modeKey(c.mode) << ' ' << parameterName(c.parameter);
+        EXPECT_EQ(l.max, c.max) << modeKey(c.mode) << ' ' << parameterName(c.parameter);
+    }
+    EXPECT_EQ(limitsOf(SpeedMode::FmPlus).cbMaxPf, 550);
+    EXPECT_EQ(limitsOf(SpeedMode::FmPlus).iolMa, 20);
+    EXPECT_TRUE(limitsOf(SpeedMode::UFm).pushPull);
+}
+
+TEST(SpeedMode, NamesKeysAndRates) {
+    for (Parameter p : allParameters) {
+        EXPECT_EQ(parameterNamed(parameterName(p)), p);
+    }
+    EXPECT_EQ(parameterName(P::TSuDat), "tSU;DAT");
+    for (SpeedMode m : allSpeedModes) {
+        EXPECT_EQ(modeFromKey(modeKey(m)), m);
+    }
+    EXPECT_FALSE(modeFromKey("fast"));
+    EXPECT_EQ(modeForRate(100000), SpeedMode::Sm);
+    EXPECT_EQ(modeForRate(100001), SpeedMode::Fm);
+    EXPECT_EQ(modeForRate(400000), SpeedMode::Fm);
+    EXPECT_EQ(modeForRate(1000000), SpeedMode::FmPlus);
+    EXPECT_EQ(modeForRate(3400000), SpeedMode::Hs);
+    EXPECT_EQ(modeForRate(4000000), SpeedMode::UFm);
+}
+
+TEST(PullUp, FastModeAt400pFHasNoResistor) {
+    const PullUpResult r = sizePullUp({SpeedMode::Fm, 3.3, 400, std::nullopt, std::nullopt});
+    EXPECT_NEAR(*r.rpMin, 966.7, 0.05);
+    EXPECT_NEAR(*r.rpMax, 885.2, 0.05);
+    EXPECT_FALSE(r.feasible);
+    EXPECT_FALSE(recommendedResistor(r));
+    ASSERT_FALSE(r.verdict.empty());
+    EXPECT_NE(r.verdict.front().find("Nincs megfelelő ellenállás"), std::string::npos);
+}
+
+TEST(PullUp, BoundsRiseTimeAndVerdicts) {
+    struct Case {
+        PullUpInput in;
+        double rpMin, rpMax, tr;
+        bool feasible, fits;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        // Sm, 5 V, 200 pF: (5 - 0.4) / 3 mA; 1000 ns / (0.8473 · 200 pF); 0.8473 · 4.7 kΩ · 200 pF.
+        {{SpeedMode::Sm, 5.0, 200, std::nullopt, 4700.0}, 1533.3, 5901.1, 796.5, true, true, "megfelelő"},
+        // Fm+ sinks 20 mA.
+        {{SpeedMode::FmPlus, 3.3, 550, std::nullopt, 220.0}, 145.0, 257.5, 102.5, true, true, "megfelelő"},
+        // A low supply: VOL is 0.2 VDD.
+        {{SpeedMode::Fm, 1.8, 100, 2.0, 1000.0}, 720.0, 3540.7, 84.7, true, true, "megfelelő"},
+        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 470.0}, 966.7, 1770.3, 79.6, true, false, "kisebb, mint Rp(min)"},
+        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 4700.0}, 966.7, 1770.3, 796.5, true, false, "hosszabb"},
+    };
+    for (const Case& c : cases) {
+        const PullUpResult r = sizePullUp(c.in);
+        EXPECT_NEAR(*r.rpMin, c.rpMin, 0.05);
+        EXPECT_NEAR(*r.rpMax, c.rpMax, 0.05);
+        EXPECT_NEAR(*r.trNs, c.tr, 0.05);
+        EXPECT_EQ(r.feasible, c.feasible);
+        EXPECT_EQ(r.chosenFits, c.fits);
+        EXPECT_NE(r.verdict.front().find(c.verdict), std::string::npos) << r.verdict.front();
+    }
+}
+
+TEST(PullUp, ImpossibleCombinationsGiveAVerdictNotANumberError) {
+    const PullUpResult noResistor = sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, 0.0});
+    EXPECT_FALSE(noResistor.linesCanGoLow);
+    EXPECT_NE(noResistor.verdict.front().find("Rp = 0"), std::string::npos);
+    EXPECT_EQ(noResistor.trNs, 0.0);
+
+    const PullUpResult noCapacitance = sizePullUp({SpeedMode::Fm, 3.3, 0, std::nullopt, 1000.0});
+    EXPECT_FALSE(noCapacitance.rpMax);
+    EXPECT_TRUE(noCapacitance.feasible);
+    EXPECT_EQ(noCapacitance.trNs, 0.0);
+    EXPECT_EQ(recommendedResistor(noCapacitance), 1000.0);
+
+    const PullUpResult noSink = sizePullUp({SpeedMode::Fm, 3.3, 200, 0.0, 1000.0});
+    EXPECT_FALSE(noSink.rpMin);
+    EXPECT_FALSE(noSink.feasible);
+    EXPECT_FALSE(noSink.linesCanGoLow);
+
+    const PullUpResult pushPull = sizePullUp({SpeedMode::UFm, 3.3, 200, std::nullopt, std::nullopt});
+    EXPECT_TRUE(pushPull.feasible);
+    EXPECT_FALSE(pushPull.rpMin);
+    for (const PullUpResult* r : {&noResistor, &noCapacitance, &noSink, &pushPull}) {
+        for (const auto& v : {r->rpMin, r->rpMax, r->trNs, r->tfNs}) {
+            EXPECT_TRUE(!v || std::isfinite(*v));
+        }
+    }
+}
+
+TEST(PullUp, RecommendsTheLargestE12ValueThatFits) {
+    const PullUpResult r = sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, std::nullopt});
+    EXPECT_EQ(recommendedResistor(r), 1500.0); // 966.7 … 1770.3 Ω
+}
+
+} // namespace
+} // namespace i2c::bus

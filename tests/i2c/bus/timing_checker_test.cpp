@@ -1,0 +1,137 @@
+#include "i2c/bus/clock_plan.h"
+#include "i2c/bus/decoder.h"
+#include "i2c/bus/timing_checker.h"
+
+#include "bus_script.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace i2c::bus {
+namespace {
+
+using P = Parameter;
+
+std::vector<bool> shortTransfer() {
+    std::vector<bool> bits;
+    appendFrame(bits, 0xAA, false);
+    appendFrame(bits, 0xA5, false);
+    return bits;
+}
+
+std::set<P> violated(const TimingReport& r) {
+    std::set<P> out;
+    for (const Violation& v : r.violations) {
+        out.insert(v.measurement.parameter);
+    }
+    return out;
+}
+
+// Fast-mode at 400 kbit/s with 100 ns rises and 50 ns falls: every limit is met.
+ClockPlan cleanFastPlan() { return planClock(SpeedMode::Fm, 400000, fromNs(100), fromNs(50)); }
+
+TEST(TimingChecker, CleanTransfersInEveryMode) {
+    struct Case {
+        SpeedMode mode;
+        double rate, rise, fall;
+    };
+    for (const Case& c : {Case{SpeedMode::Sm, 100000, 500, 150}, Case{SpeedMode::Fm, 400000, 150, 150},
+                          Case{SpeedMode::FmPlus, 1000000, 60, 60}, Case{SpeedMode::Hs, 3400000, 20, 20},
+                          Case{SpeedMode::Sm, 10000, 0, 0}}) {
+        const ClockPlan plan = planClock(c.mode, c.rate, fromNs(c.rise), fromNs(c.fall));
+        const TwoWireCapture capture = synthesiseTransfer(shortTransfer(), plan, true);
+        const TimingReport r = checkTiming(capture, c.mode);
+        EXPECT_TRUE(r.clean()) << modeKey(c.mode) << ' ' << c.rate << ": "
+                               << (r.violations.empty() ? "" : parameterName(r.violations[0].measurement.parameter));
+        // Every parameter but tSU;STA (no repeated START here) has been measured.
+        for (Parameter p : allParameters) {
+            const bool edges = p == P::TR || p == P::TF;
+            if (p != P::TSuSta && !(edges && c.rise == 0)) {
+                EXPECT_TRUE(r.worstOf(p)) << modeKey(c.mode) << ' ' << parameterName(p);
+            }
+        }
+        EXPECT_NEAR(r.worstOf(P::FScl)->value, 1e12 / static_cast<double>(plan.period()), 1e-6);
+    }
+}
+
+TEST(TimingChecker, ThePlanSplitsThePeriodAsTheModesMinimums) {
+    const ClockPlan p = planClock(SpeedMode::Fm, 400000, fromNs(100), fromNs(50));
+    EXPECT_EQ(p.period(), fromNs(2500));
+    EXPECT_EQ(p.low + p.high, fromNs(2350));
+    EXPECT_NEAR(static_cast<double>(p.low) / static_cast<double>(p.high), 1300.0 / 600.0, 1e-3);
+    EXPECT_EQ(p.hold, 0);
+    // Edges that eat the period slow the clock instead of leaving nothing.
+    const ClockPlan slow = planClock(SpeedMode::Fm, 400000, fromNs(3000), fromNs(300));
+    EXPECT_EQ(slow.low + slow.high, fromNs(500));
+}
+
+TEST(TimingChecker, OnePlantedViolationEach) {
+    struct Case {
+        const char* name;
+        std::function<void(ClockPlan&)> plant;
+        P parameter;
+        Bound bound;
+    };
+    const auto ns = [](double v) { return fromNs(v); };
+    const Case cases[] = {
+        {"SCL low too short", [&](ClockPlan& p) { p.high += p.low - ns(1200); p.low = ns(1200); }, P::TLow, Bound::Min},
+        {"SCL high too short", [&](ClockPlan& p) { p.low += p.high - ns(500); p.high = ns(500); }, P::THigh, Bound::Min},
+        {"clock too fast", [&](ClockPlan& p) { p.low = ns(1300); p.high = ns(600); }, P::FScl, Bound::Max},
+        {"START held too briefly", [&](ClockPlan& p) { p.hdSta = ns(400); }, P::THdSta, Bound::Min},
+        {"STOP set up too late", [&](ClockPlan& p) { p.suSto = ns(400); }, P::TSuSto, Bound::Min},
+        {"bus free too briefly", [&](ClockPlan& p) { p.buf = ns(1000); }, P::TBuf, Bound::Min},
+        {"data changes before SCL has fallen", [&](ClockPlan& p) { p.hold = -ns(20); }, P::THdDat, Bound::Min},
+        {"data settles just before SCL rises", [&](ClockPlan& p) { p.hold = p.low - ns(130); }, P::TSuDat, Bound::Min},
+        {"slow rise", [&](ClockPlan& p) { p.rise = ns(400); p.low -= ns(300); }, P::TR, Bound::Max},
+        {"slow fall", [&](ClockPlan& p) { p.fall = ns(350); p.low -= ns(300); }, P::TF, Bound::Max},
+    };
+    for (const Case& c : cases) {
+        ClockPlan plan = cleanFastPlan();
+        c.plant(plan);
+        const TimingReport r = checkTiming(synthesiseTransfer(shortTransfer(), plan, true), SpeedMode::Fm);
+        EXPECT_EQ(violated(r), std::set<P>{c.parameter}) << c.name;
+        ASSERT_FALSE(r.violations.empty()) << c.name;
+        EXPECT_EQ(r.violations.front().bound, c.bound) << c.name;
+        EXPECT_EQ(r.violations.size(), r.violationCount);
+    }
+}
+
+TEST(TimingChecker, RepeatedStartSetUpAndTheHighPeriodItHolds) {
+    // Sm, half bit 5 µs: the repeated START follows SCL's rise after only 3 µs.
+    const TwoWireCapture c =
+        test::BusScript(5000).start().byte(0xA0).repeatedStart(3000).byte(0xA1, true).stop().capture();
+    const TimingReport r = checkTiming(c, SpeedMode::Sm);
+    EXPECT_EQ(violated(r), std::set<P>{P::TSuSta});
+    EXPECT_DOUBLE_EQ(r.worstOf(P::TSuSta)->value, 3000);
+    // The high period holding the repeated START is no tHIGH: every tHIGH is 5 µs.
+    EXPECT_DOUBLE_EQ(r.worstOf(P::THigh)->value, 5000);
+}
+
+TEST(TimingChecker, ViolationsCarryTheirPlaceAndLimit) {
+    // The idealised 400 kbit/s drawing: SCL low 1.25 µs against Fast-mode's 1.3 µs.
+    const TwoWireCapture c = test::BusScript(1250).start().byte(0xA0).stop().capture();
+    const TimingReport r = checkTiming(c, SpeedMode::Fm, {true, 3});
+    EXPECT_EQ(r.worstOf(P::TLow)->value, 1250);
+    EXPECT_EQ(r.violations.size(), 3u);
+    EXPECT_EQ(r.violationCount, 10u); // nine bits and the STOP
+    const Violation& first = r.violations.front();
+    EXPECT_EQ(first.measurement.parameter, P::TLow);
+    EXPECT_EQ(first.limit, 1300);
+    EXPECT_EQ(first.measurement.to - first.measurement.from, fromNs(1250));
+    EXPECT_EQ(first.measurement.from, fromNs(1250)); // the SCL fall after START
+    EXPECT_FALSE(r.measurements.empty());
+}
+
+TEST(TimingChecker, NothingBeforeTheFirstStartIsMeasured) {
+    const TwoWireCapture c = test::BusScript(100).bit(true).bit(false).capture();
+    const TimingReport r = checkTiming(c, SpeedMode::Sm);
+    EXPECT_TRUE(r.clean());
+    for (Parameter p : allParameters) {
+        EXPECT_FALSE(r.worstOf(p)) << parameterName(p);
+    }
+}
+
+} // namespace
+} // namespace i2c::bus
