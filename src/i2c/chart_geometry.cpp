@@ -75,4 +75,26 @@ std::string microsecondsLabel(double value) {
     return (negative ? "-" : "") + grouped + "µs";
 }
 
+int decimalsForStep(double step) {
+    int decimals = 0;
+    for (double s = step; decimals < 6 && s > 0 && std::abs(s - std::round(s)) > s * 1e-6; s *= 10) {
+        ++decimals;
+    }
+    return decimals;
+}
+
+std::string microsecondsLabel(double value, double step) {
+    const int decimals = decimalsForStep(step);
+    if (decimals == 0 || !std::isfinite(value)) {
+        return microsecondsLabel(value);
+    }
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = std::round(value * scale);
+    const std::string whole = microsecondsLabel(std::trunc(scaled / scale));
+    std::string fraction = std::to_string(static_cast<long long>(std::abs(std::fmod(scaled, scale))));
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    const std::string sign = scaled < 0 && std::trunc(scaled / scale) == 0 ? "-" : "";
+    return sign + whole.substr(0, whole.size() - 3) + "," + fraction + "µs";
+}
+
 } // namespace i2c

@@ -39,4 +39,9 @@ std::vector<double> tickPositions(const AxisRange& axis, double pixels, double m
 // grouped with a space, then "µs".
 std::string microsecondsLabel(double value);
 
+// The same with as many decimals (comma-separated) as a tick step below 1 µs needs:
+// 0.5 → 1 decimal, 0.02 → 2.
+std::string microsecondsLabel(double value, double step);
+int decimalsForStep(double step);
+
 } // namespace i2c

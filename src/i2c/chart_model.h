@@ -14,7 +14,22 @@ struct Series {
     bool colourEachPoint = true; // false: points carry useSeriesColour and take seriesColour
     Colour seriesColour = 0x000000;
     int penWidth = 2;
+    // Straight segments from point to point (voltages, finite edges) instead of stairs; each
+    // segment in the colour of the point it ends at.
+    bool sloped = false;
+    bool dashed = false; // a thin dashed line, for reference levels
     Trace points;
+};
+
+// A dimension line between two times at one level, labelled (e.g. "tLOW 1,48 µs ≥ 1,3 µs").
+struct DimensionMarker {
+    double from = 0;
+    double to = 0;
+    double level = 0;
+    std::string text;
+    Colour colour = 0x000000;
+
+    friend bool operator==(const DimensionMarker&, const DimensionMarker&) = default;
 };
 
 struct AxisRange {
@@ -42,6 +57,8 @@ public:
     std::vector<Series>& series() { return series_; }
     const std::vector<Series>& series() const { return series_; }
     void clearAllPoints();
+    const std::vector<DimensionMarker>& markers() const { return markers_; }
+    void setMarkers(std::vector<DimensionMarker> markers) { markers_ = std::move(markers); }
 
     const AxisRange& bottomAxis() const { return bottom_; }
     const AxisRange& leftAxis() const { return left_; }
@@ -67,6 +84,7 @@ public:
 private:
     Style style_;
     std::vector<Series> series_;
+    std::vector<DimensionMarker> markers_;
     AxisRange bottom_{0, 100};
     AxisRange left_{0, 1};
     bool timeLabelsVisible_ = false;

@@ -1,5 +1,7 @@
 #include "i2c/vcd.h"
 
+#include "i2c/bus/edge_model.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -33,15 +35,25 @@ std::vector<Change> changesOf(const VcdWire& wire, std::size_t index, double ori
     bool value = bitOf(t.front(), wire.lane);
     long long lastTick = tickOf(t.front().time);
     out.push_back({lastTick, index, value});
+    auto change = [&](double time, bool next) {
+        const long long tick = std::max(tickOf(time), lastTick + 1);
+        out.push_back({tick, index, next});
+        lastTick = tick;
+    };
+    if (wire.sloped) {
+        // The edge model reads chart units as µs; read back, they are chart units again.
+        for (const bus::Edge& e : bus::lineOfTrace(t, wire.lane, true).edges) {
+            change(bus::toUs(e.at()), e.level);
+        }
+        return out;
+    }
     for (std::size_t i = 1; i < t.size(); ++i) {
         const bool next = bitOf(t[i], wire.lane);
         if (next == value) {
             continue;
         }
-        const long long tick = std::max(tickOf(t[i - 1].time), lastTick + 1);
-        out.push_back({tick, index, next});
+        change(t[i - 1].time, next);
         value = next;
-        lastTick = tick;
     }
     return out;
 }

@@ -13,6 +13,7 @@ struct VcdWire {
     std::string name;   // "SCL", "SDA", "MASTER", "SLAVE", "SAMPLE"
     const Trace* trace; // drawn by the stair rule
     LevelPair lane;     // a level above the lane's middle is 1
+    bool sloped = false; // straight segments: a change where the ramp crosses its thresholds
 };
 
 struct VcdOptions {

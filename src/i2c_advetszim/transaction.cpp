@@ -19,7 +19,8 @@ class Engine {
 public:
     explicit Engine(const TransactionSettings& s) : s_(s) {
         // T is half a bit period: a bit cell of 2T (SCL low for T, high for T) lasts 1 / rate.
-        r_.bitTime = 500000.0 / std::clamp(s.bitRate, minimumRate, maximumRate);
+        r_.bitRate = std::clamp(s.bitRate, minimumRate, maximumRate);
+        r_.bitTime = 500000.0 / r_.bitRate;
         r_.readFirstTabOrder =
             s.mode == TransactionMode::Both && !s.masterTenBit && s.readFirst;
     }

@@ -27,6 +27,7 @@ struct TransactionSettings {
     std::array<std::string, 4> masterDataBin{"0000 0000", "0000 0000", "0000 0000", "0000 0000"};
     int masterReadCount = 4; // bytes the Master reads; it answers the last with NACK
     int bitRate = 100000;    // bit/s
+    bool realTiming = false; // drawn with the speed mode's timing and finite edges
 
     bool slaveTenBit = false;
     int slaveAddress7 = 8;
@@ -86,6 +87,7 @@ struct DataTabValues {
 
 struct Transaction {
     double bitTime = 5; // T in microseconds: half a bit period
+    int bitRate = 100000; // the rate the run used, within 10 000 … 3 400 000 bit/s
     std::vector<TransactionStep> steps;
     std::vector<std::string> memo;
     ByteCounts counts;

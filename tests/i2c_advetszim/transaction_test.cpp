@@ -3,6 +3,8 @@
 #include "i2c_advetszim/table_rows.h"
 #include "i2c_advetszim/transaction.h"
 #include "i2c_advetszim/waveform.h"
+#include "i2c_advetszim/real_timing.h"
+#include "i2c/bus/decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -396,6 +398,58 @@ TEST(Transaction, SweepKeepsTheBusConsistent) {
         }
     }
     EXPECT_EQ(runs, 216);
+}
+
+} // namespace
+} // namespace i2c
+
+namespace i2c {
+namespace {
+
+TEST(RealTiming, IdealisedDrawingBreaksFastModeLowTimeAndRealTimingIsClean) {
+    const Transaction fast = runTransaction(Given{}.rate(400000).s);
+    const bus::TimingReport ideal = checkDrawnTiming(drawTransaction(fast, false), fast.bitRate, false);
+    EXPECT_EQ(ideal.mode, bus::SpeedMode::Fm);
+    EXPECT_DOUBLE_EQ(ideal.worstOf(bus::Parameter::TLow)->value, 1250);
+    EXPECT_FALSE(ideal.clean());
+    EXPECT_EQ(ideal.violations.front().limit, 1300);
+    // The idealised bit cell lasts exactly 1 / rate: SCL runs at 400 kHz.
+    EXPECT_NEAR(ideal.worstOf(bus::Parameter::FScl)->value, 400000, 1e-6);
+
+    for (int rate : {10000, 50000, 100000, 400000, 1000000, 3400000, 123456}) {
+        for (const TransactionSettings& s :
+             {Given{}.rate(rate).s, Given{}.master10(677).slave10(677).rate(rate).s,
+              Given{}.mode(TransactionMode::Both, true).rate(rate).s}) {
+            const Transaction run = runTransaction(s);
+            const TransactionCharts c = drawTransaction(run, true);
+            const bus::TimingReport r = checkDrawnTiming(c, run.bitRate, true);
+            EXPECT_TRUE(r.clean()) << rate << ' '
+                                   << bus::parameterName(r.violations.front().measurement.parameter) << ' '
+                                   << r.violations.front().measurement.value;
+            // The lines still read as the same bits: the decoder finds the same events.
+            const auto idealEvents = bus::decode(chartCapture(drawTransaction(run, false), false));
+            const auto realEvents = bus::decode(chartCapture(c, true));
+            ASSERT_EQ(idealEvents.size(), realEvents.size()) << rate;
+            for (std::size_t i = 0; i < idealEvents.size(); ++i) {
+                EXPECT_EQ(idealEvents[i].kind, realEvents[i].kind);
+                EXPECT_EQ(idealEvents[i].value, realEvents[i].value);
+            }
+            for (const Trace* t : {&c.master, &c.slave, &c.sda, &c.scl, &c.sample, &c.summarySda}) {
+                EXPECT_TRUE(keepsAscendingTime(*t));
+            }
+        }
+    }
+}
+
+TEST(RealTiming, LowAndHighFollowTheModesMinimums) {
+    const Transaction run = runTransaction(Given{}.rate(400000).s);
+    const bus::TimingReport r = checkDrawnTiming(drawTransaction(run, true), run.bitRate, true);
+    const double low = r.worstOf(bus::Parameter::TLow)->value;
+    const double high = r.worstOf(bus::Parameter::THigh)->value;
+    EXPECT_NEAR(low / high, 1300.0 / 600.0, 0.01);
+    EXPECT_NEAR(r.worstOf(bus::Parameter::TR)->value, 150, 0.01);
+    EXPECT_NEAR(r.worstOf(bus::Parameter::TF)->value, 150, 0.01);
+    EXPECT_NEAR(r.worstOf(bus::Parameter::FScl)->value, 400000, 1);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "i2c/bus/decoder.h"
 
+#include <cmath>
+
 namespace i2c::bus {
 
 namespace {
@@ -138,10 +140,12 @@ private:
         if (options_.keepMeasurements) {
             report_.measurements.push_back(m);
         }
+        // Within ten millionths of its limit a value meets it: picosecond rounding of drawn
+        // times never makes a violation.
         const Limit& limit = limits_[m.parameter];
-        if (limit.below(m.value)) {
+        if (limit.below(m.value) && m.value < *limit.min - std::abs(*limit.min) * 1e-5) {
             violation(m, *limit.min, Bound::Min);
-        } else if (limit.above(m.value)) {
+        } else if (limit.above(m.value) && m.value > *limit.max * (1 + 1e-5)) {
             violation(m, *limit.max, Bound::Max);
         }
     }

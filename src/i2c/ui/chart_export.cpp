@@ -59,7 +59,8 @@ std::string chartVcd(const ChartModel& model, const ChartExport& what) {
     std::vector<VcdWire> wires;
     for (const ExportWire& w : what.wires) {
         const Series* series = model.findSeries(w.series.toStdString());
-        wires.push_back({w.name.toStdString(), series != nullptr ? &series->points : &none, w.lane});
+        wires.push_back({w.name.toStdString(), series != nullptr ? &series->points : &none, w.lane,
+                         series != nullptr && series->sloped});
     }
     VcdOptions options;
     options.nanosecondsPerUnit = what.nanosecondsPerUnit;

@@ -48,8 +48,9 @@ void paintTimeAxis(QPainter& painter, const PlotMapping& map, const QRect& targe
         painter.drawLine(QPointF(x, map.plot.top), QPointF(x, bottom));
     }
     painter.setPen(Qt::black);
+    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1.0;
     for (double t : ticks) {
-        const QString label = QString::fromStdString(microsecondsLabel(t));
+        const QString label = QString::fromStdString(microsecondsLabel(t, step));
         const double x = map.x(t);
         const double w = metrics.horizontalAdvance(label);
         painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + 3));
@@ -115,6 +116,58 @@ void paintSeries(QPainter& painter, const Series& series, const PlotMapping& map
     }
 }
 
+// Straight segments from point to point, each in the colour of the point it ends at, batched per
+// colour; a dashed series is a thin reference line.
+void paintSlopedSeries(QPainter& painter, const Series& series, const PlotMapping& map, bool clip) {
+    const Trace& points = series.points;
+    std::map<Colour, std::vector<QLineF>> lines;
+    const double left = map.plot.left;
+    const double right = map.plot.left + map.plot.width;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double x0 = map.x(points[i - 1].time);
+        const double x1 = map.x(points[i].time);
+        if (clip && (x1 < left || x0 > right)) {
+            continue;
+        }
+        const Colour colour = series.colourEachPoint && points[i].colour != useSeriesColour
+                                  ? points[i].colour
+                                  : series.seriesColour;
+        // Far beyond the plot a coordinate is held where the clip still cuts it cleanly.
+        const double hold = map.plot.width * 4;
+        lines[colour].emplace_back(std::clamp(x0, left - hold, right + hold), map.y(points[i - 1].level),
+                                   std::clamp(x1, left - hold, right + hold), map.y(points[i].level));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, !series.dashed);
+    for (const auto& [colour, segments] : lines) {
+        QPen pen(toQColor(colour), series.dashed ? 1 : std::max(1, series.penWidth),
+                 series.dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawLines(segments.data(), static_cast<int>(segments.size()));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// A dimension line with end ticks and its label centred above, kept inside the plot.
+void paintMarker(QPainter& painter, const DimensionMarker& m, const PlotMapping& map) {
+    const double x0 = map.x(std::min(m.from, m.to));
+    const double x1 = map.x(std::max(m.from, m.to));
+    const double y = map.y(m.level);
+    const QColor colour = toQColor(m.colour);
+    painter.setPen(QPen(colour, 1));
+    painter.drawLine(QPointF(x0, y), QPointF(x1, y));
+    painter.drawLine(QPointF(x0, y - 4), QPointF(x0, y + 4));
+    painter.drawLine(QPointF(x1, y - 4), QPointF(x1, y + 4));
+    if (m.text.empty()) {
+        return;
+    }
+    const QString text = QString::fromStdString(m.text);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const double w = metrics.horizontalAdvance(text);
+    const double plotRight = map.plot.left + map.plot.width;
+    const double left = std::clamp((x0 + x1) / 2 - w / 2, map.plot.left + 2, std::max(map.plot.left + 2, plotRight - w - 2));
+    painter.drawText(QPointF(left, y - 3 - metrics.descent()), text);
+}
+
 } // namespace
 
 void paintChart(QPainter& painter, const ChartModel& model, const QRect& target) {
@@ -132,7 +185,14 @@ void paintChart(QPainter& painter, const ChartModel& model, const QRect& target)
         painter.setClipRect(toQRectF(map.plot).adjusted(0, 0, 1, 1));
     }
     for (const Series& series : model.series()) {
-        paintSeries(painter, series, map, signal);
+        if (series.sloped || series.dashed) {
+            paintSlopedSeries(painter, series, map, signal);
+        } else {
+            paintSeries(painter, series, map, signal);
+        }
+    }
+    for (const DimensionMarker& marker : model.markers()) {
+        paintMarker(painter, marker, map);
     }
     painter.restore();
 }

@@ -53,6 +53,16 @@ void SignalChart::clearPoints(const QString& seriesName) {
     update();
 }
 
+void SignalChart::setSloped(const QString& seriesName, bool sloped) {
+    seriesNamed(seriesName).sloped = sloped;
+    update();
+}
+
+void SignalChart::setMarkers(std::vector<DimensionMarker> markers) {
+    model_.setMarkers(std::move(markers));
+    update();
+}
+
 void SignalChart::clearAllPoints() {
     model_.clearAllPoints();
     update();

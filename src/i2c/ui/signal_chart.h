@@ -31,6 +31,9 @@ public:
     void setTimeLabelsVisible(bool visible);
     void setPanningAllowed(bool allowed);
     void setBackground(Colour colour);
+    // Straight segments instead of stairs for one series (finite edges, voltages).
+    void setSloped(const QString& seriesName, bool sloped);
+    void setMarkers(std::vector<DimensionMarker> markers);
 
     // The chart as drawn on screen, at its on-screen size.
     QImage renderImage() const;
