@@ -12,7 +12,9 @@
 #include "i2c/ui/spin_field.h"
 #include "i2c_advetszim/table_rows.h"
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
+#include "i2c_advetszim/real_timing.h"
 #include "i2c_advetszim/waveform.h"
+#include "i2c/ui/timing_verdict_view.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -174,6 +176,12 @@ void TransactionResultPages::buildBreakdown(QWidget* tab, const QRect& place) {
         {e + "adatr_d%1", e + "adatr_d%1ny", e + "adatr_d%1nyl", {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
          e + "adatrszin", e + "adatr_nyugtaszin", e + "adatr_adathossz"}};
     breakdown_ = new ui::BreakdownTabSet(names, place, tab);
+    // The timing check of the drawn waveform, beside the element tabs and always shown.
+    auto* timingPage = new QWidget(breakdown_);
+    timingPage->setObjectName("lab_i2c_idozites_ts");
+    breakdown_->addTab(timingPage, tr("Időzítés"));
+    timing_ = new ui::TimingVerdictView("lab_i2c_avsz_idozites_", false, timingPage);
+    timing_->setGeometry(6, 4, place.width() - 16, place.height() - 34);
 }
 
 QTabWidget* TransactionResultPages::breakdown() const { return breakdown_; }
@@ -184,8 +192,16 @@ void TransactionResultPages::lab_i2c_avsz_szimClick() {
     for (ui::SpinField* field : counts_) {
         field->setValue(0);
     }
-    const Transaction run = runTransaction(settings_.settings());
-    TransactionCharts charts = renderWaveform(run.steps, run.bitTime);
+    const TransactionSettings settings = settings_.settings();
+    const Transaction run = runTransaction(settings);
+    TransactionCharts charts = drawTransaction(run, settings.realTiming);
+    timing_->showReport(checkDrawnTiming(charts, run.bitRate, settings.realTiming));
+    for (const char* name : {"lab_i2c_avsz_msv_sadatvonal", "lab_i2c_avsz_msv_sorajel"}) {
+        masterSlave_->setSloped(name, settings.realTiming);
+    }
+    for (const char* name : {"lab_i2c_avsz_sadatvonal", "lab_i2c_avsz_sorajel"}) {
+        summary_->setSloped(name, settings.realTiming);
+    }
     masterSlave_->setPoints("lab_i2c_avsz_msv_smaster", std::move(charts.master));
     masterSlave_->setPoints("lab_i2c_avsz_msv_sslave", std::move(charts.slave));
     masterSlave_->setPoints("lab_i2c_avsz_msv_sadatvonal", std::move(charts.sda));

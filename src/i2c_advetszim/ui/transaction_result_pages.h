@@ -19,6 +19,7 @@ class BreakdownTabSet;
 class ChartActions;
 class SignalChart;
 class SpinField;
+class TimingVerdictView;
 } // namespace i2c::ui
 
 namespace i2c::advetszim {
@@ -35,6 +36,7 @@ public:
     ui::SignalChart* masterSlaveChart() const { return masterSlave_; }
     ui::SignalChart* summaryChart() const { return summary_; }
     QTabWidget* breakdown() const;
+    ui::TimingVerdictView* timing() const { return timing_; }
 
     // One whole run from the current settings: every output is written anew.
     void lab_i2c_avsz_szimClick();
@@ -57,6 +59,7 @@ private:
     QLabel* errorPicture_ = nullptr;
     ui::BitTable* table_ = nullptr;
     ui::BreakdownTabSet* breakdown_ = nullptr;
+    ui::TimingVerdictView* timing_ = nullptr;
 };
 
 } // namespace i2c::advetszim

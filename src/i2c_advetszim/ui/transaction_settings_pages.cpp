@@ -266,6 +266,18 @@ void TransactionSettingsPages::buildRatePage(QWidget* page) {
         label(t(text), page, 8, y);
         y += 18;
     }
+    y += 16;
+    heading(t("Időzítés:"), page, 8, y);
+    realTiming_ = new QCheckBox(tr("valós időzítés"), page);
+    realTiming_->setObjectName("lab_i2c_avsz_m_valosido");
+    realTiming_->move(8, y + 24);
+    realTiming_->adjustSize();
+    label(tr("Bejelölve a futás a sebességhez tartozó üzemmód időzítésével készül: az SCL alacsony "
+             "és magas ideje a mód tLOW : tHIGH minimumainak arányában osztja fel a periódust, az "
+             "SDA tHD;DAT idővel az SCL lefutása után változik, az élek véges meredekségűek. "
+             "Kikapcsolva az idealizált rajz készül (egy bit 2T, 50 % kitöltés, függőleges élek). "
+             "Az időzítés ellenőrzése mindkét esetben az eredmény „Időzítés” lapján olvasható."),
+          page, 8, y + 50, QString(), 540);
     connect(rate_, &ui::SpinField::changed, this, &TransactionSettingsPages::lab_i2c_avsz_m_sebChange);
     connect(rateList_, &ui::RadioGroup::clicked, this, &TransactionSettingsPages::lab_i2c_avsz_m_sebrgClick);
 }
@@ -352,6 +364,7 @@ TransactionSettings TransactionSettingsPages::settings() const {
     s.masterLength = std::clamp(master_.length->value(), 1, 4);
     s.masterReadCount = std::clamp(master_.nackCount->value(), 1, 4);
     s.bitRate = rate_->value();
+    s.realTiming = realTiming_->isChecked();
     s.slaveTenBit = slave_.addressType->itemIndex() == 1;
     s.slaveAddress7 = slave_.address7->value();
     s.slaveAddress10 = slave_.address10->value();

@@ -54,6 +54,7 @@ public:
     ui::RadioGroup* order() const { return order_; }
     ui::SpinField* rate() const { return rate_; }
     ui::RadioGroup* rateList() const { return rateList_; }
+    QCheckBox* realTiming() const { return realTiming_; }
 
     void lab_i2c_avsz_m_adatkuldeClick();
     void lab_i2c_avsz_m_sebChange();
@@ -76,6 +77,7 @@ private:
     ui::RadioGroup* order_ = nullptr;
     ui::SpinField* rate_ = nullptr;
     ui::RadioGroup* rateList_ = nullptr;
+    QCheckBox* realTiming_ = nullptr;
     QWidget* slaveNackDetails_[4] = {};
 };
 

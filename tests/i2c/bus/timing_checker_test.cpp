@@ -135,3 +135,35 @@ TEST(TimingChecker, NothingBeforeTheFirstStartIsMeasured) {
 
 } // namespace
 } // namespace i2c::bus
+
+#include "i2c/bus/timing_texts.h"
+
+namespace i2c::bus {
+namespace {
+
+TEST(TimingTexts, ValuesLimitsAndVerdicts) {
+    const std::pair<double, const char*> times[] = {
+        {250, "250 ns"}, {147.06, "147,1 ns"}, {1250, "1,25 µs"}, {12500, "12,5 µs"}, {4700, "4,7 µs"}, {0, "0 ns"}};
+    for (const auto& [ns, text] : times) {
+        EXPECT_EQ(formatTime(ns), text);
+    }
+    EXPECT_EQ(formatFrequency(400000), "400 kHz");
+    EXPECT_EQ(formatFrequency(3400000), "3,4 MHz");
+    EXPECT_EQ(limitText(Parameter::TLow, limitsOf(SpeedMode::Fm)[Parameter::TLow]), "≥ 1,3 µs");
+    EXPECT_EQ(limitText(Parameter::FScl, limitsOf(SpeedMode::Fm)[Parameter::FScl]), "≤ 400 kHz");
+    EXPECT_EQ(limitText(Parameter::TR, limitsOf(SpeedMode::Fm)[Parameter::TR]), "20 ns … 300 ns");
+    EXPECT_EQ(limitText(Parameter::TBuf, limitsOf(SpeedMode::Hs)[Parameter::TBuf]), "—");
+
+    const TwoWireCapture c = test::BusScript(1250).start().byte(0xA0).stop().capture();
+    const TimingReport r = checkTiming(c, SpeedMode::Fm);
+    EXPECT_EQ(verdictText(r), "Az időzítés nem felel meg a gyors mód (Fm) előírásainak: tLOW (10 helyen).");
+    EXPECT_EQ(violationLine(r.violations.front()),
+              "tLOW = 1,25 µs < 1,3 µs (1,25 µs-nál): az SCL alacsony szakasza rövidebb a megengedettnél.");
+    TimingReport ufm = checkTiming(test::BusScript(5000).start().stop().capture(), SpeedMode::UFm);
+    EXPECT_EQ(verdictText(ufm), "Az időzítés megfelel az ultragyors mód (UFm) előírásainak.");
+    EXPECT_EQ(verdictText(checkTiming({}, SpeedMode::Sm)),
+              "Nincs mérhető időzítés: a jelek között nincs START feltétel.");
+}
+
+} // namespace
+} // namespace i2c::bus

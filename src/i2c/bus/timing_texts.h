@@ -1,0 +1,29 @@
+// The timing check in the program's words: values with their units, limits, a name and a
+// one-line explanation for every parameter, and the verdict of a report.
+#pragma once
+
+#include "i2c/bus/speed_mode.h"
+#include "i2c/bus/timing_checker.h"
+
+#include <string>
+
+namespace i2c::bus {
+
+// "250 ns", "147,1 ns", "1,25 µs", "12,5 µs": ns below 1 µs, else µs; at most three significant
+// decimals, trailing zeros dropped.
+std::string formatTime(double ns);
+// "400 kHz", "3,4 MHz".
+std::string formatFrequency(double hz);
+std::string formatMeasured(Parameter p, double value);
+// "≥ 1,3 µs", "≤ 400 kHz", "20 ns … 300 ns"; "—" for no limit.
+std::string limitText(Parameter p, const Limit& limit);
+// "SCL alacsony ideje", …
+std::string parameterMeaning(Parameter p);
+// Why a value beyond its bound is a fault, in one line.
+std::string explanation(Parameter p, Bound bound);
+// "tLOW = 1,25 µs < 1,3 µs (12,5 µs-nál): az SCL alacsony szakasza rövidebb a megengedettnél."
+std::string violationLine(const Violation& v);
+// "Az időzítés megfelel a gyors mód (Fm) előírásainak." or what breaks them.
+std::string verdictText(const TimingReport& report);
+
+} // namespace i2c::bus

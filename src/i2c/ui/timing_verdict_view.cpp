@@ -1,0 +1,131 @@
+#include "i2c/ui/timing_verdict_view.h"
+
+#include "i2c/bus/timing_texts.h"
+#include "i2c/colour.h"
+#include "i2c/ui/bit_table.h"
+#include "i2c/ui/qt_colour.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace i2c::ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int tableRows = static_cast<int>(bus::parameterCount) + 1;
+const QColor brokenColour(0xC0, 0x00, 0x00);
+const QColor metColour(0x00, 0x70, 0x00);
+
+} // namespace
+
+TimingVerdictView::TimingVerdictView(const QString& stem, bool withViolationList, QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    verdict_ = new QLabel(this);
+    verdict_->setObjectName(stem + "itelet");
+    verdict_->setWordWrap(true);
+    QFont bold = verdict_->font();
+    bold.setBold(true);
+    verdict_->setFont(bold);
+    layout->addWidget(verdict_);
+
+    table_ = new BitTable({62, 190, 84, 104, 58}, this);
+    table_->setObjectName(stem + "tabla");
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const char* headings[] = {"Paraméter", "Jelentése", "Legrosszabb", "Határérték", "Ért."};
+    for (int c = 0; c < 5; ++c) {
+        table_->setCellText(0, c, QString::fromUtf8(headings[c]));
+    }
+    table_->setRowCount(tableRows);
+    table_->setFixedHeight(BitTable::rowHeight * tableRows + 6);
+    layout->addWidget(table_);
+
+    if (withViolationList) {
+        violations_ = new QListWidget(this);
+        violations_->setObjectName(stem + "hibak");
+        violations_->setWordWrap(true);
+        QPalette p = violations_->palette();
+        p.setColor(QPalette::Base, toQColor(readOnlyFieldBackground));
+        violations_->setPalette(p);
+        layout->addWidget(violations_, 1);
+        connect(violations_, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (row >= 0) {
+                emit violationChosen(row);
+            }
+        });
+    } else {
+        layout->addStretch(1);
+    }
+    clear();
+}
+
+void TimingVerdictView::clear() {
+    verdict_->setText(QString());
+    for (int r = 1; r < tableRows; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            table_->setCellText(r, c, QString());
+        }
+    }
+    if (violations_ != nullptr) {
+        violations_->clear();
+    }
+}
+
+void TimingVerdictView::showReport(const bus::TimingReport& report) {
+    clear();
+    verdict_->setText(q(bus::verdictText(report)));
+    QPalette p = verdict_->palette();
+    p.setColor(QPalette::WindowText, report.clean() ? metColour : brokenColour);
+    verdict_->setPalette(p);
+
+    std::set<bus::Parameter> broken;
+    for (const bus::Violation& v : report.violations) {
+        broken.insert(v.measurement.parameter);
+    }
+    const bus::ModeLimits& limits = bus::limitsOf(report.mode);
+    int row = 1;
+    for (bus::Parameter parameter : bus::allParameters) {
+        const auto& worst = report.worstOf(parameter);
+        const bool isBroken = broken.count(parameter) > 0;
+        table_->setCellText(row, 0, q(std::string(bus::parameterName(parameter))));
+        table_->setCellText(row, 1, q(bus::parameterMeaning(parameter)));
+        table_->setCellText(row, 2, worst ? q(bus::formatMeasured(parameter, worst->value)) : QStringLiteral("—"));
+        table_->setCellText(row, 3, q(bus::limitText(parameter, limits[parameter])));
+        table_->setCellText(row, 4, !worst ? QString::fromUtf8("nem mért")
+                                           : (isBroken ? QStringLiteral("HIBA") : QStringLiteral("ok")));
+        for (int c = 0; c < 5; ++c) {
+            if (QTableWidgetItem* item = table_->item(row - 1, c)) {
+                item->setForeground(isBroken ? brokenColour : QColor(Qt::black));
+            }
+        }
+        ++row;
+    }
+    if (violations_ != nullptr) {
+        for (const bus::Violation& v : report.violations) {
+            auto* item = new QListWidgetItem(q(bus::violationLine(v)), violations_);
+            item->setForeground(brokenColour);
+        }
+        if (report.violationCount > report.violations.size()) {
+            new QListWidgetItem(QString::fromUtf8("… és további %1 hely.")
+                                    .arg(report.violationCount - report.violations.size()),
+                                violations_);
+        }
+    }
+}
+
+void TimingVerdictView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The meaning column takes what the fixed columns leave of the table's width.
+    const int fixed = 62 + 84 + 104 + 58 + table_->verticalScrollBar()->sizeHint().width() + 4;
+    table_->setColumnWidth(1, std::max(80, table_->width() - fixed));
+}
+
+} // namespace i2c::ui

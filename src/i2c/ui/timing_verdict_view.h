@@ -1,0 +1,44 @@
+// The timing check of a waveform as the pages show it: the verdict in one line, a table of
+// every parameter (worst value measured, the mode's limit, met or broken) and, where there is
+// room, the list of violations with their places and explanations.
+#pragma once
+
+#include "i2c/bus/timing_checker.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+
+namespace i2c::ui {
+
+class BitTable;
+
+class TimingVerdictView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Control names follow the stem: stem + "itelet" (verdict), "tabla" (table), "hibak" (list).
+    TimingVerdictView(const QString& stem, bool withViolationList, QWidget* parent = nullptr);
+
+    void showReport(const bus::TimingReport& report);
+    void clear();
+
+    QLabel* verdict() const { return verdict_; }
+    BitTable* table() const { return table_; }
+    QListWidget* violations() const { return violations_; }
+
+signals:
+    // A violation was chosen in the list: its index in the report.
+    void violationChosen(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* verdict_;
+    BitTable* table_;
+    QListWidget* violations_ = nullptr;
+};
+
+} // namespace i2c::ui

@@ -1,0 +1,196 @@
+#include "i2c_idozites/timing_scene.h"
+
+#include "i2c/bus/line_voltage.h"
+#include "i2c/bus/timing_texts.h"
+#include "i2c/element_kind.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace i2c::idozites {
+
+namespace {
+
+using bus::Parameter;
+
+constexpr Colour markerColour = 0x800000;    // navy
+constexpr Colour violationColour = 0x0000C0; // red
+constexpr Colour referenceColour = 0x808080;
+constexpr Colour thresholdColour = 0xA06020;
+
+// Which instance of a parameter the picture dimensions, and on which row: SCL's own times
+// below the SCL lane, those of data and conditions above the SDA lane. Instances are spread
+// over different bits so that the labels stand apart.
+struct MarkerPlace {
+    Parameter parameter;
+    std::size_t instance;
+    double level;
+};
+
+constexpr std::array<MarkerPlace, bus::parameterCount> places = {{
+    {Parameter::THdSta, 0, 4.55},
+    {Parameter::THdDat, 2, 4.55},
+    {Parameter::TSuDat, 9, 4.55},
+    {Parameter::TSuSto, 0, 4.55},
+    {Parameter::TSuSta, 0, 4.9},
+    {Parameter::TBuf, 0, 4.9},
+    {Parameter::TLow, 1, 0.25},
+    {Parameter::THigh, 5, 0.25},
+    {Parameter::TR, 10, 0.25},
+    {Parameter::TF, 14, 0.25},
+    {Parameter::FScl, 7, 0.55},
+}};
+
+std::vector<bool> transferBits() {
+    std::vector<bool> bits;
+    bus::appendFrame(bits, sceneAddressByte, false);
+    bus::appendFrame(bits, sceneDataByte, false);
+    return bits;
+}
+
+ElementKind kindOfBit(std::size_t i) {
+    if (i < 7) {
+        return ElementKind::Address;
+    }
+    if (i == 7) {
+        return ElementKind::ReadWrite;
+    }
+    if (i == 8 || i == 17) {
+        return ElementKind::Ack;
+    }
+    return ElementKind::Data;
+}
+
+// SDA in the element colours: each bit from the SCL fall that opens it, the START up to the
+// first fall, the STOP from the last fall.
+void colourSda(Trace& sda, const bus::TwoWireCapture& c) {
+    std::vector<std::pair<double, ElementKind>> spans;
+    const auto& scl = c.scl.edges;
+    const auto& data = c.sda.edges;
+    if (data.empty() || scl.empty()) {
+        return;
+    }
+    spans.push_back({bus::toUs(data.front().begin), ElementKind::Start});
+    std::size_t bit = 0;
+    for (std::size_t i = 0; i < scl.size(); ++i) {
+        if (scl[i].level) {
+            continue;
+        }
+        const double at = bus::toUs(scl[i].begin);
+        if (bit < 18) {
+            spans.push_back({at, kindOfBit(bit++)});
+        } else if (bit == 18) {
+            spans.push_back({at, ElementKind::Stop});
+            ++bit;
+        } else {
+            spans.push_back({bus::toUs(data.back().begin), ElementKind::Start});
+        }
+    }
+    // After the STOP's rise the bus is free until the next START.
+    if (data.size() >= 2) {
+        const auto stop = std::find_if(data.rbegin(), data.rend(), [](const bus::Edge& e) { return e.level; });
+        if (stop != data.rend()) {
+            spans.push_back({bus::toUs(stop->end()), ElementKind::Idle});
+        }
+    }
+    std::stable_sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (TracePoint& p : sda) {
+        // A segment takes the colour of the point it ends at: the element that holds just before.
+        const auto after = std::lower_bound(spans.begin(), spans.end(), p.time,
+                                            [](const auto& s, double t) { return s.first < t; });
+        p.colour = after == spans.begin() ? colourOf(ElementKind::Plain) : colourOf((after - 1)->second);
+    }
+}
+
+std::string markerText(Parameter p, double value, const bus::Limit& limit) {
+    return std::string(bus::parameterName(p)) + " " + bus::formatMeasured(p, value) + " (" +
+           bus::limitText(p, limit) + ")";
+}
+
+std::vector<DimensionMarker> markersOf(const bus::TimingReport& report) {
+    const bus::ModeLimits& limits = bus::limitsOf(report.mode);
+    std::vector<DimensionMarker> out;
+    for (const MarkerPlace& place : places) {
+        std::vector<const bus::Measurement*> found;
+        for (const bus::Measurement& m : report.measurements) {
+            if (m.parameter == place.parameter) {
+                found.push_back(&m);
+            }
+        }
+        if (found.empty()) {
+            continue;
+        }
+        const bus::Measurement* chosen = found[std::min(place.instance, found.size() - 1)];
+        bool violated = false;
+        for (const bus::Violation& v : report.violations) {
+            violated = violated || v.measurement.parameter == place.parameter;
+        }
+        if (violated) {
+            chosen = &*report.worstOf(place.parameter); // show where it is worst
+        }
+        out.push_back({bus::toUs(chosen->from), bus::toUs(chosen->to), place.level,
+                       markerText(place.parameter, chosen->value, limits[place.parameter]),
+                       violated ? violationColour : markerColour});
+    }
+    return out;
+}
+
+void addReferences(TimingScene& s, double vdd, double scale) {
+    const std::pair<const char*, double> lanes[] = {{"SCL", sclLaneBase}, {"SDA", sdaLaneBase}};
+    for (const auto& [lane, base] : lanes) {
+        s.references.push_back({std::string(lane) + " VDD", base + vdd * scale, referenceColour});
+        s.references.push_back({std::string(lane) + " VIH", base + 0.7 * vdd * scale, thresholdColour});
+        s.references.push_back({std::string(lane) + " VIL", base + 0.3 * vdd * scale, thresholdColour});
+    }
+}
+
+} // namespace
+
+TimingScene buildTimingScene(const TimingSettings& settings) {
+    TimingScene s;
+    s.settings = settings;
+    const bus::ModeLimits& limits = bus::limitsOf(settings.mode);
+    s.pullUp = bus::sizePullUp({settings.mode, settings.vdd, settings.cbPf, settings.iolMa, settings.rpOhm});
+    if (!limits.pushPull) {
+        s.rpUsed = settings.rpOhm ? settings.rpOhm : bus::recommendedResistor(s.pullUp);
+        if (!s.rpUsed) {
+            s.rpUsed = s.pullUp.rpMin; // no resistor fits: the smallest the driver can pull low
+        }
+        if (!settings.rpOhm) {
+            s.pullUp = bus::sizePullUp({settings.mode, settings.vdd, settings.cbPf, settings.iolMa, s.rpUsed});
+        }
+    }
+    // A push-pull bus drives both edges: half its largest rise and fall time.
+    const double riseNs = limits.pushPull ? *limits[Parameter::TR].max / 2 : s.pullUp.trNs.value_or(0);
+    const double fallNs = limits.pushPull ? *limits[Parameter::TF].max / 2 : s.pullUp.tfNs.value_or(0);
+    const double rate = settings.bitRate > 0 ? settings.bitRate : limits.fSclMax();
+    s.plan = bus::planClock(settings.mode, rate, bus::fromNs(riseNs), bus::fromNs(fallNs));
+    if (s.pullUp.linesCanGoLow) {
+        s.capture = bus::synthesiseTransfer(transferBits(), s.plan, true);
+    } else {
+        s.capture.end = s.plan.period() * 22;
+        s.notes.push_back("A vonalakat senki nem tudja alacsony szintre húzni, ezért a buszon nincs átvitel.");
+    }
+    s.report = bus::checkTiming(s.capture, settings.mode, {true});
+
+    const double vdd = std::max(settings.vdd, 0.0);
+    const double scale = vdd > 0 ? laneHeight / vdd : 0;
+    const bus::LineElectrics electrics{vdd, riseNs / bus::riseTimeConstants, fallNs};
+    s.sclVolts = bus::voltageTrace(s.capture.scl, electrics, {sclLaneBase, scale}, 0, s.capture.end);
+    s.sdaVolts = bus::voltageTrace(s.capture.sda, electrics, {sdaLaneBase, scale}, 0, s.capture.end);
+    colourSda(s.sdaVolts, s.capture);
+    for (TracePoint& p : s.sclVolts) {
+        p.colour = useSeriesColour;
+    }
+    addReferences(s, vdd, scale);
+    s.markers = markersOf(s.report);
+    s.bottom = {0, bus::toUs(s.capture.end)};
+    s.left = {0, 5.2};
+    if (!s.report.worstOf(Parameter::TSuSta)) {
+        s.notes.push_back("A tSU;STA ismételt START nélkül nem mérhető; ez az átvitel nem tartalmaz ismételt STARTot.");
+    }
+    return s;
+}
+
+} // namespace i2c::idozites

@@ -1,0 +1,59 @@
+// The timing page's picture of one short transfer (START, address byte, ACK, data byte, ACK,
+// STOP, and after the bus-free time the START of the next transfer) on a bus of the chosen
+// mode, rate, supply, pull-up, capacitance and sink current: the voltage of both lines, the
+// reference levels, the timing check and its dimension markers.
+#pragma once
+
+#include "i2c/bus/clock_plan.h"
+#include "i2c/bus/pull_up.h"
+#include "i2c/bus/timing_checker.h"
+#include "i2c/chart_model.h"
+#include "i2c/trace.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace i2c::idozites {
+
+struct TimingSettings {
+    bus::SpeedMode mode = bus::SpeedMode::Fm;
+    double bitRate = 400000;          // bit/s; 0 or less: the mode's fSCL maximum
+    double vdd = 3.3;                 // V
+    std::optional<double> rpOhm;      // the recommended resistor when not given
+    double cbPf = 200;                // pF
+    std::optional<double> iolMa;      // the mode's sink current when not given
+};
+
+struct ReferenceLine {
+    std::string name; // "SCL VIL", …
+    double level = 0;
+    Colour colour = 0;
+};
+
+struct TimingScene {
+    TimingSettings settings;
+    bus::PullUpResult pullUp;
+    std::optional<double> rpUsed;     // Ω; none for a push-pull bus
+    bus::ClockPlan plan;
+    bus::TwoWireCapture capture;      // empty when the lines cannot be pulled low
+    bus::TimingReport report;         // with every measurement
+    Trace sclVolts, sdaVolts;         // straight segments, µs, in their lanes
+    std::vector<ReferenceLine> references;
+    std::vector<DimensionMarker> markers;
+    AxisRange bottom, left;
+    std::vector<std::string> notes;   // what the picture cannot show, in words
+};
+
+// Where each lane's 0 V stands and how high VDD is drawn, in the chart's level units.
+inline constexpr double sclLaneBase = 0.7;
+inline constexpr double sdaLaneBase = 2.7;
+inline constexpr double laneHeight = 1.5;
+
+// The byte the short transfer sends to address 55h (10101010 with W) and its data byte.
+inline constexpr int sceneAddressByte = 0xAA;
+inline constexpr int sceneDataByte = 0xA5;
+
+TimingScene buildTimingScene(const TimingSettings& settings);
+
+} // namespace i2c::idozites

@@ -1,0 +1,96 @@
+#include "i2c_idozites/timing_scene.h"
+
+#include "i2c/bus/decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace i2c::idozites {
+namespace {
+
+using bus::Parameter;
+
+std::set<Parameter> violated(const TimingScene& s) {
+    std::set<Parameter> out;
+    for (const bus::Violation& v : s.report.violations) {
+        out.insert(v.measurement.parameter);
+    }
+    return out;
+}
+
+TEST(TimingScene, DefaultFastModeTransferIsCleanAndDimensioned) {
+    const TimingScene s = buildTimingScene({});
+    EXPECT_EQ(s.rpUsed, 1500.0); // the largest E12 value between 966.7 and 1770.3 Ω
+    EXPECT_TRUE(s.report.clean());
+    EXPECT_EQ(s.markers.size(), bus::parameterCount - 1); // all but tSU;STA
+    EXPECT_EQ(s.references.size(), 6u);
+    ASSERT_FALSE(s.notes.empty());
+    EXPECT_NE(s.notes.back().find("tSU;STA"), std::string::npos);
+    // The lines carry the transfer: address 55h W, ACK, A5h, ACK, STOP, and the next START.
+    const std::vector<bus::BusEvent> events = bus::decode(s.capture);
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events[1].value, 0x55);
+    EXPECT_EQ(events[3].value, 0xA5);
+    EXPECT_EQ(events[5].kind, bus::EventKind::Stop);
+    EXPECT_EQ(events[6].kind, bus::EventKind::Start);
+    EXPECT_TRUE(keepsAscendingTime(s.sclVolts));
+    EXPECT_TRUE(keepsAscendingTime(s.sdaVolts));
+    for (const TracePoint& p : s.sdaVolts) {
+        EXPECT_GE(p.level, sdaLaneBase - 1e-9);
+        EXPECT_LE(p.level, sdaLaneBase + laneHeight + 1e-9);
+    }
+}
+
+TEST(TimingScene, SettingsThatBreakTheBus) {
+    struct Case {
+        const char* name;
+        TimingSettings settings;
+        std::set<Parameter> broken;
+    };
+    const Case cases[] = {
+        {"no resistor fits 400 pF: the smallest is too slow", {bus::SpeedMode::Fm, 400000, 3.3, std::nullopt, 400, std::nullopt}, {Parameter::TR}},
+        {"a large pull-up", {bus::SpeedMode::Sm, 100000, 5.0, 47000.0, 200, std::nullopt}, {Parameter::TR, Parameter::TLow, Parameter::THigh, Parameter::TSuDat}},
+        {"Fast-mode rate in Standard-mode", {bus::SpeedMode::Sm, 400000, 3.3, 2200.0, 100, std::nullopt}, {Parameter::FScl, Parameter::TLow, Parameter::THigh}},
+        {"a weak driver falls slowly", {bus::SpeedMode::Fm, 400000, 3.3, 1500.0, 400, 1.0}, {Parameter::TF}},
+    };
+    for (const Case& c : cases) {
+        const TimingScene s = buildTimingScene(c.settings);
+        const std::set<Parameter> got = violated(s);
+        for (Parameter p : c.broken) {
+            EXPECT_TRUE(got.count(p)) << c.name << ": " << bus::parameterName(p);
+        }
+        for (const DimensionMarker& m : s.markers) {
+            const bool red = m.colour == 0x0000C0;
+            bool expected = false;
+            for (Parameter p : got) {
+                expected = expected || m.text.rfind(std::string(bus::parameterName(p)) + " ", 0) == 0;
+            }
+            EXPECT_EQ(red, expected) << c.name << ": " << m.text;
+        }
+    }
+}
+
+TEST(TimingScene, ImpossibleValuesGiveWordsNotNumbersGoneWrong) {
+    const TimingScene shorted = buildTimingScene({bus::SpeedMode::Fm, 400000, 3.3, 0.0, 200, std::nullopt});
+    EXPECT_TRUE(shorted.capture.scl.edges.empty());
+    EXPECT_FALSE(shorted.notes.empty());
+    const TimingScene noCapacitance = buildTimingScene({bus::SpeedMode::Fm, 400000, 3.3, 1500.0, 0, std::nullopt});
+    EXPECT_FALSE(noCapacitance.capture.scl.edges.empty());
+    EXPECT_FALSE(noCapacitance.report.worstOf(Parameter::TR)); // ideal edges have no rise time
+    const TimingScene noSupply = buildTimingScene({bus::SpeedMode::Fm, 400000, 0, 1500.0, 200, std::nullopt});
+    const TimingScene pushPull = buildTimingScene({bus::SpeedMode::UFm, 0, 3.3, std::nullopt, 200, std::nullopt});
+    EXPECT_FALSE(pushPull.rpUsed);
+    EXPECT_TRUE(pushPull.report.clean());
+    for (const TimingScene* s : {&shorted, &noCapacitance, &noSupply, &pushPull}) {
+        for (const Trace* t : {&s->sclVolts, &s->sdaVolts}) {
+            for (const TracePoint& p : *t) {
+                EXPECT_TRUE(std::isfinite(p.time) && std::isfinite(p.level));
+            }
+        }
+        EXPECT_LT(s->bottom.minimum, s->bottom.maximum);
+    }
+}
+
+} // namespace
+} // namespace i2c::idozites
