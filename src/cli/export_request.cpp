@@ -1,5 +1,6 @@
 #include "cli/export_request.h"
 
+#include "i2c/bus/timing_texts.h"
 #include "i2c/value_format.h"
 
 #include <charconv>
@@ -93,7 +94,52 @@ const std::map<Kind, std::set<std::string>> allowed = {
     {Kind::Transaction,
      {"--master-address-type", "--master-address", "--mode", "--order", "--master-length",
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
-      "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count"}}};
+      "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
+    {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate"}},
+    {Kind::Check, {"--mode", "--scl", "--sda"}}};
+
+// Options that are switches and take no value.
+const std::set<std::string> flags = {"--real-timing"};
+
+double decimalNumber(const std::string& option, const std::string& text, double minimum, double maximum,
+                     const char* unit) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value >= minimum) ||
+        !(value <= maximum)) {
+        throw Invalid{option + " takes a number of " + unit + " in " + i2c::bus::formatNumberPlain(minimum) +
+                      ".." + i2c::bus::formatNumberPlain(maximum) + ", not \"" + text + "\""};
+    }
+    return value;
+}
+
+i2c::bus::SpeedMode speedMode(std::map<std::string, std::string>& o) {
+    if (!o.count("--mode")) {
+        throw Invalid{"--mode is needed: sm|fm|fmplus|hs|ufm"};
+    }
+    return *i2c::bus::modeFromKey(choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm"}));
+}
+
+void timingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    i2c::idozites::TimingSettings& t = r.timing;
+    t.mode = speedMode(o);
+    t.vdd = o.count("--vdd") ? decimalNumber("--vdd", o["--vdd"], 0, 5.5, "volts") : 3.3;
+    if (o.count("--rp")) {
+        t.rpOhm = decimalNumber("--rp", o["--rp"], 0, 1e6, "ohms");
+    }
+    t.cbPf = o.count("--cb") ? decimalNumber("--cb", o["--cb"], 0, 10000, "pF") : 200;
+    if (o.count("--iol")) {
+        t.iolMa = decimalNumber("--iol", o["--iol"], 0, 100, "mA");
+    }
+    t.bitRate = o.count("--rate") ? number("--rate", o["--rate"], 1000, 5000000)
+                                  : i2c::bus::limitsOf(t.mode).fSclMax();
+}
+
+void checkRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    r.checkMode = speedMode(o);
+    r.channels.scl = o.count("--scl") ? o["--scl"] : "";
+    r.channels.sda = o.count("--sda") ? o["--sda"] : "";
+}
 
 bool isTenBit(PacketType t) {
     return t == PacketType::MasterTx10 || t == PacketType::MasterRx10 || t == PacketType::MasterTxRx10;
@@ -188,6 +234,7 @@ void transactionRequest(ExportRequest& r, std::map<std::string, std::string>& o)
     t.slaveNackCount = count("--slave-nack-count", 4);
     t.bitRate = o.count("--rate") ? number("--rate", o["--rate"], 10000, 3400000) : 100000;
     t.slaveNack = !o.count("--slave-nack") || choice("--slave-nack", o["--slave-nack"], {"on", "off"}) == "on";
+    t.realTiming = o.count("--real-timing") > 0;
     bytes(t.masterData, t.masterDataBin, "--master-data", o);
     bytes(t.slaveData, t.slaveDataBin, "--slave-data", o);
 }
@@ -202,17 +249,34 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
     }
     try {
         if (arguments.empty()) {
-            throw Invalid{"a command is needed: frame, packet or transaction (see --help)"};
+            throw Invalid{"a command is needed: frame, packet, transaction, timing or check (see --help)"};
         }
         ExportRequest r;
-        const std::string command = choice("the command", arguments[0], {"frame", "packet", "transaction"});
-        r.kind = command == "frame" ? Kind::Frame : (command == "packet" ? Kind::Packet : Kind::Transaction);
+        const std::string command =
+            choice("the command", arguments[0], {"frame", "packet", "transaction", "timing", "check"});
+        const std::map<std::string, Kind> kinds = {{"frame", Kind::Frame}, {"packet", Kind::Packet},
+                                                   {"transaction", Kind::Transaction},
+                                                   {"timing", Kind::Timing}, {"check", Kind::Check}};
+        r.kind = kinds.at(command);
+        std::size_t first = 1;
+        if (r.kind == Kind::Check) {
+            if (arguments.size() < 2 || arguments[1].rfind("--", 0) == 0) {
+                throw Invalid{"check needs the recording: i2csim-export check FILE.vcd --mode MODE"};
+            }
+            r.input = arguments[1];
+            first = 2;
+        }
         std::map<std::string, std::string> options;
-        for (std::size_t i = 1; i < arguments.size(); i += 2) {
+        for (std::size_t i = first; i < arguments.size(); i += 2) {
             const std::string& key = arguments[i];
             const bool common = key == "--format" || key == "--output";
             if (!common && !allowed.at(r.kind).count(key)) {
                 throw Invalid{"unknown option \"" + key + "\" for " + command + " (see --help)"};
+            }
+            if (flags.count(key)) {
+                options[key] = "on";
+                --i;
+                continue;
             }
             if (i + 1 >= arguments.size()) {
                 throw Invalid{key + " needs a value"};
@@ -231,8 +295,11 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
         if ((r.format == Format::Svg || r.format == Format::Png) && r.output.empty()) {
             throw Invalid{"--format svg and png need --output FILE"};
         }
-        if (r.format == Format::Csv && r.kind == Kind::Frame) {
+        if (r.format == Format::Csv && (r.kind == Kind::Frame || r.kind == Kind::Timing)) {
             throw Invalid{"--format csv is for packet and transaction: a frame has no bit table"};
+        }
+        if (r.kind == Kind::Check && r.format != Format::Json) {
+            throw Invalid{"check writes --format json only"};
         }
         switch (r.kind) {
         case Kind::Frame:
@@ -243,6 +310,12 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
             break;
         case Kind::Transaction:
             transactionRequest(r, options);
+            break;
+        case Kind::Timing:
+            timingRequest(r, options);
+            break;
+        case Kind::Check:
+            checkRequest(r, options);
             break;
         }
         return r;
@@ -261,10 +334,17 @@ std::string usageText() {
                 [--mode send|receive|both] [--order write-read|read-write] [--master-length N]
                 [--master-data N,N,N,N] [--master-read N] [--rate N] [--slave-address-type 7|10]
                 [--slave-address N] [--slave-length N] [--slave-data N,N,N,N]
-                [--slave-nack on|off] [--slave-nack-count N]
+                [--slave-nack on|off] [--slave-nack-count N] [--real-timing]
+  i2csim-export timing --mode sm|fm|fmplus|hs|ufm [--vdd V] [--rp OHM] [--cb PF] [--iol MA]
+                [--rate BPS]                       (json, svg, png or vcd)
+  i2csim-export check FILE.vcd --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
+                                                   (json only)
   common: --format json|vcd|csv|svg|png [--output FILE]
 
-Numbers are decimal or 0x-hex. A missing option takes the window's designed value.
+Numbers are decimal or 0x-hex (--vdd, --rp, --cb and --iol take decimals). A missing option
+takes the window's designed value; timing takes the mode's fastest rate, 3.3 V, 200 pF, the
+mode's sink current and the largest E12 resistor that fits. --real-timing draws the
+transaction with the timing of the rate's speed mode.
 Output goes to standard output unless --output is given; svg and png need a file.
 )";
 }

@@ -3,7 +3,10 @@
 
 #include "i2c_acsszim/composite_frame.h"
 #include "i2c_acsszim/simplified_frames.h"
+#include "i2c/bus/speed_mode.h"
+#include "i2c/capture/vcd_reader.h"
 #include "i2c_advetszim/transaction.h"
+#include "i2c_idozites/timing_scene.h"
 
 #include <string>
 #include <variant>
@@ -11,7 +14,7 @@
 
 namespace cli {
 
-enum class Kind { Frame, Packet, Transaction };
+enum class Kind { Frame, Packet, Transaction, Timing, Check };
 enum class Format { Json, Vcd, Csv, Svg, Png };
 
 struct ExportRequest {
@@ -20,6 +23,10 @@ struct ExportRequest {
     i2c::SimplifiedInputs frame;
     i2c::PacketSettings packet;
     i2c::TransactionSettings transaction;
+    i2c::idozites::TimingSettings timing;
+    std::string input; // check: the recording
+    i2c::capture::ChannelChoice channels;
+    i2c::bus::SpeedMode checkMode = i2c::bus::SpeedMode::Sm;
     Format format = Format::Json;
     std::string output; // empty: standard output
 };

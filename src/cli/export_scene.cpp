@@ -5,7 +5,10 @@
 #include "i2c/levels.h"
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
 #include "i2c_advetszim/table_rows.h"
+#include "i2c_advetszim/real_timing.h"
 #include "i2c_advetszim/waveform.h"
+#include "i2c/bus/timing_texts.h"
+#include "i2c/capture/vcd_reader.h"
 
 #include <QJsonArray>
 
@@ -105,10 +108,106 @@ ExportScene packetScene(const ExportRequest& r) {
     return s;
 }
 
+QJsonValue optionalNumber(const std::optional<double>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+
+QString parameterKey(bus::Parameter p) { return q(std::string(bus::parameterName(p))); }
+
+QJsonObject measuredJson(const bus::TimingReport& report) {
+    QJsonObject out;
+    for (bus::Parameter p : bus::allParameters) {
+        const auto& worst = report.worstOf(p);
+        out[parameterKey(p)] = worst ? QJsonValue(worst->value) : QJsonValue();
+    }
+    return out;
+}
+
+QJsonArray violationsJson(const bus::TimingReport& report) {
+    QJsonArray out;
+    for (const bus::Violation& v : report.violations) {
+        out.append(QJsonObject{{"parameter", parameterKey(v.measurement.parameter)},
+                               {"at", bus::toUs(v.measurement.from)},
+                               {"measured", v.measurement.value},
+                               {"limit", v.limit},
+                               {"bound", v.bound == bus::Bound::Min ? "min" : "max"},
+                               {"text", q(bus::violationLine(v))}});
+    }
+    return out;
+}
+
+QJsonObject limitsJson(bus::SpeedMode mode) {
+    QJsonObject out;
+    for (bus::Parameter p : bus::allParameters) {
+        const bus::Limit& l = bus::limitsOf(mode)[p];
+        out[parameterKey(p)] = QJsonObject{{"min", optionalNumber(l.min)}, {"max", optionalNumber(l.max)}};
+    }
+    return out;
+}
+
+QJsonObject timingCheckJson(const bus::TimingReport& report) {
+    return {{"mode", q(std::string(bus::modeKey(report.mode)))},
+            {"measured", measuredJson(report)},
+            {"violations", violationsJson(report)},
+            {"violationCount", static_cast<qint64>(report.violationCount)},
+            {"verdict", q(bus::verdictText(report))}};
+}
+
+ExportScene timingScene(const ExportRequest& r) {
+    ExportScene s;
+    const idozites::TimingScene scene = idozites::buildTimingScene(r.timing);
+    QJsonArray pullUpVerdict;
+    for (const std::string& line : scene.pullUp.verdict) {
+        pullUpVerdict.append(q(line));
+    }
+    s.json = timingCheckJson(scene.report);
+    s.json["limits"] = limitsJson(scene.settings.mode);
+    s.json["rate"] = scene.settings.bitRate;
+    s.json["pullUp"] = QJsonObject{{"rpMin", optionalNumber(scene.pullUp.rpMin)},
+                                   {"rpMax", optionalNumber(scene.pullUp.rpMax)},
+                                   {"feasible", scene.pullUp.feasible},
+                                   {"tr", optionalNumber(scene.pullUp.trNs)},
+                                   {"tf", optionalNumber(scene.pullUp.tfNs)},
+                                   {"rp", optionalNumber(scene.rpUsed)},
+                                   {"verdict", pullUpVerdict}};
+    s.model.setBackground(0xFFFFFF);
+    for (std::size_t i = 0; i < scene.references.size(); ++i) {
+        const idozites::ReferenceLine& ref = scene.references[i];
+        Series& line = s.model.addSeries("lab_i2c_ido_ref" + std::to_string(i), false, ref.colour);
+        line.dashed = true;
+        line.points = {{scene.bottom.minimum, ref.level, ref.colour}, {scene.bottom.maximum, ref.level, ref.colour}};
+    }
+    Series& sda = s.model.addSeries("lab_i2c_ido_sda", true, 0);
+    sda.sloped = true;
+    sda.points = scene.sdaVolts;
+    Series& scl = s.model.addSeries("lab_i2c_ido_scl", false, clockSeriesColour);
+    scl.sloped = true;
+    scl.points = scene.sclVolts;
+    s.model.setMarkers(scene.markers);
+    s.model.setLeftRange(scene.left.minimum, scene.left.maximum);
+    s.model.setBottomRange(scene.bottom.minimum, scene.bottom.maximum);
+    s.model.setTimeLabelsVisible(true);
+    s.size = {739, 330};
+    s.name = "lab_i2c_ido_chart";
+    s.wires.wires = {{"SCL", "lab_i2c_ido_scl", {idozites::sclLaneBase, idozites::sclLaneBase + idozites::laneHeight}},
+                     {"SDA", "lab_i2c_ido_sda", {idozites::sdaLaneBase, idozites::sdaLaneBase + idozites::laneHeight}}};
+    s.wires.nanosecondsPerUnit = 1000;
+    s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s, time unit 1 us")
+                             .arg(q(std::string(bus::modeKey(scene.settings.mode))))
+                             .arg(scene.settings.bitRate);
+    return s;
+}
+
+ExportScene checkScene(const ExportRequest& r) {
+    ExportScene s;
+    const capture::Recording recording = capture::readVcdFile(r.input, r.channels);
+    s.json = timingCheckJson(bus::checkTiming(recording.capture, r.checkMode));
+    s.json["channels"] = QJsonObject{{"scl", q(recording.sclName)}, {"sda", q(recording.sdaName)}};
+    return s;
+}
+
 ExportScene transactionScene(const ExportRequest& r) {
     ExportScene s;
     const Transaction t = runTransaction(r.transaction);
-    TransactionCharts c = renderWaveform(t.steps, t.bitTime);
+    TransactionCharts c = drawTransaction(t, r.transaction.realTiming);
     s.table.push_back({"Nr.", QString::fromUtf8("Küldő"), QString::fromUtf8("Típus"), QString::fromUtf8("Ért.")});
     int n = 0;
     for (const TransactionRow& row : renderTable(t.steps)) {
@@ -130,7 +229,8 @@ ExportScene transactionScene(const ExportRequest& r) {
               {"counts", QJsonObject{{"mk", k.mk}, {"sv", k.sv}, {"mksv", k.mksv}, {"msvalos", k.msvalos},
                                      {"sk", k.sk}, {"mv", k.mv}, {"skmv", k.skmv}, {"smvalos", k.smvalos}}},
               {"ok", t.ok},
-              {"tabs", tabsJson(t.tabShown, t.readFirstTabOrder)}};
+              {"tabs", tabsJson(t.tabShown, t.readFirstTabOrder)},
+              {"timing", timingCheckJson(checkDrawnTiming(c, t.bitRate, r.transaction.realTiming))}};
     const std::string stem = "lab_i2c_avsz_msv_";
     s.model.setBackground(0xFFFFFF);
     addSeries(s.model, stem + "smaster", true, 0, c.master);
@@ -138,6 +238,9 @@ ExportScene transactionScene(const ExportRequest& r) {
     addSeries(s.model, stem + "sadatvonal", true, 0, c.sda);
     addSeries(s.model, stem + "sorajel", false, clockSeriesColour, c.scl);
     addSeries(s.model, stem + "sm", false, sampleSeriesColour, c.sample);
+    for (const char* line : {"sadatvonal", "sorajel"}) {
+        s.model.findSeries(stem + line)->sloped = r.transaction.realTiming;
+    }
     s.model.setLeftRange(0, 5);
     s.model.setBottomRange(c.axis.minimum, c.axis.maximum);
     s.model.setTimeLabelsVisible(true);
@@ -157,6 +260,10 @@ ExportScene buildScene(const ExportRequest& request) {
         return packetScene(request);
     case Kind::Transaction:
         return transactionScene(request);
+    case Kind::Timing:
+        return timingScene(request);
+    case Kind::Check:
+        return checkScene(request);
     }
     return frameScene(request);
 }

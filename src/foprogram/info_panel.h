@@ -17,6 +17,7 @@ class InfoPanel : public QFrame {
 public:
     static const char* const adatcsomagFile;     // "i2c_adatcsomag.rtf"
     static const char* const adatatvitelFile;    // "i2c_adatatvitelbeall.rtf"
+    static const char* const idozitesFile;       // "i2c_idozites.rtf"
 
     InfoPanel(const Environment& environment, QWidget* parent);
 

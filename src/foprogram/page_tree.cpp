@@ -160,6 +160,13 @@ void buildTransactionPages(PageTree& tree, QWidget* page) {
     buildStartGroup(tree, simulation);
 }
 
+void buildTimingPages(PageTree& tree, QWidget* page) {
+    tree.timingTabs = makePageControl("lab_i2c_ido_pc", QTabWidget::West, page);
+    fillPage(page, tree.timingTabs);
+    tree.timingSettings = addPage(tree.timingTabs, "lab_i2c_ido_beall", text("Beállítások"));
+    tree.timingChart = addPage(tree.timingTabs, "lab_i2c_ido_jelalak", text("Jelalak és ellenőrzés"));
+}
+
 } // namespace
 
 QTabWidget* makePageControl(const QString& name, QTabWidget::TabPosition position,
@@ -209,7 +216,9 @@ PageTree buildPageTree(QWidget* parent) {
     QWidget* transaction = addPage(tree.root, "TabSheet30", text("Adásvétel szimuláció"));
     buildTopologyPage(tree, topology);
     buildPacketPages(tree, packet);
+    QWidget* timing = addPage(tree.root, "lab_i2c_pc_ido", text("Időzítés"));
     buildTransactionPages(tree, transaction);
+    buildTimingPages(tree, timing);
     return tree;
 }
 

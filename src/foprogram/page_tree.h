@@ -37,6 +37,11 @@ struct PageTree {
     QWidget* summaryTab = nullptr;         // TabSheet109
     QWidget* outcomeTab = nullptr;         // TabSheet110
     QPushButton* simulateButton = nullptr; // lab_i2c_avsz_szim
+
+    // "Időzítés"
+    QTabWidget* timingTabs = nullptr;      // lab_i2c_ido_pc
+    QWidget* timingSettings = nullptr;     // lab_i2c_ido_beall "Beállítások"
+    QWidget* timingChart = nullptr;        // lab_i2c_ido_jelalak "Jelalak és ellenőrzés"
 };
 
 PageTree buildPageTree(QWidget* parent);

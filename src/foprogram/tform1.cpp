@@ -12,6 +12,7 @@
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
+#include "i2c_idozites/ui/timing_page.h"
 
 #include <QPushButton>
 
@@ -65,6 +66,7 @@ TForm1::TForm1(Environment environment, QWidget* parent)
         pages_.masterPage1, pages_.masterPage2, pages_.slavePage1);
     transactionResult_ = new i2c::advetszim::TransactionResultPages(
         pages_.masterSlaveTab, pages_.summaryTab, pages_.outcomeTab, *transactionSettings_, *this);
+    timingPage_ = new i2c::idozites::TimingPage(pages_.timingSettings, pages_.timingChart, *this);
     connect(pages_.simulateButton, &QPushButton::clicked, this, &TForm1::lab_i2c_avsz_szimClick);
     buildMenu();
     buildStatusBar();

@@ -27,6 +27,10 @@ class TransactionResultPages;
 class TransactionSettingsPages;
 } // namespace i2c::advetszim
 
+namespace i2c::idozites {
+class TimingPage;
+} // namespace i2c::idozites
+
 namespace foprogram {
 
 class InfoPanel;
@@ -53,6 +57,7 @@ public:
     i2c::acsszim::CompositeResultPage& compositeResult() const { return *compositeResult_; }
     i2c::advetszim::TransactionSettingsPages& transactionSettings() const { return *transactionSettings_; }
     i2c::advetszim::TransactionResultPages& transactionResult() const { return *transactionResult_; }
+    i2c::idozites::TimingPage& timingPage() const { return *timingPage_; }
 
     // The print dialog, then the chart on one landscape page of the window's printer.
     void printChart(const i2c::ui::SignalChart& chart) override;
@@ -85,6 +90,7 @@ private:
     i2c::acsszim::CompositeResultPage* compositeResult_ = nullptr;
     i2c::advetszim::TransactionSettingsPages* transactionSettings_ = nullptr;
     i2c::advetszim::TransactionResultPages* transactionResult_ = nullptr;
+    i2c::idozites::TimingPage* timingPage_ = nullptr;
     QLabel* statusPanels_[3] = {};
     QTimer* clock_ = nullptr;
     std::unique_ptr<QPrinter> printer_;

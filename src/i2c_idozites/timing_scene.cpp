@@ -20,26 +20,27 @@ constexpr Colour referenceColour = 0x808080;
 constexpr Colour thresholdColour = 0xA06020;
 
 // Which instance of a parameter the picture dimensions, and on which row: SCL's own times
-// below the SCL lane, those of data and conditions above the SDA lane. Instances are spread
-// over different bits so that the labels stand apart.
+// below the SCL lane, those of data and conditions above the SDA lane. Each takes the instance
+// nearest its place along the transfer (a fraction of its length), so that labels sharing a
+// row stand apart.
 struct MarkerPlace {
     Parameter parameter;
-    std::size_t instance;
+    double along;
     double level;
 };
 
 constexpr std::array<MarkerPlace, bus::parameterCount> places = {{
-    {Parameter::THdSta, 0, 4.55},
-    {Parameter::THdDat, 2, 4.55},
-    {Parameter::TSuDat, 9, 4.55},
-    {Parameter::TSuSto, 0, 4.55},
-    {Parameter::TSuSta, 0, 4.9},
-    {Parameter::TBuf, 0, 4.9},
-    {Parameter::TLow, 1, 0.25},
-    {Parameter::THigh, 5, 0.25},
-    {Parameter::TR, 10, 0.25},
-    {Parameter::TF, 14, 0.25},
-    {Parameter::FScl, 7, 0.55},
+    {Parameter::THdSta, 0.0, 4.55},
+    {Parameter::THdDat, 0.3, 4.55},
+    {Parameter::TSuDat, 0.6, 4.55},
+    {Parameter::TSuSto, 1.0, 4.55},
+    {Parameter::TSuSta, 0.5, 4.9},
+    {Parameter::TBuf, 1.0, 4.9},
+    {Parameter::TLow, 0.1, 0.2},
+    {Parameter::THigh, 0.35, 0.2},
+    {Parameter::TR, 0.6, 0.2},
+    {Parameter::TF, 0.85, 0.2},
+    {Parameter::FScl, 0.5, 0.55},
 }};
 
 std::vector<bool> transferBits() {
@@ -108,26 +109,30 @@ std::string markerText(Parameter p, double value, const bus::Limit& limit) {
            bus::limitText(p, limit) + ")";
 }
 
-std::vector<DimensionMarker> markersOf(const bus::TimingReport& report) {
+std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, bus::Tick length) {
     const bus::ModeLimits& limits = bus::limitsOf(report.mode);
     std::vector<DimensionMarker> out;
     for (const MarkerPlace& place : places) {
-        std::vector<const bus::Measurement*> found;
-        for (const bus::Measurement& m : report.measurements) {
-            if (m.parameter == place.parameter) {
-                found.push_back(&m);
-            }
-        }
-        if (found.empty()) {
+        const auto& worst = report.worstOf(place.parameter);
+        if (!worst) {
             continue;
         }
-        const bus::Measurement* chosen = found[std::min(place.instance, found.size() - 1)];
         bool violated = false;
         for (const bus::Violation& v : report.violations) {
             violated = violated || v.measurement.parameter == place.parameter;
         }
-        if (violated) {
-            chosen = &*report.worstOf(place.parameter); // show where it is worst
+        // A broken parameter is shown where it is worst.
+        const bus::Measurement* chosen = &*worst;
+        if (!violated) {
+            const double target = place.along * static_cast<double>(length);
+            double best = -1;
+            for (const bus::Measurement& m : report.measurements) {
+                const double distance = std::abs(static_cast<double>(m.from) - target);
+                if (m.parameter == place.parameter && (best < 0 || distance < best)) {
+                    best = distance;
+                    chosen = &m;
+                }
+            }
         }
         out.push_back({bus::toUs(chosen->from), bus::toUs(chosen->to), place.level,
                        markerText(place.parameter, chosen->value, limits[place.parameter]),
@@ -184,7 +189,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
         p.colour = useSeriesColour;
     }
     addReferences(s, vdd, scale);
-    s.markers = markersOf(s.report);
+    s.markers = markersOf(s.report, s.capture.end);
     s.bottom = {0, bus::toUs(s.capture.end)};
     s.left = {0, 5.2};
     if (!s.report.worstOf(Parameter::TSuSta)) {

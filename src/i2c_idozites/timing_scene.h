@@ -46,8 +46,8 @@ struct TimingScene {
 };
 
 // Where each lane's 0 V stands and how high VDD is drawn, in the chart's level units.
-inline constexpr double sclLaneBase = 0.7;
-inline constexpr double sdaLaneBase = 2.7;
+inline constexpr double sclLaneBase = 0.95;
+inline constexpr double sdaLaneBase = 2.75;
 inline constexpr double laneHeight = 1.5;
 
 // The byte the short transfer sends to address 55h (10101010 with W) and its data byte.

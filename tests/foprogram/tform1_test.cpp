@@ -215,7 +215,9 @@ TEST(TForm1, PageTree) {
     };
     const std::vector<Expected> tree = {
         {"lab_i2c_pc", QTabWidget::North,
-         "TabSheet53=Topológiai leírás|lab_i2c_pc_szim=Adatcsomag szimuláció|TabSheet30=Adásvétel szimuláció"},
+         "TabSheet53=Topológiai leírás|lab_i2c_pc_szim=Adatcsomag szimuláció|TabSheet30=Adásvétel "
+         "szimuláció|lab_i2c_pc_ido=Időzítés"},
+        {"lab_i2c_ido_pc", QTabWidget::West, "lab_i2c_ido_beall=Beállítások|lab_i2c_ido_jelalak=Jelalak és ellenőrzés"},
         {"PageControl12", QTabWidget::West, "TabSheet4=Egyszerűsített nézet|TabSheet68=Összetett nézet"},
         {"PageControl26", QTabWidget::North,
          "TabSheet82=Master adó (cím 7 bit)|TabSheet84=Master vevő (cím 7 bit)|TabSheet69=Master "

@@ -1,5 +1,6 @@
 #include "i2c/bus/timing_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -58,6 +59,12 @@ std::string formatTime(double ns) {
     }
     const double us = ns / 1000;
     return decimal(us, decimalsFor(us)) + " µs";
+}
+
+std::string formatNumberPlain(double v) {
+    std::string s = decimal(v, 6);
+    std::replace(s.begin(), s.end(), ',', '.');
+    return s;
 }
 
 std::string formatFrequency(double hz) {

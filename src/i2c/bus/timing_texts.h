@@ -12,6 +12,9 @@ namespace i2c::bus {
 // "250 ns", "147,1 ns", "1,25 µs", "12,5 µs": ns below 1 µs, else µs; at most three significant
 // decimals, trailing zeros dropped.
 std::string formatTime(double ns);
+// A number as C would print it, without trailing zeros ("5.5", "1e+06" never): for messages
+// in English.
+std::string formatNumberPlain(double v);
 // "400 kHz", "3,4 MHz".
 std::string formatFrequency(double hz);
 std::string formatMeasured(Parameter p, double value);

@@ -113,6 +113,9 @@ void TimingVerdictView::showReport(const bus::TimingReport& report) {
             auto* item = new QListWidgetItem(q(bus::violationLine(v)), violations_);
             item->setForeground(brokenColour);
         }
+        if (report.clean()) {
+            new QListWidgetItem(QString::fromUtf8("Nincs időzítési hiba."), violations_);
+        }
         if (report.violationCount > report.violations.size()) {
             new QListWidgetItem(QString::fromUtf8("… és további %1 hely.")
                                     .arg(report.violationCount - report.violations.size()),

@@ -1,0 +1,327 @@
+#include "i2c/capture/vcd_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <unordered_map>
+
+namespace i2c::capture {
+
+namespace {
+
+// Whitespace-separated words with their line numbers, read through a fixed buffer.
+class Tokens {
+public:
+    Tokens(std::istream& in, const std::string& name) : in_(in), name_(name) {}
+
+    // False at the end of the input.
+    bool next(std::string& word) {
+        word.clear();
+        int c = get();
+        while (c != EOF && std::isspace(c)) {
+            c = get();
+        }
+        if (c == EOF) {
+            return false;
+        }
+        line_ = currentLine_;
+        while (c != EOF && !std::isspace(c)) {
+            if (word.size() >= maxVcdToken) {
+                fail("túl hosszú szó (legfeljebb " + std::to_string(maxVcdToken) + " karakter)");
+            }
+            word.push_back(static_cast<char>(c));
+            c = get();
+        }
+        if (c == '\n') {
+            ++currentLine_;
+        }
+        return true;
+    }
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw CaptureError(name_ + ", " + std::to_string(line_) + ". sor: " + what);
+    }
+    const std::string& name() const { return name_; }
+
+private:
+    int get() {
+        if (at_ == size_) {
+            in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+            size_ = static_cast<std::size_t>(in_.gcount());
+            at_ = 0;
+            if (size_ == 0) {
+                return EOF;
+            }
+        }
+        const int c = static_cast<unsigned char>(buffer_[at_++]);
+        if (c == '\n') {
+            ++currentLine_;
+            return ' ';
+        }
+        return c;
+    }
+
+    std::istream& in_;
+    const std::string& name_;
+    std::array<char, 1 << 16> buffer_{};
+    std::size_t size_ = 0;
+    std::size_t at_ = 0;
+    std::size_t line_ = 1;
+    std::size_t currentLine_ = 1;
+};
+
+struct Variable {
+    std::string id;
+    std::string reference;
+};
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+// Picoseconds per timescale unit as a fraction, so femtosecond scales stay exact.
+struct Scale {
+    bus::Tick numerator = 1000; // 1 ns by default
+    bus::Tick denominator = 1;
+};
+
+Scale parseTimescale(Tokens& t) {
+    std::string text;
+    std::string word;
+    while (t.next(word) && word != "$end") {
+        text += word;
+    }
+    if (word != "$end") {
+        t.fail("a $timescale nincs lezárva ($end hiányzik)");
+    }
+    std::size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
+        ++digits;
+    }
+    const std::string number = text.substr(0, digits);
+    const std::string unit = lower(text.substr(digits));
+    if (number != "1" && number != "10" && number != "100") {
+        t.fail("érvénytelen időlépték: \"" + text + "\" (1, 10 vagy 100 és s, ms, us, ns, ps, fs)");
+    }
+    const bus::Tick factor = number == "1" ? 1 : (number == "10" ? 10 : 100);
+    static const std::array<std::pair<const char*, bus::Tick>, 5> units = {
+        {{"s", 1000000000000}, {"ms", 1000000000}, {"us", 1000000}, {"ns", 1000}, {"ps", 1}}};
+    for (const auto& [name, ps] : units) {
+        if (unit == name) {
+            return {factor * ps, 1};
+        }
+    }
+    if (unit == "fs") {
+        return {factor, 1000};
+    }
+    t.fail("érvénytelen időlépték: \"" + text + "\" (1, 10 vagy 100 és s, ms, us, ns, ps, fs)");
+}
+
+void skipToEnd(Tokens& t, const std::string& keyword) {
+    std::string word;
+    while (t.next(word)) {
+        if (word == "$end") {
+            return;
+        }
+    }
+    t.fail("a fájl csonka: a " + keyword + " nincs lezárva ($end hiányzik)");
+}
+
+Variable parseVar(Tokens& t, bool& oneBit) {
+    std::vector<std::string> words;
+    std::string word;
+    while (t.next(word) && word != "$end") {
+        if (words.size() < 6) {
+            words.push_back(word);
+        }
+    }
+    if (word != "$end") {
+        t.fail("a fájl csonka: a $var nincs lezárva ($end hiányzik)");
+    }
+    if (words.size() < 4) {
+        t.fail("hiányos $var sor (típus, szélesség, azonosító és név kell)");
+    }
+    oneBit = words[1] == "1";
+    return {words[2], words[3]};
+}
+
+// The chosen wire: by the given name (exactly, then in any case), else by the default name,
+// else by position among the one-bit wires.
+const Variable* choose(const std::vector<Variable>& wires, const std::string& wanted,
+                       const char* fallbackName, std::size_t fallbackIndex, const std::string& file) {
+    const std::string name = wanted.empty() ? fallbackName : wanted;
+    for (const Variable& v : wires) {
+        if (v.reference == name) {
+            return &v;
+        }
+    }
+    for (const Variable& v : wires) {
+        if (lower(v.reference) == lower(name)) {
+            return &v;
+        }
+    }
+    if (!wanted.empty()) {
+        std::string names;
+        for (const Variable& v : wires) {
+            names += (names.empty() ? "" : ", ") + v.reference;
+        }
+        throw CaptureError(file + ": nincs \"" + wanted + "\" nevű egybites jel (van: " +
+                           (names.empty() ? "egy sem" : names) + ")");
+    }
+    if (fallbackIndex < wires.size()) {
+        return &wires[fallbackIndex];
+    }
+    throw CaptureError(file + ": két egybites jel kell (SCL és SDA), a fájlban " +
+                       std::to_string(wires.size()) + " van");
+}
+
+// One wire's changes. Its value at the first timestamp is its initial level; a wire first
+// given a value later was high (released) until then.
+class Changes {
+public:
+    explicit Changes(bus::Line& line) : line_(line) {}
+
+    void set(bool level, bus::Tick at, bool atFirstTime) {
+        if (!known_) {
+            known_ = true;
+            if (atFirstTime) {
+                line_.initial = level;
+                return;
+            }
+        }
+        if (!line_.edges.empty() && line_.edges.back().begin == at) {
+            // Several changes at one timestamp: the last one stands.
+            line_.edges.pop_back();
+        }
+        const bool current = line_.edges.empty() ? line_.initial : line_.edges.back().level;
+        if (current != level) {
+            line_.edges.push_back({at, 0, level});
+        }
+    }
+
+private:
+    bus::Line& line_;
+    bool known_ = false;
+};
+
+} // namespace
+
+Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice& choice) {
+    Tokens t(in, name);
+    Recording r;
+    Scale scale;
+    std::vector<Variable> wires;
+    std::size_t variables = 0;
+    std::string word;
+    bool header = true;
+    while (header) {
+        if (!t.next(word)) {
+            if (variables == 0 && wires.empty()) {
+                throw CaptureError(name + ": ez nem VCD fájl (nincs benne $var és $enddefinitions)");
+            }
+            t.fail("a fájl csonka: a fejléc nem ér véget ($enddefinitions hiányzik)");
+        }
+        if (word == "$timescale") {
+            scale = parseTimescale(t);
+        } else if (word == "$var") {
+            bool oneBit = false;
+            Variable v = parseVar(t, oneBit);
+            if (++variables > maxVcdVariables) {
+                t.fail("túl sok jel (legfeljebb " + std::to_string(maxVcdVariables) + ")");
+            }
+            if (oneBit) {
+                wires.push_back(std::move(v));
+            }
+        } else if (word == "$enddefinitions") {
+            skipToEnd(t, word);
+            header = false;
+        } else if (word == "$scope" || word == "$upscope" || word == "$comment" || word == "$date" ||
+                   word == "$version") {
+            skipToEnd(t, word);
+        } else if (word.size() > 1 && word[0] == '$') {
+            skipToEnd(t, word);
+        } else {
+            t.fail(variables == 0 ? "ez nem VCD fájl (váratlan szöveg: \"" + word.substr(0, 40) + "\")"
+                                  : "váratlan szöveg a fejlécben: \"" + word.substr(0, 40) + "\"");
+        }
+    }
+    const Variable* scl = choose(wires, choice.scl, "SCL", 0, name);
+    const Variable* sda = choose(wires, choice.sda, "SDA", 1, name);
+    if (scl == sda) {
+        throw CaptureError(name + ": az SCL és az SDA ugyanaz a jel (\"" + scl->reference + "\")");
+    }
+    for (const Variable& v : wires) {
+        r.channels.push_back(v.reference);
+    }
+    r.sclName = scl->reference;
+    r.sdaName = sda->reference;
+    r.samplePeriodUs = static_cast<double>(scale.numerator) / static_cast<double>(scale.denominator) / 1e6;
+
+    Changes sclChanges(r.capture.scl);
+    Changes sdaChanges(r.capture.sda);
+    bus::Tick now = 0;
+    bus::Tick first = 0;
+    bool timed = false;
+    while (t.next(word)) {
+        const char lead = word[0];
+        if (lead == '#') {
+            unsigned long long ticks = 0;
+            const auto [end, error] = std::from_chars(word.data() + 1, word.data() + word.size(), ticks);
+            if (error != std::errc() || end != word.data() + word.size() || word.size() == 1) {
+                t.fail("érvénytelen időbélyeg: \"" + word.substr(0, 40) + "\"");
+            }
+            const unsigned long long limit = static_cast<unsigned long long>(INT64_MAX / scale.numerator);
+            if (ticks > limit) {
+                t.fail("az időbélyeg túl nagy: " + word.substr(0, 40));
+            }
+            const bus::Tick at = static_cast<bus::Tick>(ticks) * scale.numerator / scale.denominator;
+            if (timed && at < now) {
+                t.fail("az idő visszafelé lép: " + word.substr(0, 40));
+            }
+            if (!timed) {
+                first = at;
+            }
+            now = at;
+            timed = true;
+        } else if (lead == '0' || lead == '1' || lead == 'x' || lead == 'X' || lead == 'z' || lead == 'Z') {
+            const std::string_view id(word.data() + 1, word.size() - 1);
+            if (id.empty()) {
+                t.fail("hiányzó azonosító az értékváltozásban");
+            }
+            const bool level = lead != '0';
+            if (id == scl->id) {
+                sclChanges.set(level, now, now == first);
+            }
+            if (id == sda->id) {
+                sdaChanges.set(level, now, now == first);
+            }
+        } else if (lead == 'b' || lead == 'B' || lead == 'r' || lead == 'R') {
+            if (!t.next(word)) {
+                t.fail("a fájl csonka: a vektorértékhez nem tartozik azonosító");
+            }
+        } else if (word == "$dumpvars" || word == "$dumpon" || word == "$dumpoff" || word == "$dumpall" ||
+                   word == "$end") {
+            continue;
+        } else if (word == "$comment") {
+            skipToEnd(t, word);
+        } else {
+            t.fail("érvénytelen értékváltozás: \"" + word.substr(0, 40) + "\"");
+        }
+    }
+    r.capture.end = std::max(now, bus::lastChange(r.capture));
+    return r;
+}
+
+Recording readVcdFile(const std::string& path, const ChannelChoice& choice) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw CaptureError(path + ": a fájl nem nyitható meg");
+    }
+    return readVcd(in, path, choice);
+}
+
+} // namespace i2c::capture

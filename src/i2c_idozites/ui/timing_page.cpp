@@ -1,0 +1,317 @@
+#include "i2c_idozites/ui/timing_page.h"
+
+#include "i2c/bus/timing_texts.h"
+#include "i2c/colour.h"
+#include "i2c/ui/bit_table.h"
+#include "i2c/ui/chart_export.h"
+#include "i2c/ui/chart_tool_row.h"
+#include "i2c/ui/labels.h"
+#include "i2c/ui/qt_colour.h"
+#include "i2c/ui/radio_group.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c/ui/spin_field.h"
+#include "i2c/ui/timing_verdict_view.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <cstdio>
+
+namespace i2c::idozites {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+const QRect chartPlace(70, 22, 739, 330);
+constexpr int referenceCount = 6;
+
+QString referenceSeries(int i) { return QStringLiteral("lab_i2c_ido_ref%1").arg(i); }
+
+QString ohms(const std::optional<double>& v) {
+    if (!v) {
+        return QString::fromUtf8("nincs korlát");
+    }
+    return QString::number(*v, 'f', 1).replace('.', ',') + QString::fromUtf8(" Ω");
+}
+
+QString nanoseconds(const std::optional<double>& v) {
+    return v ? q(bus::formatTime(*v)) : QString::fromUtf8("—");
+}
+
+QString volts(double v) { return QString::number(v, 'f', 2).replace('.', ','); }
+
+struct FieldSpec {
+    const char* name;
+    const char* caption;
+    int minimum, maximum, value;
+    const char* unit;
+};
+
+// The settings in the window's units: VDD in mV, Rp in Ω, Cb in pF, IOL in mA.
+constexpr std::array<FieldSpec, 5> fieldSpecs = {{
+    {"lab_i2c_ido_seb", "Adatátviteli sebesség:", 10000, 400000, 400000, "bps"},
+    {"lab_i2c_ido_vdd", "Tápfeszültség (VDD):", 0, 5500, 3300, "mV"},
+    {"lab_i2c_ido_rp", "Felhúzó ellenállás (Rp):", 0, 100000, 1500, "Ω"},
+    {"lab_i2c_ido_cb", "Busz kapacitás (Cb):", 0, 2000, 200, "pF"},
+    {"lab_i2c_ido_iol", "Nyelőáram (IOL):", 0, 50, 3, "mA"},
+}};
+
+QLineEdit* resultText(const QString& name, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, ui::toQColor(readOnlyFieldBackground));
+    field->setPalette(p);
+    return field;
+}
+
+} // namespace
+
+TimingPage::TimingPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions& actions)
+    : QObject(settingsTab) {
+    buildSettings(settingsTab);
+    buildPullUp(settingsTab);
+    buildLimitsTable(settingsTab, 300);
+    buildChart(chartTab, actions);
+    redraw();
+}
+
+void TimingPage::buildSettings(QWidget* tab) {
+    ui::makeLabel(tr("Busz beállításai"), tab, 8, 6, ui::LabelStyle::Bold);
+    QStringList modes;
+    for (bus::SpeedMode m : bus::allSpeedModes) {
+        modes << q(std::string(bus::modeCaption(m))) + QString::fromUtf8(", legfeljebb ") +
+                     q(bus::formatFrequency(bus::limitsOf(m).fSclMax()));
+    }
+    mode_ = new ui::RadioGroup(tr("Üzemmód"), modes, 1, tab);
+    mode_->setObjectName("lab_i2c_ido_mod");
+    mode_->setItemIndex(1);
+    mode_->move(8, 28);
+    mode_->resize(300, mode_->sizeHint().height());
+    connect(mode_, &ui::RadioGroup::clicked, this, &TimingPage::lab_i2c_ido_modClick);
+
+    std::array<ui::SpinField**, 5> fields = {&rate_, &vdd_, &rp_, &cb_, &iol_};
+    int y = 28 + mode_->height() + 10;
+    for (std::size_t i = 0; i < fieldSpecs.size(); ++i) {
+        const FieldSpec& spec = fieldSpecs[i];
+        ui::makeLabel(QString::fromUtf8(spec.caption), tab, 8, y + 3);
+        auto* field = new ui::SpinField(spec.minimum, spec.maximum, spec.value, tab);
+        field->setObjectName(spec.name);
+        field->setFixedWidth(90);
+        field->move(160, y);
+        field->adjustSize();
+        ui::makeLabel(QString::fromUtf8(spec.unit), tab, 256, y + 3);
+        connect(field, &ui::SpinField::changed, this, &TimingPage::redraw);
+        *fields[i] = field;
+        y += 26;
+    }
+    recommend_ = new QPushButton(tr("Javasolt Rp"), tab);
+    recommend_->setObjectName("lab_i2c_ido_rpjavasolt");
+    recommend_->setToolTip(tr("Az E12 sor legnagyobb ellenállása, amely Rp(min) és Rp(max) közé esik"));
+    recommend_->setGeometry(284, 28 + mode_->height() + 10 + 2 * 26 - 2, 90, 24);
+    connect(recommend_, &QPushButton::clicked, this, &TimingPage::lab_i2c_ido_rpjavasoltClick);
+}
+
+void TimingPage::buildPullUp(QWidget* tab) {
+    auto* group = new QGroupBox(tr("Felhúzó ellenállás méretezése"), tab);
+    group->setObjectName("lab_i2c_ido_felhuzo");
+    group->setGeometry(392, 28, 440, 262);
+    const std::array<std::pair<const char*, const char*>, 5> rows = {{
+        {"lab_i2c_ido_rpmin", "Rp(min) = (VDD − VOL) / IOL:"},
+        {"lab_i2c_ido_rpmax", "Rp(max) = tr(max) / (0,8473 · Cb):"},
+        {"lab_i2c_ido_tr", "tr = 0,8473 · Rp · Cb:"},
+        {"lab_i2c_ido_tf", "tf = 0,4 · VDD · Cb / IOL:"},
+        {"lab_i2c_ido_szintek", "VIL / VIH / VOL:"},
+    }};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int y = 24 + static_cast<int>(i) * 26;
+        ui::makeLabel(QString::fromUtf8(rows[i].second), group, 10, y + 3);
+        pullUpFields_[i] = resultText(rows[i].first, group);
+        pullUpFields_[i]->setGeometry(230, y, 196, 21);
+    }
+    pullUpVerdict_ = ui::makeLabel(QString(), group, 10, 24 + 5 * 26 + 4, ui::LabelStyle::Bold, 420,
+                                   "lab_i2c_ido_rpitelet");
+}
+
+void TimingPage::buildLimitsTable(QWidget* tab, int top) {
+    ui::makeLabel(tr("Az üzemmódok időzítési határai (I2C-busz specifikáció, UM10204)"), tab, 8, top,
+                  ui::LabelStyle::Bold);
+    limits_ = new ui::BitTable({70, 180, 110, 110, 110, 110, 110}, tab);
+    limits_->setObjectName("lab_i2c_ido_hatarok");
+    limits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    limits_->setCellText(0, 0, tr("Paraméter"));
+    limits_->setCellText(0, 1, tr("Jelentése"));
+    for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
+        const std::string caption(bus::modeCaption(bus::allSpeedModes[m]));
+        // The short name in brackets: "Sm", "Fm", …
+        const auto open = caption.find('(');
+        limits_->setCellText(0, static_cast<int>(m) + 2,
+                             q(caption.substr(open + 1, caption.size() - open - 2)));
+    }
+    const int rows = static_cast<int>(bus::parameterCount) + 2;
+    limits_->setRowCount(rows);
+    int row = 1;
+    for (bus::Parameter p : bus::allParameters) {
+        limits_->setCellText(row, 0, q(std::string(bus::parameterName(p))));
+        limits_->setCellText(row, 1, q(bus::parameterMeaning(p)));
+        for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
+            limits_->setCellText(row, static_cast<int>(m) + 2,
+                                 q(bus::limitText(p, bus::limitsOf(bus::allSpeedModes[m])[p])));
+        }
+        ++row;
+    }
+    limits_->setCellText(row, 0, "Cb");
+    limits_->setCellText(row, 1, tr("legnagyobb buszkapacitás"));
+    for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
+        limits_->setCellText(row, static_cast<int>(m) + 2,
+                             QString::fromUtf8("≤ %1 pF").arg(bus::limitsOf(bus::allSpeedModes[m]).cbMaxPf));
+    }
+    limits_->setGeometry(8, top + 20, 816, ui::BitTable::rowHeight * rows + 8);
+}
+
+void TimingPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
+    ui::makeLabel(tr("Egy rövid átvitel valós időzítéssel: START, cím (55h, W), ACK, adat (A5h), ACK, "
+                     "STOP, majd a következő START"),
+                  tab, chartPlace.left(), 2, ui::LabelStyle::Bold);
+    chart_ = new ui::SignalChart(ChartModel::Style::Signal, tab);
+    chart_->setObjectName("lab_i2c_ido_chart");
+    chart_->setGeometry(chartPlace);
+    chart_->setBackground(0xFFFFFF);
+    chart_->setTimeLabelsVisible(true);
+    chart_->setPanningAllowed(true);
+    for (int i = 0; i < referenceCount; ++i) {
+        Series& s = chart_->addSeries(referenceSeries(i), false, 0x808080);
+        s.dashed = true;
+    }
+    chart_->addSeries("lab_i2c_ido_sda", true, 0x000000).sloped = true;
+    chart_->addSeries("lab_i2c_ido_scl", false, clockSeriesColour).sloped = true;
+    // Lane captions face their lanes.
+    const double plotHeight = chartPlace.height() - 8 - (QFontMetrics(chart_->font()).height() + 6);
+    const std::pair<const char*, double> lanes[] = {{"SDA\n(V)", sdaLaneBase}, {"SCL\n(V)", sclLaneBase}};
+    for (const auto& [text, base] : lanes) {
+        auto* caption = new QLabel(QString::fromUtf8(text), tab);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const double middle = base + laneHeight / 2;
+        const int y = static_cast<int>(chartPlace.top() + 4 + plotHeight * (1 - middle / 5.2));
+        caption->setGeometry(0, y - 16, chartPlace.left() - 4, 32);
+    }
+    ui::addChartTools(tab, chart_, {"lab_i2c_ido_", chartPlace.left(), chartPlace.right() + 1,
+                                    chartPlace.bottom() + 6, true},
+                      actions, [this] {
+                          ui::ChartExport what;
+                          const LevelPair scl{sclLaneBase, sclLaneBase + laneHeight};
+                          const LevelPair sda{sdaLaneBase, sdaLaneBase + laneHeight};
+                          what.wires = {{"SCL", "lab_i2c_ido_scl", scl}, {"SDA", "lab_i2c_ido_sda", sda}};
+                          what.nanosecondsPerUnit = 1000;
+                          what.table = [this] { return verdict_->table()->rows(); };
+                          return what;
+                      });
+    notes_ = ui::makeLabel(QString(), tab, 8, chartPlace.bottom() + 64, ui::LabelStyle::Plain, 816,
+                           "lab_i2c_ido_megjegyzes");
+    verdict_ = new ui::TimingVerdictView("lab_i2c_ido_", true, tab);
+    verdict_->setGeometry(8, chartPlace.bottom() + 100, 816, 290);
+}
+
+TimingSettings TimingPage::settings() const {
+    TimingSettings s;
+    s.mode = bus::allSpeedModes[static_cast<std::size_t>(std::clamp(mode_->itemIndex(), 0, 4))];
+    s.bitRate = std::clamp(rate_->value(), rate_->minimum(), rate_->maximum());
+    s.vdd = std::clamp(vdd_->value(), vdd_->minimum(), vdd_->maximum()) / 1000.0;
+    s.rpOhm = std::clamp(rp_->value(), rp_->minimum(), rp_->maximum());
+    s.cbPf = std::clamp(cb_->value(), cb_->minimum(), cb_->maximum());
+    s.iolMa = std::clamp(iol_->value(), iol_->minimum(), iol_->maximum());
+    return s;
+}
+
+void TimingPage::lab_i2c_ido_modClick() {
+    const TimingSettings s = settings();
+    const bus::ModeLimits& limits = bus::limitsOf(s.mode);
+    const int fastest = static_cast<int>(limits.fSclMax());
+    rate_->setRange(10000, fastest);
+    rate_->setValue(fastest);
+    iol_->setValue(static_cast<int>(limits.iolMa));
+    const bool resistor = !limits.pushPull;
+    for (QWidget* w : {static_cast<QWidget*>(rp_), static_cast<QWidget*>(iol_), static_cast<QWidget*>(recommend_)}) {
+        w->setEnabled(resistor);
+    }
+    redraw();
+}
+
+void TimingPage::lab_i2c_ido_rpjavasoltClick() {
+    if (const std::optional<double> r = bus::recommendedResistor(scene_.pullUp)) {
+        rp_->setValue(static_cast<int>(std::lround(*r)));
+    }
+}
+
+void TimingPage::redraw() {
+    scene_ = buildTimingScene(settings());
+    showPullUp();
+    showChart();
+    markChosenMode();
+}
+
+void TimingPage::showPullUp() {
+    const bus::PullUpResult& r = scene_.pullUp;
+    const bool pushPull = bus::limitsOf(scene_.settings.mode).pushPull;
+    pullUpFields_[0]->setText(pushPull ? QString::fromUtf8("—") : (r.rpMin ? ohms(r.rpMin) : QString::fromUtf8("—")));
+    pullUpFields_[1]->setText(pushPull ? QString::fromUtf8("—") : ohms(r.rpMax));
+    pullUpFields_[2]->setText(nanoseconds(r.trNs));
+    pullUpFields_[3]->setText(nanoseconds(r.tfNs));
+    pullUpFields_[4]->setText(volts(r.vil) + " V / " + volts(r.vih) + " V / " + volts(r.vol) + " V");
+    QStringList verdict;
+    for (const std::string& line : r.verdict) {
+        verdict << q(line);
+    }
+    pullUpVerdict_->setText(verdict.join('\n'));
+    const bool good = r.linesCanGoLow && r.chosenFits && r.feasible;
+    pullUpVerdict_->setStyleSheet(good ? QStringLiteral("font-weight: bold; color: #007000;")
+                                       : QStringLiteral("font-weight: bold; color: #c00000;"));
+    pullUpVerdict_->adjustSize();
+    recommend_->setEnabled(!pushPull && bus::recommendedResistor(r).has_value());
+}
+
+void TimingPage::showChart() {
+    for (int i = 0; i < referenceCount; ++i) {
+        Trace line;
+        if (i < static_cast<int>(scene_.references.size())) {
+            const ReferenceLine& ref = scene_.references[static_cast<std::size_t>(i)];
+            line = {{scene_.bottom.minimum, ref.level, ref.colour}, {scene_.bottom.maximum, ref.level, ref.colour}};
+        }
+        chart_->setPoints(referenceSeries(i), std::move(line));
+    }
+    chart_->setPoints("lab_i2c_ido_sda", scene_.sdaVolts);
+    chart_->setPoints("lab_i2c_ido_scl", scene_.sclVolts);
+    chart_->setLeftRange(scene_.left.minimum, scene_.left.maximum);
+    chart_->setBottomRange(scene_.bottom.minimum, scene_.bottom.maximum);
+    chart_->setMarkers(scene_.markers);
+    verdict_->showReport(scene_.report);
+    QStringList notes{tr("Szaggatott vonalak sávonként felülről: VDD, VIH = 0,7 · VDD, VIL = 0,3 · VDD. "
+                         "A méretvonalak a paraméterek egy-egy előfordulását mutatják (hiba esetén a "
+                         "legrosszabbat, pirossal).")};
+    for (const std::string& note : scene_.notes) {
+        notes << q(note);
+    }
+    notes_->setText(notes.join(' '));
+    notes_->adjustSize();
+}
+
+void TimingPage::markChosenMode() {
+    const int chosen = static_cast<int>(scene_.settings.mode) + 2;
+    for (int row = 1; row < limits_->rowCount(); ++row) {
+        for (int column = 2; column < 7; ++column) {
+            if (QTableWidgetItem* item = limits_->item(row - 1, column)) {
+                QFont f = item->font();
+                f.setBold(column == chosen);
+                item->setFont(f);
+            }
+        }
+    }
+}
+
+} // namespace i2c::idozites
