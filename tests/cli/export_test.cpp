@@ -2,6 +2,8 @@
 #include "cli/export_scene.h"
 #include "i2c/ui/chart_export.h"
 #include "i2c/vcd.h"
+#include "i2c/bus/decoder.h"
+#include "i2c/capture/vcd_reader.h"
 
 #include <QFile>
 #include <QImage>
@@ -103,6 +105,20 @@ TEST(ExportRequest, Refusals) {
         {"transaction", "--slave-nack", "maybe"},
         {"transaction", "--mode"},
         {"transaction", "--master-address", "99999999999999999999"},
+        {"timing"},
+        {"timing", "--mode", "turbo"},
+        {"timing", "--mode", "fm", "--vdd", "9"},
+        {"timing", "--mode", "fm", "--rp", "-1"},
+        {"timing", "--mode", "fm", "--cb", "1e"},
+        {"timing", "--mode", "fm", "--iol", "nan"},
+        {"timing", "--mode", "fm", "--rate", "0"},
+        {"timing", "--mode", "fm", "--format", "csv"},
+        {"timing", "--mode", "fm", "--real-timing"},
+        {"check"},
+        {"check", "--mode", "fm"},
+        {"check", "run.vcd"},
+        {"check", "run.vcd", "--mode", "fm", "--format", "vcd"},
+        {"check", "run.vcd", "--mode", "fm", "--rate", "1"},
     };
     for (const auto& args : bad) {
         const cli::ParseResult r = cli::parseExportArguments(args);
@@ -114,6 +130,17 @@ TEST(ExportRequest, Refusals) {
     EXPECT_NE(std::get<cli::Refusal>(cli::parseExportArguments({"frame", "--type", "MasterTx7", "--address", "7"})).message.find("8..119"),
               std::string::npos);
     EXPECT_TRUE(std::holds_alternative<cli::Help>(cli::parseExportArguments({"packet", "--help"})));
+    const ExportRequest timing = request({"timing", "--mode", "fmplus", "--vdd", "1.8", "--rp", "820.5", "--iol", "12"});
+    EXPECT_EQ(timing.timing.mode, i2c::bus::SpeedMode::FmPlus);
+    EXPECT_EQ(timing.timing.vdd, 1.8);
+    EXPECT_EQ(timing.timing.rpOhm, 820.5);
+    EXPECT_EQ(timing.timing.iolMa, 12);
+    EXPECT_EQ(timing.timing.bitRate, 1e6);
+    const ExportRequest check = request({"check", "x.vcd", "--scl", "clk", "--mode", "hs"});
+    EXPECT_EQ(check.input, "x.vcd");
+    EXPECT_EQ(check.channels.scl, "clk");
+    EXPECT_EQ(check.checkMode, i2c::bus::SpeedMode::Hs);
+    EXPECT_TRUE(request({"transaction", "--real-timing", "--rate", "400000"}).transaction.realTiming);
     const ExportRequest hex = request({"transaction", "--master-address", "0x55", "--rate", "0x186A0"});
     EXPECT_EQ(hex.transaction.masterAddress7, 85);
     EXPECT_EQ(hex.transaction.bitRate, 100000);
@@ -146,6 +173,75 @@ TEST(ExportScene, JsonOfEachKind) {
     const QJsonObject again = QJsonDocument::fromJson(text).object();
     EXPECT_EQ(again["traces"]["master"].toArray()[5].toArray()[0].toDouble(),
               fast["traces"]["master"].toArray()[5].toArray()[0].toDouble());
+}
+
+TEST(ExportScene, TimingJson) {
+    const QJsonObject t = cli::buildScene(request({"timing", "--mode", "fm", "--vdd", "3.3", "--cb", "400"})).json;
+    EXPECT_EQ(t["mode"].toString(), "fm");
+    EXPECT_EQ(t["limits"]["tLOW"]["min"].toDouble(), 1300);
+    EXPECT_TRUE(t["limits"]["tLOW"]["max"].isNull());
+    EXPECT_EQ(t["limits"]["fSCL"]["max"].toDouble(), 400000);
+    EXPECT_NEAR(t["pullUp"]["rpMin"].toDouble(), 966.7, 0.05);
+    EXPECT_NEAR(t["pullUp"]["rpMax"].toDouble(), 885.2, 0.05);
+    EXPECT_FALSE(t["pullUp"]["feasible"].toBool());
+    // With no resistor that fits, the smallest the driver can pull low is drawn: too slow.
+    EXPECT_NEAR(t["pullUp"]["tr"].toDouble(), 327.6, 0.05);
+    EXPECT_EQ(t["violations"].toArray().first()["parameter"].toString(), "tr");
+    EXPECT_EQ(t["violations"].toArray().first()["bound"].toString(), "max");
+    EXPECT_NEAR(t["measured"]["tr"].toDouble(), 327.6, 0.05);
+    EXPECT_TRUE(t["measured"]["tSU;STA"].isNull());
+    EXPECT_EQ(t["measured"].toObject().size(), 11);
+
+    const QJsonObject clean = cli::buildScene(request({"timing", "--mode", "sm"})).json;
+    EXPECT_TRUE(clean["violations"].toArray().isEmpty());
+    EXPECT_EQ(clean["pullUp"]["rp"].toDouble(), 5600); // 1 533 … 5 901 Ω: 3.3 V, 200 pF in Standard-mode
+
+    // The idealised transaction at 400 kbit/s breaks Fast-mode's tLOW; drawn for real it is clean.
+    const QJsonObject ideal = cli::buildScene(request({"transaction", "--rate", "400000"})).json;
+    EXPECT_EQ(ideal["timing"]["measured"]["tLOW"].toDouble(), 1250);
+    EXPECT_EQ(ideal["timing"]["violations"].toArray().first()["parameter"].toString(), "tLOW");
+    const QJsonObject real = cli::buildScene(request({"transaction", "--rate", "400000", "--real-timing"})).json;
+    EXPECT_TRUE(real["timing"]["violations"].toArray().isEmpty());
+}
+
+TEST(ExportCommand, CheckReadsARecordingOrSaysWhyNot) {
+    QTemporaryDir dir;
+    const QString vcd = dir.filePath("run.vcd");
+    QProcess p;
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"transaction", "--rate", "400000", "--format", "vcd", "--output", vcd});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"check", vcd, "--mode", "fm", "--format", "json"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QJsonObject report = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    EXPECT_EQ(report["mode"].toString(), "fm");
+    EXPECT_EQ(report["measured"]["tLOW"].toDouble(), 1250);
+    const QJsonObject first = report["violations"].toArray().first().toObject();
+    EXPECT_EQ(first["parameter"].toString(), "tLOW");
+    EXPECT_EQ(first["limit"].toDouble(), 1300);
+    EXPECT_EQ(first["bound"].toString(), "min");
+    EXPECT_GT(first["at"].toDouble(), 0);
+
+    const QString broken = dir.filePath("broken.vcd");
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("$var wire 1 ! SCL $end\n$var wire 1 \" SDA $end\n$enddefinitions $end\n#0\n1!\n#x\n");
+    f.close();
+    const std::vector<QStringList> failing = {{"check", broken, "--mode", "fm"},
+                                              {"check", vcd, "--mode", "fm", "--scl", "CLK"},
+                                              {"check", dir.filePath("missing.vcd"), "--mode", "fm"}};
+    for (const QStringList& args : failing) {
+        p.start(QStringLiteral(I2CSIM_EXPORT), args);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+        const QString error = QString::fromUtf8(p.readAllStandardError()).trimmed();
+        EXPECT_TRUE(error.contains(args[1])) << error.toStdString();
+        EXPECT_EQ(error.count('\n'), 0);
+    }
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"check", broken, "--mode", "fm"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("6. sor"));
 }
 
 TEST(ExportCommand, RefusesWithStatusTwoAndWritesNothing) {
@@ -240,6 +336,51 @@ QStringList decodeScene(const cli::ExportScene& scene, QTemporaryDir& dir) {
     return decoded(path);
 }
 
+// Our decoder's events in sigrok's words. sigrok knows no 10-bit addresses: it reports the
+// header byte as a 7-bit address and the second address byte as data.
+QStringList ourDecoding(const QString& vcdPath) {
+    QStringList out;
+    int lowByte = -1;
+    bool afterHeaderAck = false;
+    const i2c::capture::Recording r = i2c::capture::readVcdFile(vcdPath.toStdString(), {});
+    for (const i2c::bus::BusEvent& e : i2c::bus::decode(r.capture)) {
+        const bool read = e.rw == i2c::Direction::Read;
+        switch (e.kind) {
+        case i2c::bus::EventKind::Start:
+            out << "Start";
+            break;
+        case i2c::bus::EventKind::RepeatedStart:
+            out << "Start repeat";
+            break;
+        case i2c::bus::EventKind::Stop:
+            out << "Stop";
+            break;
+        case i2c::bus::EventKind::Address:
+            if (e.tenBit) {
+                out << QString(read ? "Address read: " : "Address write: ") + hex2(0x78 | (e.value >> 8));
+                lowByte = read ? -1 : (e.value & 0xFF);
+                afterHeaderAck = false;
+            } else {
+                out << QString(read ? "Address read: " : "Address write: ") + hex2(e.value);
+            }
+            break;
+        case i2c::bus::EventKind::Data:
+            out << QString(read ? "Data read: " : "Data write: ") + hex2(e.value);
+            break;
+        case i2c::bus::EventKind::Ack:
+        case i2c::bus::EventKind::Nack:
+            out << (e.kind == i2c::bus::EventKind::Ack ? "ACK" : "NACK");
+            if (lowByte >= 0 && !afterHeaderAck) {
+                out << "Data write: " + hex2(lowByte);
+                afterHeaderAck = true;
+                lowByte = -1;
+            }
+            break;
+        }
+    }
+    return out;
+}
+
 bool sigrokPresent() { return !QStandardPaths::findExecutable("sigrok-cli").isEmpty(); }
 
 TEST(SigrokAgreement, PacketsAndTransactions) {
@@ -266,6 +407,11 @@ TEST(SigrokAgreement, PacketsAndTransactions) {
         {"--slave-length", "2", "--slave-data", "0x41,0x42"},
         {"--rate", "10000"},
         {"--rate", "3400000", "--master-data", "1,2,0x80,0xFF"},
+        {"--real-timing"},
+        {"--real-timing", "--rate", "400000", "--mode", "both", "--order", "read-write"},
+        {"--real-timing", "--rate", "3400000"},
+        {"--real-timing", "--rate", "1000000", "--master-address-type", "10", "--master-address", "677",
+         "--slave-address-type", "10", "--slave-address", "677"},
     };
     for (const auto& t : transactions) {
         std::vector<std::string> args = {"transaction", "--master-data", "0x12,0x34,0x56,0x78",
@@ -280,7 +426,10 @@ TEST(SigrokAgreement, PacketsAndTransactions) {
         }
         SCOPED_TRACE(name);
         const cli::ExportScene scene = cli::buildScene(request(args));
-        EXPECT_EQ(decodeScene(scene, dir), expectedFromTable(scene.table));
+        const QStringList bySigrok = decodeScene(scene, dir);
+        EXPECT_EQ(bySigrok, expectedFromTable(scene.table));
+        // Our own decoder, reading the same file, says what sigrok's says.
+        EXPECT_EQ(ourDecoding(dir.filePath("run.vcd")), bySigrok);
     }
 }
 

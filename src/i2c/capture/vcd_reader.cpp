@@ -271,6 +271,9 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         if (lead == '#') {
             unsigned long long ticks = 0;
             const auto [end, error] = std::from_chars(word.data() + 1, word.data() + word.size(), ticks);
+            if (error == std::errc::result_out_of_range) {
+                t.fail("az időbélyeg túl nagy: " + word.substr(0, 40));
+            }
             if (error != std::errc() || end != word.data() + word.size() || word.size() == 1) {
                 t.fail("érvénytelen időbélyeg: \"" + word.substr(0, 40) + "\"");
             }

@@ -164,7 +164,7 @@ TEST(TransactionRun, DefaultRunReadBackFromTheWindow) {
     EXPECT_EQ(table->cellText(93, 0), "93.");
     EXPECT_TRUE(f.shown("lab_i2c_avsz_ok"));
     EXPECT_FALSE(f.shown("lab_i2c_avsz_hiba"));
-    EXPECT_EQ(f.tabs().join("|"), QString::fromUtf8("start feltétel|cím (W)|adat (W)|ismételt start|cím (R)|adat (R)|stop feltétel"));
+    EXPECT_EQ(f.tabs().join("|"), QString::fromUtf8("start feltétel|cím (W)|adat (W)|ismételt start|cím (R)|adat (R)|stop feltétel|Időzítés"));
     auto* chart = f.find<i2c::ui::SignalChart>("lab_i2c_avsz_msv_chart");
     EXPECT_EQ(chart->model().bottomAxis(), (i2c::AxisRange{-10, 1147.5}));
     EXPECT_EQ(f.find<i2c::ui::SignalChart>("lab_i2c_avsz_chart")->model().bottomAxis(), (i2c::AxisRange{-10, 1147.5}));
@@ -199,19 +199,19 @@ TEST(TransactionRun, FailuresDifferencesAndTabs) {
     EXPECT_EQ(mksv->palette().color(QPalette::Base), QColor(0xF4, 0xF9, 0xFF));
     EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->rowCount(), 12);
     EXPECT_EQ(f.text("lab_i2c_avsz_eredmeny_cimw_nyugta"), "1/NACK");
-    EXPECT_EQ(f.tabs().join("|"), QString::fromUtf8("start feltétel|cím (W)|adat (W)-|ismételt start-|cím (R)-|adat (R)-|stop feltétel"));
+    EXPECT_EQ(f.tabs().join("|"), QString::fromUtf8("start feltétel|cím (W)|adat (W)-|ismételt start-|cím (R)-|adat (R)-|stop feltétel|Időzítés"));
 }
 
 TEST(TransactionRun, ReadFirstOrderAndBackAndTenBit) {
     Transaction f;
     f.click("lab_i2c_avsz_m_advetsorrend", 1);
     f.run();
-    EXPECT_EQ(f.tabs().join("|"), QString::fromUtf8("start feltétel|cím (R)|adat (R)|ismételt start|cím (W)|adat (W)|stop feltétel"));
+    EXPECT_EQ(f.tabs().join("|"), QString::fromUtf8("start feltétel|cím (R)|adat (R)|ismételt start|cím (W)|adat (W)|stop feltétel|Időzítés"));
     EXPECT_TRUE(f.find<QPlainTextEdit>("lab_i2c_avsz_eredmeny")->toPlainText().startsWith(
         QString::fromUtf8("Cím (R) nyugtázás megfelelő")));
     f.click("lab_i2c_avsz_m_advetsorrend", 0);
     f.run();
-    EXPECT_EQ(f.tabs().join("|"), QString::fromUtf8("start feltétel|cím (W)|adat (W)|ismételt start|cím (R)|adat (R)|stop feltétel"));
+    EXPECT_EQ(f.tabs().join("|"), QString::fromUtf8("start feltétel|cím (W)|adat (W)|ismételt start|cím (R)|adat (R)|stop feltétel|Időzítés"));
 
     f.click("lab_i2c_avsz_m_cimtip", 1);
     f.click("lab_i2c_avsz_s_cimtip", 1);

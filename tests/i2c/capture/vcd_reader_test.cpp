@@ -1,0 +1,162 @@
+#include "i2c/bus/decoder.h"
+#include "i2c/capture/vcd_reader.h"
+#include "i2c/vcd.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace i2c::capture {
+namespace {
+
+Recording read(const std::string& text, const ChannelChoice& choice = {}) {
+    std::istringstream in(text);
+    return readVcd(in, "felvetel.vcd", choice);
+}
+
+std::string failure(const std::string& text, const ChannelChoice& choice = {}) {
+    try {
+        read(text, choice);
+    } catch (const CaptureError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+const char* const analyserDump = R"($date today $end
+$version some analyser $end
+$timescale 10 us $end
+$scope module top $end
+$scope module bus $end
+$var wire 1 %# clock $end
+$var wire 8 ab data_bus [7:0] $end
+$var wire 1 sD Sda $end
+$var wire 1 sC Scl $end
+$upscope $end
+$upscope $end
+$enddefinitions $end
+#0
+$dumpvars
+1sC
+x%#
+bxxxxxxxx ab
+1sD
+$end
+#5
+0sD
+b1010 ab
+#7
+0sC
+1sC
+0sC
+#9
+1sD
+z%#
+r1.5 ab
+#11
+1sC
+)";
+
+TEST(VcdReader, AnalyserStyleDump) {
+    const Recording r = read(analyserDump);
+    EXPECT_EQ(r.channels, (std::vector<std::string>{"clock", "Sda", "Scl"}));
+    EXPECT_EQ(r.sclName, "Scl");
+    EXPECT_EQ(r.sdaName, "Sda");
+    EXPECT_DOUBLE_EQ(r.samplePeriodUs, 10);
+    EXPECT_TRUE(r.capture.scl.initial);
+    EXPECT_TRUE(r.capture.sda.initial);
+    // Three SCL changes at #7: the last one stands.
+    EXPECT_EQ(r.capture.scl.edges, (std::vector<bus::Edge>{{bus::fromUs(70), 0, false}, {bus::fromUs(110), 0, true}}));
+    EXPECT_EQ(r.capture.sda.edges, (std::vector<bus::Edge>{{bus::fromUs(50), 0, false}, {bus::fromUs(90), 0, true}}));
+    EXPECT_EQ(r.capture.end, bus::fromUs(110));
+}
+
+TEST(VcdReader, ChannelsByNameAndPosition) {
+    const Recording chosen = read(analyserDump, {"clock", "scl"});
+    EXPECT_EQ(chosen.sclName, "clock");
+    EXPECT_EQ(chosen.sdaName, "Scl");
+    // x reads as high: the clock stays released.
+    EXPECT_TRUE(chosen.capture.scl.initial);
+    EXPECT_TRUE(chosen.capture.scl.edges.empty());
+    const Recording first = read("$var wire 1 a X $end $var wire 1 b Y $end $enddefinitions $end #0 0a 1b #3 1a");
+    EXPECT_EQ(first.sclName, "X");
+    EXPECT_EQ(first.sdaName, "Y");
+    EXPECT_FALSE(first.capture.scl.initial);
+    EXPECT_EQ(first.capture.scl.edges.size(), 1u); // the default timescale is 1 ns
+    EXPECT_EQ(first.capture.scl.edges[0].begin, bus::fromNs(3));
+}
+
+TEST(VcdReader, TimescalesDownToFemtoseconds) {
+    const std::pair<const char*, bus::Tick> scales[] = {
+        {"1 s", 1000000000000}, {"100ms", 100000000000}, {"1 us", 1000000}, {"10 ns", 10000}, {"1ps", 1}};
+    for (const auto& [scale, ps] : scales) {
+        const Recording r = read(std::string("$timescale ") + scale +
+                                 " $end $var wire 1 a SCL $end $var wire 1 b SDA $end $enddefinitions $end #0 1a 1b #2 0b");
+        EXPECT_EQ(r.capture.sda.edges.at(0).begin, 2 * ps) << scale;
+    }
+    const Recording fs = read("$timescale 100 fs $end $var wire 1 a SCL $end $var wire 1 b SDA $end "
+                              "$enddefinitions $end #0 1a 1b #30 0b");
+    EXPECT_EQ(fs.capture.sda.edges.at(0).begin, 3);
+}
+
+TEST(VcdReader, ReadsBackWhatTheProgramWrites) {
+    const LevelPair lane{0.1, 0.9};
+    const Trace scl = {{0, 0.9, 0}, {10, 0.9, 0}, {15, 0.1, 0}, {20, 0.9, 0}};
+    const Trace sda = {{0, 0.9, 0}, {5, 0.9, 0}, {25, 0.1, 0}};
+    const Recording r = read(writeVcd({{"SCL", &scl, lane}, {"SDA", &sda, lane}}, {1000, 25, ""}));
+    EXPECT_EQ(r.capture.scl.edges, (std::vector<bus::Edge>{{bus::fromUs(10), 0, false}, {bus::fromUs(15), 0, true}}));
+    EXPECT_EQ(r.capture.sda.edges, (std::vector<bus::Edge>{{bus::fromUs(5), 0, false}}));
+    EXPECT_EQ(r.capture.end, bus::fromUs(25));
+}
+
+TEST(VcdReader, BrokenFilesGiveOneMessageWithFileAndLine) {
+    const std::string header = "$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n$enddefinitions $end\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"hello world", "felvetel.vcd, 1. sor: ez nem VCD fájl"},
+        {"", "felvetel.vcd: ez nem VCD fájl"},
+        {"$var wire 1 a SCL $end\n$var wire 1 b SDA", "felvetel.vcd, 2. sor: a fájl csonka: a $var nincs lezárva"},
+        {"$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n", "csonka: a fejléc nem ér véget"},
+        {"$timescale 3 ns $end\n", "érvénytelen időlépték"},
+        {header + "#10\n1a\n#5\n", "felvetel.vcd, 6. sor: az idő visszafelé lép"},
+        {header + "#1x\n", "felvetel.vcd, 4. sor: érvénytelen időbélyeg"},
+        {header + "#99999999999999999999\n", "az időbélyeg túl nagy"},
+        {header + "#1\nhello\n", "érvénytelen értékváltozás"},
+        {header + "#1\nb1010\n", "a vektorértékhez nem tartozik azonosító"},
+        {"$var wire 1 a SCL $end $enddefinitions $end", "két egybites jel kell"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const std::string message = failure(text);
+        EXPECT_NE(message.find(expected), std::string::npos) << message;
+        EXPECT_EQ(message.rfind("felvetel.vcd", 0), 0u) << message;
+    }
+    EXPECT_NE(failure(header, {"CLK", ""}).find("nincs \"CLK\" nevű egybites jel (van: SCL, SDA)"), std::string::npos);
+    EXPECT_NE(failure(header, {"SDA", "SDA"}).find("ugyanaz a jel"), std::string::npos);
+}
+
+TEST(VcdReader, HostileSizesAreRefusedWithTheLimit) {
+    std::string many;
+    for (std::size_t i = 0; i <= maxVcdVariables; ++i) {
+        many += "$var wire 8 v" + std::to_string(i) + " x $end\n";
+    }
+    EXPECT_NE(failure(many).find("túl sok jel (legfeljebb 100000)"), std::string::npos);
+    EXPECT_NE(failure(std::string(maxVcdToken + 10, 'a')).find("túl hosszú szó"), std::string::npos);
+}
+
+TEST(VcdReader, DecodesAfterReading) {
+    const std::string text =
+        "$var wire 1 c SCL $end $var wire 1 d SDA $end $enddefinitions $end\n"
+        "#0 1c 1d #10 0d #20 0c "
+        // eight bits 1010 0000 (address 50h, W), then the acknowledge 0
+        "#30 1d #40 1c #50 0c #60 0d #70 1c #80 0c #90 1d #100 1c #110 0c #120 0d #130 1c #140 0c "
+        "#150 1c #160 0c #170 1c #180 0c #190 1c #200 0c #210 1c #220 0c #230 1c #240 0c "
+        "#260 1c #270 1d\n";
+    const std::vector<bus::BusEvent> events = bus::decode(read(text).capture);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[1].kind, bus::EventKind::Address);
+    EXPECT_EQ(events[1].value, 0x50);
+    EXPECT_EQ(events[2].kind, bus::EventKind::Ack);
+    EXPECT_EQ(events[3].kind, bus::EventKind::Stop);
+}
+
+} // namespace
+} // namespace i2c::capture

@@ -1,0 +1,180 @@
+#include "foprogram/info_panel.h"
+#include "i2c/ui/bit_table.h"
+#include "i2c/ui/radio_group.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c/ui/spin_field.h"
+#include "i2c_idozites/ui/timing_page.h"
+#include "foprogram/tform1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include "support/form_fixture.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+using i2c::ui::RadioGroup;
+using i2c::ui::SpinField;
+
+struct TimingPage : FormFixture {
+    TimingPage() {
+        // Typing needs the page on screen and the window active, so that a field can be left.
+        find<QTabWidget>("lab_i2c_pc")->setCurrentIndex(3);
+        find<QTabWidget>("lab_i2c_ido_pc")->setCurrentIndex(0);
+        QApplication::setActiveWindow(form.get());
+    }
+    // Types a value as a user would: select the text, type, leave the field.
+    void type(const char* name, const QString& text) {
+        auto* field = find<SpinField>(name);
+        field->setFocus();
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field->lineEdit(), text);
+        find<SpinField>("lab_i2c_ido_vdd" == QString(name) ? "lab_i2c_ido_cb" : "lab_i2c_ido_vdd")->setFocus();
+    }
+    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
+    QString label(const char* name) { return find<QLabel>(name)->text(); }
+    i2c::ui::BitTable* checkTable() { return find<i2c::ui::BitTable>("lab_i2c_ido_tabla"); }
+    // The "Ért." cell of a parameter's row in the check table.
+    QString verdictOf(const QString& parameter) {
+        auto* table = checkTable();
+        for (int r = 1; r < table->rowCount(); ++r) {
+            if (table->cellText(r, 0) == parameter) {
+                return table->cellText(r, 4);
+            }
+        }
+        return "missing";
+    }
+    std::vector<i2c::DimensionMarker> markers() {
+        return find<i2c::ui::SignalChart>("lab_i2c_ido_chart")->model().markers();
+    }
+};
+
+TEST(TimingPageTest, DefaultsDrawACleanFastModeTransfer) {
+    TimingPage f;
+    EXPECT_EQ(f.find<RadioGroup>("lab_i2c_ido_mod")->itemIndex(), 1);
+    EXPECT_EQ(f.find<SpinField>("lab_i2c_ido_seb")->value(), 400000);
+    EXPECT_EQ(f.text("lab_i2c_ido_rpmin"), QString::fromUtf8("966,7 Ω"));
+    EXPECT_EQ(f.text("lab_i2c_ido_rpmax"), QString::fromUtf8("1770,3 Ω"));
+    EXPECT_EQ(f.text("lab_i2c_ido_tr"), QString::fromUtf8("254,2 ns"));
+    EXPECT_TRUE(f.label("lab_i2c_ido_rpitelet").contains(QString::fromUtf8("megfelelő")));
+    EXPECT_EQ(f.label("lab_i2c_ido_itelet"), QString::fromUtf8("Az időzítés megfelel a gyors mód (Fm) előírásainak."));
+    EXPECT_EQ(f.verdictOf("tLOW"), "ok");
+    EXPECT_EQ(f.verdictOf("tSU;STA"), QString::fromUtf8("nem mért"));
+    EXPECT_EQ(f.markers().size(), 10u);
+    auto* chart = f.find<i2c::ui::SignalChart>("lab_i2c_ido_chart");
+    EXPECT_TRUE(chart->model().findSeries("lab_i2c_ido_scl")->sloped);
+    EXPECT_FALSE(chart->points("lab_i2c_ido_sda").empty());
+    // The limits of all five modes side by side.
+    auto* limits = f.find<i2c::ui::BitTable>("lab_i2c_ido_hatarok");
+    EXPECT_EQ(limits->cellText(0, 4), "Fm+");
+    EXPECT_EQ(limits->cellText(3, 0), "tLOW");
+    EXPECT_EQ(limits->cellText(3, 3), QString::fromUtf8("≥ 1,3 µs"));
+}
+
+TEST(TimingPageTest, TypedSettingsRedrawAndExplainWhatBreaks) {
+    TimingPage f;
+    // 400 pF on a Fast-mode bus: no resistor fits, and the chosen 1.5 kΩ rises too slowly.
+    f.type("lab_i2c_ido_cb", "400");
+    EXPECT_TRUE(f.label("lab_i2c_ido_rpitelet").startsWith(QString::fromUtf8("Nincs megfelelő ellenállás")));
+    EXPECT_EQ(f.verdictOf("tr"), "HIBA");
+    EXPECT_FALSE(f.find<QPushButton>("lab_i2c_ido_rpjavasolt")->isEnabled());
+    auto* list = f.find<QListWidget>("lab_i2c_ido_hibak");
+    ASSERT_GT(list->count(), 0);
+    EXPECT_TRUE(list->item(0)->text().startsWith("tr = ")) << list->item(0)->text().toStdString();
+    bool redMarker = false;
+    for (const i2c::DimensionMarker& m : f.markers()) {
+        redMarker = redMarker || (m.text.rfind("tr ", 0) == 0 && m.colour == 0x0000C0);
+    }
+    EXPECT_TRUE(redMarker);
+
+    // Back to 200 pF, a resistor too large, then the recommended one.
+    f.type("lab_i2c_ido_cb", "200");
+    f.type("lab_i2c_ido_rp", "10000");
+    EXPECT_TRUE(f.label("lab_i2c_ido_rpitelet").contains(QString::fromUtf8("nagyobb, mint Rp(max)")));
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_ido_rpjavasolt"), Qt::LeftButton);
+    EXPECT_EQ(f.find<SpinField>("lab_i2c_ido_rp")->value(), 1500);
+    EXPECT_EQ(f.label("lab_i2c_ido_itelet"), QString::fromUtf8("Az időzítés megfelel a gyors mód (Fm) előírásainak."));
+}
+
+TEST(TimingPageTest, ModesBringTheirRateAndSinkCurrent) {
+    TimingPage f;
+    auto* mode = f.find<RadioGroup>("lab_i2c_ido_mod");
+    mode->button(2)->click();
+    EXPECT_EQ(f.find<SpinField>("lab_i2c_ido_seb")->value(), 1000000);
+    EXPECT_EQ(f.find<SpinField>("lab_i2c_ido_iol")->value(), 20);
+    mode->button(0)->click();
+    EXPECT_EQ(f.find<SpinField>("lab_i2c_ido_seb")->maximum(), 100000);
+    // A rate typed above the mode's limit is clamped when the field is left.
+    f.type("lab_i2c_ido_seb", "400000");
+    EXPECT_EQ(f.find<SpinField>("lab_i2c_ido_seb")->value(), 100000);
+    EXPECT_EQ(f.form->timingPage().scene().settings.bitRate, 100000);
+    mode->button(4)->click();
+    EXPECT_FALSE(f.find<SpinField>("lab_i2c_ido_rp")->isEnabled());
+    EXPECT_EQ(f.text("lab_i2c_ido_rpmin"), QString::fromUtf8("—"));
+    EXPECT_TRUE(f.label("lab_i2c_ido_rpitelet").contains("push-pull"));
+}
+
+TEST(TimingPageTest, ImpossibleValuesGiveAVerdict) {
+    TimingPage f;
+    f.type("lab_i2c_ido_rp", "0");
+    EXPECT_TRUE(f.label("lab_i2c_ido_rpitelet").startsWith(QString::fromUtf8("Rp = 0 Ω")));
+    EXPECT_TRUE(f.find<QLabel>("lab_i2c_ido_megjegyzes")->text().contains(QString::fromUtf8("nincs átvitel")));
+    EXPECT_EQ(f.label("lab_i2c_ido_itelet"), QString::fromUtf8("Nincs mérhető időzítés: a jelek között nincs START feltétel."));
+    f.type("lab_i2c_ido_rp", "1500");
+    f.type("lab_i2c_ido_cb", "0");
+    EXPECT_TRUE(f.label("lab_i2c_ido_rpitelet").contains("Cb = 0 pF"));
+    f.type("lab_i2c_ido_vdd", "0");
+    EXPECT_TRUE(f.label("lab_i2c_ido_rpitelet").contains("0 V"));
+    EXPECT_TRUE(f.messages.entries.empty());
+}
+
+TEST(TimingPageTest, TheInformationPanelDescribesTiming) {
+    TimingPage f;
+    auto* box = f.find<QComboBox>("lab_i2c_infobox");
+    ASSERT_EQ(box->count(), 3);
+    box->setCurrentIndex(2);
+    f.form->infoPanel().lab_i2c_infoboxChange();
+    EXPECT_TRUE(f.messages.entries.empty());
+    EXPECT_TRUE(f.find<QTextEdit>("lab_i2c_inf_re")->toPlainText().startsWith(QString::fromUtf8("Az I2C busz időzítése")));
+}
+
+TEST(TransactionTimingTab, RealTimingOptionAndItsVerdict) {
+    TimingPage f;
+    f.find<RadioGroup>("lab_i2c_avsz_m_sebrg")->button(3)->click(); // 400 000 bps
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_avsz_szim"), Qt::LeftButton);
+    auto* verdict = f.find<QLabel>("lab_i2c_avsz_idozites_itelet");
+    EXPECT_TRUE(verdict->text().contains("tLOW")) << verdict->text().toStdString();
+    auto* table = f.find<i2c::ui::BitTable>("lab_i2c_avsz_idozites_tabla");
+    EXPECT_EQ(table->cellText(3, 0), "tLOW");
+    EXPECT_EQ(table->cellText(3, 2), QString::fromUtf8("1,25 µs"));
+    EXPECT_EQ(table->cellText(3, 4), "HIBA");
+    auto* breakdown = f.find<QTabWidget>("lab_i2c_avsz_eredmeny_pc");
+    EXPECT_EQ(breakdown->tabText(breakdown->count() - 1), QString::fromUtf8("Időzítés"));
+
+    auto* real = f.find<QCheckBox>("lab_i2c_avsz_m_valosido");
+    EXPECT_FALSE(real->isChecked());
+    real->click();
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_avsz_szim"), Qt::LeftButton);
+    EXPECT_EQ(verdict->text(), QString::fromUtf8("Az időzítés megfelel a gyors mód (Fm) előírásainak."));
+    auto* chart = f.find<i2c::ui::SignalChart>("lab_i2c_avsz_msv_chart");
+    EXPECT_TRUE(chart->model().findSeries("lab_i2c_avsz_msv_sorajel")->sloped);
+    EXPECT_FALSE(chart->model().findSeries("lab_i2c_avsz_msv_smaster")->sloped);
+    real->click();
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_avsz_szim"), Qt::LeftButton);
+    EXPECT_FALSE(chart->model().findSeries("lab_i2c_avsz_msv_sorajel")->sloped);
+    EXPECT_EQ(chart->model().bottomAxis(), (i2c::AxisRange{-2.5, 1147.5 / 4}));
+}
+
+} // namespace
