@@ -1,26 +1,15 @@
 #include "i2c/bus/pull_up.h"
 
+#include "i2c/bus/timing_texts.h"
+
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace i2c::bus {
 
 namespace {
 
-std::string number(double v, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-    std::string s = buffer;
-    for (char& c : s) {
-        if (c == '.') {
-            c = ',';
-        }
-    }
-    return s;
-}
-
-std::string ohms(double v) { return number(v, 1) + " Ω"; }
+std::string ohms(double v) { return decimalComma(v, 1) + " Ω"; }
 
 } // namespace
 
@@ -85,11 +74,11 @@ PullUpResult sizePullUp(const PullUpInput& in) {
         if (*in.rpOhm < *r.rpMin) {
             v.push_back("A választott " + ohms(*in.rpOhm) + " kisebb, mint Rp(min) = " +
                         ohms(*r.rpMin) + ": a meghajtó nem tudja a vonalat VOL = " +
-                        number(r.vol, 2) + " V alá húzni.");
+                        decimalComma(r.vol, 2) + " V alá húzni.");
         } else {
             v.push_back("A választott " + ohms(*in.rpOhm) + " nagyobb, mint Rp(max) = " +
-                        ohms(*r.rpMax) + ": a felfutási idő (" + number(*r.trNs, 1) +
-                        " ns) hosszabb a megengedett " + number(trMaxNs, 0) + " ns-nál.");
+                        ohms(*r.rpMax) + ": a felfutási idő (" + decimalComma(*r.trNs, 1) +
+                        " ns) hosszabb a megengedett " + decimalComma(trMaxNs, 0) + " ns-nál.");
         }
     } else if (in.rpOhm) {
         v.push_back("A választott " + ohms(*in.rpOhm) + " megfelelő: Rp(min) és Rp(max) közé esik.");
@@ -100,8 +89,8 @@ PullUpResult sizePullUp(const PullUpInput& in) {
         v.push_back("Cb = 0 pF: kapacitás nélkül a felfutás azonnali, ezért Rp(max) nem "
                     "korlátos; a valós buszon a vezetékek és a bemenetek mindig adnak kapacitást.");
     } else if (in.cbPf > limits.cbMaxPf) {
-        v.push_back("A busz kapacitása (" + number(in.cbPf, 0) + " pF) meghaladja a mód "
-                    "megengedett értékét (" + number(limits.cbMaxPf, 0) + " pF).");
+        v.push_back("A busz kapacitása (" + decimalComma(in.cbPf, 0) + " pF) meghaladja a mód "
+                    "megengedett értékét (" + decimalComma(limits.cbMaxPf, 0) + " pF).");
     }
     if (in.mode == SpeedMode::Hs) {
         v.push_back("Nagysebességű módban a Master az SCLH vonalon áramgenerátoros felhúzást "

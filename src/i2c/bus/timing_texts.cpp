@@ -8,10 +8,7 @@
 
 namespace i2c::bus {
 
-namespace {
-
-// Up to `decimals` decimals with a decimal comma, trailing zeros dropped.
-std::string decimal(double v, int decimals) {
+std::string decimalComma(double v, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
     std::string s = buffer;
@@ -30,6 +27,8 @@ std::string decimal(double v, int decimals) {
     }
     return s == "-0" ? "0" : s;
 }
+
+namespace {
 
 int decimalsFor(double v) {
     const double a = std::abs(v);
@@ -55,14 +54,14 @@ std::string formatTime(double ns) {
         return "—";
     }
     if (std::abs(ns) < 1000) {
-        return decimal(ns, 1) + " ns";
+        return decimalComma(ns, 1) + " ns";
     }
     const double us = ns / 1000;
-    return decimal(us, decimalsFor(us)) + " µs";
+    return decimalComma(us, decimalsFor(us)) + " µs";
 }
 
 std::string formatNumberPlain(double v) {
-    std::string s = decimal(v, 6);
+    std::string s = decimalComma(v, 6);
     std::replace(s.begin(), s.end(), ',', '.');
     return s;
 }
@@ -72,9 +71,9 @@ std::string formatFrequency(double hz) {
         return "—";
     }
     if (std::abs(hz) >= 1e6) {
-        return decimal(hz / 1e6, 3) + " MHz";
+        return decimalComma(hz / 1e6, 3) + " MHz";
     }
-    return decimal(hz / 1e3, 2) + " kHz";
+    return decimalComma(hz / 1e3, 2) + " kHz";
 }
 
 std::string formatMeasured(Parameter p, double value) {

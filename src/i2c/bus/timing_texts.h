@@ -12,6 +12,8 @@ namespace i2c::bus {
 // "250 ns", "147,1 ns", "1,25 µs", "12,5 µs": ns below 1 µs, else µs; at most three significant
 // decimals, trailing zeros dropped.
 std::string formatTime(double ns);
+// At most `decimals` decimals with a decimal comma, trailing zeros dropped: "966,7", "0,4".
+std::string decimalComma(double v, int decimals);
 // A number as C would print it, without trailing zeros ("5.5", "1e+06" never): for messages
 // in English.
 std::string formatNumberPlain(double v);
