@@ -6,7 +6,7 @@
 
 namespace i2c {
 
-enum class Direction { Write, Read };
+enum class Direction : unsigned char { Write, Read };
 
 struct BitRow {
     std::string type;

@@ -17,7 +17,7 @@ void Decoder::step(Tick at, bool scl, bool sda) {
         break;
     case LineCondition::Stop:
         if (busy_) {
-            events_.push_back({EventKind::Stop, at});
+            events_.push_back({at, 0, EventKind::Stop});
             busy_ = false;
             lastTenBit_ = -1;
             pendingTenBit_ = -1;
@@ -30,7 +30,7 @@ void Decoder::step(Tick at, bool scl, bool sda) {
 }
 
 void Decoder::startCondition(Tick at) {
-    events_.push_back({busy_ ? EventKind::RepeatedStart : EventKind::Start, at});
+    events_.push_back({at, 0, busy_ ? EventKind::RepeatedStart : EventKind::Start});
     busy_ = true;
     bits_ = 0;
     byte_ = 0;
@@ -47,7 +47,7 @@ void Decoder::bit(Tick at, bool value) {
         }
         return;
     }
-    events_.push_back({value ? EventKind::Nack : EventKind::Ack, at});
+    events_.push_back({at, 0, value ? EventKind::Nack : EventKind::Ack});
     bits_ = 0;
     byte_ = 0;
 }
@@ -63,7 +63,7 @@ void Decoder::byteDone(Tick at) {
         return;
     }
     if (index > 0) {
-        events_.push_back({EventKind::Data, at, byte_, rw_});
+        events_.push_back({at, byte_, EventKind::Data, rw_});
         return;
     }
     rw_ = (byte_ & 1) != 0 ? Direction::Read : Direction::Write;
@@ -72,14 +72,16 @@ void Decoder::byteDone(Tick at) {
     if (tenBitHeader && rw_ == Direction::Write) {
         pendingTenBit_ = static_cast<std::ptrdiff_t>(events_.size());
     } else if (tenBitHeader && lastTenBit_ >= 0 && (lastTenBit_ >> 8) == (seven & 0x03)) {
-        events_.push_back({EventKind::Address, at, lastTenBit_, rw_, true});
+        events_.push_back({at, lastTenBit_, EventKind::Address, rw_, true});
         return;
     }
-    events_.push_back({EventKind::Address, at, seven, rw_});
+    events_.push_back({at, seven, EventKind::Address, rw_});
 }
 
 std::vector<BusEvent> decode(const TwoWireCapture& capture) {
     Decoder decoder(capture.scl.initial, capture.sda.initial);
+    // A byte takes nine SCL pulses and yields two events.
+    decoder.reserve(capture.scl.edges.size() / 9 + 8);
     bool scl = capture.scl.initial;
     bool sda = capture.sda.initial;
     forEachChange(capture, [&](Tick at, const Edge* c, const Edge* d) {

@@ -5,16 +5,18 @@
 #include "i2c/bit_rows.h"
 #include "i2c/bus/edge_model.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace i2c::bus {
 
-enum class EventKind { Start, RepeatedStart, Stop, Address, Data, Ack, Nack };
+enum class EventKind : std::uint8_t { Start, RepeatedStart, Stop, Address, Data, Ack, Nack };
 
+// 16 bytes, so that the events of a long recording stay compact.
 struct BusEvent {
-    EventKind kind = EventKind::Start;
     Tick at = 0;
     int value = 0; // the 7-bit or 10-bit address, or the data byte
+    EventKind kind = EventKind::Start;
     Direction rw = Direction::Write;
     bool tenBit = false;
 
@@ -50,6 +52,7 @@ public:
     explicit Decoder(bool scl = true, bool sda = true) : scl_(scl), sda_(sda) {}
 
     void step(Tick at, bool scl, bool sda);
+    void reserve(std::size_t events) { events_.reserve(events); }
     const std::vector<BusEvent>& events() const { return events_; }
     std::vector<BusEvent> take() { return std::move(events_); }
 
