@@ -117,21 +117,29 @@ std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, bus::Tic
         if (!worst) {
             continue;
         }
-        bool violated = false;
+        // A broken parameter is shown at one of its broken places.
+        std::vector<const bus::Measurement*> candidates;
         for (const bus::Violation& v : report.violations) {
-            violated = violated || v.measurement.parameter == place.parameter;
+            if (v.measurement.parameter == place.parameter) {
+                candidates.push_back(&v.measurement);
+            }
         }
-        // A broken parameter is shown where it is worst.
-        const bus::Measurement* chosen = &*worst;
+        const bool violated = !candidates.empty();
         if (!violated) {
-            const double target = place.along * static_cast<double>(length);
-            double best = -1;
             for (const bus::Measurement& m : report.measurements) {
-                const double distance = std::abs(static_cast<double>(m.from) - target);
-                if (m.parameter == place.parameter && (best < 0 || distance < best)) {
-                    best = distance;
-                    chosen = &m;
+                if (m.parameter == place.parameter) {
+                    candidates.push_back(&m);
                 }
+            }
+        }
+        const double target = place.along * static_cast<double>(length);
+        const bus::Measurement* chosen = &*worst;
+        double best = -1;
+        for (const bus::Measurement* m : candidates) {
+            const double distance = std::abs(static_cast<double>(m->from) - target);
+            if (best < 0 || distance < best) {
+                best = distance;
+                chosen = m;
             }
         }
         out.push_back({bus::toUs(chosen->from), bus::toUs(chosen->to), place.level,

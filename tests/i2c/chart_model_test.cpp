@@ -74,3 +74,24 @@ TEST(ChartGeometry, MappingPutsLevelsUpward) {
 
 } // namespace
 } // namespace i2c
+
+namespace i2c {
+namespace {
+
+TEST(ChartGeometry, LabelsCarryTheDecimalsTheirStepNeeds) {
+    const struct {
+        double value, step;
+        const char* text;
+    } cases[] = {
+        {1200, 200, "1 200µs"}, {2.5, 0.5, "2,5µs"}, {0.04, 0.02, "0,04µs"}, {-0.5, 0.5, "-0,5µs"},
+        {1234.5, 0.5, "1 234,5µs"}, {3, 0.2, "3,0µs"}, {0.001, 0.001, "0,001µs"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(microsecondsLabel(c.value, c.step), c.text) << c.value << ' ' << c.step;
+    }
+    EXPECT_EQ(decimalsForStep(1), 0);
+    EXPECT_EQ(decimalsForStep(0.05), 2);
+}
+
+} // namespace
+} // namespace i2c

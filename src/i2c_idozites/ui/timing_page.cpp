@@ -216,6 +216,29 @@ void TimingPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
                            "lab_i2c_ido_megjegyzes");
     verdict_ = new ui::TimingVerdictView("lab_i2c_ido_", true, tab);
     verdict_->setGeometry(8, chartPlace.bottom() + 100, 816, 290);
+    connect(verdict_, &ui::TimingVerdictView::violationChosen, this, &TimingPage::showViolation);
+}
+
+void TimingPage::showViolation(int index) {
+    if (index < 0 || index >= static_cast<int>(scene_.report.violations.size())) {
+        return;
+    }
+    const bus::Measurement& m = scene_.report.violations[static_cast<std::size_t>(index)].measurement;
+    // The chosen place takes its parameter's marker, and the chart turns to it.
+    std::vector<DimensionMarker> markers = scene_.markers;
+    const std::string prefix = std::string(bus::parameterName(m.parameter)) + " ";
+    for (DimensionMarker& marker : markers) {
+        if (marker.text.rfind(prefix, 0) == 0) {
+            marker.from = bus::toUs(m.from);
+            marker.to = bus::toUs(m.to);
+            marker.text = prefix + bus::formatMeasured(m.parameter, m.value) + " (" +
+                          bus::limitText(m.parameter, bus::limitsOf(scene_.settings.mode)[m.parameter]) + ")";
+        }
+    }
+    chart_->setMarkers(std::move(markers));
+    const AxisRange view = chart_->model().bottomAxis();
+    const double middle = (bus::toUs(m.from) + bus::toUs(m.to)) / 2;
+    chart_->setBottomRange(middle - view.span() / 2, middle + view.span() / 2);
 }
 
 TimingSettings TimingPage::settings() const {
@@ -292,8 +315,8 @@ void TimingPage::showChart() {
     chart_->setMarkers(scene_.markers);
     verdict_->showReport(scene_.report);
     QStringList notes{tr("Szaggatott vonalak sávonként felülről: VDD, VIH = 0,7 · VDD, VIL = 0,3 · VDD. "
-                         "A méretvonalak a paraméterek egy-egy előfordulását mutatják (hiba esetén a "
-                         "legrosszabbat, pirossal).")};
+                         "A méretvonalak a paraméterek egy-egy előfordulását mutatják, a hibásakat "
+                         "pirossal; a hibák teljes listája a táblázat alatt áll.")};
     for (const std::string& note : scene_.notes) {
         notes << q(note);
     }

@@ -40,6 +40,8 @@ public:
     // A new mode brings its rate range, its fastest rate and its sink current.
     void lab_i2c_ido_modClick();
     void lab_i2c_ido_rpjavasoltClick();
+    // Marks the chosen violation on the chart and brings it into view.
+    void showViolation(int index);
 
 private:
     void buildSettings(QWidget* tab);

@@ -98,6 +98,16 @@ TEST(TimingPageTest, TypedSettingsRedrawAndExplainWhatBreaks) {
         redMarker = redMarker || (m.text.rfind("tr ", 0) == 0 && m.colour == 0x0000C0);
     }
     EXPECT_TRUE(redMarker);
+    // Choosing a violation in the list marks that place and turns the chart to it.
+    list->setCurrentRow(2);
+    const auto& chosen = f.form->timingPage().scene().report.violations.at(2).measurement;
+    const auto axis = f.find<i2c::ui::SignalChart>("lab_i2c_ido_chart")->model().bottomAxis();
+    EXPECT_NEAR((axis.minimum + axis.maximum) / 2, i2c::bus::toUs(chosen.from + chosen.to) / 2, 1e-6);
+    bool marked = false;
+    for (const i2c::DimensionMarker& m : f.markers()) {
+        marked = marked || (m.from == i2c::bus::toUs(chosen.from) && m.to == i2c::bus::toUs(chosen.to));
+    }
+    EXPECT_TRUE(marked);
 
     // Back to 200 pF, a resistor too large, then the recommended one.
     f.type("lab_i2c_ido_cb", "200");
