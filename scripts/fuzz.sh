@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Builds the RTF reader's fuzz target with clang and runs it for the given seconds (default 600)
-# on a copy of the seed corpus.
+# Builds a fuzz target with clang and runs it for the given seconds (default 600) on a copy of
+# its seed corpus: `bash scripts/fuzz.sh 600 rtf` (the description reader, the default) or
+# `bash scripts/fuzz.sh 600 vcd` (the VCD reader with the decoder and the timing checker).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+target="${2:-rtf}"
+case "$target" in
+  rtf) corpus=fuzz/corpus ;;
+  vcd) corpus=fuzz/corpus-vcd ;;
+  *) echo "fuzz.sh: the target is rtf or vcd, not \"$target\"" >&2; exit 2 ;;
+esac
 I2CSIM_EXTRA_PACKAGES="clang" bash scripts/deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DI2CSIM_FUZZ=ON >/dev/null
 cmake --build build-fuzz
 work=$(mktemp -d)
-cp fuzz/corpus/* "$work/"
-./build-fuzz/fuzz/rtf_fuzz -max_total_time="${1:-600}" -max_len=65536 -rss_limit_mb=2048 \
+cp "$corpus"/* "$work/"
+"./build-fuzz/fuzz/${target}_fuzz" -max_total_time="${1:-600}" -max_len=65536 -rss_limit_mb=2048 \
   -print_final_stats=1 "$work"

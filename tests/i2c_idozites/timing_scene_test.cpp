@@ -50,7 +50,8 @@ TEST(TimingScene, SettingsThatBreakTheBus) {
     };
     const Case cases[] = {
         {"no resistor fits 400 pF: the smallest is too slow", {bus::SpeedMode::Fm, 400000, 3.3, std::nullopt, 400, std::nullopt}, {Parameter::TR}},
-        {"a large pull-up", {bus::SpeedMode::Sm, 100000, 5.0, 47000.0, 200, std::nullopt}, {Parameter::TR, Parameter::TLow, Parameter::THigh, Parameter::TSuDat}},
+        // The master waits for the slow rise: the clock runs slower, only tr is broken.
+        {"a large pull-up", {bus::SpeedMode::Sm, 100000, 5.0, 47000.0, 200, std::nullopt}, {Parameter::TR}},
         {"Fast-mode rate in Standard-mode", {bus::SpeedMode::Sm, 400000, 3.3, 2200.0, 100, std::nullopt}, {Parameter::FScl, Parameter::TLow, Parameter::THigh}},
         {"a weak driver falls slowly", {bus::SpeedMode::Fm, 400000, 3.3, 1500.0, 400, 1.0}, {Parameter::TF}},
     };
@@ -68,6 +69,31 @@ TEST(TimingScene, SettingsThatBreakTheBus) {
             }
             EXPECT_EQ(red, expected) << c.name << ": " << m.text;
         }
+    }
+}
+
+TEST(TimingScene, SlowEdgesSlowTheClock) {
+    const TimingScene s = buildTimingScene({bus::SpeedMode::Sm, 100000, 5.0, 47000.0, 200, std::nullopt});
+    EXPECT_LT(s.report.worstOf(Parameter::FScl)->value, 100000);
+    EXPECT_GT(s.report.worstOf(Parameter::TR)->value, 7000);
+}
+
+TEST(TimingScene, TheVoltagesSwingAsTheEdgesSay) {
+    // Drawn voltages cross VIL and VIH at every edge, even where slow edges slow the clock.
+    const TimingSettings cases[] = {
+        {},
+        {bus::SpeedMode::Hs, 0, 3.3, std::nullopt, 200, std::nullopt},
+        {bus::SpeedMode::Sm, 100000, 5.0, 47000.0, 400, std::nullopt},
+        {bus::SpeedMode::FmPlus, 1000000, 1.8, 2200.0, 550, 1.0},
+        {bus::SpeedMode::UFm, 5000000, 3.3, std::nullopt, 200, std::nullopt},
+    };
+    for (const TimingSettings& c : cases) {
+        const TimingScene s = buildTimingScene(c);
+        const LevelPair scl{sclLaneBase, sclLaneBase + laneHeight};
+        const LevelPair sda{sdaLaneBase, sdaLaneBase + laneHeight};
+        EXPECT_EQ(bus::lineOfTrace(s.sclVolts, scl, true).edges.size(), s.capture.scl.edges.size()) << bus::modeKey(c.mode);
+        EXPECT_EQ(bus::lineOfTrace(s.sdaVolts, sda, true).edges.size(), s.capture.sda.edges.size()) << bus::modeKey(c.mode);
+        EXPECT_EQ(bus::decode(s.capture).size(), 7u) << bus::modeKey(c.mode);
     }
 }
 

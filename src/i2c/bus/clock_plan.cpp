@@ -69,11 +69,16 @@ ClockPlan planClock(SpeedMode mode, double bitsPerSecond, Tick rise, Tick fall) 
     ClockPlan p;
     p.rise = std::max<Tick>(0, rise);
     p.fall = std::max<Tick>(0, fall);
-    const Tick available = std::max(period - p.rise - p.fall, period / 5);
+    const Tick available = std::max<Tick>(period - p.rise - p.fall, 0);
     const double lowMin = *m[Parameter::TLow].min;
     const double highMin = *m[Parameter::THigh].min;
     p.low = static_cast<Tick>(std::llround(static_cast<double>(available) * lowMin / (lowMin + highMin)));
     p.high = available - p.low;
+    // Slow edges slow the clock rather than cut a swing short: a low phase leaves room for the
+    // fall to reach ground, for SDA to change, and for the RC rise to reach its 30 % point; a
+    // high phase for half the edges. The bus then runs below the rate asked for.
+    p.low = std::max({p.low, 2 * (p.rise + p.fall), period / 10});
+    p.high = std::max({p.high, (p.rise + p.fall) / 2, period / 10});
     // The data must settle before SCL rises: the hold never takes more than half the low time.
     p.hold = std::min(nsLimit(m[Parameter::THdDat].min), p.low / 2);
     p.hdSta = std::max(nsLimit(m[Parameter::THdSta].min), p.high);

@@ -21,8 +21,8 @@ struct ClockPlan {
     Tick period() const { return low + high + rise + fall; }
 };
 
-// The period is 1 / rate; when the edges leave less than a fifth of it for low and high, the
-// clock slows down rather than vanish. A rate of 0 or less is taken as the mode's maximum.
+// The period is 1 / rate; where slow edges leave no room for whole swings, the clock slows
+// down instead. A rate of 0 or less is taken as the mode's maximum.
 ClockPlan planClock(SpeedMode mode, double bitsPerSecond, Tick rise, Tick fall);
 
 // One transfer as a master and its slave put it on the bus: START, every bit clocked in order

@@ -62,9 +62,11 @@ TEST(TimingChecker, ThePlanSplitsThePeriodAsTheModesMinimums) {
     EXPECT_EQ(p.low + p.high, fromNs(2350));
     EXPECT_NEAR(static_cast<double>(p.low) / static_cast<double>(p.high), 1300.0 / 600.0, 1e-3);
     EXPECT_EQ(p.hold, 0);
-    // Edges that eat the period slow the clock instead of leaving nothing.
+    // Edges that eat the period slow the clock instead of cutting the swings short.
     const ClockPlan slow = planClock(SpeedMode::Fm, 400000, fromNs(3000), fromNs(300));
-    EXPECT_EQ(slow.low + slow.high, fromNs(500));
+    EXPECT_EQ(slow.low, fromNs(2 * 3300));
+    EXPECT_EQ(slow.high, fromNs(3300 / 2));
+    EXPECT_GT(slow.period(), fromNs(2500));
 }
 
 TEST(TimingChecker, OnePlantedViolationEach) {
