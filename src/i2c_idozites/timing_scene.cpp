@@ -31,8 +31,8 @@ struct MarkerPlace {
 
 constexpr std::array<MarkerPlace, bus::parameterCount> places = {{
     {Parameter::THdSta, 0.0, 4.55},
-    {Parameter::THdDat, 0.3, 4.55},
-    {Parameter::TSuDat, 0.6, 4.55},
+    {Parameter::THdDat, 0.35, 4.55},
+    {Parameter::TSuDat, 0.65, 4.55},
     {Parameter::TSuSto, 1.0, 4.55},
     {Parameter::TSuSta, 0.5, 4.9},
     {Parameter::TBuf, 1.0, 4.9},
