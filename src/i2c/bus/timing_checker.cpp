@@ -2,6 +2,8 @@
 
 #include "i2c/bus/decoder.h"
 
+#include <array>
+#include <climits>
 #include <cmath>
 
 namespace i2c::bus {
@@ -15,6 +17,26 @@ public:
         : limits_(limitsOf(mode)), options_(options), scl_(capture.scl.initial),
           sda_(capture.sda.initial) {
         report_.mode = mode;
+        // Within ten millionths of its limit a value meets it: picosecond rounding of drawn
+        // times never makes a violation. fSCL is held as its period: too fast is too short.
+        for (Parameter p : allParameters) {
+            const Limit& l = limits_[p];
+            const std::size_t i = indexOf(p);
+            double shortest = -HUGE_VAL;
+            double longest = HUGE_VAL;
+            if (isFrequency(p)) {
+                shortest = l.max ? 1e12 / (*l.max * (1 + 1e-5)) : shortest;
+                largest_[i] = false; // the fastest clock is the shortest period
+            } else {
+                shortest = l.min ? (*l.min - std::abs(*l.min) * 1e-5) * ticksPerNs : shortest;
+                longest = l.max ? *l.max * (1 + 1e-5) * ticksPerNs : longest;
+                largest_[i] = worstIsLargest(p);
+            }
+            // Lengths are whole picoseconds: below x is below its ceiling, above x above its floor.
+            shortest_[i] = std::isfinite(shortest) ? static_cast<Tick>(std::ceil(shortest)) : INT64_MIN;
+            longest_[i] = std::isfinite(longest) ? static_cast<Tick>(std::floor(longest)) : INT64_MAX;
+            worstLength_[i] = largest_[i] ? INT64_MIN : INT64_MAX;
+        }
     }
 
     void step(const Edge* c, const Edge* d) {
@@ -54,7 +76,14 @@ public:
         sda_ = sda;
     }
 
-    TimingReport take() { return std::move(report_); }
+    TimingReport take() {
+        for (std::size_t i = 0; i < parameterCount; ++i) {
+            if (worstLength_[i] != (largest_[i] ? INT64_MIN : INT64_MAX)) {
+                report_.worst[i] = measurement(allParameters[i], worstFrom_[i], worstFrom_[i] + worstLength_[i]);
+            }
+        }
+        return std::move(report_);
+    }
 
 private:
     void sclFall(const Edge& e) {
@@ -81,7 +110,7 @@ private:
             if (lastRise_) {
                 const Tick period = e.begin - *lastRise_;
                 if (period > 0) {
-                    measure({Parameter::FScl, *lastRise_, e.begin, 1e12 / static_cast<double>(period)});
+                    measure(Parameter::FScl, *lastRise_, e.begin);
                 }
             }
             lastRise_ = e.begin;
@@ -128,26 +157,43 @@ private:
         conditionWhileHigh_ = true;
     }
 
-    void interval(Parameter p, Tick from, Tick to) { measure({p, from, to, toNs(to - from)}); }
+    void interval(Parameter p, Tick from, Tick to) { measure(p, from, to); }
 
-    void measure(const Measurement& m) {
-        std::optional<Measurement>& worst = report_.worst[indexOf(m.parameter)];
-        const bool worse = !worst || (worstIsLargest(m.parameter) ? m.value > worst->value
-                                                                  : m.value < worst->value);
-        if (worse) {
-            worst = m;
+    // Runs for every interval of a long capture, so it compares whole picoseconds against
+    // limits turned into picoseconds once (fSCL as its period), and turns a length into ns or
+    // Hz only where a value is kept.
+    void measure(Parameter p, Tick from, Tick to) {
+        const std::size_t i = indexOf(p);
+        const Tick length = to - from;
+        if (largest_[i] ? length > worstLength_[i] : length < worstLength_[i]) {
+            worstLength_[i] = length;
+            worstFrom_[i] = from;
         }
+        if (options_.keepMeasurements || length < shortest_[i] || length > longest_[i]) {
+            record(p, from, to);
+        }
+    }
+
+    // The rare part: a kept measurement or a violation.
+    [[gnu::noinline]] void record(Parameter p, Tick from, Tick to) {
+        const std::size_t i = indexOf(p);
+        const Tick length = to - from;
         if (options_.keepMeasurements) {
-            report_.measurements.push_back(m);
+            report_.measurements.push_back(measurement(p, from, to));
         }
-        // Within ten millionths of its limit a value meets it: picosecond rounding of drawn
-        // times never makes a violation.
-        const Limit& limit = limits_[m.parameter];
-        if (limit.below(m.value) && m.value < *limit.min - std::abs(*limit.min) * 1e-5) {
-            violation(m, *limit.min, Bound::Min);
-        } else if (limit.above(m.value) && m.value > *limit.max * (1 + 1e-5)) {
-            violation(m, *limit.max, Bound::Max);
+        if (length < shortest_[i]) {
+            const bool frequency = isFrequency(p);
+            violation(measurement(p, from, to), frequency ? *limits_[p].max : *limits_[p].min,
+                      frequency ? Bound::Max : Bound::Min);
+        } else if (length > longest_[i]) {
+            violation(measurement(p, from, to), *limits_[p].max, Bound::Max);
         }
+    }
+
+    static Measurement measurement(Parameter p, Tick from, Tick to) {
+        const Tick length = to - from;
+        const double value = isFrequency(p) ? 1e12 / static_cast<double>(length) : toNs(length);
+        return {p, from, to, value};
     }
 
     void violation(const Measurement& m, double limit, Bound bound) {
@@ -159,6 +205,9 @@ private:
 
     const ModeLimits& limits_;
     const CheckOptions& options_;
+    std::array<Tick, parameterCount> shortest_{}, longest_{}; // beyond these a violation
+    std::array<Tick, parameterCount> worstFrom_{}, worstLength_{};
+    std::array<bool, parameterCount> largest_{};
     TimingReport report_;
     bool scl_, sda_;
     bool busy_ = false;
