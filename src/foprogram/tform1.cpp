@@ -66,7 +66,11 @@ TForm1::TForm1(Environment environment, QWidget* parent)
         pages_.masterPage1, pages_.masterPage2, pages_.slavePage1);
     transactionResult_ = new i2c::advetszim::TransactionResultPages(
         pages_.masterSlaveTab, pages_.summaryTab, pages_.outcomeTab, *transactionSettings_, *this);
-    timingPage_ = new i2c::idozites::TimingPage(pages_.timingSettings, pages_.timingChart, *this);
+    connect(pages_.root, &QTabWidget::currentChanged, this, [this](int index) {
+        if (pages_.root->widget(index) == pages_.timingTabs->parentWidget()) {
+            timingPage();
+        }
+    });
     connect(pages_.simulateButton, &QPushButton::clicked, this, &TForm1::lab_i2c_avsz_szimClick);
     buildMenu();
     buildStatusBar();
@@ -167,6 +171,19 @@ QPrinter& TForm1::printer() {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
     return *printer_;
+}
+
+i2c::idozites::TimingPage& TForm1::timingPage() {
+    if (timingPage_ == nullptr) {
+        timingPage_ = new i2c::idozites::TimingPage(pages_.timingSettings, pages_.timingChart, *this);
+        // Children added to a page already on screen are shown by hand.
+        for (QWidget* tab : {pages_.timingSettings, pages_.timingChart}) {
+            for (QWidget* child : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                child->show();
+            }
+        }
+    }
+    return *timingPage_;
 }
 
 i2c::acsszim::SimplifiedFrameTab& TForm1::simplifiedTab(i2c::PacketType type) const {

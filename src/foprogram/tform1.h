@@ -57,7 +57,8 @@ public:
     i2c::acsszim::CompositeResultPage& compositeResult() const { return *compositeResult_; }
     i2c::advetszim::TransactionSettingsPages& transactionSettings() const { return *transactionSettings_; }
     i2c::advetszim::TransactionResultPages& transactionResult() const { return *transactionResult_; }
-    i2c::idozites::TimingPage& timingPage() const { return *timingPage_; }
+    // Built when its tab is first shown, so that it costs nothing at start-up.
+    i2c::idozites::TimingPage& timingPage();
 
     // The print dialog, then the chart on one landscape page of the window's printer.
     void printChart(const i2c::ui::SignalChart& chart) override;

@@ -61,6 +61,19 @@ struct TimingPage : FormFixture {
     }
 };
 
+TEST(TimingPageTest, BuiltWhenItsTabIsFirstShown) {
+    FormFixture f;
+    EXPECT_EQ(f.find<QWidget>("lab_i2c_ido_mod"), nullptr); // nothing to pay for at start-up
+    f.find<QTabWidget>("lab_i2c_pc")->setCurrentIndex(3);
+    auto* mode = f.find<RadioGroup>("lab_i2c_ido_mod");
+    ASSERT_NE(mode, nullptr);
+    EXPECT_TRUE(mode->isVisible());
+    EXPECT_TRUE(f.find<QWidget>("lab_i2c_ido_hatarok")->isVisible());
+    f.find<QTabWidget>("lab_i2c_ido_pc")->setCurrentIndex(1);
+    EXPECT_TRUE(f.find<QWidget>("lab_i2c_ido_chart")->isVisible());
+    EXPECT_TRUE(f.find<QWidget>("lab_i2c_ido_nezetmentes")->isVisible());
+}
+
 TEST(TimingPageTest, DefaultsDrawACleanFastModeTransfer) {
     TimingPage f;
     EXPECT_EQ(f.find<RadioGroup>("lab_i2c_ido_mod")->itemIndex(), 1);
