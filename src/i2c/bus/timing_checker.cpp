@@ -44,7 +44,7 @@ public:
         const bool sda = d != nullptr ? d->level : sda_;
         for (const Edge* e : {c, d}) {
             if (e != nullptr && e->width > 0) {
-                interval(e->level ? Parameter::TR : Parameter::TF, e->begin, e->end());
+                measure(e->level ? Parameter::TR : Parameter::TF, e->begin, e->end());
             }
         }
         switch (conditionOf(scl_, sda_, scl, sda)) {
@@ -88,10 +88,10 @@ public:
 private:
     void sclFall(const Edge& e) {
         if (busy_ && sclRiseEnd_ && !conditionWhileHigh_) {
-            interval(Parameter::THigh, *sclRiseEnd_, e.begin);
+            measure(Parameter::THigh, *sclRiseEnd_, e.begin);
         }
         if (startEnd_) {
-            interval(Parameter::THdSta, *startEnd_, e.begin);
+            measure(Parameter::THdSta, *startEnd_, e.begin);
             startEnd_.reset();
         }
         sclFallEnd_ = busy_ ? std::optional<Tick>(e.end()) : std::nullopt;
@@ -102,10 +102,10 @@ private:
     void sclRise(const Edge& e) {
         if (busy_) {
             if (sclFallEnd_) {
-                interval(Parameter::TLow, *sclFallEnd_, e.begin);
+                measure(Parameter::TLow, *sclFallEnd_, e.begin);
             }
             if (sdaChangeEnd_) {
-                interval(Parameter::TSuDat, *sdaChangeEnd_, e.begin);
+                measure(Parameter::TSuDat, *sdaChangeEnd_, e.begin);
             }
             if (lastRise_) {
                 const Tick period = e.begin - *lastRise_;
@@ -124,7 +124,7 @@ private:
             return;
         }
         if (!sdaChangedWhileLow_ && sclFallEnd_) {
-            interval(Parameter::THdDat, *sclFallEnd_, e.begin);
+            measure(Parameter::THdDat, *sclFallEnd_, e.begin);
         }
         sdaChangedWhileLow_ = true;
         sdaChangeEnd_ = e.end();
@@ -132,9 +132,9 @@ private:
 
     void start(const Edge& e) {
         if (busy_ && sclRiseEnd_) {
-            interval(Parameter::TSuSta, *sclRiseEnd_, e.begin);
+            measure(Parameter::TSuSta, *sclRiseEnd_, e.begin);
         } else if (!busy_ && stopEnd_) {
-            interval(Parameter::TBuf, *stopEnd_, e.begin);
+            measure(Parameter::TBuf, *stopEnd_, e.begin);
         }
         busy_ = true;
         startEnd_ = e.end();
@@ -148,7 +148,7 @@ private:
             return;
         }
         if (sclRiseEnd_) {
-            interval(Parameter::TSuSto, *sclRiseEnd_, e.begin);
+            measure(Parameter::TSuSto, *sclRiseEnd_, e.begin);
         }
         busy_ = false;
         stopEnd_ = e.end();
@@ -156,8 +156,6 @@ private:
         lastRise_.reset();
         conditionWhileHigh_ = true;
     }
-
-    void interval(Parameter p, Tick from, Tick to) { measure(p, from, to); }
 
     // Runs for every interval of a long capture, so it compares whole picoseconds against
     // limits turned into picoseconds once (fSCL as its period), and turns a length into ns or
