@@ -4,7 +4,6 @@
 #include "foprogram/application.h"
 #include "i2c/ui/chart_export.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 
@@ -18,14 +17,14 @@ namespace {
 
 int writeText(const cli::ExportRequest& request, const QByteArray& bytes) {
     if (request.output.empty()) {
-        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        const auto size = static_cast<std::size_t>(bytes.size());
+        if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+            std::cerr << "i2csim-export: cannot write to standard output\n";
+            return 1;
+        }
+        return 0;
     }
-    QFile file(QString::fromStdString(request.output));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        std::cerr << "i2csim-export: cannot write " << request.output << '\n';
-        return 1;
-    }
+    i2c::ui::saveFile(QString::fromStdString(request.output), bytes);
     return 0;
 }
 

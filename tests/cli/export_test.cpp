@@ -5,6 +5,7 @@
 #include "i2c/bus/decoder.h"
 #include "i2c/capture/vcd_reader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -242,6 +243,41 @@ TEST(ExportCommand, CheckReadsARecordingOrSaysWhyNot) {
     p.start(QStringLiteral(I2CSIM_EXPORT), {"check", broken, "--mode", "fm"});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("6. sor"));
+}
+
+TEST(ExportCommand, AFailedWriteIsReportedAndLeavesTheOldFile) {
+    QTemporaryDir dir;
+    QProcess p;
+    // A full device on standard output.
+    p.setStandardOutputFile("/dev/full");
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"timing", "--mode", "fm", "--format", "json"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("standard output"));
+
+    // A file that cannot be made: the message names it.
+    QProcess q;
+    const QString nowhere = dir.filePath("missing/run.vcd");
+    q.start(QStringLiteral(I2CSIM_EXPORT), {"transaction", "--format", "vcd", "--output", nowhere});
+    ASSERT_TRUE(q.waitForFinished(30000));
+    EXPECT_EQ(q.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(q.readAllStandardError()).contains(nowhere));
+
+    // Every format replaces an existing file whole.
+    for (const char* format : {"json", "vcd", "svg", "png"}) {
+        const QString out = dir.filePath(QString("old.") + format);
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents that are longer than nothing");
+        old.close();
+        q.start(QStringLiteral(I2CSIM_EXPORT), {"timing", "--mode", "sm", "--format", format, "--output", out});
+        ASSERT_TRUE(q.waitForFinished(30000));
+        EXPECT_EQ(q.exitCode(), 0) << format;
+        QFile now(out);
+        ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(now.readAll().startsWith("old contents")) << format;
+        EXPECT_EQ(QDir(dir.path()).entryList({"*.tmp*", "old.*.*"}, QDir::Files).size(), 0) << format;
+    }
 }
 
 TEST(ExportCommand, RefusesWithStatusTwoAndWritesNothing) {

@@ -1,5 +1,5 @@
-// The speed modes of the I2C bus and their timing limits (I2C-bus specification UM10204 Rev. 6,
-// Tables 10, 12 and 14): times in ns, fSCL in Hz, Cb in pF.
+// The speed modes of the I2C bus and their timing limits, as the I2C-bus standard (UM10204
+// Rev. 6, Tables 10, 12 and 14) sets them: times in ns, fSCL in Hz, Cb in pF.
 #pragma once
 
 #include <array>
@@ -44,7 +44,7 @@ struct ModeLimits {
 
 const ModeLimits& limitsOf(SpeedMode mode);
 
-// "fSCL", "tHD;STA", "tLOW", … as the specification writes them.
+// "fSCL", "tHD;STA", "tLOW", … as the I2C-bus standard names them.
 std::string_view parameterName(Parameter p);
 std::optional<Parameter> parameterNamed(std::string_view name);
 // fSCL is a frequency in Hz, every other parameter a time in ns.

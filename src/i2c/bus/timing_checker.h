@@ -1,6 +1,6 @@
 // Checks the timing of a capture against a speed mode: the worst value of every parameter and
-// every violation with its place. Intervals run between the reference points of the
-// specification: a fall ends at 30 % and a rise at 70 % of VDD, so that for ideal edges every
+// every violation with its place. Intervals run between the I2C-bus standard's reference
+// points: a fall ends at 30 % and a rise at 70 % of VDD, so that for ideal edges every
 // interval is simply the time between two changes.
 #pragma once
 

@@ -5,11 +5,12 @@
 #include "i2c/ui/chart_tools.h"
 #include "i2c/ui/signal_chart.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgGenerator>
 
+#include <functional>
 #include <stdexcept>
 
 namespace i2c::ui {
@@ -26,10 +27,11 @@ const char* const filters[] = {"PNG kép (*.png)", "PNG kép, kétszeres méret 
         QString::fromUtf8("A fájl nem írható: %1").arg(path).toUtf8().toStdString());
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
+// Writes into a temporary file beside the target and renames it over the target only when
+// every byte went out: a failed write leaves the old file whole.
+void saveThrough(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
         cannotWrite(path);
     }
 }
@@ -53,6 +55,10 @@ QString csvField(const QString& field) {
 }
 
 } // namespace
+
+void saveFile(const QString& path, const QByteArray& bytes) {
+    saveThrough(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
 
 std::string chartVcd(const ChartModel& model, const ChartExport& what) {
     static const Trace none;
@@ -112,26 +118,25 @@ void exportChart(const ChartPicture& chart, const ChartExport& what, ExportForma
     switch (format) {
     case ExportFormat::Png:
     case ExportFormat::Png2x:
-        if (!scaledImage(chart, format == ExportFormat::Png ? 1 : 2).save(path, "PNG")) {
-            cannotWrite(path);
-        }
+        saveThrough(path, [&](QIODevice& file) {
+            return scaledImage(chart, format == ExportFormat::Png ? 1 : 2).save(&file, "PNG");
+        });
         return;
     case ExportFormat::Svg: {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(chart.size);
-        svg.setViewBox(QRect(QPoint(0, 0), chart.size));
-        svg.setTitle(chart.name);
-        QPainter painter;
-        if (!painter.begin(&svg)) {
-            cannotWrite(path);
-        }
-        painter.setFont(chart.font);
-        paintChart(painter, chart.model, QRect(QPoint(0, 0), chart.size));
-        painter.end();
-        if (!QFile::exists(path)) {
-            cannotWrite(path);
-        }
+        saveThrough(path, [&](QIODevice& file) {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&file);
+            svg.setSize(chart.size);
+            svg.setViewBox(QRect(QPoint(0, 0), chart.size));
+            svg.setTitle(chart.name);
+            QPainter painter;
+            if (!painter.begin(&svg)) {
+                return false;
+            }
+            painter.setFont(chart.font);
+            paintChart(painter, chart.model, QRect(QPoint(0, 0), chart.size));
+            return painter.end();
+        });
         return;
     }
     case ExportFormat::Pdf: {
@@ -142,13 +147,13 @@ void exportChart(const ChartPicture& chart, const ChartExport& what, ExportForma
         return;
     }
     case ExportFormat::Vcd:
-        writeFile(path, QByteArray::fromStdString(chartVcd(chart.model, what)));
+        saveFile(path, QByteArray::fromStdString(chartVcd(chart.model, what)));
         return;
     case ExportFormat::Csv:
         if (!what.table) {
             throw std::runtime_error("Ehhez a diagramhoz nem tartozik táblázat.");
         }
-        writeFile(path, csvText(what.table()).toUtf8());
+        saveFile(path, csvText(what.table()).toUtf8());
         return;
     }
 }

@@ -54,6 +54,10 @@ struct ChartPicture {
 void exportChart(const ChartPicture& picture, const ChartExport& what, ExportFormat format,
                  const QString& path);
 
+// Writes a file whole or not at all (a temporary file renamed over the target); throws
+// std::runtime_error, in the program's words, when it cannot, and the old file stays.
+void saveFile(const QString& path, const QByteArray& bytes);
+
 // The VCD text of a chart's wires.
 std::string chartVcd(const ChartModel& model, const ChartExport& what);
 
