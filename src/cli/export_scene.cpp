@@ -6,6 +6,7 @@
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
 #include "i2c_advetszim/table_rows.h"
 #include "i2c_advetszim/real_timing.h"
+#include "i2c_idozites/ui/timing_page.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/capture/vcd_reader.h"
@@ -170,10 +171,9 @@ ExportScene timingScene(const ExportRequest& r) {
                                    {"verdict", pullUpVerdict}};
     s.model.setBackground(0xFFFFFF);
     for (std::size_t i = 0; i < scene.references.size(); ++i) {
-        const idozites::ReferenceLine& ref = scene.references[i];
-        Series& line = s.model.addSeries("lab_i2c_ido_ref" + std::to_string(i), false, ref.colour);
+        Series& line = s.model.addSeries("lab_i2c_ido_ref" + std::to_string(i), false, scene.references[i].colour);
         line.dashed = true;
-        line.points = {{scene.bottom.minimum, ref.level, ref.colour}, {scene.bottom.maximum, ref.level, ref.colour}};
+        line.points = scene.references[i].points;
     }
     Series& sda = s.model.addSeries("lab_i2c_ido_sda", true, 0);
     sda.sloped = true;
@@ -187,9 +187,7 @@ ExportScene timingScene(const ExportRequest& r) {
     s.model.setTimeLabelsVisible(true);
     s.size = {739, 330};
     s.name = "lab_i2c_ido_chart";
-    s.wires.wires = {{"SCL", "lab_i2c_ido_scl", {idozites::sclLaneBase, idozites::sclLaneBase + idozites::laneHeight}},
-                     {"SDA", "lab_i2c_ido_sda", {idozites::sdaLaneBase, idozites::sdaLaneBase + idozites::laneHeight}}};
-    s.wires.nanosecondsPerUnit = 1000;
+    s.wires = idozites::timingChartExport();
     s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s, time unit 1 us")
                              .arg(q(std::string(bus::modeKey(scene.settings.mode))))
                              .arg(scene.settings.bitRate);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace i2c::idozites {
 
@@ -104,13 +105,7 @@ void colourSda(Trace& sda, const bus::TwoWireCapture& c) {
     }
 }
 
-std::string markerText(Parameter p, double value, const bus::Limit& limit) {
-    return std::string(bus::parameterName(p)) + " " + bus::formatMeasured(p, value) + " (" +
-           bus::limitText(p, limit) + ")";
-}
-
 std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, bus::Tick length) {
-    const bus::ModeLimits& limits = bus::limitsOf(report.mode);
     std::vector<DimensionMarker> out;
     for (const MarkerPlace& place : places) {
         const auto& worst = report.worstOf(place.parameter);
@@ -143,7 +138,7 @@ std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, bus::Tic
             }
         }
         out.push_back({bus::toUs(chosen->from), bus::toUs(chosen->to), place.level,
-                       markerText(place.parameter, chosen->value, limits[place.parameter]),
+                       markerText(*chosen, report.mode),
                        violated ? violationColour : markerColour});
     }
     return out;
@@ -151,10 +146,14 @@ std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, bus::Tic
 
 void addReferences(TimingScene& s, double vdd, double scale) {
     const std::pair<const char*, double> lanes[] = {{"SCL", sclLaneBase}, {"SDA", sdaLaneBase}};
+    const std::tuple<const char*, double, Colour> levels[] = {
+        {" VDD", 1.0, referenceColour}, {" VIH", 0.7, thresholdColour}, {" VIL", 0.3, thresholdColour}};
     for (const auto& [lane, base] : lanes) {
-        s.references.push_back({std::string(lane) + " VDD", base + vdd * scale, referenceColour});
-        s.references.push_back({std::string(lane) + " VIH", base + 0.7 * vdd * scale, thresholdColour});
-        s.references.push_back({std::string(lane) + " VIL", base + 0.3 * vdd * scale, thresholdColour});
+        for (const auto& [name, fraction, colour] : levels) {
+            const double level = base + fraction * vdd * scale;
+            s.references.push_back({lane + std::string(name), level, colour,
+                                    {{s.bottom.minimum, level, colour}, {s.bottom.maximum, level, colour}}});
+        }
     }
 }
 
@@ -196,14 +195,19 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     for (TracePoint& p : s.sclVolts) {
         p.colour = useSeriesColour;
     }
+    s.bottom = {0, bus::toUs(s.capture.end)};
     addReferences(s, vdd, scale);
     s.markers = markersOf(s.report, s.capture.end);
-    s.bottom = {0, bus::toUs(s.capture.end)};
     s.left = {0, 5.2};
     if (!s.report.worstOf(Parameter::TSuSta)) {
         s.notes.push_back("A tSU;STA ismételt START nélkül nem mérhető; ez az átvitel nem tartalmaz ismételt STARTot.");
     }
     return s;
+}
+
+std::string markerText(const bus::Measurement& m, bus::SpeedMode mode) {
+    return std::string(bus::parameterName(m.parameter)) + " " + bus::formatMeasured(m.parameter, m.value) +
+           " (" + bus::limitText(m.parameter, bus::limitsOf(mode)[m.parameter]) + ")";
 }
 
 } // namespace i2c::idozites

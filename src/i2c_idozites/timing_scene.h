@@ -29,6 +29,7 @@ struct ReferenceLine {
     std::string name; // "SCL VIL", …
     double level = 0;
     Colour colour = 0;
+    Trace points;     // across the whole time axis
 };
 
 struct TimingScene {
@@ -55,5 +56,8 @@ inline constexpr int sceneAddressByte = 0xAA;
 inline constexpr int sceneDataByte = 0xA5;
 
 TimingScene buildTimingScene(const TimingSettings& settings);
+
+// A dimension marker's label: "tLOW 1,476 µs (≥ 1,3 µs)".
+std::string markerText(const bus::Measurement& m, bus::SpeedMode mode);
 
 } // namespace i2c::idozites

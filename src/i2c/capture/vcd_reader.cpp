@@ -35,16 +35,12 @@ public:
             word.push_back(static_cast<char>(c));
             c = get();
         }
-        if (c == '\n') {
-            ++currentLine_;
-        }
         return true;
     }
 
     [[noreturn]] void fail(const std::string& what) const {
         throw CaptureError(name_ + ", " + std::to_string(line_) + ". sor: " + what);
     }
-    const std::string& name() const { return name_; }
 
 private:
     int get() {
@@ -239,10 +235,8 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         } else if (word == "$enddefinitions") {
             skipToEnd(t, word);
             header = false;
-        } else if (word == "$scope" || word == "$upscope" || word == "$comment" || word == "$date" ||
-                   word == "$version") {
-            skipToEnd(t, word);
         } else if (word.size() > 1 && word[0] == '$') {
+            // $scope, $upscope, $comment, $date, $version and any other section
             skipToEnd(t, word);
         } else {
             t.fail(variables == 0 ? "ez nem VCD fájl (váratlan szöveg: \"" + word.substr(0, 40) + "\")"

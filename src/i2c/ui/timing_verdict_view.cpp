@@ -19,6 +19,8 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int tableRows = static_cast<int>(bus::parameterCount) + 1;
+// Paraméter, Jelentése, Legrosszabb, Határérték, Ért.: the meaning takes what the others leave.
+const std::vector<int> columnWidths = {62, 190, 84, 104, 58};
 const QColor brokenColour(0xC0, 0x00, 0x00);
 const QColor metColour(0x00, 0x70, 0x00);
 
@@ -37,7 +39,7 @@ TimingVerdictView::TimingVerdictView(const QString& stem, bool withViolationList
     verdict_->setFont(bold);
     layout->addWidget(verdict_);
 
-    table_ = new BitTable({62, 190, 84, 104, 58}, this);
+    table_ = new BitTable(columnWidths, this);
     table_->setObjectName(stem + "tabla");
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const char* headings[] = {"Paraméter", "Jelentése", "Legrosszabb", "Határérték", "Ért."};
@@ -126,8 +128,8 @@ void TimingVerdictView::showReport(const bus::TimingReport& report) {
 
 void TimingVerdictView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The meaning column takes what the fixed columns leave of the table's width.
-    const int fixed = 62 + 84 + 104 + 58 + table_->verticalScrollBar()->sizeHint().width() + 4;
+    const int fixed = columnWidths[0] + columnWidths[2] + columnWidths[3] + columnWidths[4] +
+                      table_->verticalScrollBar()->sizeHint().width() + 4;
     table_->setColumnWidth(1, std::max(80, table_->width() - fixed));
 }
 

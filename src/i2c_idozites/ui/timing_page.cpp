@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <cmath>
 #include <cstdio>
@@ -204,13 +205,7 @@ void TimingPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
     ui::addChartTools(tab, chart_, {"lab_i2c_ido_", chartPlace.left(), chartPlace.right() + 1,
                                     chartPlace.bottom() + 6, true},
                       actions, [this] {
-                          ui::ChartExport what;
-                          const LevelPair scl{sclLaneBase, sclLaneBase + laneHeight};
-                          const LevelPair sda{sdaLaneBase, sdaLaneBase + laneHeight};
-                          what.wires = {{"SCL", "lab_i2c_ido_scl", scl}, {"SDA", "lab_i2c_ido_sda", sda}};
-                          what.nanosecondsPerUnit = 1000;
-                          what.table = [this] { return verdict_->table()->rows(); };
-                          return what;
+                          return timingChartExport([this] { return verdict_->table()->rows(); });
                       });
     notes_ = ui::makeLabel(QString(), tab, 8, chartPlace.bottom() + 64, ui::LabelStyle::Plain, 816,
                            "lab_i2c_ido_megjegyzes");
@@ -231,8 +226,7 @@ void TimingPage::showViolation(int index) {
         if (marker.text.rfind(prefix, 0) == 0) {
             marker.from = bus::toUs(m.from);
             marker.to = bus::toUs(m.to);
-            marker.text = prefix + bus::formatMeasured(m.parameter, m.value) + " (" +
-                          bus::limitText(m.parameter, bus::limitsOf(scene_.settings.mode)[m.parameter]) + ")";
+            marker.text = markerText(m, scene_.settings.mode);
         }
     }
     chart_->setMarkers(std::move(markers));
@@ -256,9 +250,14 @@ void TimingPage::lab_i2c_ido_modClick() {
     const TimingSettings s = settings();
     const bus::ModeLimits& limits = bus::limitsOf(s.mode);
     const int fastest = static_cast<int>(limits.fSclMax());
-    rate_->setRange(10000, fastest);
-    rate_->setValue(fastest);
-    iol_->setValue(static_cast<int>(limits.iolMa));
+    {
+        // One redraw for the whole change, not one per field.
+        const QSignalBlocker rateQuiet(rate_);
+        const QSignalBlocker iolQuiet(iol_);
+        rate_->setRange(10000, fastest);
+        rate_->setValue(fastest);
+        iol_->setValue(static_cast<int>(limits.iolMa));
+    }
     const bool resistor = !limits.pushPull;
     for (QWidget* w : {static_cast<QWidget*>(rp_), static_cast<QWidget*>(iol_), static_cast<QWidget*>(recommend_)}) {
         w->setEnabled(resistor);
@@ -301,12 +300,8 @@ void TimingPage::showPullUp() {
 
 void TimingPage::showChart() {
     for (int i = 0; i < referenceCount; ++i) {
-        Trace line;
-        if (i < static_cast<int>(scene_.references.size())) {
-            const ReferenceLine& ref = scene_.references[static_cast<std::size_t>(i)];
-            line = {{scene_.bottom.minimum, ref.level, ref.colour}, {scene_.bottom.maximum, ref.level, ref.colour}};
-        }
-        chart_->setPoints(referenceSeries(i), std::move(line));
+        const auto at = static_cast<std::size_t>(i);
+        chart_->setPoints(referenceSeries(i), at < scene_.references.size() ? scene_.references[at].points : Trace{});
     }
     chart_->setPoints("lab_i2c_ido_sda", scene_.sdaVolts);
     chart_->setPoints("lab_i2c_ido_scl", scene_.sclVolts);
@@ -335,6 +330,16 @@ void TimingPage::markChosenMode() {
             }
         }
     }
+}
+
+ui::ChartExport timingChartExport(std::function<std::vector<QStringList>()> table) {
+    ui::ChartExport what;
+    const LevelPair scl{sclLaneBase, sclLaneBase + laneHeight};
+    const LevelPair sda{sdaLaneBase, sdaLaneBase + laneHeight};
+    what.wires = {{"SCL", "lab_i2c_ido_scl", scl}, {"SDA", "lab_i2c_ido_sda", sda}};
+    what.nanosecondsPerUnit = 1000;
+    what.table = std::move(table);
+    return what;
 }
 
 } // namespace i2c::idozites
