@@ -1,0 +1,149 @@
+// The devices of a shared bus as small state machines: a master that paces SCL, waits while
+// SCL is held low, and drops out when it sends 1 and reads 0; a slave that acknowledges its
+// address, can hold SCL low, or can still hold SDA low from an interrupted transfer.
+#pragma once
+
+#include "i2c/bus/clock_plan.h"
+#include "i2c/bus/open_drain_bus.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace i2c::buszesem {
+
+using bus::Drive;
+using bus::Tick;
+
+inline constexpr Tick never = std::numeric_limits<Tick>::max();
+
+struct Lines {
+    bool scl = true;
+    bool sda = true;
+    friend bool operator==(const Lines&, const Lines&) = default;
+};
+
+enum class StepKind {
+    Bit,            // one clocked bit
+    RepeatedStart,  // SDA released while SCL is low, then pulled low while SCL is high
+    Stop,           // SDA low while SCL is low, then released while SCL is high
+    ClearPulse,     // an SCL pulse with SDA released, to free a slave that holds SDA
+    StartAfterClear // START in the high phase of the pulse that found SDA high
+};
+
+struct MasterStep {
+    StepKind kind = StepKind::Bit;
+    bool value = true;       // the level sent (true: released)
+    bool sends = true;       // false where the master listens (the slave's acknowledge)
+    bool stopOnNack = true;  // a NACK heard here ends the transfer with STOP
+    int bitOfByte = 0;       // 1 … 9 within its byte (9: the acknowledge)
+    std::size_t plan = 0;    // the clock plan of this step and those after it
+};
+
+// The steps of one byte with its acknowledge bit, which the master listens to.
+void appendByte(std::vector<MasterStep>& program, int byte, std::size_t plan, bool stopOnNack = true);
+void appendStep(std::vector<MasterStep>& program, StepKind kind, std::size_t plan);
+
+class Master {
+public:
+    Master(std::vector<bus::ClockPlan> plans, std::vector<MasterStep> program, Tick startAt);
+
+    Tick wake() const { return wake_; }
+    Drive drive() const { return drive_; }
+    // Whether this master is sending the bit now on the bus.
+    bool sending() const;
+    void onWake(Tick at);
+    void onLines(Tick at, Lines before, Lines now);
+
+    std::optional<Tick> lostAt() const { return lostAt_; }
+    // The step at which it lost: its bitOfByte tells the bit.
+    std::size_t lostStep() const { return lostStep_; }
+    bool done() const { return phase_ == Phase::Done; }
+    int clearPulses() const { return pulses_; }
+    bool clearFailed() const { return clearFailed_; }
+    std::optional<Tick> nackAt() const { return nackAt_; }
+
+private:
+    enum class Phase { Idle, StartSetup, StartHold, LowSetData, LowRelease, WaitHigh, High, StopSetup, Done, Off };
+
+    const bus::ClockPlan& plan() const { return plans_[planIndex_]; }
+    const MasterStep& step() const { return program_[current_]; }
+    void enterLow(Tick at);
+    void enterHigh(Tick at, Lines now);
+    void clearPulseSampled(Tick at, Lines now);
+    void release(Phase phase);
+
+    std::vector<bus::ClockPlan> plans_;
+    std::vector<MasterStep> program_;
+    Phase phase_ = Phase::Idle;
+    std::size_t current_ = 0;
+    std::size_t planIndex_ = 0;
+    bool clocked_ = false; // the current step has had its high phase
+    Drive drive_;
+    Tick wake_;
+    Tick lowBegin_ = 0;
+    bool lost_ = false;
+    std::optional<Tick> lostAt_;
+    std::size_t lostStep_ = 0;
+    int pulses_ = 0;
+    bool clearFailed_ = false;
+    std::optional<Tick> nackAt_;
+};
+
+struct SlaveConfig {
+    int address = 0x50;            // 7-bit; it answers writes to it
+    bool generalCall = false;      // it also answers address 0 with W
+    int stretchAfter = -1;         // holds SCL low after the acknowledge of this byte (0: the address)
+    Tick stretchHold = 0;          // … for the bus's low time and this much longer
+    Tick nominalLow = 0;
+    int stuckBits = 0;             // holds SDA low from the start for this many SCL pulses
+    Tick hold = 0;                 // SDA changes this long after SCL has fallen
+};
+
+class Slave {
+public:
+    explicit Slave(const SlaveConfig& config);
+
+    Tick wake() const { return std::min(sdaAt_, sclAt_); }
+    Drive drive() const { return drive_; }
+    bool sending() const { return !drive_.sda; }
+    void onWake(Tick at);
+    void onLines(Tick at, Lines before, Lines now);
+
+    // Every byte written to it (after its address), by transfer.
+    const std::vector<std::vector<int>>& received() const { return received_; }
+    std::optional<Tick> stretchedFrom() const { return stretchedFrom_; }
+    std::optional<Tick> stretchedTo() const { return stretchedTo_; }
+
+private:
+    enum class State { Idle, Address, Data, Ignore, Stuck };
+
+    void sampled(bool sda);
+    void fell(Tick at);
+
+    SlaveConfig c_;
+    State state_ = State::Idle;
+    Drive drive_;
+    int bits_ = 0;
+    int byte_ = 0;
+    int byteIndex_ = 0; // 0: the address byte
+    bool ackDue_ = false;
+    bool acking_ = false;
+    bool generalCallNow_ = false;
+    int stuckLeft_ = 0;
+    Tick sdaAt_ = never;
+    bool sdaLevel_ = true;
+    Tick sclAt_ = never;
+    std::optional<Tick> stretchedFrom_, stretchedTo_;
+    std::vector<std::vector<int>> received_;
+};
+
+// Whether a slave that answers the general call takes its second byte: 06h (reset and take
+// the programmable address), 04h (take the programmable address) and any byte ending in 1
+// (a hardware general call, which carries the master's own address). Others are ignored.
+bool generalCallTakes(int secondByte);
+
+} // namespace i2c::buszesem

@@ -1,0 +1,585 @@
+#include "i2c_buszesem/scenario.h"
+
+#include "i2c/bus/smbus_pec.h"
+#include "i2c/bus/timing_texts.h"
+#include "i2c_buszesem/bus_simulation.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace i2c::buszesem {
+
+namespace {
+
+using bus::Tick;
+
+struct KindText {
+    ScenarioKind kind;
+    const char* key;
+    const char* caption;
+};
+
+constexpr std::array<KindText, 7> kindTexts = {{
+    {ScenarioKind::Stretch, "stretch", "Órajel-nyújtás (clock stretching)"},
+    {ScenarioKind::Arbitration, "arbitration", "Arbitráció két Master között"},
+    {ScenarioKind::GeneralCall, "general-call", "Általános hívás (general call)"},
+    {ScenarioKind::StartByte, "start-byte", "START bájt"},
+    {ScenarioKind::HsEntry, "hs-entry", "Belépés Hs-módba (mesterkód)"},
+    {ScenarioKind::BusClear, "bus-clear", "Beragadt busz felszabadítása"},
+    {ScenarioKind::Pec, "pec", "SMBus csomaghiba-kód (PEC)"},
+}};
+
+const KindText& textOf(ScenarioKind kind) { return kindTexts[static_cast<std::size_t>(kind)]; }
+
+std::string hex(int value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02Xh", value & 0xFF);
+    return text;
+}
+
+std::string binary(int byte) {
+    std::string out;
+    for (int i = 7; i >= 0; --i) {
+        out += ((byte >> i) & 1) != 0 ? '1' : '0';
+        if (i == 4) {
+            out += ' ';
+        }
+    }
+    return out;
+}
+
+std::string micro(Tick t) { return bus::decimalComma(bus::toUs(t), 3) + " µs"; }
+
+std::string rateText(double rate) {
+    std::string digits = std::to_string(static_cast<long long>(rate));
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
+        digits.insert(static_cast<std::size_t>(i), " ");
+    }
+    return digits + " bit/s";
+}
+
+// Hungarian takes "az" before a numeral read with a vowel (1., 5.) and "a" before the others.
+std::string ordinal(int n) { return std::string(n == 1 || n == 5 ? "az " : "a ") + std::to_string(n) + "."; }
+
+// The master's pace at a rate: SCL low and high split by the mode's minimums, and SDA changed
+// a quarter of the low phase after SCL has fallen, so that every change is seen apart.
+bus::ClockPlan planAt(bus::SpeedMode mode, double rate) {
+    bus::ClockPlan p = bus::planClock(mode, rate, 0, 0);
+    p.hold = p.low / 4;
+    return p;
+}
+
+std::vector<MasterStep> writeProgram(int address, const std::vector<int>& data, std::size_t plan) {
+    std::vector<MasterStep> program;
+    appendByte(program, address << 1, plan);
+    for (int byte : data) {
+        appendByte(program, byte, plan);
+    }
+    appendStep(program, StepKind::Stop, plan);
+    return program;
+}
+
+SlaveConfig slaveAt(int address, const bus::ClockPlan& plan) {
+    SlaveConfig c;
+    c.address = address;
+    c.hold = plan.hold;
+    c.nominalLow = plan.low;
+    return c;
+}
+
+// The devices of a run before it starts.
+struct Cast {
+    bus::SpeedMode mode = bus::SpeedMode::Sm;
+    std::vector<bus::ClockPlan> plans; // plans[0] paces M1
+    std::vector<Master> masters;
+    std::vector<Slave> slaves;
+    std::vector<DeviceInfo> devices;
+};
+
+void addMaster(Cast& c, std::vector<bus::ClockPlan> plans, std::vector<MasterStep> program, Tick start) {
+    c.devices.push_back({"M" + std::to_string(c.masters.size() + 1), Role::Master});
+    c.masters.emplace_back(std::move(plans), std::move(program), start);
+}
+
+void addSlave(Cast& c, const SlaveConfig& config) {
+    c.devices.push_back({"S" + std::to_string(c.slaves.size() + 1), Role::Slave});
+    c.slaves.emplace_back(config);
+}
+
+Cast castOf(const ScenarioSettings& s) {
+    Cast c;
+    const ScenarioKind kind = s.kind;
+    c.mode = kind == ScenarioKind::HsEntry ? bus::SpeedMode::Fm : bus::modeForRate(s.rate);
+    if (kind == ScenarioKind::Arbitration) {
+        c.mode = bus::modeForRate(std::max(s.rate, s.rate2));
+    }
+    const bus::ClockPlan plan = planAt(c.mode, s.rate);
+    const Tick start = plan.period();
+    switch (kind) {
+    case ScenarioKind::Stretch: {
+        addMaster(c, {plan}, writeProgram(s.address, s.data, 0), start);
+        SlaveConfig slave = slaveAt(s.address, plan);
+        slave.stretchAfter = s.stretchAfter;
+        slave.stretchHold = bus::fromUs(s.stretchUs);
+        addSlave(c, slave);
+        break;
+    }
+    case ScenarioKind::Arbitration: {
+        const bus::ClockPlan second = planAt(c.mode, s.rate2);
+        addMaster(c, {plan}, writeProgram(s.address, s.data, 0), start);
+        addMaster(c, {second}, writeProgram(s.address2, s.data2, 0), start);
+        SlaveConfig one = slaveAt(s.address, plan);
+        one.hold = std::min(plan.hold, second.hold);
+        addSlave(c, one);
+        if (s.address2 != s.address) {
+            SlaveConfig two = one;
+            two.address = s.address2;
+            addSlave(c, two);
+        }
+        break;
+    }
+    case ScenarioKind::GeneralCall: {
+        std::vector<MasterStep> program;
+        appendByte(program, 0x00, 0);
+        appendByte(program, s.secondByte, 0);
+        appendStep(program, StepKind::Stop, 0);
+        addMaster(c, {plan}, std::move(program), start);
+        for (int address : {s.address, s.address2}) {
+            SlaveConfig slave = slaveAt(address, plan);
+            slave.generalCall = true;
+            addSlave(c, slave);
+        }
+        break;
+    }
+    case ScenarioKind::StartByte: {
+        std::vector<MasterStep> program;
+        appendByte(program, 0x01, 0, false);
+        appendStep(program, StepKind::RepeatedStart, 0);
+        const std::vector<MasterStep> transfer = writeProgram(s.address, s.data, 0);
+        program.insert(program.end(), transfer.begin(), transfer.end());
+        addMaster(c, {plan}, std::move(program), start);
+        addSlave(c, slaveAt(s.address, plan));
+        break;
+    }
+    case ScenarioKind::HsEntry: {
+        const bus::ClockPlan hs = planAt(bus::SpeedMode::Hs, s.hsRate);
+        std::vector<MasterStep> program;
+        appendByte(program, 0x08 | (s.masterCode & 0x07), 0, false);
+        appendStep(program, StepKind::RepeatedStart, 1);
+        const std::vector<MasterStep> transfer = writeProgram(s.address, s.data, 1);
+        program.insert(program.end(), transfer.begin(), transfer.end());
+        addMaster(c, {plan, hs}, std::move(program), start);
+        addSlave(c, slaveAt(s.address, hs));
+        break;
+    }
+    case ScenarioKind::BusClear: {
+        std::vector<MasterStep> program;
+        for (int i = 0; i < 9; ++i) {
+            appendStep(program, StepKind::ClearPulse, 0);
+        }
+        appendStep(program, StepKind::StartAfterClear, 0);
+        appendStep(program, StepKind::Stop, 0);
+        addMaster(c, {plan}, std::move(program), start);
+        SlaveConfig slave = slaveAt(s.address, plan);
+        slave.stuckBits = s.stuckBits;
+        addSlave(c, slave);
+        break;
+    }
+    case ScenarioKind::Pec: {
+        std::vector<int> message{s.address << 1};
+        message.insert(message.end(), s.data.begin(), s.data.end());
+        std::vector<int> data = s.data;
+        data.push_back(bus::smbusPec(message));
+        addMaster(c, {plan}, writeProgram(s.address, data, 0), start);
+        addSlave(c, slaveAt(s.address, plan));
+        break;
+    }
+    }
+    c.plans = {plan};
+    return c;
+}
+
+// The SCL falls of the lines, to find where each bit's low phase began.
+std::vector<Tick> sclFalls(const bus::TwoWireCapture& lines) {
+    std::vector<Tick> out;
+    for (const bus::Edge& e : lines.scl.edges) {
+        if (!e.level) {
+            out.push_back(e.at());
+        }
+    }
+    return out;
+}
+
+DeviceSet sdaChangers(const std::vector<bus::TwoWireCapture>& drives, Tick at, bool level) {
+    DeviceSet by = 0;
+    for (std::size_t i = 0; i < drives.size(); ++i) {
+        for (const bus::Edge& e : drives[i].sda.edges) {
+            if (e.at() == at && e.level == level) {
+                by |= 1U << i;
+            }
+        }
+    }
+    return by;
+}
+
+// Reads the table off the decoder's events and the sampled bits: every bit of a byte, its
+// acknowledge, START, repeated START and STOP, and any pulse outside a byte.
+class Tabulator {
+public:
+    Tabulator(const std::vector<Sample>& samples, const std::vector<Tick>& falls, Tick stopTail)
+        : samples_(samples), falls_(falls), stopTail_(stopTail) {}
+
+    void add(ScenarioEvent& e, const std::vector<bus::TwoWireCapture>& drives) {
+        const bus::BusEvent& ev = e.event;
+        switch (ev.kind) {
+        case bus::EventKind::Start:
+        case bus::EventKind::RepeatedStart:
+            pulsesBefore(ev.at, ev.kind == bus::EventKind::RepeatedStart);
+            e.by = sdaChangers(drives, ev.at, false);
+            condition(ev.at, e.by, ev.kind == bus::EventKind::Start ? startRow() : repeatedStartRow(),
+                      ElementKind::Start, ev.kind == bus::EventKind::Start ? ev.at : fallBefore(ev.at));
+            break;
+        case bus::EventKind::Stop:
+            pulsesBefore(ev.at, true);
+            e.by = sdaChangers(drives, ev.at, true);
+            condition(ev.at, e.by, stopRow(), ElementKind::Stop, fallBefore(ev.at));
+            spans_.push_back({ev.at + stopTail_, ElementKind::Idle});
+            break;
+        case bus::EventKind::Address:
+            e.by = bits(8, [&](int i, bool bit) {
+                return i < 7 ? std::pair{addressBitRow(ev.rw, 7 - i, bit), ElementKind::Address}
+                             : std::pair{readWriteRow(ev.rw), ElementKind::ReadWrite};
+            });
+            break;
+        case bus::EventKind::Data:
+            e.by = bits(8, [&](int i, bool bit) {
+                return std::pair{dataBitRow(ev.rw, 8 - i, bit), ElementKind::Data};
+            });
+            break;
+        case bus::EventKind::Ack:
+        case bus::EventKind::Nack:
+            e.by = bits(1, [&](int, bool bit) { return std::pair{ackRow(bit), ElementKind::Ack}; });
+            break;
+        }
+    }
+
+    void finish() { pulsesBefore(INT64_MAX, false); }
+    std::vector<ScenarioRow> takeRows() { return std::move(rows_); }
+    std::vector<ElementSpan> takeSpans() { return std::move(spans_); }
+
+private:
+    Tick fallBefore(Tick at) const {
+        const auto it = std::lower_bound(falls_.begin(), falls_.end(), at);
+        return it == falls_.begin() ? at : *(it - 1);
+    }
+
+    void condition(Tick at, DeviceSet by, BitRow row, ElementKind kind, Tick spanBegin) {
+        rows_.push_back({at, by, std::move(row), kind});
+        spans_.push_back({spanBegin, kind});
+    }
+
+    template <class RowOf>
+    DeviceSet bits(int count, RowOf rowOf) {
+        DeviceSet by = 0;
+        for (int i = 0; i < count && next_ < samples_.size(); ++i, ++next_) {
+            const Sample& s = samples_[next_];
+            auto [row, kind] = rowOf(i, s.sda);
+            rows_.push_back({s.at, s.by, std::move(row), kind});
+            spans_.push_back({fallBefore(s.at), kind});
+            by |= s.by;
+        }
+        return by;
+    }
+
+    // SCL pulses that belong to no byte, such as the bus clear's before its START. The rise
+    // just before a repeated START or a STOP is that condition's own and makes no row.
+    void pulsesBefore(Tick at, bool conditionHasClock) {
+        std::size_t end = next_;
+        while (end < samples_.size() && samples_[end].at < at) {
+            ++end;
+        }
+        if (conditionHasClock && end > next_) {
+            --end;
+        }
+        for (; next_ < end; ++next_) {
+            const Sample& s = samples_[next_];
+            rows_.push_back({s.at, s.by, {"SCL impulzus", s.sda ? "1" : "0"}, ElementKind::Plain});
+            spans_.push_back({fallBefore(s.at), ElementKind::Plain});
+        }
+        for (; next_ < samples_.size() && samples_[next_].at < at; ++next_) {
+        }
+    }
+
+    const std::vector<Sample>& samples_;
+    const std::vector<Tick>& falls_;
+    Tick stopTail_;
+    std::size_t next_ = 0;
+    std::vector<ScenarioRow> rows_;
+    std::vector<ElementSpan> spans_;
+};
+
+std::string byteName(std::size_t byteIndex) {
+    return byteIndex == 0 ? "a címbájt" : ordinal(static_cast<int>(byteIndex)) + " adatbájt";
+}
+
+bool everyByteAcknowledged(const ScenarioRun& run) {
+    return std::none_of(run.events.begin(), run.events.end(),
+                        [](const ScenarioEvent& e) { return e.event.kind == bus::EventKind::Nack; });
+}
+
+std::string opening(const ScenarioRun& run) {
+    const ScenarioSettings& s = run.settings;
+    return std::string(scenarioCaption(s.kind)) + ", " + std::string(bus::modeCaption(run.mode)) + ".";
+}
+
+void stretchMemo(ScenarioRun& run, const Cast& c) {
+    const ScenarioSettings& s = run.settings;
+    const Slave& slave = c.slaves.front();
+    run.memo.push_back("M1 ír S1-nek (cím " + hex(s.address) + ") " + std::to_string(s.data.size()) +
+                       " adatbájtot, " + rateText(s.rate) + "-mal.");
+    if (slave.stretchedFrom() && slave.stretchedTo()) {
+        const Tick low = c.plans.front().low;
+        run.memo.push_back("S1 " + byteName(static_cast<std::size_t>(s.stretchAfter)) +
+                           " nyugtázása után " + micro(*slave.stretchedFrom()) + "-tól " +
+                           micro(*slave.stretchedTo()) + "-ig alacsonyan tartja az SCL-t: ez az "
+                           "alacsony szakasz " + micro(low) + " helyett " +
+                           micro(*slave.stretchedTo() - *slave.stretchedFrom()) + ".");
+        run.memo.push_back("M1 a saját alacsony ideje végén elengedi az SCL-t, de a vonal alacsony "
+                           "marad: megvárja, amíg S1 is elengedi, és csak azután folytatja.");
+    }
+}
+
+void arbitrationMemo(ScenarioRun& run, const Cast& c) {
+    const ScenarioSettings& s = run.settings;
+    const bus::ClockPlan one = planAt(run.mode, s.rate);
+    const bus::ClockPlan two = planAt(run.mode, s.rate2);
+    run.memo.push_back("M1 (cím " + hex(s.address) + ", " + rateText(s.rate) + ") és M2 (cím " +
+                       hex(s.address2) + ", " + rateText(s.rate2) + ") egyszerre kezd.");
+    run.memo.push_back("Órajel-szinkronizáció: az SCL alacsony, amíg bármelyik Master lehúzza, ezért "
+                       "alacsony ideje a hosszabbik (" + micro(std::max(one.low, two.low)) +
+                       "), magas ideje a rövidebbik (" + micro(std::min(one.high, two.high)) + ").");
+    for (std::size_t m = 0; m < c.masters.size(); ++m) {
+        const Master& loser = c.masters[m];
+        if (!loser.lostAt()) {
+            continue;
+        }
+        const std::size_t step = loser.lostStep();
+        const std::size_t winner = 1 - m;
+        run.arbitration = Arbitration{winner, *loser.lostAt()};
+        run.memo.push_back(run.devices[m].name + " " + byteName(step / 9) + " " +
+                           std::to_string(step % 9 + 1) + ". bitjénél (" + micro(*loser.lostAt()) +
+                           ") 1-et küldött, de 0-t olvasott: elvesztette az arbitrációt, azonnal "
+                           "elengedi az SDA-t, és a bájt végéig még órajelet ad.");
+        run.memo.push_back(run.devices[winner].name + " nyert, és nem is vesz észre semmit: "
+                           "átvitelét a címzett Slave nyugtázza, és STOP-pal zárja. A vesztes a STOP "
+                           "után újra próbálkozhat.");
+    }
+}
+
+void generalCallMemo(ScenarioRun& run) {
+    const int b = run.settings.secondByte;
+    run.memo.push_back("M1 a 0-s címet küldi írással (0000 0000), majd a második bájtot: " + hex(b) +
+                       " (" + binary(b) + ").");
+    run.memo.push_back("A címet S1 és S2 is nyugtázza: a vonalon egyetlen ACK látszik, mert mindkettő "
+                       "ugyanazt a nullát húzza le.");
+    if (b == 0x06) {
+        run.memo.push_back("06h: a hívást fogadó Slave-ek nyugtázzák, alaphelyzetbe állnak, és "
+                           "betöltik címük programozható részét.");
+    } else if (b == 0x04) {
+        run.memo.push_back("04h: a hívást fogadó Slave-ek nyugtázzák, és alaphelyzetbe állás nélkül "
+                           "betöltik címük programozható részét.");
+    } else if ((b & 1) != 0) {
+        run.memo.push_back("Az utolsó bit 1: hardveres általános hívás. A második bájt felső 7 bitje "
+                           "a küldő Master saját címe (" + hex(b >> 1) + "); utána adatok "
+                           "következhetnek, a Slave-ek nyugtázzák.");
+    } else {
+        run.memo.push_back(hex(b) + ": ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek "
+                           "figyelmen kívül hagyják: senki sem nyugtázza (NACK), M1 STOP-pal zár.");
+    }
+}
+
+void startByteMemo(ScenarioRun& run) {
+    run.memo.push_back("M1 a 0000 0001 START bájtot küldi: egy lassú, az SDA-t csak ritkán mintavételező "
+                       "eszköz a hosszú 0-sorozatból is észreveszi, hogy átvitel kezdődik.");
+    run.memo.push_back("Erre senki sem válaszolhat: a nyugtázó bitnél az SDA magas marad (NACK), M1 "
+                       "ezt így várja.");
+    run.memo.push_back("Ismételt START következik, majd a rendes átvitel: cím " + hex(run.settings.address) +
+                       " (W) és " + std::to_string(run.settings.data.size()) + " adatbájt S1-nek.");
+}
+
+void hsMemo(ScenarioRun& run) {
+    const ScenarioSettings& s = run.settings;
+    const int code = 0x08 | (s.masterCode & 0x07);
+    run.memo.push_back("M1 gyors módban (" + rateText(s.rate) + ") START után a " + binary(code) +
+                       " mesterkódot küldi (" + hex(code) + ").");
+    run.memo.push_back("A mesterkódot egyetlen eszköz sem nyugtázhatja (NACK); több Hs-Master között "
+                       "ezen dől el az arbitráció, mert mindegyiknek saját kódja van.");
+    run.memo.push_back("Az ismételt START-tól M1 Hs-módban, " + rateText(s.hsRate) + "-mal folytatja: "
+                       "cím " + hex(s.address) + " (W) és az adatok; a STOP után a busz visszatér gyors módba.");
+}
+
+void busClearMemo(ScenarioRun& run, const Cast& c) {
+    const Master& m = c.masters.front();
+    run.memo.push_back("S1 egy félbeszakadt olvasás közepén még " + std::to_string(run.settings.stuckBits) +
+                       " bitig alacsonyan tartja az SDA-t (például mert M1 közben újraindult).");
+    run.memo.push_back("M1 az SDA-t elengedve SCL-impulzusokat ad, legfeljebb kilencet; S1 minden "
+                       "impulzusra a következő bitjére lép.");
+    if (m.clearFailed()) {
+        run.memo.push_back("Kilenc impulzus után is alacsony az SDA: a busz így nem szabadítható fel.");
+    } else {
+        std::string at = ordinal(m.clearPulses());
+        at[0] = 'A';
+        run.memo.push_back(at + " impulzusnál az SDA magas: M1 START-ot, majd "
+                           "STOP-ot ad, a busz újra szabad.");
+    }
+}
+
+void pecMemo(ScenarioRun& run, const Cast& c) {
+    const ScenarioSettings& s = run.settings;
+    std::vector<int> message{s.address << 1};
+    message.insert(message.end(), s.data.begin(), s.data.end());
+    const int pec = bus::smbusPec(message);
+    run.memo.push_back("M1 SMBus írást végez S1-nek (cím " + hex(s.address) + "): " +
+                       std::to_string(s.data.size()) + " adatbájt, utolsóként a csomaghiba-kód (PEC).");
+    run.memo.push_back("PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (" + hex(s.address << 1) +
+                       ") és minden adatbájton: " + hex(pec) + ".");
+    const std::vector<std::vector<int>>& got = c.slaves.front().received();
+    if (!got.empty() && !got.front().empty()) {
+        std::vector<int> check{s.address << 1};
+        check.insert(check.end(), got.front().begin(), got.front().end() - 1);
+        const bool same = bus::smbusPec(check) == got.front().back();
+        run.memo.push_back(same ? "S1 a vett bájtokból ugyanezt számolja: egyezik, az üzenet épen érkezett."
+                                : "S1 a vett bájtokból mást számol: az üzenet sérült.");
+    }
+}
+
+void writeMemo(ScenarioRun& run, const Cast& c) {
+    run.memo.push_back(opening(run));
+    switch (run.settings.kind) {
+    case ScenarioKind::Stretch:
+        stretchMemo(run, c);
+        break;
+    case ScenarioKind::Arbitration:
+        arbitrationMemo(run, c);
+        break;
+    case ScenarioKind::GeneralCall:
+        generalCallMemo(run);
+        break;
+    case ScenarioKind::StartByte:
+        startByteMemo(run);
+        break;
+    case ScenarioKind::HsEntry:
+        hsMemo(run);
+        break;
+    case ScenarioKind::BusClear:
+        busClearMemo(run, c);
+        break;
+    case ScenarioKind::Pec:
+        pecMemo(run, c);
+        break;
+    }
+    const bool expectsNack = run.settings.kind == ScenarioKind::StartByte ||
+                             run.settings.kind == ScenarioKind::HsEntry ||
+                             (run.settings.kind == ScenarioKind::GeneralCall &&
+                              !generalCallTakes(run.settings.secondByte));
+    if (!expectsNack && run.settings.kind != ScenarioKind::BusClear) {
+        run.memo.push_back(everyByteAcknowledged(run) ? "Minden bájtot nyugtáztak."
+                                                      : "Nem minden bájtot nyugtáztak (NACK).");
+    }
+    run.memo.push_back("A táblázat és az események a két vonalból visszafejtve: azt mutatják, amit egy "
+                       "logikai analizátor látna.");
+}
+
+} // namespace
+
+std::string_view scenarioKey(ScenarioKind kind) { return textOf(kind).key; }
+
+std::optional<ScenarioKind> scenarioFromKey(std::string_view key) {
+    for (const KindText& t : kindTexts) {
+        if (key == t.key) {
+            return t.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view scenarioCaption(ScenarioKind kind) { return textOf(kind).caption; }
+
+Contradiction contradictionOf(const ScenarioSettings& s) {
+    if (s.kind == ScenarioKind::Stretch && s.stretchAfter > static_cast<int>(s.data.size())) {
+        return Contradiction::StretchBeyondData;
+    }
+    if (s.kind == ScenarioKind::Arbitration) {
+        std::vector<int> one{s.address};
+        one.insert(one.end(), s.data.begin(), s.data.end());
+        std::vector<int> two{s.address2};
+        two.insert(two.end(), s.data2.begin(), s.data2.end());
+        const std::size_t shorter = std::min(one.size(), two.size());
+        if (std::equal(one.begin(), one.begin() + static_cast<std::ptrdiff_t>(shorter), two.begin())) {
+            return Contradiction::SameTransfers;
+        }
+    }
+    return Contradiction::None;
+}
+
+std::string contradictionText(Contradiction c, const ScenarioSettings& s) {
+    switch (c) {
+    case Contradiction::StretchBeyondData:
+        return "A nyújtás " + ordinal(s.stretchAfter) + " adatbájt után van kérve, de csak " +
+               std::to_string(s.data.size()) + " adatbájt van.";
+    case Contradiction::SameTransfers:
+        return "A két Master címe és adatai a rövidebb átvitel végéig megegyeznek: az arbitráció nem "
+               "dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő címet vagy adatot.";
+    case Contradiction::None:
+        break;
+    }
+    return {};
+}
+
+ScenarioRun runScenario(const ScenarioSettings& settings) {
+    Cast cast = castOf(settings);
+    const Tick tail = cast.plans.front().period();
+    const BusRecording rec = simulate(cast.masters, cast.slaves, tail);
+    ScenarioRun run;
+    run.settings = settings;
+    run.mode = settings.kind == ScenarioKind::HsEntry ? bus::SpeedMode::Hs : cast.mode;
+    run.devices = cast.devices;
+    run.drives = rec.drives;
+    run.lines = rec.lines;
+    for (const bus::BusEvent& e : bus::decode(rec.lines)) {
+        run.events.push_back({e, 0});
+    }
+    const std::vector<Tick> falls = sclFalls(rec.lines);
+    Tabulator table(rec.samples, falls, tail / 4);
+    for (ScenarioEvent& e : run.events) {
+        table.add(e, rec.drives);
+    }
+    table.finish();
+    run.rows = table.takeRows();
+    run.elements = {{0, ElementKind::Idle}};
+    for (const ElementSpan& span : table.takeSpans()) {
+        ElementSpan& last = run.elements.back();
+        if (span.begin == last.begin) {
+            last.kind = span.kind;
+        } else if (span.begin > last.begin && span.kind != last.kind) {
+            run.elements.push_back(span);
+        }
+    }
+    writeMemo(run, cast);
+    if (!rec.settled) {
+        run.memo.push_back("A szimuláció a lépésszám korlátjánál megállt.");
+    }
+    return run;
+}
+
+std::string devicesText(DeviceSet set, const std::vector<DeviceInfo>& devices) {
+    std::string out;
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        if ((set & (1U << i)) != 0) {
+            out += (out.empty() ? "" : ", ") + devices[i].name;
+        }
+    }
+    return out.empty() ? "—" : out;
+}
+
+} // namespace i2c::buszesem

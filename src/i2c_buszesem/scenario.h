@@ -1,0 +1,107 @@
+// The shared-bus scenarios: clock stretching, arbitration with clock synchronisation, the
+// general call, the START byte, entering Hs-mode, clearing a stuck bus and the SMBus packet
+// error code. Each runs its devices on one open-drain bus and reports what the lines say.
+#pragma once
+
+#include "i2c/bit_rows.h"
+#include "i2c/bus/decoder.h"
+#include "i2c/bus/speed_mode.h"
+#include "i2c/element_kind.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace i2c::buszesem {
+
+enum class ScenarioKind { Stretch, Arbitration, GeneralCall, StartByte, HsEntry, BusClear, Pec };
+
+inline constexpr std::array<ScenarioKind, 7> allScenarioKinds = {
+    ScenarioKind::Stretch,  ScenarioKind::Arbitration, ScenarioKind::GeneralCall,
+    ScenarioKind::StartByte, ScenarioKind::HsEntry,    ScenarioKind::BusClear,
+    ScenarioKind::Pec};
+
+// "stretch", "arbitration", … (command line and JSON).
+std::string_view scenarioKey(ScenarioKind kind);
+std::optional<ScenarioKind> scenarioFromKey(std::string_view key);
+// "Órajel-nyújtás (clock stretching)", … as the page lists them.
+std::string_view scenarioCaption(ScenarioKind kind);
+
+struct ScenarioSettings {
+    ScenarioKind kind = ScenarioKind::Stretch;
+    int address = 0x50;              // 7-bit, 08h … 77h
+    std::vector<int> data{0x12, 0x34}; // 1 … 4 bytes
+    double rate = 100000;            // bit/s
+    double stretchUs = 20;           // stretch: how much longer the slave holds SCL low
+    int stretchAfter = 0;            // … after the acknowledge of this byte (0: the address)
+    int address2 = 0x52;             // arbitration: the second master's slave; general call: S2
+    std::vector<int> data2{0x56};
+    double rate2 = 80000;
+    int secondByte = 0x06;           // general call
+    int masterCode = 1;              // hs-entry: XXX of 0000 1XXX
+    double hsRate = 3400000;
+    int stuckBits = 5;               // bus-clear: SCL pulses the slave still holds SDA low for
+};
+
+// Settings whose ranges are right but which cannot run together.
+enum class Contradiction { None, StretchBeyondData, SameTransfers };
+Contradiction contradictionOf(const ScenarioSettings& s);
+// Why, in the program's words.
+std::string contradictionText(Contradiction c, const ScenarioSettings& s);
+
+enum class Role { Master, Slave };
+
+struct DeviceInfo {
+    std::string name; // "M1", "M2", "S1", "S2"
+    Role role = Role::Master;
+};
+
+// Which devices did something: bit i for device i.
+using DeviceSet = std::uint32_t;
+
+struct ScenarioEvent {
+    bus::BusEvent event;
+    DeviceSet by = 0;
+};
+
+struct ScenarioRow {
+    bus::Tick at = 0;
+    DeviceSet by = 0;
+    BitRow row;
+    ElementKind kind = ElementKind::Plain;
+};
+
+// From `begin` on, SDA belongs to this protocol element (for its colour).
+struct ElementSpan {
+    bus::Tick begin = 0;
+    ElementKind kind = ElementKind::Idle;
+};
+
+struct Arbitration {
+    std::size_t winner = 0; // device index
+    bus::Tick lostAt = 0;
+};
+
+struct ScenarioRun {
+    ScenarioSettings settings;
+    bus::SpeedMode mode = bus::SpeedMode::Sm;
+    std::vector<DeviceInfo> devices;
+    std::vector<bus::TwoWireCapture> drives; // per device, in the order of devices
+    bus::TwoWireCapture lines;
+    std::vector<ScenarioEvent> events;      // the decoder's reading of the lines
+    std::vector<ScenarioRow> rows;
+    std::vector<ElementSpan> elements;
+    std::vector<std::string> memo;
+    std::optional<Arbitration> arbitration;
+};
+
+// Runs settings without a contradiction (the caller checks); ranges are taken as given.
+ScenarioRun runScenario(const ScenarioSettings& settings);
+
+// "M1, M2", or "—" for nobody.
+std::string devicesText(DeviceSet set, const std::vector<DeviceInfo>& devices);
+
+} // namespace i2c::buszesem

@@ -1,0 +1,91 @@
+#include "i2c_buszesem/scenario_chart.h"
+
+#include "i2c/colour.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace i2c::buszesem {
+
+namespace {
+
+LevelPair laneAt(int fromBottom) {
+    const double base = 0.3 + laneStep * fromBottom;
+    return {base, base + laneHeight};
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+} // namespace
+
+std::string laneSeries(const std::string& device, bool scl) {
+    return "lab_i2c_busz_" + (device.empty() ? std::string() : lower(device) + "_") + (scl ? "scl" : "sda");
+}
+
+Trace colouredTrace(const bus::Line& line, const LevelPair& lane, const std::vector<ElementSpan>& spans,
+                    bus::Tick from, bus::Tick to) {
+    Trace out;
+    out.reserve(line.edges.size() + spans.size() + 2);
+    std::size_t e = 0;
+    std::size_t s = 0;
+    bool level = line.initial;
+    auto colourAt = [&](bus::Tick at) {
+        while (s + 1 < spans.size() && spans[s + 1].begin <= at) {
+            ++s;
+        }
+        return spans.empty() ? useSeriesColour : colourOf(spans[s].kind);
+    };
+    for (; e < line.edges.size() && line.edges[e].at() <= from; ++e) {
+        level = line.edges[e].level;
+    }
+    bus::Tick at = from;
+    Colour colour = colourAt(at);
+    out.push_back({bus::toUs(from), lane.of(level), colour});
+    // Up to the next boundary, a change of the line or the start of the next element, the
+    // level and the colour stay.
+    while (at < to) {
+        const bus::Tick edgeAt = e < line.edges.size() ? line.edges[e].at() : to;
+        const bus::Tick spanAt = s + 1 < spans.size() ? spans[s + 1].begin : to;
+        const bus::Tick next = std::min({edgeAt, spanAt, to});
+        out.push_back({bus::toUs(next), lane.of(level), colour});
+        for (; e < line.edges.size() && line.edges[e].at() == next; ++e) {
+            level = line.edges[e].level;
+        }
+        at = next;
+        colour = colourAt(at);
+    }
+    return out;
+}
+
+ScenarioChart chartOf(const ScenarioRun& run) {
+    ScenarioChart chart;
+    const int devices = std::min(static_cast<int>(run.devices.size()), maxDevices);
+    const int lanes = 2 * devices + 2;
+    const bus::Tick end = run.lines.end;
+    auto add = [&](const std::string& device, bool scl, const bus::Line& line, int fromBottom) {
+        ScenarioLane l;
+        l.caption = device.empty() ? (scl ? "SCL" : "SDA") : device + (scl ? " SCL" : " SDA");
+        l.series = laneSeries(device, scl);
+        l.wire = device.empty() ? l.caption : device + (scl ? "_SCL" : "_SDA");
+        l.lane = laneAt(fromBottom);
+        l.clock = scl;
+        l.points = colouredTrace(line, l.lane, scl ? std::vector<ElementSpan>{} : run.elements, 0, end);
+        chart.lanes.push_back(std::move(l));
+    };
+    for (int d = 0; d < devices; ++d) {
+        const auto i = static_cast<std::size_t>(d);
+        const int top = lanes - 1 - 2 * d;
+        add(run.devices[i].name, false, run.drives[i].sda, top);
+        add(run.devices[i].name, true, run.drives[i].scl, top - 1);
+    }
+    add("", false, run.lines.sda, 1);
+    add("", true, run.lines.scl, 0);
+    chart.bottom = {0, bus::toUs(end)};
+    chart.left = {0, laneStep * lanes};
+    return chart;
+}
+
+} // namespace i2c::buszesem

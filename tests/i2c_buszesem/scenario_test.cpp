@@ -1,0 +1,416 @@
+#include "i2c_buszesem/scenario.h"
+
+#include "i2c/bus/smbus_pec.h"
+#include "i2c/bus/open_drain_bus.h"
+#include "i2c_buszesem/bus_devices.h"
+#include "i2c_buszesem/scenario_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+
+namespace i2c::buszesem {
+namespace {
+
+using bus::BusEvent;
+using bus::EventKind;
+using bus::Tick;
+
+// The level of a line just after every change at `at` has been applied.
+bool levelAt(const bus::Line& line, Tick at) {
+    bool level = line.initial;
+    for (const bus::Edge& e : line.edges) {
+        if (e.at() > at) {
+            break;
+        }
+        level = e.level;
+    }
+    return level;
+}
+
+// Every instant at which any drive or line changes.
+std::set<Tick> instants(const ScenarioRun& run) {
+    std::set<Tick> out{0};
+    auto addLine = [&](const bus::Line& l) {
+        for (const bus::Edge& e : l.edges) {
+            out.insert(e.at());
+        }
+    };
+    for (const bus::TwoWireCapture& d : run.drives) {
+        addLine(d.scl);
+        addLine(d.sda);
+    }
+    addLine(run.lines.scl);
+    addLine(run.lines.sda);
+    return out;
+}
+
+void expectWiredAnd(const ScenarioRun& run) {
+    for (Tick at : instants(run)) {
+        bool scl = true;
+        bool sda = true;
+        for (const bus::TwoWireCapture& d : run.drives) {
+            scl = scl && levelAt(d.scl, at);
+            sda = sda && levelAt(d.sda, at);
+        }
+        ASSERT_EQ(levelAt(run.lines.scl, at), scl) << "SCL at " << at;
+        ASSERT_EQ(levelAt(run.lines.sda, at), sda) << "SDA at " << at;
+    }
+}
+
+std::vector<BusEvent> eventsOf(const ScenarioRun& run) {
+    std::vector<BusEvent> out;
+    for (const ScenarioEvent& e : run.events) {
+        out.push_back(e.event);
+    }
+    return out;
+}
+
+// The events without their times, as a test states them: "S A50W + D12 + P".
+std::string script(const std::vector<BusEvent>& events) {
+    std::ostringstream out;
+    for (const BusEvent& e : events) {
+        if (out.tellp() > 0) {
+            out << ' ';
+        }
+        switch (e.kind) {
+        case EventKind::Start:
+            out << 'S';
+            break;
+        case EventKind::RepeatedStart:
+            out << "Sr";
+            break;
+        case EventKind::Stop:
+            out << 'P';
+            break;
+        case EventKind::Address:
+            out << 'A' << std::hex << std::uppercase << e.value << std::dec
+                << (e.rw == Direction::Read ? 'R' : 'W');
+            break;
+        case EventKind::Data:
+            out << 'D' << std::hex << std::uppercase << e.value << std::dec;
+            break;
+        case EventKind::Ack:
+            out << '+';
+            break;
+        case EventKind::Nack:
+            out << '-';
+            break;
+        }
+    }
+    return out.str();
+}
+
+std::string writeScript(int address, const std::vector<int>& data) {
+    std::ostringstream out;
+    out << 'A' << std::hex << std::uppercase << address << "W +";
+    for (int d : data) {
+        out << " D" << d << " +";
+    }
+    return out.str();
+}
+
+// What every run must satisfy, whatever the scenario.
+void expectSound(const ScenarioRun& run) {
+    expectWiredAnd(run);
+    EXPECT_EQ(eventsOf(run), bus::decode(run.lines));
+    ASSERT_FALSE(run.memo.empty());
+    for (const std::string& line : run.memo) {
+        EXPECT_EQ(line.find("lépésszám"), std::string::npos) << line;
+    }
+    for (std::size_t i = 1; i < run.elements.size(); ++i) {
+        EXPECT_LT(run.elements[i - 1].begin, run.elements[i].begin);
+    }
+}
+
+std::vector<int> randomBytes(std::mt19937& rng, int count) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i) {
+        out.push_back(static_cast<int>(rng() % 256));
+    }
+    return out;
+}
+
+ScenarioSettings randomSettings(ScenarioKind kind, std::mt19937& rng) {
+    ScenarioSettings s;
+    s.kind = kind;
+    s.address = 8 + static_cast<int>(rng() % 112);
+    s.data = randomBytes(rng, 1 + static_cast<int>(rng() % 4));
+    const double rates[] = {10000, 100000, 250000, 400000, 1000000};
+    s.rate = rates[rng() % 5];
+    s.stretchUs = static_cast<double>(rng() % 500) / 4;
+    s.stretchAfter = static_cast<int>(rng() % (s.data.size() + 1));
+    s.address2 = 8 + static_cast<int>(rng() % 112);
+    s.data2 = randomBytes(rng, 1 + static_cast<int>(rng() % 4));
+    s.rate2 = rates[rng() % 5];
+    s.secondByte = static_cast<int>(rng() % 256);
+    s.masterCode = static_cast<int>(rng() % 8);
+    s.hsRate = 100000 + static_cast<double>(rng() % 3300001);
+    s.stuckBits = 1 + static_cast<int>(rng() % 9);
+    if (kind == ScenarioKind::HsEntry) {
+        s.rate = std::min(s.rate, 400000.0);
+    }
+    return s;
+}
+
+TEST(ScenarioTest, EveryScenarioOverRandomSettingsKeepsItsRules) {
+    std::mt19937 rng(20261215);
+    for (ScenarioKind kind : allScenarioKinds) {
+        for (int round = 0; round < 40; ++round) {
+            const ScenarioSettings s = randomSettings(kind, rng);
+            if (contradictionOf(s) != Contradiction::None) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(scenarioKey(kind)) + " round " + std::to_string(round));
+            const ScenarioRun run = runScenario(s);
+            expectSound(run);
+            const std::string events = script(eventsOf(run));
+            switch (kind) {
+            case ScenarioKind::Stretch:
+            case ScenarioKind::Pec: {
+                std::vector<int> data = s.data;
+                if (kind == ScenarioKind::Pec) {
+                    std::vector<int> message{s.address << 1};
+                    message.insert(message.end(), s.data.begin(), s.data.end());
+                    data.push_back(bus::smbusPec(message));
+                }
+                EXPECT_EQ(events, "S " + writeScript(s.address, data) + " P");
+                break;
+            }
+            case ScenarioKind::GeneralCall: {
+                std::ostringstream second;
+                second << std::hex << std::uppercase << s.secondByte;
+                EXPECT_EQ(events, "S A0W + D" + second.str() + (generalCallTakes(s.secondByte) ? " +" : " -") + " P");
+                break;
+            }
+            case ScenarioKind::StartByte:
+                EXPECT_EQ(events, "S A0R - Sr " + writeScript(s.address, s.data) + " P");
+                break;
+            case ScenarioKind::HsEntry: {
+                const int code = 0x08 | s.masterCode;
+                std::ostringstream head;
+                head << "S A" << std::hex << std::uppercase << (code >> 1) << ((code & 1) != 0 ? 'R' : 'W') << " - Sr ";
+                EXPECT_EQ(events, head.str() + writeScript(s.address, s.data) + " P");
+                break;
+            }
+            case ScenarioKind::BusClear:
+                EXPECT_EQ(events, "S P");
+                break;
+            case ScenarioKind::Arbitration:
+                break; // below
+            }
+        }
+    }
+}
+
+// The transfer as the bytes go on the bus: the address byte (with W), then the data.
+std::vector<int> onTheBus(int address, const std::vector<int>& data) {
+    std::vector<int> out{address << 1};
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
+}
+
+// Bit by bit, the master with the first 0 where the other sends 1 wins.
+std::size_t expectedWinner(const ScenarioSettings& s) {
+    const std::vector<int> one = onTheBus(s.address, s.data);
+    const std::vector<int> two = onTheBus(s.address2, s.data2);
+    for (std::size_t i = 0; i < std::min(one.size(), two.size()); ++i) {
+        if (one[i] != two[i]) {
+            for (int b = 7; b >= 0; --b) {
+                const int x = (one[i] >> b) & 1;
+                const int y = (two[i] >> b) & 1;
+                if (x != y) {
+                    return x == 0 ? 0 : 1;
+                }
+            }
+        }
+    }
+    ADD_FAILURE() << "no difference";
+    return 0;
+}
+
+TEST(ScenarioTest, ArbitrationIsWonByTheFirstZeroAndTheLoserDrivesNoZeroAfterwards) {
+    std::mt19937 rng(7);
+    int runs = 0;
+    for (int round = 0; round < 120; ++round) {
+        ScenarioSettings s = randomSettings(ScenarioKind::Arbitration, rng);
+        if (round % 3 == 0) {
+            s.address2 = s.address; // decided by the data
+        }
+        if (contradictionOf(s) != Contradiction::None) {
+            continue;
+        }
+        ++runs;
+        SCOPED_TRACE("round " + std::to_string(round));
+        const ScenarioRun run = runScenario(s);
+        expectSound(run);
+        ASSERT_TRUE(run.arbitration.has_value());
+        const std::size_t winner = expectedWinner(s);
+        EXPECT_EQ(run.arbitration->winner, winner);
+        const std::size_t loser = 1 - winner;
+        const Tick lostAt = run.arbitration->lostAt;
+        const bus::Line& loserSda = run.drives[loser].sda;
+        EXPECT_TRUE(levelAt(loserSda, lostAt));
+        for (const bus::Edge& e : loserSda.edges) {
+            EXPECT_FALSE(e.at() > lostAt && !e.level) << "the loser pulled SDA low at " << e.at();
+        }
+        const std::vector<int>& data = winner == 0 ? s.data : s.data2;
+        const int address = winner == 0 ? s.address : s.address2;
+        EXPECT_EQ(script(eventsOf(run)), "S " + writeScript(address, data) + " P");
+    }
+    EXPECT_GT(runs, 60);
+}
+
+TEST(ScenarioTest, SynchronisedClockIsLowForTheLongerAndHighForTheShorterTime) {
+    ScenarioSettings s;
+    s.kind = ScenarioKind::Arbitration;
+    s.address = 0x50;
+    s.address2 = 0x52;
+    s.rate = 100000;
+    s.rate2 = 40000;
+    const ScenarioRun run = runScenario(s);
+    const bus::ClockPlan fast = bus::planClock(run.mode, s.rate, 0, 0);
+    const bus::ClockPlan slow = bus::planClock(run.mode, s.rate2, 0, 0);
+    const auto& scl = run.lines.scl.edges;
+    // The first whole low and high phases after START, while both masters clock.
+    ASSERT_GE(scl.size(), 4U);
+    EXPECT_EQ(scl[1].at() - scl[0].at(), std::max(fast.low, slow.low));
+    EXPECT_EQ(scl[2].at() - scl[1].at(), std::min(fast.high, slow.high));
+    EXPECT_EQ(run.arbitration->winner, 0U); // 50h = 1010000 beats 52h = 1010010
+}
+
+TEST(ScenarioTest, StretchingLengthensTheLowPhaseByTheHold) {
+    for (int after = 0; after <= 2; ++after) {
+        ScenarioSettings s;
+        s.kind = ScenarioKind::Stretch;
+        s.stretchAfter = after;
+        s.stretchUs = 37.5;
+        const ScenarioRun run = runScenario(s);
+        const bus::ClockPlan plan = bus::planClock(run.mode, s.rate, 0, 0);
+        const auto& scl = run.lines.scl.edges;
+        // Edges: the fall after START, then a rise and a fall per bit.
+        const std::size_t fall = static_cast<std::size_t>(18 * (after + 1));
+        ASSERT_GT(scl.size(), fall + 1);
+        ASSERT_FALSE(scl[fall].level);
+        EXPECT_EQ(scl[fall + 1].at() - scl[fall].at(), plan.low + bus::fromUs(37.5)) << after;
+        EXPECT_EQ(scl[fall - 1].at() - scl[fall - 2].at(), plan.low) << after;
+        // The master let go of SCL after its own low time; the slave held it.
+        EXPECT_TRUE(levelAt(run.drives[0].scl, scl[fall].at() + plan.low));
+        EXPECT_FALSE(levelAt(run.drives[1].scl, scl[fall].at() + plan.low));
+    }
+}
+
+TEST(ScenarioTest, BusClearNeedsOnePulsePerStuckBitAtMostNine) {
+    for (int stuck = 1; stuck <= 9; ++stuck) {
+        ScenarioSettings s;
+        s.kind = ScenarioKind::BusClear;
+        s.stuckBits = stuck;
+        const ScenarioRun run = runScenario(s);
+        int pulses = 0;
+        for (const ScenarioRow& row : run.rows) {
+            pulses += row.row.type == "SCL impulzus" ? 1 : 0;
+        }
+        EXPECT_EQ(pulses, stuck);
+        ASSERT_EQ(run.rows.size(), static_cast<std::size_t>(stuck) + 2);
+        EXPECT_EQ(run.rows.back().row, stopRow());
+        // Every pulse but the last reads the slave's 0; the last finds SDA released.
+        EXPECT_EQ(run.rows[static_cast<std::size_t>(stuck) - 1].row.value, "1");
+        EXPECT_EQ(devicesText(run.rows[static_cast<std::size_t>(stuck) - 1].by, run.devices), "—");
+        EXPECT_EQ(devicesText(run.rows.front().by, run.devices), stuck == 1 ? "—" : "S1");
+    }
+}
+
+TEST(ScenarioTest, PecIsTheSmbusCrc8) {
+    EXPECT_EQ(bus::smbusPec({'a', 'b', 'c'}), 0x5F);
+    EXPECT_EQ(bus::smbusPec({'1', '2', '3', '4', '5', '6', '7', '8', '9'}), 0xF4);
+    EXPECT_EQ(bus::smbusPec({}), 0x00);
+    ScenarioSettings s;
+    s.kind = ScenarioKind::Pec;
+    s.data = {'a', 'b', 'c'};
+    const ScenarioRun run = runScenario(s);
+    const BusEvent last = run.events[run.events.size() - 3].event;
+    EXPECT_EQ(last.kind, EventKind::Data);
+    EXPECT_EQ(last.value, bus::smbusPec({0xA0, 'a', 'b', 'c'}));
+}
+
+TEST(ScenarioTest, TheTableNamesWhoDroveEachBit) {
+    ScenarioSettings s;
+    s.kind = ScenarioKind::Arbitration;
+    s.address = 0x50;  // 101 0000
+    s.address2 = 0x58; // 101 1000: M2 loses at the 4th bit
+    s.data = {0x11};
+    s.data2 = {0x22};
+    const ScenarioRun run = runScenario(s);
+    std::vector<std::string> who;
+    for (const ScenarioRow& row : run.rows) {
+        who.push_back(devicesText(row.by, run.devices));
+    }
+    // START, seven address bits, R/W, ACK, …
+    const std::vector<std::string> expected = {"M1, M2", "M1, M2", "M1, M2", "M1, M2", "M1", "M1", "M1", "M1", "M1", "S1"};
+    EXPECT_EQ(std::vector<std::string>(who.begin(), who.begin() + 10), expected);
+    EXPECT_EQ(run.rows[9].row, ackRow(false));
+    EXPECT_EQ(run.devices.size(), 4U);
+}
+
+TEST(ScenarioTest, ContradictionsAreNamed) {
+    ScenarioSettings s;
+    s.kind = ScenarioKind::Stretch;
+    s.data = {1, 2};
+    s.stretchAfter = 3;
+    EXPECT_EQ(contradictionOf(s), Contradiction::StretchBeyondData);
+    EXPECT_NE(contradictionText(Contradiction::StretchBeyondData, s).find("csak 2 adatbájt"), std::string::npos);
+    s.kind = ScenarioKind::Arbitration;
+    s.address2 = s.address;
+    s.data2 = {1};
+    EXPECT_EQ(contradictionOf(s), Contradiction::SameTransfers);
+    s.data2 = {3};
+    EXPECT_EQ(contradictionOf(s), Contradiction::None);
+}
+
+TEST(ScenarioTest, ChartHasALanePairPerDeviceAboveTheBusLines) {
+    ScenarioSettings s;
+    s.kind = ScenarioKind::GeneralCall;
+    const ScenarioRun run = runScenario(s);
+    const ScenarioChart chart = chartOf(run);
+    std::vector<std::string> captions;
+    for (const ScenarioLane& l : chart.lanes) {
+        captions.push_back(l.caption);
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"M1 SDA", "M1 SCL", "S1 SDA", "S1 SCL", "S2 SDA", "S2 SCL", "SDA", "SCL"}));
+    EXPECT_EQ(chart.lanes[6].series, "lab_i2c_busz_sda");
+    EXPECT_EQ(chart.lanes[0].wire, "M1_SDA");
+    EXPECT_GT(chart.lanes[0].lane.low, chart.lanes[1].lane.high);
+    // SDA takes the element colours: green at START, red at STOP.
+    const Trace& sda = chart.lanes[6].points;
+    std::set<Colour> colours;
+    for (const TracePoint& p : sda) {
+        colours.insert(p.colour);
+    }
+    EXPECT_TRUE(colours.count(colourOf(ElementKind::Start)));
+    EXPECT_TRUE(colours.count(colourOf(ElementKind::Stop)));
+    EXPECT_TRUE(colours.count(colourOf(ElementKind::Ack)));
+    // Reading the coloured trace back gives the line.
+    const bus::Line back = bus::lineOfTrace(sda, chart.lanes[6].lane, false);
+    EXPECT_EQ(back.edges.size(), run.lines.sda.edges.size());
+}
+
+TEST(OpenDrainBusTest, ChangesThatCancelAtOneInstantLeaveNoEdge) {
+    bus::OpenDrainBus b({{true, true}, {true, true}});
+    b.drive(0, 100, {true, false});
+    b.drive(1, 200, {true, false});
+    b.drive(0, 300, {true, true});
+    EXPECT_FALSE(b.sda());
+    b.drive(1, 400, {true, true}); // released …
+    b.drive(0, 400, {true, false}); // … and pulled by the other at the same instant
+    const bus::TwoWireCapture lines = b.lines(500);
+    ASSERT_EQ(lines.sda.edges.size(), 1U);
+    EXPECT_EQ(lines.sda.edges[0].begin, 100);
+    EXPECT_EQ(b.driverLines(0).sda.edges.size(), 3U);
+    EXPECT_EQ(lines.end, 500);
+}
+
+} // namespace
+} // namespace i2c::buszesem
