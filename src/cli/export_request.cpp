@@ -96,7 +96,22 @@ const std::map<Kind, std::set<std::string>> allowed = {
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
     {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate"}},
-    {Kind::Check, {"--mode", "--scl", "--sda"}}};
+    {Kind::Check, {"--mode", "--scl", "--sda"}},
+    {Kind::Scenario,
+     {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
+      "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}}};
+
+using i2c::buszesem::ScenarioKind;
+
+// The options each scenario reads besides --kind; the others are refused, not ignored.
+const std::map<ScenarioKind, std::set<std::string>> scenarioOptions = {
+    {ScenarioKind::Stretch, {"--address", "--data", "--rate", "--stretch-us", "--stretch-after"}},
+    {ScenarioKind::Arbitration, {"--address", "--data", "--rate", "--address2", "--data2", "--rate2"}},
+    {ScenarioKind::GeneralCall, {"--address", "--address2", "--rate", "--second-byte"}},
+    {ScenarioKind::StartByte, {"--address", "--data", "--rate"}},
+    {ScenarioKind::HsEntry, {"--address", "--data", "--rate", "--master-code", "--hs-rate"}},
+    {ScenarioKind::BusClear, {"--address", "--rate", "--stuck-bits"}},
+    {ScenarioKind::Pec, {"--address", "--data", "--rate"}}};
 
 // Options that are switches and take no value.
 const std::set<std::string> flags = {"--real-timing"};
@@ -139,6 +154,60 @@ void checkRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.checkMode = speedMode(o);
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
+}
+
+void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    if (!o.count("--kind")) {
+        throw Invalid{"--kind is needed: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec"};
+    }
+    std::vector<std::string> keys;
+    for (ScenarioKind k : i2c::buszesem::allScenarioKinds) {
+        keys.emplace_back(i2c::buszesem::scenarioKey(k));
+    }
+    i2c::buszesem::ScenarioSettings& s = r.scenario;
+    s.kind = *i2c::buszesem::scenarioFromKey(choice("--kind", o["--kind"], keys));
+    for (const auto& [option, value] : o) {
+        if (option != "--kind" && option != "--format" && option != "--output" &&
+            !scenarioOptions.at(s.kind).count(option)) {
+            throw Invalid{option + " is not a setting of --kind " + o["--kind"]};
+        }
+    }
+    const auto integer = [&](const std::string& option, int minimum, int maximum, int fallback) {
+        return o.count(option) ? number(option, o[option], minimum, maximum) : fallback;
+    };
+    const auto decimal = [&](const std::string& option, double minimum, double maximum, double fallback,
+                             const char* unit) {
+        return o.count(option) ? decimalNumber(option, o[option], minimum, maximum, unit) : fallback;
+    };
+    const auto list = [&](const std::string& option, const std::vector<int>& fallback) {
+        return o.count(option) ? numberList(option, o[option], 1, 4, 0, 255) : fallback;
+    };
+    const bool hs = s.kind == ScenarioKind::HsEntry;
+    s.address = integer("--address", 8, 119, s.address);
+    s.address2 = integer("--address2", 8, 119, s.address2);
+    s.data = list("--data", s.data);
+    s.data2 = list("--data2", s.data2);
+    s.rate = integer("--rate", 10000, hs ? 400000 : 1000000, hs ? 400000 : 100000);
+    s.rate2 = integer("--rate2", 10000, 1000000, static_cast<int>(s.rate2));
+    s.stretchUs = decimal("--stretch-us", 0, 10000, s.stretchUs, "microseconds");
+    s.stretchAfter = integer("--stretch-after", 0, 4, s.stretchAfter);
+    s.secondByte = integer("--second-byte", 0, 255, s.secondByte);
+    s.masterCode = integer("--master-code", 0, 7, s.masterCode);
+    s.hsRate = integer("--hs-rate", 100000, 3400000, static_cast<int>(s.hsRate));
+    s.stuckBits = integer("--stuck-bits", 1, 9, s.stuckBits);
+    if (s.kind == ScenarioKind::Pec && !o.count("--data")) {
+        s.data = {'a', 'b', 'c'};
+    }
+    switch (i2c::buszesem::contradictionOf(s)) {
+    case i2c::buszesem::Contradiction::StretchBeyondData:
+        throw Invalid{"--stretch-after " + std::to_string(s.stretchAfter) + " names a data byte that does not exist: --data has " +
+                      std::to_string(s.data.size())};
+    case i2c::buszesem::Contradiction::SameTransfers:
+        throw Invalid{"the two masters send the same address and data up to the end of the shorter transfer: "
+                      "arbitration cannot decide; give a different --address2 or --data2"};
+    case i2c::buszesem::Contradiction::None:
+        break;
+    }
 }
 
 bool isTenBit(PacketType t) {
@@ -249,14 +318,15 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
     }
     try {
         if (arguments.empty()) {
-            throw Invalid{"a command is needed: frame, packet, transaction, timing or check (see --help)"};
+            throw Invalid{"a command is needed: frame, packet, transaction, timing, check or scenario (see --help)"};
         }
         ExportRequest r;
         const std::string command =
-            choice("the command", arguments[0], {"frame", "packet", "transaction", "timing", "check"});
+            choice("the command", arguments[0], {"frame", "packet", "transaction", "timing", "check", "scenario"});
         const std::map<std::string, Kind> kinds = {{"frame", Kind::Frame}, {"packet", Kind::Packet},
                                                    {"transaction", Kind::Transaction},
-                                                   {"timing", Kind::Timing}, {"check", Kind::Check}};
+                                                   {"timing", Kind::Timing}, {"check", Kind::Check},
+                                                   {"scenario", Kind::Scenario}};
         r.kind = kinds.at(command);
         std::size_t first = 1;
         if (r.kind == Kind::Check) {
@@ -317,6 +387,9 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
         case Kind::Check:
             checkRequest(r, options);
             break;
+        case Kind::Scenario:
+            scenarioRequest(r, options);
+            break;
         }
         return r;
     } catch (const Invalid& invalid) {
@@ -339,12 +412,20 @@ std::string usageText() {
                 [--rate BPS]                       (json, svg, png or vcd)
   i2csim-export check FILE.vcd --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
                                                    (json only)
+  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
+                [--address N] [--data N,…] [--rate BPS]
+                stretch:      [--stretch-us US] [--stretch-after 0..4]
+                arbitration:  [--address2 N] [--data2 N,…] [--rate2 BPS]
+                general-call: [--second-byte N] [--address2 N]
+                hs-entry:     [--master-code 0..7] [--hs-rate BPS]
+                bus-clear:    [--stuck-bits 1..9]
   common: --format json|vcd|csv|svg|png [--output FILE]
 
 Numbers are decimal or 0x-hex (--vdd, --rp, --cb and --iol take decimals). A missing option
 takes the window's designed value; timing takes the mode's fastest rate, 3.3 V, 200 pF, the
 mode's sink current and the largest E12 resistor that fits. --real-timing draws the
-transaction with the timing of the rate's speed mode.
+transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
+data 1 to 4 bytes; rates default to 100000 (hs-entry: 400000, then --hs-rate 3400000).
 Output goes to standard output unless --output is given; svg and png need a file.
 )";
 }

@@ -6,6 +6,7 @@
 #include "i2c/bus/speed_mode.h"
 #include "i2c/capture/vcd_reader.h"
 #include "i2c_advetszim/transaction.h"
+#include "i2c_buszesem/scenario.h"
 #include "i2c_idozites/timing_scene.h"
 
 #include <string>
@@ -14,7 +15,7 @@
 
 namespace cli {
 
-enum class Kind { Frame, Packet, Transaction, Timing, Check };
+enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario };
 enum class Format { Json, Vcd, Csv, Svg, Png };
 
 struct ExportRequest {
@@ -24,6 +25,7 @@ struct ExportRequest {
     i2c::PacketSettings packet;
     i2c::TransactionSettings transaction;
     i2c::idozites::TimingSettings timing;
+    i2c::buszesem::ScenarioSettings scenario;
     std::string input; // check: the recording
     i2c::capture::ChannelChoice channels;
     i2c::bus::SpeedMode checkMode = i2c::bus::SpeedMode::Sm;

@@ -6,6 +6,7 @@
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
 #include "i2c_advetszim/table_rows.h"
 #include "i2c_advetszim/real_timing.h"
+#include "i2c_buszesem/ui/bus_events_page.h"
 #include "i2c_idozites/ui/timing_page.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c/bus/timing_texts.h"
@@ -248,6 +249,105 @@ ExportScene transactionScene(const ExportRequest& r) {
     return s;
 }
 
+// A level list as steps: each [t, level] holds from t until the next point.
+QJsonArray stepsJson(const bus::Line& line) {
+    QJsonArray out{QJsonArray{0.0, line.initial ? 1 : 0}};
+    for (const bus::Edge& e : line.edges) {
+        out.append(QJsonArray{bus::toUs(e.at()), e.level ? 1 : 0});
+    }
+    return out;
+}
+
+QJsonObject linesJson(const bus::TwoWireCapture& c) {
+    return {{"scl", stepsJson(c.scl)}, {"sda", stepsJson(c.sda)}};
+}
+
+const char* eventKindKey(bus::EventKind kind) {
+    switch (kind) {
+    case bus::EventKind::Start:
+        return "start";
+    case bus::EventKind::RepeatedStart:
+        return "repeated-start";
+    case bus::EventKind::Stop:
+        return "stop";
+    case bus::EventKind::Address:
+        return "address";
+    case bus::EventKind::Data:
+        return "data";
+    case bus::EventKind::Ack:
+        return "ack";
+    case bus::EventKind::Nack:
+        return "nack";
+    }
+    return "";
+}
+
+QJsonObject eventJson(const bus::BusEvent& e) {
+    const bool byte = e.kind == bus::EventKind::Address || e.kind == bus::EventKind::Data;
+    return {{"t", bus::toUs(e.at)},
+            {"kind", eventKindKey(e.kind)},
+            {"value", byte ? QJsonValue(e.value) : QJsonValue()},
+            {"rw", byte ? QJsonValue(e.rw == Direction::Read ? "R" : "W") : QJsonValue()},
+            {"tenBit", e.tenBit}};
+}
+
+ExportScene scenarioScene(const ExportRequest& r) {
+    using namespace buszesem;
+    ExportScene s;
+    const ScenarioRun run = runScenario(r.scenario);
+    const ScenarioChart chart = chartOf(run);
+    for (const std::vector<std::string>& row : tableText(run)) {
+        QStringList cells;
+        for (const std::string& cell : row) {
+            cells << q(cell);
+        }
+        s.table.push_back(cells);
+    }
+    QJsonArray devices;
+    QJsonObject drives;
+    for (std::size_t i = 0; i < run.devices.size(); ++i) {
+        const DeviceInfo& d = run.devices[i];
+        devices.append(QJsonObject{{"name", q(d.name)}, {"role", d.role == Role::Master ? "master" : "slave"}});
+        drives[q(d.name)] = linesJson(run.drives[i]);
+    }
+    QJsonArray events;
+    for (const ScenarioEvent& e : run.events) {
+        QJsonObject o = eventJson(e.event);
+        o["by"] = q(devicesText(e.by, run.devices));
+        events.append(o);
+    }
+    QJsonArray memo;
+    for (const std::string& line : run.memo) {
+        memo.append(q(line));
+    }
+    s.json = {{"kind", q(std::string(scenarioKey(run.settings.kind)))},
+              {"mode", q(std::string(bus::modeKey(run.mode)))},
+              {"devices", devices},
+              {"drives", drives},
+              {"lines", linesJson(run.lines)},
+              {"events", events},
+              {"table", rowsJson(s.table)},
+              {"memo", memo}};
+    if (run.arbitration) {
+        s.json["arbitration"] = QJsonObject{{"winner", q(run.devices[run.arbitration->winner].name)},
+                                            {"lostAt", bus::toUs(run.arbitration->lostAt)}};
+    }
+    s.model.setBackground(0xFFFFFF);
+    for (const ScenarioLane& lane : chart.lanes) {
+        Series series = laneSeriesOf(lane.device, lane.clock);
+        series.points = lane.points;
+        s.model.series().push_back(std::move(series));
+    }
+    s.model.setLeftRange(chart.left.minimum, chart.left.maximum);
+    s.model.setBottomRange(chart.bottom.minimum, chart.bottom.maximum);
+    s.model.setTimeLabelsVisible(true);
+    s.size = {739, 400};
+    s.name = "lab_i2c_busz_chart";
+    s.wires = scenarioChartExport(chart, [table = s.table] { return table; });
+    s.wires.vcdComment = QString("i2csim scenario %1, time unit 1 us").arg(q(std::string(scenarioKey(run.settings.kind))));
+    return s;
+}
+
 } // namespace
 
 ExportScene buildScene(const ExportRequest& request) {
@@ -262,6 +362,8 @@ ExportScene buildScene(const ExportRequest& request) {
         return timingScene(request);
     case Kind::Check:
         return checkScene(request);
+    case Kind::Scenario:
+        return scenarioScene(request);
     }
     return frameScene(request);
 }

@@ -33,7 +33,8 @@ InfoPanel::InfoPanel(const Environment& environment, QWidget* parent)
     infoBox_->setEditable(false);
     infoBox_->addItems({QString::fromUtf8("I2C adatcsomag felépítése"),
                         QString::fromUtf8("I2C adatátvitel beállítása"),
-                        QString::fromUtf8("I2C időzítés, felhúzó ellenállás")});
+                        QString::fromUtf8("I2C időzítés, felhúzó ellenállás"),
+                        QString::fromUtf8("I2C megosztott busz, események")});
     infoBox_->setGeometry(9, 116, 209, 19);
     QPalette boxPalette = infoBox_->palette();
     boxPalette.setColor(QPalette::Base, i2c::ui::toQColor(infoBackground));
@@ -63,8 +64,8 @@ void InfoPanel::selectQuietly(int index) {
 void InfoPanel::lab_i2c_infoboxChange() {
     const int index = infoBox_->currentIndex();
     viewer_->clear();
-    const char* const files[] = {adatcsomagFile, adatatvitelFile, idozitesFile};
-    const char* file = files[index >= 0 && index < 3 ? index : 0];
+    const char* const files[] = {adatcsomagFile, adatatvitelFile, idozitesFile, buszesemenyFile};
+    const char* file = files[index >= 0 && index < 4 ? index : 0];
     if (!loadDescription(*viewer_, environment_.descriptionFolders, QString::fromLatin1(file))) {
         environment_.messages->warning(fileNotFoundText());
     }
@@ -73,5 +74,6 @@ void InfoPanel::lab_i2c_infoboxChange() {
 const char* const InfoPanel::adatcsomagFile = "i2c_adatcsomag.rtf";
 const char* const InfoPanel::adatatvitelFile = "i2c_adatatvitelbeall.rtf";
 const char* const InfoPanel::idozitesFile = "i2c_idozites.rtf";
+const char* const InfoPanel::buszesemenyFile = "i2c_buszesemenyek.rtf";
 
 } // namespace foprogram

@@ -18,6 +18,7 @@ public:
     static const char* const adatcsomagFile;     // "i2c_adatcsomag.rtf"
     static const char* const adatatvitelFile;    // "i2c_adatatvitelbeall.rtf"
     static const char* const idozitesFile;       // "i2c_idozites.rtf"
+    static const char* const buszesemenyFile;    // "i2c_buszesemenyek.rtf"
 
     InfoPanel(const Environment& environment, QWidget* parent);
 

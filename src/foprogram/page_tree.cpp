@@ -167,6 +167,13 @@ void buildTimingPages(PageTree& tree, QWidget* page) {
     tree.timingChart = addPage(tree.timingTabs, "lab_i2c_ido_jelalak", text("Jelalak és ellenőrzés"));
 }
 
+void buildBusPages(PageTree& tree, QWidget* page) {
+    tree.busTabs = makePageControl("lab_i2c_busz_pc", QTabWidget::West, page);
+    fillPage(page, tree.busTabs);
+    tree.busSettings = addPage(tree.busTabs, "lab_i2c_busz_beall", text("Esemény és beállítások"));
+    tree.busChart = addPage(tree.busTabs, "lab_i2c_busz_jelalak", text("Jelalak és bittáblázat"));
+}
+
 } // namespace
 
 QTabWidget* makePageControl(const QString& name, QTabWidget::TabPosition position,
@@ -217,8 +224,10 @@ PageTree buildPageTree(QWidget* parent) {
     buildTopologyPage(tree, topology);
     buildPacketPages(tree, packet);
     QWidget* timing = addPage(tree.root, "lab_i2c_pc_ido", text("Időzítés"));
+    QWidget* bus = addPage(tree.root, "lab_i2c_pc_busz", text("Busz események"));
     buildTransactionPages(tree, transaction);
     buildTimingPages(tree, timing);
+    buildBusPages(tree, bus);
     return tree;
 }
 

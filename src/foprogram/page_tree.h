@@ -42,6 +42,9 @@ struct PageTree {
     QTabWidget* timingTabs = nullptr;      // lab_i2c_ido_pc
     QWidget* timingSettings = nullptr;     // lab_i2c_ido_beall "Beállítások"
     QWidget* timingChart = nullptr;        // lab_i2c_ido_jelalak "Jelalak és ellenőrzés"
+    QTabWidget* busTabs = nullptr;         // lab_i2c_busz_pc
+    QWidget* busSettings = nullptr;        // lab_i2c_busz_beall "Esemény és beállítások"
+    QWidget* busChart = nullptr;           // lab_i2c_busz_jelalak "Jelalak és bittáblázat"
 };
 
 PageTree buildPageTree(QWidget* parent);

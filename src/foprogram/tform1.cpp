@@ -12,6 +12,7 @@
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
+#include "i2c_buszesem/ui/bus_events_page.h"
 #include "i2c_idozites/ui/timing_page.h"
 
 #include <QPushButton>
@@ -69,6 +70,9 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     connect(pages_.root, &QTabWidget::currentChanged, this, [this](int index) {
         if (pages_.root->widget(index) == pages_.timingTabs->parentWidget()) {
             timingPage();
+        }
+        if (pages_.root->widget(index) == pages_.busTabs->parentWidget()) {
+            busEventsPage();
         }
     });
     connect(pages_.simulateButton, &QPushButton::clicked, this, &TForm1::lab_i2c_avsz_szimClick);
@@ -176,14 +180,26 @@ QPrinter& TForm1::printer() {
 i2c::idozites::TimingPage& TForm1::timingPage() {
     if (timingPage_ == nullptr) {
         timingPage_ = new i2c::idozites::TimingPage(pages_.timingSettings, pages_.timingChart, *this);
-        // Children added to a page already on screen are shown by hand.
-        for (QWidget* tab : {pages_.timingSettings, pages_.timingChart}) {
-            for (QWidget* child : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                child->show();
-            }
-        }
+        showBuiltChildren({pages_.timingSettings, pages_.timingChart});
     }
     return *timingPage_;
+}
+
+i2c::buszesem::BusEventsPage& TForm1::busEventsPage() {
+    if (busEventsPage_ == nullptr) {
+        busEventsPage_ = new i2c::buszesem::BusEventsPage(pages_.busSettings, pages_.busChart, *this,
+                                                          *environment_.messages);
+        showBuiltChildren({pages_.busSettings, pages_.busChart});
+    }
+    return *busEventsPage_;
+}
+
+void TForm1::showBuiltChildren(std::initializer_list<QWidget*> tabs) {
+    for (QWidget* tab : tabs) {
+        for (QWidget* child : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            child->show();
+        }
+    }
 }
 
 i2c::acsszim::SimplifiedFrameTab& TForm1::simplifiedTab(i2c::PacketType type) const {

@@ -30,6 +30,9 @@ class TransactionSettingsPages;
 namespace i2c::idozites {
 class TimingPage;
 } // namespace i2c::idozites
+namespace i2c::buszesem {
+class BusEventsPage;
+} // namespace i2c::buszesem
 
 namespace foprogram {
 
@@ -59,6 +62,7 @@ public:
     i2c::advetszim::TransactionResultPages& transactionResult() const { return *transactionResult_; }
     // Built when its tab is first shown, so that it costs nothing at start-up.
     i2c::idozites::TimingPage& timingPage();
+    i2c::buszesem::BusEventsPage& busEventsPage();
 
     // The print dialog, then the chart on one landscape page of the window's printer.
     void printChart(const i2c::ui::SignalChart& chart) override;
@@ -82,6 +86,8 @@ private:
     void buildStatusBar();
     void checkScreen();
     void loadStartDescriptions();
+    // Pages added to a tab that is already on screen show their children by hand.
+    static void showBuiltChildren(std::initializer_list<QWidget*> tabs);
 
     Environment environment_;
     PageTree pages_;
@@ -92,6 +98,7 @@ private:
     i2c::advetszim::TransactionSettingsPages* transactionSettings_ = nullptr;
     i2c::advetszim::TransactionResultPages* transactionResult_ = nullptr;
     i2c::idozites::TimingPage* timingPage_ = nullptr;
+    i2c::buszesem::BusEventsPage* busEventsPage_ = nullptr;
     QLabel* statusPanels_[3] = {};
     QTimer* clock_ = nullptr;
     std::unique_ptr<QPrinter> printer_;

@@ -572,6 +572,16 @@ ScenarioRun runScenario(const ScenarioSettings& settings) {
     return run;
 }
 
+std::vector<std::vector<std::string>> tableText(const ScenarioRun& run) {
+    std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Küldő", "Típus", "Ért."}};
+    int n = 0;
+    for (const ScenarioRow& row : run.rows) {
+        out.push_back({rowNumberText(++n), bus::decimalComma(bus::toUs(row.at), 3),
+                       devicesText(row.by, run.devices), row.row.type, row.row.value});
+    }
+    return out;
+}
+
 std::string devicesText(DeviceSet set, const std::vector<DeviceInfo>& devices) {
     std::string out;
     for (std::size_t i = 0; i < devices.size(); ++i) {

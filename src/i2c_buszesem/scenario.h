@@ -101,6 +101,10 @@ struct ScenarioRun {
 // Runs settings without a contradiction (the caller checks); ranges are taken as given.
 ScenarioRun runScenario(const ScenarioSettings& settings);
 
+// The bit table as the page shows it, heading row first: "Nr.", "Idő (µs)", "Küldő", "Típus",
+// "Ért.".
+std::vector<std::vector<std::string>> tableText(const ScenarioRun& run);
+
 // "M1, M2", or "—" for nobody.
 std::string devicesText(DeviceSet set, const std::vector<DeviceInfo>& devices);
 

@@ -25,6 +25,14 @@ std::string laneSeries(const std::string& device, bool scl) {
     return "lab_i2c_busz_" + (device.empty() ? std::string() : lower(device) + "_") + (scl ? "scl" : "sda");
 }
 
+Series laneSeriesOf(const std::string& device, bool scl) {
+    Series s;
+    s.name = laneSeries(device, scl);
+    s.colourEachPoint = !scl;
+    s.seriesColour = scl ? clockSeriesColour : 0x000000;
+    return s;
+}
+
 Trace colouredTrace(const bus::Line& line, const LevelPair& lane, const std::vector<ElementSpan>& spans,
                     bus::Tick from, bus::Tick to) {
     Trace out;
@@ -67,6 +75,7 @@ ScenarioChart chartOf(const ScenarioRun& run) {
     const bus::Tick end = run.lines.end;
     auto add = [&](const std::string& device, bool scl, const bus::Line& line, int fromBottom) {
         ScenarioLane l;
+        l.device = device;
         l.caption = device.empty() ? (scl ? "SCL" : "SDA") : device + (scl ? " SCL" : " SDA");
         l.series = laneSeries(device, scl);
         l.wire = device.empty() ? l.caption : device + (scl ? "_SCL" : "_SDA");

@@ -6,12 +6,14 @@
 #include "i2c/levels.h"
 #include "i2c_buszesem/scenario.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace i2c::buszesem {
 
 struct ScenarioLane {
+    std::string device;  // "M1", …; empty for the bus lines
     std::string caption; // "M1 SDA", …, "SDA", "SCL"
     std::string series;  // "lab_i2c_busz_m1_sda", …, "lab_i2c_busz_sda", "lab_i2c_busz_scl"
     std::string wire;    // "M1_SDA", …, "SDA", "SCL" (VCD)
@@ -39,5 +41,10 @@ Trace colouredTrace(const bus::Line& line, const LevelPair& lane, const std::vec
 
 // Series name of a lane: "lab_i2c_busz_" + "m1_sda" …; for the bus lines "sda" and "scl".
 std::string laneSeries(const std::string& device, bool scl);
+// The empty series of a lane as the chart draws it: SCL in the clock colour, SDA in the colours
+// of the protocol elements. The device is empty for the bus lines.
+Series laneSeriesOf(const std::string& device, bool scl);
+// Every device name a chart can show, in the order of the lanes.
+inline constexpr std::array<const char*, maxDevices> deviceSlots = {"M1", "M2", "S1", "S2"};
 
 } // namespace i2c::buszesem

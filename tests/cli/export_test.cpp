@@ -120,6 +120,23 @@ TEST(ExportRequest, Refusals) {
         {"check", "run.vcd"},
         {"check", "run.vcd", "--mode", "fm", "--format", "vcd"},
         {"check", "run.vcd", "--mode", "fm", "--rate", "1"},
+        {"scenario"},
+        {"scenario", "--kind", "jam"},
+        {"scenario", "--kind", "stretch", "--address", "120"},
+        {"scenario", "--kind", "stretch", "--address", "7"},
+        {"scenario", "--kind", "stretch", "--data", "1,2,3,4,5"},
+        {"scenario", "--kind", "stretch", "--stretch-us", "10001"},
+        {"scenario", "--kind", "stretch", "--stretch-after", "5"},
+        {"scenario", "--kind", "stretch", "--data", "1", "--stretch-after", "2"},
+        {"scenario", "--kind", "stretch", "--stuck-bits", "3"},
+        {"scenario", "--kind", "arbitration", "--address", "0x50", "--address2", "0x50", "--data", "1,2", "--data2", "1"},
+        {"scenario", "--kind", "arbitration", "--rate2", "9999"},
+        {"scenario", "--kind", "general-call", "--second-byte", "256"},
+        {"scenario", "--kind", "hs-entry", "--master-code", "8"},
+        {"scenario", "--kind", "hs-entry", "--rate", "1000000"},
+        {"scenario", "--kind", "hs-entry", "--hs-rate", "3400001"},
+        {"scenario", "--kind", "bus-clear", "--stuck-bits", "10"},
+        {"scenario", "--kind", "bus-clear", "--stuck-bits", "0"},
     };
     for (const auto& args : bad) {
         const cli::ParseResult r = cli::parseExportArguments(args);
@@ -142,6 +159,16 @@ TEST(ExportRequest, Refusals) {
     EXPECT_EQ(check.channels.scl, "clk");
     EXPECT_EQ(check.checkMode, i2c::bus::SpeedMode::Hs);
     EXPECT_TRUE(request({"transaction", "--real-timing", "--rate", "400000"}).transaction.realTiming);
+    EXPECT_NE(std::get<cli::Refusal>(cli::parseExportArguments({"scenario", "--kind", "stretch", "--data", "1",
+                                                                 "--stretch-after", "2"}))
+                  .message.find("does not exist"),
+              std::string::npos);
+    const ExportRequest pec = request({"scenario", "--kind", "pec"});
+    EXPECT_EQ(pec.scenario.data, (std::vector<int>{'a', 'b', 'c'}));
+    EXPECT_EQ(request({"scenario", "--kind", "hs-entry"}).scenario.rate, 400000);
+    const ExportRequest stretch = request({"scenario", "--kind", "stretch", "--stretch-us", "12.5", "--stretch-after", "2"});
+    EXPECT_EQ(stretch.scenario.stretchUs, 12.5);
+    EXPECT_EQ(stretch.scenario.stretchAfter, 2);
     const ExportRequest hex = request({"transaction", "--master-address", "0x55", "--rate", "0x186A0"});
     EXPECT_EQ(hex.transaction.masterAddress7, 85);
     EXPECT_EQ(hex.transaction.bitRate, 100000);
@@ -507,6 +534,122 @@ TEST(SigrokAgreement, SimplifiedFrames) {
         SCOPED_TRACE(c.args[1]);
         EXPECT_EQ(decodeScene(cli::buildScene(request(args)), dir), c.expected);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The events of a scenario's JSON in sigrok's words.
+QStringList jsonEventsInSigrokWords(const QJsonArray& events) {
+    QStringList out;
+    for (const QJsonValue& v : events) {
+        const QJsonObject e = v.toObject();
+        const QString kind = e["kind"].toString();
+        const bool read = e["rw"].toString() == "R";
+        if (kind == "start") {
+            out << "Start";
+        } else if (kind == "repeated-start") {
+            out << "Start repeat";
+        } else if (kind == "stop") {
+            out << "Stop";
+        } else if (kind == "address") {
+            out << QString(read ? "Address read: " : "Address write: ") + hex2(e["value"].toInt());
+        } else if (kind == "data") {
+            out << QString(read ? "Data read: " : "Data write: ") + hex2(e["value"].toInt());
+        } else {
+            out << kind.toUpper();
+        }
+    }
+    return out;
+}
+
+TEST(ExportScene, ScenarioJsonHasEveryDeviceLineAndTheArbitration) {
+    const cli::ExportScene scene = cli::buildScene(request(
+        {"scenario", "--kind", "arbitration", "--address", "0x50", "--address2", "0x48", "--data", "1", "--data2", "2"}));
+    const QJsonObject& j = scene.json;
+    EXPECT_EQ(j["kind"].toString(), "arbitration");
+    QStringList names;
+    for (const QJsonValue& d : j["devices"].toArray()) {
+        names << d.toObject()["name"].toString() + "/" + d.toObject()["role"].toString();
+    }
+    EXPECT_EQ(names, (QStringList{"M1/master", "M2/master", "S1/slave", "S2/slave"}));
+    for (const char* name : {"M1", "M2", "S1", "S2"}) {
+        const QJsonArray scl = j["drives"][name]["scl"].toArray();
+        ASSERT_FALSE(scl.isEmpty()) << name;
+        EXPECT_EQ(scl[0].toArray()[0].toDouble(), 0.0);
+    }
+    // 48h = 100 1000 wins against 50h = 101 0000 at the third bit.
+    EXPECT_EQ(j["arbitration"]["winner"].toString(), "M2");
+    EXPECT_GT(j["arbitration"]["lostAt"].toDouble(), 0.0);
+    const QJsonArray events = j["events"].toArray();
+    EXPECT_EQ(events[1].toObject()["value"].toInt(), 0x48);
+    EXPECT_EQ(events[1].toObject()["by"].toString(), "M1, M2");
+    EXPECT_EQ(events[2].toObject()["by"].toString(), "S2");
+    EXPECT_FALSE(j["memo"].toArray().isEmpty());
+    EXPECT_EQ(scene.table.front(), (QStringList{"Nr.", QString::fromUtf8("Idő (µs)"), QString::fromUtf8("Küldő"),
+                                                QString::fromUtf8("Típus"), QString::fromUtf8("Ért.")}));
+    EXPECT_EQ(j["table"].toArray().size(), static_cast<int>(scene.table.size()) - 1);
+    const std::string vcd = i2c::ui::chartVcd(scene.model, scene.wires);
+    for (const char* wire : {"M1_SCL", "M1_SDA", "M2_SCL", "M2_SDA", "S1_SCL", "S1_SDA", "S2_SCL", "S2_SDA", " SCL ", " SDA "}) {
+        EXPECT_NE(vcd.find(wire), std::string::npos) << wire;
+    }
+    EXPECT_FALSE(cli::buildScene(request({"scenario", "--kind", "pec"})).json.contains("arbitration"));
+}
+
+TEST(SigrokAgreement, Scenarios) {
+    if (!sigrokPresent()) {
+        GTEST_SKIP() << "sigrok-cli is not installed (Debian package sigrok-cli); the decoder check is skipped";
+    }
+    QTemporaryDir dir;
+    const std::vector<std::vector<std::string>> cases = {
+        {"--kind", "stretch"},
+        {"--kind", "stretch", "--stretch-after", "2", "--stretch-us", "0.5", "--rate", "1000000"},
+        {"--kind", "arbitration"},
+        {"--kind", "arbitration", "--address2", "0x50", "--data", "0xF0", "--data2", "0xE0,1", "--rate2", "400000"},
+        {"--kind", "general-call"},
+        {"--kind", "general-call", "--second-byte", "0x12"},
+        {"--kind", "start-byte", "--data", "0xFF"},
+        {"--kind", "hs-entry", "--master-code", "7"},
+        {"--kind", "hs-entry", "--hs-rate", "1700000", "--rate", "100000"},
+        {"--kind", "pec", "--data", "1,2,3,4"},
+        {"--kind", "bus-clear", "--stuck-bits", "9"},
+    };
+    for (const auto& options : cases) {
+        std::vector<std::string> args = {"scenario"};
+        args.insert(args.end(), options.begin(), options.end());
+        SCOPED_TRACE(options[1] + " " + std::to_string(options.size()));
+        const cli::ExportScene scene = cli::buildScene(request(args));
+        const QStringList bySigrok = decodeScene(scene, dir);
+        const QStringList ours = ourDecoding(dir.filePath("run.vcd"));
+        EXPECT_EQ(ours, jsonEventsInSigrokWords(scene.json["events"].toArray()));
+        if (options[1] == "bus-clear") {
+            // Debian's decoder looks for a STOP only after an address byte, so it stops at the
+            // START of the bus clear's START-STOP pair.
+            EXPECT_EQ(ours, (QStringList{"Start", "Stop"}));
+            EXPECT_EQ(bySigrok, (QStringList{"Start"}));
+        } else {
+            EXPECT_EQ(bySigrok, ours);
+        }
+    }
+}
+
+TEST(ExportCommand, ScenarioRefusalsExitTwoAndWriteNothing) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("s.json");
+    QProcess p;
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"scenario", "--kind", "stretch", "--data", "1", "--stretch-after", "3",
+                                            "--output", out});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("--stretch-after"));
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"scenario", "--kind", "bus-clear", "--format", "csv", "--output", out});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    QFile csv(out);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().contains("SCL impulzus"));
 }
 
 } // namespace

@@ -1,0 +1,322 @@
+#include "i2c_buszesem/ui/bus_events_page.h"
+
+#include "i2c/chart_geometry.h"
+#include "i2c/colour.h"
+#include "i2c/ui/bit_table.h"
+#include "i2c/ui/chart_tool_row.h"
+#include "i2c/ui/display_group.h"
+#include "i2c/ui/labels.h"
+#include "i2c/ui/messages.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c/ui/spin_field.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace i2c::buszesem {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+const QRect chartPlace(70, 22, 739, 400);
+constexpr int rowPitch = 28;
+constexpr int fieldLeft = 170;
+
+// What each scenario shows, in a few words under the list.
+QString aboutText(ScenarioKind kind) {
+    switch (kind) {
+    case ScenarioKind::Stretch:
+        return QObject::tr("Egy Slave a kiválasztott bájt nyugtázása után tovább tartja alacsonyan az "
+                           "SCL-t, mert még nem kész a következőre. A Master elengedi az SCL-t, de vár, "
+                           "amíg a vonal magas lesz.");
+    case ScenarioKind::Arbitration:
+        return QObject::tr("Két Master egyszerre kezd, saját címmel, adatokkal és sebességgel. Az SCL "
+                           "közös (órajel-szinkronizáció), az SDA-n bitenként dől el, ki nyer: aki 1-et "
+                           "küld és 0-t olvas, kiesik.");
+    case ScenarioKind::GeneralCall:
+        return QObject::tr("A 0-s cím írással minden eszközt megszólít. A második bájt mondja meg, mit "
+                           "tegyenek: 06h alaphelyzet és cím betöltése, 04h csak a cím betöltése.");
+    case ScenarioKind::StartByte:
+        return QObject::tr("A 0000 0001 bájt lassú, szoftveres figyelésű eszközöknek jelzi az átvitel "
+                           "kezdetét. Senki sem nyugtázza, ismételt START és a rendes átvitel követi.");
+    case ScenarioKind::HsEntry:
+        return QObject::tr("Gyors módban a 0000 1XXX mesterkód jelzi a Hs-módba lépést; nem nyugtázza "
+                           "senki. Az ismételt START-tól az átvitel Hs-sebességgel folyik.");
+    case ScenarioKind::BusClear:
+        return QObject::tr("Egy Slave egy félbeszakadt átvitelből még alacsonyan tartja az SDA-t. A "
+                           "Master legfeljebb kilenc SCL-impulzussal kilépteti, majd START és STOP "
+                           "következik.");
+    case ScenarioKind::Pec:
+        return QObject::tr("SMBus írás, amelynek utolsó bájtja a csomaghiba-kód: CRC-8 a címbájton és "
+                           "minden adatbájton. A vevő ugyanígy számol, és összeveti.");
+    }
+    return {};
+}
+
+std::vector<int> valuesOf(const std::array<ui::SpinField*, 5>& fields) {
+    const int count = std::clamp(fields[0]->value(), 1, 4);
+    std::vector<int> out;
+    for (int i = 1; i <= count; ++i) {
+        const ui::SpinField* f = fields[static_cast<std::size_t>(i)];
+        out.push_back(std::clamp(f->value(), f->minimum(), f->maximum()));
+    }
+    return out;
+}
+
+int clamped(const ui::SpinField* f) { return std::clamp(f->value(), f->minimum(), f->maximum()); }
+
+} // namespace
+
+BusEventsPage::BusEventsPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions& actions,
+                             ui::Messages& messages)
+    : QObject(settingsTab), messages_(messages) {
+    buildSettings(settingsTab);
+    buildChart(chartTab, actions);
+    lab_i2c_busz_listaChange();
+    lab_i2c_busz_szimClick();
+}
+
+ui::SpinField* BusEventsPage::spin(QWidget* parent, const QString& name, int minimum, int maximum,
+                                   int value, int width) {
+    auto* field = new ui::SpinField(minimum, maximum, value, parent);
+    field->setObjectName(name);
+    field->setFixedWidth(width);
+    return field;
+}
+
+std::vector<QWidget*> BusEventsPage::byteFields(QWidget* parent, const QString& stem,
+                                                std::array<ui::SpinField*, 5>& fields,
+                                                const std::vector<int>& values) {
+    fields[0] = spin(parent, stem + "hossz", 1, 4, static_cast<int>(values.size()), 44);
+    fields[0]->setToolTip(tr("Az adatbájtok száma"));
+    std::vector<QWidget*> out{fields[0]};
+    for (std::size_t i = 1; i <= 4; ++i) {
+        fields[i] = spin(parent, stem + QString("adat%1").arg(i), 0, 255, i <= values.size() ? values[i - 1] : 0, 56);
+        fields[i]->setToolTip(tr("%1. adatbájt (decimális)").arg(i));
+        out.push_back(fields[i]);
+        connect(fields[0], &ui::SpinField::changed, fields[i], [count = fields[0], f = fields[i], i] {
+            f->setEnabled(static_cast<int>(i) <= std::clamp(count->value(), 1, 4));
+        });
+        fields[i]->setEnabled(i <= values.size());
+    }
+    return out;
+}
+
+BusEventsPage::SettingRow& BusEventsPage::addRow(QWidget* parent, const QString& caption,
+                                                 std::vector<QWidget*> fields, std::vector<ScenarioKind> kinds) {
+    SettingRow row;
+    row.label = new QLabel(caption, parent);
+    row.fields = std::move(fields);
+    row.kinds = std::move(kinds);
+    rows_.push_back(std::move(row));
+    return rows_.back();
+}
+
+void BusEventsPage::buildSettings(QWidget* tab) {
+    const ScenarioSettings d;
+    ui::makeLabel(tr("Esemény"), tab, 8, 6, ui::LabelStyle::Bold);
+    list_ = new QListWidget(tab);
+    list_->setObjectName("lab_i2c_busz_lista");
+    for (ScenarioKind kind : allScenarioKinds) {
+        list_->addItem(q(std::string(scenarioCaption(kind))));
+    }
+    list_->setGeometry(8, 26, 300, 7 * 18 + 6);
+    list_->setCurrentRow(0);
+    connect(list_, &QListWidget::currentRowChanged, this, &BusEventsPage::lab_i2c_busz_listaChange);
+    about_ = ui::makeLabel(QString(), tab, 8, 26 + list_->height() + 8, ui::LabelStyle::Plain, 300,
+                           "lab_i2c_busz_leiras");
+
+    auto* group = new QGroupBox(tr("Beállítások"), tab);
+    group->setObjectName("lab_i2c_busz_beall_csoport");
+    settingsGroup_ = group;
+    using K = ScenarioKind;
+    const std::vector<K> all(allScenarioKinds.begin(), allScenarioKinds.end());
+    const std::vector<K> withData = {K::Stretch, K::Arbitration, K::StartByte, K::HsEntry, K::Pec};
+
+    address_ = new ui::DisplayGroup({"lab_i2c_busz_cim", ValueKind::Address7, 8, 119, d.address}, group);
+    addRow(group, tr("Cím (S1):"), {address_}, all);
+    addRow(group, tr("Adatbájtok (db, értékek):"), byteFields(group, "lab_i2c_busz_", data_, d.data), withData);
+    rate_ = spin(group, "lab_i2c_busz_seb", 10000, 1000000, static_cast<int>(d.rate), 90);
+    addRow(group, tr("Sebesség (bit/s):"), {rate_}, all);
+    stretchUs_ = spin(group, "lab_i2c_busz_nyujtas", 0, 10000, static_cast<int>(d.stretchUs));
+    addRow(group, tr("Nyújtás hossza (µs):"), {stretchUs_}, {K::Stretch});
+    stretchAfter_ = spin(group, "lab_i2c_busz_nyujtas_utan", 0, 4, d.stretchAfter, 44);
+    stretchAfter_->setToolTip(tr("0: a cím nyugtázása után; 1–4: az adott adatbájt után"));
+    addRow(group, tr("Nyújtás a bájt után (0 = cím):"), {stretchAfter_}, {K::Stretch});
+    address2_ = new ui::DisplayGroup({"lab_i2c_busz_cim2", ValueKind::Address7, 8, 119, d.address2}, group);
+    addRow(group, tr("Cím (S2):"), {address2_}, {K::Arbitration, K::GeneralCall});
+    addRow(group, tr("M2 adatbájtjai (db, értékek):"), byteFields(group, "lab_i2c_busz_m2_", data2_, d.data2),
+           {K::Arbitration});
+    rate2_ = spin(group, "lab_i2c_busz_seb2", 10000, 1000000, static_cast<int>(d.rate2), 90);
+    addRow(group, tr("M2 sebessége (bit/s):"), {rate2_}, {K::Arbitration});
+    secondByte_ = new ui::DisplayGroup({"lab_i2c_busz_masodik", ValueKind::Byte, 0, 255, d.secondByte}, group);
+    addRow(group, tr("Második bájt:"), {secondByte_}, {K::GeneralCall});
+    masterCode_ = spin(group, "lab_i2c_busz_mesterkod", 0, 7, d.masterCode, 44);
+    masterCode_->setToolTip(tr("A 0000 1XXX mesterkód XXX része"));
+    addRow(group, tr("Mesterkód (XXX, 0–7):"), {masterCode_}, {K::HsEntry});
+    hsRate_ = spin(group, "lab_i2c_busz_hsseb", 100000, 3400000, static_cast<int>(d.hsRate), 90);
+    addRow(group, tr("Hs-sebesség (bit/s):"), {hsRate_}, {K::HsEntry});
+    stuckBits_ = spin(group, "lab_i2c_busz_ragadt", 1, 9, d.stuckBits, 44);
+    addRow(group, tr("Beragadt bitek száma:"), {stuckBits_}, {K::BusClear});
+
+    simulate_ = new QPushButton(tr("Szimuláció"), tab);
+    simulate_->setObjectName("lab_i2c_busz_szim");
+    connect(simulate_, &QPushButton::clicked, this, &BusEventsPage::lab_i2c_busz_szimClick);
+
+    ui::makeLabel(tr("Az események leírása"), tab, 8, 402, ui::LabelStyle::Bold);
+    memo_ = new QPlainTextEdit(tab);
+    memo_->setObjectName("lab_i2c_busz_memo");
+    memo_->setReadOnly(true);
+    memo_->setGeometry(8, 422, 824, 300);
+}
+
+void BusEventsPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
+    ui::makeLabel(tr("Az eszközök meghajtása (SDA, SCL) és a busz vonalai; az idő µs-ban"), tab,
+                  chartPlace.left(), 2, ui::LabelStyle::Bold);
+    chart_ = new ui::SignalChart(ChartModel::Style::Signal, tab);
+    chart_->setObjectName("lab_i2c_busz_chart");
+    chart_->setGeometry(chartPlace);
+    chart_->setBackground(0xFFFFFF);
+    chart_->setTimeLabelsVisible(true);
+    chart_->setPanningAllowed(true);
+    std::vector<std::string> devices(deviceSlots.begin(), deviceSlots.end());
+    devices.emplace_back();
+    for (const std::string& device : devices) {
+        for (bool scl : {false, true}) {
+            const Series s = laneSeriesOf(device, scl);
+            chart_->addSeries(q(s.name), s.colourEachPoint, s.seriesColour);
+        }
+    }
+    for (int i = 0; i < 2 * maxDevices + 2; ++i) {
+        auto* caption = new QLabel(tab);
+        caption->setObjectName(QString("lab_i2c_busz_sav%1").arg(i));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        laneCaptions_.push_back(caption);
+    }
+    ui::addChartTools(tab, chart_, {"lab_i2c_busz_", chartPlace.left(), chartPlace.right() + 1,
+                                    chartPlace.bottom() + 6, true},
+                      actions, [this] { return scenarioChartExport(picture_, [this] { return table_->rows(); }); });
+    table_ = new ui::BitTable({40, 80, 70, 190, 70}, tab);
+    table_->setObjectName("lab_i2c_busz_tabla");
+    const QStringList headings = {"Nr.", QString::fromUtf8("Idő (µs)"), QString::fromUtf8("Küldő"),
+                                  QString::fromUtf8("Típus"), QString::fromUtf8("Ért.")};
+    for (int c = 0; c < headings.size(); ++c) {
+        table_->setCellText(0, c, headings[c]);
+    }
+    table_->setGeometry(chartPlace.left(), chartPlace.bottom() + 64, 470 + 20, 250);
+}
+
+ScenarioSettings BusEventsPage::settings() const {
+    ScenarioSettings s;
+    s.kind = allScenarioKinds[static_cast<std::size_t>(std::clamp(list_->currentRow(), 0, 6))];
+    s.address = std::clamp(address_->value(), 8, 119);
+    s.data = valuesOf(data_);
+    s.rate = clamped(rate_);
+    s.stretchUs = clamped(stretchUs_);
+    s.stretchAfter = clamped(stretchAfter_);
+    s.address2 = std::clamp(address2_->value(), 8, 119);
+    s.data2 = valuesOf(data2_);
+    s.rate2 = clamped(rate2_);
+    s.secondByte = std::clamp(secondByte_->value(), 0, 255);
+    s.masterCode = clamped(masterCode_);
+    s.hsRate = clamped(hsRate_);
+    s.stuckBits = clamped(stuckBits_);
+    return s;
+}
+
+void BusEventsPage::lab_i2c_busz_listaChange() {
+    const ScenarioKind kind = settings().kind;
+    about_->setText(aboutText(kind));
+    about_->adjustSize();
+    // Hs-mode is entered from Fast-mode: the first part runs at 400 kbit/s at most.
+    rate_->setRange(10000, kind == ScenarioKind::HsEntry ? 400000 : 1000000);
+    int y = 22;
+    for (SettingRow& row : rows_) {
+        const bool shown = std::find(row.kinds.begin(), row.kinds.end(), kind) != row.kinds.end();
+        row.label->setVisible(shown);
+        int x = fieldLeft;
+        for (QWidget* field : row.fields) {
+            field->setVisible(shown);
+            field->adjustSize();
+            field->move(x, y);
+            x += field->width() + 4;
+        }
+        if (shown) {
+            row.label->move(10, y + 3);
+            row.label->adjustSize();
+            y += rowPitch;
+        }
+    }
+    settingsGroup_->setGeometry(320, 26, 512, y + 6);
+    simulate_->setGeometry(320, 26 + settingsGroup_->height() + 10, 150, 30);
+}
+
+void BusEventsPage::lab_i2c_busz_szimClick() {
+    const ScenarioSettings s = settings();
+    const Contradiction c = contradictionOf(s);
+    if (c != Contradiction::None) {
+        messages_.error(q(contradictionText(c, s)));
+        return;
+    }
+    run_ = runScenario(s);
+    showRun();
+}
+
+void BusEventsPage::showRun() {
+    picture_ = chartOf(run_);
+    for (const Series& s : chart_->model().series()) {
+        chart_->clearPoints(q(s.name));
+    }
+    for (const ScenarioLane& lane : picture_.lanes) {
+        chart_->setPoints(q(lane.series), lane.points);
+    }
+    chart_->setLeftRange(picture_.left.minimum, picture_.left.maximum);
+    chart_->setBottomRange(picture_.bottom.minimum, picture_.bottom.maximum);
+    const PixelRect plot = plotRectOf(chartPlace.width(), chartPlace.height(), true,
+                                      QFontMetrics(chart_->font()).height());
+    const PlotMapping map{plot, picture_.bottom, picture_.left};
+    for (std::size_t i = 0; i < laneCaptions_.size(); ++i) {
+        QLabel* caption = laneCaptions_[i];
+        if (i >= picture_.lanes.size()) {
+            caption->clear();
+            continue;
+        }
+        const ScenarioLane& lane = picture_.lanes[i];
+        caption->setText(q(lane.caption));
+        const int y = chartPlace.top() + static_cast<int>(map.y((lane.lane.low + lane.lane.high) / 2));
+        caption->setGeometry(0, y - 9, chartPlace.left() - 4, 18);
+    }
+    QStringList memo;
+    for (const std::string& line : run_.memo) {
+        memo << q(line);
+    }
+    memo_->setPlainText(memo.join('\n'));
+    memo_->moveCursor(QTextCursor::Start);
+    const std::vector<std::vector<std::string>> rows = tableText(run_);
+    table_->prepare(static_cast<int>(rows.size()));
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            table_->setCellText(static_cast<int>(r), static_cast<int>(c), q(rows[r][c]));
+        }
+    }
+    table_->scrollToTop();
+}
+
+ui::ChartExport scenarioChartExport(const ScenarioChart& chart, std::function<std::vector<QStringList>()> table) {
+    ui::ChartExport what;
+    for (const ScenarioLane& lane : chart.lanes) {
+        what.wires.push_back({q(lane.wire), q(lane.series), lane.lane});
+    }
+    what.nanosecondsPerUnit = 1000;
+    what.table = std::move(table);
+    return what;
+}
+
+} // namespace i2c::buszesem

@@ -1,0 +1,95 @@
+// The "Busz események" page: a list of shared-bus scenarios, the settings of the chosen one,
+// and after "Szimuláció" the memo, the chart with a lane pair per device above the bus lines,
+// and the bit table with the device that drove each bit.
+#pragma once
+
+#include "i2c/ui/chart_export.h"
+#include "i2c_buszesem/scenario.h"
+#include "i2c_buszesem/scenario_chart.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace i2c::ui {
+class BitTable;
+class ChartActions;
+class DisplayGroup;
+class Messages;
+class SignalChart;
+class SpinField;
+} // namespace i2c::ui
+
+namespace i2c::buszesem {
+
+class BusEventsPage : public QObject {
+    Q_OBJECT
+
+public:
+    BusEventsPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions& actions, ui::Messages& messages);
+
+    ScenarioSettings settings() const;
+    const ScenarioRun& run() const { return run_; }
+    ui::SignalChart* chart() const { return chart_; }
+
+    // Shows the settings of the scenario chosen in the list.
+    void lab_i2c_busz_listaChange();
+    // Runs the chosen scenario; a contradiction is reported and nothing changes.
+    void lab_i2c_busz_szimClick();
+
+private:
+    struct SettingRow {
+        QLabel* label = nullptr;
+        std::vector<QWidget*> fields;
+        std::vector<ScenarioKind> kinds;
+    };
+
+    void buildSettings(QWidget* tab);
+    void buildChart(QWidget* tab, ui::ChartActions& actions);
+    SettingRow& addRow(QWidget* parent, const QString& caption, std::vector<QWidget*> fields,
+                       std::vector<ScenarioKind> kinds);
+    ui::SpinField* spin(QWidget* parent, const QString& name, int minimum, int maximum, int value, int width = 70);
+    std::vector<QWidget*> byteFields(QWidget* parent, const QString& stem, std::array<ui::SpinField*, 5>& fields,
+                                     const std::vector<int>& values);
+    void showRun();
+
+    ScenarioRun run_;
+    ScenarioChart picture_;
+    ui::Messages& messages_;
+    QListWidget* list_ = nullptr;
+    QLabel* about_ = nullptr;
+    QWidget* settingsGroup_ = nullptr;
+    std::vector<SettingRow> rows_;
+    ui::DisplayGroup* address_ = nullptr;
+    ui::DisplayGroup* address2_ = nullptr;
+    ui::DisplayGroup* secondByte_ = nullptr;
+    std::array<ui::SpinField*, 5> data_{};  // the count, then four bytes
+    std::array<ui::SpinField*, 5> data2_{};
+    ui::SpinField* rate_ = nullptr;
+    ui::SpinField* rate2_ = nullptr;
+    ui::SpinField* stretchUs_ = nullptr;
+    ui::SpinField* stretchAfter_ = nullptr;
+    ui::SpinField* masterCode_ = nullptr;
+    ui::SpinField* hsRate_ = nullptr;
+    ui::SpinField* stuckBits_ = nullptr;
+    QPushButton* simulate_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
+    ui::SignalChart* chart_ = nullptr;
+    std::vector<QLabel*> laneCaptions_;
+    ui::BitTable* table_ = nullptr;
+};
+
+// What the scenario chart's save button writes besides the picture: one wire per device line
+// ("M1_SCL", …) and the bus's SCL and SDA, in µs.
+ui::ChartExport scenarioChartExport(const ScenarioChart& chart,
+                                    std::function<std::vector<QStringList>()> table = {});
+
+} // namespace i2c::buszesem
