@@ -216,8 +216,10 @@ TEST(TForm1, PageTree) {
     const std::vector<Expected> tree = {
         {"lab_i2c_pc", QTabWidget::North,
          "TabSheet53=Topológiai leírás|lab_i2c_pc_szim=Adatcsomag szimuláció|TabSheet30=Adásvétel "
-         "szimuláció|lab_i2c_pc_ido=Időzítés"},
+         "szimuláció|lab_i2c_pc_ido=Időzítés|lab_i2c_pc_busz=Busz események"},
         {"lab_i2c_ido_pc", QTabWidget::West, "lab_i2c_ido_beall=Beállítások|lab_i2c_ido_jelalak=Jelalak és ellenőrzés"},
+        {"lab_i2c_busz_pc", QTabWidget::West,
+         "lab_i2c_busz_beall=Esemény és beállítások|lab_i2c_busz_jelalak=Jelalak és bittáblázat"},
         {"PageControl12", QTabWidget::West, "TabSheet4=Egyszerűsített nézet|TabSheet68=Összetett nézet"},
         {"PageControl26", QTabWidget::North,
          "TabSheet82=Master adó (cím 7 bit)|TabSheet84=Master vevő (cím 7 bit)|TabSheet69=Master "

@@ -166,7 +166,7 @@ TEST(TimingPageTest, ImpossibleValuesGiveAVerdict) {
 TEST(TimingPageTest, TheInformationPanelDescribesTiming) {
     TimingPage f;
     auto* box = f.find<QComboBox>("lab_i2c_infobox");
-    ASSERT_EQ(box->count(), 3);
+    ASSERT_EQ(box->count(), 4);
     box->setCurrentIndex(2);
     f.form->infoPanel().lab_i2c_infoboxChange();
     EXPECT_TRUE(f.messages.entries.empty());
