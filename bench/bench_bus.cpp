@@ -5,6 +5,8 @@
 #include "i2c/bus/timing_checker.h"
 #include "i2c_advetszim/real_timing.h"
 #include "i2c_advetszim/transaction.h"
+#include "i2c_buszesem/scenario.h"
+#include "i2c_buszesem/scenario_chart.h"
 #include "i2c_idozites/timing_scene.h"
 
 #include <benchmark/benchmark.h>
@@ -66,5 +68,19 @@ void BM_TransactionRealTiming(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TransactionRealTiming)->Unit(benchmark::kMicrosecond);
+
+// One run of a shared-bus scenario with its defaults: the devices on the bus, the decoding,
+// the table, the memo and the chart's traces.
+void BM_Scenario(benchmark::State& state) {
+    i2c::buszesem::ScenarioSettings s;
+    s.kind = i2c::buszesem::allScenarioKinds[static_cast<std::size_t>(state.range(0))];
+    s.data = {0x12, 0x34, 0x56, 0x78};
+    state.SetLabel(std::string(i2c::buszesem::scenarioKey(s.kind)));
+    for (auto _ : state) {
+        const i2c::buszesem::ScenarioRun run = i2c::buszesem::runScenario(s);
+        benchmark::DoNotOptimize(i2c::buszesem::chartOf(run));
+    }
+}
+BENCHMARK(BM_Scenario)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "i2c_acsszim/ui/composite_result_page.h"
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
 #include "i2c_advetszim/ui/transaction_result_pages.h"
+#include "i2c_buszesem/ui/bus_events_page.h"
+#include <QListWidget>
 #include "i2c/ui/chart_painter.h"
 
 #include <QApplication>
@@ -101,6 +103,23 @@ struct NoPrinting : i2c::ui::ChartActions {
     void printChart(const i2c::ui::SignalChart&) override {}
     void saveChart(const i2c::ui::SignalChart&, const i2c::ui::ChartExport&) override {}
 };
+
+// One press of "Szimuláció" on the shared-bus page, the arbitration of four devices, to the
+// memo, the table and the repainted chart.
+void BM_BusEventsPress(benchmark::State& state) {
+    i2c::ui::RecordedMessages messages;
+    foprogram::TForm1 form(benchEnvironment(messages));
+    form.show();
+    form.pages().root->setCurrentIndex(4);
+    form.pages().busTabs->setCurrentIndex(1);
+    form.findChild<QListWidget*>("lab_i2c_busz_lista")->setCurrentRow(1);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form.busEventsPage().lab_i2c_busz_szimClick();
+        form.busEventsPage().chart()->repaint();
+    }
+}
+BENCHMARK(BM_BusEventsPress)->Unit(benchmark::kMillisecond);
 
 // One change of an address field through its handler to the repainted chart.
 void BM_SimplifiedInputToRepaint(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 namespace i2c::buszesem {
 
@@ -274,6 +275,11 @@ private:
     }
 
     void condition(Tick at, DeviceSet by, BitRow row, ElementKind kind, Tick spanBegin) {
+        // A STOP straight after a START (the bus clear's) has no clock of its own: its colour
+        // begins halfway between them.
+        if (!rows_.empty() && spanBegin <= spans_.back().begin) {
+            spanBegin = std::midpoint(rows_.back().at, at);
+        }
         rows_.push_back({at, by, std::move(row), kind});
         spans_.push_back({spanBegin, kind});
     }

@@ -4,6 +4,7 @@
 #include "i2c/colour.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/chart_tool_row.h"
+#include "i2c/ui/colour_swatch.h"
 #include "i2c/ui/display_group.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/messages.h"
@@ -127,7 +128,7 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     for (ScenarioKind kind : allScenarioKinds) {
         list_->addItem(q(std::string(scenarioCaption(kind))));
     }
-    list_->setGeometry(8, 26, 300, 7 * 18 + 6);
+    list_->setGeometry(8, 26, 300, list_->sizeHintForRow(0) * list_->count() + 2 * list_->frameWidth() + 4);
     list_->setCurrentRow(0);
     connect(list_, &QListWidget::currentRowChanged, this, &BusEventsPage::lab_i2c_busz_listaChange);
     about_ = ui::makeLabel(QString(), tab, 8, 26 + list_->height() + 8, ui::LabelStyle::Plain, 300,
@@ -170,11 +171,11 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     simulate_->setObjectName("lab_i2c_busz_szim");
     connect(simulate_, &QPushButton::clicked, this, &BusEventsPage::lab_i2c_busz_szimClick);
 
-    ui::makeLabel(tr("Az események leírása"), tab, 8, 402, ui::LabelStyle::Bold);
+    ui::makeLabel(tr("Az események leírása"), tab, 8, 340, ui::LabelStyle::Bold);
     memo_ = new QPlainTextEdit(tab);
     memo_->setObjectName("lab_i2c_busz_memo");
     memo_->setReadOnly(true);
-    memo_->setGeometry(8, 422, 824, 300);
+    memo_->setGeometry(8, 360, 824, 360);
 }
 
 void BusEventsPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
@@ -211,6 +212,27 @@ void BusEventsPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
         table_->setCellText(0, c, headings[c]);
     }
     table_->setGeometry(chartPlace.left(), chartPlace.bottom() + 64, 470 + 20, 250);
+    buildLegend(tab, {chartPlace.left() + 520, chartPlace.bottom() + 64});
+}
+
+void BusEventsPage::buildLegend(QWidget* tab, QPoint at) {
+    ui::makeLabel(tr("Színmagyarázat (SDA)"), tab, at.x(), at.y(), ui::LabelStyle::Bold);
+    int y = at.y() + 22;
+    for (ElementKind kind : allElementKinds) {
+        const std::string_view caption = legendCaption(kind);
+        if (caption.empty()) {
+            continue;
+        }
+        auto* swatch = new ui::ColourSwatch(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), tab);
+        swatch->setObjectName(QString("lab_i2c_busz_szin_%1").arg(static_cast<int>(kind)));
+        const Colour c = colourOf(kind);
+        swatch->setColour(c);
+        // Dark colours take a white caption.
+        swatch->setCaptionColour(redOf(c) * 299 + greenOf(c) * 587 + blueOf(c) * 114 < 128000 ? 0xFFFFFF : 0x000000);
+        swatch->setGeometry(at.x(), y, 130, 18);
+        y += 22;
+    }
+    ui::makeLabel(tr("Az SCL az órajel színével rajzolódik."), tab, at.x(), y + 4, ui::LabelStyle::Plain, 200);
 }
 
 ScenarioSettings BusEventsPage::settings() const {
@@ -300,7 +322,8 @@ void BusEventsPage::showRun() {
     memo_->setPlainText(memo.join('\n'));
     memo_->moveCursor(QTextCursor::Start);
     const std::vector<std::vector<std::string>> rows = tableText(run_);
-    table_->prepare(static_cast<int>(rows.size()));
+    // The cells of the last run are rewritten, not made anew.
+    table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             table_->setCellText(static_cast<int>(r), static_cast<int>(c), q(rows[r][c]));

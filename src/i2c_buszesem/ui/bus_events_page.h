@@ -8,6 +8,7 @@
 #include "i2c_buszesem/scenario_chart.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <array>
 #include <functional>
@@ -54,6 +55,7 @@ private:
 
     void buildSettings(QWidget* tab);
     void buildChart(QWidget* tab, ui::ChartActions& actions);
+    void buildLegend(QWidget* tab, QPoint at);
     SettingRow& addRow(QWidget* parent, const QString& caption, std::vector<QWidget*> fields,
                        std::vector<ScenarioKind> kinds);
     ui::SpinField* spin(QWidget* parent, const QString& name, int minimum, int maximum, int value, int width = 70);
