@@ -259,6 +259,9 @@ void BusEventsPage::lab_i2c_busz_listaChange() {
     about_->adjustSize();
     // Hs-mode is entered from Fast-mode: the first part runs at 400 kbit/s at most.
     rate_->setRange(10000, kind == ScenarioKind::HsEntry ? 400000 : 1000000);
+    if (kind == ScenarioKind::HsEntry) {
+        rate_->setValue(400000);
+    }
     int y = 22;
     for (SettingRow& row : rows_) {
         const bool shown = std::find(row.kinds.begin(), row.kinds.end(), kind) != row.kinds.end();
