@@ -355,6 +355,41 @@ TEST(ScenarioTest, TheTableNamesWhoDroveEachBit) {
     EXPECT_EQ(run.devices.size(), 4U);
 }
 
+TEST(ScenarioTest, TheEndsOfEveryRangeRunToTheEnd) {
+    struct Case {
+        ScenarioKind kind;
+        double rate, rate2, stretchUs, hsRate;
+        int stuckBits;
+    };
+    const std::vector<Case> cases = {
+        {ScenarioKind::Stretch, 1000000, 0, 10000, 0, 0},
+        {ScenarioKind::Stretch, 10000, 0, 0, 0, 0},
+        {ScenarioKind::Arbitration, 10000, 1000000, 0, 0, 0},
+        {ScenarioKind::Arbitration, 1000000, 10000, 0, 0, 0},
+        {ScenarioKind::HsEntry, 10000, 0, 0, 3400000, 0},
+        {ScenarioKind::HsEntry, 400000, 0, 0, 100000, 0},
+        {ScenarioKind::BusClear, 1000000, 0, 0, 0, 9},
+        {ScenarioKind::Pec, 1000000, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ScenarioSettings s;
+        s.kind = c.kind;
+        s.rate = c.rate;
+        s.rate2 = c.rate2 > 0 ? c.rate2 : s.rate2;
+        s.stretchUs = c.stretchUs;
+        s.hsRate = c.hsRate > 0 ? c.hsRate : s.hsRate;
+        s.stuckBits = c.stuckBits > 0 ? c.stuckBits : s.stuckBits;
+        s.data = {0xFF, 0x00, 0xAA, 0x55};
+        s.address = 0x77;
+        s.address2 = 0x08;
+        SCOPED_TRACE(std::string(scenarioKey(c.kind)) + " " + std::to_string(c.rate));
+        const ScenarioRun run = runScenario(s);
+        expectSound(run);
+        ASSERT_FALSE(run.events.empty());
+        EXPECT_EQ(run.events.back().event.kind, EventKind::Stop);
+    }
+}
+
 TEST(ScenarioTest, ContradictionsAreNamed) {
     ScenarioSettings s;
     s.kind = ScenarioKind::Stretch;
