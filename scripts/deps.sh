@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libbenchmark-dev sigrok-cli
+  libgtest-dev libbenchmark-dev sigrok-cli libzip-dev
   fonts-wine fonts-dejavu-core
 )
 if [ "${I2CSIM_EXTRA_PACKAGES:-}" != "" ]; then

@@ -97,6 +97,7 @@ const std::map<Kind, std::set<std::string>> allowed = {
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
     {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate"}},
     {Kind::Check, {"--mode", "--scl", "--sda"}},
+    {Kind::Decode, {"--mode", "--scl", "--sda"}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}}};
@@ -210,6 +211,17 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     }
 }
 
+void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    r.channels.scl = o.count("--scl") ? o["--scl"] : "";
+    r.channels.sda = o.count("--sda") ? o["--sda"] : "";
+    if (o.count("--mode")) {
+        const std::string mode = choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm", "auto"});
+        if (mode != "auto") {
+            r.decodeMode = i2c::bus::modeFromKey(mode);
+        }
+    }
+}
+
 bool isTenBit(PacketType t) {
     return t == PacketType::MasterTx10 || t == PacketType::MasterRx10 || t == PacketType::MasterTxRx10;
 }
@@ -318,20 +330,21 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
     }
     try {
         if (arguments.empty()) {
-            throw Invalid{"a command is needed: frame, packet, transaction, timing, check or scenario (see --help)"};
+            throw Invalid{"a command is needed: frame, packet, transaction, timing, check, scenario or decode (see --help)"};
         }
         ExportRequest r;
         const std::string command =
-            choice("the command", arguments[0], {"frame", "packet", "transaction", "timing", "check", "scenario"});
+            choice("the command", arguments[0], {"frame", "packet", "transaction", "timing", "check", "scenario", "decode"});
         const std::map<std::string, Kind> kinds = {{"frame", Kind::Frame}, {"packet", Kind::Packet},
                                                    {"transaction", Kind::Transaction},
                                                    {"timing", Kind::Timing}, {"check", Kind::Check},
-                                                   {"scenario", Kind::Scenario}};
+                                                   {"scenario", Kind::Scenario}, {"decode", Kind::Decode}};
         r.kind = kinds.at(command);
         std::size_t first = 1;
-        if (r.kind == Kind::Check) {
+        if (r.kind == Kind::Check || r.kind == Kind::Decode) {
             if (arguments.size() < 2 || arguments[1].rfind("--", 0) == 0) {
-                throw Invalid{"check needs the recording: i2csim-export check FILE.vcd --mode MODE"};
+                throw Invalid{r.kind == Kind::Check ? "check needs the recording: i2csim-export check FILE.vcd --mode MODE"
+                                                    : "decode needs the recording: i2csim-export decode FILE [--mode MODE]"};
             }
             r.input = arguments[1];
             first = 2;
@@ -390,6 +403,9 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
         case Kind::Scenario:
             scenarioRequest(r, options);
             break;
+        case Kind::Decode:
+            decodeRequest(r, options);
+            break;
         }
         return r;
     } catch (const Invalid& invalid) {
@@ -419,6 +435,8 @@ std::string usageText() {
                 general-call: [--second-byte N] [--address2 N]
                 hs-entry:     [--master-code 0..7] [--hs-rate BPS]
                 bus-clear:    [--stuck-bits 1..9]
+  i2csim-export decode FILE [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
+                FILE: a VCD, a sigrok session (.sr) or a CSV export
   common: --format json|vcd|csv|svg|png [--output FILE]
 
 Numbers are decimal or 0x-hex (--vdd, --rp, --cb and --iol take decimals). A missing option

@@ -4,18 +4,19 @@
 #include "i2c_acsszim/composite_frame.h"
 #include "i2c_acsszim/simplified_frames.h"
 #include "i2c/bus/speed_mode.h"
-#include "i2c/capture/vcd_reader.h"
+#include "i2c/capture/recording.h"
 #include "i2c_advetszim/transaction.h"
 #include "i2c_buszesem/scenario.h"
 #include "i2c_idozites/timing_scene.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace cli {
 
-enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario };
+enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario, Decode };
 enum class Format { Json, Vcd, Csv, Svg, Png };
 
 struct ExportRequest {
@@ -29,6 +30,7 @@ struct ExportRequest {
     std::string input; // check: the recording
     i2c::capture::ChannelChoice channels;
     i2c::bus::SpeedMode checkMode = i2c::bus::SpeedMode::Sm;
+    std::optional<i2c::bus::SpeedMode> decodeMode; // decode: empty for auto
     Format format = Format::Json;
     std::string output; // empty: standard output
 };

@@ -10,7 +10,8 @@
 #include "i2c_idozites/ui/timing_page.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c/bus/timing_texts.h"
-#include "i2c/capture/vcd_reader.h"
+#include "i2c/capture/recording.h"
+#include "i2c_meres/capture_chart.h"
 
 #include <QJsonArray>
 
@@ -197,7 +198,7 @@ ExportScene timingScene(const ExportRequest& r) {
 
 ExportScene checkScene(const ExportRequest& r) {
     ExportScene s;
-    const capture::Recording recording = capture::readVcdFile(r.input, r.channels);
+    const capture::Recording recording = capture::readRecordingFile(r.input, r.channels);
     s.json = timingCheckJson(bus::checkTiming(recording.capture, r.checkMode));
     s.json["channels"] = QJsonObject{{"scl", q(recording.sclName)}, {"sda", q(recording.sdaName)}};
     return s;
@@ -348,6 +349,74 @@ ExportScene scenarioScene(const ExportRequest& r) {
     return s;
 }
 
+ExportScene decodeScene(const ExportRequest& r) {
+    ExportScene s;
+    const meres::CaptureAnalysis a = meres::analyse(capture::readRecordingFile(r.input, r.channels), r.decodeMode);
+    QJsonArray channels;
+    for (const std::string& c : a.recording.channels) {
+        channels.append(q(c));
+    }
+    QJsonArray events;
+    for (const bus::BusEvent& e : a.events) {
+        events.append(eventJson(e));
+    }
+    QJsonArray transactions;
+    for (const meres::Transfer& t : a.transfers) {
+        QJsonArray bytes;
+        for (int b : t.bytes) {
+            bytes.append(b);
+        }
+        QJsonArray acks;
+        for (bool ack : t.acks) {
+            acks.append(ack ? "ACK" : "NACK");
+        }
+        transactions.append(QJsonObject{{"start", bus::toUs(t.start)},
+                                        {"end", bus::toUs(t.end)},
+                                        {"address", t.addressed ? QJsonValue(t.address) : QJsonValue()},
+                                        {"rw", t.addressed ? QJsonValue(t.rw == Direction::Read ? "R" : "W") : QJsonValue()},
+                                        {"tenBit", t.tenBit},
+                                        {"bytes", bytes},
+                                        {"acks", acks}});
+    }
+    QJsonObject timing = timingCheckJson(a.timing);
+    timing["modeGuessed"] = a.modeGuessed;
+    s.json = {{"source", QJsonObject{{"format", capture::formatKey(a.recording.format)},
+                                     {"samplePeriodUs", a.recording.samplePeriodUs > 0 ? QJsonValue(a.recording.samplePeriodUs)
+                                                                                       : QJsonValue()},
+                                     {"channels", channels},
+                                     {"scl", q(a.recording.sclName)},
+                                     {"sda", q(a.recording.sdaName)}}},
+              {"events", events},
+              {"transactions", transactions},
+              {"bitRate", a.bitRate ? QJsonValue(*a.bitRate) : QJsonValue()},
+              {"timing", timing}};
+    if (r.format == Format::Csv) {
+        for (const std::vector<std::string>& row : meres::captureTable(a)) {
+            QStringList cells;
+            for (const std::string& cell : row) {
+                cells << q(cell);
+            }
+            s.table.push_back(cells);
+        }
+    }
+    const AxisRange whole = meres::wholeRecording(a);
+    s.size = {739, 330};
+    // A file gets every change; a picture one stroke per pixel column at most.
+    const bool picture = r.format == Format::Svg || r.format == Format::Png;
+    const meres::CaptureTraces traces = meres::captureTraces(a, whole, picture ? s.size.width() : 0);
+    s.model.setBackground(0xFFFFFF);
+    s.model.addSeries(meres::sdaSeries, true, 0).points = traces.sda;
+    s.model.addSeries(meres::sclSeries, false, clockSeriesColour).points = traces.scl;
+    s.model.setLeftRange(0, meres::levelTop);
+    s.model.setBottomRange(whole.minimum, whole.maximum);
+    s.model.setTimeLabelsVisible(true);
+    s.name = "lab_i2c_meres_chart";
+    s.wires.wires = {{"SCL", meres::sclSeries, meres::sclLane}, {"SDA", meres::sdaSeries, meres::sdaLane}};
+    s.wires.nanosecondsPerUnit = 1000;
+    s.wires.vcdComment = "i2csim decode of " + QString::fromStdString(r.input) + ", time unit 1 us";
+    return s;
+}
+
 } // namespace
 
 ExportScene buildScene(const ExportRequest& request) {
@@ -364,6 +433,8 @@ ExportScene buildScene(const ExportRequest& request) {
         return checkScene(request);
     case Kind::Scenario:
         return scenarioScene(request);
+    case Kind::Decode:
+        return decodeScene(request);
     }
     return frameScene(request);
 }

@@ -1,12 +1,12 @@
 #include "i2c_buszesem/scenario.h"
 
+#include "i2c/bus/frame_table.h"
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c_buszesem/bus_simulation.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
 
 namespace i2c::buszesem {
 
@@ -200,17 +200,6 @@ Cast castOf(const ScenarioSettings& s) {
     return c;
 }
 
-// The SCL falls of the lines, to find where each bit's low phase began.
-std::vector<Tick> sclFalls(const bus::TwoWireCapture& lines) {
-    std::vector<Tick> out;
-    for (const bus::Edge& e : lines.scl.edges) {
-        if (!e.level) {
-            out.push_back(e.at());
-        }
-    }
-    return out;
-}
-
 DeviceSet sdaChangers(const std::vector<bus::TwoWireCapture>& drives, Tick at, bool level) {
     DeviceSet by = 0;
     for (std::size_t i = 0; i < drives.size(); ++i) {
@@ -223,106 +212,34 @@ DeviceSet sdaChangers(const std::vector<bus::TwoWireCapture>& drives, Tick at, b
     return by;
 }
 
-// Reads the table off the decoder's events and the sampled bits: every bit of a byte, its
-// acknowledge, START, repeated START and STOP, and any pulse outside a byte.
-class Tabulator {
-public:
-    Tabulator(const std::vector<Sample>& samples, const std::vector<Tick>& falls, Tick stopTail)
-        : samples_(samples), falls_(falls), stopTail_(stopTail) {}
-
-    void add(ScenarioEvent& e, const std::vector<bus::TwoWireCapture>& drives) {
-        const bus::BusEvent& ev = e.event;
-        switch (ev.kind) {
-        case bus::EventKind::Start:
-        case bus::EventKind::RepeatedStart:
-            pulsesBefore(ev.at, ev.kind == bus::EventKind::RepeatedStart);
-            e.by = sdaChangers(drives, ev.at, false);
-            condition(ev.at, e.by, ev.kind == bus::EventKind::Start ? startRow() : repeatedStartRow(),
-                      ElementKind::Start, ev.kind == bus::EventKind::Start ? ev.at : fallBefore(ev.at));
-            break;
-        case bus::EventKind::Stop:
-            pulsesBefore(ev.at, true);
-            e.by = sdaChangers(drives, ev.at, true);
-            condition(ev.at, e.by, stopRow(), ElementKind::Stop, fallBefore(ev.at));
-            spans_.push_back({ev.at + stopTail_, ElementKind::Idle});
-            break;
-        case bus::EventKind::Address:
-            e.by = bits(8, [&](int i, bool bit) {
-                return i < 7 ? std::pair{addressBitRow(ev.rw, 7 - i, bit), ElementKind::Address}
-                             : std::pair{readWriteRow(ev.rw), ElementKind::ReadWrite};
-            });
-            break;
-        case bus::EventKind::Data:
-            e.by = bits(8, [&](int i, bool bit) {
-                return std::pair{dataBitRow(ev.rw, 8 - i, bit), ElementKind::Data};
-            });
-            break;
-        case bus::EventKind::Ack:
-        case bus::EventKind::Nack:
-            e.by = bits(1, [&](int, bool bit) { return std::pair{ackRow(bit), ElementKind::Ack}; });
-            break;
-        }
+// The table read off the lines, each row with the devices that drove it: a bit's senders as
+// sampled, a START's or STOP's the devices whose SDA changed there; an event takes its rows'.
+void tabulate(ScenarioRun& run, const std::vector<Sample>& samples, Tick idleAfterStop) {
+    std::vector<bus::BitSample> bits;
+    bits.reserve(samples.size());
+    for (const Sample& s : samples) {
+        bits.push_back({s.at, s.sda});
     }
-
-    void finish() { pulsesBefore(INT64_MAX, false); }
-    std::vector<ScenarioRow> takeRows() { return std::move(rows_); }
-    std::vector<ElementSpan> takeSpans() { return std::move(spans_); }
-
-private:
-    Tick fallBefore(Tick at) const {
-        const auto it = std::lower_bound(falls_.begin(), falls_.end(), at);
-        return it == falls_.begin() ? at : *(it - 1);
+    std::vector<bus::BusEvent> events;
+    for (const ScenarioEvent& e : run.events) {
+        events.push_back(e.event);
     }
-
-    void condition(Tick at, DeviceSet by, BitRow row, ElementKind kind, Tick spanBegin) {
-        // A STOP straight after a START (the bus clear's) has no clock of its own: its colour
-        // begins halfway between them.
-        if (!rows_.empty() && spanBegin <= spans_.back().begin) {
-            spanBegin = std::midpoint(rows_.back().at, at);
-        }
-        rows_.push_back({at, by, std::move(row), kind});
-        spans_.push_back({spanBegin, kind});
-    }
-
-    template <class RowOf>
-    DeviceSet bits(int count, RowOf rowOf) {
+    bus::FrameTable table = bus::frameTable(events, bits, bus::sclFalls(run.lines), idleAfterStop);
+    for (bus::FrameRow& row : table.rows) {
         DeviceSet by = 0;
-        for (int i = 0; i < count && next_ < samples_.size(); ++i, ++next_) {
-            const Sample& s = samples_[next_];
-            auto [row, kind] = rowOf(i, s.sda);
-            rows_.push_back({s.at, s.by, std::move(row), kind});
-            spans_.push_back({fallBefore(s.at), kind});
-            by |= s.by;
+        if (row.sample != bus::noIndex) {
+            by = samples[row.sample].by;
+        } else if (row.event != bus::noIndex) {
+            const bus::BusEvent& e = events[row.event];
+            by = sdaChangers(run.drives, e.at, e.kind == bus::EventKind::Stop);
         }
-        return by;
+        if (row.event != bus::noIndex) {
+            run.events[row.event].by |= by;
+        }
+        run.rows.push_back({row.at, by, std::move(row.row), row.kind});
     }
-
-    // SCL pulses that belong to no byte, such as the bus clear's before its START. The rise
-    // just before a repeated START or a STOP is that condition's own and makes no row.
-    void pulsesBefore(Tick at, bool conditionHasClock) {
-        std::size_t end = next_;
-        while (end < samples_.size() && samples_[end].at < at) {
-            ++end;
-        }
-        if (conditionHasClock && end > next_) {
-            --end;
-        }
-        for (; next_ < end; ++next_) {
-            const Sample& s = samples_[next_];
-            rows_.push_back({s.at, s.by, {"SCL impulzus", s.sda ? "1" : "0"}, ElementKind::Plain});
-            spans_.push_back({fallBefore(s.at), ElementKind::Plain});
-        }
-        for (; next_ < samples_.size() && samples_[next_].at < at; ++next_) {
-        }
-    }
-
-    const std::vector<Sample>& samples_;
-    const std::vector<Tick>& falls_;
-    Tick stopTail_;
-    std::size_t next_ = 0;
-    std::vector<ScenarioRow> rows_;
-    std::vector<ElementSpan> spans_;
-};
+    run.elements = std::move(table.spans);
+}
 
 std::string byteName(std::size_t byteIndex) {
     return byteIndex == 0 ? "a címbájt" : ordinal(static_cast<int>(byteIndex)) + " adatbájt";
@@ -555,22 +472,7 @@ ScenarioRun runScenario(const ScenarioSettings& settings) {
     for (const bus::BusEvent& e : bus::decode(rec.lines)) {
         run.events.push_back({e, 0});
     }
-    const std::vector<Tick> falls = sclFalls(rec.lines);
-    Tabulator table(rec.samples, falls, tail / 4);
-    for (ScenarioEvent& e : run.events) {
-        table.add(e, rec.drives);
-    }
-    table.finish();
-    run.rows = table.takeRows();
-    run.elements = {{0, ElementKind::Idle}};
-    for (const ElementSpan& span : table.takeSpans()) {
-        ElementSpan& last = run.elements.back();
-        if (span.begin == last.begin) {
-            last.kind = span.kind;
-        } else if (span.begin > last.begin && span.kind != last.kind) {
-            run.elements.push_back(span);
-        }
-    }
+    tabulate(run, rec.samples, tail / 4);
     writeMemo(run, cast);
     if (!rec.settled) {
         run.memo.push_back("A szimuláció a lépésszám korlátjánál megállt.");

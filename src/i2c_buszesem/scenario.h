@@ -5,6 +5,7 @@
 
 #include "i2c/bit_rows.h"
 #include "i2c/bus/decoder.h"
+#include "i2c/bus/frame_table.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c/element_kind.h"
 
@@ -74,11 +75,7 @@ struct ScenarioRow {
     ElementKind kind = ElementKind::Plain;
 };
 
-// From `begin` on, SDA belongs to this protocol element (for its colour).
-struct ElementSpan {
-    bus::Tick begin = 0;
-    ElementKind kind = ElementKind::Idle;
-};
+using bus::ElementSpan;
 
 struct Arbitration {
     std::size_t winner = 0; // device index

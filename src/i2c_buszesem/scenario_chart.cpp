@@ -1,5 +1,6 @@
 #include "i2c_buszesem/scenario_chart.h"
 
+#include "i2c/bus/line_trace.h"
 #include "i2c/colour.h"
 
 #include <algorithm>
@@ -33,41 +34,6 @@ Series laneSeriesOf(const std::string& device, bool scl) {
     return s;
 }
 
-Trace colouredTrace(const bus::Line& line, const LevelPair& lane, const std::vector<ElementSpan>& spans,
-                    bus::Tick from, bus::Tick to) {
-    Trace out;
-    out.reserve(line.edges.size() + spans.size() + 2);
-    std::size_t e = 0;
-    std::size_t s = 0;
-    bool level = line.initial;
-    auto colourAt = [&](bus::Tick at) {
-        while (s + 1 < spans.size() && spans[s + 1].begin <= at) {
-            ++s;
-        }
-        return spans.empty() ? useSeriesColour : colourOf(spans[s].kind);
-    };
-    for (; e < line.edges.size() && line.edges[e].at() <= from; ++e) {
-        level = line.edges[e].level;
-    }
-    bus::Tick at = from;
-    Colour colour = colourAt(at);
-    out.push_back({bus::toUs(from), lane.of(level), colour});
-    // Up to the next boundary, a change of the line or the start of the next element, the
-    // level and the colour stay.
-    while (at < to) {
-        const bus::Tick edgeAt = e < line.edges.size() ? line.edges[e].at() : to;
-        const bus::Tick spanAt = s + 1 < spans.size() ? spans[s + 1].begin : to;
-        const bus::Tick next = std::min({edgeAt, spanAt, to});
-        out.push_back({bus::toUs(next), lane.of(level), colour});
-        for (; e < line.edges.size() && line.edges[e].at() == next; ++e) {
-            level = line.edges[e].level;
-        }
-        at = next;
-        colour = colourAt(at);
-    }
-    return out;
-}
-
 ScenarioChart chartOf(const ScenarioRun& run) {
     ScenarioChart chart;
     const int devices = std::min(static_cast<int>(run.devices.size()), maxDevices);
@@ -81,7 +47,7 @@ ScenarioChart chartOf(const ScenarioRun& run) {
         l.wire = device.empty() ? l.caption : device + (scl ? "_SCL" : "_SDA");
         l.lane = laneAt(fromBottom);
         l.clock = scl;
-        l.points = colouredTrace(line, l.lane, scl ? std::vector<ElementSpan>{} : run.elements, 0, end);
+        l.points = bus::colouredTrace(line, l.lane, scl ? std::vector<ElementSpan>{} : run.elements, 0, end);
         chart.lanes.push_back(std::move(l));
     };
     for (int d = 0; d < devices; ++d) {

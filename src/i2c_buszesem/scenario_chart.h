@@ -35,10 +35,6 @@ inline constexpr int maxDevices = 4;
 
 ScenarioChart chartOf(const ScenarioRun& run);
 
-// A stair trace of a line, each stretch coloured by the element under way where it begins.
-Trace colouredTrace(const bus::Line& line, const LevelPair& lane, const std::vector<ElementSpan>& spans,
-                    bus::Tick from, bus::Tick to);
-
 // Series name of a lane: "lab_i2c_busz_" + "m1_sda" …; for the bus lines "sda" and "scl".
 std::string laneSeries(const std::string& device, bool scl);
 // The empty series of a lane as the chart draws it: SCL in the clock colour, SDA in the colours

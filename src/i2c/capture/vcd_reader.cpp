@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <unordered_map>
@@ -15,7 +16,8 @@ namespace {
 // Whitespace-separated words with their line numbers, read through a fixed buffer.
 class Tokens {
 public:
-    Tokens(std::istream& in, const std::string& name) : in_(in), name_(name) {}
+    Tokens(std::istream& in, const std::string& name, const ReadProgress& progress, std::size_t size)
+        : in_(in), name_(name), progress_(progress), size_(size) {}
 
     // False at the end of the input.
     bool next(std::string& word) {
@@ -44,11 +46,15 @@ public:
 
 private:
     int get() {
-        if (at_ == size_) {
+        if (at_ == filled_) {
             in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-            size_ = static_cast<std::size_t>(in_.gcount());
+            filled_ = static_cast<std::size_t>(in_.gcount());
             at_ = 0;
-            if (size_ == 0) {
+            read_ += filled_;
+            if (progress_ && size_ > 0 && !progress_(std::min(1.0, static_cast<double>(read_) / static_cast<double>(size_)))) {
+                throw CaptureCancelled();
+            }
+            if (filled_ == 0) {
                 return EOF;
             }
         }
@@ -62,8 +68,11 @@ private:
 
     std::istream& in_;
     const std::string& name_;
+    const ReadProgress& progress_;
+    std::size_t size_;
     std::array<char, 1 << 16> buffer_{};
-    std::size_t size_ = 0;
+    std::size_t filled_ = 0;
+    std::size_t read_ = 0;
     std::size_t at_ = 0;
     std::size_t line_ = 1;
     std::size_t currentLine_ = 1;
@@ -145,69 +154,11 @@ Variable parseVar(Tokens& t, bool& oneBit) {
     return {words[2], words[3]};
 }
 
-// The chosen wire: by the given name (exactly, then in any case), else by the default name,
-// else by position among the one-bit wires.
-const Variable* choose(const std::vector<Variable>& wires, const std::string& wanted,
-                       const char* fallbackName, std::size_t fallbackIndex, const std::string& file) {
-    const std::string name = wanted.empty() ? fallbackName : wanted;
-    for (const Variable& v : wires) {
-        if (v.reference == name) {
-            return &v;
-        }
-    }
-    for (const Variable& v : wires) {
-        if (lower(v.reference) == lower(name)) {
-            return &v;
-        }
-    }
-    if (!wanted.empty()) {
-        std::string names;
-        for (const Variable& v : wires) {
-            names += (names.empty() ? "" : ", ") + v.reference;
-        }
-        throw CaptureError(file + ": nincs \"" + wanted + "\" nevű egybites jel (van: " +
-                           (names.empty() ? "egy sem" : names) + ")");
-    }
-    if (fallbackIndex < wires.size()) {
-        return &wires[fallbackIndex];
-    }
-    throw CaptureError(file + ": két egybites jel kell (SCL és SDA), a fájlban " +
-                       std::to_string(wires.size()) + " van");
-}
-
-// One wire's changes. Its value at the first timestamp is its initial level; a wire first
-// given a value later was high (released) until then.
-class Changes {
-public:
-    explicit Changes(bus::Line& line) : line_(line) {}
-
-    void set(bool level, bus::Tick at, bool atFirstTime) {
-        if (!known_) {
-            known_ = true;
-            if (atFirstTime) {
-                line_.initial = level;
-                return;
-            }
-        }
-        if (!line_.edges.empty() && line_.edges.back().begin == at) {
-            // Several changes at one timestamp: the last one stands.
-            line_.edges.pop_back();
-        }
-        const bool current = line_.edges.empty() ? line_.initial : line_.edges.back().level;
-        if (current != level) {
-            line_.edges.push_back({at, 0, level});
-        }
-    }
-
-private:
-    bus::Line& line_;
-    bool known_ = false;
-};
-
 } // namespace
 
-Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice& choice) {
-    Tokens t(in, name);
+Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice& choice,
+                  const ReadProgress& progress, std::size_t size) {
+    Tokens t(in, name, progress, size);
     Recording r;
     Scale scale;
     std::vector<Variable> wires;
@@ -243,20 +194,20 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
                                   : "váratlan szöveg a fejlécben: \"" + word.substr(0, 40) + "\"");
         }
     }
-    const Variable* scl = choose(wires, choice.scl, "SCL", 0, name);
-    const Variable* sda = choose(wires, choice.sda, "SDA", 1, name);
-    if (scl == sda) {
-        throw CaptureError(name + ": az SCL és az SDA ugyanaz a jel (\"" + scl->reference + "\")");
-    }
+    std::vector<std::string> names;
     for (const Variable& v : wires) {
-        r.channels.push_back(v.reference);
+        names.push_back(v.reference);
     }
+    const ChannelPair pair = chooseChannels(names, choice, name);
+    const Variable* scl = &wires[pair.scl];
+    const Variable* sda = &wires[pair.sda];
+    r.channels = std::move(names);
     r.sclName = scl->reference;
     r.sdaName = sda->reference;
     r.samplePeriodUs = static_cast<double>(scale.numerator) / static_cast<double>(scale.denominator) / 1e6;
 
-    Changes sclChanges(r.capture.scl);
-    Changes sdaChanges(r.capture.sda);
+    LineWriter sclChanges(r.capture.scl, name);
+    LineWriter sdaChanges(r.capture.sda, name);
     bus::Tick now = 0;
     bus::Tick first = 0;
     bool timed = false;
@@ -313,12 +264,14 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     return r;
 }
 
-Recording readVcdFile(const std::string& path, const ChannelChoice& choice) {
+Recording readVcdFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw CaptureError(path + ": a fájl nem nyitható meg");
     }
-    return readVcd(in, path, choice);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return readVcd(in, path, choice, progress, error ? 0 : static_cast<std::size_t>(size));
 }
 
 } // namespace i2c::capture

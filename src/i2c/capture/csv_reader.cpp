@@ -1,0 +1,337 @@
+#include "i2c/capture/csv_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace i2c::capture {
+
+namespace {
+
+// Lines read through a fixed buffer, none longer than maxCsvLine.
+class Lines {
+public:
+    Lines(std::istream& in, const std::string& name, const ReadProgress& progress, std::size_t size)
+        : in_(in), name_(name), progress_(progress), size_(size) {}
+
+    bool next(std::string& line) {
+        line.clear();
+        while (true) {
+            if (at_ == filled_ && !refill()) {
+                if (line.empty() && ended_) {
+                    return false;
+                }
+                ended_ = true;
+                ++number_;
+                return !line.empty();
+            }
+            const char* begin = buffer_.data() + at_;
+            const char* end = buffer_.data() + filled_;
+            const char* newline = std::find(begin, end, '\n');
+            line.append(begin, newline);
+            at_ = static_cast<std::size_t>(newline - buffer_.data());
+            if (line.size() > maxCsvLine) {
+                ++number_;
+                fail("túl hosszú sor (legfeljebb " + std::to_string(maxCsvLine) + " karakter)");
+            }
+            if (newline != end) {
+                ++at_;
+                ++number_;
+                if (!line.empty() && line.back() == '\r') {
+                    line.pop_back();
+                }
+                return true;
+            }
+        }
+    }
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw CaptureError(name_ + ", " + std::to_string(number_) + ". sor: " + what);
+    }
+
+private:
+    bool refill() {
+        in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        filled_ = static_cast<std::size_t>(in_.gcount());
+        at_ = 0;
+        read_ += filled_;
+        if (progress_ && size_ > 0 && !progress_(std::min(1.0, static_cast<double>(read_) / static_cast<double>(size_)))) {
+            throw CaptureCancelled();
+        }
+        return filled_ > 0;
+    }
+
+    std::istream& in_;
+    const std::string& name_;
+    const ReadProgress& progress_;
+    std::size_t size_;
+    std::array<char, 1 << 16> buffer_{};
+    std::size_t filled_ = 0;
+    std::size_t at_ = 0;
+    std::size_t read_ = 0;
+    std::size_t number_ = 0;
+    bool ended_ = false;
+};
+
+std::string trim(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t\"");
+    if (b == std::string_view::npos) {
+        return {};
+    }
+    const auto e = s.find_last_not_of(" \t\"");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+std::vector<std::string_view> fields(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = line.find(',', start);
+        out.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos || out.size() > maxCsvColumns) {
+            return out;
+        }
+        start = comma + 1;
+    }
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::optional<bool> bitOf(std::string_view field) {
+    const std::string f = trim(field);
+    if (f == "0") {
+        return false;
+    }
+    if (f == "1") {
+        return true;
+    }
+    return std::nullopt;
+}
+
+// "1000000", "1 MHz", "24 MHz", "500 kHz" after the word samplerate.
+double samplerateIn(const std::string& line) {
+    const std::string l = lower(line);
+    const auto at = l.find("samplerate");
+    if (at == std::string::npos) {
+        return 0;
+    }
+    std::size_t p = l.find_first_of("0123456789", at);
+    if (p == std::string::npos) {
+        return 0;
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(l.data() + p, l.data() + l.size(), value);
+    if (error != std::errc() || !(value > 0) || !std::isfinite(value)) {
+        return 0;
+    }
+    std::string unit = trim(std::string_view(end, static_cast<std::size_t>(l.data() + l.size() - end)));
+    const double scale = unit.rfind("ghz", 0) == 0 ? 1e9 : unit.rfind("mhz", 0) == 0 ? 1e6 : unit.rfind("khz", 0) == 0 ? 1e3 : 1;
+    return value * scale;
+}
+
+// "; Channels (8/8): M1_SDA, M1_SCL, …"
+std::vector<std::string> channelsIn(const std::string& comment) {
+    std::vector<std::string> out;
+    const auto colon = comment.find("):");
+    if (lower(comment).find("channels") == std::string::npos || colon == std::string::npos) {
+        return out;
+    }
+    for (std::string_view f : fields(std::string_view(comment).substr(colon + 2))) {
+        out.push_back(trim(f));
+    }
+    return out;
+}
+
+class Reader {
+public:
+    Reader(Lines& lines, const std::string& name, const ChannelChoice& choice)
+        : lines_(lines), name_(name), choice_(choice) {}
+
+    Recording read() {
+        std::string line;
+        std::vector<std::string> commentNames;
+        double samplerate = 0;
+        while (true) {
+            if (!lines_.next(line)) {
+                throw CaptureError(name_ + ": a fájlban nincs adat");
+            }
+            if (line.empty()) {
+                continue;
+            }
+            if (line.front() == ';' || line.rfind("META", 0) == 0) {
+                samplerate = std::max(samplerate, samplerateIn(line));
+                if (const auto names = channelsIn(line); !names.empty()) {
+                    commentNames = names;
+                }
+                continue;
+            }
+            break;
+        }
+        const std::vector<std::string_view> first = fields(line);
+        if (lower(trim(first.front())).rfind("time", 0) == 0) {
+            return timed(first);
+        }
+        return sampled(line, commentNames, samplerate);
+    }
+
+private:
+    void chooseFrom(const std::vector<std::string>& names, std::size_t offset) {
+        if (names.size() > maxCsvColumns) {
+            lines_.fail("túl sok oszlop (legfeljebb " + std::to_string(maxCsvColumns) + ")");
+        }
+        r_.channels = names;
+        pair_ = chooseChannels(names, choice_, name_);
+        r_.sclName = names[pair_.scl];
+        r_.sdaName = names[pair_.sda];
+        columns_ = names.size() + offset;
+        offset_ = offset;
+    }
+
+    // One row: exactly the header's columns, each channel 0 or 1.
+    std::pair<bool, bool> levels(const std::vector<std::string_view>& row) const {
+        if (row.size() != columns_) {
+            lines_.fail(std::to_string(columns_) + " oszlop kell, ebben a sorban " + std::to_string(row.size()) + " van");
+        }
+        const auto scl = bitOf(row[pair_.scl + offset_]);
+        const auto sda = bitOf(row[pair_.sda + offset_]);
+        if (!scl || !sda) {
+            lines_.fail("a jelek értéke 0 vagy 1 lehet");
+        }
+        return {*scl, *sda};
+    }
+
+    Recording timed(const std::vector<std::string_view>& header) {
+        std::vector<std::string> names;
+        for (std::size_t i = 1; i < header.size(); ++i) {
+            names.push_back(trim(header[i]));
+        }
+        chooseFrom(names, 1);
+        r_.format = RecordingFormat::Csv;
+        LineWriter scl(r_.capture.scl, name_);
+        LineWriter sda(r_.capture.sda, name_);
+        std::string line;
+        std::optional<double> origin;
+        bus::Tick last = 0;
+        while (lines_.next(line)) {
+            if (line.empty()) {
+                continue;
+            }
+            const std::vector<std::string_view> row = fields(line);
+            const auto [c, d] = levels(row);
+            const std::string t = trim(row[0]);
+            double seconds = 0;
+            const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), seconds);
+            if (t.empty() || error != std::errc() || end != t.data() + t.size() || !std::isfinite(seconds)) {
+                lines_.fail("érvénytelen idő: \"" + t.substr(0, 40) + "\"");
+            }
+            if (!origin) {
+                origin = seconds;
+            }
+            const double fromStart = (seconds - *origin) * 1e12;
+            if (!(fromStart < 9e18)) {
+                lines_.fail("az idő túl nagy: " + t.substr(0, 40));
+            }
+            const auto at = static_cast<bus::Tick>(std::llround(fromStart));
+            if (at < last) {
+                lines_.fail("az idő visszafelé lép: " + t.substr(0, 40));
+            }
+            scl.set(c, at, at == 0);
+            sda.set(d, at, at == 0);
+            last = at;
+        }
+        if (!origin) {
+            throw CaptureError(name_ + ": a fájlban nincs adat");
+        }
+        r_.capture.end = std::max(last, bus::lastChange(r_.capture));
+        return std::move(r_);
+    }
+
+    Recording sampled(const std::string& firstLine, std::vector<std::string> names, double samplerate) {
+        if (!(samplerate > 0)) {
+            lines_.fail("nincs megadva a mintavételi frekvencia (samplerate), és az első oszlop nem idő");
+        }
+        std::vector<std::string_view> row = fields(firstLine);
+        const bool header = !bitOf(row.front()).has_value();
+        if (header) {
+            bool typesOnly = true;
+            for (std::string_view f : row) {
+                typesOnly = typesOnly && lower(trim(f)) == "logic";
+            }
+            if (!typesOnly || names.empty()) {
+                names.clear();
+                for (std::string_view f : row) {
+                    names.push_back(trim(f));
+                }
+            }
+        }
+        if (names.empty()) {
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                names.push_back("D" + std::to_string(i));
+            }
+        }
+        chooseFrom(names, 0);
+        r_.format = RecordingFormat::Csv;
+        r_.samplePeriodUs = 1e6 / samplerate;
+        const long double ticksPerSample = 1e12L / static_cast<long double>(samplerate);
+        LineWriter scl(r_.capture.scl, name_);
+        LineWriter sda(r_.capture.sda, name_);
+        std::uint64_t n = 0;
+        std::string line = firstLine;
+        bool have = !header;
+        if (!have) {
+            have = lines_.next(line);
+        }
+        while (have) {
+            if (!line.empty()) {
+                const auto [c, d] = levels(fields(line));
+                const auto at = static_cast<bus::Tick>(std::llround(static_cast<long double>(n) * ticksPerSample));
+                scl.set(c, at, n == 0);
+                sda.set(d, at, n == 0);
+                ++n;
+            }
+            have = lines_.next(line);
+        }
+        if (n == 0) {
+            throw CaptureError(name_ + ": a fájlban nincs adat");
+        }
+        r_.capture.end = std::max(static_cast<bus::Tick>(std::llround(static_cast<long double>(n) * ticksPerSample)),
+                                  bus::lastChange(r_.capture));
+        return std::move(r_);
+    }
+
+    Lines& lines_;
+    const std::string& name_;
+    const ChannelChoice& choice_;
+    Recording r_;
+    ChannelPair pair_;
+    std::size_t columns_ = 0;
+    std::size_t offset_ = 0;
+};
+
+} // namespace
+
+Recording readCsv(std::istream& in, const std::string& name, const ChannelChoice& choice,
+                  const ReadProgress& progress, std::size_t size) {
+    Lines lines(in, name, progress, size);
+    return Reader(lines, name, choice).read();
+}
+
+Recording readCsvFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw CaptureError(path + ": a fájl nem nyitható meg");
+    }
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return readCsv(in, path, choice, progress, error ? 0 : static_cast<std::size_t>(size));
+}
+
+} // namespace i2c::capture

@@ -1,0 +1,114 @@
+#include "i2c/capture/recording.h"
+
+#include "i2c/capture/csv_reader.h"
+#include "i2c/capture/sr_reader.h"
+#include "i2c/capture/vcd_reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+namespace i2c::capture {
+
+namespace {
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::size_t choose(const std::vector<std::string>& names, const std::string& wanted, const char* fallbackName,
+                   std::size_t fallbackIndex, const std::string& file) {
+    const std::string name = wanted.empty() ? fallbackName : wanted;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == name) {
+            return i;
+        }
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (lower(names[i]) == lower(name)) {
+            return i;
+        }
+    }
+    if (!wanted.empty()) {
+        std::string all;
+        for (const std::string& n : names) {
+            all += (all.empty() ? "" : ", ") + n;
+        }
+        throw CaptureError(file + ": nincs \"" + wanted + "\" nevű egybites jel (van: " +
+                           (all.empty() ? "egy sem" : all) + ")");
+    }
+    if (fallbackIndex < names.size()) {
+        return fallbackIndex;
+    }
+    throw CaptureError(file + ": két egybites jel kell (SCL és SDA), a fájlban " + std::to_string(names.size()) +
+                       " van");
+}
+
+} // namespace
+
+const char* formatKey(RecordingFormat format) {
+    switch (format) {
+    case RecordingFormat::Vcd:
+        return "vcd";
+    case RecordingFormat::Sr:
+        return "sr";
+    case RecordingFormat::Csv:
+        return "csv";
+    }
+    return "vcd";
+}
+
+ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelChoice& choice,
+                           const std::string& file) {
+    const ChannelPair p{choose(names, choice.scl, "SCL", 0, file), choose(names, choice.sda, "SDA", 1, file)};
+    if (p.scl == p.sda) {
+        throw CaptureError(file + ": az SCL és az SDA ugyanaz a jel (\"" + names[p.scl] + "\")");
+    }
+    return p;
+}
+
+void LineWriter::set(bool level, bus::Tick at, bool atFirstInstant) {
+    if (!known_) {
+        known_ = true;
+        if (atFirstInstant) {
+            line_.initial = level;
+            return;
+        }
+    }
+    if (!line_.edges.empty() && line_.edges.back().begin == at) {
+        line_.edges.pop_back();
+    }
+    const bool current = line_.edges.empty() ? line_.initial : line_.edges.back().level;
+    if (current != level) {
+        if (line_.edges.size() >= maxEdges) {
+            throw CaptureError(file_ + ": túl sok jelváltás (legfeljebb " + std::to_string(maxEdges / 1'000'000) +
+                               " millió vonalanként)");
+        }
+        line_.edges.push_back({at, 0, level});
+    }
+}
+
+Recording readRecordingFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw CaptureError(path + ": a fájl nem nyitható meg");
+    }
+    char head[64] = {};
+    in.read(head, sizeof head);
+    const std::string start(head, static_cast<std::size_t>(in.gcount()));
+    in.close();
+    if (start.rfind("PK\x03\x04", 0) == 0) {
+        return readSrFile(path, choice, progress);
+    }
+    const auto firstWord = start.find_first_not_of(" \t\r\n");
+    if (firstWord != std::string::npos && start[firstWord] == '$') {
+        return readVcdFile(path, choice, progress);
+    }
+    if (start.empty()) {
+        throw CaptureError(path + ": a fájl üres");
+    }
+    return readCsvFile(path, choice, progress);
+}
+
+} // namespace i2c::capture

@@ -1,0 +1,246 @@
+#include "i2c/capture/sr_reader.h"
+
+#include <zip.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace i2c::capture {
+
+namespace {
+
+struct ZipCloser {
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+struct ZipFileCloser {
+    void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+using Zip = std::unique_ptr<zip_t, ZipCloser>;
+using ZipFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
+
+constexpr zip_uint64_t maxMetadata = 1 << 16;
+
+class Session {
+public:
+    explicit Session(const std::string& path) : path_(path) {
+        int error = 0;
+        zip_.reset(zip_open(path.c_str(), ZIP_RDONLY, &error));
+        if (!zip_) {
+            fail("nem olvasható sigrok munkamenet (a zip fájl sérült vagy nem zip)");
+        }
+    }
+
+    [[noreturn]] void fail(const std::string& what) const { throw CaptureError(path_ + ": " + what); }
+
+    bool has(const std::string& entry) const { return zip_name_locate(zip_.get(), entry.c_str(), 0) >= 0; }
+
+    zip_uint64_t sizeOf(const std::string& entry) const {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat(zip_.get(), entry.c_str(), 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0) {
+            fail("a(z) \"" + entry + "\" bejegyzés nem olvasható");
+        }
+        return st.size;
+    }
+
+    ZipFile open(const std::string& entry) const {
+        ZipFile f(zip_fopen(zip_.get(), entry.c_str(), 0));
+        if (!f) {
+            fail("a(z) \"" + entry + "\" bejegyzés nem nyitható meg");
+        }
+        return f;
+    }
+
+    std::string text(const std::string& entry) const {
+        if (!has(entry)) {
+            fail("nincs benne \"" + entry + "\" (ez nem sigrok munkamenet)");
+        }
+        if (sizeOf(entry) > maxMetadata) {
+            fail("a(z) \"" + entry + "\" túl nagy (legfeljebb 64 KiB)");
+        }
+        ZipFile f = open(entry);
+        std::string out;
+        std::array<char, 4096> buffer{};
+        zip_int64_t n = 0;
+        while ((n = zip_fread(f.get(), buffer.data(), buffer.size())) > 0) {
+            out.append(buffer.data(), static_cast<std::size_t>(n));
+            if (out.size() > maxMetadata) {
+                fail("a(z) \"" + entry + "\" túl nagy (legfeljebb 64 KiB)");
+            }
+        }
+        if (n < 0) {
+            fail("a(z) \"" + entry + "\" tömörített adata sérült");
+        }
+        return out;
+    }
+
+private:
+    std::string path_;
+    Zip zip_;
+};
+
+// "1 GHz", "24 MHz", "500 kHz", "100 Hz" or a bare number of hertz.
+double samplerateOf(const std::string& text) {
+    double value = 0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    const auto [after, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || !(value > 0) || !std::isfinite(value)) {
+        return 0;
+    }
+    std::string unit(after, end);
+    unit.erase(0, unit.find_first_not_of(' '));
+    static const std::map<std::string, double> units = {
+        {"", 1}, {"Hz", 1}, {"kHz", 1e3}, {"MHz", 1e6}, {"GHz", 1e9}};
+    const auto it = units.find(unit);
+    return it == units.end() ? 0 : value * it->second;
+}
+
+struct Metadata {
+    std::string capturefile;
+    double samplerate = 0;
+    unsigned unitsize = 1;
+    std::vector<std::string> probes;
+};
+
+Metadata parseMetadata(const std::string& text, const Session& session) {
+    Metadata m;
+    std::istringstream in(text);
+    std::string line;
+    std::string section;
+    std::map<unsigned, std::string> probes;
+    unsigned total = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.size() > 1 && line.front() == '[') {
+            section = line;
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (section != "[device 1]" || eq == std::string::npos) {
+            continue;
+        }
+        const std::string key = line.substr(0, eq);
+        const std::string value = line.substr(eq + 1);
+        unsigned number = 0;
+        if (key == "capturefile") {
+            m.capturefile = value;
+        } else if (key == "samplerate") {
+            m.samplerate = samplerateOf(value);
+        } else if (key == "unitsize") {
+            const auto [p, e] = std::from_chars(value.data(), value.data() + value.size(), m.unitsize);
+            if (e != std::errc() || m.unitsize < 1 || m.unitsize > 8) {
+                session.fail("érvénytelen unitsize: \"" + value.substr(0, 20) + "\" (1 … 8 lehet)");
+            }
+        } else if (key == "total probes") {
+            std::from_chars(value.data(), value.data() + value.size(), total);
+        } else if (key.rfind("probe", 0) == 0 &&
+                   std::from_chars(key.data() + 5, key.data() + key.size(), number).ec == std::errc() &&
+                   number >= 1 && number <= 64) {
+            probes[number] = value;
+        }
+    }
+    if (m.capturefile.empty()) {
+        session.fail("a metadata nem nevez meg logikai adatot (capturefile hiányzik)");
+    }
+    if (!(m.samplerate > 0)) {
+        session.fail("a metadata nem ad meg érvényes mintavételi frekvenciát (samplerate)");
+    }
+    for (unsigned k = 1; k <= std::min(total, 64U); ++k) {
+        const auto it = probes.find(k);
+        m.probes.push_back(it == probes.end() ? "D" + std::to_string(k - 1) : it->second);
+    }
+    if (m.probes.size() > 8 * m.unitsize) {
+        m.probes.resize(8 * m.unitsize);
+    }
+    return m;
+}
+
+std::vector<std::string> chunksOf(const Metadata& m, const Session& session) {
+    std::vector<std::string> out;
+    if (session.has(m.capturefile)) {
+        out.push_back(m.capturefile);
+    }
+    for (int i = 1; session.has(m.capturefile + "-" + std::to_string(i)); ++i) {
+        out.push_back(m.capturefile + "-" + std::to_string(i));
+    }
+    if (out.empty()) {
+        session.fail("nincs benne logikai adat (\"" + m.capturefile + "-1\")");
+    }
+    return out;
+}
+
+} // namespace
+
+Recording readSrFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress) {
+    const Session session(path);
+    const Metadata m = parseMetadata(session.text("metadata"), session);
+    Recording r;
+    r.format = RecordingFormat::Sr;
+    const ChannelPair pair = chooseChannels(m.probes, choice, path);
+    r.channels = m.probes;
+    r.sclName = m.probes[pair.scl];
+    r.sdaName = m.probes[pair.sda];
+    r.samplePeriodUs = 1e6 / m.samplerate;
+    const std::vector<std::string> chunks = chunksOf(m, session);
+    zip_uint64_t total = 0;
+    for (const std::string& c : chunks) {
+        total += session.sizeOf(c);
+    }
+    const unsigned unit = m.unitsize;
+    const long double ticksPerSample = 1e12L / static_cast<long double>(m.samplerate);
+    auto tickOf = [&](std::uint64_t n) { return static_cast<bus::Tick>(std::llround(static_cast<long double>(n) * ticksPerSample)); };
+    LineWriter scl(r.capture.scl, path);
+    LineWriter sda(r.capture.sda, path);
+    std::uint64_t samples = 0;
+    zip_uint64_t done = 0;
+    int lastLevels = -1;
+    std::array<unsigned char, 1 << 16> buffer{};
+    std::array<unsigned char, 8> partial{};
+    unsigned partialBytes = 0;
+    for (const std::string& chunk : chunks) {
+        ZipFile f = session.open(chunk);
+        zip_int64_t n = 0;
+        while ((n = zip_fread(f.get(), buffer.data(), buffer.size())) > 0) {
+            done += static_cast<zip_uint64_t>(n);
+            if (progress && total > 0 && !progress(std::min(1.0, static_cast<double>(done) / static_cast<double>(total)))) {
+                throw CaptureCancelled();
+            }
+            for (zip_int64_t i = 0; i < n; ++i) {
+                partial[partialBytes++] = buffer[static_cast<std::size_t>(i)];
+                if (partialBytes < unit) {
+                    continue;
+                }
+                partialBytes = 0;
+                const auto bit = [&](std::size_t channel) { return ((partial[channel / 8] >> (channel % 8)) & 1) != 0; };
+                const int levels = (bit(pair.scl) ? 1 : 0) | (bit(pair.sda) ? 2 : 0);
+                if (levels != lastLevels) {
+                    const bus::Tick at = tickOf(samples);
+                    scl.set((levels & 1) != 0, at, samples == 0);
+                    sda.set((levels & 2) != 0, at, samples == 0);
+                    lastLevels = levels;
+                }
+                if (++samples > maxSessionSamples) {
+                    session.fail("túl sok minta (legfeljebb " + std::to_string(maxSessionSamples / 1'000'000'000) +
+                                 " milliárd)");
+                }
+            }
+        }
+        if (n < 0) {
+            session.fail("a(z) \"" + chunk + "\" tömörített adata sérült vagy csonka");
+        }
+    }
+    if (samples == 0) {
+        session.fail("a logikai adat üres");
+    }
+    r.capture.end = std::max(tickOf(samples), bus::lastChange(r.capture));
+    return r;
+}
+
+} // namespace i2c::capture

@@ -1,0 +1,29 @@
+// The picture of a recording in the look of the composite view: SDA in the colours of the
+// protocol elements above SCL, time in µs, drawn for one view of the time axis at the chart's
+// width (decimated where the view holds more changes than pixels).
+#pragma once
+
+#include "i2c/chart_model.h"
+#include "i2c/levels.h"
+#include "i2c_meres/capture_analysis.h"
+
+namespace i2c::meres {
+
+inline constexpr LevelPair sdaLane{2.2, 3.2};
+inline constexpr LevelPair sclLane{0.4, 1.4};
+inline constexpr double levelTop = 3.8;
+
+inline constexpr const char* sdaSeries = "lab_i2c_meres_sda";
+inline constexpr const char* sclSeries = "lab_i2c_meres_scl";
+
+struct CaptureTraces {
+    Trace sda, scl;
+};
+
+// `columns` 0: every change, for files; else at most a few points per pixel column.
+CaptureTraces captureTraces(const CaptureAnalysis& a, AxisRange view, int columns);
+
+// The whole recording's time axis in µs, from its start to its end.
+AxisRange wholeRecording(const CaptureAnalysis& a);
+
+} // namespace i2c::meres
