@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang and runs it for the given seconds (default 600) on a copy of
 # its seed corpus: `bash scripts/fuzz.sh 600 rtf` (the description reader, the default) or
-# `bash scripts/fuzz.sh 600 vcd` (the VCD reader with the decoder and the timing checker).
+# `bash scripts/fuzz.sh 600 vcd|csv|sr` (a recording reader with the decoder and the timing
+# checker).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target="${2:-rtf}"
 case "$target" in
   rtf) corpus=fuzz/corpus ;;
-  vcd) corpus=fuzz/corpus-vcd ;;
-  *) echo "fuzz.sh: the target is rtf or vcd, not \"$target\"" >&2; exit 2 ;;
+  vcd|csv|sr) corpus=fuzz/corpus-$target ;;
+  *) echo "fuzz.sh: the target is rtf, vcd, csv or sr, not \"$target\"" >&2; exit 2 ;;
 esac
-I2CSIM_EXTRA_PACKAGES="clang" bash scripts/deps.sh
+I2CSIM_EXTRA_PACKAGES="clang libzip-dev" bash scripts/deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DI2CSIM_FUZZ=ON >/dev/null
 cmake --build build-fuzz
 work=$(mktemp -d)

@@ -137,6 +137,10 @@ TEST(ExportRequest, Refusals) {
         {"scenario", "--kind", "hs-entry", "--hs-rate", "3400001"},
         {"scenario", "--kind", "bus-clear", "--stuck-bits", "10"},
         {"scenario", "--kind", "bus-clear", "--stuck-bits", "0"},
+        {"decode"},
+        {"decode", "--mode", "fm"},
+        {"decode", "run.sr", "--mode", "turbo"},
+        {"decode", "run.sr", "--rate", "1"},
     };
     for (const auto& args : bad) {
         const cli::ParseResult r = cli::parseExportArguments(args);
@@ -650,6 +654,94 @@ TEST(ExportCommand, ScenarioRefusalsExitTwoAndWriteNothing) {
     QFile csv(out);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readAll().contains("SCL impulzus"));
+}
+
+} // namespace
+
+namespace {
+
+// sigrok's i2c decoder reading any file sigrok-cli can open.
+QStringList decodedBySigrok(const QString& path, const QString& input) {
+    QProcess p;
+    QStringList args;
+    if (!input.isEmpty()) {
+        args << "-I" << input;
+    }
+    args << "-i" << path << "-P" << "i2c:scl=SCL:sda=SDA" << "-A"
+         << "i2c=start:repeat-start:address-read:address-write:data-read:data-write:ack:nack:stop";
+    p.start("sigrok-cli", args);
+    if (!p.waitForFinished(60000)) {
+        return {"sigrok-cli did not finish"};
+    }
+    QStringList out;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QString text = line.section(": ", 1);
+        if (text != "Write" && text != "Read") {
+            out << text;
+        }
+    }
+    return out;
+}
+
+TEST(ExportScene, DecodeReadsEveryFormatAlike) {
+    const std::string dir = I2CSIM_TEST_DATA;
+    for (const char* format : {"vcd", "sr", "csv"}) {
+        SCOPED_TRACE(format);
+        const std::string file = dir + "/arbitration." + format;
+        const cli::ExportScene scene = cli::buildScene(request({"decode", file}));
+        const QJsonObject& j = scene.json;
+        EXPECT_EQ(j["source"]["format"].toString(), format);
+        EXPECT_EQ(j["source"]["channels"].toArray().size(), 10);
+        if (std::string(format) == "vcd") {
+            EXPECT_DOUBLE_EQ(j["source"]["samplePeriodUs"].toDouble(), 0.001);
+        } else {
+            EXPECT_DOUBLE_EQ(j["source"]["samplePeriodUs"].toDouble(), 0.1);
+        }
+        EXPECT_NEAR(j["bitRate"].toDouble(), 100000, 1);
+        EXPECT_EQ(j["timing"]["mode"].toString(), "sm");
+        EXPECT_TRUE(j["timing"]["modeGuessed"].toBool());
+        const QJsonArray transactions = j["transactions"].toArray();
+        ASSERT_EQ(transactions.size(), 1);
+        const QJsonObject t = transactions[0].toObject();
+        EXPECT_EQ(t["address"].toInt(), 0x50);
+        EXPECT_EQ(t["rw"].toString(), "W");
+        EXPECT_EQ(t["bytes"].toArray(), (QJsonArray{0x12, 0x34}));
+        EXPECT_EQ(t["acks"].toArray(), (QJsonArray{"ACK", "ACK", "ACK"}));
+        EXPECT_EQ(jsonEventsInSigrokWords(j["events"].toArray()),
+                  (QStringList{"Start", "Address write: 50", "ACK", "Data write: 12", "ACK", "Data write: 34", "ACK", "Stop"}));
+        // sigrok-cli cannot read its own CSV export back without column options; the CSV is
+        // checked against the other two.
+        if (sigrokPresent() && std::string(format) != "csv") {
+            EXPECT_EQ(decodedBySigrok(QString::fromStdString(file), std::string(format) == "sr" ? "" : QString(format)),
+                      jsonEventsInSigrokWords(j["events"].toArray()));
+        }
+    }
+    const cli::ExportScene chosen = cli::buildScene(request({"decode", dir + "/arbitration.sr", "--mode", "fm", "--scl", "M2_SCL", "--sda", "M2_SDA"}));
+    EXPECT_EQ(chosen.json["timing"]["mode"].toString(), "fm");
+    EXPECT_FALSE(chosen.json["timing"]["modeGuessed"].toBool());
+    EXPECT_EQ(chosen.json["source"]["scl"].toString(), "M2_SCL");
+}
+
+TEST(ExportCommand, DecodeWritesCsvAndRefusesBrokenFiles) {
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"decode", I2CSIM_TEST_DATA "/arbitration.csv", "--format", "csv"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString csv = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(csv.startsWith(QString::fromUtf8("Nr.,Idő (µs),Típus,Ért.")));
+    EXPECT_TRUE(csv.contains(QString::fromUtf8("nyugtázó bit,0/ACK")));
+    const QString broken = dir.filePath("broken.sr");
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PK\x03\x04 not really a zip");
+    f.close();
+    const QString out = dir.filePath("out.json");
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"decode", broken, "--output", out});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("broken.sr: "));
 }
 
 } // namespace

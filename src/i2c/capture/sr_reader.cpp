@@ -26,9 +26,7 @@ constexpr zip_uint64_t maxMetadata = 1 << 16;
 
 class Session {
 public:
-    explicit Session(const std::string& path) : path_(path) {
-        int error = 0;
-        zip_.reset(zip_open(path.c_str(), ZIP_RDONLY, &error));
+    Session(const std::string& path, zip_t* zip) : path_(path), zip_(zip) {
         if (!zip_) {
             fail("nem olvasható sigrok munkamenet (a zip fájl sérült vagy nem zip)");
         }
@@ -176,10 +174,8 @@ std::vector<std::string> chunksOf(const Metadata& m, const Session& session) {
     return out;
 }
 
-} // namespace
-
-Recording readSrFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress) {
-    const Session session(path);
+Recording readSession(const Session& session, const std::string& path, const ChannelChoice& choice,
+                      const ReadProgress& progress) {
     const Metadata m = parseMetadata(session.text("metadata"), session);
     Recording r;
     r.format = RecordingFormat::Sr;
@@ -241,6 +237,27 @@ Recording readSrFile(const std::string& path, const ChannelChoice& choice, const
     }
     r.capture.end = std::max(tickOf(samples), bus::lastChange(r.capture));
     return r;
+}
+
+} // namespace
+
+Recording readSrFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress) {
+    int error = 0;
+    const Session session(path, zip_open(path.c_str(), ZIP_RDONLY, &error));
+    return readSession(session, path, choice, progress);
+}
+
+Recording readSr(const void* data, std::size_t size, const std::string& name, const ChannelChoice& choice) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(data, size, 0, &error);
+    zip_t* zip = source != nullptr ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    if (zip == nullptr && source != nullptr) {
+        zip_source_free(source);
+    }
+    zip_error_fini(&error);
+    const Session session(name, zip);
+    return readSession(session, name, choice, {});
 }
 
 } // namespace i2c::capture

@@ -14,5 +14,7 @@ namespace i2c::capture {
 inline constexpr std::uint64_t maxSessionSamples = 4'000'000'000;
 
 Recording readSrFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress = {});
+// The same from bytes in memory; `name` is how messages call them.
+Recording readSr(const void* data, std::size_t size, const std::string& name, const ChannelChoice& choice);
 
 } // namespace i2c::capture
