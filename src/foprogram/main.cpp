@@ -15,5 +15,9 @@ int main(int argc, char* argv[]) {
     }
     app.boxes().setParent(window.get());
     window->show();
+    // i2csim FILE opens a logic analyser's recording on the "Mérés" page.
+    if (argc > 1) {
+        window->openRecording(QString::fromLocal8Bit(argv[1]));
+    }
     return foprogram::Application::exec();
 }

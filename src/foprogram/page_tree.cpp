@@ -174,6 +174,14 @@ void buildBusPages(PageTree& tree, QWidget* page) {
     tree.busChart = addPage(tree.busTabs, "lab_i2c_busz_jelalak", text("Jelalak és bittáblázat"));
 }
 
+void buildMeasurementPages(PageTree& tree, QWidget* page) {
+    tree.measurementTabs = makePageControl("lab_i2c_meres_pc", QTabWidget::West, page);
+    fillPage(page, tree.measurementTabs);
+    tree.measurementChart = addPage(tree.measurementTabs, "lab_i2c_meres_jelalak", text("Jelalak és átvitelek"));
+    tree.measurementElements = addPage(tree.measurementTabs, "lab_i2c_meres_elemek", text("Elemek"));
+    tree.measurementTiming = addPage(tree.measurementTabs, "lab_i2c_meres_ido", text("Időzítés"));
+}
+
 } // namespace
 
 QTabWidget* makePageControl(const QString& name, QTabWidget::TabPosition position,
@@ -225,9 +233,11 @@ PageTree buildPageTree(QWidget* parent) {
     buildPacketPages(tree, packet);
     QWidget* timing = addPage(tree.root, "lab_i2c_pc_ido", text("Időzítés"));
     QWidget* bus = addPage(tree.root, "lab_i2c_pc_busz", text("Busz események"));
+    QWidget* measurement = addPage(tree.root, "lab_i2c_pc_meres", text("Mérés"));
     buildTransactionPages(tree, transaction);
     buildTimingPages(tree, timing);
     buildBusPages(tree, bus);
+    buildMeasurementPages(tree, measurement);
     return tree;
 }
 

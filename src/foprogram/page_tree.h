@@ -45,6 +45,10 @@ struct PageTree {
     QTabWidget* busTabs = nullptr;         // lab_i2c_busz_pc
     QWidget* busSettings = nullptr;        // lab_i2c_busz_beall "Esemény és beállítások"
     QWidget* busChart = nullptr;           // lab_i2c_busz_jelalak "Jelalak és bittáblázat"
+    QTabWidget* measurementTabs = nullptr; // lab_i2c_meres_pc
+    QWidget* measurementChart = nullptr;   // lab_i2c_meres_jelalak "Jelalak és átvitelek"
+    QWidget* measurementElements = nullptr; // lab_i2c_meres_elemek "Elemek"
+    QWidget* measurementTiming = nullptr;  // lab_i2c_meres_ido "Időzítés"
 };
 
 PageTree buildPageTree(QWidget* parent);

@@ -13,6 +13,7 @@
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
+#include "i2c_meres/ui/measurement_page.h"
 #include "i2c_idozites/ui/timing_page.h"
 
 #include <QPushButton>
@@ -21,6 +22,10 @@
 #include "i2c/ui/signal_chart.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -74,6 +79,9 @@ TForm1::TForm1(Environment environment, QWidget* parent)
         if (pages_.root->widget(index) == pages_.busTabs->parentWidget()) {
             busEventsPage();
         }
+        if (pages_.root->widget(index) == pages_.measurementTabs->parentWidget()) {
+            measurementPage();
+        }
     });
     connect(pages_.simulateButton, &QPushButton::clicked, this, &TForm1::lab_i2c_avsz_szimClick);
     buildMenu();
@@ -83,6 +91,7 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     clock_->setInterval(1000);
     connect(clock_, &QTimer::timeout, this, &TForm1::ido_kiirTimer);
     setFixedSize(sizeHint());
+    setAcceptDrops(true);
 
     // 2. Screen check.
     checkScreen();
@@ -110,6 +119,8 @@ void TForm1::buildMenu() {
     };
     QMenu* program = bar->addMenu(text("Program kezelés"));
     program->setObjectName("Programkezels1");
+    addItem(program, "Mrsmegnyitsa1", "Mérés megnyitása…", &TForm1::Mrsmegnyitsa1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(program, "Nyomtatbelltsai1", "Nyomtató beállításai", &TForm1::Nyomtatbelltsai1Click);
     addItem(program, "Kilps1", "Kilépés", &TForm1::Kilps1Click)
         ->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -192,6 +203,45 @@ i2c::buszesem::BusEventsPage& TForm1::busEventsPage() {
         showBuiltChildren({pages_.busSettings, pages_.busChart});
     }
     return *busEventsPage_;
+}
+
+i2c::meres::MeasurementPage& TForm1::measurementPage() {
+    if (measurementPage_ == nullptr) {
+        measurementPage_ = new i2c::meres::MeasurementPage(pages_.measurementChart, pages_.measurementElements,
+                                                           pages_.measurementTiming, *this, *environment_.messages);
+        showBuiltChildren({pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
+    }
+    return *measurementPage_;
+}
+
+void TForm1::openRecording(const QString& path) {
+    pages_.root->setCurrentWidget(pages_.measurementTabs->parentWidget());
+    pages_.measurementTabs->setCurrentIndex(0);
+    measurementPage().open(path);
+}
+
+void TForm1::Mrsmegnyitsa1Click() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, text("Mérés megnyitása"), QString(),
+        text("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)"));
+    if (!path.isEmpty()) {
+        openRecording(path);
+    }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+        openRecording(urls.front().toLocalFile());
+    }
 }
 
 void TForm1::showBuiltChildren(std::initializer_list<QWidget*> tabs) {

@@ -33,6 +33,9 @@ class TimingPage;
 namespace i2c::buszesem {
 class BusEventsPage;
 } // namespace i2c::buszesem
+namespace i2c::meres {
+class MeasurementPage;
+} // namespace i2c::meres
 
 namespace foprogram {
 
@@ -63,6 +66,9 @@ public:
     // Built when its tab is first shown, so that it costs nothing at start-up.
     i2c::idozites::TimingPage& timingPage();
     i2c::buszesem::BusEventsPage& busEventsPage();
+    i2c::meres::MeasurementPage& measurementPage();
+    // Shows the "Mérés" page and starts reading the recording there.
+    void openRecording(const QString& path);
 
     // The print dialog, then the chart on one landscape page of the window's printer.
     void printChart(const i2c::ui::SignalChart& chart) override;
@@ -73,6 +79,7 @@ public:
     void ido_kiirTimer();
     void Nyomtatbelltsai1Click();
     void Kilps1Click();
+    void Mrsmegnyitsa1Click();
     void Adatcsomagszimulci5Click();
     void Adsvtelszimulci4Click();
     void Sgmegnyitsa1Click();
@@ -80,6 +87,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A recording dropped on the window is opened on the "Mérés" page.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenu();
@@ -99,6 +109,7 @@ private:
     i2c::advetszim::TransactionResultPages* transactionResult_ = nullptr;
     i2c::idozites::TimingPage* timingPage_ = nullptr;
     i2c::buszesem::BusEventsPage* busEventsPage_ = nullptr;
+    i2c::meres::MeasurementPage* measurementPage_ = nullptr;
     QLabel* statusPanels_[3] = {};
     QTimer* clock_ = nullptr;
     std::unique_ptr<QPrinter> printer_;

@@ -94,7 +94,7 @@ TEST(TForm1, FrameTitleStatusAndMenus) {
             captions << item->text();
         }
     }
-    EXPECT_EQ(captions.join("|"), QString::fromUtf8("Program kezelés|Nyomtató beállításai|Kilépés|I2C "
+    EXPECT_EQ(captions.join("|"), QString::fromUtf8("Program kezelés|Mérés megnyitása…|Nyomtató beállításai|Kilépés|I2C "
                                                     "modul|Adatcsomag szimuláció|Adásvétel "
                                                     "szimuláció|Súgó|Súgó megnyitása|Névjegy"));
     auto* exit = f.form->findChild<QAction*>("Kilps1");
@@ -216,7 +216,9 @@ TEST(TForm1, PageTree) {
     const std::vector<Expected> tree = {
         {"lab_i2c_pc", QTabWidget::North,
          "TabSheet53=Topológiai leírás|lab_i2c_pc_szim=Adatcsomag szimuláció|TabSheet30=Adásvétel "
-         "szimuláció|lab_i2c_pc_ido=Időzítés|lab_i2c_pc_busz=Busz események"},
+         "szimuláció|lab_i2c_pc_ido=Időzítés|lab_i2c_pc_busz=Busz események|lab_i2c_pc_meres=Mérés"},
+        {"lab_i2c_meres_pc", QTabWidget::West,
+         "lab_i2c_meres_jelalak=Jelalak és átvitelek|lab_i2c_meres_elemek=Elemek|lab_i2c_meres_ido=Időzítés"},
         {"lab_i2c_ido_pc", QTabWidget::West, "lab_i2c_ido_beall=Beállítások|lab_i2c_ido_jelalak=Jelalak és ellenőrzés"},
         {"lab_i2c_busz_pc", QTabWidget::West,
          "lab_i2c_busz_beall=Esemény és beállítások|lab_i2c_busz_jelalak=Jelalak és bittáblázat"},

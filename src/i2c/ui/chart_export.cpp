@@ -61,6 +61,9 @@ void saveFile(const QString& path, const QByteArray& bytes) {
 }
 
 std::string chartVcd(const ChartModel& model, const ChartExport& what) {
+    if (what.vcdText) {
+        return what.vcdText();
+    }
     static const Trace none;
     std::vector<VcdWire> wires;
     for (const ExportWire& w : what.wires) {

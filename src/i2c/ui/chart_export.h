@@ -32,6 +32,8 @@ struct ChartExport {
     QString vcdComment;
     // The bit table as it stands (heading row first); empty where the chart has none.
     std::function<std::vector<QStringList>()> table;
+    // Where the chart shows less than it holds (a decimated recording): the whole VCD text.
+    std::function<std::string()> vcdText;
 };
 
 enum class ExportFormat { Png, Png2x, Svg, Pdf, Vcd, Csv };

@@ -1,0 +1,393 @@
+#include "i2c_meres/ui/measurement_page.h"
+
+#include "i2c/bus/timing_texts.h"
+#include "i2c/colour.h"
+#include "i2c/swatches.h"
+#include "i2c/ui/bit_table.h"
+#include "i2c/ui/breakdown_tabs.h"
+#include "i2c/ui/chart_tool_row.h"
+#include "i2c/ui/colour_swatch.h"
+#include "i2c/ui/labels.h"
+#include "i2c/ui/messages.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c/ui/timing_verdict_view.h"
+#include "i2c/vcd.h"
+#include "i2c_meres/capture_chart.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace i2c::meres {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+const QRect chartPlace(70, 44, 739, 300);
+constexpr int maxListed = 10000;
+constexpr std::size_t maxMarked = 500;
+const QString stem = QStringLiteral("lab_i2c_meres_");
+
+} // namespace
+
+// What the worker and the window share while a file is read.
+struct MeasurementPage::Load {
+    std::string path;
+    capture::ChannelChoice channels;
+    std::optional<bus::SpeedMode> mode;
+    std::atomic<double> fraction{0};
+    std::atomic<bool> cancelled{false};
+    std::optional<CaptureAnalysis> result;
+    std::string error;
+};
+
+MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidget* timingTab,
+                                 ui::ChartActions& actions, ui::Messages& messages)
+    : QObject(chartTab), messages_(messages) {
+    buildChartTab(chartTab, actions);
+    buildBreakdown(breakdownTab);
+    buildTiming(timingTab);
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(50);
+    connect(progressTimer_, &QTimer::timeout, this, [this] {
+        if (load_) {
+            progress_->setValue(static_cast<int>(load_->fraction.load() * 1000));
+        }
+    });
+}
+
+MeasurementPage::~MeasurementPage() {
+    if (worker_ != nullptr) {
+        load_->cancelled = true;
+        worker_->wait();
+    }
+}
+
+void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
+    file_ = ui::makeLabel(tr("Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide "
+                             "egy VCD, sigrok (.sr) vagy CSV fájlt."),
+                          tab, chartPlace.left(), 4, ui::LabelStyle::Plain, 739, stem + "fajl");
+    progress_ = new QProgressBar(tab);
+    progress_->setObjectName(stem + "folyamat");
+    progress_->setRange(0, 1000);
+    progress_->setGeometry(chartPlace.left(), 22, 600, 18);
+    progress_->hide();
+    cancel_ = new QPushButton(tr("Megszakítás"), tab);
+    cancel_->setObjectName(stem + "megszakit");
+    cancel_->setGeometry(chartPlace.left() + 610, 19, 129, 24);
+    cancel_->hide();
+    connect(cancel_, &QPushButton::clicked, this, &MeasurementPage::cancel);
+
+    chart_ = new ui::SignalChart(ChartModel::Style::Signal, tab);
+    chart_->setObjectName(stem + "chart");
+    chart_->setGeometry(chartPlace);
+    chart_->setBackground(0xFFFFFF);
+    chart_->setTimeLabelsVisible(true);
+    chart_->setPanningAllowed(true);
+    chart_->addSeries(sdaSeries, true, 0);
+    chart_->addSeries(sclSeries, false, clockSeriesColour);
+    chart_->setLeftRange(0, levelTop);
+    chart_->setBottomRange(0, 100);
+    connect(chart_, &ui::SignalChart::viewChanged, this, &MeasurementPage::redrawView);
+    for (const auto& [text, lane] : {std::pair{"SDA", sdaLane}, std::pair{"SCL", sclLane}}) {
+        auto* caption = new QLabel(QString::fromUtf8(text), tab);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const double plotHeight = chartPlace.height() - 8 - (QFontMetrics(chart_->font()).height() + 6);
+        const int y = static_cast<int>(chartPlace.top() + 4 + plotHeight * (1 - (lane.low + lane.high) / 2 / levelTop));
+        caption->setGeometry(0, y - 9, chartPlace.left() - 4, 18);
+    }
+    ui::addChartTools(tab, chart_, {stem, chartPlace.left(), chartPlace.right() + 1, chartPlace.bottom() + 6, true},
+                      actions, [this] {
+                          ui::ChartExport what = measurementChartExport([this] { return table_->rows(); });
+                          // The chart shows a decimated picture; a VCD gets every change.
+                          if (analysis_) {
+                              what.vcdText = [this] { return recordingVcd(*analysis_); };
+                          }
+                          return what;
+                      });
+
+    const int top = chartPlace.bottom() + 64;
+    ui::makeLabel(tr("Átvitelek (idő, cím, R/W, bájtok, nyugták)"), tab, 8, top, ui::LabelStyle::Bold);
+    list_ = new QListWidget(tab);
+    list_->setObjectName(stem + "lista");
+    list_->setGeometry(8, top + 20, 380, 720 - top - 20);
+    connect(list_, &QListWidget::currentRowChanged, this, &MeasurementPage::lab_i2c_meres_listaChange);
+    ui::makeLabel(tr("A kiválasztott átvitel bitjei"), tab, 400, top, ui::LabelStyle::Bold);
+    table_ = new ui::BitTable({40, 80, 190, 70}, tab);
+    table_->setObjectName(stem + "tabla");
+    const QStringList headings = {"Nr.", QString::fromUtf8("Idő (µs)"), QString::fromUtf8("Típus"),
+                                  QString::fromUtf8("Ért.")};
+    for (int c = 0; c < headings.size(); ++c) {
+        table_->setCellText(0, c, headings[c]);
+    }
+    table_->setGeometry(400, top + 20, 400, 720 - top - 20);
+}
+
+void MeasurementPage::buildBreakdown(QWidget* tab) {
+    const QString e = stem;
+    const ui::BreakdownNames names{
+        e + "bontas_pc",
+        {e + "start_ts", e + "cimw_ts", e + "adatw_ts", e + "istart_ts", e + "cimr_ts", e + "adatr_ts", e + "stop_ts"},
+        e + "startszin", e + "startfelt",
+        e + "istartszin", e + "ismstartfelt",
+        e + "stopszin", e + "stopfelt",
+        {e + "cimw7", e + "cimw10", e + "cimwtip", e + "rw_w", "0/W", e + "cimw_nyugta", e + "cimwszin",
+         e + "cimw_rwszin", e + "cimw_nyugtaszin"},
+        {e + "cimr7", e + "cimr10", e + "cimrtip", e + "rw_r", "1/R", e + "cimr_nyugta", e + "cimrszin",
+         e + "cimr_rwszin", e + "cimr_nyugtaszin"},
+        {e + "adatw_d%1", e + "adatw_d%1ny", e + "adatw_d%1nyl", {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
+         e + "adatwszin", e + "adatw_nyugtaszin", e + "adatw_adathossz"},
+        {e + "adatr_d%1", e + "adatr_d%1ny", e + "adatr_d%1nyl", {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
+         e + "adatrszin", e + "adatr_nyugtaszin", e + "adatr_adathossz"}};
+    ui::makeLabel(tr("A kiválasztott átvitel elemei (az első négy adatbájt)"), tab, 8, 6, ui::LabelStyle::Bold);
+    breakdown_ = new ui::BreakdownTabSet(names, QRect(8, 28, 820, 400), tab);
+    // The swatches take the colours and captions of the transaction view's same swatches.
+    for (auto* swatch : tab->findChildren<ui::ColourSwatch*>()) {
+        const std::string suffix = swatch->objectName().mid(stem.size()).toStdString();
+        if (const SwatchSpec* spec = findSwatch("lab_i2c_avsz_eredmeny_" + suffix)) {
+            swatch->setText(QString::fromUtf8(spec->caption.data(), static_cast<qsizetype>(spec->caption.size())));
+            swatch->setColour(colourOf(spec->kind));
+            swatch->setCaptionColour(spec->whiteCaption ? 0xFFFFFF : 0x000000);
+        }
+    }
+}
+
+void MeasurementPage::buildTiming(QWidget* tab) {
+    ui::makeLabel(tr("Üzemmód:"), tab, 8, 9);
+    mode_ = new QComboBox(tab);
+    mode_->setObjectName(stem + "mod");
+    mode_->addItem(tr("a mért sebességből"));
+    for (bus::SpeedMode m : bus::allSpeedModes) {
+        mode_->addItem(q(std::string(bus::modeCaption(m))));
+    }
+    mode_->setGeometry(90, 6, 260, 22);
+    connect(mode_, &QComboBox::activated, this, &MeasurementPage::lab_i2c_meres_modChange);
+    verdict_ = new ui::TimingVerdictView(stem + "idozites_", true, tab);
+    verdict_->setGeometry(8, 40, 820, 680);
+    connect(verdict_, &ui::TimingVerdictView::violationChosen, this, &MeasurementPage::showViolation);
+}
+
+void MeasurementPage::open(const QString& path) {
+    if (worker_ != nullptr) {
+        cancel();
+        worker_->wait();
+    }
+    auto load = std::make_shared<Load>();
+    load->path = path.toStdString();
+    const int chosen = mode_->currentIndex();
+    if (chosen > 0) {
+        load->mode = bus::allSpeedModes[static_cast<std::size_t>(chosen - 1)];
+    }
+    load_ = load;
+    progress_->setValue(0);
+    progress_->show();
+    cancel_->show();
+    file_->setText(tr("Beolvasás: %1").arg(QFileInfo(path).fileName()));
+    worker_ = QThread::create([load] {
+        try {
+            load->result = analyse(capture::readRecordingFile(load->path, load->channels,
+                                                              [&](double f) {
+                                                                  load->fraction = f;
+                                                                  return !load->cancelled.load();
+                                                              }),
+                                   load->mode);
+        } catch (const capture::CaptureCancelled&) {
+        } catch (const capture::CaptureError& e) {
+            load->error = e.what();
+        } catch (const std::bad_alloc&) {
+            load->error = load->path + ": a felvétel nem fér el a memóriában";
+        } catch (const std::exception& e) {
+            load->error = load->path + ": " + e.what();
+        }
+    });
+    worker_->setParent(this);
+    connect(worker_, &QThread::finished, this, [this, load] { loadEnded(load); });
+    progressTimer_->start();
+    worker_->start();
+}
+
+void MeasurementPage::cancel() {
+    if (load_) {
+        load_->cancelled = true;
+    }
+}
+
+void MeasurementPage::loadEnded(const std::shared_ptr<Load>& load) {
+    QThread* done = worker_;
+    if (load != load_) {
+        return; // a reading given up for a newer one
+    }
+    worker_ = nullptr;
+    done->deleteLater();
+    progressTimer_->stop();
+    progress_->hide();
+    cancel_->hide();
+    if (!load->error.empty()) {
+        messages_.error(q(load->error));
+    }
+    if (load->result) {
+        analysis_ = std::move(load->result);
+        path_ = QString::fromStdString(load->path);
+        showAnalysis();
+    } else if (analysis_) {
+        file_->setText(tr("A beolvasás megszakadt; a korábbi mérés látható."));
+    } else {
+        file_->setText(tr("Nincs megnyitott mérés."));
+    }
+    load_.reset();
+    emit finished();
+}
+
+void MeasurementPage::showAnalysis() {
+    const CaptureAnalysis& a = *analysis_;
+    const std::size_t edges = a.recording.capture.scl.edges.size() + a.recording.capture.sda.edges.size();
+    QString rate = a.bitRate ? QString::fromStdString(bus::decimalComma(*a.bitRate / 1000, 1)) + " kbit/s"
+                             : tr("nem mérhető");
+    file_->setText(tr("%1 (%2): SCL = %3, SDA = %4; %5 jelváltás, %6 átvitel, mért sebesség %7, %8")
+                       .arg(QFileInfo(path_).fileName(), QString(capture::formatKey(a.recording.format)).toUpper(),
+                            q(a.recording.sclName), q(a.recording.sdaName))
+                       .arg(edges)
+                       .arg(a.transfers.size())
+                       .arg(rate, q(std::string(bus::modeCaption(a.mode)))));
+    list_->blockSignals(true);
+    list_->clear();
+    const std::size_t listed = std::min<std::size_t>(a.transfers.size(), maxListed);
+    for (std::size_t i = 0; i < listed; ++i) {
+        list_->addItem(q(transferLine(a.transfers[i])));
+    }
+    if (a.transfers.size() > listed) {
+        list_->addItem(tr("… és további %1 átvitel").arg(a.transfers.size() - listed));
+    }
+    list_->blockSignals(false);
+    const AxisRange whole = wholeRecording(a);
+    chart_->setMarkers(violationMarkers(-1));
+    chart_->setBottomRange(whole.minimum, whole.maximum);
+    showTiming();
+    if (listed > 0) {
+        list_->setCurrentRow(0);
+    } else {
+        table_->setRowCount(1);
+    }
+    chart_->setBottomRange(whole.minimum, whole.maximum);
+}
+
+void MeasurementPage::redrawView() {
+    if (!analysis_ || redrawing_) {
+        return;
+    }
+    redrawing_ = true;
+    const CaptureTraces t = captureTraces(*analysis_, chart_->model().bottomAxis(), chart_->width());
+    chart_->setPoints(sdaSeries, t.sda);
+    chart_->setPoints(sclSeries, t.scl);
+    redrawing_ = false;
+}
+
+void MeasurementPage::lab_i2c_meres_listaChange() {
+    if (!analysis_) {
+        return;
+    }
+    const int row = list_->currentRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= analysis_->transfers.size()) {
+        return;
+    }
+    const Transfer& t = analysis_->transfers[static_cast<std::size_t>(row)];
+    const std::vector<std::vector<std::string>> rows = transferTable(*analysis_, static_cast<std::size_t>(row));
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            table_->setCellText(static_cast<int>(r), static_cast<int>(c), q(rows[r][c]));
+        }
+    }
+    table_->scrollToTop();
+    const double span = std::max(bus::toUs(t.end - t.start), 1e-3);
+    chart_->setBottomRange(bus::toUs(t.start) - span * 0.05, bus::toUs(t.end) + span * 0.05);
+    showBreakdown(t);
+}
+
+void MeasurementPage::showBreakdown(const Transfer& t) {
+    const bool read = t.rw == Direction::Read;
+    breakdown_->applyRun({!read, !read, false, read, read});
+    ui::AddressBreakdown& address = read ? breakdown_->readAddress() : breakdown_->writeAddress();
+    ui::DataBreakdown& data = read ? breakdown_->readData() : breakdown_->writeData();
+    address.showAddress(t.tenBit, t.address);
+    address.setAck(t.acks.empty() ? QString::fromUtf8("—") : (t.acks[0] ? "0/ACK" : "1/NACK"));
+    const int shown = std::min<int>(static_cast<int>(t.bytes.size()), data.byteCount());
+    for (int i = 0; i < shown; ++i) {
+        data.setByte(i, t.bytes[static_cast<std::size_t>(i)]);
+        const std::size_t ack = static_cast<std::size_t>(i) + 1;
+        data.setAck(i, ack < t.acks.size() ? (t.acks[ack] ? "0/ACK" : "1/NACK") : QString::fromUtf8("—"));
+    }
+    data.setLength(std::max(shown, 1));
+}
+
+void MeasurementPage::lab_i2c_meres_modChange() {
+    if (!analysis_) {
+        return;
+    }
+    const int chosen = mode_->currentIndex();
+    CaptureAnalysis& a = *analysis_;
+    a.modeGuessed = chosen <= 0;
+    a.mode = chosen > 0 ? bus::allSpeedModes[static_cast<std::size_t>(chosen - 1)]
+                        : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
+    a.timing = bus::checkTiming(a.recording.capture, a.mode);
+    showTiming();
+    chart_->setMarkers(violationMarkers(-1));
+}
+
+void MeasurementPage::showTiming() { verdict_->showReport(analysis_->timing); }
+
+std::vector<DimensionMarker> MeasurementPage::violationMarkers(int chosen) const {
+    std::vector<DimensionMarker> out;
+    const std::vector<bus::Violation>& v = analysis_->timing.violations;
+    for (std::size_t i = 0; i < v.size() && i < maxMarked; ++i) {
+        const bus::Measurement& m = v[i].measurement;
+        out.push_back({bus::toUs(m.from), bus::toUs(m.to), (sdaLane.high + levelTop) / 2,
+                       static_cast<int>(i) == chosen ? bus::violationLine(v[i]) : std::string(), rgbColour(0xC0, 0, 0)});
+    }
+    return out;
+}
+
+void MeasurementPage::showViolation(int index) {
+    if (!analysis_ || index < 0 || static_cast<std::size_t>(index) >= analysis_->timing.violations.size()) {
+        return;
+    }
+    const bus::Measurement& m = analysis_->timing.violations[static_cast<std::size_t>(index)].measurement;
+    std::vector<DimensionMarker> markers = violationMarkers(index);
+    if (static_cast<std::size_t>(index) >= maxMarked) {
+        markers.push_back({bus::toUs(m.from), bus::toUs(m.to), (sdaLane.high + levelTop) / 2,
+                           bus::violationLine(analysis_->timing.violations[static_cast<std::size_t>(index)]),
+                           rgbColour(0xC0, 0, 0)});
+    }
+    chart_->setMarkers(std::move(markers));
+    const double span = std::max(bus::toUs(m.to - m.from) * 8, 2.0);
+    const double middle = (bus::toUs(m.from) + bus::toUs(m.to)) / 2;
+    chart_->setBottomRange(middle - span / 2, middle + span / 2);
+}
+
+std::string recordingVcd(const CaptureAnalysis& a) {
+    const AxisRange whole = wholeRecording(a);
+    const CaptureTraces t = captureTraces(a, whole, 0);
+    VcdOptions options;
+    options.nanosecondsPerUnit = 1000;
+    options.endTime = whole.maximum;
+    options.comment = "i2csim recording, time unit 1 us";
+    return writeVcd({{"SCL", &t.scl, sclLane}, {"SDA", &t.sda, sdaLane}}, options);
+}
+
+ui::ChartExport measurementChartExport(std::function<std::vector<QStringList>()> table) {
+    ui::ChartExport what;
+    what.wires = {{"SCL", sclSeries, sclLane}, {"SDA", sdaSeries, sdaLane}};
+    what.nanosecondsPerUnit = 1000;
+    what.table = std::move(table);
+    return what;
+}
+
+} // namespace i2c::meres

@@ -1,0 +1,99 @@
+// The "Mérés" page: a logic analyser's recording (VCD, sigrok session or CSV) read in a worker
+// thread with a progress bar and a cancel button, drawn like the composite view (decimated to
+// the chart's width so that panning stays smooth), its transfers listed, the chosen one's bit
+// table and breakdown shown, and the timing check with every violation marked on the chart.
+#pragma once
+
+#include "i2c/ui/chart_export.h"
+#include "i2c_meres/capture_analysis.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QThread;
+class QTimer;
+class QWidget;
+
+namespace i2c::ui {
+class BitTable;
+class BreakdownTabSet;
+class ChartActions;
+class Messages;
+class SignalChart;
+class TimingVerdictView;
+} // namespace i2c::ui
+
+namespace i2c::meres {
+
+class MeasurementPage : public QObject {
+    Q_OBJECT
+
+public:
+    MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidget* timingTab, ui::ChartActions& actions,
+                    ui::Messages& messages);
+    ~MeasurementPage() override;
+
+    // Starts reading the file in the background; a reading under way is given up.
+    void open(const QString& path);
+    bool loading() const { return worker_ != nullptr; }
+    void cancel();
+    const std::optional<CaptureAnalysis>& analysis() const { return analysis_; }
+    ui::SignalChart* chart() const { return chart_; }
+
+    // Shows the chosen transfer: the chart moves to it, its table and breakdown are filled.
+    void lab_i2c_meres_listaChange();
+    // The chosen speed mode (or the guess) checks the recording again.
+    void lab_i2c_meres_modChange();
+    // Marks the chosen violation on the chart and brings it into view.
+    void showViolation(int index);
+
+signals:
+    // A reading has ended: read, refused or cancelled.
+    void finished();
+
+private:
+    struct Load;
+
+    void buildChartTab(QWidget* tab, ui::ChartActions& actions);
+    void buildBreakdown(QWidget* tab);
+    void buildTiming(QWidget* tab);
+    void loadEnded(const std::shared_ptr<Load>& load);
+    void showAnalysis();
+    void redrawView();
+    void showTiming();
+    void showBreakdown(const Transfer& t);
+    std::vector<DimensionMarker> violationMarkers(int chosen) const;
+
+    ui::Messages& messages_;
+    std::optional<CaptureAnalysis> analysis_;
+    QThread* worker_ = nullptr;
+    std::shared_ptr<Load> load_;
+    QTimer* progressTimer_ = nullptr;
+    QLabel* file_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    ui::SignalChart* chart_ = nullptr;
+    QListWidget* list_ = nullptr;
+    ui::BitTable* table_ = nullptr;
+    ui::BreakdownTabSet* breakdown_ = nullptr;
+    QComboBox* mode_ = nullptr;
+    ui::TimingVerdictView* verdict_ = nullptr;
+    bool redrawing_ = false;
+    QString path_;
+};
+
+// What the recording chart's save button writes besides the picture: SCL and SDA as read.
+ui::ChartExport measurementChartExport(std::function<std::vector<QStringList>()> table = {});
+// The two lines of a recording as a VCD, every change kept.
+std::string recordingVcd(const CaptureAnalysis& a);
+
+} // namespace i2c::meres

@@ -1,0 +1,136 @@
+#include "i2c/ui/bit_table.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c/ui/spin_field.h"
+#include "i2c/ui/timing_verdict_view.h"
+#include "i2c_meres/ui/measurement_page.h"
+#include "foprogram/tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QDragEnterEvent>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "support/form_fixture.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+const QString data = QStringLiteral(I2CSIM_SOURCE_DIR "/tests/data/");
+
+struct MeasurementPage : FormFixture {
+    // Opens a recording as the menu, a drop or the command line do, and waits for the worker.
+    void open(const QString& path) {
+        form->openRecording(path);
+        QSignalSpy done(&form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+        ASSERT_TRUE(done.wait(30000));
+    }
+    QListWidget* list() { return find<QListWidget>("lab_i2c_meres_lista"); }
+    i2c::ui::BitTable* table() { return find<i2c::ui::BitTable>("lab_i2c_meres_tabla"); }
+    QString fileLine() { return find<QLabel>("lab_i2c_meres_fajl")->text(); }
+};
+
+TEST(MeasurementPageTest, OpensEachFormatAndShowsTheTransfer) {
+    for (const char* file : {"arbitration.vcd", "arbitration.sr", "arbitration.csv"}) {
+        SCOPED_TRACE(file);
+        MeasurementPage p;
+        EXPECT_EQ(p.find<QWidget>("lab_i2c_meres_lista"), nullptr); // built when first needed
+        p.open(data + file);
+        EXPECT_TRUE(p.messages.entries.empty());
+        EXPECT_EQ(p.find<QTabWidget>("lab_i2c_pc")->currentWidget()->objectName(), "lab_i2c_pc_meres");
+        EXPECT_TRUE(p.fileLine().contains("100 kbit/s"));
+        ASSERT_EQ(p.list()->count(), 1);
+        EXPECT_EQ(p.list()->item(0)->text(), QString::fromUtf8("10 µs: 50h W, 2 bájt, ACK ACK ACK"));
+        EXPECT_EQ(p.table()->cellText(1, 2), QString::fromUtf8("start feltétel"));
+        EXPECT_EQ(p.table()->cellText(10, 2), QString::fromUtf8("nyugtázó bit"));
+        EXPECT_EQ(p.table()->cellText(10, 3), "0/ACK");
+        EXPECT_TRUE(p.table()->cellText(2, 1).startsWith("21,"));
+        // The chart shows the transfer, SDA in the element colours.
+        auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_meres_chart");
+        EXPECT_GT(chart->points("lab_i2c_meres_sda").size(), 20U);
+        EXPECT_NEAR(chart->model().bottomAxis().minimum, 10 - 0.05 * 300, 5);
+        EXPECT_TRUE(p.find<QLabel>("lab_i2c_meres_idozites_itelet")->text().contains(QString::fromUtf8("normál mód")));
+        // The breakdown shows the address.
+        EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_meres_cimw7")->value(), 0x50);
+    }
+}
+
+TEST(MeasurementPageTest, BrokenFilesGiveOneMessageAndKeepThePageUsable) {
+    MeasurementPage p;
+    QTemporaryDir dir;
+    const QString broken = dir.filePath("broken.csv");
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Time,SCL,SDA\n0,1,1\n1e-6,1\n");
+    f.close();
+    p.open(broken);
+    ASSERT_EQ(p.messages.entries.size(), 1U);
+    EXPECT_EQ(p.messages.entries[0].kind, i2c::ui::MessageKind::Error);
+    EXPECT_TRUE(p.messages.entries[0].text.contains("broken.csv, 3. sor"));
+    EXPECT_EQ(p.list()->count(), 0);
+    p.open(data + "arbitration.vcd");
+    EXPECT_EQ(p.list()->count(), 1);
+    p.open(dir.filePath("missing.vcd"));
+    EXPECT_EQ(p.messages.entries.size(), 2U);
+    EXPECT_EQ(p.list()->count(), 1); // the last good recording stays
+}
+
+TEST(MeasurementPageTest, AChosenModeChecksAgainAndViolationsAreMarked) {
+    MeasurementPage p;
+    p.open(data + "pec-1mhz.vcd"); // a 1 Mbit/s transfer: Fast-mode Plus is guessed and met
+    auto* verdict = p.find<QLabel>("lab_i2c_meres_idozites_itelet");
+    EXPECT_TRUE(verdict->text().contains("(Fm+)")) << verdict->text().toStdString();
+    auto* violations = p.find<QListWidget>("lab_i2c_meres_idozites_hibak");
+    ASSERT_EQ(violations->count(), 1);
+    EXPECT_EQ(violations->item(0)->text(), QString::fromUtf8("Nincs időzítési hiba."));
+    auto* mode = p.find<QComboBox>("lab_i2c_meres_mod");
+    mode->setCurrentIndex(1); // Standard-mode: far too fast for it
+    emit mode->activated(1);
+    EXPECT_TRUE(verdict->text().contains("(Sm)"));
+    ASSERT_GT(violations->count(), 1);
+    auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_meres_chart");
+    EXPECT_FALSE(chart->model().markers().empty());
+    violations->setCurrentRow(0);
+    const auto& v = p.form->measurementPage().analysis()->timing.violations.front();
+    const double middle = (i2c::bus::toUs(v.measurement.from) + i2c::bus::toUs(v.measurement.to)) / 2;
+    const i2c::AxisRange view = chart->model().bottomAxis();
+    EXPECT_NEAR((view.minimum + view.maximum) / 2, middle, 1e-6);
+    bool labelled = false;
+    for (const i2c::DimensionMarker& m : chart->model().markers()) {
+        labelled = labelled || !m.text.empty();
+    }
+    EXPECT_TRUE(labelled);
+}
+
+TEST(MeasurementPageTest, MenuItemAndDroppedFiles) {
+    MeasurementPage p;
+    auto* item = p.find<QAction>("Mrsmegnyitsa1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(item->text(), QString::fromUtf8("Mérés megnyitása…"));
+    EXPECT_TRUE(p.form->acceptDrops());
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(data + "arbitration.csv")});
+    QSignalSpy done(&p.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+    // As a drag does: it enters the window (and is accepted there), then drops.
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(p.form.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(p.form.get(), &drop);
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_EQ(p.list()->count(), 1);
+}
+
+} // namespace
