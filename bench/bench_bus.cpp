@@ -8,6 +8,11 @@
 #include "i2c_buszesem/scenario.h"
 #include "i2c_buszesem/scenario_chart.h"
 #include "i2c_idozites/timing_scene.h"
+#include "i2c/capture/vcd_reader.h"
+#include "i2c_meres/capture_analysis.h"
+
+#include <random>
+#include <sstream>
 
 #include <benchmark/benchmark.h>
 
@@ -82,5 +87,66 @@ void BM_Scenario(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Scenario)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+
+// A 40 MB VCD as a logic analyser writes one (the same as bench/make_long_vcd.py): 100 kbit/s
+// transfers of an address and four data bytes, time unit 1 µs.
+const std::string& longVcd() {
+    static const std::string text = [] {
+        std::string out = "$timescale 1 us $end\n$scope module i2c $end\n$var wire 1 ! SCL $end\n"
+                          "$var wire 1 \" SDA $end\n$upscope $end\n$enddefinitions $end\n#0\n1!\n1\"\n";
+        std::mt19937 rng(1);
+        long t = 10;
+        auto change = [&](long at, char wire, int level) {
+            out += '#' + std::to_string(at) + '\n' + static_cast<char>('0' + level) + wire + '\n';
+        };
+        while (out.size() < 40'000'000) {
+            change(t, '"', 0);
+            t += 5;
+            change(t, '!', 0);
+            std::vector<int> frame{static_cast<int>(8 + rng() % 112) << 1};
+            for (int i = 0; i < 4; ++i) {
+                frame.push_back(static_cast<int>(rng() % 256));
+            }
+            int level = 0;
+            for (int byte : frame) {
+                for (int i = 8; i >= 0; --i) {
+                    const int bit = i == 0 ? 0 : (byte >> (i - 1)) & 1;
+                    if (bit != level) {
+                        change(t + 2, '"', bit);
+                        level = bit;
+                    }
+                    change(t + 5, '!', 1);
+                    change(t + 10, '!', 0);
+                    t += 10;
+                }
+            }
+            if (level != 0) {
+                change(t + 2, '"', 0);
+            }
+            change(t + 5, '!', 1);
+            change(t + 8, '"', 1);
+            t += 20;
+        }
+        out += '#' + std::to_string(t) + '\n';
+        return out;
+    }();
+    return text;
+}
+
+// Reading a 40 MB VCD and everything the "Mérés" page and `decode` compute from it: events,
+// transfers, bit rate, mode, timing check and the element colours.
+void BM_DecodeVcd40MB(benchmark::State& state) {
+    const std::string& text = longVcd();
+    std::size_t edges = 0;
+    for (auto _ : state) {
+        std::istringstream in(text);
+        i2c::capture::Recording r = i2c::capture::readVcd(in, "long.vcd", {});
+        edges = r.capture.scl.edges.size() + r.capture.sda.edges.size();
+        benchmark::DoNotOptimize(i2c::meres::analyse(std::move(r), std::nullopt));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    state.counters["edges"] = static_cast<double>(edges);
+}
+BENCHMARK(BM_DecodeVcd40MB)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
+#include "i2c/bus/clock_plan.h"
+#include "i2c_meres/capture_chart.h"
 #include <QListWidget>
 #include "i2c/ui/chart_painter.h"
 
@@ -120,6 +122,43 @@ void BM_BusEventsPress(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BusEventsPress)->Unit(benchmark::kMillisecond);
+
+// One frame of a ten-million-edge recording while panning: the decimated traces of the view
+// (a tenth of the recording, moved by a tenth of the view each frame) and the painting of the
+// 739 x 300 chart.
+void BM_RecordingFrame10MEdges(benchmark::State& state) {
+    std::vector<bool> bits;
+    unsigned value = 0x5A;
+    while (bits.size() < 3900000) {
+        value = value * 1103515245u + 12345u;
+        i2c::bus::appendFrame(bits, static_cast<int>((value >> 16) & 0xFF), false);
+    }
+    i2c::capture::Recording recording;
+    recording.capture = i2c::bus::synthesiseTransfer(
+        bits, i2c::bus::planClock(i2c::bus::SpeedMode::Fm, 400000, i2c::bus::fromNs(150), i2c::bus::fromNs(80)), false);
+    const i2c::meres::CaptureAnalysis analysis = i2c::meres::analyse(std::move(recording), std::nullopt);
+    const i2c::AxisRange whole = i2c::meres::wholeRecording(analysis);
+    i2c::ChartModel model;
+    model.addSeries(i2c::meres::sdaSeries, true, 0);
+    model.addSeries(i2c::meres::sclSeries, false, i2c::clockSeriesColour);
+    model.setLeftRange(0, i2c::meres::levelTop);
+    model.setTimeLabelsVisible(true);
+    QImage image(739, 300, QImage::Format_RGB32);
+    double from = whole.minimum;
+    const double span = whole.span() / 10;
+    for (auto _ : state) {
+        from = from + span / 10 > whole.maximum - span ? whole.minimum : from + span / 10;
+        model.setBottomRange(from, from + span);
+        i2c::meres::CaptureTraces t = i2c::meres::captureTraces(analysis, model.bottomAxis(), image.width());
+        model.findSeries(i2c::meres::sdaSeries)->points = std::move(t.sda);
+        model.findSeries(i2c::meres::sclSeries)->points = std::move(t.scl);
+        QPainter painter(&image);
+        i2c::ui::paintChart(painter, model, image.rect());
+    }
+    state.counters["edges"] = static_cast<double>(analysis.recording.capture.scl.edges.size() +
+                                                  analysis.recording.capture.sda.edges.size());
+}
+BENCHMARK(BM_RecordingFrame10MEdges)->Unit(benchmark::kMillisecond);
 
 // One change of an address field through its handler to the repainted chart.
 void BM_SimplifiedInputToRepaint(benchmark::State& state) {

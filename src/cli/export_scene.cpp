@@ -401,15 +401,17 @@ ExportScene decodeScene(const ExportRequest& r) {
     }
     const AxisRange whole = meres::wholeRecording(a);
     s.size = {739, 330};
-    // A file gets every change; a picture one stroke per pixel column at most.
-    const bool picture = r.format == Format::Svg || r.format == Format::Png;
-    const meres::CaptureTraces traces = meres::captureTraces(a, whole, picture ? s.size.width() : 0);
     s.model.setBackground(0xFFFFFF);
-    s.model.addSeries(meres::sdaSeries, true, 0).points = traces.sda;
-    s.model.addSeries(meres::sclSeries, false, clockSeriesColour).points = traces.scl;
     s.model.setLeftRange(0, meres::levelTop);
     s.model.setBottomRange(whole.minimum, whole.maximum);
     s.model.setTimeLabelsVisible(true);
+    // A VCD gets every change, a picture one stroke per pixel column at most; JSON and CSV no
+    // traces at all.
+    if (r.format == Format::Vcd || r.format == Format::Svg || r.format == Format::Png) {
+        meres::CaptureTraces traces = meres::captureTraces(a, whole, r.format == Format::Vcd ? 0 : s.size.width());
+        s.model.addSeries(meres::sdaSeries, true, 0).points = std::move(traces.sda);
+        s.model.addSeries(meres::sclSeries, false, clockSeriesColour).points = std::move(traces.scl);
+    }
     s.name = "lab_i2c_meres_chart";
     s.wires.wires = {{"SCL", meres::sclSeries, meres::sclLane}, {"SDA", meres::sdaSeries, meres::sdaLane}};
     s.wires.nanosecondsPerUnit = 1000;

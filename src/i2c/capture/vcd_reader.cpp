@@ -19,25 +19,36 @@ public:
     Tokens(std::istream& in, const std::string& name, const ReadProgress& progress, std::size_t size)
         : in_(in), name_(name), progress_(progress), size_(size) {}
 
-    // False at the end of the input.
+    // False at the end of the input. Runs of spaces and of word characters are taken from the
+    // buffer a run at a time, not a character at a time: this loop reads every byte of a file.
     bool next(std::string& word) {
         word.clear();
-        int c = get();
-        while (c != EOF && std::isspace(c)) {
-            c = get();
-        }
-        if (c == EOF) {
-            return false;
+        while (true) {
+            if (at_ == filled_ && !refill()) {
+                return false;
+            }
+            while (at_ < filled_ && space(buffer_[at_])) {
+                currentLine_ += buffer_[at_] == '\n' ? 1 : 0;
+                ++at_;
+            }
+            if (at_ < filled_) {
+                break;
+            }
         }
         line_ = currentLine_;
-        while (c != EOF && !std::isspace(c)) {
-            if (word.size() >= maxVcdToken) {
+        while (true) {
+            const std::size_t begin = at_;
+            while (at_ < filled_ && !space(buffer_[at_])) {
+                ++at_;
+            }
+            if (word.size() + (at_ - begin) > maxVcdToken) {
                 fail("túl hosszú szó (legfeljebb " + std::to_string(maxVcdToken) + " karakter)");
             }
-            word.push_back(static_cast<char>(c));
-            c = get();
+            word.append(buffer_.data() + begin, at_ - begin);
+            if (at_ < filled_ || !refill()) {
+                return true;
+            }
         }
-        return true;
     }
 
     [[noreturn]] void fail(const std::string& what) const {
@@ -45,25 +56,17 @@ public:
     }
 
 private:
-    int get() {
-        if (at_ == filled_) {
-            in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-            filled_ = static_cast<std::size_t>(in_.gcount());
-            at_ = 0;
-            read_ += filled_;
-            if (progress_ && size_ > 0 && !progress_(std::min(1.0, static_cast<double>(read_) / static_cast<double>(size_)))) {
-                throw CaptureCancelled();
-            }
-            if (filled_ == 0) {
-                return EOF;
-            }
+    static bool space(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f'; }
+
+    bool refill() {
+        in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        filled_ = static_cast<std::size_t>(in_.gcount());
+        at_ = 0;
+        read_ += filled_;
+        if (progress_ && size_ > 0 && !progress_(std::min(1.0, static_cast<double>(read_) / static_cast<double>(size_)))) {
+            throw CaptureCancelled();
         }
-        const int c = static_cast<unsigned char>(buffer_[at_++]);
-        if (c == '\n') {
-            ++currentLine_;
-            return ' ';
-        }
-        return c;
+        return filled_ > 0;
     }
 
     std::istream& in_;
