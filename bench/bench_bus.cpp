@@ -8,11 +8,12 @@
 #include "i2c_buszesem/scenario.h"
 #include "i2c_buszesem/scenario_chart.h"
 #include "i2c_idozites/timing_scene.h"
-#include "i2c/capture/vcd_reader.h"
+#include "i2c/capture/recording.h"
 #include "i2c_meres/capture_analysis.h"
 
+#include <filesystem>
+#include <fstream>
 #include <random>
-#include <sstream>
 
 #include <benchmark/benchmark.h>
 
@@ -133,20 +134,38 @@ const std::string& longVcd() {
     return text;
 }
 
-// Reading a 40 MB VCD and everything the "Mérés" page and `decode` compute from it: events,
-// transfers, bit rate, mode, timing check and the element colours.
+// The 40 MB VCD as a file, as the program meets it.
+const std::string& longVcdFile() {
+    static const std::string path = [] {
+        const std::string p = (std::filesystem::temp_directory_path() / "i2csim-bench-long.vcd").string();
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << longVcd();
+        return p;
+    }();
+    return path;
+}
+
+// Reading a 40 MB VCD file and decoding it: what `sigrok-cli -I vcd -P i2c` does with it.
 void BM_DecodeVcd40MB(benchmark::State& state) {
-    const std::string& text = longVcd();
+    const std::string& path = longVcdFile();
     std::size_t edges = 0;
     for (auto _ : state) {
-        std::istringstream in(text);
-        i2c::capture::Recording r = i2c::capture::readVcd(in, "long.vcd", {});
+        const i2c::capture::Recording r = i2c::capture::readRecordingFile(path, {});
         edges = r.capture.scl.edges.size() + r.capture.sda.edges.size();
-        benchmark::DoNotOptimize(i2c::meres::analyse(std::move(r), std::nullopt));
+        benchmark::DoNotOptimize(i2c::bus::decode(r.capture));
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(longVcd().size()));
     state.counters["edges"] = static_cast<double>(edges);
 }
 BENCHMARK(BM_DecodeVcd40MB)->Unit(benchmark::kMillisecond);
+
+// The same and everything `decode` reports besides: transfers, bit rate, mode and timing check.
+void BM_AnalyseVcd40MB(benchmark::State& state) {
+    const std::string& path = longVcdFile();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(i2c::meres::analyse(i2c::capture::readRecordingFile(path, {}), std::nullopt));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(longVcd().size()));
+}
+BENCHMARK(BM_AnalyseVcd40MB)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -136,7 +136,7 @@ void BM_RecordingFrame10MEdges(benchmark::State& state) {
     i2c::capture::Recording recording;
     recording.capture = i2c::bus::synthesiseTransfer(
         bits, i2c::bus::planClock(i2c::bus::SpeedMode::Fm, 400000, i2c::bus::fromNs(150), i2c::bus::fromNs(80)), false);
-    const i2c::meres::CaptureAnalysis analysis = i2c::meres::analyse(std::move(recording), std::nullopt);
+    const i2c::meres::CaptureAnalysis analysis = i2c::meres::analyse(std::move(recording), std::nullopt, true);
     const i2c::AxisRange whole = i2c::meres::wholeRecording(analysis);
     i2c::ChartModel model;
     model.addSeries(i2c::meres::sdaSeries, true, 0);

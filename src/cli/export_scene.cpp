@@ -351,7 +351,8 @@ ExportScene scenarioScene(const ExportRequest& r) {
 
 ExportScene decodeScene(const ExportRequest& r) {
     ExportScene s;
-    const meres::CaptureAnalysis a = meres::analyse(capture::readRecordingFile(r.input, r.channels), r.decodeMode);
+    const bool drawn = r.format == Format::Vcd || r.format == Format::Svg || r.format == Format::Png;
+    const meres::CaptureAnalysis a = meres::analyse(capture::readRecordingFile(r.input, r.channels), r.decodeMode, drawn);
     QJsonArray channels;
     for (const std::string& c : a.recording.channels) {
         channels.append(q(c));
@@ -407,7 +408,7 @@ ExportScene decodeScene(const ExportRequest& r) {
     s.model.setTimeLabelsVisible(true);
     // A VCD gets every change, a picture one stroke per pixel column at most; JSON and CSV no
     // traces at all.
-    if (r.format == Format::Vcd || r.format == Format::Svg || r.format == Format::Png) {
+    if (drawn) {
         meres::CaptureTraces traces = meres::captureTraces(a, whole, r.format == Format::Vcd ? 0 : s.size.width());
         s.model.addSeries(meres::sdaSeries, true, 0).points = std::move(traces.sda);
         s.model.addSeries(meres::sclSeries, false, clockSeriesColour).points = std::move(traces.scl);

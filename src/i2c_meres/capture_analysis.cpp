@@ -116,7 +116,7 @@ std::vector<std::vector<std::string>> rowsOf(const CaptureAnalysis& a, std::size
 
 } // namespace
 
-CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode) {
+CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours) {
     CaptureAnalysis a;
     a.recording = std::move(recording);
     a.events = bus::decode(a.recording.capture);
@@ -125,9 +125,11 @@ CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMo
     a.modeGuessed = !mode.has_value();
     a.mode = mode ? *mode : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
     a.timing = bus::checkTiming(a.recording.capture, a.mode);
-    const bus::TwoWireCapture& c = a.recording.capture;
-    const Tick idle = a.bitRate ? static_cast<Tick>(1e12 / *a.bitRate / 4) : 0;
-    a.spans = bus::frameTable(a.events, bus::bitSamples(c), bus::sclFalls(c), idle, false).spans;
+    if (colours) {
+        const bus::TwoWireCapture& c = a.recording.capture;
+        const Tick idle = a.bitRate ? static_cast<Tick>(1e12 / *a.bitRate / 4) : 0;
+        a.spans = bus::frameTable(a.events, bus::bitSamples(c), bus::sclFalls(c), idle, false).spans;
+    }
     return a;
 }
 

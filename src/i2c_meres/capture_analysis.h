@@ -34,11 +34,12 @@ struct CaptureAnalysis {
     bus::SpeedMode mode = bus::SpeedMode::Sm;
     bool modeGuessed = true;
     bus::TimingReport timing;
-    std::vector<bus::ElementSpan> spans; // SDA's protocol elements, for its colours
+    std::vector<bus::ElementSpan> spans; // SDA's protocol elements, for its colours; may be empty
 };
 
-// `mode` empty: guessed from the bit rate (the slowest mode that admits it).
-CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode);
+// `mode` empty: guessed from the bit rate (the slowest mode that admits it). `colours`: also
+// the element spans, which only a picture needs.
+CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours = false);
 
 // The bit table of one transfer: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer);

@@ -152,8 +152,8 @@ std::vector<std::string> channelsIn(const std::string& comment) {
 
 class Reader {
 public:
-    Reader(Lines& lines, const std::string& name, const ChannelChoice& choice)
-        : lines_(lines), name_(name), choice_(choice) {}
+    Reader(Lines& lines, const std::string& name, const ChannelChoice& choice, std::size_t maxRows)
+        : lines_(lines), name_(name), choice_(choice), maxRows_(maxRows) {}
 
     Recording read() {
         std::string line;
@@ -217,6 +217,8 @@ private:
         r_.format = RecordingFormat::Csv;
         LineWriter scl(r_.capture.scl, name_);
         LineWriter sda(r_.capture.sda, name_);
+        scl.reserve(maxRows_);
+        sda.reserve(maxRows_);
         std::string line;
         std::optional<double> origin;
         bus::Tick last = 0;
@@ -283,6 +285,8 @@ private:
         const long double ticksPerSample = 1e12L / static_cast<long double>(samplerate);
         LineWriter scl(r_.capture.scl, name_);
         LineWriter sda(r_.capture.sda, name_);
+        scl.reserve(maxRows_);
+        sda.reserve(maxRows_);
         std::uint64_t n = 0;
         std::string line = firstLine;
         bool have = !header;
@@ -314,6 +318,7 @@ private:
     ChannelPair pair_;
     std::size_t columns_ = 0;
     std::size_t offset_ = 0;
+    std::size_t maxRows_;
 };
 
 } // namespace
@@ -321,7 +326,8 @@ private:
 Recording readCsv(std::istream& in, const std::string& name, const ChannelChoice& choice,
                   const ReadProgress& progress, std::size_t size) {
     Lines lines(in, name, progress, size);
-    return Reader(lines, name, choice).read();
+    // A row takes at least four bytes ("0,1" and a line break).
+    return Reader(lines, name, choice, size / 4).read();
 }
 
 Recording readCsvFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress) {

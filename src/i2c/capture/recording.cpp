@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace i2c::capture {
 
@@ -66,6 +70,21 @@ ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelC
         throw CaptureError(file + ": az SCL és az SDA ugyanaz a jel (\"" + names[p.scl] + "\")");
     }
     return p;
+}
+
+void LineWriter::reserve(std::size_t edges) {
+    line_.edges.reserve(std::min(edges, maxEdges));
+    // Large recordings take huge pages where the kernel offers them on request: writing tens of
+    // megabytes of edges then costs a page fault per 2 MB rather than per 4 kB.
+    const std::size_t bytes = line_.edges.capacity() * sizeof(bus::Edge);
+    if (bytes >= (std::size_t{8} << 20)) {
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto begin = (reinterpret_cast<std::uintptr_t>(line_.edges.data()) + page - 1) & ~(page - 1);
+        const auto end = reinterpret_cast<std::uintptr_t>(line_.edges.data()) + bytes;
+        if (end > begin) {
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+        }
+    }
 }
 
 void LineWriter::set(bool level, bus::Tick at, bool atFirstInstant) {

@@ -5,6 +5,7 @@
 
 #include "i2c/bus/edge_model.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
@@ -65,6 +66,9 @@ public:
     LineWriter(bus::Line& line, const std::string& file) : line_(line), file_(file) {}
     void set(bool level, bus::Tick at, bool atFirstInstant);
     std::size_t edges() const { return line_.edges.size(); }
+    // Room for at most this many edges (and never more than the limit), taken once: pages of a
+    // reservation are only used when written, and the edges are never copied while they grow.
+    void reserve(std::size_t edges);
 
 private:
     bus::Line& line_;

@@ -194,6 +194,8 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     auto tickOf = [&](std::uint64_t n) { return static_cast<bus::Tick>(std::llround(static_cast<long double>(n) * ticksPerSample)); };
     LineWriter scl(r.capture.scl, path);
     LineWriter sda(r.capture.sda, path);
+    scl.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(total / unit, maxSessionSamples)));
+    sda.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(total / unit, maxSessionSamples)));
     std::uint64_t samples = 0;
     zip_uint64_t done = 0;
     int lastLevels = -1;

@@ -81,6 +81,19 @@ private:
     std::size_t currentLine_ = 1;
 };
 
+// Identifier codes are a few characters: compared in place, without a library call per change.
+bool sameId(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 struct Variable {
     std::string id;
     std::string reference;
@@ -211,6 +224,9 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
 
     LineWriter sclChanges(r.capture.scl, name);
     LineWriter sdaChanges(r.capture.sda, name);
+    // A change takes at least three bytes ("1!" and a separator).
+    sclChanges.reserve(size / 3);
+    sdaChanges.reserve(size / 3);
     bus::Tick now = 0;
     bus::Tick first = 0;
     bool timed = false;
@@ -244,10 +260,10 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
                 t.fail("hiányzó azonosító az értékváltozásban");
             }
             const bool level = lead != '0';
-            if (id == scl->id) {
+            if (sameId(id, scl->id)) {
                 sclChanges.set(level, now, now == first);
             }
-            if (id == sda->id) {
+            if (sameId(id, sda->id)) {
                 sdaChanges.set(level, now, now == first);
             }
         } else if (lead == 'b' || lead == 'B' || lead == 'r' || lead == 'R') {

@@ -198,7 +198,7 @@ void MeasurementPage::open(const QString& path) {
                                                                   load->fraction = f;
                                                                   return !load->cancelled.load();
                                                               }),
-                                   load->mode);
+                                   load->mode, true);
         } catch (const capture::CaptureCancelled&) {
         } catch (const capture::CaptureError& e) {
             load->error = e.what();
