@@ -14,6 +14,9 @@
 #include "i2c_meres/capture_chart.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+
+#include <charconv>
 
 namespace cli {
 
@@ -349,56 +352,119 @@ ExportScene scenarioScene(const ExportRequest& r) {
     return s;
 }
 
-ExportScene decodeScene(const ExportRequest& r) {
-    ExportScene s;
-    const bool drawn = r.format == Format::Vcd || r.format == Format::Svg || r.format == Format::Png;
-    const meres::CaptureAnalysis a = meres::analyse(capture::readRecordingFile(r.input, r.channels), r.decodeMode, drawn);
+// JSON numbers as the shortest text that reads back the same.
+void appendNumber(std::string& out, double v) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, v);
+    out.append(text, error == std::errc() ? end : text);
+}
+
+void appendEvent(std::string& out, const bus::BusEvent& e) {
+    const bool byte = e.kind == bus::EventKind::Address || e.kind == bus::EventKind::Data;
+    out += "{\"t\": ";
+    appendNumber(out, bus::toUs(e.at));
+    out += ", \"kind\": \"";
+    out += eventKindKey(e.kind);
+    out += "\", \"value\": ";
+    out += byte ? std::to_string(e.value) : "null";
+    out += ", \"rw\": ";
+    out += byte ? (e.rw == Direction::Read ? "\"R\"" : "\"W\"") : "null";
+    out += e.tenBit ? ", \"tenBit\": true}" : ", \"tenBit\": false}";
+}
+
+void appendTransfer(std::string& out, const meres::Transfer& t) {
+    out += "{\"start\": ";
+    appendNumber(out, bus::toUs(t.start));
+    out += ", \"end\": ";
+    appendNumber(out, bus::toUs(t.end));
+    out += ", \"address\": ";
+    out += t.addressed ? std::to_string(t.address) : "null";
+    out += ", \"rw\": ";
+    out += t.addressed ? (t.rw == Direction::Read ? "\"R\"" : "\"W\"") : "null";
+    out += t.tenBit ? ", \"tenBit\": true, \"bytes\": [" : ", \"tenBit\": false, \"bytes\": [";
+    for (std::size_t i = 0; i < t.bytes.size(); ++i) {
+        out += (i > 0 ? ", " : "") + std::to_string(t.bytes[i]);
+    }
+    out += "], \"acks\": [";
+    for (std::size_t i = 0; i < t.acks.size(); ++i) {
+        out += (i > 0 ? ", " : "");
+        out += t.acks[i] ? "\"ACK\"" : "\"NACK\"";
+    }
+    out += "]}";
+}
+
+template <class T, class Append>
+void appendArray(std::string& out, const char* key, const std::vector<T>& items, Append append) {
+    out += ",\n  \"";
+    out += key;
+    out += "\": [";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        out += i > 0 ? ",\n    " : "\n    ";
+        append(out, items[i]);
+    }
+    out += items.empty() ? "]" : "\n  ]";
+}
+
+// A recording's events and transfers can run to millions: written as text, one per line,
+// rather than built as JSON objects.
+QByteArray decodeJson(const meres::CaptureAnalysis& a) {
     QJsonArray channels;
     for (const std::string& c : a.recording.channels) {
         channels.append(q(c));
     }
-    QJsonArray events;
-    for (const bus::BusEvent& e : a.events) {
-        events.append(eventJson(e));
-    }
-    QJsonArray transactions;
-    for (const meres::Transfer& t : a.transfers) {
-        QJsonArray bytes;
-        for (int b : t.bytes) {
-            bytes.append(b);
-        }
-        QJsonArray acks;
-        for (bool ack : t.acks) {
-            acks.append(ack ? "ACK" : "NACK");
-        }
-        transactions.append(QJsonObject{{"start", bus::toUs(t.start)},
-                                        {"end", bus::toUs(t.end)},
-                                        {"address", t.addressed ? QJsonValue(t.address) : QJsonValue()},
-                                        {"rw", t.addressed ? QJsonValue(t.rw == Direction::Read ? "R" : "W") : QJsonValue()},
-                                        {"tenBit", t.tenBit},
-                                        {"bytes", bytes},
-                                        {"acks", acks}});
-    }
+    const QJsonObject source{{"format", capture::formatKey(a.recording.format)},
+                             {"samplePeriodUs", a.recording.samplePeriodUs > 0 ? QJsonValue(a.recording.samplePeriodUs)
+                                                                               : QJsonValue()},
+                             {"channels", channels},
+                             {"scl", q(a.recording.sclName)},
+                             {"sda", q(a.recording.sdaName)}};
     QJsonObject timing = timingCheckJson(a.timing);
     timing["modeGuessed"] = a.modeGuessed;
-    s.json = {{"source", QJsonObject{{"format", capture::formatKey(a.recording.format)},
-                                     {"samplePeriodUs", a.recording.samplePeriodUs > 0 ? QJsonValue(a.recording.samplePeriodUs)
-                                                                                       : QJsonValue()},
-                                     {"channels", channels},
-                                     {"scl", q(a.recording.sclName)},
-                                     {"sda", q(a.recording.sdaName)}}},
-              {"events", events},
-              {"transactions", transactions},
-              {"bitRate", a.bitRate ? QJsonValue(*a.bitRate) : QJsonValue()},
-              {"timing", timing}};
-    if (r.format == Format::Csv) {
-        for (const std::vector<std::string>& row : meres::captureTable(a)) {
-            QStringList cells;
-            for (const std::string& cell : row) {
-                cells << q(cell);
-            }
-            s.table.push_back(cells);
+    std::string out = "{\n  \"source\": " + QJsonDocument(source).toJson(QJsonDocument::Compact).toStdString();
+    out.reserve(a.events.size() * 80 + a.transfers.size() * 120 + 4096);
+    appendArray(out, "events", a.events, appendEvent);
+    appendArray(out, "transactions", a.transfers, appendTransfer);
+    out += ",\n  \"bitRate\": ";
+    if (a.bitRate) {
+        appendNumber(out, *a.bitRate);
+    } else {
+        out += "null";
+    }
+    out += ",\n  \"timing\": " + QJsonDocument(timing).toJson(QJsonDocument::Compact).toStdString() + "\n}\n";
+    return QByteArray::fromStdString(out);
+}
+
+// The bit table of every transfer, one after the other, numbered through: built a transfer at a
+// time so that a long recording never holds all its rows at once.
+QByteArray decodeCsv(const meres::CaptureAnalysis& a) {
+    QStringList heading;
+    const std::vector<std::vector<std::string>> empty = meres::transferTable(a, a.transfers.size());
+    for (const std::string& h : empty.front()) {
+        heading << q(h);
+    }
+    std::string out = i2c::ui::csvText({heading}).toStdString();
+    int n = 0;
+    for (std::size_t t = 0; t < a.transfers.size(); ++t) {
+        const std::vector<std::vector<std::string>> rows = meres::transferTable(a, t);
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            // A time with a decimal comma is quoted, as RFC 4180 asks.
+            const std::string& time = rows[r][1];
+            out += rowNumberText(++n) + (time.find(',') != std::string::npos ? ",\"" + time + "\"," : "," + time + ",") +
+                   rows[r][2] + "," + rows[r][3] + "\r\n";
         }
+    }
+    return QByteArray::fromStdString(out);
+}
+
+ExportScene decodeScene(const ExportRequest& r) {
+    ExportScene s;
+    const bool drawn = r.format == Format::Vcd || r.format == Format::Svg || r.format == Format::Png;
+    const meres::CaptureAnalysis a = meres::analyse(capture::readRecordingFile(r.input, r.channels), r.decodeMode, drawn);
+    if (r.format == Format::Json) {
+        s.text = decodeJson(a);
+    }
+    if (r.format == Format::Csv) {
+        s.text = decodeCsv(a);
     }
     const AxisRange whole = meres::wholeRecording(a);
     s.size = {739, 330};
@@ -421,6 +487,14 @@ ExportScene decodeScene(const ExportRequest& r) {
 }
 
 } // namespace
+
+QByteArray jsonTextOf(const ExportScene& scene) {
+    return scene.text.isEmpty() ? QJsonDocument(scene.json).toJson(QJsonDocument::Indented) : scene.text;
+}
+
+QByteArray csvTextOf(const ExportScene& scene) {
+    return scene.text.isEmpty() ? i2c::ui::csvText(scene.table).toUtf8() : scene.text;
+}
 
 ExportScene buildScene(const ExportRequest& request) {
     switch (request.kind) {

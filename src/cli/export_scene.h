@@ -6,6 +6,7 @@
 #include "i2c/chart_model.h"
 #include "i2c/ui/chart_export.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QSize>
 #include <QStringList>
@@ -21,7 +22,15 @@ struct ExportScene {
     i2c::ui::ChartExport wires;
     std::vector<QStringList> table; // heading row first; empty for a frame
     QJsonObject json;
+    // Where the JSON or CSV document is too long to build as objects (a recording's events and
+    // bits): its text.
+    QByteArray text;
 };
+
+// The JSON text of a scene.
+QByteArray jsonTextOf(const ExportScene& scene);
+// The CSV text of a scene: its table.
+QByteArray csvTextOf(const ExportScene& scene);
 
 ExportScene buildScene(const ExportRequest& request);
 

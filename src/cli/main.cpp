@@ -59,11 +59,11 @@ int main(int argc, char* argv[]) {
         cli::ExportScene scene = cli::buildScene(request);
         switch (request.format) {
         case cli::Format::Json:
-            return writeText(request, QJsonDocument(scene.json).toJson(QJsonDocument::Indented));
+            return writeText(request, cli::jsonTextOf(scene));
         case cli::Format::Vcd:
             return writeText(request, QByteArray::fromStdString(i2c::ui::chartVcd(scene.model, scene.wires)));
         case cli::Format::Csv:
-            return writeText(request, i2c::ui::csvText(scene.table).toUtf8());
+            return writeText(request, cli::csvTextOf(scene));
         case cli::Format::Svg:
         case cli::Format::Png:
             return writePicture(argc, argv, request, scene);

@@ -141,8 +141,6 @@ std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, st
     return rowsOf(a, t.firstEvent, t.endEvent);
 }
 
-std::vector<std::vector<std::string>> captureTable(const CaptureAnalysis& a) { return rowsOf(a, 0, a.events.size()); }
-
 std::string transferLine(const Transfer& t) {
     char address[16];
     std::snprintf(address, sizeof address, t.tenBit ? "%03Xh" : "%02Xh", t.address);

@@ -44,9 +44,6 @@ CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMo
 // The bit table of one transfer: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer);
 
-// The whole recording's table in the same form.
-std::vector<std::vector<std::string>> captureTable(const CaptureAnalysis& a);
-
 // "12,5 µs: 50h W, 2 bájt, ACK ACK ACK" for the list of transfers.
 std::string transferLine(const Transfer& t);
 

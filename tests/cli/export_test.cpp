@@ -689,7 +689,7 @@ TEST(ExportScene, DecodeReadsEveryFormatAlike) {
         SCOPED_TRACE(format);
         const std::string file = dir + "/arbitration." + format;
         const cli::ExportScene scene = cli::buildScene(request({"decode", file}));
-        const QJsonObject& j = scene.json;
+        const QJsonObject j = QJsonDocument::fromJson(cli::jsonTextOf(scene)).object();
         EXPECT_EQ(j["source"]["format"].toString(), format);
         EXPECT_EQ(j["source"]["channels"].toArray().size(), 10);
         if (std::string(format) == "vcd") {
@@ -716,10 +716,11 @@ TEST(ExportScene, DecodeReadsEveryFormatAlike) {
                       jsonEventsInSigrokWords(j["events"].toArray()));
         }
     }
-    const cli::ExportScene chosen = cli::buildScene(request({"decode", dir + "/arbitration.sr", "--mode", "fm", "--scl", "M2_SCL", "--sda", "M2_SDA"}));
-    EXPECT_EQ(chosen.json["timing"]["mode"].toString(), "fm");
-    EXPECT_FALSE(chosen.json["timing"]["modeGuessed"].toBool());
-    EXPECT_EQ(chosen.json["source"]["scl"].toString(), "M2_SCL");
+    const QJsonObject chosen = QJsonDocument::fromJson(cli::jsonTextOf(cli::buildScene(request(
+        {"decode", dir + "/arbitration.sr", "--mode", "fm", "--scl", "M2_SCL", "--sda", "M2_SDA"})))).object();
+    EXPECT_EQ(chosen["timing"]["mode"].toString(), "fm");
+    EXPECT_FALSE(chosen["timing"]["modeGuessed"].toBool());
+    EXPECT_EQ(chosen["source"]["scl"].toString(), "M2_SCL");
 }
 
 TEST(ExportCommand, DecodeWritesCsvAndRefusesBrokenFiles) {
