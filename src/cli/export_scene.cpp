@@ -407,7 +407,7 @@ void appendArray(std::string& out, const char* key, const std::vector<T>& items,
 
 // A recording's events and transfers can run to millions: written as text, one per line,
 // rather than built as JSON objects.
-QByteArray decodeJson(const meres::CaptureAnalysis& a) {
+std::string decodeJson(const meres::CaptureAnalysis& a) {
     QJsonArray channels;
     for (const std::string& c : a.recording.channels) {
         channels.append(q(c));
@@ -431,12 +431,12 @@ QByteArray decodeJson(const meres::CaptureAnalysis& a) {
         out += "null";
     }
     out += ",\n  \"timing\": " + QJsonDocument(timing).toJson(QJsonDocument::Compact).toStdString() + "\n}\n";
-    return QByteArray::fromStdString(out);
+    return out;
 }
 
 // The bit table of every transfer, one after the other, numbered through: built a transfer at a
 // time so that a long recording never holds all its rows at once.
-QByteArray decodeCsv(const meres::CaptureAnalysis& a) {
+std::string decodeCsv(const meres::CaptureAnalysis& a) {
     QStringList heading;
     const std::vector<std::vector<std::string>> empty = meres::transferTable(a, a.transfers.size());
     for (const std::string& h : empty.front()) {
@@ -453,7 +453,7 @@ QByteArray decodeCsv(const meres::CaptureAnalysis& a) {
                    rows[r][2] + "," + rows[r][3] + "\r\n";
         }
     }
-    return QByteArray::fromStdString(out);
+    return out;
 }
 
 ExportScene decodeScene(const ExportRequest& r) {
@@ -489,11 +489,13 @@ ExportScene decodeScene(const ExportRequest& r) {
 } // namespace
 
 QByteArray jsonTextOf(const ExportScene& scene) {
-    return scene.text.isEmpty() ? QJsonDocument(scene.json).toJson(QJsonDocument::Indented) : scene.text;
+    return scene.text.empty() ? QJsonDocument(scene.json).toJson(QJsonDocument::Indented)
+                              : QByteArray::fromRawData(scene.text.data(), static_cast<qsizetype>(scene.text.size()));
 }
 
 QByteArray csvTextOf(const ExportScene& scene) {
-    return scene.text.isEmpty() ? i2c::ui::csvText(scene.table).toUtf8() : scene.text;
+    return scene.text.empty() ? i2c::ui::csvText(scene.table).toUtf8()
+                              : QByteArray::fromRawData(scene.text.data(), static_cast<qsizetype>(scene.text.size()));
 }
 
 ExportScene buildScene(const ExportRequest& request) {

@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <string>
+
 #include <vector>
 
 namespace cli {
@@ -24,10 +26,10 @@ struct ExportScene {
     QJsonObject json;
     // Where the JSON or CSV document is too long to build as objects (a recording's events and
     // bits): its text.
-    QByteArray text;
+    std::string text;
 };
 
-// The JSON text of a scene.
+// The JSON text of a scene (a view of its `text` where it has one: keep the scene).
 QByteArray jsonTextOf(const ExportScene& scene);
 // The CSV text of a scene: its table.
 QByteArray csvTextOf(const ExportScene& scene);
