@@ -377,10 +377,16 @@ QStringList expectedFromTable(const std::vector<QStringList>& table) {
     return out;
 }
 
-QStringList decoded(const QString& vcdPath) {
+// sigrok's i2c decoder reading a file in the given input format ("" lets sigrok-cli tell).
+QStringList decoded(const QString& path, const QString& input = "vcd") {
     QProcess p;
-    p.start("sigrok-cli", {"-I", "vcd", "-i", vcdPath, "-P", "i2c:scl=SCL:sda=SDA", "-A",
-                           "i2c=start:repeat-start:address-read:address-write:data-read:data-write:ack:nack:stop"});
+    QStringList args;
+    if (!input.isEmpty()) {
+        args << "-I" << input;
+    }
+    args << "-i" << path << "-P" << "i2c:scl=SCL:sda=SDA" << "-A"
+         << "i2c=start:repeat-start:address-read:address-write:data-read:data-write:ack:nack:stop";
+    p.start("sigrok-cli", args);
     if (!p.waitForFinished(60000)) {
         return {"sigrok-cli did not finish"};
     }
@@ -660,29 +666,6 @@ TEST(ExportCommand, ScenarioRefusalsExitTwoAndWriteNothing) {
 
 namespace {
 
-// sigrok's i2c decoder reading any file sigrok-cli can open.
-QStringList decodedBySigrok(const QString& path, const QString& input) {
-    QProcess p;
-    QStringList args;
-    if (!input.isEmpty()) {
-        args << "-I" << input;
-    }
-    args << "-i" << path << "-P" << "i2c:scl=SCL:sda=SDA" << "-A"
-         << "i2c=start:repeat-start:address-read:address-write:data-read:data-write:ack:nack:stop";
-    p.start("sigrok-cli", args);
-    if (!p.waitForFinished(60000)) {
-        return {"sigrok-cli did not finish"};
-    }
-    QStringList out;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-        const QString text = line.section(": ", 1);
-        if (text != "Write" && text != "Read") {
-            out << text;
-        }
-    }
-    return out;
-}
-
 TEST(ExportScene, DecodeReadsEveryFormatAlike) {
     const std::string dir = I2CSIM_TEST_DATA;
     for (const char* format : {"vcd", "sr", "csv"}) {
@@ -712,7 +695,7 @@ TEST(ExportScene, DecodeReadsEveryFormatAlike) {
         // sigrok-cli cannot read its own CSV export back without column options; the CSV is
         // checked against the other two.
         if (sigrokPresent() && std::string(format) != "csv") {
-            EXPECT_EQ(decodedBySigrok(QString::fromStdString(file), std::string(format) == "sr" ? "" : QString(format)),
+            EXPECT_EQ(decoded(QString::fromStdString(file), std::string(format) == "sr" ? "" : QString(format)),
                       jsonEventsInSigrokWords(j["events"].toArray()));
         }
     }

@@ -17,12 +17,12 @@ namespace {
 class Lines {
 public:
     Lines(std::istream& in, const std::string& name, const ReadProgress& progress, std::size_t size)
-        : in_(in), name_(name), progress_(progress), size_(size) {}
+        : in_(in, progress, size), name_(name) {}
 
     bool next(std::string& line) {
         line.clear();
         while (true) {
-            if (at_ == filled_ && !refill()) {
+            if (at_ == in_.size() && !refill()) {
                 if (line.empty() && ended_) {
                     return false;
                 }
@@ -30,11 +30,11 @@ public:
                 ++number_;
                 return !line.empty();
             }
-            const char* begin = buffer_.data() + at_;
-            const char* end = buffer_.data() + filled_;
+            const char* begin = in_.data() + at_;
+            const char* end = in_.data() + in_.size();
             const char* newline = std::find(begin, end, '\n');
             line.append(begin, newline);
-            at_ = static_cast<std::size_t>(newline - buffer_.data());
+            at_ = static_cast<std::size_t>(newline - in_.data());
             if (line.size() > maxCsvLine) {
                 ++number_;
                 fail("túl hosszú sor (legfeljebb " + std::to_string(maxCsvLine) + " karakter)");
@@ -56,24 +56,13 @@ public:
 
 private:
     bool refill() {
-        in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        filled_ = static_cast<std::size_t>(in_.gcount());
         at_ = 0;
-        read_ += filled_;
-        if (progress_ && size_ > 0 && !progress_(std::min(1.0, static_cast<double>(read_) / static_cast<double>(size_)))) {
-            throw CaptureCancelled();
-        }
-        return filled_ > 0;
+        return in_.refill();
     }
 
-    std::istream& in_;
+    InputBlocks in_;
     const std::string& name_;
-    const ReadProgress& progress_;
-    std::size_t size_;
-    std::array<char, 1 << 16> buffer_{};
-    std::size_t filled_ = 0;
     std::size_t at_ = 0;
-    std::size_t read_ = 0;
     std::size_t number_ = 0;
     bool ended_ = false;
 };

@@ -72,6 +72,16 @@ ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelC
     return p;
 }
 
+bool InputBlocks::refill() {
+    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    filled_ = static_cast<std::size_t>(in_.gcount());
+    read_ += filled_;
+    if (progress_ && size_ > 0 && !progress_(std::min(1.0, static_cast<double>(read_) / static_cast<double>(size_)))) {
+        throw CaptureCancelled();
+    }
+    return filled_ > 0;
+}
+
 void LineWriter::reserve(std::size_t edges) {
     line_.edges.reserve(std::min(edges, maxEdges));
     // Large recordings take huge pages where the kernel offers them on request: writing tens of

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <array>
 #include <functional>
+#include <istream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -74,6 +76,27 @@ private:
     bus::Line& line_;
     const std::string& file_;
     bool known_ = false;
+};
+
+// A text input read a block at a time through a fixed buffer, reporting how far it has come
+// against its size (0: unknown).
+class InputBlocks {
+public:
+    InputBlocks(std::istream& in, const ReadProgress& progress, std::size_t size)
+        : in_(in), progress_(progress), size_(size) {}
+
+    // The next block replaces the last; false at the end. CaptureCancelled when told to stop.
+    bool refill();
+    const char* data() const { return buffer_.data(); }
+    std::size_t size() const { return filled_; }
+
+private:
+    std::istream& in_;
+    const ReadProgress& progress_;
+    std::size_t size_;
+    std::array<char, 1 << 16> buffer_{};
+    std::size_t filled_ = 0;
+    std::size_t read_ = 0;
 };
 
 // Reads a VCD, a sigrok session (.sr) or a CSV export, told apart by their contents.

@@ -17,35 +17,35 @@ namespace {
 class Tokens {
 public:
     Tokens(std::istream& in, const std::string& name, const ReadProgress& progress, std::size_t size)
-        : in_(in), name_(name), progress_(progress), size_(size) {}
+        : in_(in, progress, size), name_(name) {}
 
     // False at the end of the input. Runs of spaces and of word characters are taken from the
     // buffer a run at a time, not a character at a time: this loop reads every byte of a file.
     bool next(std::string& word) {
         word.clear();
         while (true) {
-            if (at_ == filled_ && !refill()) {
+            if (at_ == in_.size() && !refill()) {
                 return false;
             }
-            while (at_ < filled_ && space(buffer_[at_])) {
-                currentLine_ += buffer_[at_] == '\n' ? 1 : 0;
+            while (at_ < in_.size() && space(in_.data()[at_])) {
+                currentLine_ += in_.data()[at_] == '\n' ? 1 : 0;
                 ++at_;
             }
-            if (at_ < filled_) {
+            if (at_ < in_.size()) {
                 break;
             }
         }
         line_ = currentLine_;
         while (true) {
             const std::size_t begin = at_;
-            while (at_ < filled_ && !space(buffer_[at_])) {
+            while (at_ < in_.size() && !space(in_.data()[at_])) {
                 ++at_;
             }
             if (word.size() + (at_ - begin) > maxVcdToken) {
                 fail("túl hosszú szó (legfeljebb " + std::to_string(maxVcdToken) + " karakter)");
             }
-            word.append(buffer_.data() + begin, at_ - begin);
-            if (at_ < filled_ || !refill()) {
+            word.append(in_.data() + begin, at_ - begin);
+            if (at_ < in_.size() || !refill()) {
                 return true;
             }
         }
@@ -59,23 +59,12 @@ private:
     static bool space(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f'; }
 
     bool refill() {
-        in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        filled_ = static_cast<std::size_t>(in_.gcount());
         at_ = 0;
-        read_ += filled_;
-        if (progress_ && size_ > 0 && !progress_(std::min(1.0, static_cast<double>(read_) / static_cast<double>(size_)))) {
-            throw CaptureCancelled();
-        }
-        return filled_ > 0;
+        return in_.refill();
     }
 
-    std::istream& in_;
+    InputBlocks in_;
     const std::string& name_;
-    const ReadProgress& progress_;
-    std::size_t size_;
-    std::array<char, 1 << 16> buffer_{};
-    std::size_t filled_ = 0;
-    std::size_t read_ = 0;
     std::size_t at_ = 0;
     std::size_t line_ = 1;
     std::size_t currentLine_ = 1;
