@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -199,9 +200,29 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     std::uint64_t samples = 0;
     zip_uint64_t done = 0;
     int lastLevels = -1;
+    unsigned char last = 0;
     std::array<unsigned char, 1 << 16> buffer{};
     std::array<unsigned char, 8> partial{};
     unsigned partialBytes = 0;
+    const auto count = [&](std::uint64_t more) {
+        samples += more;
+        if (samples > maxSessionSamples) {
+            session.fail("túl sok minta (legfeljebb " + std::to_string(maxSessionSamples / 1'000'000'000) + " milliárd)");
+        }
+    };
+    // One sample: its two channels' levels, an edge where they change.
+    const auto take = [&](const unsigned char* sample) {
+        const auto bit = [&](std::size_t channel) { return ((sample[channel / 8] >> (channel % 8)) & 1) != 0; };
+        const int levels = (bit(pair.scl) ? 1 : 0) | (bit(pair.sda) ? 2 : 0);
+        if (levels != lastLevels) {
+            const bus::Tick at = tickOf(samples);
+            scl.set((levels & 1) != 0, at, samples == 0);
+            sda.set((levels & 2) != 0, at, samples == 0);
+            lastLevels = levels;
+        }
+        last = sample[0];
+        count(1);
+    };
     for (const std::string& chunk : chunks) {
         ZipFile f = session.open(chunk);
         zip_int64_t n = 0;
@@ -210,24 +231,29 @@ Recording readSession(const Session& session, const std::string& path, const Cha
             if (progress && total > 0 && !progress(std::min(1.0, static_cast<double>(done) / static_cast<double>(total)))) {
                 throw CaptureCancelled();
             }
-            for (zip_int64_t i = 0; i < n; ++i) {
-                partial[partialBytes++] = buffer[static_cast<std::size_t>(i)];
-                if (partialBytes < unit) {
+            const unsigned char* at = buffer.data();
+            const unsigned char* end = buffer.data() + n;
+            // A sample begun at the end of the last block.
+            while (partialBytes > 0 && at < end) {
+                partial[partialBytes++] = *at++;
+                if (partialBytes == unit) {
+                    take(partial.data());
+                    partialBytes = 0;
+                }
+            }
+            while (end - at >= static_cast<std::ptrdiff_t>(unit)) {
+                if (unit == 1 && samples > 0 && *at == last) {
+                    // A run of the same byte changes nothing: counted, not looked at one by one.
+                    const unsigned char* run = std::find_if(at, end, [&](unsigned char c) { return c != last; });
+                    count(static_cast<std::uint64_t>(run - at));
+                    at = run;
                     continue;
                 }
-                partialBytes = 0;
-                const auto bit = [&](std::size_t channel) { return ((partial[channel / 8] >> (channel % 8)) & 1) != 0; };
-                const int levels = (bit(pair.scl) ? 1 : 0) | (bit(pair.sda) ? 2 : 0);
-                if (levels != lastLevels) {
-                    const bus::Tick at = tickOf(samples);
-                    scl.set((levels & 1) != 0, at, samples == 0);
-                    sda.set((levels & 2) != 0, at, samples == 0);
-                    lastLevels = levels;
-                }
-                if (++samples > maxSessionSamples) {
-                    session.fail("túl sok minta (legfeljebb " + std::to_string(maxSessionSamples / 1'000'000'000) +
-                                 " milliárd)");
-                }
+                take(at);
+                at += unit;
+            }
+            while (at < end) {
+                partial[partialBytes++] = *at++;
             }
         }
         if (n < 0) {

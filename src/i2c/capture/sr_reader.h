@@ -11,7 +11,7 @@
 namespace i2c::capture {
 
 // Samples read from one session at most, whatever its zip entries claim (a zip bomb stops here).
-inline constexpr std::uint64_t maxSessionSamples = 4'000'000'000;
+inline constexpr std::uint64_t maxSessionSamples = 2'000'000'000;
 
 Recording readSrFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress = {});
 // The same from bytes in memory; `name` is how messages call them.

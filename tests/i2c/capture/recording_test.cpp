@@ -155,6 +155,22 @@ TEST(SrReader, ChunksInOrderAndChannelBits) {
     EXPECT_EQ(r.capture.scl.edges[0].at(), bus::fromUs(3));
     EXPECT_EQ(r.capture.end, bus::fromUs(5));
     std::filesystem::remove(path);
+
+    // Two bytes a sample, SCL and SDA in the second byte, a sample cut between two chunks.
+    const std::string wide = session(
+        "[device 1]\ncapturefile=logic-1\ntotal probes=10\nsamplerate=2 MHz\nprobe9=SCL\nprobe10=SDA\nunitsize=2\n",
+        {{"logic-1-1", std::string("\xFF\x03\x00", 3)}, {"logic-1-2", std::string("\x01\x00\x02", 3)}});
+    const Recording w = readSrFile(wide, {});
+    EXPECT_EQ(w.channels.size(), 10U);
+    EXPECT_EQ(w.channels[0], "D0");
+    // Samples 03xx, 01xx, 02xx: SCL 1 1 0, SDA 1 0 1.
+    ASSERT_EQ(w.capture.scl.edges.size(), 1U);
+    EXPECT_EQ(w.capture.scl.edges[0].at(), bus::fromUs(1));
+    ASSERT_EQ(w.capture.sda.edges.size(), 2U);
+    EXPECT_EQ(w.capture.sda.edges[0].at(), bus::fromUs(0.5));
+    EXPECT_EQ(w.capture.sda.edges[1].at(), bus::fromUs(1));
+    EXPECT_EQ(w.capture.end, bus::fromUs(1.5));
+    std::filesystem::remove(wide);
 }
 
 TEST(SrReader, BrokenSessionsSayWhat) {
