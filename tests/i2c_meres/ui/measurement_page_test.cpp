@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QDragEnterEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -111,6 +112,39 @@ TEST(MeasurementPageTest, AChosenModeChecksAgainAndViolationsAreMarked) {
         labelled = labelled || !m.text.empty();
     }
     EXPECT_TRUE(labelled);
+}
+
+TEST(MeasurementPageTest, ALongReadingShowsItsProgressAndCanBeCancelled) {
+    MeasurementPage p;
+    p.open(data + "arbitration.vcd");
+    // About 60 MB of one recording: long enough to be under way when the button is pressed.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.vcd");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("$timescale 1 us $end\n$var wire 1 ! SCL $end\n$var wire 1 \" SDA $end\n$enddefinitions $end\n");
+        QByteArray block;
+        for (int t = 0; t < 100000; ++t) {
+            block += "#" + QByteArray::number(t) + "\n" + QByteArray::number(t % 2) + "!\n";
+        }
+        for (int i = 0; i < 50; ++i) {
+            f.write(block);
+        }
+    }
+    auto& page = p.form->measurementPage();
+    QSignalSpy done(&page, &i2c::meres::MeasurementPage::finished);
+    page.open(path);
+    EXPECT_TRUE(page.loading());
+    EXPECT_TRUE(p.find<QProgressBar>("lab_i2c_meres_folyamat")->isVisible());
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_meres_megszakit"), Qt::LeftButton);
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_FALSE(page.loading());
+    EXPECT_TRUE(p.messages.entries.empty());
+    EXPECT_FALSE(p.find<QProgressBar>("lab_i2c_meres_folyamat")->isVisible());
+    // The recording read before stays.
+    EXPECT_EQ(p.list()->count(), 1);
+    EXPECT_TRUE(p.fileLine().contains("megszakadt"));
 }
 
 TEST(MeasurementPageTest, MenuItemAndDroppedFiles) {
