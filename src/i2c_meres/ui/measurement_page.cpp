@@ -249,8 +249,11 @@ void MeasurementPage::loadEnded(const std::shared_ptr<Load>& load) {
 void MeasurementPage::showAnalysis() {
     const CaptureAnalysis& a = *analysis_;
     const std::size_t edges = a.recording.capture.scl.edges.size() + a.recording.capture.sda.edges.size();
-    QString rate = a.bitRate ? QString::fromStdString(bus::decimalComma(*a.bitRate / 1000, 1)) + " kbit/s"
-                             : tr("nem mérhető");
+    QString rate = tr("nem mérhető");
+    if (a.bitRate) {
+        rate = *a.bitRate >= 1e6 ? q(bus::decimalComma(*a.bitRate / 1e6, 2)) + " Mbit/s"
+                                 : q(bus::decimalComma(*a.bitRate / 1e3, 1)) + " kbit/s";
+    }
     file_->setText(tr("%1 (%2): SCL = %3, SDA = %4; %5 jelváltás, %6 átvitel, mért sebesség %7, %8")
                        .arg(QFileInfo(path_).fileName(), QString(capture::formatKey(a.recording.format)).toUpper(),
                             q(a.recording.sclName), q(a.recording.sdaName))
