@@ -2,23 +2,78 @@
 
 #include <zip.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <sstream>
 
 namespace i2c::capture {
 
 namespace {
 
+// libzip is loaded when the first session is read, not when the program starts: it brings a
+// cryptography library along that nothing else here needs, and start-up would pay for it.
+struct ZipApi {
+    decltype(&::zip_open) open = nullptr;
+    decltype(&::zip_open_from_source) open_from_source = nullptr;
+    decltype(&::zip_source_buffer_create) source_buffer_create = nullptr;
+    decltype(&::zip_source_free) source_free = nullptr;
+    decltype(&::zip_error_init) error_init = nullptr;
+    decltype(&::zip_error_fini) error_fini = nullptr;
+    decltype(&::zip_discard) discard = nullptr;
+    decltype(&::zip_name_locate) name_locate = nullptr;
+    decltype(&::zip_stat_init) stat_init = nullptr;
+    decltype(&::zip_stat) stat = nullptr;
+    decltype(&::zip_fopen) fopen = nullptr;
+    decltype(&::zip_fread) fread = nullptr;
+    decltype(&::zip_fclose) fclose = nullptr;
+};
+
+const ZipApi& zipApi(const std::string& file) {
+    static const std::optional<ZipApi> api = []() -> std::optional<ZipApi> {
+        void* library = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            return std::nullopt;
+        }
+        ZipApi a;
+        bool found = true;
+        const auto load = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            found = found && function != nullptr;
+        };
+        load(a.open, "zip_open");
+        load(a.open_from_source, "zip_open_from_source");
+        load(a.source_buffer_create, "zip_source_buffer_create");
+        load(a.source_free, "zip_source_free");
+        load(a.error_init, "zip_error_init");
+        load(a.error_fini, "zip_error_fini");
+        load(a.discard, "zip_discard");
+        load(a.name_locate, "zip_name_locate");
+        load(a.stat_init, "zip_stat_init");
+        load(a.stat, "zip_stat");
+        load(a.fopen, "zip_fopen");
+        load(a.fread, "zip_fread");
+        load(a.fclose, "zip_fclose");
+        return found ? std::optional<ZipApi>(a) : std::nullopt;
+    }();
+    if (!api) {
+        throw CaptureError(file + ": a sigrok munkamenet nem olvasható, mert a libzip könyvtár (Debian: libzip4) hiányzik");
+    }
+    return *api;
+}
+
 struct ZipCloser {
-    void operator()(zip_t* z) const { zip_discard(z); }
+    void operator()(zip_t* z) const { zipApi({}).discard(z); }
 };
 struct ZipFileCloser {
-    void operator()(zip_file_t* f) const { zip_fclose(f); }
+    void operator()(zip_file_t* f) const { zipApi({}).fclose(f); }
 };
 using Zip = std::unique_ptr<zip_t, ZipCloser>;
 using ZipFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
@@ -35,19 +90,19 @@ public:
 
     [[noreturn]] void fail(const std::string& what) const { throw CaptureError(path_ + ": " + what); }
 
-    bool has(const std::string& entry) const { return zip_name_locate(zip_.get(), entry.c_str(), 0) >= 0; }
+    bool has(const std::string& entry) const { return zipApi(path_).name_locate(zip_.get(), entry.c_str(), 0) >= 0; }
 
     zip_uint64_t sizeOf(const std::string& entry) const {
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat(zip_.get(), entry.c_str(), 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0) {
+        zipApi(path_).stat_init(&st);
+        if (zipApi(path_).stat(zip_.get(), entry.c_str(), 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0) {
             fail("a(z) \"" + entry + "\" bejegyzés nem olvasható");
         }
         return st.size;
     }
 
     ZipFile open(const std::string& entry) const {
-        ZipFile f(zip_fopen(zip_.get(), entry.c_str(), 0));
+        ZipFile f(zipApi(path_).fopen(zip_.get(), entry.c_str(), 0));
         if (!f) {
             fail("a(z) \"" + entry + "\" bejegyzés nem nyitható meg");
         }
@@ -65,7 +120,7 @@ public:
         std::string out;
         std::array<char, 4096> buffer{};
         zip_int64_t n = 0;
-        while ((n = zip_fread(f.get(), buffer.data(), buffer.size())) > 0) {
+        while ((n = zipApi(path_).fread(f.get(), buffer.data(), buffer.size())) > 0) {
             out.append(buffer.data(), static_cast<std::size_t>(n));
             if (out.size() > maxMetadata) {
                 fail("a(z) \"" + entry + "\" túl nagy (legfeljebb 64 KiB)");
@@ -226,7 +281,7 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     for (const std::string& chunk : chunks) {
         ZipFile f = session.open(chunk);
         zip_int64_t n = 0;
-        while ((n = zip_fread(f.get(), buffer.data(), buffer.size())) > 0) {
+        while ((n = zipApi(path).fread(f.get(), buffer.data(), buffer.size())) > 0) {
             done += static_cast<zip_uint64_t>(n);
             if (progress && total > 0 && !progress(std::min(1.0, static_cast<double>(done) / static_cast<double>(total)))) {
                 throw CaptureCancelled();
@@ -271,19 +326,20 @@ Recording readSession(const Session& session, const std::string& path, const Cha
 
 Recording readSrFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress) {
     int error = 0;
-    const Session session(path, zip_open(path.c_str(), ZIP_RDONLY, &error));
+    const Session session(path, zipApi(path).open(path.c_str(), ZIP_RDONLY, &error));
     return readSession(session, path, choice, progress);
 }
 
 Recording readSr(const void* data, std::size_t size, const std::string& name, const ChannelChoice& choice) {
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(data, size, 0, &error);
-    zip_t* zip = source != nullptr ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    const ZipApi& api = zipApi(name);
+    api.error_init(&error);
+    zip_source_t* source = api.source_buffer_create(data, size, 0, &error);
+    zip_t* zip = source != nullptr ? api.open_from_source(source, ZIP_RDONLY, &error) : nullptr;
     if (zip == nullptr && source != nullptr) {
-        zip_source_free(source);
+        api.source_free(source);
     }
-    zip_error_fini(&error);
+    api.error_fini(&error);
     const Session session(name, zip);
     return readSession(session, name, choice, {});
 }
