@@ -3,6 +3,7 @@
 #include "i2c/chart_geometry.h"
 #include "i2c/ui/chart_painter.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -104,6 +105,12 @@ void SignalChart::setPanningAllowed(bool allowed) {
 void SignalChart::setBackground(Colour colour) {
     model_.setBackground(colour);
     update();
+}
+
+int SignalChart::yOfLevel(double level) const {
+    const PlotMapping map{plotRectOf(width(), height(), model_.timeLabelsVisible(), QFontMetrics(font()).height()),
+                          model_.bottomAxis(), model_.leftAxis()};
+    return static_cast<int>(map.y(level));
 }
 
 QImage SignalChart::renderImage() const {

@@ -37,6 +37,9 @@ public:
 
     // The chart as drawn on screen, at its on-screen size.
     QImage renderImage() const;
+    // Where a level of the left axis is drawn, in pixels from the chart's top: for captions
+    // that face their lanes.
+    int yOfLevel(double level) const;
 
 signals:
     void viewChanged();

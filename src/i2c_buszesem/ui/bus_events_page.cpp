@@ -1,6 +1,5 @@
 #include "i2c_buszesem/ui/bus_events_page.h"
 
-#include "i2c/chart_geometry.h"
 #include "i2c/colour.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/chart_tool_row.h"
@@ -11,7 +10,6 @@
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -110,14 +108,13 @@ std::vector<QWidget*> BusEventsPage::byteFields(QWidget* parent, const QString& 
     return out;
 }
 
-BusEventsPage::SettingRow& BusEventsPage::addRow(QWidget* parent, const QString& caption,
+void BusEventsPage::addRow(QWidget* parent, const QString& caption,
                                                  std::vector<QWidget*> fields, std::vector<ScenarioKind> kinds) {
     SettingRow row;
     row.label = new QLabel(caption, parent);
     row.fields = std::move(fields);
     row.kinds = std::move(kinds);
     rows_.push_back(std::move(row));
-    return rows_.back();
 }
 
 void BusEventsPage::buildSettings(QWidget* tab) {
@@ -304,9 +301,6 @@ void BusEventsPage::showRun() {
     }
     chart_->setLeftRange(picture_.left.minimum, picture_.left.maximum);
     chart_->setBottomRange(picture_.bottom.minimum, picture_.bottom.maximum);
-    const PixelRect plot = plotRectOf(chartPlace.width(), chartPlace.height(), true,
-                                      QFontMetrics(chart_->font()).height());
-    const PlotMapping map{plot, picture_.bottom, picture_.left};
     for (std::size_t i = 0; i < laneCaptions_.size(); ++i) {
         QLabel* caption = laneCaptions_[i];
         if (i >= picture_.lanes.size()) {
@@ -315,7 +309,7 @@ void BusEventsPage::showRun() {
         }
         const ScenarioLane& lane = picture_.lanes[i];
         caption->setText(q(lane.caption));
-        const int y = chartPlace.top() + static_cast<int>(map.y((lane.lane.low + lane.lane.high) / 2));
+        const int y = chartPlace.top() + chart_->yOfLevel((lane.lane.low + lane.lane.high) / 2);
         caption->setGeometry(0, y - 9, chartPlace.left() - 4, 18);
     }
     QStringList memo;

@@ -56,7 +56,7 @@ private:
     void buildSettings(QWidget* tab);
     void buildChart(QWidget* tab, ui::ChartActions& actions);
     void buildLegend(QWidget* tab, QPoint at);
-    SettingRow& addRow(QWidget* parent, const QString& caption, std::vector<QWidget*> fields,
+    void addRow(QWidget* parent, const QString& caption, std::vector<QWidget*> fields,
                        std::vector<ScenarioKind> kinds);
     ui::SpinField* spin(QWidget* parent, const QString& name, int minimum, int maximum, int value, int width = 70);
     std::vector<QWidget*> byteFields(QWidget* parent, const QString& stem, std::array<ui::SpinField*, 5>& fields,

@@ -100,8 +100,7 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     for (const auto& [text, lane] : {std::pair{"SDA", sdaLane}, std::pair{"SCL", sclLane}}) {
         auto* caption = new QLabel(QString::fromUtf8(text), tab);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const double plotHeight = chartPlace.height() - 8 - (QFontMetrics(chart_->font()).height() + 6);
-        const int y = static_cast<int>(chartPlace.top() + 4 + plotHeight * (1 - (lane.low + lane.high) / 2 / levelTop));
+        const int y = chartPlace.top() + chart_->yOfLevel((lane.low + lane.high) / 2);
         caption->setGeometry(0, y - 9, chartPlace.left() - 4, 18);
     }
     ui::addChartTools(tab, chart_, {stem, chartPlace.left(), chartPlace.right() + 1, chartPlace.bottom() + 6, true},
@@ -270,15 +269,15 @@ void MeasurementPage::showAnalysis() {
         list_->addItem(tr("… és további %1 átvitel").arg(a.transfers.size() - listed));
     }
     list_->blockSignals(false);
-    const AxisRange whole = wholeRecording(a);
     chart_->setMarkers(violationMarkers(-1));
-    chart_->setBottomRange(whole.minimum, whole.maximum);
     showTiming();
     if (listed > 0) {
         list_->setCurrentRow(0);
     } else {
         table_->setRowCount(1);
     }
+    // The whole recording is in view at first, the first transfer chosen.
+    const AxisRange whole = wholeRecording(a);
     chart_->setBottomRange(whole.minimum, whole.maximum);
 }
 
