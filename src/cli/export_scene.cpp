@@ -1,5 +1,11 @@
 #include "cli/export_scene.h"
 
+#include "i2c_acsszim/export_labels.h"
+#include "i2c_advetszim/export_labels.h"
+#include "i2c_buszesem/export_labels.h"
+#include "i2c_idozites/export_labels.h"
+#include "i2c_meres/export_labels.h"
+
 #include "i2c/bit_rows.h"
 #include "i2c/colour.h"
 #include "i2c/levels.h"
@@ -13,6 +19,7 @@
 #include "i2c/capture/recording.h"
 #include "i2c_meres/capture_chart.h"
 
+#include <filesystem>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -87,7 +94,7 @@ ExportScene frameScene(const ExportRequest& r) {
     s.model.setBottomRange(0, end);
     s.size = {725, 412};
     s.name = stem + "chart";
-    s.wires = ui::packetChartExport(stem, ChartFamily::Simplified);
+    s.wires = ui::labelled(ui::packetChartExport(stem, ChartFamily::Simplified), simplifiedLabel(r.frameType, r.frame));
     return s;
 }
 
@@ -110,7 +117,8 @@ ExportScene packetScene(const ExportRequest& r) {
     s.model.setBottomRange(-1, f.axisEnd);
     s.size = {739, 326};
     s.name = "lab_i2c_acsszim";
-    s.wires = ui::packetChartExport(q(stem), ChartFamily::Composite, [table = s.table] { return table; });
+    s.wires = ui::labelled(ui::packetChartExport(q(stem), ChartFamily::Composite, [table = s.table] { return table; }),
+                           packetLabel(r.packet));
     return s;
 }
 
@@ -192,7 +200,7 @@ ExportScene timingScene(const ExportRequest& r) {
     s.model.setTimeLabelsVisible(true);
     s.size = {739, 330};
     s.name = "lab_i2c_ido_chart";
-    s.wires = idozites::timingChartExport();
+    s.wires = ui::labelled(idozites::timingChartExport(), idozites::timingLabel(scene.settings));
     s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s, time unit 1 us")
                              .arg(q(std::string(bus::modeKey(scene.settings.mode))))
                              .arg(scene.settings.bitRate);
@@ -249,7 +257,9 @@ ExportScene transactionScene(const ExportRequest& r) {
     s.model.setTimeLabelsVisible(true);
     s.size = {739, 496};
     s.name = "lab_i2c_avsz_msv_chart";
-    s.wires = ui::transactionChartExport(q(stem), ChartFamily::MasterSlave, [table = s.table] { return table; });
+    s.wires = ui::labelled(
+        ui::transactionChartExport(q(stem), ChartFamily::MasterSlave, [table = s.table] { return table; }),
+        transactionLabel(r.transaction));
     return s;
 }
 
@@ -347,7 +357,7 @@ ExportScene scenarioScene(const ExportRequest& r) {
     s.model.setTimeLabelsVisible(true);
     s.size = {739, 400};
     s.name = "lab_i2c_busz_chart";
-    s.wires = scenarioChartExport(chart, [table = s.table] { return table; });
+    s.wires = ui::labelled(scenarioChartExport(chart, [table = s.table] { return table; }), scenarioLabel(run.settings));
     s.wires.vcdComment = QString("i2csim scenario %1, time unit 1 us").arg(q(std::string(scenarioKey(run.settings.kind))));
     return s;
 }
@@ -480,6 +490,7 @@ ExportScene decodeScene(const ExportRequest& r) {
         s.model.addSeries(meres::sclSeries, false, clockSeriesColour).points = std::move(traces.scl);
     }
     s.name = "lab_i2c_meres_chart";
+    s.wires = ui::labelled(s.wires, meres::recordingLabel(std::filesystem::path(r.input).filename().string(), a));
     s.wires.wires = {{"SCL", meres::sclSeries, meres::sclLane}, {"SDA", meres::sdaSeries, meres::sdaLane}};
     s.wires.nanosecondsPerUnit = 1000;
     s.wires.vcdComment = "i2csim decode of " + QString::fromStdString(r.input) + ", time unit 1 us";

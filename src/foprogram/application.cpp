@@ -9,7 +9,8 @@ namespace foprogram {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("i2csim"));
-    setApplicationDisplayName(QStringLiteral("ZELK LAB4T2-I2C"));
+    // No display name: Qt would append it to every dialog's title ("Information — …"); the main
+    // window sets its own title.
     setApplicationVersion(QStringLiteral("1.0"));
     setDesktopFileName(QStringLiteral("i2csim"));
     setFont(interfaceFont());

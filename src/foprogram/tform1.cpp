@@ -276,19 +276,14 @@ void TForm1::saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartEx
     dialog.setObjectName("SaveDialog1");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(i2c::ui::exportFilters(what));
-    dialog.selectFile(chart.objectName());
+    dialog.selectFile(what.fileStem.isEmpty() ? chart.objectName() : what.fileStem);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const i2c::ui::ExportFormat format = i2c::ui::formatOfFilter(dialog.selectedNameFilter());
-    QString path = dialog.selectedFiles().front();
-    // The filter's extension is added when the name has none.
-    const QString extension = dialog.selectedNameFilter().section("*", 1).section(")", 0, 0);
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += extension;
-    }
+    const i2c::ui::ExportTarget target =
+        i2c::ui::exportTarget(dialog.selectedFiles().front(), dialog.selectedNameFilter(), what);
     try {
-        i2c::ui::exportChart(chart, what, format, path);
+        i2c::ui::exportChart(chart, what, target.format, target.path);
     } catch (const std::exception& error) {
         environment_.messages->error(QString::fromUtf8(error.what()));
     }

@@ -1,5 +1,6 @@
 #include "cli/export_request.h"
 #include "cli/export_scene.h"
+#include "i2c/export_label.h"
 #include "i2c/ui/chart_export.h"
 #include "i2c/vcd.h"
 #include "i2c/bus/decoder.h"
@@ -74,14 +75,82 @@ TEST(ChartExport, EveryFormatWritesAFile) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
         EXPECT_GT(f.size(), 100) << name.toStdString();
     }
-    EXPECT_EQ(QImage(dir.filePath("a.png")).size(), QSize(739, 496));
-    EXPECT_EQ(QImage(dir.filePath("b.png")).size(), QSize(1478, 992));
+    // The picture carries a title band above and the lane captions left of the chart.
+    const QSize described = i2c::ui::describedSize(picture, scene.wires);
+    EXPECT_GT(described.width(), 739 + 30);
+    EXPECT_GT(described.height(), 496 + 20);
+    EXPECT_EQ(QImage(dir.filePath("a.png")).size(), described);
+    EXPECT_EQ(QImage(dir.filePath("b.png")).size(), described * 2);
+    QFile svg(dir.filePath("c.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(svg.readAll());
+    EXPECT_TRUE(svgText.contains(QString::fromUtf8("<title>Adatátvitel szimuláció: Master / Slave</title>"))) << svgText.left(400).toStdString();
+    EXPECT_TRUE(svgText.contains(QString::fromUtf8("100 000 bit/s")));
+    EXPECT_EQ(scene.wires.fileStem, "adasvetel-100kbps");
+    QFile vcd(dir.filePath("e.vcd"));
+    ASSERT_TRUE(vcd.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(vcd.readAll()).contains(
+        QString::fromUtf8("$comment Adatátvitel szimuláció: Master / Slave; Master cím: 08h, adás, vétel")));
     QFile csv(dir.filePath("f.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(csv.readAll()).startsWith(QString::fromUtf8("Nr.,Küldő,Típus,Ért.\r\n1.,   M,start feltétel,ok\r\n")));
     EXPECT_THROW(i2c::ui::exportChart(picture, scene.wires, i2c::ui::ExportFormat::Vcd,
                                       dir.filePath("missing/folder/x.vcd")),
                  std::runtime_error);
+}
+
+TEST(ChartExport, ATypedExtensionChoosesTheFormat) {
+    const i2c::ui::ChartExport withTable = i2c::ui::transactionChartExport("x_", i2c::ChartFamily::MasterSlave,
+                                                                          [] { return std::vector<QStringList>{}; });
+    const i2c::ui::ChartExport noTable = i2c::ui::packetChartExport("x_", i2c::ChartFamily::Simplified);
+    const QString png = "PNG kép (*.png)", png2 = "PNG kép, kétszeres méret (*.png)";
+    const QString svg = "SVG vektoros kép (*.svg)", csv = "CSV táblázat (*.csv)";
+    using F = i2c::ui::ExportFormat;
+    const struct {
+        QString typed, filter;
+        const i2c::ui::ChartExport* what;
+        F format;
+        QString path;
+    } cases[] = {
+        {"/d/trap.csv", png, &withTable, F::Csv, "/d/trap.csv"},
+        {"/d/trap.CSV", png, &withTable, F::Csv, "/d/trap.CSV"},
+        {"/d/a.svg", csv, &withTable, F::Svg, "/d/a.svg"},
+        {"/d/a.png", png2, &withTable, F::Png2x, "/d/a.png"},
+        {"/d/a.pdf", png2, &withTable, F::Pdf, "/d/a.pdf"},
+        {"/d/a", svg, &withTable, F::Svg, "/d/a.svg"},
+        {"/d/adasvetel-3400kbps", png, &withTable, F::Png, "/d/adasvetel-3400kbps.png"},
+        {"/d/v1.2", svg, &withTable, F::Svg, "/d/v1.2.svg"},
+        // No table behind the chart: a .csv name is no format of it.
+        {"/d/a.csv", png, &noTable, F::Png, "/d/a.csv.png"},
+    };
+    for (const auto& c : cases) {
+        const i2c::ui::ExportTarget t = i2c::ui::exportTarget(c.typed, c.filter, *c.what);
+        EXPECT_EQ(t.format, c.format) << c.typed.toStdString();
+        EXPECT_EQ(t.path, c.path) << c.typed.toStdString();
+    }
+}
+
+TEST(ExportLabels, TitlesSettingsAndFileNames) {
+    EXPECT_EQ(i2c::stemOf("Mérés: run 2.vcd"), "meres-run-2-vcd");
+    EXPECT_EQ(i2c::stemOf("  ŐSZ_ÜT  "), "osz-ut");
+    EXPECT_EQ(i2c::rateStem(400000), "400kbps");
+    EXPECT_EQ(i2c::rateStem(12345), "12345bps");
+    EXPECT_EQ(i2c::bitRateText(3400000), "3 400 000 bit/s");
+    EXPECT_EQ(i2c::hexBytesText({0x12, 0xAB, 0x5}), "12h ABh 05h");
+    // Every scene of the command line names itself, and its proposed file name is plain ASCII.
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"frame", "--type", "MasterTx10"},
+                                               {"packet", "--type", "3"},
+                                               {"transaction", "--rate", "400000"},
+                                               {"timing", "--mode", "hs"},
+                                               {"scenario", "--kind", "arbitration"}}) {
+        const cli::ExportScene scene = cli::buildScene(request(args));
+        EXPECT_FALSE(scene.wires.title.isEmpty()) << args[0];
+        EXPECT_FALSE(scene.wires.settings.isEmpty()) << args[0];
+        EXPECT_TRUE(QRegularExpression("^[a-z0-9-]+$").match(scene.wires.fileStem).hasMatch())
+            << scene.wires.fileStem.toStdString();
+    }
+    EXPECT_EQ(cli::buildScene(request({"transaction", "--rate", "400000"})).wires.fileStem, "adasvetel-400kbps");
 }
 
 TEST(ExportRequest, Refusals) {

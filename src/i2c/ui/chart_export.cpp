@@ -5,11 +5,17 @@
 #include "i2c/ui/chart_tools.h"
 #include "i2c/ui/signal_chart.h"
 
-#include <QSaveFile>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "i2c/chart_geometry.h"
+
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -36,13 +42,18 @@ void saveThrough(const QString& path, const std::function<bool(QIODevice&)>& wri
     }
 }
 
-QImage scaledImage(const ChartPicture& chart, int scale) {
-    QImage image(chart.size * scale, QImage::Format_RGB32);
+QString todayText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd. HH:mm")); }
+
+QImage scaledImage(const ChartPicture& chart, const ChartExport& what, int scale) {
+    QImage image(describedSize(chart, what) * scale, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.scale(scale, scale);
-    painter.setFont(chart.font);
-    paintChart(painter, chart.model, QRect(QPoint(0, 0), chart.size));
+    paintDescribed(painter, chart, what, todayText());
     return image;
+}
+
+QString documentTitle(const ChartPicture& chart, const ChartExport& what) {
+    return what.title.isEmpty() ? chart.name : what.title;
 }
 
 QString csvField(const QString& field) {
@@ -54,7 +65,90 @@ QString csvField(const QString& field) {
     return '"' + quoted + '"';
 }
 
+int captionWidth(const QFontMetrics& metrics, const ChartExport& what) {
+    int widest = 0;
+    for (const ExportWire& w : what.wires) {
+        widest = std::max(widest, metrics.horizontalAdvance(w.name));
+    }
+    return widest == 0 ? 0 : widest + 12;
+}
+
+int headerHeight(const QFontMetrics& metrics) { return 2 * metrics.height() + 10; }
+
 } // namespace
+
+QSize describedSize(const ChartPicture& chart, const ChartExport& what) {
+    const QFontMetrics metrics(chart.font);
+    return chart.size + QSize(captionWidth(metrics, what), headerHeight(metrics));
+}
+
+void paintDescribed(QPainter& painter, const ChartPicture& chart, const ChartExport& what,
+                    const QString& date) {
+    const QFontMetrics metrics(chart.font);
+    const QSize whole = describedSize(chart, what);
+    const int line = metrics.height();
+    const int left = captionWidth(metrics, what);
+    const int top = headerHeight(metrics);
+    painter.fillRect(QRect(QPoint(0, 0), whole), Qt::white);
+    painter.setPen(Qt::black);
+    QFont bold = chart.font;
+    bold.setBold(true);
+    painter.setFont(bold);
+    const QRect titleLine(6, 4, whole.width() - 12, line);
+    painter.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter, documentTitle(chart, what));
+    painter.setFont(chart.font);
+    painter.drawText(titleLine, Qt::AlignRight | Qt::AlignVCenter, date);
+    painter.drawText(titleLine.translated(0, line), Qt::AlignLeft | Qt::AlignVCenter, what.settings);
+    const PlotMapping map{plotRectOf(chart.size.width(), chart.size.height(), chart.model.timeLabelsVisible(), line),
+                          chart.model.bottomAxis(), chart.model.leftAxis()};
+    for (const ExportWire& w : what.wires) {
+        const int y = top + static_cast<int>(map.y((w.lane.low + w.lane.high) / 2));
+        painter.drawText(QRect(0, y - line / 2, left - 6, line), Qt::AlignRight | Qt::AlignVCenter, w.name);
+    }
+    painter.translate(left, top);
+    paintChart(painter, chart.model, QRect(QPoint(0, 0), chart.size));
+    painter.translate(-left, -top);
+}
+
+void savePdf(const QString& path, const QString& title, QPageLayout layout,
+             const std::function<void(QPainter&)>& paint) {
+    saveThrough(path, [&](QIODevice& file) {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("ZELK LAB4T2-I2C"));
+        layout.setOrientation(QPageLayout::Landscape);
+        pdf.setPageLayout(layout);
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            return false;
+        }
+        paint(painter);
+        return painter.end();
+    });
+}
+
+ChartExport labelled(ChartExport what, const ExportLabel& label) {
+    what.title = QString::fromStdString(label.title);
+    what.settings = QString::fromStdString(label.settings);
+    what.fileStem = QString::fromStdString(label.stem);
+    return what;
+}
+
+ExportTarget exportTarget(const QString& typedPath, const QString& filter, const ChartExport& what) {
+    const ExportFormat chosen = formatOfFilter(filter);
+    const QString suffix = QFileInfo(typedPath).suffix().toLower();
+    const std::pair<const char*, ExportFormat> known[] = {{"png", ExportFormat::Png}, {"svg", ExportFormat::Svg},
+                                                          {"pdf", ExportFormat::Pdf}, {"vcd", ExportFormat::Vcd},
+                                                          {"csv", ExportFormat::Csv}};
+    for (const auto& [extension, format] : known) {
+        if (suffix == QLatin1String(extension) && (format != ExportFormat::Csv || what.table)) {
+            // PNG typed under the doubled-size filter keeps the doubled size.
+            const bool doubled = format == ExportFormat::Png && chosen == ExportFormat::Png2x;
+            return {doubled ? ExportFormat::Png2x : format, typedPath};
+        }
+    }
+    return {chosen, typedPath + filter.section('*', 1).section(')', 0, 0)};
+}
 
 void saveFile(const QString& path, const QByteArray& bytes) {
     saveThrough(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
@@ -74,7 +168,13 @@ std::string chartVcd(const ChartModel& model, const ChartExport& what) {
     VcdOptions options;
     options.nanosecondsPerUnit = what.nanosecondsPerUnit;
     options.endTime = model.bottomAxis().maximum;
-    options.comment = what.vcdComment.toStdString();
+    QStringList comment;
+    for (const QString& part : {what.title, what.settings, what.vcdComment}) {
+        if (!part.isEmpty()) {
+            comment << part;
+        }
+    }
+    options.comment = comment.join(QStringLiteral("; ")).toStdString();
     return writeVcd(wires, options);
 }
 
@@ -122,31 +222,35 @@ void exportChart(const ChartPicture& chart, const ChartExport& what, ExportForma
     case ExportFormat::Png:
     case ExportFormat::Png2x:
         saveThrough(path, [&](QIODevice& file) {
-            return scaledImage(chart, format == ExportFormat::Png ? 1 : 2).save(&file, "PNG");
+            return scaledImage(chart, what, format == ExportFormat::Png ? 1 : 2).save(&file, "PNG");
         });
         return;
     case ExportFormat::Svg: {
         saveThrough(path, [&](QIODevice& file) {
+            const QSize size = describedSize(chart, what);
             QSvgGenerator svg;
             svg.setOutputDevice(&file);
-            svg.setSize(chart.size);
-            svg.setViewBox(QRect(QPoint(0, 0), chart.size));
-            svg.setTitle(chart.name);
+            svg.setSize(size);
+            svg.setViewBox(QRect(QPoint(0, 0), size));
+            svg.setTitle(documentTitle(chart, what));
+            svg.setDescription(what.settings);
             QPainter painter;
             if (!painter.begin(&svg)) {
                 return false;
             }
-            painter.setFont(chart.font);
-            paintChart(painter, chart.model, QRect(QPoint(0, 0), chart.size));
+            paintDescribed(painter, chart, what, todayText());
             return painter.end();
         });
         return;
     }
     case ExportFormat::Pdf: {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printChartLandscape(chart.model, chart.size, chart.font, chart.name, printer);
+        const QSize size = describedSize(chart, what);
+        const QString date = todayText();
+        savePdf(path, documentTitle(chart, what), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, {}),
+                [&](QPainter& painter) {
+                    fitOnPage(painter, size);
+                    paintDescribed(painter, chart, what, date);
+                });
         return;
     }
     case ExportFormat::Vcd:

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "i2c/chart_model.h"
+#include "i2c/export_label.h"
 #include "i2c/levels.h"
 
 #include <QFont>
+#include <QPageLayout>
 #include <QSize>
 
 #include <QString>
@@ -14,6 +16,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+class QPainter;
 
 namespace i2c::ui {
 
@@ -27,6 +31,12 @@ struct ExportWire {
 
 // What a chart hands to the save dialog besides its picture.
 struct ChartExport {
+    // Printed above the picture in PNG, SVG and PDF, and written into the VCD's comment: what
+    // was simulated or opened ("Adatátvitel szimuláció: Master / Slave"), then its settings.
+    QString title;
+    QString settings;
+    // The name the save dialog proposes, without extension ("adasvetel-400kbps").
+    QString fileStem;
     std::vector<ExportWire> wires;
     double nanosecondsPerUnit = 1000;
     QString vcdComment;
@@ -36,11 +46,22 @@ struct ChartExport {
     std::function<std::string()> vcdText;
 };
 
+// The same export with the title, settings and proposed name of a label.
+ChartExport labelled(ChartExport what, const ExportLabel& label);
+
 enum class ExportFormat { Png, Png2x, Svg, Pdf, Vcd, Csv };
 
 // The save dialog's file filters in the order of ExportFormat; CSV only where there is a table.
 QStringList exportFilters(const ChartExport& what);
 ExportFormat formatOfFilter(const QString& filter);
+
+// The save dialog's answer: a typed extension the program knows chooses the format; a name
+// without one (or with an unknown one) takes the filter's format and extension.
+struct ExportTarget {
+    ExportFormat format;
+    QString path;
+};
+ExportTarget exportTarget(const QString& typedPath, const QString& filter, const ChartExport& what);
 
 // Throws std::runtime_error, in the program's words, when the file cannot be written.
 void exportChart(const SignalChart& chart, const ChartExport& what, ExportFormat format,
@@ -55,6 +76,17 @@ struct ChartPicture {
 };
 void exportChart(const ChartPicture& picture, const ChartExport& what, ExportFormat format,
                  const QString& path);
+
+// The picture a file holds: the title line and the settings above the chart, the date on the
+// right, and the lane captions on the left facing their lanes.
+QSize describedSize(const ChartPicture& chart, const ChartExport& what);
+void paintDescribed(QPainter& painter, const ChartPicture& chart, const ChartExport& what,
+                    const QString& date);
+
+// A PDF of one landscape page in the given page layout, drawn by paint, written whole or not at
+// all; throws std::runtime_error naming the file when it cannot be written.
+void savePdf(const QString& path, const QString& title, QPageLayout layout,
+             const std::function<void(QPainter&)>& paint);
 
 // Writes a file whole or not at all (a temporary file renamed over the target); throws
 // std::runtime_error, in the program's words, when it cannot, and the old file stays.

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
 class QPrinter;
 
 namespace i2c::ui {
@@ -24,8 +25,13 @@ void printChartLandscape(const SignalChart& chart, QPrinter& printer);
 void printChartLandscape(const ChartModel& model, QSize size, const QFont& font,
                          const QString& name, QPrinter& printer);
 
+// Scales and centres a picture of the given size on the painter's page, with margins in
+// proportion to its shape.
+void fitOnPage(QPainter& painter, QSize size);
+
 // Keeps the left end of the time axis and multiplies the visible span: 2 compresses the
-// picture (twice the time in view), 0.5 stretches it. No limit either way.
+// picture (twice the time in view), 0.5 stretches it, within a millionth and a million times the
+// run's span.
 void scaleTimeSpan(SignalChart& chart, double factor);
 
 struct ChartExport;

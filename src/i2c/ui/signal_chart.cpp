@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -71,18 +72,33 @@ void SignalChart::clearAllPoints() {
 
 void SignalChart::setBottomRange(double minimum, double maximum) {
     model_.setBottomRange(minimum, maximum);
+    homeSpan_ = model_.bottomAxis().span();
     update();
     emit viewChanged();
 }
 
 void SignalChart::setBottomMinimum(double value) {
     model_.setBottomMinimum(value);
+    homeSpan_ = model_.bottomAxis().span();
     update();
     emit viewChanged();
 }
 
 void SignalChart::setBottomMaximum(double value) {
     model_.setBottomMaximum(value);
+    homeSpan_ = model_.bottomAxis().span();
+    update();
+    emit viewChanged();
+}
+
+void SignalChart::scaleBottomSpan(double factor) {
+    const AxisRange axis = model_.bottomAxis();
+    const double home = homeSpan_ > 0 ? homeSpan_ : axis.span();
+    const double span = std::clamp(axis.span() * factor, home * 1e-6, home * 1e6);
+    if (!(span > 0) || span == axis.span()) {
+        return;
+    }
+    model_.setBottomMaximum(axis.minimum + span);
     update();
     emit viewChanged();
 }

@@ -27,6 +27,9 @@ public:
     void setBottomRange(double minimum, double maximum);
     void setBottomMinimum(double value);
     void setBottomMaximum(double value);
+    // Keeps the left end and multiplies the visible span, within a millionth and a million times
+    // the span last set from code (the run's), so that every zoom can be undone.
+    void scaleBottomSpan(double factor);
     void setLeftRange(double minimum, double maximum);
     void setTimeLabelsVisible(bool visible);
     void setPanningAllowed(bool allowed);
@@ -58,6 +61,7 @@ private:
     bool dragging_ = false;
     double dragStartX_ = 0;
     AxisRange dragStartRange_;
+    double homeSpan_ = 0;
 };
 
 } // namespace i2c::ui

@@ -2,7 +2,8 @@
 
 #include "i2c/bit_rows.h"
 #include "i2c/colour.h"
-#include "i2c/ui/bit_table.h"
+#include "i2c_acsszim/export_labels.h"
+#include "i2c/ui//bit_table.h"
 #include "i2c/ui/breakdown_tabs.h"
 #include "i2c/ui/chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
@@ -69,8 +70,9 @@ void CompositeResultPage::buildTools(QWidget* page) {
     const int y = chartPlace.bottom() + 6;
     ui::addChartTools(page, chart_, {"lab_i2c_acssz_", chartPlace.left(), chartPlace.right() + 1, y, true},
                       actions_, [this] {
-                          return ui::packetChartExport(stem, ChartFamily::Composite,
-                                                       [this] { return table_->rows(); });
+                          return ui::labelled(ui::packetChartExport(stem, ChartFamily::Composite,
+                                                                    [this] { return table_->rows(); }),
+                                              packetLabel(settings_.settings()));
                       });
 
     const int lower = y + 57;

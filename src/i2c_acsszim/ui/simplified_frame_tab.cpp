@@ -2,7 +2,8 @@
 
 #include "i2c/colour.h"
 #include "i2c/levels.h"
-#include "i2c/ui/chart_export.h"
+#include "i2c_acsszim/export_labels.h"
+#include "i2c/ui//chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/display_group.h"
@@ -213,8 +214,8 @@ void SimplifiedFrameTab::buildStrips(QWidget* page) {
 void SimplifiedFrameTab::buildButtons(QWidget* page) {
     const ui::ChartToolRow row{prefix_, stripPlace.left() + stripPlace.width() - 3 * 178 - 12, 0,
                                stripPlace.bottom() + 8, false};
-    ui::addChartTools(page, chart_, row, actions_, [prefix = prefix_] {
-        return ui::packetChartExport(prefix, ChartFamily::Simplified);
+    ui::addChartTools(page, chart_, row, actions_, [this] {
+        return ui::labelled(ui::packetChartExport(prefix_, ChartFamily::Simplified), simplifiedLabel(type_, readInputs()));
     });
 }
 

@@ -1,7 +1,8 @@
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 
 #include "i2c/colour.h"
-#include "i2c/ui/bit_table.h"
+#include "i2c_advetszim/export_labels.h"
+#include "i2c/ui//bit_table.h"
 #include "i2c/ui/breakdown_tabs.h"
 #include "i2c/ui/chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
@@ -104,8 +105,9 @@ ui::SignalChart* TransactionResultPages::buildChart(QWidget* tab, const QString&
     ui::addChartTools(tab, chart, {toolStem, chartPlace.left(), chartPlace.right() + 1,
                                    chartPlace.bottom() + 6, true},
                       actions_, [this, stem, family] {
-                          return ui::transactionChartExport(stem, family,
-                                                            [this] { return table_->rows(); });
+                          return ui::labelled(ui::transactionChartExport(stem, family,
+                                                                         [this] { return table_->rows(); }),
+                                              transactionLabel(settings_.settings()));
                       });
     return chart;
 }

@@ -1,7 +1,8 @@
 #include "i2c_buszesem/ui/bus_events_page.h"
 
 #include "i2c/colour.h"
-#include "i2c/ui/bit_table.h"
+#include "i2c_buszesem/export_labels.h"
+#include "i2c/ui//bit_table.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/colour_swatch.h"
 #include "i2c/ui/display_group.h"
@@ -200,7 +201,10 @@ void BusEventsPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
     }
     ui::addChartTools(tab, chart_, {"lab_i2c_busz_", chartPlace.left(), chartPlace.right() + 1,
                                     chartPlace.bottom() + 6, true},
-                      actions, [this] { return scenarioChartExport(picture_, [this] { return table_->rows(); }); });
+                      actions, [this] {
+                          return ui::labelled(scenarioChartExport(picture_, [this] { return table_->rows(); }),
+                                              scenarioLabel(run_.settings));
+                      });
     table_ = new ui::BitTable({40, 80, 70, 190, 70}, tab);
     table_->setObjectName("lab_i2c_busz_tabla");
     const QStringList headings = {"Nr.", QString::fromUtf8("Idő (µs)"), QString::fromUtf8("Küldő"),

@@ -2,7 +2,8 @@
 
 #include "i2c/bus/timing_texts.h"
 #include "i2c/colour.h"
-#include "i2c/ui/bit_table.h"
+#include "i2c_idozites/export_labels.h"
+#include "i2c/ui//bit_table.h"
 #include "i2c/ui/chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/labels.h"
@@ -205,7 +206,8 @@ void TimingPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
     ui::addChartTools(tab, chart_, {"lab_i2c_ido_", chartPlace.left(), chartPlace.right() + 1,
                                     chartPlace.bottom() + 6, true},
                       actions, [this] {
-                          return timingChartExport([this] { return verdict_->table()->rows(); });
+                          return ui::labelled(timingChartExport([this] { return verdict_->table()->rows(); }),
+                                              timingLabel(settings()));
                       });
     notes_ = ui::makeLabel(QString(), tab, 8, chartPlace.bottom() + 64, ui::LabelStyle::Plain, 816,
                            "lab_i2c_ido_megjegyzes");

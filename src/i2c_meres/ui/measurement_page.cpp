@@ -3,7 +3,8 @@
 #include "i2c/bus/timing_texts.h"
 #include "i2c/colour.h"
 #include "i2c/swatches.h"
-#include "i2c/ui/bit_table.h"
+#include "i2c_meres/export_labels.h"
+#include "i2c/ui//bit_table.h"
 #include "i2c/ui/breakdown_tabs.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/colour_swatch.h"
@@ -109,6 +110,8 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
                           // The chart shows a decimated picture; a VCD gets every change.
                           if (analysis_) {
                               what.vcdText = [this] { return recordingVcd(*analysis_); };
+                              what = ui::labelled(std::move(what),
+                                                  recordingLabel(QFileInfo(path_).fileName().toStdString(), *analysis_));
                           }
                           return what;
                       });

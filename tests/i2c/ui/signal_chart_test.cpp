@@ -112,6 +112,8 @@ TEST(SignalChart, RenderedImageHasTheOnScreenSize) {
 
 #include "i2c/ui/chart_tools.h"
 
+#include <cmath>
+
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -147,6 +149,40 @@ TEST(ChartTools, PrintingToAPdfGivesOneLandscapePageAndRestoresTheOrientation) {
     const QRegularExpressionMatch m = box.match(QString::fromLatin1(bytes));
     ASSERT_TRUE(m.hasMatch());
     EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
+
+    // Printing into a file that cannot be written names the file, not the printer, and leaves
+    // what was there.
+    printer.setOutputFileName(dir.filePath("missing/chart.pdf"));
+    try {
+        printChartLandscape(chart, printer);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "A fájl nem írható: " + dir.filePath("missing/chart.pdf"));
+    }
+}
+
+TEST(ChartTools, ZoomStaysWithinAMillionthAndAMillionTimesTheRunsSpan) {
+    SignalChart chart;
+    chart.setBottomRange(-10, 1137.5);
+    for (int i = 0; i < 200; ++i) {
+        scaleTimeSpan(chart, 0.5);
+    }
+    EXPECT_NEAR(chart.model().bottomAxis().span(), 1147.5e-6, 1e-12);
+    EXPECT_EQ(chart.model().bottomAxis().minimum, -10);
+    for (int i = 0; i < 3000; ++i) {
+        scaleTimeSpan(chart, 2.0);
+    }
+    EXPECT_NEAR(chart.model().bottomAxis().span(), 1147.5e6, 1);
+    // From either end the run's span comes back by the opposite presses.
+    chart.setBottomRange(0, 100);
+    for (int i = 0; i < 60; ++i) {
+        scaleTimeSpan(chart, 0.5);
+    }
+    for (int i = 0; i < 60; ++i) {
+        scaleTimeSpan(chart, 2.0);
+    }
+    EXPECT_GT(chart.model().bottomAxis().span(), 100);
+    EXPECT_TRUE(std::isfinite(chart.model().bottomAxis().maximum));
 }
 
 } // namespace

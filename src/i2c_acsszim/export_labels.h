@@ -1,0 +1,13 @@
+// How the packet charts describe themselves in a saved file.
+#pragma once
+
+#include "i2c/export_label.h"
+#include "i2c_acsszim/composite_frame.h"
+#include "i2c_acsszim/simplified_frames.h"
+
+namespace i2c {
+
+ExportLabel simplifiedLabel(PacketType type, const SimplifiedInputs& inputs);
+ExportLabel packetLabel(const PacketSettings& settings);
+
+} // namespace i2c

@@ -1,0 +1,11 @@
+// How the shared-bus chart describes itself in a saved file.
+#pragma once
+
+#include "i2c/export_label.h"
+#include "i2c_buszesem/scenario.h"
+
+namespace i2c::buszesem {
+
+ExportLabel scenarioLabel(const ScenarioSettings& settings);
+
+} // namespace i2c::buszesem
