@@ -2,6 +2,7 @@
 
 #include "i2c/ui/qt_colour.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -25,6 +26,7 @@ SpinField::SpinField(int minimum, int maximum, int value, QWidget* parent)
     setKeyboardTracking(true);
     lineEdit()->setText(QString::number(std::clamp(value, minimum_, maximum_)));
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinField::onTextEdited);
+    lineEdit()->installEventFilter(this);
 }
 
 int SpinField::value() const { return integerIn(text()).value_or(minimum_); }
@@ -58,9 +60,23 @@ void SpinField::stepBy(int steps) {
     setValue(static_cast<int>(std::clamp<long long>(stepped, minimum_, maximum_)));
 }
 
-QValidator::State SpinField::validate(QString& /*input*/, int& /*pos*/) const {
-    // Any text may stand while the user types; a text that is no integer is put back to
-    // the minimum as soon as it appears.
+QValidator::State SpinField::validate(QString& input, int& pos) const {
+    // A pasted text keeps its digits ("400 000" → "400000") and a minus sign in front; what
+    // remains may lie outside the range while typing.
+    QString digits;
+    int cursor = pos;
+    for (int i = 0; i < input.size(); ++i) {
+        const QChar c = input.at(i);
+        const bool keep = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                          (c == QLatin1Char('-') && digits.isEmpty());
+        if (keep) {
+            digits += c;
+        } else if (i < pos) {
+            --cursor;
+        }
+    }
+    input = digits;
+    pos = cursor;
     return QValidator::Acceptable;
 }
 
@@ -84,6 +100,37 @@ QAbstractSpinBox::StepEnabled SpinField::stepEnabled() const {
         enabled |= StepDownEnabled;
     }
     return enabled;
+}
+
+bool SpinField::refusesKey(const QKeyEvent& event) const {
+    // A key that cannot make an integer is refused, as a numeric field refuses it: the text and
+    // its selection stay as they were.
+    const QString typed = event.text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+    const bool shortcut = (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    if (!printable || shortcut) {
+        return false;
+    }
+    QString kept = typed;
+    int pos = 0;
+    validate(kept, pos);
+    return kept.isEmpty();
+}
+
+void SpinField::keyPressEvent(QKeyEvent* event) {
+    if (refusesKey(*event)) {
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+bool SpinField::eventFilter(QObject* watched, QEvent* event) {
+    // Keys can reach the line edit directly (it holds the focus); they are refused there too.
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress && refusesKey(static_cast<QKeyEvent&>(*event))) {
+        return true;
+    }
+    return QAbstractSpinBox::eventFilter(watched, event);
 }
 
 void SpinField::focusOutEvent(QFocusEvent* event) {

@@ -1,5 +1,6 @@
 // Integer field with up/down buttons whose typed text may leave the range until the field
-// is left or stepped; every change of its text is announced once.
+// is left or stepped; keys that cannot make an integer are refused, a pasted text keeps its
+// digits, and every change of its text is announced once.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -39,11 +40,14 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void onTextEdited(const QString& text);
     void clampToRange();
+    bool refusesKey(const QKeyEvent& event) const;
 
     int minimum_;
     int maximum_;

@@ -120,10 +120,10 @@ TEST(DisplayGroup, EmptiedFieldShowsTheMinimumAndTheNextKeyReplacesIt) {
     EXPECT_EQ(f.texts(), "42|2Ah|010 1010");
 }
 
-TEST(DisplayGroup, PastedTextThatIsNoIntFallsBackToTheMinimum) {
+TEST(DisplayGroup, PastedTextWithoutAnIntFallsBackToTheMinimum) {
     GroupFixture f(byteField);
     const QStringList pasted = {"123456789012345678901234567890", "Egy bekezdés,\nkét sorban.",
-                                "Привет", "12 34", ""};
+                                "Привет", ""};
     for (const QString& text : pasted) {
         f.group->setValue(77);
         f.group->spin()->lineEdit()->setText(text);
