@@ -33,10 +33,11 @@ BitTable::BitTable(const std::vector<int>& columnWidths, QWidget* parent)
     setWordWrap(false);
     // The narrow columns show their whole texts ("1/NACK" in 44 pixels).
     setTextElideMode(Qt::ElideNone);
-    setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 1px; }"));
-    QPalette p = palette();
-    p.setColor(QPalette::Base, toQColor(readOnlyFieldBackground));
-    setPalette(p);
+    // Under a style sheet the palette's base colour no longer reaches the cells: the sheet
+    // names it.
+    setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; }"
+                                 " QTableWidget::item { padding: 0px 1px; }")
+                      .arg(toQColor(readOnlyFieldBackground).name()));
     horizontalHeader()->setStyleSheet(
         QString("QHeaderView::section { background-color: %1; border: 1px solid #a0a0a0;"
                 " border-left: none; border-top: none; padding-left: 2px; }")
@@ -91,6 +92,8 @@ std::vector<QStringList> BitTable::rows() const {
 void BitTable::prepare(int rows) {
     clearContents();
     setRowCount(rows);
+    // A new run is read from its first row.
+    scrollToTop();
 }
 
 } // namespace i2c::ui

@@ -248,6 +248,9 @@ BreakdownTabSet::BreakdownTabSet(const BreakdownNames& names, const QRect& place
 }
 
 void BreakdownTabSet::applyRun(const std::array<bool, 5>& shown, bool readFirst) {
+    // Hiding the displayed tab makes the tab bar move on to a neighbour by itself; the rule is
+    // to fall back on the start condition, so the tab shown before is remembered.
+    QWidget* displayed = currentWidget();
     const std::array<std::size_t, 7> order = readFirst
                                                  ? std::array<std::size_t, 7>{0, 4, 5, 3, 1, 2, 6}
                                                  : std::array<std::size_t, 7>{0, 1, 2, 3, 4, 5, 6};
@@ -266,8 +269,10 @@ void BreakdownTabSet::applyRun(const std::array<bool, 5>& shown, bool readFirst)
             setTabVisible(at, shown[i]);
         }
     }
-    if (!isTabVisible(currentIndex())) {
+    if (displayed == nullptr || !isTabVisible(indexOf(displayed))) {
         setCurrentWidget(pages_[0]);
+    } else {
+        setCurrentWidget(displayed);
     }
 }
 

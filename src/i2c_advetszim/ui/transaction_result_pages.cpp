@@ -229,6 +229,9 @@ void TransactionResultPages::writeOutcome(const Transaction& run) {
     for (const std::string& line : run.memo) {
         memo_->appendPlainText(q(line));
     }
+    // The verdict stands in the first line.
+    memo_->moveCursor(QTextCursor::Start);
+    memo_->ensureCursorVisible();
     const ByteCounts& c = run.counts;
     const std::array<int, 8> values = {c.mk, c.sv, c.mksv, c.msvalos, c.sk, c.mv, c.skmv, c.smvalos};
     for (std::size_t i = 0; i < values.size(); ++i) {

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QScrollBar>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -246,6 +248,35 @@ TEST(TransactionRun, StretchAfterPanningKeepsTheLeftEnd) {
     QTest::mouseClick(f.find<QPushButton>("lab_i2c_avsz_nezetmasol"), Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(739, 496));
     EXPECT_NE(f.find<QPushButton>("lab_i2c_avsz_msv_nezetmentes"), nullptr);
+}
+
+TEST(TransactionRun, ANewRunIsReadFromItsStart) {
+    Transaction f;
+    f.run();
+    auto* table = f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla");
+    auto* memo = f.find<QPlainTextEdit>("lab_i2c_avsz_eredmeny");
+    auto* tabs = f.find<QTabWidget>("lab_i2c_avsz_eredmeny_pc");
+    f.form->show();
+    // The memo shows its first line, the verdict.
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(memo->textCursor().position(), 0);
+    // The cells keep their colour under the table's style sheet.
+    table->show();
+    const QImage cells = table->viewport()->grab().toImage();
+    EXPECT_EQ(cells.pixelColor(cells.width() - 3, cells.height() - 3), QColor(0xF4, 0xF9, 0xFF));
+    // The table is scrolled down and a tab of the reading half is on view; the next run (a write
+    // only) scrolls back to row 1 and, having hid that tab, shows the start condition.
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    ASSERT_GT(table->verticalScrollBar()->value(), 0);
+    tabs->setCurrentIndex(5); // adat (R)
+    f.click("lab_i2c_avsz_m_adatkulde", 0);
+    f.run();
+    EXPECT_EQ(table->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QString::fromUtf8("start feltétel"));
+    // A tab that stays visible stays on view.
+    tabs->setCurrentIndex(2); // adat (W)
+    f.run();
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QString::fromUtf8("adat (W)"));
 }
 
 } // namespace
