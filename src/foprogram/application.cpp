@@ -31,11 +31,11 @@ QFont interfaceFont() {
     QString family = QStringLiteral("Tahoma");
     if (!QFontDatabase::families().contains(family)) {
         const QString wineCopy = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+        // Only the regular face: Wine's bold face is drawn with strokes as thin as the
+        // regular one, while the regular face emboldened reads as bold.
         const bool loaded = QFile::exists(wineCopy) &&
                             QFontDatabase::addApplicationFont(wineCopy) >= 0;
-        if (loaded) {
-            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
-        } else {
+        if (!loaded) {
             family = QStringLiteral("DejaVu Sans");
         }
     }

@@ -5,12 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace foprogram {
 
@@ -68,6 +72,15 @@ QTextCharFormat charFormat(const RtfRun& run) {
     return f;
 }
 
+// Lines at least 1.2 times the font size apart, in percent of the font's own line spacing:
+// Wine's Tahoma spaces its lines closer than its accented capitals and descenders reach.
+int readableLineHeight(const QFont& font) {
+    QFont probe = font;
+    probe.setPixelSize(100);
+    const double spacing = QFontMetricsF(probe).lineSpacing();
+    return spacing > 0 ? std::max(100, static_cast<int>(std::lround(100 * 120 / spacing))) : 100;
+}
+
 } // namespace
 
 void fillDocument(QTextDocument& target, const RtfDocument& source) {
@@ -78,8 +91,10 @@ void fillDocument(QTextDocument& target, const RtfDocument& source) {
     QTextCursor cursor(&target);
     cursor.beginEditBlock();
     bool first = true;
+    const int lineHeight = readableLineHeight(target.defaultFont());
     for (const RtfParagraph& paragraph : source.paragraphs) {
         QTextBlockFormat block;
+        block.setLineHeight(lineHeight, QTextBlockFormat::ProportionalHeight);
         block.setAlignment(qtAlignment(paragraph.alignment));
         block.setBottomMargin(4);
         if (first) {

@@ -118,7 +118,8 @@ void buildLegend(QWidget* page) {
             QString::fromUtf8(spec->caption.data(), static_cast<qsizetype>(spec->caption.size())),
             legend);
         swatch->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        swatch->setGeometry(at.x(), at.y(), name == "lab_i2c_avsz_szmagy_var" ? 100 : 77, 17);
+        swatch->setGeometry(at.x(), at.y(), 77, 17);
+        swatch->fitCaption();
     }
 }
 

@@ -293,6 +293,9 @@ TEST(TForm1, LegendSwatchesAreColouredAtStart) {
     auto* start = f.form->findChild<i2c::ui::ColourSwatch*>("lab_i2c_avsz_szmagy_start");
     EXPECT_EQ(start->colour(), 0x00FF00u);
     EXPECT_EQ(start->size(), QSize(77, 17));
+    // The longest caption fits its 77 pixels.
+    EXPECT_EQ(idle->size(), QSize(77, 17));
+    EXPECT_LE(QFontMetrics(idle->font()).horizontalAdvance(idle->text()), idle->contentsRect().width());
 }
 
 } // namespace

@@ -44,6 +44,8 @@ void addChartTools(QWidget* page, SignalChart* chart, const ChartToolRow& row,
                                        {row.right - 62 - 62 - 4, row.y, 62, 51}, page);
     QPushButton* stretch =
         toolButton(row.stem + "tengelynov", QString(), "stretch", {row.right - 62, row.y, 62, 51}, page);
+    compress->setToolTip(QString::fromUtf8("Időtengely összenyomása: kétszer annyi idő látszik"));
+    stretch->setToolTip(QString::fromUtf8("Időtengely nyújtása: fele annyi idő látszik, részletesebben"));
     QObject::connect(compress, &QPushButton::clicked, chart, [chart] { scaleTimeSpan(*chart, 2.0); });
     QObject::connect(stretch, &QPushButton::clicked, chart, [chart] { scaleTimeSpan(*chart, 0.5); });
 }

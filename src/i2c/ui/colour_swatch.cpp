@@ -1,6 +1,9 @@
 #include "i2c/ui/colour_swatch.h"
 
+#include "i2c/ui/labels.h"
 #include "i2c/ui/qt_colour.h"
+
+#include <QEvent>
 
 namespace i2c::ui {
 
@@ -20,6 +23,25 @@ void ColourSwatch::setColour(Colour background) {
 void ColourSwatch::setCaptionColour(Colour caption) {
     captionColour_ = caption;
     applyPalette();
+}
+
+void ColourSwatch::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fitCaption();
+}
+
+void ColourSwatch::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !fitting_) {
+        fitCaption();
+    }
+}
+
+void ColourSwatch::fitCaption() {
+    fitting_ = true;
+    const QFont base = parentWidget() != nullptr ? parentWidget()->font() : font();
+    setFont(fittingFont(base, text(), contentsRect().size() - QSize(2, 0), Qt::AlignCenter, 8));
+    fitting_ = false;
 }
 
 void ColourSwatch::applyPalette() {

@@ -1,6 +1,7 @@
 #include "i2c/ui/frame_strip.h"
 
 #include "i2c/colour.h"
+#include "i2c/ui/labels.h"
 #include "i2c/ui/qt_colour.h"
 
 #include <QPainter>
@@ -47,7 +48,11 @@ void FrameStrip::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(QColor(0x70, 0x70, 0x70));
         painter.drawRect(r.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);
-        painter.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, cell.label);
+        // A narrow cell sets its text smaller rather than cutting it ("(N)ACK", "Ismételt start").
+        const QRect box = r.adjusted(2, 2, -2, -2);
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        painter.setFont(fittingFont(font(), cell.label, box.size(), flags));
+        painter.drawText(box, flags, cell.label);
     }
 }
 

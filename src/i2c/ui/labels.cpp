@@ -1,6 +1,10 @@
 #include "i2c/ui/labels.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace i2c::ui {
 
@@ -15,9 +19,27 @@ QLabel* makeLabel(const QString& text, QWidget* parent, int x, int y, LabelStyle
         label->setWordWrap(true);
         label->setFixedWidth(wrapWidth);
     }
-    label->move(x, y);
+    // Accents of capitals can rise above the font's ascent (Ü in Wine's Tahoma): the label
+    // grows upwards by that much, its baseline staying where it was placed.
+    const QFontMetrics metrics(label->font());
+    const int above = std::max(0, -metrics.tightBoundingRect(text).top() - metrics.ascent());
+    label->setContentsMargins(0, above, 0, 0);
+    label->move(x, y - above);
     label->adjustSize();
     return label;
+}
+
+QFont fittingFont(QFont font, const QString& text, const QSize& box, int flags, int smallest) {
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    const QRect room(QPoint(0, 0), box);
+    auto fits = [&] {
+        const QRect needed = QFontMetrics(font).boundingRect(room, flags, text);
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    };
+    while (font.pixelSize() > smallest && !fits()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
 }
 
 } // namespace i2c::ui

@@ -1,6 +1,8 @@
 // Static texts of the pages: placed at a point, optionally bold, optionally wrapped.
 #pragma once
 
+#include <QFont>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -14,5 +16,9 @@ enum class LabelStyle { Plain, Bold };
 QLabel* makeLabel(const QString& text, QWidget* parent, int x, int y,
                   LabelStyle style = LabelStyle::Plain, int wrapWidth = 0,
                   const QString& name = QString());
+
+// The font made a pixel smaller at a time (down to `smallest` pixels) until the text, laid out
+// with the given Qt::AlignmentFlag and Qt::TextFlag flags, fits the box.
+QFont fittingFont(QFont font, const QString& text, const QSize& box, int flags, int smallest = 7);
 
 } // namespace i2c::ui

@@ -1,5 +1,6 @@
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/colour_swatch.h"
+#include "i2c/ui/labels.h"
 #include "i2c/ui/messages.h"
 #include "i2c/ui/radio_group.h"
 
@@ -95,6 +96,26 @@ TEST(ColourSwatch, CaptionAndColours) {
     EXPECT_EQ(swatch.palette().color(QPalette::WindowText), QColor(255, 255, 255));
     swatch.setColour(0x4848FF);
     EXPECT_EQ(swatch.palette().color(QPalette::Window), QColor(255, 72, 72));
+}
+
+TEST(FittingFont, NarrowBoxesGetSmallerTextThatFits) {
+    QFont base("DejaVu Sans");
+    base.setPixelSize(11);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const struct {
+        const char* text;
+        QSize box;
+    } cases[] = {{"(N)ACK", {30, 60}}, {"Ismételt start", {34, 60}}, {"busz tétlen/vár", {73, 15}}};
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QFont f = fittingFont(base, text, c.box, flags);
+        const QRect needed = QFontMetrics(f).boundingRect(QRect(QPoint(0, 0), c.box), flags, text);
+        EXPECT_LE(needed.width(), c.box.width()) << c.text;
+        EXPECT_LE(needed.height(), c.box.height()) << c.text;
+        EXPECT_LT(f.pixelSize(), 11) << c.text;
+    }
+    // What fits keeps its size.
+    EXPECT_EQ(fittingFont(base, "ACK", {60, 40}, flags).pixelSize(), 11);
 }
 
 TEST(Messages, RecorderKeepsKindsAndTexts) {
