@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, when missing.
+# Installs the Debian packages that are missing: `program` for building and running the
+# program only, `all` (the default) also for the tests, benchmarks, manual and package.
 set -euo pipefail
 
-packages=(
+program=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libbenchmark-dev sigrok-cli libzip-dev
-  fonts-wine fonts-dejavu-core
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev libzip-dev
+  qt6-translations-l10n fonts-wine fonts-dejavu-core
 )
+checks=(libgtest-dev libbenchmark-dev sigrok-cli lintian file)
+
+packages=("${program[@]}")
+if [ "${1:-all}" != "program" ]; then
+  packages+=("${checks[@]}")
+fi
 if [ "${I2CSIM_EXTRA_PACKAGES:-}" != "" ]; then
   read -r -a extra <<<"$I2CSIM_EXTRA_PACKAGES"
   packages+=("${extra[@]}")

@@ -33,6 +33,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+
+#include <algorithm>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -321,13 +323,20 @@ void TForm1::Nvjegy1Click() {
         text("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
 }
 
+QPoint windowPlace(const QRect& area, const QSize& window) {
+    // Centred where it fits; on a smaller screen (or at a large scale factor) its top left
+    // corner stays on the screen, so that the menu bar and the title can be reached.
+    const int x = area.left() + std::max(0, (area.width() - window.width()) / 2);
+    const int y = area.top() + std::max(0, (area.height() - window.height()) / 2);
+    return {x, y};
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!centred_) {
         centred_ = true;
         if (const QScreen* s = screen()) {
-            const QRect area = s->availableGeometry();
-            move(area.center() - rect().center());
+            move(windowPlace(s->availableGeometry(), frameGeometry().size().expandedTo(size())));
         }
     }
 }

@@ -116,4 +116,7 @@ private:
     bool centred_ = false;
 };
 
+// Where the fixed-size window goes on a screen's available area.
+QPoint windowPlace(const QRect& area, const QSize& window);
+
 } // namespace foprogram

@@ -37,6 +37,12 @@ TEST(Application, ErrorEscapingAHandlerIsShownAndTheLoopGoesOn) {
     app->setErrorSink(&app->boxes());
 }
 
+TEST(Application, QtsOwnDialogsSpeakHungarian) {
+    // Debian's qt6-translations-l10n is installed with the program.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QString::fromUtf8("&Megnyitás"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Mégse"));
+}
+
 TEST(Application, InterfaceFontIsElevenPixelsHigh) {
     const QFont font = foprogram::interfaceFont();
     EXPECT_EQ(font.pixelSize(), 11);

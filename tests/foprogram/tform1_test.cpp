@@ -283,6 +283,23 @@ TEST(TForm1, HelpAndAboutBoxes) {
               QString::fromUtf8("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
 }
 
+TEST(TForm1, TheWindowStaysOnSmallScreens) {
+    const QSize window(1180, 860);
+    const struct {
+        QRect area;
+        QPoint place;
+    } cases[] = {
+        {{0, 0, 1600, 1000}, {210, 70}},
+        {{0, 27, 1280, 997}, {50, 95}},
+        {{0, 0, 1366, 768}, {93, 0}},     // the menu bar stays on the screen
+        {{0, 32, 683, 352}, {0, 32}},     // QT_SCALE_FACTOR=2 on 1366 x 768 below a panel
+        {{1920, 0, 1024, 768}, {1920, 0}}, // a second, smaller screen
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(windowPlace(c.area, window), c.place) << c.area.width() << 'x' << c.area.height();
+    }
+}
+
 TEST(TForm1, LegendSwatchesAreColouredAtStart) {
     WindowFixture f;
     auto* idle = f.form->findChild<i2c::ui::ColourSwatch*>("lab_i2c_avsz_szmagy_var");
