@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cctype>
-#include <memory>
+#include <map>
 
 namespace foprogram {
 
@@ -249,9 +249,7 @@ private:
         } else if (word == "red" || word == "green" || word == "blue") {
             colourComponent(word, static_cast<int>(p));
         } else if (word == "ansicpg") {
-            if (p > 0 && p < 100000) {
-                codePage_ = std::make_unique<i2c::SingleByteCodePage>(static_cast<int>(p));
-            }
+            useCodePage(p);
         } else if (word == "par" || word == "sect") {
             paragraphBreak();
         } else if (word == "line") {
@@ -366,7 +364,45 @@ private:
                               static_cast<std::uint8_t>(e.blue));
     }
 
+    // A code page is built once and then looked up: a file may switch back and forth.
+    void useCodePage(long number) {
+        if (number <= 0 || number >= 100000 || (codePage_ != nullptr && codePage_->number() == number)) {
+            return;
+        }
+        const int key = static_cast<int>(number);
+        auto found = codePages_.find(key);
+        if (found == codePages_.end()) {
+            if (codePages_.size() >= maxCodePages) {
+                return;
+            }
+            found = codePages_.emplace(key, i2c::SingleByteCodePage(key)).first;
+        }
+        codePage_ = &found->second;
+    }
+
+    // Stops reading where the document would take the viewer too long to lay out.
+    bool full() {
+        if (units_ < maxRtfUnits && lines_ < maxRtfLines) {
+            return false;
+        }
+        clean_ = false;
+        pos_ = in_.size();
+        return true;
+    }
+
     void appendUnit(char16_t unit) {
+        if (full()) {
+            return;
+        }
+        ++units_;
+        if (unit == u' ' || unit == u'\t' || unit == u'\u2028' || unit == u'\u200B') {
+            wordLength_ = 0;
+            lines_ += unit == u'\u2028' ? 1 : 0;
+        } else if (++wordLength_ > maxWordUnits) {
+            // A break opportunity inside a very long word, so that wrapping it stays linear.
+            appendUnit(u'\u200B');
+            ++wordLength_;
+        }
         const CharFormat& f = stack_.back().format;
         const std::optional<i2c::Colour> colour = currentColour();
         std::vector<RtfRun>& runs = paragraph_.runs;
@@ -386,9 +422,11 @@ private:
     }
 
     void finishParagraph(bool always) {
-        if (!always && paragraph_.runs.empty()) {
+        if ((!always && paragraph_.runs.empty()) || (always && full())) {
             return;
         }
+        ++lines_;
+        wordLength_ = 0;
         paragraph_.alignment = stack_.back().alignment;
         doc_.paragraphs.push_back(std::move(paragraph_));
         paragraph_ = RtfParagraph{};
@@ -396,6 +434,9 @@ private:
 
     void readPlain() {
         for (char c : in_) {
+            if (pos_ == in_.size()) {
+                break; // full
+            }
             if (c == '\n') {
                 finishParagraph(true);
             } else if (c != '\r' && c != '\0') {
@@ -414,7 +455,11 @@ private:
     std::vector<GroupState> stack_{GroupState{}};
     std::vector<ColourEntry> colours_;
     const i2c::SingleByteCodePage& defaultPage_ = i2c::cp1250();
-    std::unique_ptr<i2c::SingleByteCodePage> codePage_;
+    const i2c::SingleByteCodePage* codePage_ = nullptr;
+    std::map<int, i2c::SingleByteCodePage> codePages_;
+    std::size_t units_ = 0;
+    std::size_t lines_ = 0;
+    std::size_t wordLength_ = 0;
     int depth_ = 0;
     int skippedDepth_ = 0;
     int unicodeSkipLeft_ = 0;

@@ -16,6 +16,13 @@ namespace foprogram {
 
 inline constexpr std::size_t maxRtfBytes = 4 * 1024 * 1024;
 inline constexpr int maxRtfDepth = 256;
+// Bounds on the work a description gives the viewer: characters, lines (paragraphs and line
+// breaks), the code pages built, and the length of a word without a break opportunity (a
+// zero-width space is put in after so many units).
+inline constexpr std::size_t maxRtfUnits = 400'000;
+inline constexpr std::size_t maxRtfLines = 10'000;
+inline constexpr std::size_t maxCodePages = 16;
+inline constexpr std::size_t maxWordUnits = 64;
 
 struct RtfRun {
     std::u16string text; // tabs as '\t', line breaks as U+2028
@@ -39,8 +46,9 @@ struct RtfDocument {
     bool wellFormed = false; // braces balanced, nothing cut off, no stray binary bytes
 };
 
-// Never throws for any input; input beyond maxRtfBytes is ignored and makes the document
-// not well formed; groups nested deeper than maxRtfDepth are skipped.
+// Never throws for any input; input beyond maxRtfBytes, or beyond maxRtfUnits characters or
+// maxRtfLines lines, is ignored and makes the document not well formed; groups nested deeper
+// than maxRtfDepth are skipped.
 RtfDocument parseRtf(std::string_view bytes);
 
 // The document's text in UTF-8, paragraphs separated by '\n'.

@@ -78,15 +78,53 @@ TEST(RtfParser, LimitsHoldOnHostileInput) {
 
     // Over the size limit: only the first 4 MiB are read, and the document is not whole.
     std::string big = "{\\rtf1 ";
-    big += std::string(maxRtfBytes, 'a');
+    big += std::string(maxRtfBytes, ' ');
     big += "}";
-    const RtfDocument b = parseRtf(big);
-    EXPECT_FALSE(b.wellFormed);
-    EXPECT_EQ(plainText(b).size(), maxRtfBytes - 7);
+    EXPECT_FALSE(parseRtf(big).wellFormed);
 
     // A huge \bin count or parameter never reads past the end.
     EXPECT_FALSE(parseRtf("{\\rtf1 \\bin99999999999999 x}").wellFormed);
     EXPECT_EQ(plainText(parseRtf("{\\rtf1\\uc99999999999 \\u65 xyz}")), "Ayz");
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(RtfParser, TheWorkOfTheViewerIsBounded) {
+    const std::string head = "{\\rtf1\\ansi ";
+    // Four mebibytes of line breaks: reading stops after the line limit.
+    std::string lines = head;
+    for (std::size_t i = 0; i < 800000; ++i) {
+        lines += "\\line";
+    }
+    const RtfDocument l = parseRtf(lines + "}");
+    EXPECT_FALSE(l.wellFormed);
+    EXPECT_EQ(count(plainText(l), "\u2028"), maxRtfLines);
+    // So do paragraphs, also in a plain text file.
+    EXPECT_EQ(parseRtf(std::string(100000, '\n')).paragraphs.size(), maxRtfLines);
+    // Characters beyond the limit are not read.
+    const RtfDocument c = parseRtf(head + std::string(3000000, ' ') + "}");
+    EXPECT_FALSE(c.wellFormed);
+    EXPECT_EQ(plainText(c).size(), maxRtfUnits);
+    // A 100 000-letter word gets a break opportunity after every 64 letters.
+    const std::string word = plainText(parseRtf(head + "\\fs400 " + std::string(100000, 'a') + "}"));
+    EXPECT_EQ(count(word, "\u200B"), (100000 - 1) / maxWordUnits);
+    EXPECT_EQ(word.substr(0, maxWordUnits + 3), std::string(maxWordUnits, 'a') + "\u200B");
+    // Ordinary words are left alone.
+    EXPECT_EQ(plainText(parseRtf(head + "egy kett\\'f5 h\\'e1rom}")), "egy kettő három");
+    // Switching code pages back and forth decodes each byte in the page then in force.
+    std::string pages = head;
+    for (int i = 0; i < 20000; ++i) {
+        pages += i % 2 == 0 ? "\\ansicpg1250 \\'f5" : "\\ansicpg1252 \\'f5";
+    }
+    const std::string decoded = plainText(parseRtf(pages + "}"));
+    EXPECT_EQ(decoded.substr(0, 4), "őõ");
+    EXPECT_EQ(count(decoded, "ő"), 10000U);
 }
 
 } // namespace
