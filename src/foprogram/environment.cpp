@@ -1,11 +1,14 @@
 #include "foprogram/environment.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace foprogram {
+
+QString manualFileName() { return QStringLiteral("kezikonyv.pdf"); }
 
 Environment systemEnvironment(i2c::ui::Messages& messages) {
     Environment env;
@@ -19,6 +22,8 @@ Environment systemEnvironment(i2c::ui::Messages& messages) {
     env.descriptionFolders = {QDir::current().filePath("inf"), exeDir.filePath("inf"),
                               exeDir.filePath("../inf"),
                               exeDir.filePath("../share/i2csim/inf")};
+    env.manualFiles = {exeDir.filePath(manualFileName()), exeDir.filePath("../share/doc/i2csim/" + manualFileName())};
+    env.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return env;
 }
 

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QSize>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -17,10 +18,17 @@ struct Environment {
     std::function<QSize()> screenSize;
     std::function<QDateTime()> now;
     QStringList descriptionFolders;
+    // Where the user manual (PDF) may be, in order, and how a file is handed to its viewer.
+    QStringList manualFiles;
+    std::function<bool(const QUrl&)> openUrl;
 };
 
 // The real screen and clock, and the description folders: "inf" under the working folder
-// first, then beside the executable, then the installed data folder.
+// first, then beside the executable, then the installed data folder; the manual beside the
+// executable (a build) or in the installed documentation; the desktop's viewer for files.
 Environment systemEnvironment(i2c::ui::Messages& messages);
+
+// "kezikonyv.pdf"
+QString manualFileName();
 
 } // namespace foprogram

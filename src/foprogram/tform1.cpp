@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -314,8 +315,19 @@ void TForm1::Adatcsomagszimulci5Click() { pages_.root->setCurrentIndex(1); }
 void TForm1::Adsvtelszimulci4Click() { pages_.root->setCurrentIndex(2); }
 
 void TForm1::Sgmegnyitsa1Click() {
-    environment_.messages->information(
-        text("A súgót a programhoz mellékelt pdf fájl tartalmazza."));
+    // The manual is the PDF shipped with the program, opened in the desktop's viewer.
+    for (const QString& file : environment_.manualFiles) {
+        if (QFileInfo(file).isFile()) {
+            if (!environment_.openUrl || !environment_.openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()))) {
+                environment_.messages->error(
+                    text("A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1")
+                        .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
+            }
+            return;
+        }
+    }
+    environment_.messages->error(
+        text("A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található.").arg(manualFileName()));
 }
 
 void TForm1::Nvjegy1Click() {

@@ -53,6 +53,7 @@ public:
     ~TForm1() override;
 
     const Environment& environment() const { return environment_; }
+    Environment& environment() { return environment_; }
     const PageTree& pages() const { return pages_; }
     InfoPanel& infoPanel() const { return *infoPanel_; }
     QString statusText(int panel) const;

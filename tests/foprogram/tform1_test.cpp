@@ -164,7 +164,7 @@ TEST(TForm1, BadDescriptionFilesWarnOnceAndStartNormally) {
         file.close();
         RecordedMessages messages;
         Environment env{&messages, [] { return QSize(1600, 1200); },
-                        [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); }, {dir.path()}};
+                        [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); }, {dir.path()}, {}, {}};
         TForm1 form(env);
         EXPECT_EQ(messages.entries.size(), 1u);
         EXPECT_EQ(form.findChild<QTextEdit*>("lab_i2c_top_re")->toPlainText(),
@@ -271,16 +271,41 @@ TEST(TForm1, MenuPageCommandsLeaveInnerTabsAlone) {
     EXPECT_EQ(inner->currentIndex(), 3);
 }
 
-TEST(TForm1, HelpAndAboutBoxes) {
+TEST(TForm1, HelpOpensTheManualAndAboutNamesTheProgram) {
     WindowFixture f;
+    std::vector<QUrl> opened;
+    bool viewerThere = true;
+    f.form->environment().openUrl = [&](const QUrl& url) {
+        opened.push_back(url);
+        return viewerThere;
+    };
+    // No manual anywhere: the box says which file is missing.
+    f.form->environment().manualFiles = {QDir(f.folder.path()).filePath("nincs/kezikonyv.pdf")};
     f.form->Sgmegnyitsa1Click();
-    f.form->Nvjegy1Click();
-    ASSERT_EQ(f.messages.entries.size(), 2u);
-    EXPECT_EQ(f.messages.entries[0].kind, MessageKind::Information);
+    ASSERT_EQ(f.messages.entries.size(), 1u);
+    EXPECT_EQ(f.messages.entries[0].kind, MessageKind::Error);
     EXPECT_EQ(f.messages.entries[0].text,
-              QString::fromUtf8("A súgót a programhoz mellékelt pdf fájl tartalmazza."));
-    EXPECT_EQ(f.messages.entries[1].text,
-              QString::fromUtf8("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
+              QString::fromUtf8("A súgót a programhoz mellékelt pdf fájl (kezikonyv.pdf) tartalmazza, de nem található."));
+    EXPECT_TRUE(opened.empty());
+    // The first manual found is handed to the viewer.
+    QFile pdf(QDir(f.folder.path()).filePath("kezikonyv.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4");
+    pdf.close();
+    f.form->environment().manualFiles << pdf.fileName();
+    f.form->Sgmegnyitsa1Click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QFileInfo(pdf).absoluteFilePath()));
+    EXPECT_EQ(f.messages.entries.size(), 1u);
+    // No viewer for it: the box names the file.
+    viewerThere = false;
+    f.form->Sgmegnyitsa1Click();
+    ASSERT_EQ(f.messages.entries.size(), 2u);
+    EXPECT_TRUE(f.messages.entries[1].text.contains(QFileInfo(pdf).absoluteFilePath()));
+
+    f.form->Nvjegy1Click();
+    EXPECT_EQ(f.messages.entries.back().kind, MessageKind::Information);
+    EXPECT_EQ(f.messages.entries.back().text, QString::fromUtf8("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
 }
 
 TEST(TForm1, TheWindowStaysOnSmallScreens) {

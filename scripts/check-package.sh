@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build folder and has lintian check it: no error
+# and no warning, the binaries stripped, the manual and manual pages inside.
+set -euo pipefail
+build=$(realpath "${1:-build}")
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+deb=$(ls "$out"/*.deb)
+report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges' || true)
+[ -n "$report" ] && echo "$report"
+status=0
+if grep -q '^[EW]:' <<<"$report"; then
+  echo "lintian reports errors or warnings"
+  status=1
+fi
+size=$(stat -c %s "$deb")
+if [ "$size" -gt 3000000 ]; then
+  echo "the package has $size bytes: are the binaries stripped?"
+  status=1
+fi
+contents=$(dpkg-deb -c "$deb")
+for f in usr/share/doc/i2csim/kezikonyv.pdf usr/share/doc/i2csim/copyright usr/share/doc/i2csim/changelog.gz \
+         usr/share/man/man1/i2csim.1.gz usr/share/man/man1/i2csim-export.1.gz; do
+  grep -q "$f" <<<"$contents" || { echo "missing from the package: $f"; status=1; }
+done
+exit $status
