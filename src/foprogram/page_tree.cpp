@@ -61,7 +61,7 @@ void buildPacketPages(PageTree& tree, QWidget* page) {
     tree.simplifiedTabs = makePageControl("PageControl26", QTabWidget::North, simplified);
     fillPage(simplified, tree.simplifiedTabs);
     // Six captions share the width of the page: narrow padding keeps every one whole.
-    tree.simplifiedTabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    tree.simplifiedTabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
     const std::pair<const char*, const char*> frameTabs[] = {
         {"TabSheet82", "Master adó (cím 7 bit)"},    {"TabSheet84", "Master vevő (cím 7 bit)"},
         {"TabSheet69", "Master adó/vevő (cím 7 bit)"}, {"TabSheet83", "Master adó (cím 10 bit)"},
@@ -220,13 +220,14 @@ PageTree buildPageTree(QWidget* parent) {
     tree.root->setGeometry(3, 3, 870, 781);
     tree.root->setDocumentMode(false);
     tree.root->tabBar()->setObjectName("lab_i2c_pc_buttons");
-    // The top-level tabs look like push buttons.
-    tree.root->setStyleSheet(
+    // The top-level tabs look like push buttons. The sheet sits on the tab bar alone: on the tab
+    // widget it would make Qt style every control of every page through it, which doubled the
+    // time to start.
+    tree.root->tabBar()->setStyleSheet(
         "QTabBar#lab_i2c_pc_buttons::tab { border: 1px solid #808080; border-radius: 2px;"
         " padding: 3px 12px; margin: 1px 2px; background: #d4d0c8; }"
         "QTabBar#lab_i2c_pc_buttons::tab:selected { background: #b8b4ac;"
-        " border-style: inset; font-weight: bold; }"
-        "QTabWidget::pane { background: #d4d0c8; border: 1px solid #a0a0a0; }");
+        " border-style: inset; font-weight: bold; }");
     QWidget* topology = addPage(tree.root, "TabSheet53", text("Topológiai leírás"));
     QWidget* packet = addPage(tree.root, "lab_i2c_pc_szim", text("Adatcsomag szimuláció"));
     QWidget* transaction = addPage(tree.root, "TabSheet30", text("Adásvétel szimuláció"));

@@ -8,6 +8,7 @@
 #include "i2c/ui/radio_group.h"
 #include "i2c/ui/spin_field.h"
 
+#include <QTabBar>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,7 +218,8 @@ BreakdownTabSet::BreakdownTabSet(const BreakdownNames& names, const QRect& place
                                      "cím (R)", "adat (R)", "stop feltétel"};
     setObjectName(names.pageControl);
     setGeometry(place);
-    setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    // On the tab bar only: a sheet on the tab widget would reach every control of every tab.
+    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         pages_[i] = new QWidget(this);
         pages_[i]->setObjectName(names.pages[i]);

@@ -13,7 +13,10 @@ QLabel* makeLabel(const QString& text, QWidget* parent, int x, int y, LabelStyle
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     if (style == LabelStyle::Bold) {
-        label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        // A font rather than a style sheet: a sheet makes Qt style the label the slow way.
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
     }
     if (wrapWidth > 0) {
         label->setWordWrap(true);

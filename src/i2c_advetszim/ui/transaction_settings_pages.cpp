@@ -30,7 +30,12 @@ QLabel* heading(const QString& text, QWidget* parent, int x, int y) {
 
 QLabel* warning(const QString& name, const QString& text, QWidget* parent, int x, int y) {
     QLabel* l = label(text, parent, x, y, name);
-    l->setStyleSheet(QStringLiteral("font-weight: bold; color: #c00000;"));
+    QFont bold = l->font();
+    bold.setBold(true);
+    l->setFont(bold);
+    QPalette red = l->palette();
+    red.setColor(QPalette::WindowText, QColor(0xc0, 0x00, 0x00));
+    l->setPalette(red);
     l->adjustSize();
     l->hide();
     return l;
