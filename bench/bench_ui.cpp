@@ -63,6 +63,7 @@ void BM_CompositeRun(benchmark::State& state) {
     i2c::ui::RecordedMessages messages;
     foprogram::TForm1 form(benchEnvironment(messages));
     form.show();
+    form.buildSimulationPages();
     form.findChild<i2c::ui::RadioGroup*>("lab_i2c_acssz_csom_tip")->setItemIndex(5);
     form.Adatcsomagszimulci5Click();
     form.pages().packetViews->setCurrentIndex(1);
@@ -80,6 +81,7 @@ void BM_TransactionPress(benchmark::State& state) {
     i2c::ui::RecordedMessages messages;
     foprogram::TForm1 form(benchEnvironment(messages));
     form.show();
+    form.buildSimulationPages();
     form.Adsvtelszimulci4Click();
     form.pages().transactionTabs->setCurrentIndex(3);
     QApplication::processEvents();
@@ -112,6 +114,7 @@ void BM_BusEventsPress(benchmark::State& state) {
     i2c::ui::RecordedMessages messages;
     foprogram::TForm1 form(benchEnvironment(messages));
     form.show();
+    form.buildSimulationPages();
     form.pages().root->setCurrentIndex(4);
     form.pages().busTabs->setCurrentIndex(1);
     form.findChild<QListWidget*>("lab_i2c_busz_lista")->setCurrentRow(1);

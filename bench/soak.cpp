@@ -192,6 +192,7 @@ int main(int argc, char* argv[]) {
     env.descriptionFolders = {QStringLiteral(I2CSIM_SOURCE_DIR "/inf")};
     foprogram::TForm1 form(env);
     form.show();
+    form.buildSimulationPages();
     Soak soak;
     long warmed = 0;
     for (int run = 0; run < runs; ++run) {

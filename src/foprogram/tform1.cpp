@@ -64,18 +64,8 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     setCentralWidget(central);
     pages_ = buildPageTree(central);
     infoPanel_ = new InfoPanel(environment_, central);
-    for (std::size_t i = 0; i < simplifiedTabs_.size(); ++i) {
-        simplifiedTabs_[i] = new i2c::acsszim::SimplifiedFrameTab(
-            i2c::allPacketTypes[i], pages_.simplifiedTabs->widget(static_cast<int>(i)), *this);
-    }
-    compositeSettings_ = new i2c::acsszim::CompositeSettingsPage(pages_.compositeSettings);
-    compositeResult_ = new i2c::acsszim::CompositeResultPage(pages_.compositeResult,
-                                                             *compositeSettings_, *this);
-    transactionSettings_ = new i2c::advetszim::TransactionSettingsPages(
-        pages_.masterPage1, pages_.masterPage2, pages_.slavePage1);
-    transactionResult_ = new i2c::advetszim::TransactionResultPages(
-        pages_.masterSlaveTab, pages_.summaryTab, pages_.outcomeTab, *transactionSettings_, *this);
     connect(pages_.root, &QTabWidget::currentChanged, this, [this](int index) {
+        buildSimulationPages();
         if (pages_.root->widget(index) == pages_.timingTabs->parentWidget()) {
             timingPage();
         }
@@ -87,6 +77,8 @@ TForm1::TForm1(Environment environment, QWidget* parent)
         }
     });
     connect(pages_.simulateButton, &QPushButton::clicked, this, &TForm1::lab_i2c_avsz_szimClick);
+    // The first paint of the window lets the simulation pages be built.
+    installEventFilter(this);
     buildMenu();
     buildStatusBar();
     clock_ = new QTimer(this);
@@ -104,9 +96,69 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     loadStartDescriptions();
     // 5. The first clock text.
     ido_kiirTimer();
-    // 6. The first drawings.
-    initDrawings(*this);
+    // 6. The first drawings come with the simulation pages, right after the first paint.
     clock_->start();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::Paint) {
+        removeEventFilter(this);
+        // Queued: the paint reaches the screen first.
+        QMetaObject::invokeMethod(this, &TForm1::buildSimulationPages, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::buildSimulationPages() {
+    if (simulationPagesBuilt_) {
+        return;
+    }
+    simulationPagesBuilt_ = true;
+    for (std::size_t i = 0; i < simplifiedTabs_.size(); ++i) {
+        simplifiedTabs_[i] = new i2c::acsszim::SimplifiedFrameTab(
+            i2c::allPacketTypes[i], pages_.simplifiedTabs->widget(static_cast<int>(i)), *this);
+    }
+    compositeSettings_ = new i2c::acsszim::CompositeSettingsPage(pages_.compositeSettings);
+    compositeResult_ = new i2c::acsszim::CompositeResultPage(pages_.compositeResult,
+                                                             *compositeSettings_, *this);
+    transactionSettings_ = new i2c::advetszim::TransactionSettingsPages(
+        pages_.masterPage1, pages_.masterPage2, pages_.slavePage1);
+    transactionResult_ = new i2c::advetszim::TransactionResultPages(
+        pages_.masterSlaveTab, pages_.summaryTab, pages_.outcomeTab, *transactionSettings_, *this);
+    initDrawings(*this);
+    // Built on a page that is already on screen (reached for before the first paint was
+    // over), the new controls are shown by hand.
+    for (int i = 0; i < pages_.simplifiedTabs->count(); ++i) {
+        if (pages_.simplifiedTabs->widget(i)->isVisible()) {
+            showBuiltChildren({pages_.simplifiedTabs->widget(i)});
+        }
+    }
+    for (QWidget* tab : {pages_.compositeSettings, pages_.compositeResult, pages_.masterPage1, pages_.masterPage2,
+                         pages_.slavePage1, pages_.masterSlaveTab, pages_.summaryTab, pages_.outcomeTab}) {
+        if (tab->isVisible()) {
+            showBuiltChildren({tab});
+        }
+    }
+}
+
+i2c::acsszim::CompositeSettingsPage& TForm1::compositeSettings() {
+    buildSimulationPages();
+    return *compositeSettings_;
+}
+
+i2c::acsszim::CompositeResultPage& TForm1::compositeResult() {
+    buildSimulationPages();
+    return *compositeResult_;
+}
+
+i2c::advetszim::TransactionSettingsPages& TForm1::transactionSettings() {
+    buildSimulationPages();
+    return *transactionSettings_;
+}
+
+i2c::advetszim::TransactionResultPages& TForm1::transactionResult() {
+    buildSimulationPages();
+    return *transactionResult_;
 }
 
 TForm1::~TForm1() = default;
@@ -255,7 +307,8 @@ void TForm1::showBuiltChildren(std::initializer_list<QWidget*> tabs) {
     }
 }
 
-i2c::acsszim::SimplifiedFrameTab& TForm1::simplifiedTab(i2c::PacketType type) const {
+i2c::acsszim::SimplifiedFrameTab& TForm1::simplifiedTab(i2c::PacketType type) {
+    buildSimulationPages();
     return *simplifiedTabs_[static_cast<std::size_t>(type)];
 }
 
@@ -272,7 +325,7 @@ void TForm1::printChart(const i2c::ui::SignalChart& chart) {
     }
 }
 
-void TForm1::lab_i2c_avsz_szimClick() { transactionResult_->lab_i2c_avsz_szimClick(); }
+void TForm1::lab_i2c_avsz_szimClick() { transactionResult().lab_i2c_avsz_szimClick(); }
 
 void TForm1::saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartExport& what) {
     QFileDialog dialog(this, text("Nézet mentése"));
@@ -310,7 +363,10 @@ void TForm1::Kilps1Click() {
     QApplication::quit();
 }
 
-void TForm1::Adatcsomagszimulci5Click() { pages_.root->setCurrentIndex(1); }
+void TForm1::Adatcsomagszimulci5Click() {
+    buildSimulationPages();
+    pages_.root->setCurrentIndex(1);
+}
 
 void TForm1::Adsvtelszimulci4Click() { pages_.root->setCurrentIndex(2); }
 

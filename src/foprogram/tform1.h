@@ -59,11 +59,15 @@ public:
     QString statusText(int panel) const;
     // The one printer of the window; "Nyomtató beállításai" sets it up for every printout.
     QPrinter& printer();
-    i2c::acsszim::SimplifiedFrameTab& simplifiedTab(i2c::PacketType type) const;
-    i2c::acsszim::CompositeSettingsPage& compositeSettings() const { return *compositeSettings_; }
-    i2c::acsszim::CompositeResultPage& compositeResult() const { return *compositeResult_; }
-    i2c::advetszim::TransactionSettingsPages& transactionSettings() const { return *transactionSettings_; }
-    i2c::advetszim::TransactionResultPages& transactionResult() const { return *transactionResult_; }
+    // The packet and transaction pages are built right after the window is first painted (or
+    // when something reaches for them earlier), with their first drawings: the window appears
+    // as fast as an empty one. Building them twice does nothing.
+    void buildSimulationPages();
+    i2c::acsszim::SimplifiedFrameTab& simplifiedTab(i2c::PacketType type);
+    i2c::acsszim::CompositeSettingsPage& compositeSettings();
+    i2c::acsszim::CompositeResultPage& compositeResult();
+    i2c::advetszim::TransactionSettingsPages& transactionSettings();
+    i2c::advetszim::TransactionResultPages& transactionResult();
     // Built when its tab is first shown, so that it costs nothing at start-up.
     i2c::idozites::TimingPage& timingPage();
     i2c::buszesem::BusEventsPage& busEventsPage();
@@ -88,6 +92,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A recording dropped on the window is opened on the "Mérés" page.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -115,6 +120,7 @@ private:
     QTimer* clock_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     bool centred_ = false;
+    bool simulationPagesBuilt_ = false;
 };
 
 // Where the fixed-size window goes on a screen's available area.

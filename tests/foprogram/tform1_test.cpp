@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ struct WindowFixture {
         env.now = [now] { return now; };
         env.descriptionFolders = {folder.path()};
         form = std::make_unique<TForm1>(env);
+        form->buildSimulationPages();
     }
     QString viewerText(const char* name) const {
         return form->findChild<QTextEdit*>(name)->toPlainText();
@@ -306,6 +308,29 @@ TEST(TForm1, HelpOpensTheManualAndAboutNamesTheProgram) {
     f.form->Nvjegy1Click();
     EXPECT_EQ(f.messages.entries.back().kind, MessageKind::Information);
     EXPECT_EQ(f.messages.entries.back().text, QString::fromUtf8("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
+}
+
+TEST(TForm1, TheSimulationPagesAreBuiltRightAfterTheFirstPaint) {
+    RecordedMessages messages;
+    Environment env;
+    env.messages = &messages;
+    env.screenSize = [] { return QSize(1600, 1200); };
+    env.now = [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); };
+    env.descriptionFolders = {QStringLiteral(I2CSIM_SOURCE_DIR "/inf")};
+    TForm1 form(env);
+    // The window's own parts are there at once; the pages' controls come after the paint.
+    EXPECT_NE(form.findChild<QTextEdit*>("lab_i2c_top_re"), nullptr);
+    EXPECT_EQ(form.findChild<QWidget*>("lab_i2c_acssz_tabla"), nullptr);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.findChild<QWidget*>("lab_i2c_acssz_tabla") != nullptr);
+    // With their first drawings.
+    EXPECT_EQ(form.findChild<i2c::ui::ColourSwatch*>("lab_i2c_avsz_szmagy_start")->colour(), 0x00FF00u);
+    // Reached for before that, they are built on the spot.
+    TForm1 early(env);
+    early.Adsvtelszimulci4Click();
+    EXPECT_NE(early.findChild<QWidget*>("lab_i2c_avsz_tabla"), nullptr);
+    EXPECT_TRUE(messages.entries.empty());
 }
 
 TEST(TForm1, TheWindowStaysOnSmallScreens) {

@@ -18,6 +18,8 @@ struct FormFixture {
         env.descriptionFolders = {QStringLiteral(I2CSIM_SOURCE_DIR "/inf")};
         form = std::make_unique<foprogram::TForm1>(env);
         form->show();
+        // What the first paint sets off in the program.
+        form->buildSimulationPages();
     }
     template <typename T> T* find(const QString& name) const { return form->findChild<T*>(name); }
 
