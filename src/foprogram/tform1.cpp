@@ -101,10 +101,17 @@ TForm1::TForm1(Environment environment, QWidget* parent)
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == this && event->type() == QEvent::Paint) {
-        removeEventFilter(this);
-        // Queued: the paint reaches the screen first.
-        QMetaObject::invokeMethod(this, &TForm1::buildSimulationPages, Qt::QueuedConnection);
+    const bool drawing = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
+    if (watched == this && drawing && !simulationPagesBuilt_) {
+        // The pages are built once the window has stopped drawing for a moment: its first
+        // picture, and the status bar's second one right after it, reach the screen first.
+        if (pageBuildTimer_ == nullptr) {
+            pageBuildTimer_ = new QTimer(this);
+            pageBuildTimer_->setSingleShot(true);
+            pageBuildTimer_->setInterval(pageBuildPauseMs);
+            connect(pageBuildTimer_, &QTimer::timeout, this, &TForm1::buildSimulationPages);
+        }
+        pageBuildTimer_->start();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -114,6 +121,7 @@ void TForm1::buildSimulationPages() {
         return;
     }
     simulationPagesBuilt_ = true;
+    removeEventFilter(this);
     for (std::size_t i = 0; i < simplifiedTabs_.size(); ++i) {
         simplifiedTabs_[i] = new i2c::acsszim::SimplifiedFrameTab(
             i2c::allPacketTypes[i], pages_.simplifiedTabs->widget(static_cast<int>(i)), *this);

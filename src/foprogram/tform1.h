@@ -59,7 +59,8 @@ public:
     QString statusText(int panel) const;
     // The one printer of the window; "Nyomtató beállításai" sets it up for every printout.
     QPrinter& printer();
-    // The packet and transaction pages are built right after the window is first painted (or
+    // The packet and transaction pages are built once the window has finished its first
+    // drawing (or
     // when something reaches for them earlier), with their first drawings: the window appears
     // as fast as an empty one. Building them twice does nothing.
     void buildSimulationPages();
@@ -121,6 +122,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     bool centred_ = false;
     bool simulationPagesBuilt_ = false;
+    QTimer* pageBuildTimer_ = nullptr;
+    static constexpr int pageBuildPauseMs = 40;
 };
 
 // Where the fixed-size window goes on a screen's available area.
