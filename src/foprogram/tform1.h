@@ -60,9 +60,8 @@ public:
     // The one printer of the window; "Nyomtató beállításai" sets it up for every printout.
     QPrinter& printer();
     // The packet and transaction pages are built once the window has finished its first
-    // drawing (or
-    // when something reaches for them earlier), with their first drawings: the window appears
-    // as fast as an empty one. Building them twice does nothing.
+    // drawing (or when something reaches for them earlier), with their first drawings: the
+    // window appears with only what it shows. Building them twice does nothing.
     void buildSimulationPages();
     i2c::acsszim::SimplifiedFrameTab& simplifiedTab(i2c::PacketType type);
     i2c::acsszim::CompositeSettingsPage& compositeSettings();
