@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -354,6 +355,17 @@ TEST(ExportCommand, AFailedWriteIsReportedAndLeavesTheOldFile) {
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("standard output"));
+
+    // A full device named as the output: refused with its name, and still the device (a
+    // temporary file renamed over it would have replaced the device node).
+    for (const char* format : {"json", "vcd", "png"}) {
+        QProcess full;
+        full.start(QStringLiteral(I2CSIM_EXPORT), {"transaction", "--format", format, "--output", "/dev/full"});
+        ASSERT_TRUE(full.waitForFinished(30000));
+        EXPECT_EQ(full.exitCode(), 1) << format;
+        EXPECT_TRUE(QString::fromUtf8(full.readAllStandardError()).contains("/dev/full")) << format;
+        EXPECT_FALSE(QFileInfo("/dev/full").isFile()) << format;
+    }
 
     // A file that cannot be made: the message names it.
     QProcess q;

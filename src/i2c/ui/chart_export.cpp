@@ -36,6 +36,16 @@ const char* const filters[] = {"PNG kép (*.png)", "PNG kép, kétszeres méret 
 // Writes into a temporary file beside the target and renames it over the target only when
 // every byte went out: a failed write leaves the old file whole.
 void saveThrough(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        // A device or a pipe (/dev/stdout, a FIFO) is written in place, every byte checked: a
+        // temporary file renamed over it would replace the device node itself.
+        QFile device(path);
+        if (target.isDir() || !device.open(QIODevice::WriteOnly) || !write(device) || !device.flush()) {
+            cannotWrite(path);
+        }
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
         cannotWrite(path);
