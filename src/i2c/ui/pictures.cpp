@@ -3,11 +3,33 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <utility>
+
 namespace i2c::ui {
 
 namespace {
 
 QString pathOf(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
+
+// Drawn from its SVG when it is first painted: a picture on a page not yet shown costs nothing
+// at start-up.
+class PictureLabel : public QLabel {
+public:
+    PictureLabel(QString picture, QWidget* parent) : QLabel(parent), picture_(std::move(picture)) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!drawn_) {
+            drawn_ = true;
+            setPixmap(i2c::ui::picture(picture_, size()));
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QString picture_;
+    bool drawn_ = false;
+};
 
 } // namespace
 
@@ -24,10 +46,9 @@ QIcon pictureIcon(const QString& name) { return QIcon(pathOf(name)); }
 
 QLabel* makePicture(const QString& objectName, const QString& pictureName, const QSize& size,
                     QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new PictureLabel(pictureName, parent);
     label->setObjectName(objectName);
     label->setFixedSize(size);
-    label->setPixmap(picture(pictureName, size));
     return label;
 }
 
