@@ -111,13 +111,17 @@ void fillDocument(QTextDocument& target, const RtfDocument& source) {
     cursor.endEditBlock();
 }
 
+void showDescription(QTextEdit& viewer, const RtfDocument& document) {
+    fillDocument(*viewer.document(), document);
+    viewer.moveCursor(QTextCursor::Start);
+}
+
 bool loadDescription(QTextEdit& viewer, const QStringList& folders, const QString& fileName) {
     const DescriptionLoad load = readDescription(findDescription(folders, fileName));
     if (load.outcome == LoadOutcome::Failed) {
         return false;
     }
-    fillDocument(*viewer.document(), load.document);
-    viewer.moveCursor(QTextCursor::Start);
+    showDescription(viewer, load.document);
     return load.outcome == LoadOutcome::Loaded;
 }
 

@@ -34,6 +34,9 @@ void fillDocument(QTextDocument& target, const RtfDocument& source);
 // Loads a description into a viewer, showing it from the top. True when it was read whole;
 // a malformed file still shows what could be read, but counts as failed. A file that could
 // not be read at all leaves the viewer as it was.
+// The document in the viewer, from its start.
+void showDescription(QTextEdit& viewer, const RtfDocument& document);
+
 bool loadDescription(QTextEdit& viewer, const QStringList& folders, const QString& fileName);
 
 // The warning shown when a description cannot be loaded.

@@ -134,6 +134,10 @@ void TForm1::buildSimulationPages() {
     transactionResult_ = new i2c::advetszim::TransactionResultPages(
         pages_.masterSlaveTab, pages_.summaryTab, pages_.outcomeTab, *transactionSettings_, *this);
     initDrawings(*this);
+    if (pendingSimulationText_) {
+        showDescription(*pages_.simulationViewer, *pendingSimulationText_);
+        pendingSimulationText_.reset();
+    }
     // Built on a page that is already on screen (reached for before the first paint was
     // over), the new controls are shown by hand.
     for (int i = 0; i < pages_.simplifiedTabs->count(); ++i) {
@@ -233,7 +237,18 @@ void TForm1::loadStartDescriptions() {
         {pages_.simulationViewer, "i2c_szimulacio.rtf"},
     };
     for (const auto& [viewer, file] : loads) {
-        if (!loadDescription(*viewer, environment_.descriptionFolders, QString::fromLatin1(file))) {
+        const DescriptionLoad load =
+            readDescription(findDescription(environment_.descriptionFolders, QString::fromLatin1(file)));
+        if (load.outcome != LoadOutcome::Failed) {
+            if (viewer == pages_.simulationViewer && !simulationPagesBuilt_) {
+                // On a page not yet shown: laid out with the simulation pages, after the first
+                // picture.
+                pendingSimulationText_ = load.document;
+            } else {
+                showDescription(*viewer, load.document);
+            }
+        }
+        if (load.outcome != LoadOutcome::Loaded) {
             environment_.messages->warning(fileNotFoundText());
             return;
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foprogram/environment.h"
+#include "foprogram/rtf_parser.h"
 #include "foprogram/page_tree.h"
 #include "i2c/ui/chart_tools.h"
 #include "i2c_acsszim/packet_type.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPrinter;
@@ -122,6 +124,7 @@ private:
     bool centred_ = false;
     bool simulationPagesBuilt_ = false;
     QTimer* pageBuildTimer_ = nullptr;
+    std::optional<RtfDocument> pendingSimulationText_;
     static constexpr int pageBuildPauseMs = 40;
 };
 
