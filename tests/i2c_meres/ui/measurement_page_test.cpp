@@ -124,11 +124,13 @@ TEST(MeasurementPageTest, ALongReadingShowsItsProgressAndCanBeCancelled) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("$timescale 1 us $end\n$var wire 1 ! SCL $end\n$var wire 1 \" SDA $end\n$enddefinitions $end\n");
-        QByteArray block;
-        for (int t = 0; t < 100000; ++t) {
-            block += "#" + QByteArray::number(t) + "\n" + QByteArray::number(t % 2) + "!\n";
-        }
+        // Times rise through the whole file: a time that went back would end the reading with
+        // an error (and a message) instead of leaving it to the cancel button.
         for (int i = 0; i < 50; ++i) {
+            QByteArray block;
+            for (int t = i * 100000; t < (i + 1) * 100000; ++t) {
+                block += "#" + QByteArray::number(t) + "\n" + QByteArray::number(t % 2) + "!\n";
+            }
             f.write(block);
         }
     }
@@ -140,7 +142,7 @@ TEST(MeasurementPageTest, ALongReadingShowsItsProgressAndCanBeCancelled) {
     QTest::mouseClick(p.find<QPushButton>("lab_i2c_meres_megszakit"), Qt::LeftButton);
     ASSERT_TRUE(done.wait(30000));
     EXPECT_FALSE(page.loading());
-    EXPECT_TRUE(p.messages.entries.empty());
+    EXPECT_TRUE(p.messages.entries.empty()) << (p.messages.entries.empty() ? std::string() : p.messages.entries.front().text.toStdString());
     EXPECT_FALSE(p.find<QProgressBar>("lab_i2c_meres_folyamat")->isVisible());
     // The recording read before stays.
     EXPECT_EQ(p.list()->count(), 1);
