@@ -358,7 +358,7 @@ TEST(ExportCommand, AFailedWriteIsReportedAndLeavesTheOldFile) {
 
     // A full device named as the output: refused with its name, and still the device (a
     // temporary file renamed over it would have replaced the device node).
-    for (const char* format : {"json", "vcd", "png"}) {
+    for (const char* format : {"json", "vcd", "svg", "png"}) {
         QProcess full;
         full.start(QStringLiteral(I2CSIM_EXPORT), {"transaction", "--format", format, "--output", "/dev/full"});
         ASSERT_TRUE(full.waitForFinished(30000));

@@ -5,6 +5,7 @@
 #include "i2c/ui/chart_tools.h"
 #include "i2c/ui/signal_chart.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -41,7 +42,8 @@ void saveThrough(const QString& path, const std::function<bool(QIODevice&)>& wri
         // A device or a pipe (/dev/stdout, a FIFO) is written in place, every byte checked: a
         // temporary file renamed over it would replace the device node itself.
         QFile device(path);
-        if (target.isDir() || !device.open(QIODevice::WriteOnly) || !write(device) || !device.flush()) {
+        if (target.isDir() || !device.open(QIODevice::WriteOnly) || !write(device) || !device.flush() ||
+            device.error() != QFileDevice::NoError) {
             cannotWrite(path);
         }
         return;
@@ -232,7 +234,13 @@ void exportChart(const ChartPicture& chart, const ChartExport& what, ExportForma
     case ExportFormat::Png:
     case ExportFormat::Png2x:
         saveThrough(path, [&](QIODevice& file) {
-            return scaledImage(chart, what, format == ExportFormat::Png ? 1 : 2).save(&file, "PNG");
+            // Encoded in memory first: Qt's PNG writer leaks its row buffer when the device
+            // fails under it, and the bytes are then written (and checked) in one go.
+            QByteArray png;
+            QBuffer buffer(&png);
+            const bool encoded = buffer.open(QIODevice::WriteOnly) &&
+                                 scaledImage(chart, what, format == ExportFormat::Png ? 1 : 2).save(&buffer, "PNG");
+            return encoded && file.write(png) == png.size();
         });
         return;
     case ExportFormat::Svg: {
