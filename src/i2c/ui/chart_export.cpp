@@ -307,6 +307,7 @@ ChartExport packetChartExport(const QString& stem, ChartFamily family,
                   {"MASTER", stem + "smaster", *levels.master},
                   {"SLAVE", stem + "sslave", *levels.slave}};
     what.nanosecondsPerUnit = 5000;
+    what.unitsPerBit = 2;
     what.vcdComment = QStringLiteral(
         "time unit of the chart: half a bit period, written as 5 us (a 100 kbit/s bus)");
     what.table = std::move(table);

@@ -39,6 +39,8 @@ struct ChartExport {
     QString fileStem;
     std::vector<ExportWire> wires;
     double nanosecondsPerUnit = 1000;
+    // The packet charts count half bit periods; 0 where the axis is in µs.
+    double unitsPerBit = 0;
     QString vcdComment;
     // The bit table as it stands (heading row first); empty where the chart has none.
     std::function<std::vector<QStringList>()> table;

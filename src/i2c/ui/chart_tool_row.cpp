@@ -32,6 +32,15 @@ void addChartTools(QWidget* page, SignalChart* chart, const ChartToolRow& row,
         toolButton(row.stem + "nezetnyomtat", t2, "printer", {row.left + 184, row.y, 178, 51}, page);
     QPushButton* save =
         toolButton(row.stem + "nezetmentes", t3, "save", {row.left + 368, row.y, 178, 51}, page);
+    chart->setProbeSource([exportInfo] {
+        const ChartExport what = exportInfo();
+        ChartProbe probe;
+        probe.base.unitsPerBit = what.unitsPerBit;
+        for (const ExportWire& wire : what.wires) {
+            probe.lanes.push_back({wire.name, wire.series, wire.lane});
+        }
+        return probe;
+    });
     QObject::connect(copy, &QPushButton::clicked, chart, [chart] { copyChartBitmap(*chart); });
     QObject::connect(print, &QPushButton::clicked, chart, [chart, &actions] { actions.printChart(*chart); });
     QObject::connect(save, &QPushButton::clicked, chart, [chart, &actions, exportInfo] {

@@ -4,10 +4,13 @@
 #include "i2c/ui/chart_painter.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -42,22 +45,22 @@ const Trace& SignalChart::points(const QString& seriesName) const {
 
 void SignalChart::appendPoint(const QString& seriesName, double level, Colour colour) {
     i2c::appendPoint(seriesNamed(seriesName).points, level, colour);
-    update();
+    dataChanged();
 }
 
 void SignalChart::setPoints(const QString& seriesName, Trace points) {
     seriesNamed(seriesName).points = std::move(points);
-    update();
+    dataChanged();
 }
 
 void SignalChart::clearPoints(const QString& seriesName) {
     seriesNamed(seriesName).points.clear();
-    update();
+    dataChanged();
 }
 
 void SignalChart::setSloped(const QString& seriesName, bool sloped) {
     seriesNamed(seriesName).sloped = sloped;
-    update();
+    dataChanged();
 }
 
 void SignalChart::setMarkers(std::vector<DimensionMarker> markers) {
@@ -67,33 +70,37 @@ void SignalChart::setMarkers(std::vector<DimensionMarker> markers) {
 
 void SignalChart::clearAllPoints() {
     model_.clearAllPoints();
-    update();
+    highlight_.reset();
+    dataChanged();
 }
 
 void SignalChart::setBottomRange(double minimum, double maximum) {
     model_.setBottomRange(minimum, maximum);
-    homeSpan_ = model_.bottomAxis().span();
+    highlight_.reset();
+    home_ = model_.bottomAxis();
     update();
     emit viewChanged();
 }
 
 void SignalChart::setBottomMinimum(double value) {
     model_.setBottomMinimum(value);
-    homeSpan_ = model_.bottomAxis().span();
+    highlight_.reset();
+    home_ = model_.bottomAxis();
     update();
     emit viewChanged();
 }
 
 void SignalChart::setBottomMaximum(double value) {
     model_.setBottomMaximum(value);
-    homeSpan_ = model_.bottomAxis().span();
+    highlight_.reset();
+    home_ = model_.bottomAxis();
     update();
     emit viewChanged();
 }
 
 void SignalChart::scaleBottomSpan(double factor) {
     const AxisRange axis = model_.bottomAxis();
-    const double home = homeSpan_ > 0 ? homeSpan_ : axis.span();
+    const double home = home_.span() > 0 ? home_.span() : axis.span();
     const double span = std::clamp(axis.span() * factor, home * 1e-6, home * 1e6);
     if (!(span > 0) || span == axis.span()) {
         return;
@@ -123,11 +130,173 @@ void SignalChart::setBackground(Colour colour) {
     update();
 }
 
-int SignalChart::yOfLevel(double level) const {
-    const PlotMapping map{plotRectOf(width(), height(), model_.timeLabelsVisible(), QFontMetrics(font()).height()),
-                          model_.bottomAxis(), model_.leftAxis()};
-    return static_cast<int>(map.y(level));
+int SignalChart::yOfLevel(double level) const { return static_cast<int>(mapping().y(level)); }
+
+void SignalChart::setProbeSource(std::function<ChartProbe()> source) {
+    probeSource_ = std::move(source);
+    probe_.reset();
+    marks_.reset();
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
+
+const ChartProbe& SignalChart::probe() const {
+    if (!probe_) {
+        probe_ = probeSource_ ? probeSource_() : ChartProbe{};
+    }
+    return *probe_;
+}
+
+void SignalChart::dataChanged() {
+    marks_.reset();
+    update();
+}
+
+int SignalChart::highlightedMark() const {
+    return highlight_ ? bus::markAt(marks(), (highlight_->minimum + highlight_->maximum) / 2) : -1;
+}
+
+const std::vector<bus::ChartMark>& SignalChart::marks() const {
+    if (!marks_) {
+        const ChartProbe& p = probe();
+        bus::ChartLane scl;
+        bus::ChartLane sda;
+        for (const ProbeLane& lane : p.lanes) {
+            const Series* s = model_.findSeries(lane.series.toStdString());
+            if (s == nullptr) {
+                continue;
+            }
+            if (lane.name == QLatin1String("SCL")) {
+                scl = {&s->points, lane.lane, s->sloped};
+            } else if (lane.name == QLatin1String("SDA")) {
+                sda = {&s->points, lane.lane, s->sloped};
+            }
+        }
+        marks_ = bus::chartMarks(scl, sda);
+    }
+    return *marks_;
+}
+
+PlotMapping SignalChart::mapping() const {
+    return {plotRectOf(width(), height(), model_.timeLabelsVisible(), QFontMetrics(font()).height()),
+            model_.bottomAxis(), model_.leftAxis()};
+}
+
+double SignalChart::timeAtX(double x) const {
+    const PlotMapping map = mapping();
+    return map.bottom.minimum + (x - map.plot.left) * map.timePerPixel();
+}
+
+double SignalChart::xOfTime(double time) const { return mapping().x(time); }
+
+QStringList SignalChart::readoutAt(QPointF position) const {
+    const PlotMapping map = mapping();
+    const bool inside = position.x() >= map.plot.left && position.x() <= map.plot.left + map.plot.width &&
+                        position.y() >= map.plot.top && position.y() <= map.plot.top + map.plot.height;
+    if (!probeSource_ || !inside) {
+        return {};
+    }
+    const ChartProbe& p = probe();
+    const double time = timeAtX(position.x());
+    QStringList lines{QStringLiteral("t = ") + QString::fromStdString(readoutTime(time, map.timePerPixel(), p.base))};
+    QStringList levels;
+    for (const ProbeLane& lane : p.lanes) {
+        const Series* s = model_.findSeries(lane.series.toStdString());
+        const std::optional<bool> level = s ? bus::levelAt(s->points, lane.lane, time) : std::nullopt;
+        if (level) {
+            levels << lane.name + QStringLiteral(" = ") + (*level ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    }
+    if (!levels.isEmpty()) {
+        lines << levels.join(QStringLiteral("   "));
+    }
+    const int m = bus::markAt(marks(), time);
+    if (m >= 0) {
+        lines << QString::fromStdString(bus::markText(marks()[static_cast<std::size_t>(m)].row));
+    }
+    return lines;
+}
+
+QStringList SignalChart::readout() const { return hover_ ? readoutAt(*hover_) : QStringList{}; }
+
+void SignalChart::setMeasureCursor(int which, std::optional<double> time) {
+    (which == 0 ? cursor1_ : cursor2_) = time;
+    update();
+    emit cursorsChanged();
+}
+
+QString SignalChart::cursorText() const {
+    if (!cursor1_ || !cursor2_) {
+        return {};
+    }
+    return QString::fromStdString(cursorSpanText(*cursor1_, *cursor2_, mapping().timePerPixel(), probe().base));
+}
+
+void SignalChart::highlightMark(int index) {
+    const std::vector<bus::ChartMark>& all = marks();
+    highlight_.reset();
+    if (index >= 0 && index < static_cast<int>(all.size())) {
+        const bus::ChartMark& m = all[static_cast<std::size_t>(index)];
+        highlight_ = AxisRange{m.from, m.to};
+        const AxisRange axis = model_.bottomAxis();
+        if (m.from < axis.minimum || m.to > axis.maximum) {
+            model_.panBottom((m.from + m.to) / 2 - (axis.minimum + axis.maximum) / 2);
+            emit viewChanged();
+        }
+    }
+    update();
+}
+
+void SignalChart::clickAt(QPointF position, bool second) {
+    const double time = timeAtX(position.x());
+    setMeasureCursor(second ? 1 : 0, time);
+    if (second) {
+        return;
+    }
+    const int m = bus::markAt(marks(), time);
+    if (m >= 0) {
+        const bus::ChartMark& mark = marks()[static_cast<std::size_t>(m)];
+        highlight_ = AxisRange{mark.from, mark.to};
+        update();
+        emit markClicked(m);
+    }
+}
+
+void SignalChart::stepCursor(int which, int step) {
+    const std::optional<double> now = which == 0 ? cursor1_ : cursor2_;
+    const double from = now.value_or(step > 0 ? model_.bottomAxis().minimum : model_.bottomAxis().maximum);
+    const int m = bus::markBeside(marks(), from, step);
+    if (m < 0) {
+        return;
+    }
+    setMeasureCursor(which, marks()[static_cast<std::size_t>(m)].at);
+    if (which == 0) {
+        highlightMark(m);
+        emit markClicked(m);
+    }
+}
+
+void SignalChart::zoomAround(double time, double factor) {
+    const AxisRange axis = model_.bottomAxis();
+    const double home = home_.span() > 0 ? home_.span() : axis.span();
+    const double span = std::clamp(axis.span() * factor, home * 1e-6, home * 1e6);
+    if (!(span > 0) || span == axis.span() || !std::isfinite(time)) {
+        return;
+    }
+    const double share = axis.span() > 0 ? (time - axis.minimum) / axis.span() : 0.5;
+    model_.setBottomRange(time - share * span, time - share * span + span);
+    update();
+    emit viewChanged();
+}
+
+void SignalChart::fitRun() {
+    if (home_.span() > 0) {
+        model_.setBottomRange(home_.minimum, home_.maximum);
+        update();
+        emit viewChanged();
+    }
+}
+
 
 QImage SignalChart::renderImage() const {
     QImage image(size(), QImage::Format_RGB32);
@@ -140,14 +309,75 @@ QImage SignalChart::renderImage() const {
 void SignalChart::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     paintChart(painter, model_, rect());
+    if (probeSource_) {
+        paintTools(painter);
+    }
+}
+
+void SignalChart::paintTools(QPainter& painter) const {
+    const PlotMapping map = mapping();
+    const QRectF plot(map.plot.left, map.plot.top, map.plot.width, map.plot.height);
+    painter.save();
+    painter.setClipRect(plot);
+    if (highlight_) {
+        const double left = map.x(highlight_->minimum);
+        painter.fillRect(QRectF(left, plot.top(), std::max(2.0, map.x(highlight_->maximum) - left), plot.height()),
+                         QColor(255, 200, 0, 70));
+    }
+    const std::pair<const std::optional<double>*, QColor> cursors[] = {{&cursor1_, QColor(0, 90, 200)},
+                                                                       {&cursor2_, QColor(200, 0, 120)}};
+    for (const auto& [time, colour] : cursors) {
+        if (*time) {
+            painter.setPen(QPen(colour, 1, Qt::DashLine));
+            const double x = map.x(**time);
+            painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        }
+    }
+    painter.restore();
+    const QFontMetrics metrics(font());
+    const auto box = [&](const QStringList& lines, QPointF at) {
+        int w = 0;
+        for (const QString& line : lines) {
+            w = std::max(w, metrics.horizontalAdvance(line));
+        }
+        const QSizeF size(w + 10, metrics.height() * lines.size() + 6);
+        // The box stays inside the chart, beside the pointer.
+        QPointF corner = at + QPointF(14, 14);
+        if (corner.x() + size.width() > width()) {
+            corner.setX(at.x() - 14 - size.width());
+        }
+        if (corner.y() + size.height() > height()) {
+            corner.setY(at.y() - 14 - size.height());
+        }
+        corner = QPointF(std::max(0.0, corner.x()), std::max(0.0, corner.y()));
+        const QRectF r(corner, size);
+        painter.setPen(QColor(0x60, 0x60, 0x60));
+        painter.setBrush(QColor(255, 255, 225, 235));
+        painter.drawRect(r);
+        painter.setPen(Qt::black);
+        for (int i = 0; i < lines.size(); ++i) {
+            painter.drawText(QPointF(r.left() + 5, r.top() + 3 + metrics.ascent() + i * metrics.height()), lines[i]);
+        }
+    };
+    const QString span = cursorText();
+    if (!span.isEmpty()) {
+        box({span}, QPointF(plot.right() - metrics.horizontalAdvance(span) - 40, plot.top() - 10));
+    }
+    const QStringList lines = readout();
+    if (!lines.isEmpty()) {
+        box(lines, *hover_);
+    }
 }
 
 void SignalChart::mousePressEvent(QMouseEvent* event) {
-    if (model_.panningAllowed() && event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && (model_.panningAllowed() || probeSource_)) {
         dragging_ = true;
+        dragMoved_ = false;
         dragStartX_ = event->position().x();
         dragStartRange_ = model_.bottomAxis();
-        setCursor(Qt::ClosedHandCursor);
+        if (model_.panningAllowed()) {
+            setCursor(Qt::ClosedHandCursor);
+        }
         event->accept();
         return;
     }
@@ -155,13 +385,20 @@ void SignalChart::mousePressEvent(QMouseEvent* event) {
 }
 
 void SignalChart::mouseMoveEvent(QMouseEvent* event) {
+    if (probeSource_) {
+        hover_ = event->position();
+        update();
+    }
     if (!dragging_) {
         QWidget::mouseMoveEvent(event);
         return;
     }
-    const PixelRect plot = plotRectOf(width(), height(), model_.timeLabelsVisible(),
-                                      fontMetrics().height());
-    const PlotMapping map{plot, dragStartRange_, model_.leftAxis()};
+    // A few pixels of play keep a click a click.
+    dragMoved_ = dragMoved_ || std::abs(event->position().x() - dragStartX_) > 3;
+    if (!dragMoved_ || !model_.panningAllowed()) {
+        return;
+    }
+    const PlotMapping map{mapping().plot, dragStartRange_, model_.leftAxis()};
     // Dragging to the right brings earlier times into view.
     const double shift = -(event->position().x() - dragStartX_) * map.timePerPixel();
     const AxisRange current = model_.bottomAxis();
@@ -174,11 +411,78 @@ void SignalChart::mouseMoveEvent(QMouseEvent* event) {
 void SignalChart::mouseReleaseEvent(QMouseEvent* event) {
     if (dragging_ && event->button() == Qt::LeftButton) {
         dragging_ = false;
-        setCursor(Qt::OpenHandCursor);
+        if (model_.panningAllowed()) {
+            setCursor(Qt::OpenHandCursor);
+        }
+        if (!dragMoved_ && probeSource_) {
+            clickAt(event->position(), event->modifiers().testFlag(Qt::ShiftModifier));
+        }
         event->accept();
         return;
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void SignalChart::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (probeSource_ && event->button() == Qt::LeftButton) {
+        fitRun();
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void SignalChart::wheelEvent(QWheelEvent* event) {
+    const int steps = event->angleDelta().y();
+    if (!probeSource_ || !event->modifiers().testFlag(Qt::ControlModifier) || steps == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // One notch (120) halves or doubles nothing too abruptly: a factor of 1.25 per notch.
+    zoomAround(timeAtX(event->position().x()), std::pow(1.25, -steps / 120.0));
+    event->accept();
+}
+
+void SignalChart::keyPressEvent(QKeyEvent* event) {
+    if (!probeSource_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The arrows move the first cursor from bit to bit; with Shift, the second.
+    const int which = event->modifiers().testFlag(Qt::ShiftModifier) ? 1 : 0;
+    switch (event->key()) {
+    case Qt::Key_Right:
+        stepCursor(which, 1);
+        break;
+    case Qt::Key_Left:
+        stepCursor(which, -1);
+        break;
+    case Qt::Key_Home:
+        fitRun();
+        break;
+    case Qt::Key_Escape:
+        cursor1_.reset();
+        cursor2_.reset();
+        update();
+        emit cursorsChanged();
+        break;
+    case Qt::Key_Plus:
+        zoomAround(cursor1_.value_or((model_.bottomAxis().minimum + model_.bottomAxis().maximum) / 2), 0.5);
+        break;
+    case Qt::Key_Minus:
+        zoomAround(cursor1_.value_or((model_.bottomAxis().minimum + model_.bottomAxis().maximum) / 2), 2.0);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void SignalChart::leaveEvent(QEvent* event) {
+    hover_.reset();
+    update();
+    QWidget::leaveEvent(event);
 }
 
 } // namespace i2c::ui

@@ -4,6 +4,7 @@
 #include "i2c/colour.h"
 #include "i2c_acsszim/export_labels.h"
 #include "i2c/ui//bit_table.h"
+#include "i2c/ui/chart_table_link.h"
 #include "i2c/ui/breakdown_tabs.h"
 #include "i2c/ui/chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
@@ -89,6 +90,7 @@ void CompositeResultPage::buildTools(QWidget* page) {
     table_ = new ui::BitTable({28, 87, 45}, page);
     table_->setObjectName("lab_i2c_acssz_tabla");
     table_->setGeometry(640, lower + 14, 183, 289);
+    ui::linkChartAndTable(*chart_, *table_, {1});
 }
 
 void CompositeResultPage::buildBreakdown(QWidget* page) {

@@ -3,6 +3,7 @@
 #include "i2c/colour.h"
 #include "i2c_advetszim/export_labels.h"
 #include "i2c/ui//bit_table.h"
+#include "i2c/ui/chart_table_link.h"
 #include "i2c/ui/breakdown_tabs.h"
 #include "i2c/ui/chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
@@ -155,6 +156,8 @@ void TransactionResultPages::buildOutcome(QWidget* tab) {
     table_ = new ui::BitTable({28, 31, 103, 44}, tab);
     table_->setObjectName("lab_i2c_avsz_tabla");
     table_->setGeometry(566, 20, 230, 579);
+    ui::linkChartAndTable(*masterSlave_, *table_, {2});
+    ui::linkChartAndTable(*summary_, *table_, {2});
 
     label(t("Adatvonal állapotok összefoglalása"), tab, 8, 308, true);
     buildBreakdown(tab, {8, 326, 548, 276});

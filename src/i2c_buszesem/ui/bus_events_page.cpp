@@ -3,6 +3,7 @@
 #include "i2c/colour.h"
 #include "i2c_buszesem/export_labels.h"
 #include "i2c/ui//bit_table.h"
+#include "i2c/ui/chart_table_link.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/colour_swatch.h"
 #include "i2c/ui/display_group.h"
@@ -207,6 +208,7 @@ void BusEventsPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
                       });
     table_ = new ui::BitTable({40, 80, 70, 190, 70}, tab);
     table_->setObjectName("lab_i2c_busz_tabla");
+    ui::linkChartAndTable(*chart_, *table_, {3, 1});
     const QStringList headings = {"Nr.", QString::fromUtf8("Idő (µs)"), QString::fromUtf8("Küldő"),
                                   QString::fromUtf8("Típus"), QString::fromUtf8("Ért.")};
     for (int c = 0; c < headings.size(); ++c) {

@@ -5,6 +5,7 @@
 #include "i2c/swatches.h"
 #include "i2c_meres/export_labels.h"
 #include "i2c/ui//bit_table.h"
+#include "i2c/ui/chart_table_link.h"
 #include "i2c/ui/breakdown_tabs.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/colour_swatch.h"
@@ -125,6 +126,7 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     ui::makeLabel(tr("A kiválasztott átvitel bitjei"), tab, 400, top, ui::LabelStyle::Bold);
     table_ = new ui::BitTable({40, 80, 190, 70}, tab);
     table_->setObjectName(stem + "tabla");
+    ui::linkChartAndTable(*chart_, *table_, {2, 1});
     const QStringList headings = {"Nr.", QString::fromUtf8("Idő (µs)"), QString::fromUtf8("Típus"),
                                   QString::fromUtf8("Ért.")};
     for (int c = 0; c < headings.size(); ++c) {

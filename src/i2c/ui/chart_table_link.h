@@ -1,0 +1,17 @@
+// Links a bit table to the chart it describes: selecting a row highlights its bit on the chart and
+// brings it into view; clicking a bit on the chart selects its row.
+#pragma once
+
+namespace i2c::ui {
+
+class BitTable;
+class SignalChart;
+
+struct TableColumns {
+    int type = 0;  // "Típus": the row's protocol element
+    int time = -1; // "Idő (µs)" where the table has one
+};
+
+void linkChartAndTable(SignalChart& chart, BitTable& table, TableColumns columns);
+
+} // namespace i2c::ui
