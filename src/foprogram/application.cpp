@@ -2,8 +2,6 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QLocale>
 
 #include <exception>
 
@@ -16,12 +14,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral("1.0"));
     setDesktopFileName(QStringLiteral("i2csim"));
     setFont(interfaceFont());
-    // Qt's own dialogs (files, printing) and buttons in Hungarian, from Debian's
-    // qt6-translations-l10n; without it they stay in English.
-    if (qtTranslation_.load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(&qtTranslation_);
-    }
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -5,7 +5,6 @@
 #include "i2c/ui/messages.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 namespace foprogram {
 
@@ -21,7 +20,6 @@ public:
 private:
     i2c::ui::BoxMessages boxes_;
     i2c::ui::Messages* errorSink_ = &boxes_;
-    QTranslator qtTranslation_;
 };
 
 // The interface font: Tahoma 8 point (11 pixels high), from the system or from the copy that

@@ -1,3 +1,4 @@
+#include <QSettings>
 #include "foprogram/environment.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,13 @@ Environment systemEnvironment(i2c::ui::Messages& messages) {
                               exeDir.filePath("../share/i2csim/inf")};
     env.manualFiles = {exeDir.filePath(manualFileName()), exeDir.filePath("../share/doc/i2csim/" + manualFileName())};
     env.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    // ~/.config/i2csim/i2csim.conf
+    env.language = QSettings(QStringLiteral("i2csim"), QStringLiteral("i2csim"))
+                       .value(QStringLiteral("language"), QStringLiteral("hu"))
+                       .toString();
+    env.saveLanguage = [](const QString& code) {
+        QSettings(QStringLiteral("i2csim"), QStringLiteral("i2csim")).setValue(QStringLiteral("language"), code);
+    };
     return env;
 }
 

@@ -21,6 +21,9 @@ struct Environment {
     // Where the user manual (PDF) may be, in order, and how a file is handed to its viewer.
     QStringList manualFiles;
     std::function<bool(const QUrl&)> openUrl;
+    // The interface language at start ("hu" or "en"), and where a choice from the menu is kept.
+    QString language = QStringLiteral("hu");
+    std::function<void(const QString&)> saveLanguage;
 };
 
 // The real screen and clock, and the description folders: "inf" under the working folder

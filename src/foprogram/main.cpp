@@ -1,14 +1,26 @@
 #include "foprogram/application.h"
+#include "foprogram/language.h"
 #include "foprogram/tform1.h"
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
 int main(int argc, char* argv[]) {
     foprogram::Application app(argc, argv);
+    const foprogram::StartOptions options = foprogram::startOptions(QCoreApplication::arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "i2csim: %s\n", options.error.toUtf8().constData());
+        return 2;
+    }
+    foprogram::Environment environment = foprogram::systemEnvironment(app.boxes());
+    // --lang chooses for this start only; the menu's choice is what is remembered.
+    if (options.language) {
+        environment.language = foprogram::codeOf(*options.language);
+    }
     std::unique_ptr<foprogram::TForm1> window;
     try {
-        window = std::make_unique<foprogram::TForm1>(foprogram::systemEnvironment(app.boxes()));
+        window = std::make_unique<foprogram::TForm1>(std::move(environment));
     } catch (const std::exception& error) {
         app.boxes().error(QString::fromUtf8(error.what()));
         return 1;
@@ -16,8 +28,8 @@ int main(int argc, char* argv[]) {
     app.boxes().setParent(window.get());
     window->show();
     // i2csim FILE opens a logic analyser's recording on the "Mérés" page.
-    if (argc > 1) {
-        window->openRecording(QString::fromLocal8Bit(argv[1]));
+    if (!options.file.isEmpty()) {
+        window->openRecording(options.file);
     }
     return foprogram::Application::exec();
 }

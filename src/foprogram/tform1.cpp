@@ -4,6 +4,7 @@
 #include "foprogram/description_texts.h"
 #include "foprogram/info_panel.h"
 #include "foprogram/init_drawings.h"
+#include "i2c/ui/text_translation.h"
 #include "i2c/colour.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/ui/qt_colour.h"
@@ -21,6 +22,7 @@
 #include "i2c/ui/chart_export.h"
 #include "i2c/ui/signal_chart.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDir>
@@ -98,9 +100,56 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     ido_kiirTimer();
     // 6. The first drawings come with the simulation pages, right after the first paint.
     clock_->start();
+    // 7. The language: Hungarian texts are the source, so only another language walks them.
+    setLanguage(languageOf(environment_.language).value_or(Language::Hungarian), false);
+    qApp->installEventFilter(this);
+}
+
+void TForm1::setLanguage(Language language, bool remember) {
+    language_.apply(language);
+    i2c::ui::retranslateTexts(*this);
+    for (QAction* a : findChildren<QAction*>()) {
+        if (a->isCheckable() && a->data().isValid()) {
+            a->setChecked(a->data().toString() == codeOf(language));
+        }
+    }
+    if (remember && environment_.saveLanguage) {
+        environment_.saveLanguage(codeOf(language));
+    }
+}
+
+void TForm1::translateBuilt(std::initializer_list<QWidget*> pages) {
+    if (language_.current() == Language::Hungarian) {
+        return;
+    }
+    for (QWidget* page : pages) {
+        i2c::ui::retranslateTexts(*page);
+    }
+}
+
+void TForm1::translateLater() {
+    if (language_.current() == Language::Hungarian || translationPending_) {
+        return;
+    }
+    translationPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        translationPending_ = false;
+        i2c::ui::retranslateTexts(*this);
+    });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        i2c::ui::retranslateTexts(*this);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // What a click or a key has made a page write appears translated.
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease) {
+        translateLater();
+    }
     const bool drawing = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
     if (watched == this && drawing && !simulationPagesBuilt_) {
         // The pages are built once the window has stopped drawing for a moment: its first
@@ -134,6 +183,7 @@ void TForm1::buildSimulationPages() {
     transactionResult_ = new i2c::advetszim::TransactionResultPages(
         pages_.masterSlaveTab, pages_.summaryTab, pages_.outcomeTab, *transactionSettings_, *this);
     initDrawings(*this);
+    translateBuilt({pages_.packetViews, pages_.transactionTabs});
     if (pendingSimulationText_) {
         showDescription(*pages_.simulationViewer, *pendingSimulationText_);
         pendingSimulationText_.reset();
@@ -200,6 +250,19 @@ void TForm1::buildMenu() {
     help->setObjectName("Sg1");
     addItem(help, "Sgmegnyitsa1", "Súgó megnyitása", &TForm1::Sgmegnyitsa1Click);
     addItem(help, "Nvjegy1", "Névjegy", &TForm1::Nvjegy1Click);
+    // Each language is named in its own words, so that either can be found from the other.
+    QMenu* languages = bar->addMenu(QStringLiteral("Nyelv / Language"));
+    languages->setObjectName("Nyelv1");
+    auto* group = new QActionGroup(languages);
+    for (const auto& [name, caption, language] : {std::tuple{"Magyar1", "Magyar", Language::Hungarian},
+                                                  std::tuple{"English1", "English", Language::English}}) {
+        QAction* action = languages->addAction(text(caption));
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setData(codeOf(language));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language = language] { setLanguage(language, true); });
+    }
 }
 
 void TForm1::buildStatusBar() {
@@ -270,6 +333,7 @@ i2c::idozites::TimingPage& TForm1::timingPage() {
     if (timingPage_ == nullptr) {
         timingPage_ = new i2c::idozites::TimingPage(pages_.timingSettings, pages_.timingChart, *this);
         showBuiltChildren({pages_.timingSettings, pages_.timingChart});
+        translateBuilt({pages_.timingSettings, pages_.timingChart});
     }
     return *timingPage_;
 }
@@ -279,6 +343,7 @@ i2c::buszesem::BusEventsPage& TForm1::busEventsPage() {
         busEventsPage_ = new i2c::buszesem::BusEventsPage(pages_.busSettings, pages_.busChart, *this,
                                                           *environment_.messages);
         showBuiltChildren({pages_.busSettings, pages_.busChart});
+        translateBuilt({pages_.busSettings, pages_.busChart});
     }
     return *busEventsPage_;
 }
@@ -288,6 +353,7 @@ i2c::meres::MeasurementPage& TForm1::measurementPage() {
         measurementPage_ = new i2c::meres::MeasurementPage(pages_.measurementChart, pages_.measurementElements,
                                                            pages_.measurementTiming, *this, *environment_.messages);
         showBuiltChildren({pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
+        translateBuilt({pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
     }
     return *measurementPage_;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foprogram/environment.h"
+#include "foprogram/language.h"
 #include "foprogram/rtf_parser.h"
 #include "foprogram/page_tree.h"
 #include "i2c/ui/chart_tools.h"
@@ -74,6 +75,10 @@ public:
     i2c::idozites::TimingPage& timingPage();
     i2c::buszesem::BusEventsPage& busEventsPage();
     i2c::meres::MeasurementPage& measurementPage();
+    // Switches every caption to the language at once, keeping what was set and run; `remember`
+    // keeps the choice in the user's settings for the next start.
+    void setLanguage(Language language, bool remember);
+    Language language() const { return language_.current(); }
     // Shows the "Mérés" page and starts reading the recording there.
     void openRecording(const QString& path);
 
@@ -98,6 +103,7 @@ protected:
     // A recording dropped on the window is opened on the "Mérés" page.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenu();
@@ -106,6 +112,10 @@ private:
     void loadStartDescriptions();
     // Pages added to a tab that is already on screen show their children by hand.
     static void showBuiltChildren(std::initializer_list<QWidget*> tabs);
+    // In English, the captions a page or a handler has just written in Hungarian are translated
+    // once the event that wrote them is over.
+    void translateLater();
+    void translateBuilt(std::initializer_list<QWidget*> pages);
 
     Environment environment_;
     PageTree pages_;
@@ -125,6 +135,8 @@ private:
     bool simulationPagesBuilt_ = false;
     QTimer* pageBuildTimer_ = nullptr;
     std::optional<RtfDocument> pendingSimulationText_;
+    LanguageSwitch language_;
+    bool translationPending_ = false;
     static constexpr int pageBuildPauseMs = 40;
 };
 

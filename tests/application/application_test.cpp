@@ -1,5 +1,6 @@
 // The application object keeps running when a handler throws, and shows the error's text.
 #include "foprogram/application.h"
+#include "foprogram/language.h"
 
 #include <QEvent>
 #include <QFont>
@@ -37,10 +38,39 @@ TEST(Application, ErrorEscapingAHandlerIsShownAndTheLoopGoesOn) {
     app->setErrorSink(&app->boxes());
 }
 
-TEST(Application, QtsOwnDialogsSpeakHungarian) {
+TEST(Application, QtsOwnDialogsSpeakTheInterfacesLanguage) {
+    foprogram::LanguageSwitch language;
     // Debian's qt6-translations-l10n is installed with the program.
+    language.apply(foprogram::Language::Hungarian);
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QString::fromUtf8("&Megnyitás"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Mégse"));
+    EXPECT_EQ(QCoreApplication::translate("i2csim", "Kilépés"), QString::fromUtf8("Kilépés"));
+    language.apply(foprogram::Language::English);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QString::fromUtf8("&Open"));
+    EXPECT_EQ(QCoreApplication::translate("i2csim", "Kilépés"), QString::fromUtf8("Exit"));
+}
+
+TEST(Application, TheCommandLineChoosesTheLanguageAndTheFile) {
+    struct Case {
+        QStringList arguments;
+        std::optional<foprogram::Language> language;
+        QString file;
+        bool error;
+    };
+    const Case cases[] = {
+        {{"i2csim"}, std::nullopt, "", false},
+        {{"i2csim", "--lang", "en"}, foprogram::Language::English, "", false},
+        {{"i2csim", "--lang=hu", "run.vcd"}, foprogram::Language::Hungarian, "run.vcd", false},
+        {{"i2csim", "run.vcd", "--lang", "en"}, foprogram::Language::English, "run.vcd", false},
+        {{"i2csim", "--lang", "de"}, std::nullopt, "", true},
+        {{"i2csim", "--lang"}, std::nullopt, "", true},
+    };
+    for (const Case& c : cases) {
+        const foprogram::StartOptions o = foprogram::startOptions(c.arguments);
+        EXPECT_EQ(o.language, c.language) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(o.file, c.file) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(!o.error.isEmpty(), c.error) << c.arguments.join(' ').toStdString();
+    }
 }
 
 TEST(Application, InterfaceFontIsElevenPixelsHigh) {

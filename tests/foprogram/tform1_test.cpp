@@ -98,7 +98,7 @@ TEST(TForm1, FrameTitleStatusAndMenus) {
     }
     EXPECT_EQ(captions.join("|"), QString::fromUtf8("Program kezelés|Mérés megnyitása…|Nyomtató beállításai|Kilépés|I2C "
                                                     "modul|Adatcsomag szimuláció|Adásvétel "
-                                                    "szimuláció|Súgó|Súgó megnyitása|Névjegy"));
+                                                    "szimuláció|Súgó|Súgó megnyitása|Névjegy|Nyelv / Language|Magyar|English"));
     auto* exit = f.form->findChild<QAction*>("Kilps1");
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -166,7 +166,7 @@ TEST(TForm1, BadDescriptionFilesWarnOnceAndStartNormally) {
         file.close();
         RecordedMessages messages;
         Environment env{&messages, [] { return QSize(1600, 1200); },
-                        [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); }, {dir.path()}, {}, {}};
+                        [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); }, {dir.path()}, {}, {}, QStringLiteral("hu"), {}};
         TForm1 form(env);
         EXPECT_EQ(messages.entries.size(), 1u);
         EXPECT_EQ(form.findChild<QTextEdit*>("lab_i2c_top_re")->toPlainText(),

@@ -1,0 +1,1127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
+<context>
+    <name>i2csim</name>
+    <message>
+        <source>Topológiai leírás</source>
+        <translation>Topology</translation>
+    </message>
+    <message>
+        <source>Adatcsomag szimuláció</source>
+        <translation>Packet simulation</translation>
+    </message>
+    <message>
+        <source>Adásvétel szimuláció</source>
+        <translation>Transaction simulation</translation>
+    </message>
+    <message>
+        <source>Időzítés</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>Busz események</source>
+        <translation>Bus events</translation>
+    </message>
+    <message>
+        <source>Mérés</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Jelalak és átvitelek</source>
+        <translation>Waveform and transfers</translation>
+    </message>
+    <message>
+        <source>Elemek</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <source>Üzemmód:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>a mért sebességből</source>
+        <translation>from the measured rate</translation>
+    </message>
+    <message>
+        <source>normál mód (Sm)</source>
+        <translation>standard mode (Sm)</translation>
+    </message>
+    <message>
+        <source>gyors mód (Fm)</source>
+        <translation>fast mode (Fm)</translation>
+    </message>
+    <message>
+        <source>gyors mód plussz (Fm+)</source>
+        <translation>fast mode plus (Fm+)</translation>
+    </message>
+    <message>
+        <source>nagysebességű mód (Hs)</source>
+        <translation>high-speed mode (Hs)</translation>
+    </message>
+    <message>
+        <source>ultragyors mód (UFm)</source>
+        <translation>ultra-fast mode (UFm)</translation>
+    </message>
+    <message>
+        <source>Paraméter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Jelentése</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>Legrosszabb</source>
+        <translation>Worst</translation>
+    </message>
+    <message>
+        <source>Határérték</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Ért.</source>
+        <translation>Val.</translation>
+    </message>
+    <message>
+        <source>A kiválasztott átvitel elemei (az első négy adatbájt)</source>
+        <translation>Elements of the chosen transfer (the first four data bytes)</translation>
+    </message>
+    <message>
+        <source>start feltétel</source>
+        <translation>START condition</translation>
+    </message>
+    <message>
+        <source>cím (W)</source>
+        <translation>address (W)</translation>
+    </message>
+    <message>
+        <source>adat (W)</source>
+        <translation>data (W)</translation>
+    </message>
+    <message>
+        <source>ismételt start</source>
+        <translation>repeated START</translation>
+    </message>
+    <message>
+        <source>cím (R)</source>
+        <translation>address (R)</translation>
+    </message>
+    <message>
+        <source>adat (R)</source>
+        <translation>data (R)</translation>
+    </message>
+    <message>
+        <source>stop feltétel</source>
+        <translation>STOP condition</translation>
+    </message>
+    <message>
+        <source>A stop feltétel: az órajel magas értéke alatt az adatvonal "0" szintről "1" szintre vált.</source>
+        <translation>The STOP condition: while the clock is high, the data line changes from "0" to "1".</translation>
+    </message>
+    <message>
+        <source>stop színminta</source>
+        <translation>STOP colour</translation>
+    </message>
+    <message>
+        <source>Adathossz:</source>
+        <translation>Data length:</translation>
+    </message>
+    <message>
+        <source>1. adat:</source>
+        <translation>Data 1:</translation>
+    </message>
+    <message>
+        <source>2. adat:</source>
+        <translation>Data 2:</translation>
+    </message>
+    <message>
+        <source>3. adat:</source>
+        <translation>Data 3:</translation>
+    </message>
+    <message>
+        <source>4. adat:</source>
+        <translation>Data 4:</translation>
+    </message>
+    <message>
+        <source>Nyugta:</source>
+        <translation>Acknowledge:</translation>
+    </message>
+    <message>
+        <source>Az adat bitjei bájtonként MSB...LSB sorrendben kerülnek átküldésre.</source>
+        <translation>The bits of each data byte are sent MSB...LSB.</translation>
+    </message>
+    <message>
+        <source>adat színminta</source>
+        <translation>data colour</translation>
+    </message>
+    <message>
+        <source>nyugta színminta</source>
+        <translation>acknowledge colour</translation>
+    </message>
+    <message>
+        <source>Célcím:</source>
+        <translation>Target address:</translation>
+    </message>
+    <message>
+        <source>Cím típusa</source>
+        <translation>Address type</translation>
+    </message>
+    <message>
+        <source>7 bit</source>
+        <translation>7 bit</translation>
+    </message>
+    <message>
+        <source>10 bit</source>
+        <translation>10 bit</translation>
+    </message>
+    <message>
+        <source>A cím típusától függően más a keret felépítése.</source>
+        <translation>The frame is built differently for each address type.</translation>
+    </message>
+    <message>
+        <source>R/W:</source>
+        <translation>R/W:</translation>
+    </message>
+    <message>
+        <source>Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)</source>
+        <translation>Sets the direction of the transfer. (W: write, R: read, as seen by the Master)</translation>
+    </message>
+    <message>
+        <source>Nyugtát mindig az aktuális foadó egység küld.</source>
+        <translation>The acknowledge is always sent by the current receiver.</translation>
+    </message>
+    <message>
+        <source>cím (R) színminta</source>
+        <translation>address (R) colour</translation>
+    </message>
+    <message>
+        <source>R/W színminta</source>
+        <translation>R/W colour</translation>
+    </message>
+    <message>
+        <source>ismételt start feltétel</source>
+        <translation>repeated START condition</translation>
+    </message>
+    <message>
+        <source>Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal "1" szintről "0" szintre vált. Ez a fajta start feltétel egy start és egy stop feltétel közt szerepel.</source>
+        <translation>The repeated START condition: while the clock is high, the data line changes from "1" to "0". This kind of START stands between a START and a STOP condition.</translation>
+    </message>
+    <message>
+        <source>ismételt start színminta</source>
+        <translation>repeated START colour</translation>
+    </message>
+    <message>
+        <source>cím (W) színminta</source>
+        <translation>address (W) colour</translation>
+    </message>
+    <message>
+        <source>A start feltétel: az órajel magas értéke alatt az adatvonal "1" szintről "0" szintre vált. Az adatok között ez azért nem fordulhat elő, mivel az adatoknak az órajel magas értéke alatt stabilnak kell lennie (nem válthat értéket).</source>
+        <translation>The START condition: while the clock is high, the data line changes from "1" to "0". This cannot happen among the data bits, since data must stay stable while the clock is high.</translation>
+    </message>
+    <message>
+        <source>start színminta</source>
+        <translation>START colour</translation>
+    </message>
+    <message>
+        <source>Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide egy VCD, sigrok (.sr) vagy CSV fájlt.</source>
+        <translation>No recording is open. Program → Open recording… (Ctrl+O), or drop a VCD, sigrok (.sr) or CSV file here.</translation>
+    </message>
+    <message>
+        <source>Megszakítás</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>SDA</source>
+        <translation>SDA</translation>
+    </message>
+    <message>
+        <source>SCL</source>
+        <translation>SCL</translation>
+    </message>
+    <message>
+        <source>Nézet másolása        </source>
+        <translation>Copy view        </translation>
+    </message>
+    <message>
+        <source>Nézet nyomtatása     </source>
+        <translation>Print view     </translation>
+    </message>
+    <message>
+        <source>Nézet mentése        </source>
+        <translation>Save view        </translation>
+    </message>
+    <message>
+        <source>Időtengely összenyomása: kétszer annyi idő látszik</source>
+        <translation>Compress the time axis: twice the time in view</translation>
+    </message>
+    <message>
+        <source>Időtengely nyújtása: fele annyi idő látszik, részletesebben</source>
+        <translation>Stretch the time axis: half the time in view, in more detail</translation>
+    </message>
+    <message>
+        <source>Átvitelek (idő, cím, R/W, bájtok, nyugták)</source>
+        <translation>Transfers (time, address, R/W, bytes, acknowledges)</translation>
+    </message>
+    <message>
+        <source>A kiválasztott átvitel bitjei</source>
+        <translation>Bits of the chosen transfer</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Idő (µs)</source>
+        <translation>Time (µs)</translation>
+    </message>
+    <message>
+        <source>Típus</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Esemény és beállítások</source>
+        <translation>Event and settings</translation>
+    </message>
+    <message>
+        <source>Jelalak és bittáblázat</source>
+        <translation>Waveform and bit table</translation>
+    </message>
+    <message>
+        <source>Az eszközök meghajtása (SDA, SCL) és a busz vonalai; az idő µs-ban</source>
+        <translation>What each device drives (SDA, SCL) and the bus lines; time in µs</translation>
+    </message>
+    <message>
+        <source>M1 SDA</source>
+        <translation>M1 SDA</translation>
+    </message>
+    <message>
+        <source>M1 SCL</source>
+        <translation>M1 SCL</translation>
+    </message>
+    <message>
+        <source>S1 SDA</source>
+        <translation>S1 SDA</translation>
+    </message>
+    <message>
+        <source>S1 SCL</source>
+        <translation>S1 SCL</translation>
+    </message>
+    <message>
+        <source>Küldő</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Színmagyarázat (SDA)</source>
+        <translation>Colour legend (SDA)</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>cím</source>
+        <translation>address</translation>
+    </message>
+    <message>
+        <source>adat</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>R/W</source>
+        <translation>R/W</translation>
+    </message>
+    <message>
+        <source>ACK/NACK</source>
+        <translation>ACK/NACK</translation>
+    </message>
+    <message>
+        <source>busz tétlen/vár</source>
+        <translation>bus idle/wait</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>Az SCL az órajel színével rajzolódik.</source>
+        <translation>SCL is drawn in the clock's colour.</translation>
+    </message>
+    <message>
+        <source>Esemény</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Órajel-nyújtás (clock stretching)</source>
+        <translation>Clock stretching</translation>
+    </message>
+    <message>
+        <source>Arbitráció két Master között</source>
+        <translation>Arbitration between two Masters</translation>
+    </message>
+    <message>
+        <source>Általános hívás (general call)</source>
+        <translation>General call</translation>
+    </message>
+    <message>
+        <source>START bájt</source>
+        <translation>START byte</translation>
+    </message>
+    <message>
+        <source>Belépés Hs-módba (mesterkód)</source>
+        <translation>Entering Hs mode (master code)</translation>
+    </message>
+    <message>
+        <source>Beragadt busz felszabadítása</source>
+        <translation>Clearing a stuck bus</translation>
+    </message>
+    <message>
+        <source>SMBus csomaghiba-kód (PEC)</source>
+        <translation>SMBus packet error code (PEC)</translation>
+    </message>
+    <message>
+        <source>Beállítások</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Cím (S1):</source>
+        <translation>Address (S1):</translation>
+    </message>
+    <message>
+        <source>Az adatbájtok száma</source>
+        <translation>The number of data bytes</translation>
+    </message>
+    <message>
+        <source>1. adatbájt (decimális)</source>
+        <translation>Data byte 1 (decimal)</translation>
+    </message>
+    <message>
+        <source>2. adatbájt (decimális)</source>
+        <translation>Data byte 2 (decimal)</translation>
+    </message>
+    <message>
+        <source>3. adatbájt (decimális)</source>
+        <translation>Data byte 3 (decimal)</translation>
+    </message>
+    <message>
+        <source>4. adatbájt (decimális)</source>
+        <translation>Data byte 4 (decimal)</translation>
+    </message>
+    <message>
+        <source>Adatbájtok (db, értékek):</source>
+        <translation>Data bytes (count, values):</translation>
+    </message>
+    <message>
+        <source>Sebesség (bit/s):</source>
+        <translation>Rate (bit/s):</translation>
+    </message>
+    <message>
+        <source>Nyújtás hossza (µs):</source>
+        <translation>Stretch length (µs):</translation>
+    </message>
+    <message>
+        <source>0: a cím nyugtázása után; 1–4: az adott adatbájt után</source>
+        <translation>0: after the address is acknowledged; 1–4: after that data byte</translation>
+    </message>
+    <message>
+        <source>Nyújtás a bájt után (0 = cím):</source>
+        <translation>Stretch after byte (0 = address):</translation>
+    </message>
+    <message>
+        <source>Cím (S2):</source>
+        <translation>Address (S2):</translation>
+    </message>
+    <message>
+        <source>M2 adatbájtjai (db, értékek):</source>
+        <translation>M2 data bytes (count, values):</translation>
+    </message>
+    <message>
+        <source>M2 sebessége (bit/s):</source>
+        <translation>M2 rate (bit/s):</translation>
+    </message>
+    <message>
+        <source>Második bájt:</source>
+        <translation>Second byte:</translation>
+    </message>
+    <message>
+        <source>A 0000 1XXX mesterkód XXX része</source>
+        <translation>The XXX part of the master code 0000 1XXX</translation>
+    </message>
+    <message>
+        <source>Mesterkód (XXX, 0–7):</source>
+        <translation>Master code (XXX, 0–7):</translation>
+    </message>
+    <message>
+        <source>Hs-sebesség (bit/s):</source>
+        <translation>Hs rate (bit/s):</translation>
+    </message>
+    <message>
+        <source>Beragadt bitek száma:</source>
+        <translation>Stuck bits:</translation>
+    </message>
+    <message>
+        <source>Szimuláció</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Az események leírása</source>
+        <translation>About the events</translation>
+    </message>
+    <message>
+        <source>Jelalak és ellenőrzés</source>
+        <translation>Waveform and check</translation>
+    </message>
+    <message>
+        <source>Egy rövid átvitel valós időzítéssel: START, cím (55h, W), ACK, adat (A5h), ACK, STOP, majd a következő START</source>
+        <translation>A short transfer with real timing: START, address (55h, W), ACK, data (A5h), ACK, STOP, then the next START</translation>
+    </message>
+    <message>
+        <source>SDA
+(V)</source>
+        <translation>SDA
+(V)</translation>
+    </message>
+    <message>
+        <source>SCL
+(V)</source>
+        <translation>SCL
+(V)</translation>
+    </message>
+    <message>
+        <source>Szaggatott vonalak sávonként felülről: VDD, VIH = 0,7 · VDD, VIL = 0,3 · VDD. A méretvonalak a paraméterek egy-egy előfordulását mutatják, a hibásakat pirossal; a hibák teljes listája a táblázat alatt áll. A tSU;STA ismételt START nélkül nem mérhető; ez az átvitel nem tartalmaz ismételt STARTot.</source>
+        <translation>Dashed lines in each lane from the top: VDD, VIH = 0.7 · VDD, VIL = 0.3 · VDD. The dimension lines show one occurrence of each parameter, failing ones in red; the full list of failures is below the table. tSU;STA cannot be measured without a repeated START; this transfer has none.</translation>
+    </message>
+    <message>
+        <source>Nincs időzítési hiba.</source>
+        <translation>No timing violation.</translation>
+    </message>
+    <message>
+        <source>Busz beállításai</source>
+        <translation>Bus settings</translation>
+    </message>
+    <message>
+        <source>Üzemmód</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>normál mód (Sm), legfeljebb 100 kHz</source>
+        <translation>standard mode (Sm), up to 100 kHz</translation>
+    </message>
+    <message>
+        <source>gyors mód (Fm), legfeljebb 400 kHz</source>
+        <translation>fast mode (Fm), up to 400 kHz</translation>
+    </message>
+    <message>
+        <source>gyors mód plussz (Fm+), legfeljebb 1 MHz</source>
+        <translation>fast mode plus (Fm+), up to 1 MHz</translation>
+    </message>
+    <message>
+        <source>nagysebességű mód (Hs), legfeljebb 3,4 MHz</source>
+        <translation>high-speed mode (Hs), up to 3.4 MHz</translation>
+    </message>
+    <message>
+        <source>ultragyors mód (UFm), legfeljebb 5 MHz</source>
+        <translation>ultra-fast mode (UFm), up to 5 MHz</translation>
+    </message>
+    <message>
+        <source>Adatátviteli sebesség:</source>
+        <translation>Bit rate:</translation>
+    </message>
+    <message>
+        <source>bps</source>
+        <translation>bps</translation>
+    </message>
+    <message>
+        <source>Tápfeszültség (VDD):</source>
+        <translation>Supply voltage (VDD):</translation>
+    </message>
+    <message>
+        <source>Felhúzó ellenállás (Rp):</source>
+        <translation>Pull-up resistor (Rp):</translation>
+    </message>
+    <message>
+        <source>Busz kapacitás (Cb):</source>
+        <translation>Bus capacitance (Cb):</translation>
+    </message>
+    <message>
+        <source>Nyelőáram (IOL):</source>
+        <translation>Sink current (IOL):</translation>
+    </message>
+    <message>
+        <source>Az E12 sor legnagyobb ellenállása, amely Rp(min) és Rp(max) közé esik</source>
+        <translation>The largest E12 resistor between Rp(min) and Rp(max)</translation>
+    </message>
+    <message>
+        <source>Javasolt Rp</source>
+        <translation>Suggested Rp</translation>
+    </message>
+    <message>
+        <source>Felhúzó ellenállás méretezése</source>
+        <translation>Sizing the pull-up resistor</translation>
+    </message>
+    <message>
+        <source>Rp(min) = (VDD − VOL) / IOL:</source>
+        <translation>Rp(min) = (VDD − VOL) / IOL:</translation>
+    </message>
+    <message>
+        <source>Rp(max) = tr(max) / (0,8473 · Cb):</source>
+        <translation>Rp(max) = tr(max) / (0.8473 · Cb):</translation>
+    </message>
+    <message>
+        <source>tr = 0,8473 · Rp · Cb:</source>
+        <translation>tr = 0.8473 · Rp · Cb:</translation>
+    </message>
+    <message>
+        <source>tf = 0,4 · VDD · Cb / IOL:</source>
+        <translation>tf = 0.4 · VDD · Cb / IOL:</translation>
+    </message>
+    <message>
+        <source>VIL / VIH / VOL:</source>
+        <translation>VIL / VIH / VOL:</translation>
+    </message>
+    <message>
+        <source>Az üzemmódok időzítési határai (I2C-busz specifikáció, UM10204)</source>
+        <translation>Timing limits of the modes (I2C-bus specification, UM10204)</translation>
+    </message>
+    <message>
+        <source>Sm</source>
+        <translation>Sm</translation>
+    </message>
+    <message>
+        <source>Fm</source>
+        <translation>Fm</translation>
+    </message>
+    <message>
+        <source>Fm+</source>
+        <translation>Fm+</translation>
+    </message>
+    <message>
+        <source>Hs</source>
+        <translation>Hs</translation>
+    </message>
+    <message>
+        <source>UFm</source>
+        <translation>UFm</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>pF</source>
+        <translation>pF</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Szimuláció leírása</source>
+        <translation>About the simulation</translation>
+    </message>
+    <message>
+        <source>Master beállításai</source>
+        <translation>Master settings</translation>
+    </message>
+    <message>
+        <source>Slave beállításai</source>
+        <translation>Slave settings</translation>
+    </message>
+    <message>
+        <source>Master/Slave viszony</source>
+        <translation>Master/Slave relation</translation>
+    </message>
+    <message>
+        <source>Adatkommunikáció összefoglalása</source>
+        <translation>Communication summary</translation>
+    </message>
+    <message>
+        <source>Adatkommunikáció eredménye</source>
+        <translation>Communication result</translation>
+    </message>
+    <message>
+        <source>Adatmennyiségek</source>
+        <translation>Amounts of data</translation>
+    </message>
+    <message>
+        <source>Master-&gt;Slave</source>
+        <translation>Master-&gt;Slave</translation>
+    </message>
+    <message>
+        <source>Slave-&gt;Master</source>
+        <translation>Slave-&gt;Master</translation>
+    </message>
+    <message>
+        <source>Master küldendő (cél):</source>
+        <translation>Master to send (target):</translation>
+    </message>
+    <message>
+        <source>Slave vételi (cél):</source>
+        <translation>Slave to receive (target):</translation>
+    </message>
+    <message>
+        <source>Eltérés (valós-cél):</source>
+        <translation>Difference (actual-target):</translation>
+    </message>
+    <message>
+        <source>Valós továbbított:</source>
+        <translation>Actually sent:</translation>
+    </message>
+    <message>
+        <source>Slave küldendő (cél):</source>
+        <translation>Slave to send (target):</translation>
+    </message>
+    <message>
+        <source>Master vételi (cél):</source>
+        <translation>Master to receive (target):</translation>
+    </message>
+    <message>
+        <source>Adatvonalon átküldött adatok</source>
+        <translation>Data sent on the data line</translation>
+    </message>
+    <message>
+        <source>Adatvonal állapotok összefoglalása</source>
+        <translation>Summary of the data line states</translation>
+    </message>
+    <message>
+        <source>Adatvonal állapota (SDA)</source>
+        <translation>Data line state (SDA)</translation>
+    </message>
+    <message>
+        <source>Órajel (SCL)</source>
+        <translation>Clock (SCL)</translation>
+    </message>
+    <message>
+        <source>Mintavétel</source>
+        <translation>Sampling</translation>
+    </message>
+    <message>
+        <source>Master adatvonal meghajtása</source>
+        <translation>Master drives the data line</translation>
+    </message>
+    <message>
+        <source>Slave adatvonal meghajtása</source>
+        <translation>Slave drives the data line</translation>
+    </message>
+    <message>
+        <source>Színmagyarázat</source>
+        <translation>Colour legend</translation>
+    </message>
+    <message>
+        <source>Szimulációs folyamat elindítása</source>
+        <translation>Start the simulation</translation>
+    </message>
+    <message>
+        <source>     Szimuláció            </source>
+        <translation>     Simulate            </translation>
+    </message>
+    <message>
+        <source>1. lap</source>
+        <translation>Page 1</translation>
+    </message>
+    <message>
+        <source>2. lap</source>
+        <translation>Page 2</translation>
+    </message>
+    <message>
+        <source>Slave egység beállításai</source>
+        <translation>Slave unit settings</translation>
+    </message>
+    <message>
+        <source>Kommunikáció általános beállításai:</source>
+        <translation>General communication settings:</translation>
+    </message>
+    <message>
+        <source>A Slave egység nem kezdeményezhet sem adást, sem vételt, erre csak a Master egységnek van meg a jogosultsága. A Slave egység csak a Master egység által kezdeményezett irányú kommunikációt szolgálhatja ki.</source>
+        <translation>The Slave unit can start neither sending nor receiving; only the Master unit may. The Slave unit can only serve the communication in the direction the Master unit started.</translation>
+    </message>
+    <message>
+        <source>Címbeállítások:</source>
+        <translation>Address settings:</translation>
+    </message>
+    <message>
+        <source>Saját cím:</source>
+        <translation>Own address:</translation>
+    </message>
+    <message>
+        <source>MSB</source>
+        <translation>MSB</translation>
+    </message>
+    <message>
+        <source>LSB</source>
+        <translation>LSB</translation>
+    </message>
+    <message>
+        <source>DEC</source>
+        <translation>DEC</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>BIN</source>
+        <translation>BIN</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Küldendő adatok:</source>
+        <translation>Data to send:</translation>
+    </message>
+    <message>
+        <source>Adatküldés tiltott!</source>
+        <translation>Sending is disabled!</translation>
+    </message>
+    <message>
+        <source>Az adathossz nem része a protokollnak, mivel korlátlan számú adat küldhető egy adásvétel során. Így az adathossz beállítás csak egy szimulációs korlátozás az egyszerű megértés érdekében.</source>
+        <translation>The data length is not part of the protocol, since any number of bytes can be sent in one transaction. The data length setting is only a limit of the simulation, to keep it easy to follow.</translation>
+    </message>
+    <message>
+        <source>Vételi adatok:</source>
+        <translation>Data to receive:</translation>
+    </message>
+    <message>
+        <source>Adatvétel tiltott!</source>
+        <translation>Receiving is disabled!</translation>
+    </message>
+    <message>
+        <source>NACK jel generálás</source>
+        <translation>Generate NACK</translation>
+    </message>
+    <message>
+        <source>Ennyi darab vett bájt után a Slave egység NACK jelet küld, és az adatátvitel megszakad.</source>
+        <translation>After this many received bytes the Slave unit sends NACK, and the transfer stops.</translation>
+    </message>
+    <message>
+        <source>A NACK jel generálásának akkor van jelentősége, ha fix méretű adatcsomagokról van szó. Ha az adatcsomag mérete változik, akkor érdemesebb kikapcsolni. Ekkor a Slave minden méretű adatcsomag kezelésére alkalmassá válik (megfelelő programozás esetén).</source>
+        <translation>Generating NACK matters for packets of a fixed size. If the packet size varies, it is better switched off; the Slave can then handle packets of any size (when programmed accordingly).</translation>
+    </message>
+    <message>
+        <source>Master egység beállításai</source>
+        <translation>Master unit settings</translation>
+    </message>
+    <message>
+        <source>Adatátviteli beállítások:</source>
+        <translation>Transfer settings:</translation>
+    </message>
+    <message>
+        <source>Leggyakrabban használt adatátviteli sebességek</source>
+        <translation>The most common bit rates</translation>
+    </message>
+    <message>
+        <source>10 000 bps (normál mód)</source>
+        <translation>10 000 bps (standard mode)</translation>
+    </message>
+    <message>
+        <source>50 000 bps  (normál mód)</source>
+        <translation>50 000 bps  (standard mode)</translation>
+    </message>
+    <message>
+        <source>100 000 bps (normál mód)</source>
+        <translation>100 000 bps (standard mode)</translation>
+    </message>
+    <message>
+        <source>400 000 bps (gyors mód)</source>
+        <translation>400 000 bps (fast mode)</translation>
+    </message>
+    <message>
+        <source>1 000 000 bps (gyors mód plussz)</source>
+        <translation>1 000 000 bps (fast mode plus)</translation>
+    </message>
+    <message>
+        <source>3 400 000 bps (nagysebességű mód)</source>
+        <translation>3 400 000 bps (high-speed mode)</translation>
+    </message>
+    <message>
+        <source>Üzemmódok értelmezése:</source>
+        <translation>The modes:</translation>
+    </message>
+    <message>
+        <source>0-100kbps: normál mód</source>
+        <translation>0-100kbps: standard mode</translation>
+    </message>
+    <message>
+        <source>0-400kbps: gyors mód</source>
+        <translation>0-400kbps: fast mode</translation>
+    </message>
+    <message>
+        <source>0-1Mbps: gyors mód plussz</source>
+        <translation>0-1Mbps: fast mode plus</translation>
+    </message>
+    <message>
+        <source>0-3,4Mbps: nagysebességű mód</source>
+        <translation>0-3.4Mbps: high-speed mode</translation>
+    </message>
+    <message>
+        <source>Időzítés:</source>
+        <translation>Timing:</translation>
+    </message>
+    <message>
+        <source>valós időzítés</source>
+        <translation>real timing</translation>
+    </message>
+    <message>
+        <source>Bejelölve a futás a sebességhez tartozó üzemmód időzítésével készül: az SCL alacsony és magas ideje a mód tLOW : tHIGH minimumainak arányában osztja fel a periódust, az SDA tHD;DAT idővel az SCL lefutása után változik, az élek véges meredekségűek. Kikapcsolva az idealizált rajz készül (egy bit 2T, 50 % kitöltés, függőleges élek). Az időzítés ellenőrzése mindkét esetben az eredmény „Időzítés” lapján olvasható.</source>
+        <translation>When checked, the run uses the timing of the rate's mode: SCL low and high share the period in the ratio of the mode's tLOW : tHIGH minimums, SDA changes tHD;DAT after SCL falls, and edges have finite slopes. Unchecked, the idealised drawing is made (one bit is 2T, 50 % duty, vertical edges). Either way, the timing check is on the result's "Timing" tab.</translation>
+    </message>
+    <message>
+        <source>Adatküldés</source>
+        <translation>Data transfer</translation>
+    </message>
+    <message>
+        <source>adás</source>
+        <translation>send</translation>
+    </message>
+    <message>
+        <source>vétel</source>
+        <translation>receive</translation>
+    </message>
+    <message>
+        <source>adás és vétel</source>
+        <translation>send and receive</translation>
+    </message>
+    <message>
+        <source>Adás, vétel sorrend</source>
+        <translation>Send/receive order</translation>
+    </message>
+    <message>
+        <source>adás, vétel</source>
+        <translation>send, receive</translation>
+    </message>
+    <message>
+        <source>vétel, adás</source>
+        <translation>receive, send</translation>
+    </message>
+    <message>
+        <source>Ennyi darab vett bájt után a Master egység NACK jelet fog generálni és a további adás megszakad.</source>
+        <translation>After this many received bytes the Master unit generates NACK and the transfer stops.</translation>
+    </message>
+    <message>
+        <source>A NACK jel generálás Master egység adatvétele esetén kötelező.</source>
+        <translation>Generating NACK is mandatory when the Master unit receives.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Egyszerűsített nézet</source>
+        <translation>Simplified view</translation>
+    </message>
+    <message>
+        <source>Összetett nézet</source>
+        <translation>Composite view</translation>
+    </message>
+    <message>
+        <source>Adatcsomag beállításai</source>
+        <translation>Packet settings</translation>
+    </message>
+    <message>
+        <source>Összeállított adatcsomag</source>
+        <translation>Assembled packet</translation>
+    </message>
+    <message>
+        <source>Grafikon</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Adatcsomag tartalma</source>
+        <translation>Packet contents</translation>
+    </message>
+    <message>
+        <source>Adatcsomag típusa</source>
+        <translation>Packet type</translation>
+    </message>
+    <message>
+        <source>Master adó (cím 7 bit)</source>
+        <translation>Master transmitter (7-bit address)</translation>
+    </message>
+    <message>
+        <source>Master vevő (cím 7 bit)</source>
+        <translation>Master receiver (7-bit address)</translation>
+    </message>
+    <message>
+        <source>Master adó/vevő (cím 7 bit)</source>
+        <translation>Master transmitter/receiver (7-bit address)</translation>
+    </message>
+    <message>
+        <source>Master adó (cím 10 bit)</source>
+        <translation>Master transmitter (10-bit address)</translation>
+    </message>
+    <message>
+        <source>Master vevő (cím 10 bit)</source>
+        <translation>Master receiver (10-bit address)</translation>
+    </message>
+    <message>
+        <source>Master adó/vevő (cím 10 bit)</source>
+        <translation>Master transmitter/receiver (10-bit address)</translation>
+    </message>
+    <message>
+        <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+        <translation>By the design of the I2C protocol, any number of data bytes can be sent in one frame. This packet always sends 2 data bytes.</translation>
+    </message>
+    <message>
+        <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájtot küldhet a Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+        <translation>By the design of the I2C protocol, the Slave unit can send any number of data bytes in one frame. This packet always sends 2 data bytes.</translation>
+    </message>
+    <message>
+        <source>Küldendő adat:</source>
+        <translation>Data to send:</translation>
+    </message>
+    <message>
+        <source>Vételi adat:</source>
+        <translation>Data to receive:</translation>
+    </message>
+    <message>
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message>
+        <source>NACK</source>
+        <translation>NACK</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Kérem válasszon egyet az alábbiak közül:</source>
+        <translation>Please choose one of these:</translation>
+    </message>
+    <message>
+        <source>I2C adatcsomag felépítése</source>
+        <translation>How an I2C packet is built</translation>
+    </message>
+    <message>
+        <source>I2C adatátvitel beállítása</source>
+        <translation>Setting up an I2C transfer</translation>
+    </message>
+    <message>
+        <source>I2C időzítés, felhúzó ellenállás</source>
+        <translation>I2C timing, pull-up resistor</translation>
+    </message>
+    <message>
+        <source>I2C megosztott busz, események</source>
+        <translation>The shared I2C bus, events</translation>
+    </message>
+    <message>
+        <source>A kiválasztott elem leírása</source>
+        <translation>About the chosen item</translation>
+    </message>
+    <message>
+        <source>Program kezelés</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Mérés megnyitása…</source>
+        <translation>Open recording…</translation>
+    </message>
+    <message>
+        <source>Nyomtató beállításai</source>
+        <translation>Printer settings</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>I2C modul</source>
+        <translation>I2C module</translation>
+    </message>
+    <message>
+        <source>Súgó</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Súgó megnyitása</source>
+        <translation>Open the manual</translation>
+    </message>
+    <message>
+        <source>Névjegy</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Egy Slave a kiválasztott bájt nyugtázása után tovább tartja alacsonyan az SCL-t, mert még nem kész a következőre. A Master elengedi az SCL-t, de vár, amíg a vonal magas lesz.</source>
+        <translation>After acknowledging the chosen byte, a Slave keeps SCL low, because it is not ready for the next one. The Master releases SCL but waits until the line is high.</translation>
+    </message>
+    <message>
+        <source>Két Master egyszerre kezd, saját címmel, adatokkal és sebességgel. Az SCL közös (órajel-szinkronizáció), az SDA-n bitenként dől el, ki nyer: aki 1-et küld és 0-t olvas, kiesik.</source>
+        <translation>Two Masters start at once, each with its own address, data and rate. SCL is shared (clock synchronisation); on SDA each bit decides who wins: whoever sends 1 and reads 0 drops out.</translation>
+    </message>
+    <message>
+        <source>A 0-s cím írással minden eszközt megszólít. A második bájt mondja meg, mit tegyenek: 06h alaphelyzet és cím betöltése, 04h csak a cím betöltése.</source>
+        <translation>Address 0 with write calls every device. The second byte says what to do: 06h reset and load the address, 04h only load the address.</translation>
+    </message>
+    <message>
+        <source>A 0000 0001 bájt lassú, szoftveres figyelésű eszközöknek jelzi az átvitel kezdetét. Senki sem nyugtázza, ismételt START és a rendes átvitel követi.</source>
+        <translation>The byte 0000 0001 tells slow, software-polled devices that a transfer begins. Nobody acknowledges it; a repeated START and the normal transfer follow.</translation>
+    </message>
+    <message>
+        <source>Gyors módban a 0000 1XXX mesterkód jelzi a Hs-módba lépést; nem nyugtázza senki. Az ismételt START-tól az átvitel Hs-sebességgel folyik.</source>
+        <translation>In fast mode the master code 0000 1XXX announces Hs mode; nobody acknowledges it. From the repeated START on, the transfer runs at the Hs rate.</translation>
+    </message>
+    <message>
+        <source>Egy Slave egy félbeszakadt átvitelből még alacsonyan tartja az SDA-t. A Master legfeljebb kilenc SCL-impulzussal kilépteti, majd START és STOP következik.</source>
+        <translation>A Slave still holds SDA low from an interrupted transfer. The Master clocks it out with at most nine SCL pulses, then START and STOP follow.</translation>
+    </message>
+    <message>
+        <source>SMBus írás, amelynek utolsó bájtja a csomaghiba-kód: CRC-8 a címbájton és minden adatbájton. A vevő ugyanígy számol, és összeveti.</source>
+        <translation>An SMBus write whose last byte is the packet error code: CRC-8 over the address byte and every data byte. The receiver computes the same and compares.</translation>
+    </message>
+    <message>
+        <source>Az időzítés megfelel a normál mód (Sm) előírásainak.</source>
+        <translation>The timing meets the requirements of standard mode (Sm).</translation>
+    </message>
+    <message>
+        <source>Az időzítés megfelel a gyors mód (Fm) előírásainak.</source>
+        <translation>The timing meets the requirements of fast mode (Fm).</translation>
+    </message>
+    <message>
+        <source>Az időzítés megfelel a gyors mód plussz (Fm+) előírásainak.</source>
+        <translation>The timing meets the requirements of fast mode plus (Fm+).</translation>
+    </message>
+    <message>
+        <source>Az időzítés megfelel a nagysebességű mód (Hs) előírásainak.</source>
+        <translation>The timing meets the requirements of high-speed mode (Hs).</translation>
+    </message>
+    <message>
+        <source>Az időzítés megfelel az ultragyors mód (UFm) előírásainak.</source>
+        <translation>The timing meets the requirements of ultra-fast mode (UFm).</translation>
+    </message>
+    <message>
+        <source>ZELK LAB4T2-I2C</source>
+        <translation>ZELK LAB4T2-I2C</translation>
+    </message>
+    <message>
+        <source>V1.0</source>
+        <translation>V1.0</translation>
+    </message>
+    <message>
+        <source>Nyelv / Language</source>
+        <translation>Nyelv / Language</translation>
+    </message>
+    <message>
+        <source>Magyar</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+</context>
+</TS>
