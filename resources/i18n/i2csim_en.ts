@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>start feltétel</source>
-        <translation>START condition</translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>cím (W)</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>stop feltétel</source>
-        <translation>STOP condition</translation>
+        <translation>STOP</translation>
     </message>
     <message>
         <source>A stop feltétel: az órajel magas értéke alatt az adatvonal "0" szintről "1" szintre vált.</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Küldő</source>
-        <translation>Sender</translation>
+        <translation>By</translation>
     </message>
     <message>
         <source>Színmagyarázat (SDA)</source>
@@ -657,15 +657,15 @@
     </message>
     <message>
         <source>Master küldendő (cél):</source>
-        <translation>Master to send (target):</translation>
+        <translation>Master sends (goal):</translation>
     </message>
     <message>
         <source>Slave vételi (cél):</source>
-        <translation>Slave to receive (target):</translation>
+        <translation>Slave gets (goal):</translation>
     </message>
     <message>
         <source>Eltérés (valós-cél):</source>
-        <translation>Difference (actual-target):</translation>
+        <translation>Difference:</translation>
     </message>
     <message>
         <source>Valós továbbított:</source>
@@ -673,11 +673,11 @@
     </message>
     <message>
         <source>Slave küldendő (cél):</source>
-        <translation>Slave to send (target):</translation>
+        <translation>Slave sends (goal):</translation>
     </message>
     <message>
         <source>Master vételi (cél):</source>
-        <translation>Master to receive (target):</translation>
+        <translation>Master gets (goal):</translation>
     </message>
     <message>
         <source>Adatvonalon átküldött adatok</source>

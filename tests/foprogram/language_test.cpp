@@ -71,7 +71,7 @@ TEST(EnglishInterface, SwitchingIsImmediateKeepsTheSettingsAndComesBackWhole) {
     EXPECT_EQ(f.find<QAction>("Kilps1")->text(), "Exit");
     EXPECT_EQ(f.find<QTabWidget>("lab_i2c_pc")->tabText(2), "Transaction simulation");
     EXPECT_EQ(f.find<QPushButton>("lab_i2c_avsz_szim")->text(), "     Simulate            ");
-    EXPECT_EQ(f.find<QTabWidget>("lab_i2c_avsz_eredmeny_pc")->tabText(0), "START condition");
+    EXPECT_EQ(f.find<QTabWidget>("lab_i2c_avsz_eredmeny_pc")->tabText(0), "START");
     EXPECT_EQ(rate->value(), 400000);
     EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(0, 2), "Type");
 

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -97,6 +99,21 @@ std::vector<Caption> allCaptions(QWidget& root) {
     return out;
 }
 
+// A caption placed in pixels (no layout, one line) widens to hold a longer translation.
+void makeRoom(QObject* owner) {
+    auto* w = qobject_cast<QWidget*>(owner);
+    auto* label = qobject_cast<QLabel*>(owner);
+    const bool oneLine = (label != nullptr && !label->wordWrap()) || qobject_cast<QCheckBox*>(owner) != nullptr ||
+                         qobject_cast<QRadioButton*>(owner) != nullptr;
+    if (w == nullptr || !oneLine || (w->parentWidget() != nullptr && w->parentWidget()->layout() != nullptr)) {
+        return;
+    }
+    const int needed = w->sizeHint().width();
+    if (needed > w->width()) {
+        w->resize(needed, w->height());
+    }
+}
+
 QByteArray sourceKey(const QByteArray& key) { return "i2csimSource_" + key; }
 QByteArray shownKey(const QByteArray& key) { return "i2csimShown_" + key; }
 
@@ -130,6 +147,7 @@ void retranslateTexts(QWidget& root) {
         c.owner->setProperty(shownKey(c.key).constData(), text);
         if (text != c.get()) {
             c.set(text);
+            makeRoom(c.owner);
         }
     }
 }
