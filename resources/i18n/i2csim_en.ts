@@ -1123,5 +1123,465 @@
         <source>English</source>
         <translation>English</translation>
     </message>
+    <message>
+        <source>nyugtázó bit</source>
+        <translation>acknowledge bit</translation>
+    </message>
+    <message>
+        <source>fix bit</source>
+        <translation>fixed bit</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>a címbájt</source>
+        <translation>the address byte</translation>
+    </message>
+    <message>
+        <source>Cím (W) nyugtázás megfelelő, Slave egység válaszolt.</source>
+        <translation>Address (W) acknowledged, the Slave unit answered.</translation>
+    </message>
+    <message>
+        <source>HIBA! Cím (W) nyugtázás nem megfelelő, Slave egység nem válaszolt.</source>
+        <translation>ERROR! Address (W) not acknowledged, the Slave unit did not answer.</translation>
+    </message>
+    <message>
+        <source>Cím (W) 1. bájt nyugtázás megfelelő, Slave egység válaszolt. (De még nem teljes a cím.)</source>
+        <translation>Address (W) byte 1 acknowledged, the Slave unit answered. (The address is not complete yet.)</translation>
+    </message>
+    <message>
+        <source>HIBA! Cím (W) 1. bájt nyugtázás nem megfelelő, Slave egység nem válaszolt.</source>
+        <translation>ERROR! Address (W) byte 1 not acknowledged, the Slave unit did not answer.</translation>
+    </message>
+    <message>
+        <source>Cím (R) nyugtázás megfelelő, Slave egység válaszolt.</source>
+        <translation>Address (R) acknowledged, the Slave unit answered.</translation>
+    </message>
+    <message>
+        <source>HIBA! Cím (R) nyugtázás nem megfelelő, Slave egység nem válaszolt.</source>
+        <translation>ERROR! Address (R) not acknowledged, the Slave unit did not answer.</translation>
+    </message>
+    <message>
+        <source>A Master egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel a Slave egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
+        <translation>The Master unit could not send the amount of data set, because the Slave unit sent NACK and so ended the communication. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
+    </message>
+    <message>
+        <source>A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretet volna. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
+        <translation>The Master unit sent less data than the Slave unit wanted to receive. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
+    </message>
+    <message>
+        <source>HIBA! A Slave egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel a Master egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Így a kommunikáció során adatvesztés történt, tehát az adatkommunikáció sikertelen volt.</source>
+        <translation>ERROR! The Slave unit could not send the amount of data set, because the Master unit sent NACK and so ended the communication. Data was lost, so the communication failed.</translation>
+    </message>
+    <message>
+        <source>HIBA! A Master egység több adatot vett, mint a Slave egység küldött. Így a busz tétlen jelet vette a Master egység. Az adatkommunikáció során így olyan adatot vett a Master egység, melyet nem is küldött a Slave egység, tehát a kommunikáció sikertelen volt.</source>
+        <translation>ERROR! The Master unit received more data than the Slave unit sent, so it read the idle bus. It received data the Slave unit never sent, so the communication failed.</translation>
+    </message>
+    <message>
+        <source>SCL órajel frekvenciája</source>
+        <translation>SCL clock frequency</translation>
+    </message>
+    <message>
+        <source>START tartási ideje</source>
+        <translation>hold time of START</translation>
+    </message>
+    <message>
+        <source>SCL alacsony ideje</source>
+        <translation>SCL low time</translation>
+    </message>
+    <message>
+        <source>SCL magas ideje</source>
+        <translation>SCL high time</translation>
+    </message>
+    <message>
+        <source>ismételt START előkészítése</source>
+        <translation>set-up of a repeated START</translation>
+    </message>
+    <message>
+        <source>adattartási idő</source>
+        <translation>data hold time</translation>
+    </message>
+    <message>
+        <source>adat-előkészítési idő</source>
+        <translation>data set-up time</translation>
+    </message>
+    <message>
+        <source>felfutási idő (30 % → 70 %)</source>
+        <translation>rise time (30 % → 70 %)</translation>
+    </message>
+    <message>
+        <source>lefutási idő (70 % → 30 %)</source>
+        <translation>fall time (70 % → 30 %)</translation>
+    </message>
+    <message>
+        <source>STOP előkészítési ideje</source>
+        <translation>set-up time of STOP</translation>
+    </message>
+    <message>
+        <source>szabad busz STOP és START között</source>
+        <translation>bus free time between STOP and START</translation>
+    </message>
+    <message>
+        <source>legnagyobb buszkapacitás</source>
+        <translation>largest bus capacitance</translation>
+    </message>
+    <message>
+        <source>az órajel gyorsabb a mód legnagyobb frekvenciájánál</source>
+        <translation>the clock is faster than the mode's highest frequency</translation>
+    </message>
+    <message>
+        <source>a START után túl korán esik le az SCL</source>
+        <translation>SCL falls too soon after the START</translation>
+    </message>
+    <message>
+        <source>az SCL alacsony szakasza rövidebb a megengedettnél</source>
+        <translation>the SCL low phase is shorter than allowed</translation>
+    </message>
+    <message>
+        <source>az SCL magas szakasza rövidebb a megengedettnél</source>
+        <translation>the SCL high phase is shorter than allowed</translation>
+    </message>
+    <message>
+        <source>az ismételt START túl korán követi az SCL felfutását</source>
+        <translation>the repeated START follows the SCL rise too soon</translation>
+    </message>
+    <message>
+        <source>az SDA már az SCL lefutásának vége előtt változik</source>
+        <translation>SDA changes before SCL has finished falling</translation>
+    </message>
+    <message>
+        <source>az SDA túl későn változik az SCL lefutása után</source>
+        <translation>SDA changes too late after SCL falls</translation>
+    </message>
+    <message>
+        <source>az SDA túl későn áll be az SCL felfutása előtt</source>
+        <translation>SDA settles too late before SCL rises</translation>
+    </message>
+    <message>
+        <source>túl meredek felfutó él</source>
+        <translation>rising edge too steep</translation>
+    </message>
+    <message>
+        <source>túl lassú felfutó él (túl nagy Rp · Cb)</source>
+        <translation>rising edge too slow (Rp · Cb too large)</translation>
+    </message>
+    <message>
+        <source>túl meredek lefutó él</source>
+        <translation>falling edge too steep</translation>
+    </message>
+    <message>
+        <source>túl lassú lefutó él (kevés a meghajtó nyelőárama)</source>
+        <translation>falling edge too slow (the driver sinks too little current)</translation>
+    </message>
+    <message>
+        <source>a STOP túl korán követi az SCL felfutását</source>
+        <translation>the STOP follows the SCL rise too soon</translation>
+    </message>
+    <message>
+        <source>a STOP és a következő START között túl rövid ideig szabad a busz</source>
+        <translation>the bus is free too briefly between STOP and the next START</translation>
+    </message>
+    <message>
+        <source>Nincs mérhető időzítés: a jelek között nincs START feltétel.</source>
+        <translation>Nothing to measure: the lines hold no START condition.</translation>
+    </message>
+    <message>
+        <source>Az ultragyors (UFm) busz push-pull meghajtású: a vonalakat a meghajtó mindkét irányba aktívan húzza, felhúzó ellenállást nem kell méretezni.</source>
+        <translation>The ultra-fast (UFm) bus is push-pull: the driver pulls the lines actively both ways, so there is no pull-up resistor to size.</translation>
+    </message>
+    <message>
+        <source>A tápfeszültség 0 V: a buszon nincs jel, az ellenállás nem méretezhető.</source>
+        <translation>The supply is 0 V: there is no signal on the bus, the resistor cannot be sized.</translation>
+    </message>
+    <message>
+        <source>IOL = 0 mA: a meghajtó nem nyel áramot, így a vonalat nem tudja alacsony szintre húzni; a busz nem működik.</source>
+        <translation>IOL = 0 mA: the driver sinks no current, so it cannot pull the line low; the bus does not work.</translation>
+    </message>
+    <message>
+        <source>Rp = 0 Ω: a vonal közvetlenül a tápra kapcsolódik, a meghajtó nem tudja alacsony szintre húzni; a busz nem működik.</source>
+        <translation>Rp = 0 Ω: the line is tied straight to the supply, the driver cannot pull it low; the bus does not work.</translation>
+    </message>
+    <message>
+        <source>Megfelelő ellenállás választható Rp(min) és Rp(max) között.</source>
+        <translation>A suitable resistor can be chosen between Rp(min) and Rp(max).</translation>
+    </message>
+    <message>
+        <source>Cb = 0 pF: kapacitás nélkül a felfutás azonnali, ezért Rp(max) nem korlátos; a valós buszon a vezetékek és a bemenetek mindig adnak kapacitást.</source>
+        <translation>Cb = 0 pF: without capacitance the rise is instant, so Rp(max) is unbounded; on a real bus the wires and inputs always add capacitance.</translation>
+    </message>
+    <message>
+        <source>Nagysebességű módban a Master az SCLH vonalon áramgenerátoros felhúzást kapcsol be a felfutás gyorsítására; az ellenállás egymagában ritkán elég.</source>
+        <translation>In high-speed mode the Master switches on a current-source pull-up on SCLH to speed up the rise; the resistor alone is seldom enough.</translation>
+    </message>
+    <message>
+        <source>M1 a saját alacsony ideje végén elengedi az SCL-t, de a vonal alacsony marad: megvárja, amíg S1 is elengedi, és csak azután folytatja.</source>
+        <translation>At the end of its own low time M1 releases SCL, but the line stays low: it waits until S1 releases it too, and only then goes on.</translation>
+    </message>
+    <message>
+        <source>A címet S1 és S2 is nyugtázza: a vonalon egyetlen ACK látszik, mert mindkettő ugyanazt a nullát húzza le.</source>
+        <translation>Both S1 and S2 acknowledge the address: the line shows a single ACK, because both pull down the same zero.</translation>
+    </message>
+    <message>
+        <source>06h: a hívást fogadó Slave-ek nyugtázzák, alaphelyzetbe állnak, és betöltik címük programozható részét.</source>
+        <translation>06h: the Slaves that take the call acknowledge it, reset, and load the programmable part of their address.</translation>
+    </message>
+    <message>
+        <source>04h: a hívást fogadó Slave-ek nyugtázzák, és alaphelyzetbe állás nélkül betöltik címük programozható részét.</source>
+        <translation>04h: the Slaves that take the call acknowledge it and load the programmable part of their address without a reset.</translation>
+    </message>
+    <message>
+        <source>M1 a 0000 0001 START bájtot küldi: egy lassú, az SDA-t csak ritkán mintavételező eszköz a hosszú 0-sorozatból is észreveszi, hogy átvitel kezdődik.</source>
+        <translation>M1 sends the START byte 0000 0001: a slow device that samples SDA only now and then notices from the long run of zeros that a transfer begins.</translation>
+    </message>
+    <message>
+        <source>Erre senki sem válaszolhat: a nyugtázó bitnél az SDA magas marad (NACK), M1 ezt így várja.</source>
+        <translation>Nobody may answer it: SDA stays high at the acknowledge bit (NACK), as M1 expects.</translation>
+    </message>
+    <message>
+        <source>A mesterkódot egyetlen eszköz sem nyugtázhatja (NACK); több Hs-Master között ezen dől el az arbitráció, mert mindegyiknek saját kódja van.</source>
+        <translation>No device may acknowledge the master code (NACK); among several Hs Masters it decides the arbitration, since each has its own code.</translation>
+    </message>
+    <message>
+        <source>M1 az SDA-t elengedve SCL-impulzusokat ad, legfeljebb kilencet; S1 minden impulzusra a következő bitjére lép.</source>
+        <translation>With SDA released, M1 sends SCL pulses, at most nine; S1 moves to its next bit at every pulse.</translation>
+    </message>
+    <message>
+        <source>Kilenc impulzus után is alacsony az SDA: a busz így nem szabadítható fel.</source>
+        <translation>SDA is still low after nine pulses: the bus cannot be cleared this way.</translation>
+    </message>
+    <message>
+        <source>S1 a vett bájtokból ugyanezt számolja: egyezik, az üzenet épen érkezett.</source>
+        <translation>S1 computes the same from the bytes it received: they match, the message arrived intact.</translation>
+    </message>
+    <message>
+        <source>S1 a vett bájtokból mást számol: az üzenet sérült.</source>
+        <translation>S1 computes something else from the bytes it received: the message is damaged.</translation>
+    </message>
+    <message>
+        <source>Minden bájtot nyugtáztak.</source>
+        <translation>Every byte was acknowledged.</translation>
+    </message>
+    <message>
+        <source>Nem minden bájtot nyugtáztak (NACK).</source>
+        <translation>Not every byte was acknowledged (NACK).</translation>
+    </message>
+    <message>
+        <source>A táblázat és az események a két vonalból visszafejtve: azt mutatják, amit egy logikai analizátor látna.</source>
+        <translation>The table and the events are read back from the two lines: they show what a logic analyser would see.</translation>
+    </message>
+    <message>
+        <source>A két Master címe és adatai a rövidebb átvitel végéig megegyeznek: az arbitráció nem dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő címet vagy adatot.</source>
+        <translation>The two Masters' addresses and data agree up to the end of the shorter transfer: arbitration cannot decide, and one's STOP would clash with the other's data bit. Give a different address or data.</translation>
+    </message>
+    <message>
+        <source>A szimuláció a lépésszám korlátjánál megállt.</source>
+        <translation>The simulation stopped at its step limit.</translation>
+    </message>
+    <message>
+        <source>(nincs cím)</source>
+        <translation>(no address)</translation>
+    </message>
+    <message>
+        <source>nem mért</source>
+        <translation>not measured</translation>
+    </message>
+    <message>
+        <source>cím (%1) %2. bit</source>
+        <translation>address (%1) bit %2</translation>
+    </message>
+    <message>
+        <source>adat (%1) %2. bit</source>
+        <translation>data (%1) bit %2</translation>
+    </message>
+    <message>
+        <source>t = %1 bitidő</source>
+        <translation>t = %1 bit periods</translation>
+    </message>
+    <message>
+        <source>Δt = %1 bitidő</source>
+        <translation>Δt = %1 bit periods</translation>
+    </message>
+    <message>
+        <source>A Slave egység által vett bájtok száma: %1</source>
+        <translation>Bytes received by the Slave unit: %1</translation>
+    </message>
+    <message>
+        <source>A Master egység által vett bájtok száma: %1</source>
+        <translation>Bytes received by the Master unit: %1</translation>
+    </message>
+    <message>
+        <source>Az adatmennyiségek (valós/cél): %1</source>
+        <translation>Amounts of data (actual/target): %1</translation>
+    </message>
+    <message>
+        <source>Az időzítés nem felel meg a %1 előírásainak: %2 (%3 helyen).</source>
+        <translation>The timing does not meet the requirements of %1: %2 (in %3 places).</translation>
+    </message>
+    <message>
+        <source>Az időzítés nem felel meg az %1 előírásainak: %2 (%3 helyen).</source>
+        <translation>The timing does not meet the requirements of %1: %2 (in %3 places).</translation>
+    </message>
+    <message>
+        <source>%1 = %2 &lt; %3 (%4-nál): %5.</source>
+        <translation>%1 = %2 &lt; %3 (at %4): %5.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 &gt; %3 (%4-nál): %5.</source>
+        <translation>%1 = %2 &gt; %3 (at %4): %5.</translation>
+    </message>
+    <message>
+        <source>A választott %1 megfelelő: Rp(min) és Rp(max) közé esik.</source>
+        <translation>The chosen %1 is right: it lies between Rp(min) and Rp(max).</translation>
+    </message>
+    <message>
+        <source>A választott %1 kisebb, mint Rp(min) = %2: a meghajtó nem tudja a vonalat VOL = %3 V alá húzni.</source>
+        <translation>The chosen %1 is less than Rp(min) = %2: the driver cannot pull the line below VOL = %3 V.</translation>
+    </message>
+    <message>
+        <source>A választott %1 nagyobb, mint Rp(max) = %2: a felfutási idő (%3 ns) hosszabb a megengedett %4 ns-nál.</source>
+        <translation>The chosen %1 is more than Rp(max) = %2: the rise time (%3 ns) is longer than the allowed %4 ns.</translation>
+    </message>
+    <message>
+        <source>Nincs megfelelő ellenállás: Rp(min) = %1 nagyobb, mint Rp(max) = %2. Csökkenteni kell a busz kapacitását, vagy nagyobb nyelőáramú meghajtó (gyorsabb mód) kell.</source>
+        <translation>No resistor fits: Rp(min) = %1 is more than Rp(max) = %2. Lower the bus capacitance, or use a driver with a larger sink current (a faster mode).</translation>
+    </message>
+    <message>
+        <source>A busz kapacitása (%1 pF) meghaladja a mód megengedett értékét (%2 pF).</source>
+        <translation>The bus capacitance (%1 pF) exceeds the mode's limit (%2 pF).</translation>
+    </message>
+    <message>
+        <source>M1 ír S1-nek (cím %1) %2 adatbájtot, %3-mal.</source>
+        <translation>M1 writes %2 data bytes to S1 (address %1) at %3.</translation>
+    </message>
+    <message>
+        <source>S1 %1 nyugtázása után %2-tól %3-ig alacsonyan tartja az SCL-t: ez az alacsony szakasz %4 helyett %5.</source>
+        <translation>After acknowledging %1, S1 holds SCL low from %2 to %3: this low phase lasts %5 instead of %4.</translation>
+    </message>
+    <message>
+        <source>M1 (cím %1, %2) és M2 (cím %3, %4) egyszerre kezd.</source>
+        <translation>M1 (address %1, %2) and M2 (address %3, %4) start at once.</translation>
+    </message>
+    <message>
+        <source>Órajel-szinkronizáció: az SCL alacsony, amíg bármelyik Master lehúzza, ezért alacsony ideje a hosszabbik (%1), magas ideje a rövidebbik (%2).</source>
+        <translation>Clock synchronisation: SCL is low while any Master pulls it low, so its low time is the longer one (%1) and its high time the shorter one (%2).</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3. bitjénél (%4) 1-et küldött, de 0-t olvasott: elvesztette az arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad.</source>
+        <translation>At bit %3 of %2 (%4), %1 sent 1 but read 0: it lost the arbitration, releases SDA at once and keeps clocking to the end of the byte.</translation>
+    </message>
+    <message>
+        <source>%1 nyert, és nem is vesz észre semmit: átvitelét a címzett Slave nyugtázza, és STOP-pal zárja. A vesztes a STOP után újra próbálkozhat.</source>
+        <translation>%1 won and notices nothing: the addressed Slave acknowledges its transfer, which it ends with STOP. The loser may try again after the STOP.</translation>
+    </message>
+    <message>
+        <source>M1 a 0-s címet küldi írással (0000 0000), majd a második bájtot: %1 (%2).</source>
+        <translation>M1 sends address 0 with write (0000 0000), then the second byte: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Az utolsó bit 1: hardveres általános hívás. A második bájt felső 7 bitje a küldő Master saját címe (%1); utána adatok következhetnek, a Slave-ek nyugtázzák.</source>
+        <translation>The last bit is 1: a hardware general call. The upper 7 bits of the second byte are the sending Master's own address (%1); data may follow, and the Slaves acknowledge it.</translation>
+    </message>
+    <message>
+        <source>%1: ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek figyelmen kívül hagyják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
+        <translation>%1: this code has no meaning (00h is forbidden); the Slaves ignore it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
+    </message>
+    <message>
+        <source>Ismételt START következik, majd a rendes átvitel: cím %1 (W) és %2 adatbájt S1-nek.</source>
+        <translation>A repeated START follows, then the normal transfer: address %1 (W) and %2 data bytes to S1.</translation>
+    </message>
+    <message>
+        <source>M1 gyors módban (%1) START után a %2 mesterkódot küldi (%3).</source>
+        <translation>In fast mode (%1), after START M1 sends the master code %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és az adatok; a STOP után a busz visszatér gyors módba.</source>
+        <translation>From the repeated START on, M1 goes on in Hs mode at %1: address %2 (W) and the data; after the STOP the bus returns to fast mode.</translation>
+    </message>
+    <message>
+        <source>S1 egy félbeszakadt olvasás közepén még %1 bitig alacsonyan tartja az SDA-t (például mert M1 közben újraindult).</source>
+        <translation>In the middle of an interrupted read, S1 still holds SDA low for %1 bits (for example because M1 restarted meanwhile).</translation>
+    </message>
+    <message>
+        <source>%1 impulzusnál az SDA magas: M1 START-ot, majd STOP-ot ad, a busz újra szabad.</source>
+        <translation>At pulse %1 SDA is high: M1 sends START, then STOP, and the bus is free again.</translation>
+    </message>
+    <message>
+        <source>M1 SMBus írást végez S1-nek (cím %1): %2 adatbájt, utolsóként a csomaghiba-kód (PEC).</source>
+        <translation>M1 makes an SMBus write to S1 (address %1): %2 data bytes, the last one the packet error code (PEC).</translation>
+    </message>
+    <message>
+        <source>PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (%1) és minden adatbájton: %2.</source>
+        <translation>PEC = CRC-8 (x⁸ + x² + x + 1, initial value 0) over the address byte (%1) and every data byte: %2.</translation>
+    </message>
+    <message>
+        <source>A nyújtás %1 adatbájt után van kérve, de csak %2 adatbájt van.</source>
+        <translation>The stretch is asked for after data byte %1, but there are only %2 data bytes.</translation>
+    </message>
+    <message>
+        <source>az %1. adatbájt</source>
+        <translation>data byte %1</translation>
+    </message>
+    <message>
+        <source>a %1. adatbájt</source>
+        <translation>data byte %1</translation>
+    </message>
+    <message>
+        <source>az %1.</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>a %1.</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 bit/s</source>
+        <translation>%1 bit/s</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2 bájt</source>
+        <translation>%1, %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1    hétfő  </source>
+        <translation>%1    Monday  </translation>
+    </message>
+    <message>
+        <source>%1    kedd  </source>
+        <translation>%1    Tuesday  </translation>
+    </message>
+    <message>
+        <source>%1    szerda  </source>
+        <translation>%1    Wednesday  </translation>
+    </message>
+    <message>
+        <source>%1    csütörtök  </source>
+        <translation>%1    Thursday  </translation>
+    </message>
+    <message>
+        <source>%1    péntek  </source>
+        <translation>%1    Friday  </translation>
+    </message>
+    <message>
+        <source>%1    szombat  </source>
+        <translation>%1    Saturday  </translation>
+    </message>
+    <message>
+        <source>%1    vasárnap  </source>
+        <translation>%1    Sunday  </translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -107,7 +107,13 @@ TForm1::TForm1(Environment environment, QWidget* parent)
 
 void TForm1::setLanguage(Language language, bool remember) {
     language_.apply(language);
-    i2c::ui::retranslateTexts(*this);
+    // The captions are built in Hungarian: a window that has never shown another language
+    // needs no walk.
+    translated_ = translated_ || language != Language::Hungarian;
+    if (translated_) {
+        i2c::ui::retranslateTexts(*this);
+    }
+    ido_kiirTimer();
     for (QAction* a : findChildren<QAction*>()) {
         if (a->isCheckable() && a->data().isValid()) {
             a->setChecked(a->data().toString() == codeOf(language));
@@ -136,13 +142,6 @@ void TForm1::translateLater() {
         translationPending_ = false;
         i2c::ui::retranslateTexts(*this);
     });
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        i2c::ui::retranslateTexts(*this);
-    }
-    QMainWindow::changeEvent(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -435,8 +434,8 @@ void TForm1::saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartEx
 }
 
 void TForm1::ido_kiirTimer() {
-    statusPanels_[2]->setText(clockText(environment_.now ? environment_.now()
-                                                         : QDateTime::currentDateTime()));
+    statusPanels_[2]->setText(i2c::ui::translatedText(
+        clockText(environment_.now ? environment_.now() : QDateTime::currentDateTime())));
 }
 
 void TForm1::Nyomtatbelltsai1Click() {

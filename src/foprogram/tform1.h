@@ -103,7 +103,6 @@ protected:
     // A recording dropped on the window is opened on the "Mérés" page.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenu();
@@ -137,6 +136,7 @@ private:
     std::optional<RtfDocument> pendingSimulationText_;
     LanguageSwitch language_;
     bool translationPending_ = false;
+    bool translated_ = false;
     static constexpr int pageBuildPauseMs = 40;
 };
 

@@ -2,6 +2,7 @@
 // immediate and keeps what was set, and Hungarian comes back whole.
 #include "foprogram/tform1.h"
 #include "i2c/ui/bit_table.h"
+#include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c/ui/text_translation.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
@@ -10,7 +11,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
@@ -39,23 +43,69 @@ struct English : FormFixture {
     }
 };
 
-// Texts the program writes from a run's results; they are translated with the results.
-bool isResult(const QString& owner) {
-    return owner.startsWith("StatusBar1_panel2") || owner.startsWith("lab_i2c_ido_rpitelet");
+// Device names, symbols, units and values read the same in both languages: a text without
+// Hungarian letters and without a lower-case word of four letters or more.
+bool readsTheSame(const QString& text) {
+    static const QRegularExpression words(QString::fromUtf8("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]|\\b[a-z]{4,}\\b"));
+    return !words.match(text).hasMatch();
 }
 
-TEST(EnglishInterface, EveryCaptionOfTheWindowHasAnEnglishText) {
+TEST(EnglishInterface, EveryTextOfTheWindowIsEnglish) {
     English f;
+    // A run on every page, so that its results are among the texts.
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_avsz_szim"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_acssz_szim"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_busz_szim"), Qt::LeftButton);
+    f.form->setLanguage(Language::English, false);
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/i18n/i2csim_en.qm")));
     std::vector<QString> missing;
     for (const i2c::ui::ShownText& t : i2c::ui::shownTexts(*f.form)) {
-        if (!isResult(t.owner) &&
-            english.translate(i2c::ui::textContext, t.source.toUtf8().constData()).isEmpty()) {
+        const bool known = !english.translate(i2c::ui::textContext, t.source.toUtf8().constData()).isEmpty();
+        if (!known && t.shown == t.source && !readsTheSame(t.source)) {
             missing.push_back(t.owner + ": " + t.source);
         }
     }
     EXPECT_TRUE(missing.empty()) << QStringList(missing.begin(), missing.end()).join('\n').toStdString();
+}
+
+TEST(EnglishInterface, EachSimulationRunsInEnglish) {
+    English f;
+    f.find<QAction>("English1")->trigger();
+    // Clicked as a user clicks: what the run writes is translated once the click is over.
+    const auto run = [&f](const char* button) {
+        QTest::mouseClick(f.find<QPushButton>(button), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    run("lab_i2c_avsz_szim");
+    EXPECT_EQ(f.find<QPlainTextEdit>("lab_i2c_avsz_eredmeny")->toPlainText().section('\n', 0, 0),
+              "Address (W) acknowledged, the Slave unit answered.");
+    auto* table = f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla");
+    EXPECT_EQ(table->cellText(1, 2), "START");
+    EXPECT_EQ(table->cellText(2, 2), "address (W) bit 7");
+    EXPECT_EQ(table->cellText(10, 2), "acknowledge bit");
+    EXPECT_EQ(f.find<QTabWidget>("lab_i2c_avsz_eredmeny_pc")->tabText(1), "address (W)");
+
+    run("lab_i2c_acssz_szim");
+    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_acssz_tabla")->cellText(2, 1), "address (W) bit 7");
+
+    run("lab_i2c_busz_szim");
+    const QString memo = f.find<QPlainTextEdit>("lab_i2c_busz_memo")->toPlainText();
+    EXPECT_TRUE(memo.startsWith("Clock stretching, standard mode (Sm).")) << memo.toStdString();
+    EXPECT_TRUE(memo.contains("M1 writes 2 data bytes to S1 (address 50h) at 100 000 bit/s.")) << memo.toStdString();
+    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla")->cellText(2, 3), "address (W) bit 7");
+
+    // The chart's readout speaks English too.
+    auto* chart = f.find<i2c::ui::SignalChart>("lab_i2c_avsz_chart");
+    for (QWidget* p = chart; p != nullptr; p = p->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget())) {
+            stack->setCurrentWidget(p);
+        }
+    }
+    const auto& marks = chart->marks();
+    ASSERT_GE(marks.size(), 2u);
+    QTest::mouseMove(chart, {static_cast<int>(chart->xOfTime((marks[1].at + marks[1].to) / 2)), 60});
+    EXPECT_EQ(chart->readout().value(2), "address (W) bit 7 = " + QString::fromStdString(marks[1].row.value));
 }
 
 TEST(EnglishInterface, SwitchingIsImmediateKeepsTheSettingsAndComesBackWhole) {

@@ -3,6 +3,7 @@
 #include "i2c/bus/chart_reading.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/signal_chart.h"
+#include "i2c/ui/text_translation.h"
 
 #include <QSignalBlocker>
 
@@ -31,7 +32,12 @@ std::vector<int> marksOfRows(const SignalChart& chart, const BitTable& table, Ta
         types.push_back(type.toStdString());
         times.push_back(columns.time >= 0 ? timeOfCell(table.cellText(row, columns.time)) : std::nullopt);
     }
-    return bus::rowMarks(chart.marks(), types, times);
+    // The table shows its rows in the interface's language; the chart reads them in Hungarian.
+    std::vector<bus::ChartMark> shown = chart.marks();
+    for (bus::ChartMark& m : shown) {
+        m.row.type = translatedText(QString::fromStdString(m.row.type)).toStdString();
+    }
+    return bus::rowMarks(shown, types, times);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "i2c/chart_geometry.h"
 #include "i2c/ui/chart_painter.h"
+#include "i2c/ui/text_translation.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -217,7 +218,13 @@ QStringList SignalChart::readoutAt(QPointF position) const {
     return lines;
 }
 
-QStringList SignalChart::readout() const { return hover_ ? readoutAt(*hover_) : QStringList{}; }
+QStringList SignalChart::readout() const {
+    QStringList lines = hover_ ? readoutAt(*hover_) : QStringList{};
+    for (QString& line : lines) {
+        line = translatedText(line);
+    }
+    return lines;
+}
 
 void SignalChart::setMeasureCursor(int which, std::optional<double> time) {
     (which == 0 ? cursor1_ : cursor2_) = time;
@@ -229,7 +236,8 @@ QString SignalChart::cursorText() const {
     if (!cursor1_ || !cursor2_) {
         return {};
     }
-    return QString::fromStdString(cursorSpanText(*cursor1_, *cursor2_, mapping().timePerPixel(), probe().base));
+    return translatedText(
+        QString::fromStdString(cursorSpanText(*cursor1_, *cursor2_, mapping().timePerPixel(), probe().base)));
 }
 
 void SignalChart::highlightMark(int index) {

@@ -4,13 +4,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -20,13 +22,91 @@ namespace i2c::ui {
 
 namespace {
 
-// One caption of an object: how it is read and written, and the name its source is kept under.
-struct Caption {
-    QObject* owner;
-    QByteArray key;
-    std::function<QString()> get;
-    std::function<void(const QString&)> set;
+// Texts a run composes from its values: each is looked up with its values taken out, and the
+// values are translated in turn ("cím (W) 7. bit" → "address (W) bit 7"). The more particular
+// come first.
+const char* const composedTexts[] = {
+    // Bit tables and the chart readout.
+    QT_TRANSLATE_NOOP("i2csim", "cím (%1) %2. bit"),
+    QT_TRANSLATE_NOOP("i2csim", "adat (%1) %2. bit"),
+    QT_TRANSLATE_NOOP("i2csim", "t = %1 bitidő"),
+    QT_TRANSLATE_NOOP("i2csim", "Δt = %1 bitidő"),
+    // The transaction's verdict.
+    QT_TRANSLATE_NOOP("i2csim", "A Slave egység által vett bájtok száma: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A Master egység által vett bájtok száma: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "Az adatmennyiségek (valós/cél): %1"),
+    // Timing.
+    QT_TRANSLATE_NOOP("i2csim", "Az időzítés nem felel meg a %1 előírásainak: %2 (%3 helyen)."),
+    QT_TRANSLATE_NOOP("i2csim", "Az időzítés nem felel meg az %1 előírásainak: %2 (%3 helyen)."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 = %2 < %3 (%4-nál): %5."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 = %2 > %3 (%4-nál): %5."),
+    // Pull-up sizing.
+    QT_TRANSLATE_NOOP("i2csim", "A választott %1 megfelelő: Rp(min) és Rp(max) közé esik."),
+    QT_TRANSLATE_NOOP("i2csim", "A választott %1 kisebb, mint Rp(min) = %2: a meghajtó nem tudja a vonalat VOL = %3 V alá húzni."),
+    QT_TRANSLATE_NOOP("i2csim", "A választott %1 nagyobb, mint Rp(max) = %2: a felfutási idő (%3 ns) hosszabb a megengedett %4 ns-nál."),
+    QT_TRANSLATE_NOOP("i2csim", "Nincs megfelelő ellenállás: Rp(min) = %1 nagyobb, mint Rp(max) = %2. Csökkenteni kell a busz kapacitását, vagy nagyobb nyelőáramú meghajtó (gyorsabb mód) kell."),
+    QT_TRANSLATE_NOOP("i2csim", "A busz kapacitása (%1 pF) meghaladja a mód megengedett értékét (%2 pF)."),
+    // Bus events.
+    QT_TRANSLATE_NOOP("i2csim", "M1 ír S1-nek (cím %1) %2 adatbájtot, %3-mal."),
+    QT_TRANSLATE_NOOP("i2csim", "S1 %1 nyugtázása után %2-tól %3-ig alacsonyan tartja az SCL-t: ez az alacsony szakasz %4 helyett %5."),
+    QT_TRANSLATE_NOOP("i2csim", "M1 (cím %1, %2) és M2 (cím %3, %4) egyszerre kezd."),
+    QT_TRANSLATE_NOOP("i2csim", "Órajel-szinkronizáció: az SCL alacsony, amíg bármelyik Master lehúzza, ezért alacsony ideje a hosszabbik (%1), magas ideje a rövidebbik (%2)."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 %2 %3. bitjénél (%4) 1-et küldött, de 0-t olvasott: elvesztette az arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 nyert, és nem is vesz észre semmit: átvitelét a címzett Slave nyugtázza, és STOP-pal zárja. A vesztes a STOP után újra próbálkozhat."),
+    QT_TRANSLATE_NOOP("i2csim", "M1 a 0-s címet küldi írással (0000 0000), majd a második bájtot: %1 (%2)."),
+    QT_TRANSLATE_NOOP("i2csim", "Az utolsó bit 1: hardveres általános hívás. A második bájt felső 7 bitje a küldő Master saját címe (%1); utána adatok következhetnek, a Slave-ek nyugtázzák."),
+    QT_TRANSLATE_NOOP("i2csim", "%1: ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek figyelmen kívül hagyják: senki sem nyugtázza (NACK), M1 STOP-pal zár."),
+    QT_TRANSLATE_NOOP("i2csim", "Ismételt START következik, majd a rendes átvitel: cím %1 (W) és %2 adatbájt S1-nek."),
+    QT_TRANSLATE_NOOP("i2csim", "M1 gyors módban (%1) START után a %2 mesterkódot küldi (%3)."),
+    QT_TRANSLATE_NOOP("i2csim", "Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és az adatok; a STOP után a busz visszatér gyors módba."),
+    QT_TRANSLATE_NOOP("i2csim", "S1 egy félbeszakadt olvasás közepén még %1 bitig alacsonyan tartja az SDA-t (például mert M1 közben újraindult)."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 impulzusnál az SDA magas: M1 START-ot, majd STOP-ot ad, a busz újra szabad."),
+    QT_TRANSLATE_NOOP("i2csim", "M1 SMBus írást végez S1-nek (cím %1): %2 adatbájt, utolsóként a csomaghiba-kód (PEC)."),
+    QT_TRANSLATE_NOOP("i2csim", "PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (%1) és minden adatbájton: %2."),
+    QT_TRANSLATE_NOOP("i2csim", "A nyújtás %1 adatbájt után van kérve, de csak %2 adatbájt van."),
+    QT_TRANSLATE_NOOP("i2csim", "az %1. adatbájt"),
+    QT_TRANSLATE_NOOP("i2csim", "a %1. adatbájt"),
+    QT_TRANSLATE_NOOP("i2csim", "az %1."),
+    QT_TRANSLATE_NOOP("i2csim", "a %1."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 bit/s"),
+    QT_TRANSLATE_NOOP("i2csim", "%1, %2."),
+    // Recordings.
+    QT_TRANSLATE_NOOP("i2csim", "%1, %2 bájt"),
+    // The clock.
+    QT_TRANSLATE_NOOP("i2csim", "%1    hétfő  "),
+    QT_TRANSLATE_NOOP("i2csim", "%1    kedd  "),
+    QT_TRANSLATE_NOOP("i2csim", "%1    szerda  "),
+    QT_TRANSLATE_NOOP("i2csim", "%1    csütörtök  "),
+    QT_TRANSLATE_NOOP("i2csim", "%1    péntek  "),
+    QT_TRANSLATE_NOOP("i2csim", "%1    szombat  "),
+    QT_TRANSLATE_NOOP("i2csim", "%1    vasárnap  "),
+    // Readout lines: an element and its value.
+    QT_TRANSLATE_NOOP("i2csim", "%1 = %2"),
+    QT_TRANSLATE_NOOP("i2csim", "%1: %2"),
 };
+
+struct Composed {
+    QString source;
+    QString prefix; // the literal text before the first value
+    QRegularExpression shape;
+};
+
+std::vector<Composed> composedShapes() {
+    std::vector<Composed> out;
+    for (const char* text : composedTexts) {
+        const QString source = QString::fromUtf8(text);
+        // The literal pieces between the values, each escaped; every value is any text.
+        QStringList pieces = source.split(QRegularExpression(QStringLiteral("%\\d")));
+        for (QString& piece : pieces) {
+            piece = QRegularExpression::escape(piece);
+        }
+        const QString pattern = pieces.join(QStringLiteral("(.+?)"));
+        out.push_back({source, source.left(source.indexOf('%')),
+                       QRegularExpression(QStringLiteral("\\A") + pattern + QStringLiteral("\\z"),
+                                          QRegularExpression::DotMatchesEverythingOption)});
+    }
+    return out;
+}
 
 bool worthTranslating(const QString& text) {
     for (const QChar c : text) {
@@ -37,42 +117,87 @@ bool worthTranslating(const QString& text) {
     return false;
 }
 
+// One caption: how it is read and written, and where its source and its last shown text are kept.
+struct Caption {
+    std::function<QString()> get;
+    std::function<void(const QString&)> set;
+    std::function<QVariant(int)> kept; // 0: source, 1: shown
+    std::function<void(const QString&, const QString&)> keep;
+    QObject* owner;
+    QString name;
+};
+
+Caption propertyCaption(QObject* owner, const QByteArray& key, std::function<QString()> get,
+                        std::function<void(const QString&)> set) {
+    const QByteArray source = "i2csimSource_" + key;
+    const QByteArray shown = "i2csimShown_" + key;
+    return {std::move(get), std::move(set),
+            [owner, source, shown](int which) { return owner->property((which == 0 ? source : shown).constData()); },
+            [owner, source, shown](const QString& s, const QString& t) {
+                owner->setProperty(source.constData(), s);
+                owner->setProperty(shown.constData(), t);
+            },
+            owner, owner->objectName() + "." + QString::fromLatin1(key)};
+}
+
+constexpr int sourceRole = Qt::UserRole + 0x4C0;
+
+Caption itemCaption(QTableWidget* table, QTableWidgetItem* item, const QString& name) {
+    return {[item] { return item->text(); }, [item](const QString& t) { item->setText(t); },
+            [item](int which) { return item->data(sourceRole + which); },
+            [item](const QString& s, const QString& t) {
+                item->setData(sourceRole, s);
+                item->setData(sourceRole + 1, t);
+            },
+            table, name};
+}
+
 void captionsOf(QWidget* w, std::vector<Caption>& out) {
-    out.push_back({w, "toolTip", [w] { return w->toolTip(); }, [w](const QString& t) { w->setToolTip(t); }});
+    out.push_back(propertyCaption(w, "toolTip", [w] { return w->toolTip(); }, [w](const QString& t) { w->setToolTip(t); }));
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        out.push_back({w, "text", [label] { return label->text(); }, [label](const QString& t) { label->setText(t); }});
+        out.push_back(propertyCaption(w, "text", [label] { return label->text(); },
+                                      [label](const QString& t) { label->setText(t); }));
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        out.push_back({w, "text", [button] { return button->text(); }, [button](const QString& t) { button->setText(t); }});
+        out.push_back(propertyCaption(w, "text", [button] { return button->text(); },
+                                      [button](const QString& t) { button->setText(t); }));
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-        out.push_back({w, "title", [group] { return group->title(); }, [group](const QString& t) { group->setTitle(t); }});
+        out.push_back(propertyCaption(w, "title", [group] { return group->title(); },
+                                      [group](const QString& t) { group->setTitle(t); }));
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        out.push_back(propertyCaption(w, "plainText", [memo] { return memo->toPlainText(); },
+                                      [memo](const QString& t) { memo->setPlainText(t); }));
     } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
         for (int i = 0; i < tabs->count(); ++i) {
-            out.push_back({w, "tab" + QByteArray::number(i), [tabs, i] { return tabs->tabText(i); },
-                           [tabs, i](const QString& t) { tabs->setTabText(i, t); }});
+            out.push_back(propertyCaption(w, "tab" + QByteArray::number(i), [tabs, i] { return tabs->tabText(i); },
+                                          [tabs, i](const QString& t) { tabs->setTabText(i, t); }));
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         for (int i = 0; i < combo->count(); ++i) {
-            out.push_back({w, "item" + QByteArray::number(i), [combo, i] { return combo->itemText(i); },
-                           [combo, i](const QString& t) { combo->setItemText(i, t); }});
+            out.push_back(propertyCaption(w, "item" + QByteArray::number(i), [combo, i] { return combo->itemText(i); },
+                                          [combo, i](const QString& t) { combo->setItemText(i, t); }));
         }
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         for (int i = 0; i < list->count(); ++i) {
             QListWidgetItem* item = list->item(i);
-            out.push_back({w, "item" + QByteArray::number(i), [item] { return item->text(); },
-                           [item](const QString& t) { item->setText(t); }});
+            out.push_back(propertyCaption(w, "item" + QByteArray::number(i), [item] { return item->text(); },
+                                          [item](const QString& t) { item->setText(t); }));
         }
     } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
         for (int c = 0; c < table->columnCount(); ++c) {
             if (QTableWidgetItem* head = table->horizontalHeaderItem(c)) {
-                out.push_back({w, "head" + QByteArray::number(c), [head] { return head->text(); },
-                               [head](const QString& t) { head->setText(t); }});
+                out.push_back(itemCaption(table, head, table->objectName() + ".head" + QString::number(c)));
+            }
+            for (int r = 0; r < table->rowCount(); ++r) {
+                if (QTableWidgetItem* cell = table->item(r, c); cell != nullptr && !cell->text().isEmpty()) {
+                    out.push_back(itemCaption(table, cell, table->objectName() + QStringLiteral(".cell%1,%2").arg(r).arg(c)));
+                }
             }
         }
     }
 }
 
 void actionCaptions(QAction* a, std::vector<Caption>& out) {
-    out.push_back({a, "text", [a] { return a->text(); }, [a](const QString& t) { a->setText(t); }});
+    out.push_back(propertyCaption(a, "text", [a] { return a->text(); }, [a](const QString& t) { a->setText(t); }));
     if (QMenu* menu = a->menu()) {
         for (QAction* inner : menu->actions()) {
             actionCaptions(inner, out);
@@ -99,6 +224,17 @@ std::vector<Caption> allCaptions(QWidget& root) {
     return out;
 }
 
+// The Hungarian the caption stands for now: the one kept, unless the program has written another
+// text since (it is neither the kept source nor the text the last walk put there).
+QString sourceOf(const Caption& c) {
+    const QString now = c.get();
+    const QVariant kept = c.kept(0);
+    if (kept.isValid() && (now == kept.toString() || now == c.kept(1).toString())) {
+        return kept.toString();
+    }
+    return now;
+}
+
 // A caption placed in pixels (no layout, one line) widens to hold a longer translation.
 void makeRoom(QObject* owner) {
     auto* w = qobject_cast<QWidget*>(owner);
@@ -114,26 +250,42 @@ void makeRoom(QObject* owner) {
     }
 }
 
-QByteArray sourceKey(const QByteArray& key) { return "i2csimSource_" + key; }
-QByteArray shownKey(const QByteArray& key) { return "i2csimShown_" + key; }
-
-// The Hungarian the caption stands for now: the one kept, unless the program has written another
-// text since (it is neither the kept source nor the text the last walk put there).
-QString sourceOf(const Caption& c) {
-    const QString now = c.get();
-    const QVariant kept = c.owner->property(sourceKey(c.key).constData());
-    if (kept.isValid() &&
-        (now == kept.toString() || now == c.owner->property(shownKey(c.key).constData()).toString())) {
-        return kept.toString();
-    }
-    return now;
-}
-
 } // namespace
 
 QString translated(const QString& hungarian) {
     const QByteArray utf8 = hungarian.toUtf8();
     return QCoreApplication::translate(textContext, utf8.constData());
+}
+
+QString translatedText(const QString& hungarian) {
+    if (hungarian.contains('\n')) {
+        QStringList lines = hungarian.split('\n');
+        for (QString& line : lines) {
+            line = translatedText(line);
+        }
+        return lines.join('\n');
+    }
+    const QString whole = translated(hungarian);
+    if (whole != hungarian || !worthTranslating(hungarian)) {
+        return whole;
+    }
+    static const std::vector<Composed> shapes = composedShapes();
+    for (const Composed& c : shapes) {
+        if (!hungarian.startsWith(c.prefix)) {
+            continue;
+        }
+        const QRegularExpressionMatch match = c.shape.match(hungarian);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        // A shape that reads the same in English ("%1, %2.") still has its values translated.
+        QString out = translated(c.source);
+        for (int i = match.lastCapturedIndex(); i >= 1; --i) {
+            out.replace(QLatin1Char('%') + QString::number(i), translatedText(match.captured(i)));
+        }
+        return out;
+    }
+    return hungarian;
 }
 
 void retranslateTexts(QWidget& root) {
@@ -142,9 +294,8 @@ void retranslateTexts(QWidget& root) {
         if (!worthTranslating(source)) {
             continue;
         }
-        const QString text = translated(source);
-        c.owner->setProperty(sourceKey(c.key).constData(), source);
-        c.owner->setProperty(shownKey(c.key).constData(), text);
+        const QString text = translatedText(source);
+        c.keep(source, text);
         if (text != c.get()) {
             c.set(text);
             makeRoom(c.owner);
@@ -157,7 +308,7 @@ std::vector<ShownText> shownTexts(QWidget& root) {
     for (const Caption& c : allCaptions(root)) {
         const QString source = sourceOf(c);
         if (worthTranslating(source)) {
-            out.push_back({c.owner->objectName() + "." + QString::fromLatin1(c.key), source, c.get()});
+            out.push_back({c.name, source, c.get()});
         }
     }
     return out;

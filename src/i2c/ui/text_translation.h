@@ -19,6 +19,10 @@ inline constexpr char textContext[] = "i2csim";
 // The installed language's text for a Hungarian source text; the source where there is none.
 QString translated(const QString& hungarian);
 
+// The same for a text a run composed: whole where the translation knows it, otherwise by the
+// shape it was composed in, its values translated in turn; line by line where it has several.
+QString translatedText(const QString& hungarian);
+
 // Puts the installed language on every caption under the widget (itself included) and on the
 // menus of its actions. The Hungarian source of each caption is kept on the widget, so walking
 // again after a switch (or back) starts from it; a caption the program has changed since is
