@@ -412,6 +412,14 @@ RESULTS = {
  "A szimuláció a lépésszám korlátjánál megállt.": "The simulation stopped at its step limit.",
  "(nincs cím)": "(no address)",
  "nem mért": "not measured",
+ "Az adott fájl nem található!": "The file cannot be found!",
+ # The description texts: each has its English text beside it in inf/.
+ "i2c_topologia.rtf": "i2c_topologia.en.rtf",
+ "i2c_szimulacio.rtf": "i2c_szimulacio.en.rtf",
+ "i2c_adatcsomag.rtf": "i2c_adatcsomag.en.rtf",
+ "i2c_adatatvitelbeall.rtf": "i2c_adatatvitelbeall.en.rtf",
+ "i2c_idozites.rtf": "i2c_idozites.en.rtf",
+ "i2c_buszesemenyek.rtf": "i2c_buszesemenyek.en.rtf",
  "Mérés": "Measurement",
 }
 

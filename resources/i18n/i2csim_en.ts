@@ -1388,6 +1388,34 @@
         <translation>not measured</translation>
     </message>
     <message>
+        <source>Az adott fájl nem található!</source>
+        <translation>The file cannot be found!</translation>
+    </message>
+    <message>
+        <source>i2c_topologia.rtf</source>
+        <translation>i2c_topologia.en.rtf</translation>
+    </message>
+    <message>
+        <source>i2c_szimulacio.rtf</source>
+        <translation>i2c_szimulacio.en.rtf</translation>
+    </message>
+    <message>
+        <source>i2c_adatcsomag.rtf</source>
+        <translation>i2c_adatcsomag.en.rtf</translation>
+    </message>
+    <message>
+        <source>i2c_adatatvitelbeall.rtf</source>
+        <translation>i2c_adatatvitelbeall.en.rtf</translation>
+    </message>
+    <message>
+        <source>i2c_idozites.rtf</source>
+        <translation>i2c_idozites.en.rtf</translation>
+    </message>
+    <message>
+        <source>i2c_buszesemenyek.rtf</source>
+        <translation>i2c_buszesemenyek.en.rtf</translation>
+    </message>
+    <message>
         <source>cím (%1) %2. bit</source>
         <translation>address (%1) bit %2</translation>
     </message>

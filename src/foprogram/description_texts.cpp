@@ -1,5 +1,7 @@
 #include "foprogram/description_texts.h"
 
+#include "i2c/ui/text_translation.h"
+
 #include "i2c/ui/qt_colour.h"
 
 #include <QDir>
@@ -19,6 +21,14 @@
 namespace foprogram {
 
 QString findDescription(const QStringList& folders, const QString& fileName) {
+    // In another language, its own text where there is one ("i2c_topologia.en.rtf").
+    const QString localised = i2c::ui::translated(fileName);
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(localised);
+        if (localised != fileName && QFileInfo(path).isFile()) {
+            return path;
+        }
+    }
     for (const QString& folder : folders) {
         const QString path = QDir(folder).filePath(fileName);
         if (QFileInfo(path).isFile()) {

@@ -112,6 +112,9 @@ void TForm1::setLanguage(Language language, bool remember) {
     translated_ = translated_ || language != Language::Hungarian;
     if (translated_) {
         i2c::ui::retranslateTexts(*this);
+        // The descriptions in the language, where it has its own.
+        loadStartDescriptions();
+        infoPanel_->lab_i2c_infoboxChange();
     }
     ido_kiirTimer();
     for (QAction* a : findChildren<QAction*>()) {

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QTranslator>
 
@@ -106,6 +107,20 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
     ASSERT_GE(marks.size(), 2u);
     QTest::mouseMove(chart, {static_cast<int>(chart->xOfTime((marks[1].at + marks[1].to) / 2)), 60});
     EXPECT_EQ(chart->readout().value(2), "address (W) bit 7 = " + QString::fromStdString(marks[1].row.value));
+}
+
+TEST(EnglishInterface, TheDescriptionsHaveTheirEnglishTexts) {
+    English f;
+    auto* topology = f.find<QTextEdit>("lab_i2c_top_re");
+    auto* info = f.find<QTextEdit>("lab_i2c_inf_re");
+    const QString hungarian = topology->toPlainText();
+    f.form->setLanguage(Language::English, false);
+    EXPECT_TRUE(topology->toPlainText().startsWith("The topology of the I2C bus")) << topology->toPlainText().left(80).toStdString();
+    EXPECT_TRUE(info->toPlainText().startsWith("How an I2C packet is built")) << info->toPlainText().left(80).toStdString();
+    EXPECT_TRUE(f.find<QTextEdit>("lab_i2c_avsz_szimleir")->toPlainText().startsWith("Using the transaction simulation"));
+    EXPECT_TRUE(f.messages.entries.empty());
+    f.form->setLanguage(Language::Hungarian, false);
+    EXPECT_EQ(topology->toPlainText(), hungarian);
 }
 
 TEST(EnglishInterface, SwitchingIsImmediateKeepsTheSettingsAndComesBackWhole) {
