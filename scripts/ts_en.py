@@ -333,6 +333,8 @@ COMPOSED = {
  "%1 bit/s": "%1 bit/s",
  "%1, %2.": "%1, %2.",
  "%1, %2 bájt": "%1, %2 bytes",
+ "%1 átvitel": "%1 transfers",
+ "%1 (a sebességből)": "%1 (from the rate)",
  "%1    hétfő  ": "%1    Monday  ",
  "%1    kedd  ": "%1    Tuesday  ",
  "%1    szerda  ": "%1    Wednesday  ",
@@ -340,8 +342,11 @@ COMPOSED = {
  "%1    péntek  ": "%1    Friday  ",
  "%1    szombat  ": "%1    Saturday  ",
  "%1    vasárnap  ": "%1    Sunday  ",
+ "nyújtás: %1 µs a(z) %2. bájt után": "stretch: %1 µs after byte %2",
  "%1 = %2": "%1 = %2",
+ "%1; %2": "%1; %2",
  "%1: %2": "%1: %2",
+ "%1, %2": "%1, %2",
 }
 
 # Whole texts a run writes.
@@ -421,6 +426,19 @@ RESULTS = {
  "i2c_idozites.rtf": "i2c_idozites.en.rtf",
  "i2c_buszesemenyek.rtf": "i2c_buszesemenyek.en.rtf",
  "Mérés": "Measurement",
+ # Titles and settings of exported pictures and files.
+ "Egyszerűsített keret": "Simplified frame",
+ "Adatátvitel szimuláció: Master / Slave": "Transaction simulation: Master / Slave",
+ "Master cím": "Master address",
+ "Slave cím": "Slave address",
+ "M2 cím": "M2 address",
+ "küldött": "sent",
+ "fogadott": "received",
+ "második bájt": "second byte",
+ "mesterkód": "master code",
+ "mért": "measured",
+ "(a sebességből)": "(from the rate)",
+ "sigrok munkamenet": "sigrok session",
 }
 
 def main():

@@ -1416,6 +1416,54 @@
         <translation>i2c_buszesemenyek.en.rtf</translation>
     </message>
     <message>
+        <source>Egyszerűsített keret</source>
+        <translation>Simplified frame</translation>
+    </message>
+    <message>
+        <source>Adatátvitel szimuláció: Master / Slave</source>
+        <translation>Transaction simulation: Master / Slave</translation>
+    </message>
+    <message>
+        <source>Master cím</source>
+        <translation>Master address</translation>
+    </message>
+    <message>
+        <source>Slave cím</source>
+        <translation>Slave address</translation>
+    </message>
+    <message>
+        <source>M2 cím</source>
+        <translation>M2 address</translation>
+    </message>
+    <message>
+        <source>küldött</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <source>fogadott</source>
+        <translation>received</translation>
+    </message>
+    <message>
+        <source>második bájt</source>
+        <translation>second byte</translation>
+    </message>
+    <message>
+        <source>mesterkód</source>
+        <translation>master code</translation>
+    </message>
+    <message>
+        <source>mért</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>(a sebességből)</source>
+        <translation>(from the rate)</translation>
+    </message>
+    <message>
+        <source>sigrok munkamenet</source>
+        <translation>sigrok session</translation>
+    </message>
+    <message>
         <source>cím (%1) %2. bit</source>
         <translation>address (%1) bit %2</translation>
     </message>
@@ -1576,6 +1624,14 @@
         <translation>%1, %2 bytes</translation>
     </message>
     <message>
+        <source>%1 átvitel</source>
+        <translation>%1 transfers</translation>
+    </message>
+    <message>
+        <source>%1 (a sebességből)</source>
+        <translation>%1 (from the rate)</translation>
+    </message>
+    <message>
         <source>%1    hétfő  </source>
         <translation>%1    Monday  </translation>
     </message>
@@ -1604,12 +1660,24 @@
         <translation>%1    Sunday  </translation>
     </message>
     <message>
+        <source>nyújtás: %1 µs a(z) %2. bájt után</source>
+        <translation>stretch: %1 µs after byte %2</translation>
+    </message>
+    <message>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
     </message>
     <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

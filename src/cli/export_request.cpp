@@ -168,7 +168,7 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     i2c::buszesem::ScenarioSettings& s = r.scenario;
     s.kind = *i2c::buszesem::scenarioFromKey(choice("--kind", o["--kind"], keys));
     for (const auto& [option, value] : o) {
-        if (option != "--kind" && option != "--format" && option != "--output" &&
+        if (option != "--kind" && option != "--format" && option != "--output" && option != "--lang" &&
             !scenarioOptions.at(s.kind).count(option)) {
             throw Invalid{option + " is not a setting of --kind " + o["--kind"]};
         }
@@ -352,7 +352,7 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
         std::map<std::string, std::string> options;
         for (std::size_t i = first; i < arguments.size(); i += 2) {
             const std::string& key = arguments[i];
-            const bool common = key == "--format" || key == "--output";
+            const bool common = key == "--format" || key == "--output" || key == "--lang";
             if (!common && !allowed.at(r.kind).count(key)) {
                 throw Invalid{"unknown option \"" + key + "\" for " + command + " (see --help)"};
             }
@@ -375,6 +375,9 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
                                     : Format::Png;
         }
         r.output = options.count("--output") ? options["--output"] : "";
+        if (options.count("--lang")) {
+            r.language = choice("--lang", options["--lang"], {"hu", "en"});
+        }
         if ((r.format == Format::Svg || r.format == Format::Png) && r.output.empty()) {
             throw Invalid{"--format svg and png need --output FILE"};
         }
@@ -437,7 +440,7 @@ std::string usageText() {
                 bus-clear:    [--stuck-bits 1..9]
   i2csim-export decode FILE [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export
-  common: --format json|vcd|csv|svg|png [--output FILE]
+  common: --format json|vcd|csv|svg|png [--output FILE] [--lang hu|en]
 
 Numbers are decimal or 0x-hex (--vdd, --rp, --cb and --iol take decimals). A missing option
 takes the window's designed value; timing takes the mode's fastest rate, 3.3 V, 200 pF, the

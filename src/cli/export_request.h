@@ -33,6 +33,7 @@ struct ExportRequest {
     std::optional<i2c::bus::SpeedMode> decodeMode; // decode: empty for auto
     Format format = Format::Json;
     std::string output; // empty: standard output
+    std::string language = "hu"; // --lang: the texts' language; JSON keys never change
 };
 
 struct Help {};

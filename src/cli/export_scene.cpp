@@ -16,6 +16,7 @@
 #include "i2c_idozites/ui/timing_page.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c/bus/timing_texts.h"
+#include "i2c/ui/text_translation.h"
 #include "i2c/capture/recording.h"
 #include "i2c_meres/capture_chart.h"
 
@@ -527,6 +528,43 @@ ExportScene buildScene(const ExportRequest& request) {
         return decodeScene(request);
     }
     return frameScene(request);
+}
+
+namespace {
+
+QJsonValue translatedValue(const QJsonValue& value) {
+    if (value.isString()) {
+        return i2c::ui::translatedText(value.toString());
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& v : value.toArray()) {
+            out.append(translatedValue(v));
+        }
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out;
+        const QJsonObject in = value.toObject();
+        for (auto it = in.begin(); it != in.end(); ++it) {
+            out.insert(it.key(), translatedValue(it.value()));
+        }
+        return out;
+    }
+    return value;
+}
+
+} // namespace
+
+void translateScene(ExportScene& scene) {
+    scene.json = translatedValue(scene.json).toObject();
+    for (QStringList& row : scene.table) {
+        for (QString& cell : row) {
+            cell = i2c::ui::translatedText(cell);
+        }
+    }
+    scene.wires.title = i2c::ui::translatedText(scene.wires.title);
+    scene.wires.settings = i2c::ui::translatedText(scene.wires.settings);
 }
 
 } // namespace cli

@@ -36,4 +36,8 @@ QByteArray csvTextOf(const ExportScene& scene);
 
 ExportScene buildScene(const ExportRequest& request);
 
+// The scene's texts (JSON values, table cells, picture title and settings) in the installed
+// language; JSON keys and values that name no text stay as they are.
+void translateScene(ExportScene& scene);
+
 } // namespace cli

@@ -2,6 +2,7 @@
 #include "cli/export_request.h"
 #include "cli/export_scene.h"
 #include "foprogram/application.h"
+#include "foprogram/language.h"
 #include "i2c/ui/chart_export.h"
 
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +30,7 @@ int writeText(const cli::ExportRequest& request, const QByteArray& bytes) {
     return 0;
 }
 
-int writePicture(int argc, char** argv, const cli::ExportRequest& request, cli::ExportScene& scene) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
+int writePicture(const cli::ExportRequest& request, cli::ExportScene& scene) {
     const i2c::ui::ChartPicture picture{scene.model, scene.size, foprogram::interfaceFont(), scene.name};
     i2c::ui::exportChart(picture, scene.wires,
                          request.format == cli::Format::Svg ? i2c::ui::ExportFormat::Svg
@@ -55,8 +53,25 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const cli::ExportRequest& request = std::get<cli::ExportRequest>(parsed);
+    // Pictures are drawn, and English is looked up, through an application object.
+    const bool picture = request.format == cli::Format::Svg || request.format == cli::Format::Png;
+    const bool english = request.language == "en";
+    std::optional<QGuiApplication> app;
+    foprogram::LanguageSwitch language;
+    if (picture || english) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        app.emplace(argc, argv);
+    }
+    if (english) {
+        language.apply(foprogram::Language::English);
+    }
     try {
         cli::ExportScene scene = cli::buildScene(request);
+        if (english) {
+            cli::translateScene(scene);
+        }
         switch (request.format) {
         case cli::Format::Json:
             return writeText(request, cli::jsonTextOf(scene));
@@ -66,7 +81,7 @@ int main(int argc, char* argv[]) {
             return writeText(request, cli::csvTextOf(scene));
         case cli::Format::Svg:
         case cli::Format::Png:
-            return writePicture(argc, argv, request, scene);
+            return writePicture(request, scene);
         }
     } catch (const std::exception& error) {
         std::cerr << "i2csim-export: " << error.what() << '\n';

@@ -41,6 +41,9 @@ StartOptions startOptions(const QStringList& arguments) {
 LanguageSwitch::~LanguageSwitch() { removeAll(); }
 
 void LanguageSwitch::removeAll() {
+    if (QCoreApplication::instance() == nullptr) {
+        return;
+    }
     QCoreApplication::removeTranslator(&interface_);
     QCoreApplication::removeTranslator(&qt_);
 }

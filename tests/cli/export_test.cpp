@@ -413,6 +413,69 @@ TEST(ExportCommand, RefusesWithStatusTwoAndWritesNothing) {
     EXPECT_TRUE(p.readAllStandardOutput().contains("i2csim-export transaction"));
 }
 
+// Every key of a JSON value, with its path, in order.
+void keysOf(const QJsonValue& v, const QString& path, QStringList& out) {
+    if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            out << path + "/" + it.key();
+            keysOf(it.value(), path + "/" + it.key(), out);
+        }
+    } else if (v.isArray()) {
+        const QJsonArray a = v.toArray();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            keysOf(a[i], path + "[" + QString::number(i) + "]", out);
+        }
+    }
+}
+
+TEST(ExportCommand, EnglishOnlyWithLangEnAndTheKeysNeverChange) {
+    struct Case {
+        QStringList arguments;
+        QString field;
+        QString hungarian;
+        QString english;
+    };
+    const Case cases[] = {
+        {{"transaction"}, "memo", QString::fromUtf8("Cím (W) nyugtázás megfelelő, Slave egység válaszolt."),
+         "Address (W) acknowledged, the Slave unit answered."},
+        {{"scenario", "--kind", "stretch"}, "memo", QString::fromUtf8("Órajel-nyújtás (clock stretching), normál mód (Sm)."),
+         "Clock stretching, standard mode (Sm)."},
+        {{"timing", "--mode", "fm"}, "verdict", QString::fromUtf8("Az időzítés megfelel a gyors mód (Fm) előírásainak."),
+         "The timing meets the requirements of fast mode (Fm)."},
+    };
+    for (const Case& c : cases) {
+        QProcess p;
+        p.start(QStringLiteral(I2CSIM_EXPORT), c.arguments);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QJsonObject hu = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        p.start(QStringLiteral(I2CSIM_EXPORT), c.arguments + QStringList{"--lang", "en"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << c.arguments.join(' ').toStdString();
+        const QJsonObject en = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        const auto first = [&c](const QJsonObject& o) {
+            const QJsonValue v = o[c.field];
+            return v.isArray() ? v.toArray().first().toString() : v.toString();
+        };
+        EXPECT_EQ(first(hu), c.hungarian);
+        EXPECT_EQ(first(en), c.english);
+        QStringList huKeys;
+        QStringList enKeys;
+        keysOf(hu, "", huKeys);
+        keysOf(en, "", enKeys);
+        EXPECT_EQ(huKeys, enKeys) << c.arguments.join(' ').toStdString();
+    }
+    QProcess p;
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"transaction", "--format", "csv", "--lang", "en"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QStringList rows = QString::fromUtf8(p.readAllStandardOutput()).split(QRegularExpression("\r?\n"));
+    EXPECT_EQ(rows.value(0), "No.,By,Type,Val.");
+    EXPECT_EQ(rows.value(2), "2.,   M,address (W) bit 7,0");
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"transaction", "--lang", "de"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 2);
+}
+
 // ---- Agreement with the i2c decoder of sigrok-cli ------------------------------------------
 
 QString hex2(int v) { return QString("%1").arg(v, 2, 16, QChar('0')).toUpper(); }

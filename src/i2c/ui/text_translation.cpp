@@ -72,6 +72,8 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "%1, %2."),
     // Recordings.
     QT_TRANSLATE_NOOP("i2csim", "%1, %2 bájt"),
+    QT_TRANSLATE_NOOP("i2csim", "%1 átvitel"),
+    QT_TRANSLATE_NOOP("i2csim", "%1 (a sebességből)"),
     // The clock.
     QT_TRANSLATE_NOOP("i2csim", "%1    hétfő  "),
     QT_TRANSLATE_NOOP("i2csim", "%1    kedd  "),
@@ -80,9 +82,13 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "%1    péntek  "),
     QT_TRANSLATE_NOOP("i2csim", "%1    szombat  "),
     QT_TRANSLATE_NOOP("i2csim", "%1    vasárnap  "),
-    // Readout lines: an element and its value.
+    // Exported pictures' settings lines.
+    QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs a(z) %2. bájt után"),
+    // Readout lines and settings lists: an element and its value, items one after the other.
     QT_TRANSLATE_NOOP("i2csim", "%1 = %2"),
+    QT_TRANSLATE_NOOP("i2csim", "%1; %2"),
     QT_TRANSLATE_NOOP("i2csim", "%1: %2"),
+    QT_TRANSLATE_NOOP("i2csim", "%1, %2"),
 };
 
 struct Composed {
