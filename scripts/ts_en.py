@@ -293,7 +293,7 @@ EN = {
 
 # Texts a run composes: %1, %2 … stand for values, translated in turn.
 COMPOSED = {
- "cím (%1) %2. bit": "address (%1) bit %2",
+ "cím (%1) %2. bit": "addr. (%1) bit %2",
  "adat (%1) %2. bit": "data (%1) bit %2",
  "t = %1 bitidő": "t = %1 bit periods",
  "Δt = %1 bitidő": "Δt = %1 bit periods",
@@ -416,7 +416,7 @@ RESULTS = {
  "A két Master címe és adatai a rövidebb átvitel végéig megegyeznek: az arbitráció nem dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő címet vagy adatot.": "The two Masters' addresses and data agree up to the end of the shorter transfer: arbitration cannot decide, and one's STOP would clash with the other's data bit. Give a different address or data.",
  "A szimuláció a lépésszám korlátjánál megállt.": "The simulation stopped at its step limit.",
  "(nincs cím)": "(no address)",
- "nem mért": "not measured",
+ "nem mért": "n/a",
  "Az adott fájl nem található!": "The file cannot be found!",
  # The description texts: each has its English text beside it in inf/.
  "i2c_topologia.rtf": "i2c_topologia.en.rtf",

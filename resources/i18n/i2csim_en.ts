@@ -1385,7 +1385,7 @@
     </message>
     <message>
         <source>nem mért</source>
-        <translation>not measured</translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>Az adott fájl nem található!</source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>cím (%1) %2. bit</source>
-        <translation>address (%1) bit %2</translation>
+        <translation>addr. (%1) bit %2</translation>
     </message>
     <message>
         <source>adat (%1) %2. bit</source>

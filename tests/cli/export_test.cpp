@@ -470,7 +470,7 @@ TEST(ExportCommand, EnglishOnlyWithLangEnAndTheKeysNeverChange) {
     ASSERT_TRUE(p.waitForFinished(30000));
     const QStringList rows = QString::fromUtf8(p.readAllStandardOutput()).split(QRegularExpression("\r?\n"));
     EXPECT_EQ(rows.value(0), "No.,By,Type,Val.");
-    EXPECT_EQ(rows.value(2), "2.,   M,address (W) bit 7,0");
+    EXPECT_EQ(rows.value(2), "2.,   M,addr. (W) bit 7,0");
     p.start(QStringLiteral(I2CSIM_EXPORT), {"transaction", "--lang", "de"});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 2);

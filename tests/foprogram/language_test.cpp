@@ -83,18 +83,18 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
               "Address (W) acknowledged, the Slave unit answered.");
     auto* table = f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla");
     EXPECT_EQ(table->cellText(1, 2), "START");
-    EXPECT_EQ(table->cellText(2, 2), "address (W) bit 7");
+    EXPECT_EQ(table->cellText(2, 2), "addr. (W) bit 7");
     EXPECT_EQ(table->cellText(10, 2), "acknowledge bit");
     EXPECT_EQ(f.find<QTabWidget>("lab_i2c_avsz_eredmeny_pc")->tabText(1), "address (W)");
 
     run("lab_i2c_acssz_szim");
-    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_acssz_tabla")->cellText(2, 1), "address (W) bit 7");
+    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_acssz_tabla")->cellText(2, 1), "addr. (W) bit 7");
 
     run("lab_i2c_busz_szim");
     const QString memo = f.find<QPlainTextEdit>("lab_i2c_busz_memo")->toPlainText();
     EXPECT_TRUE(memo.startsWith("Clock stretching, standard mode (Sm).")) << memo.toStdString();
     EXPECT_TRUE(memo.contains("M1 writes 2 data bytes to S1 (address 50h) at 100 000 bit/s.")) << memo.toStdString();
-    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla")->cellText(2, 3), "address (W) bit 7");
+    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla")->cellText(2, 3), "addr. (W) bit 7");
 
     // The chart's readout speaks English too.
     auto* chart = f.find<i2c::ui::SignalChart>("lab_i2c_avsz_chart");
@@ -106,7 +106,7 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
     const auto& marks = chart->marks();
     ASSERT_GE(marks.size(), 2u);
     QTest::mouseMove(chart, {static_cast<int>(chart->xOfTime((marks[1].at + marks[1].to) / 2)), 60});
-    EXPECT_EQ(chart->readout().value(2), "address (W) bit 7 = " + QString::fromStdString(marks[1].row.value));
+    EXPECT_EQ(chart->readout().value(2), "addr. (W) bit 7 = " + QString::fromStdString(marks[1].row.value));
 }
 
 TEST(EnglishInterface, TheDescriptionsHaveTheirEnglishTexts) {
