@@ -333,6 +333,7 @@ COMPOSED = {
  "%1 bit/s": "%1 bit/s",
  "%1, %2.": "%1, %2.",
  "%1, %2 bájt": "%1, %2 bytes",
+ "%1 bájt": "%1 bytes",
  "%1 átvitel": "%1 transfers",
  "%1 (a sebességből)": "%1 (from the rate)",
  "%1    hétfő  ": "%1    Monday  ",

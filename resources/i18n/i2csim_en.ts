@@ -1624,6 +1624,10 @@
         <translation>%1, %2 bytes</translation>
     </message>
     <message>
+        <source>%1 bájt</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
         <source>%1 átvitel</source>
         <translation>%1 transfers</translation>
     </message>

@@ -29,15 +29,16 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 QFont interfaceFont() {
     QString family = QStringLiteral("Tahoma");
-    if (!QFontDatabase::families().contains(family)) {
+    // Debian's wine fonts carry a metric-compatible copy; registering it first spares a look at
+    // every installed family (which builds the whole font database only for it to be rebuilt
+    // when the copy is added). Only the regular face: Wine's bold face is drawn with strokes as
+    // thin as the regular one, while the regular face emboldened reads as bold.
+    static const bool wine = [] {
         const QString wineCopy = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-        // Only the regular face: Wine's bold face is drawn with strokes as thin as the
-        // regular one, while the regular face emboldened reads as bold.
-        const bool loaded = QFile::exists(wineCopy) &&
-                            QFontDatabase::addApplicationFont(wineCopy) >= 0;
-        if (!loaded) {
-            family = QStringLiteral("DejaVu Sans");
-        }
+        return QFile::exists(wineCopy) && QFontDatabase::addApplicationFont(wineCopy) >= 0;
+    }();
+    if (!wine && !QFontDatabase::families().contains(family)) {
+        family = QStringLiteral("DejaVu Sans");
     }
     QFont font(family);
     font.setPixelSize(11);

@@ -72,6 +72,7 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "%1, %2."),
     // Recordings.
     QT_TRANSLATE_NOOP("i2csim", "%1, %2 bájt"),
+    QT_TRANSLATE_NOOP("i2csim", "%1 bájt"),
     QT_TRANSLATE_NOOP("i2csim", "%1 átvitel"),
     QT_TRANSLATE_NOOP("i2csim", "%1 (a sebességből)"),
     // The clock.

@@ -1,3 +1,4 @@
+#include "i2c/bit_rows.h"
 #include "foprogram/info_panel.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/radio_group.h"
@@ -60,6 +61,25 @@ struct TimingPage : FormFixture {
         return find<i2c::ui::SignalChart>("lab_i2c_ido_chart")->model().markers();
     }
 };
+
+TEST(TimingPageTest, TheRealWaveformIsReadBitByBit) {
+    TimingPage f;
+    f.find<QTabWidget>("lab_i2c_ido_pc")->setCurrentIndex(1);
+    auto* chart = f.find<i2c::ui::SignalChart>("lab_i2c_ido_chart");
+    // START, address 55h W with its acknowledge, A5h with its acknowledge, STOP, START.
+    const auto& marks = chart->marks();
+    ASSERT_GE(marks.size(), 21u);
+    EXPECT_EQ(marks[0].row.type, QString::fromUtf8("start feltétel").toStdString());
+    EXPECT_EQ(marks[1].row, i2c::addressBitRow(i2c::Direction::Write, 7, true));
+    EXPECT_EQ(marks[18].row, i2c::ackRow(false));
+    EXPECT_EQ(marks[19].row, i2c::stopRow());
+    EXPECT_EQ(marks[20].row, i2c::startRow());
+    QTest::mouseMove(chart, {static_cast<int>(chart->xOfTime((marks[2].at + marks[2].to) / 2)), 60});
+    const QStringList lines = chart->readout();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8("µs")));
+    EXPECT_EQ(lines[2], QString::fromUtf8("cím (W) 6. bit = 0"));
+}
 
 TEST(TimingPageTest, BuiltWhenItsTabIsFirstShown) {
     FormFixture f;

@@ -67,6 +67,24 @@ TEST(MeasurementPageTest, OpensEachFormatAndShowsTheTransfer) {
     }
 }
 
+TEST(MeasurementPageTest, TheChartReadsTheRecordingAndFollowsTheTable) {
+    MeasurementPage p;
+    p.open(data + "arbitration.vcd");
+    auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_meres_chart");
+    // Row 10 is the address's acknowledge: choosing it highlights that bit on the chart.
+    p.table()->setCurrentCell(9, 2);
+    const int m = chart->highlightedMark();
+    ASSERT_GE(m, 0);
+    const i2c::bus::ChartMark mark = chart->marks()[static_cast<std::size_t>(m)];
+    EXPECT_EQ(mark.row.type, "nyugtázó bit");
+    QTest::mouseMove(chart, {static_cast<int>(chart->xOfTime(mark.at)), chart->height() / 2});
+    EXPECT_EQ(chart->readout().value(2), QString::fromUtf8("nyugtázó bit: ACK"));
+    // And back: a click on the chart selects the bit's row.
+    const i2c::bus::ChartMark first = chart->marks()[1];
+    QTest::mouseClick(chart, Qt::LeftButton, {}, {static_cast<int>(chart->xOfTime(first.at)), chart->height() / 2});
+    EXPECT_EQ(p.table()->currentRow(), 1);
+}
+
 TEST(MeasurementPageTest, BrokenFilesGiveOneMessageAndKeepThePageUsable) {
     MeasurementPage p;
     QTemporaryDir dir;
