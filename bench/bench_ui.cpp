@@ -12,6 +12,10 @@
 #include "i2c_meres/capture_chart.h"
 #include <QListWidget>
 #include "i2c/ui/chart_painter.h"
+#include "i2c/ui/text_translation.h"
+#include "i2c/bus/chart_reading.h"
+#include "i2c/levels.h"
+#include <QPushButton>
 
 #include <QApplication>
 #include <QImage>
@@ -91,6 +95,37 @@ void BM_TransactionPress(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TransactionPress)->Unit(benchmark::kMillisecond);
+
+// The English walk a click sets off after a transaction run: every caption, table cell and memo
+// line of the window looked up again.
+void BM_EnglishWalkAfterARun(benchmark::State& state) {
+    i2c::ui::RecordedMessages messages;
+    foprogram::TForm1 form(benchEnvironment(messages));
+    form.buildSimulationPages();
+    form.setLanguage(foprogram::Language::English, false);
+    form.findChild<QPushButton*>("lab_i2c_avsz_szim")->click();
+    for (auto _ : state) {
+        i2c::ui::retranslateTexts(form);
+    }
+}
+BENCHMARK(BM_EnglishWalkAfterARun)->Unit(benchmark::kMillisecond);
+
+// Reading a transaction chart back as a bus: what the first hover over it costs.
+void BM_TransactionChartMarks(benchmark::State& state) {
+    i2c::ui::RecordedMessages messages;
+    foprogram::TForm1 form(benchEnvironment(messages));
+    form.buildSimulationPages();
+    form.findChild<QPushButton*>("lab_i2c_avsz_szim")->click();
+    auto* chart = form.findChild<i2c::ui::SignalChart*>("lab_i2c_avsz_msv_chart");
+    const i2c::ChartLevels levels = i2c::levelsOf(i2c::ChartFamily::MasterSlave);
+    for (auto _ : state) {
+        std::vector<i2c::bus::ChartMark> marks = i2c::bus::chartMarks(
+            {&chart->points("lab_i2c_avsz_msv_sorajel"), *levels.scl, false},
+            {&chart->points("lab_i2c_avsz_msv_sadatvonal"), *levels.sda, false});
+        benchmark::DoNotOptimize(marks);
+    }
+}
+BENCHMARK(BM_TransactionChartMarks)->Unit(benchmark::kMicrosecond);
 
 // The whole window: construction with its start-up sequence, then one paint of it.
 void BM_MainWindowConstructAndPaint(benchmark::State& state) {
