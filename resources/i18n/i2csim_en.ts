@@ -1464,6 +1464,202 @@
         <translation>sigrok session</translation>
     </message>
     <message>
+        <source>Ismeretlen hiba történt.</source>
+        <translation>An unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>Ehhez a diagramhoz nem tartozik táblázat.</source>
+        <translation>This chart has no table.</translation>
+    </message>
+    <message>
+        <source>PNG kép (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG kép, kétszeres méret (*.png)</source>
+        <translation>PNG image, double size (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG vektoros kép (*.svg)</source>
+        <translation>SVG vector image (*.svg)</translation>
+    </message>
+    <message>
+        <source>VCD jelalak logikai analizátorhoz (*.vcd)</source>
+        <translation>VCD waveform for logic analysers (*.vcd)</translation>
+    </message>
+    <message>
+        <source>CSV táblázat (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>A tengely maximuma nem lehet kisebb a minimumánál.</source>
+        <translation>The axis maximum cannot be less than its minimum.</translation>
+    </message>
+    <message>
+        <source>A tengely minimuma nem lehet nagyobb a maximumánál.</source>
+        <translation>The axis minimum cannot be more than its maximum.</translation>
+    </message>
+    <message>
+        <source>A nyomtató nem indítható el.</source>
+        <translation>The printer cannot be started.</translation>
+    </message>
+    <message>
+        <source>Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)</source>
+        <translation>Logic analyser recordings (*.vcd *.sr *.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Mérés megnyitása</source>
+        <translation>Open recording</translation>
+    </message>
+    <message>
+        <source>Nézet mentése</source>
+        <translation>Save view</translation>
+    </message>
+    <message>
+        <source>ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor</source>
+        <translation>ZELK LAB4T2-I2C V1.00 I2C communication simulator</translation>
+    </message>
+    <message>
+        <source>A képernyő felbontás nem megfelelő! A program működéséhez minimálisan szükséges: 1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás.</source>
+        <translation>The screen resolution is not suitable! The program needs at least a 1280x1024 or 1440x900 (16 bit) screen resolution.</translation>
+    </message>
+    <message>
+        <source>A beolvasás megszakadt; a korábbi mérés látható.</source>
+        <translation>Reading was cancelled; the previous recording is shown.</translation>
+    </message>
+    <message>
+        <source>Nincs megnyitott mérés.</source>
+        <translation>No recording is open.</translation>
+    </message>
+    <message>
+        <source>nem mérhető</source>
+        <translation>not measurable</translation>
+    </message>
+    <message>
+        <source>nincs korlát</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>a felvétel nem fér el a memóriában</source>
+        <translation>the recording does not fit in memory</translation>
+    </message>
+    <message>
+        <source>a fájl nem nyitható meg</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>a fájl üres</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>a fájlban nincs adat</source>
+        <translation>the file holds no data</translation>
+    </message>
+    <message>
+        <source>a sigrok munkamenet nem olvasható, mert a libzip könyvtár (Debian: libzip4) hiányzik</source>
+        <translation>the sigrok session cannot be read: the libzip library (Debian: libzip4) is missing</translation>
+    </message>
+    <message>
+        <source>ez nem VCD fájl (nincs benne $var és $enddefinitions)</source>
+        <translation>this is not a VCD file (it has no $var and $enddefinitions)</translation>
+    </message>
+    <message>
+        <source>a $timescale nincs lezárva ($end hiányzik)</source>
+        <translation>$timescale is not closed ($end missing)</translation>
+    </message>
+    <message>
+        <source>a fájl csonka: a $var nincs lezárva ($end hiányzik)</source>
+        <translation>the file is cut short: $var is not closed ($end missing)</translation>
+    </message>
+    <message>
+        <source>a fájl csonka: a fejléc nem ér véget ($enddefinitions hiányzik)</source>
+        <translation>the file is cut short: the header does not end ($enddefinitions missing)</translation>
+    </message>
+    <message>
+        <source>a fájl csonka: a vektorértékhez nem tartozik azonosító</source>
+        <translation>the file is cut short: a vector value has no identifier</translation>
+    </message>
+    <message>
+        <source>hiányos $var sor (típus, szélesség, azonosító és név kell)</source>
+        <translation>incomplete $var line (type, width, identifier and name are needed)</translation>
+    </message>
+    <message>
+        <source>hiányzó azonosító az értékváltozásban</source>
+        <translation>missing identifier in a value change</translation>
+    </message>
+    <message>
+        <source>a jelek értéke 0 vagy 1 lehet</source>
+        <translation>signal values can be 0 or 1</translation>
+    </message>
+    <message>
+        <source>nincs megadva a mintavételi frekvencia (samplerate), és az első oszlop nem idő</source>
+        <translation>no sample rate is given, and the first column is not time</translation>
+    </message>
+    <message>
+        <source>nem olvasható sigrok munkamenet (a zip fájl sérült vagy nem zip)</source>
+        <translation>unreadable sigrok session (the zip file is damaged or not a zip)</translation>
+    </message>
+    <message>
+        <source>a metadata nem nevez meg logikai adatot (capturefile hiányzik)</source>
+        <translation>the metadata names no logic data (capturefile missing)</translation>
+    </message>
+    <message>
+        <source>a metadata nem ad meg érvényes mintavételi frekvenciát (samplerate)</source>
+        <translation>the metadata gives no valid sample rate</translation>
+    </message>
+    <message>
+        <source>a logikai adat üres</source>
+        <translation>the logic data is empty</translation>
+    </message>
+    <message>
+        <source>Start
+(SDA 1→0)</source>
+        <translation>Start
+(SDA 1→0)</translation>
+    </message>
+    <message>
+        <source>Stop
+(SDA 0→1)</source>
+        <translation>Stop
+(SDA 0→1)</translation>
+    </message>
+    <message>
+        <source>Ismételt
+start</source>
+        <translation>Repeated
+start</translation>
+    </message>
+    <message>
+        <source>Slave cím
+A6…A0</source>
+        <translation>Slave address
+A6…A0</translation>
+    </message>
+    <message>
+        <source>Slave cím
+A7…A0</source>
+        <translation>Slave address
+A7…A0</translation>
+    </message>
+    <message>
+        <source>Cím
+A9…A8</source>
+        <translation>Address
+A9…A8</translation>
+    </message>
+    <message>
+        <source>Adat
+D7…D0</source>
+        <translation>Data
+D7…D0</translation>
+    </message>
+    <message>
+        <source>Fix
+1111 0</source>
+        <translation>Fixed
+1111 0</translation>
+    </message>
+    <message>
         <source>cím (%1) %2. bit</source>
         <translation>addr. (%1) bit %2</translation>
     </message>
@@ -1618,6 +1814,146 @@
     <message>
         <source>%1, %2.</source>
         <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): SCL = %3, SDA = %4; %5 jelváltás, %6 átvitel, mért sebesség %7, %8</source>
+        <translation>%1 (%2): SCL = %3, SDA = %4; %5 edges, %6 transfers, measured rate %7, %8</translation>
+    </message>
+    <message>
+        <source>Beolvasás: %1</source>
+        <translation>Reading: %1</translation>
+    </message>
+    <message>
+        <source>… és további %1 átvitel</source>
+        <translation>… and %1 more transfers</translation>
+    </message>
+    <message>
+        <source>… és további %1 hely.</source>
+        <translation>… and %1 more places.</translation>
+    </message>
+    <message>
+        <source>%1, %2. sor: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>túl hosszú sor (legfeljebb %1 karakter)</source>
+        <translation>line too long (at most %1 characters)</translation>
+    </message>
+    <message>
+        <source>túl hosszú szó (legfeljebb %1 karakter)</source>
+        <translation>word too long (at most %1 characters)</translation>
+    </message>
+    <message>
+        <source>túl sok oszlop (legfeljebb %1)</source>
+        <translation>too many columns (at most %1)</translation>
+    </message>
+    <message>
+        <source>túl sok jel (legfeljebb %1)</source>
+        <translation>too many signals (at most %1)</translation>
+    </message>
+    <message>
+        <source>%1 oszlop kell, ebben a sorban %2 van</source>
+        <translation>%1 columns are needed, this line has %2</translation>
+    </message>
+    <message>
+        <source>érvénytelen idő: "%1"</source>
+        <translation>invalid time: "%1"</translation>
+    </message>
+    <message>
+        <source>az idő túl nagy: %1</source>
+        <translation>time too large: %1</translation>
+    </message>
+    <message>
+        <source>az idő visszafelé lép: %1</source>
+        <translation>time goes backwards: %1</translation>
+    </message>
+    <message>
+        <source>az időbélyeg túl nagy: %1</source>
+        <translation>timestamp too large: %1</translation>
+    </message>
+    <message>
+        <source>érvénytelen időbélyeg: "%1"</source>
+        <translation>invalid timestamp: "%1"</translation>
+    </message>
+    <message>
+        <source>érvénytelen értékváltozás: "%1"</source>
+        <translation>invalid value change: "%1"</translation>
+    </message>
+    <message>
+        <source>érvénytelen időlépték: "%1" (1, 10 vagy 100 és s, ms, us, ns, ps, fs)</source>
+        <translation>invalid timescale: "%1" (1, 10 or 100 and s, ms, us, ns, ps, fs)</translation>
+    </message>
+    <message>
+        <source>a fájl csonka: a %1 nincs lezárva ($end hiányzik)</source>
+        <translation>the file is cut short: %1 is not closed ($end missing)</translation>
+    </message>
+    <message>
+        <source>ez nem VCD fájl (váratlan szöveg: "%1")</source>
+        <translation>this is not a VCD file (unexpected text: "%1")</translation>
+    </message>
+    <message>
+        <source>nincs "%1" nevű egybites jel (van: %2)</source>
+        <translation>there is no one-bit signal named "%1" (there are: %2)</translation>
+    </message>
+    <message>
+        <source>két egybites jel kell (SCL és SDA), a fájlban %1</source>
+        <translation>two one-bit signals are needed (SCL and SDA), the file has %1</translation>
+    </message>
+    <message>
+        <source>az SCL és az SDA ugyanaz a jel ("%1")</source>
+        <translation>SCL and SDA are the same signal ("%1")</translation>
+    </message>
+    <message>
+        <source>túl sok jelváltás (legfeljebb %1 millió vonalanként)</source>
+        <translation>too many edges (at most %1 million per line)</translation>
+    </message>
+    <message>
+        <source>a(z) "%1" bejegyzés nem olvasható</source>
+        <translation>the entry "%1" cannot be read</translation>
+    </message>
+    <message>
+        <source>a(z) "%1" bejegyzés nem nyitható meg</source>
+        <translation>the entry "%1" cannot be opened</translation>
+    </message>
+    <message>
+        <source>nincs benne "%1" (ez nem sigrok munkamenet)</source>
+        <translation>it has no "%1" (this is not a sigrok session)</translation>
+    </message>
+    <message>
+        <source>a(z) "%1" túl nagy (legfeljebb 64 KiB)</source>
+        <translation>"%1" is too large (at most 64 KiB)</translation>
+    </message>
+    <message>
+        <source>a(z) "%1" tömörített adata sérült vagy csonka</source>
+        <translation>the compressed data of "%1" is damaged or cut short</translation>
+    </message>
+    <message>
+        <source>a(z) "%1" tömörített adata sérült</source>
+        <translation>the compressed data of "%1" is damaged</translation>
+    </message>
+    <message>
+        <source>érvénytelen unitsize: "%1" (1 … 8 lehet)</source>
+        <translation>invalid unitsize: "%1" (1 … 8)</translation>
+    </message>
+    <message>
+        <source>nincs benne logikai adat ("%1")</source>
+        <translation>it has no logic data ("%1")</translation>
+    </message>
+    <message>
+        <source>túl sok minta (legfeljebb %1 milliárd)</source>
+        <translation>too many samples (at most %1 billion)</translation>
+    </message>
+    <message>
+        <source>A fájl nem írható: %1</source>
+        <translation>The file cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1</source>
+        <translation>The manual cannot be opened: no PDF viewer is set up. The manual's file: %1</translation>
+    </message>
+    <message>
+        <source>A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található.</source>
+        <translation>The manual is the PDF file that comes with the program (%1), but it cannot be found.</translation>
     </message>
     <message>
         <source>%1, %2 bájt</source>

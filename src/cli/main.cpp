@@ -4,6 +4,7 @@
 #include "foprogram/application.h"
 #include "foprogram/language.h"
 #include "i2c/ui/chart_export.h"
+#include "i2c/ui/text_translation.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -11,7 +12,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,14 +57,16 @@ int main(int argc, char* argv[]) {
     // Pictures are drawn, and English is looked up, through an application object.
     const bool picture = request.format == cli::Format::Svg || request.format == cli::Format::Png;
     const bool english = request.language == "en";
-    std::optional<QGuiApplication> app;
-    foprogram::LanguageSwitch language;
-    if (picture || english) {
+    std::unique_ptr<QCoreApplication> app;
+    if (picture) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        app.emplace(argc, argv);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else if (english) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    foprogram::LanguageSwitch language;
     if (english) {
         language.apply(foprogram::Language::English);
     }
@@ -84,7 +87,7 @@ int main(int argc, char* argv[]) {
             return writePicture(request, scene);
         }
     } catch (const std::exception& error) {
-        std::cerr << "i2csim-export: " << error.what() << '\n';
+        std::cerr << "i2csim-export: " << i2c::ui::translatedText(QString::fromUtf8(error.what())).toStdString() << '\n';
         return 1;
     }
     return 0;

@@ -368,8 +368,8 @@ void TForm1::openRecording(const QString& path) {
 
 void TForm1::Mrsmegnyitsa1Click() {
     const QString path = QFileDialog::getOpenFileName(
-        this, text("Mérés megnyitása"), QString(),
-        text("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)"));
+        this, i2c::ui::translated(text("Mérés megnyitása")), QString(),
+        i2c::ui::translated(text("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)")));
     if (!path.isEmpty()) {
         openRecording(path);
     }
@@ -419,16 +419,22 @@ void TForm1::printChart(const i2c::ui::SignalChart& chart) {
 void TForm1::lab_i2c_avsz_szimClick() { transactionResult().lab_i2c_avsz_szimClick(); }
 
 void TForm1::saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartExport& what) {
-    QFileDialog dialog(this, text("Nézet mentése"));
+    QFileDialog dialog(this, i2c::ui::translated(text("Nézet mentése")));
     dialog.setObjectName("SaveDialog1");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(i2c::ui::exportFilters(what));
+    // The filters are shown in the interface's language and read back by their place.
+    const QStringList filters = i2c::ui::exportFilters(what);
+    QStringList shownFilters;
+    for (const QString& filter : filters) {
+        shownFilters << i2c::ui::translated(filter);
+    }
+    dialog.setNameFilters(shownFilters);
     dialog.selectFile(what.fileStem.isEmpty() ? chart.objectName() : what.fileStem);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const i2c::ui::ExportTarget target =
-        i2c::ui::exportTarget(dialog.selectedFiles().front(), dialog.selectedNameFilter(), what);
+    const i2c::ui::ExportTarget target = i2c::ui::exportTarget(
+        dialog.selectedFiles().front(), filters.value(shownFilters.indexOf(dialog.selectedNameFilter())), what);
     try {
         i2c::ui::exportChart(chart, what, target.format, target.path);
     } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "i2c/ui/frame_strip.h"
 
+#include "i2c/ui/text_translation.h"
+
 #include "i2c/colour.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/qt_colour.h"
@@ -51,8 +53,9 @@ void FrameStrip::paintEvent(QPaintEvent* /*event*/) {
         // A narrow cell sets its text smaller rather than cutting it ("(N)ACK", "Ismételt start").
         const QRect box = r.adjusted(2, 2, -2, -2);
         const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-        painter.setFont(fittingFont(font(), cell.label, box.size(), flags));
-        painter.drawText(box, flags, cell.label);
+        const QString label = translatedText(cell.label);
+        painter.setFont(fittingFont(font(), label, box.size(), flags));
+        painter.drawText(box, flags, label);
     }
 }
 

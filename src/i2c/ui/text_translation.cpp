@@ -70,7 +70,43 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "a %1."),
     QT_TRANSLATE_NOOP("i2csim", "%1 bit/s"),
     QT_TRANSLATE_NOOP("i2csim", "%1, %2."),
-    // Recordings.
+    // Recordings, and what their readers say of a broken file.
+    QT_TRANSLATE_NOOP("i2csim", "%1 (%2): SCL = %3, SDA = %4; %5 jelváltás, %6 átvitel, mért sebesség %7, %8"),
+    QT_TRANSLATE_NOOP("i2csim", "Beolvasás: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "… és további %1 átvitel"),
+    QT_TRANSLATE_NOOP("i2csim", "… és további %1 hely."),
+    QT_TRANSLATE_NOOP("i2csim", "%1, %2. sor: %3"),
+    QT_TRANSLATE_NOOP("i2csim", "túl hosszú sor (legfeljebb %1 karakter)"),
+    QT_TRANSLATE_NOOP("i2csim", "túl hosszú szó (legfeljebb %1 karakter)"),
+    QT_TRANSLATE_NOOP("i2csim", "túl sok oszlop (legfeljebb %1)"),
+    QT_TRANSLATE_NOOP("i2csim", "túl sok jel (legfeljebb %1)"),
+    QT_TRANSLATE_NOOP("i2csim", "%1 oszlop kell, ebben a sorban %2 van"),
+    QT_TRANSLATE_NOOP("i2csim", "érvénytelen idő: \"%1\""),
+    QT_TRANSLATE_NOOP("i2csim", "az idő túl nagy: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "az idő visszafelé lép: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "az időbélyeg túl nagy: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "érvénytelen időbélyeg: \"%1\""),
+    QT_TRANSLATE_NOOP("i2csim", "érvénytelen értékváltozás: \"%1\""),
+    QT_TRANSLATE_NOOP("i2csim", "érvénytelen időlépték: \"%1\" (1, 10 vagy 100 és s, ms, us, ns, ps, fs)"),
+    QT_TRANSLATE_NOOP("i2csim", "a fájl csonka: a %1 nincs lezárva ($end hiányzik)"),
+    QT_TRANSLATE_NOOP("i2csim", "ez nem VCD fájl (váratlan szöveg: \"%1\")"),
+    QT_TRANSLATE_NOOP("i2csim", "nincs \"%1\" nevű egybites jel (van: %2)"),
+    QT_TRANSLATE_NOOP("i2csim", "két egybites jel kell (SCL és SDA), a fájlban %1"),
+    QT_TRANSLATE_NOOP("i2csim", "az SCL és az SDA ugyanaz a jel (\"%1\")"),
+    QT_TRANSLATE_NOOP("i2csim", "túl sok jelváltás (legfeljebb %1 millió vonalanként)"),
+    QT_TRANSLATE_NOOP("i2csim", "a(z) \"%1\" bejegyzés nem olvasható"),
+    QT_TRANSLATE_NOOP("i2csim", "a(z) \"%1\" bejegyzés nem nyitható meg"),
+    QT_TRANSLATE_NOOP("i2csim", "nincs benne \"%1\" (ez nem sigrok munkamenet)"),
+    QT_TRANSLATE_NOOP("i2csim", "a(z) \"%1\" túl nagy (legfeljebb 64 KiB)"),
+    QT_TRANSLATE_NOOP("i2csim", "a(z) \"%1\" tömörített adata sérült vagy csonka"),
+    QT_TRANSLATE_NOOP("i2csim", "a(z) \"%1\" tömörített adata sérült"),
+    QT_TRANSLATE_NOOP("i2csim", "érvénytelen unitsize: \"%1\" (1 … 8 lehet)"),
+    QT_TRANSLATE_NOOP("i2csim", "nincs benne logikai adat (\"%1\")"),
+    QT_TRANSLATE_NOOP("i2csim", "túl sok minta (legfeljebb %1 milliárd)"),
+    // Saving and help.
+    QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található."),
     QT_TRANSLATE_NOOP("i2csim", "%1, %2 bájt"),
     QT_TRANSLATE_NOOP("i2csim", "%1 bájt"),
     QT_TRANSLATE_NOOP("i2csim", "%1 átvitel"),
@@ -265,16 +301,16 @@ QString translated(const QString& hungarian) {
 }
 
 QString translatedText(const QString& hungarian) {
+    const QString whole = translated(hungarian);
+    if (whole != hungarian || !worthTranslating(hungarian)) {
+        return whole;
+    }
     if (hungarian.contains('\n')) {
         QStringList lines = hungarian.split('\n');
         for (QString& line : lines) {
             line = translatedText(line);
         }
         return lines.join('\n');
-    }
-    const QString whole = translated(hungarian);
-    if (whole != hungarian || !worthTranslating(hungarian)) {
-        return whole;
     }
     static const std::vector<Composed> shapes = composedShapes();
     for (const Composed& c : shapes) {
