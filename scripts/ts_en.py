@@ -5,6 +5,8 @@ import pathlib
 import xml.sax.saxutils as sx
 
 EN = {
+ # Names the installed translation (the program asks for it to know one is installed).
+ "i2csim:language": "en",
  "Topológiai leírás": "Topology",
  "Adatcsomag szimuláció": "Packet simulation",
  "Adásvétel szimuláció": "Transaction simulation",

@@ -4,6 +4,10 @@
 <context>
     <name>i2csim</name>
     <message>
+        <source>i2csim:language</source>
+        <translation>en</translation>
+    </message>
+    <message>
         <source>Topológiai leírás</source>
         <translation>Topology</translation>
     </message>

@@ -22,6 +22,9 @@ namespace i2c::ui {
 
 namespace {
 
+// Its translation names the installed language; untranslated, no translation is installed.
+constexpr char languageMarker[] = QT_TRANSLATE_NOOP("i2csim", "i2csim:language");
+
 // Texts a run composes from its values: each is looked up with its values taken out, and the
 // values are translated in turn ("cím (W) 7. bit" → "address (W) bit 7"). The more particular
 // come first.
@@ -301,6 +304,11 @@ QString translated(const QString& hungarian) {
 }
 
 QString translatedText(const QString& hungarian) {
+    // The texts are written in Hungarian: without a translation installed there is nothing to
+    // look up (and the shapes are never compiled).
+    if (QCoreApplication::translate(textContext, languageMarker) == QLatin1String(languageMarker)) {
+        return hungarian;
+    }
     const QString whole = translated(hungarian);
     if (whole != hungarian || !worthTranslating(hungarian)) {
         return whole;
