@@ -515,6 +515,8 @@ RESULTS = {
  "a metadata nem nevez meg logikai adatot (capturefile hiányzik)": "the metadata names no logic data (capturefile missing)",
  "a metadata nem ad meg érvényes mintavételi frekvenciát (samplerate)": "the metadata gives no valid sample rate",
  "a logikai adat üres": "the logic data is empty",
+ # Pictures with words have their own English drawings.
+ "topology": "topology.en",
  # The frame strips of the packet pages.
  "Start\n(SDA 1→0)": "Start\n(SDA 1→0)",
  "Stop\n(SDA 0→1)": "Stop\n(SDA 0→1)",

@@ -1616,6 +1616,10 @@
         <translation>the logic data is empty</translation>
     </message>
     <message>
+        <source>topology</source>
+        <translation>topology.en</translation>
+    </message>
+    <message>
         <source>Start
 (SDA 1→0)</source>
         <translation>Start

@@ -10,6 +10,7 @@
 #include "i2c_meres/ui/measurement_page.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,6 +44,16 @@ struct English : FormFixture {
         return out;
     }
 };
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
 
 // Device names, symbols, units and values read the same in both languages: a text without
 // Hungarian letters and without a lower-case word of four letters or more.
@@ -114,13 +125,23 @@ TEST(EnglishInterface, TheDescriptionsHaveTheirEnglishTexts) {
     auto* topology = f.find<QTextEdit>("lab_i2c_top_re");
     auto* info = f.find<QTextEdit>("lab_i2c_inf_re");
     const QString hungarian = topology->toPlainText();
+    // The topology picture has words: it has its own English drawing.
+    auto* picture = f.find<QLabel>("Image23");
+    const QImage hungarianPicture = picture->grab().toImage();
     f.form->setLanguage(Language::English, false);
+    QCoreApplication::processEvents();
+    const QImage englishPicture = picture->grab().toImage();
+    EXPECT_GT(differingPixels(englishPicture, hungarianPicture), 200);
     EXPECT_TRUE(topology->toPlainText().startsWith("The topology of the I2C bus")) << topology->toPlainText().left(80).toStdString();
     EXPECT_TRUE(info->toPlainText().startsWith("How an I2C packet is built")) << info->toPlainText().left(80).toStdString();
     EXPECT_TRUE(f.find<QTextEdit>("lab_i2c_avsz_szimleir")->toPlainText().startsWith("Using the transaction simulation"));
     EXPECT_TRUE(f.messages.entries.empty());
     f.form->setLanguage(Language::Hungarian, false);
+    QCoreApplication::processEvents();
     EXPECT_EQ(topology->toPlainText(), hungarian);
+    // Drawn again in Hungarian (the glyphs' edges may be shaded a little differently).
+    const QImage back = picture->grab().toImage();
+    EXPECT_LT(differingPixels(back, hungarianPicture), differingPixels(back, englishPicture) / 4);
 }
 
 TEST(EnglishInterface, SwitchingIsImmediateKeepsTheSettingsAndComesBackWhole) {

@@ -1,5 +1,9 @@
 #include "i2c/ui/pictures.h"
 
+#include "i2c/ui/text_translation.h"
+
+#include <QEvent>
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -12,23 +16,31 @@ namespace {
 QString pathOf(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
 
 // Drawn from its SVG when it is first painted: a picture on a page not yet shown costs nothing
-// at start-up.
+// at start-up. A picture with words has its own drawing in another language ("topology.en"),
+// drawn again when the language changes.
 class PictureLabel : public QLabel {
 public:
     PictureLabel(QString picture, QWidget* parent) : QLabel(parent), picture_(std::move(picture)) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        if (!drawn_) {
-            drawn_ = true;
-            setPixmap(i2c::ui::picture(picture_, size()));
+        const QString wanted = translated(picture_);
+        if (wanted != drawn_) {
+            drawn_ = wanted;
+            setPixmap(i2c::ui::picture(QFile::exists(pathOf(wanted)) ? wanted : picture_, size()));
         }
         QLabel::paintEvent(event);
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) {
+            update();
+        }
+        QLabel::changeEvent(event);
     }
 
 private:
     QString picture_;
-    bool drawn_ = false;
+    QString drawn_;
 };
 
 } // namespace
