@@ -354,6 +354,8 @@ i2c::meres::MeasurementPage& TForm1::measurementPage() {
     if (measurementPage_ == nullptr) {
         measurementPage_ = new i2c::meres::MeasurementPage(pages_.measurementChart, pages_.measurementElements,
                                                            pages_.measurementTiming, *this, *environment_.messages);
+        // A recording is read on a worker: what it writes when done is translated then.
+        connect(measurementPage_, &i2c::meres::MeasurementPage::finished, this, &TForm1::translateLater);
         showBuiltChildren({pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
         translateBuilt({pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
     }

@@ -35,8 +35,11 @@ BitTable::BitTable(const std::vector<int>& columnWidths, QWidget* parent)
     setTextElideMode(Qt::ElideNone);
     // Under a style sheet the palette's base colour no longer reaches the cells: the sheet
     // names it.
+    // A chosen row (a table linked to its chart) wears the chart's highlight colour, with or
+    // without the focus.
     setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; }"
-                                 " QTableWidget::item { padding: 0px 1px; }")
+                                 " QTableWidget::item { padding: 0px 1px; }"
+                                 " QTableWidget::item:selected { background-color: #ffe08a; color: black; }")
                       .arg(toQColor(readOnlyFieldBackground).name()));
     horizontalHeader()->setStyleSheet(
         QString("QHeaderView::section { background-color: %1; border: 1px solid #a0a0a0;"

@@ -25,7 +25,9 @@ std::vector<int> marksOfRows(const SignalChart& chart, const BitTable& table, Ta
     std::vector<std::string> types;
     std::vector<std::optional<double>> times;
     for (int row = 1; row < table.rowCount(); ++row) {
-        const QString type = table.cellText(row, columns.type);
+        // A cell may not be translated yet (written since the last walk): both sides are read
+        // in the interface's language.
+        const QString type = translatedText(table.cellText(row, columns.type));
         if (type.isEmpty()) {
             break;
         }

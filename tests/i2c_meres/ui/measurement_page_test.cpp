@@ -83,6 +83,24 @@ TEST(MeasurementPageTest, TheChartReadsTheRecordingAndFollowsTheTable) {
     const i2c::bus::ChartMark first = chart->marks()[1];
     QTest::mouseClick(chart, Qt::LeftButton, {}, {static_cast<int>(chart->xOfTime(first.at)), chart->height() / 2});
     EXPECT_EQ(p.table()->currentRow(), 1);
+    // A bit further on, in English.
+    p.form->setLanguage(foprogram::Language::English, false);
+    const i2c::bus::ChartMark later = chart->marks()[15];
+    QTest::mouseClick(chart, Qt::LeftButton, {}, {static_cast<int>(chart->xOfTime(later.at)), chart->height() / 2});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.table()->currentRow(), 15);
+    EXPECT_TRUE(p.table()->item(15, 2)->isSelected());
+}
+
+TEST(MeasurementPageTest, ARecordingReadInEnglishIsShownInEnglish) {
+    MeasurementPage p;
+    p.form->setLanguage(foprogram::Language::English, false);
+    p.open(data + "arbitration.vcd");
+    QCoreApplication::processEvents(); // what the worker's end sets off
+    EXPECT_EQ(p.list()->item(0)->text(), QString::fromUtf8("10 µs: 50h W, 2 bytes, ACK ACK ACK"));
+    EXPECT_EQ(p.table()->cellText(1, 2), "START");
+    EXPECT_EQ(p.table()->cellText(2, 2), "addr. (W) bit 7");
+    EXPECT_TRUE(p.fileLine().contains("measured rate 100 kbit/s")) << p.fileLine().toStdString();
 }
 
 TEST(MeasurementPageTest, BrokenFilesGiveOneMessageAndKeepThePageUsable) {
