@@ -366,6 +366,8 @@ void TForm1::openRecording(const QString& path) {
     pages_.root->setCurrentWidget(pages_.measurementTabs->parentWidget());
     pages_.measurementTabs->setCurrentIndex(0);
     measurementPage().open(path);
+    // Opened from the command line or a drop, no click follows to translate the progress line.
+    translateLater();
 }
 
 void TForm1::Mrsmegnyitsa1Click() {
