@@ -881,27 +881,27 @@
     </message>
     <message>
         <source>adás</source>
-        <translation>send</translation>
+        <translation>write</translation>
     </message>
     <message>
         <source>vétel</source>
-        <translation>receive</translation>
+        <translation>read</translation>
     </message>
     <message>
         <source>adás és vétel</source>
-        <translation>send and receive</translation>
+        <translation>both</translation>
     </message>
     <message>
         <source>Adás, vétel sorrend</source>
-        <translation>Send/receive order</translation>
+        <translation>Write/read order</translation>
     </message>
     <message>
         <source>adás, vétel</source>
-        <translation>send, receive</translation>
+        <translation>write, read</translation>
     </message>
     <message>
         <source>vétel, adás</source>
-        <translation>receive, send</translation>
+        <translation>read, write</translation>
     </message>
     <message>
         <source>Ennyi darab vett bájt után a Master egység NACK jelet fog generálni és a további adás megszakad.</source>
@@ -949,27 +949,27 @@
     </message>
     <message>
         <source>Master adó (cím 7 bit)</source>
-        <translation>Master transmitter (7-bit address)</translation>
+        <translation>Master TX (7-bit)</translation>
     </message>
     <message>
         <source>Master vevő (cím 7 bit)</source>
-        <translation>Master receiver (7-bit address)</translation>
+        <translation>Master RX (7-bit)</translation>
     </message>
     <message>
         <source>Master adó/vevő (cím 7 bit)</source>
-        <translation>Master transmitter/receiver (7-bit address)</translation>
+        <translation>Master TX/RX (7-bit)</translation>
     </message>
     <message>
         <source>Master adó (cím 10 bit)</source>
-        <translation>Master transmitter (10-bit address)</translation>
+        <translation>Master TX (10-bit)</translation>
     </message>
     <message>
         <source>Master vevő (cím 10 bit)</source>
-        <translation>Master receiver (10-bit address)</translation>
+        <translation>Master RX (10-bit)</translation>
     </message>
     <message>
         <source>Master adó/vevő (cím 10 bit)</source>
-        <translation>Master transmitter/receiver (10-bit address)</translation>
+        <translation>Master TX/RX (10-bit)</translation>
     </message>
     <message>
         <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
