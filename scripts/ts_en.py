@@ -153,7 +153,7 @@ EN = {
  "tr = 0,8473 · Rp · Cb:": "tr = 0.8473 · Rp · Cb:",
  "tf = 0,4 · VDD · Cb / IOL:": "tf = 0.4 · VDD · Cb / IOL:",
  "VIL / VIH / VOL:": "VIL / VIH / VOL:",
- "Az üzemmódok időzítési határai (I2C-busz specifikáció, UM10204)": "Timing limits of the modes (I2C-bus specification, UM10204)",
+ "Az üzemmódok időzítési határai (I2C-busz specifikáció, UM10204)": "Timing limits of the modes (I2C-bus standard, UM10204)",
  "Sm": "Sm", "Fm": "Fm", "Fm+": "Fm+", "Hs": "Hs", "UFm": "UFm",
  "mV": "mV", "pF": "pF", "mA": "mA", "Ω": "Ω",
  "Szimuláció leírása": "About the simulation",

@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Az üzemmódok időzítési határai (I2C-busz specifikáció, UM10204)</source>
-        <translation>Timing limits of the modes (I2C-bus specification, UM10204)</translation>
+        <translation>Timing limits of the modes (I2C-bus standard, UM10204)</translation>
     </message>
     <message>
         <source>Sm</source>
