@@ -61,12 +61,15 @@ void InfoPanel::selectQuietly(int index) {
     infoBox_->setCurrentIndex(index);
 }
 
-void InfoPanel::lab_i2c_infoboxChange() {
+const char* InfoPanel::selectedFile() const {
     const int index = infoBox_->currentIndex();
-    viewer_->clear();
     const char* const files[] = {adatcsomagFile, adatatvitelFile, idozitesFile, buszesemenyFile};
-    const char* file = files[index >= 0 && index < 4 ? index : 0];
-    if (!loadDescription(*viewer_, environment_.descriptionFolders, QString::fromLatin1(file))) {
+    return files[index >= 0 && index < 4 ? index : 0];
+}
+
+void InfoPanel::lab_i2c_infoboxChange() {
+    viewer_->clear();
+    if (!loadDescription(*viewer_, environment_.descriptionFolders, QString::fromLatin1(selectedFile()))) {
         environment_.messages->warning(fileNotFoundText());
     }
 }

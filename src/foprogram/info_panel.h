@@ -25,6 +25,9 @@ public:
     QComboBox* infoBox() const { return infoBox_; }
     QTextEdit* viewer() const { return viewer_; }
 
+    // The description file of the selected entry.
+    const char* selectedFile() const;
+
     // Selects an entry without running the change handler.
     void selectQuietly(int index);
 

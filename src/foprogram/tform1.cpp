@@ -79,8 +79,6 @@ TForm1::TForm1(Environment environment, QWidget* parent)
         }
     });
     connect(pages_.simulateButton, &QPushButton::clicked, this, &TForm1::lab_i2c_avsz_szimClick);
-    // The first paint of the window lets the simulation pages be built.
-    installEventFilter(this);
     buildMenu();
     buildStatusBar();
     clock_ = new QTimer(this);
@@ -102,6 +100,8 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     clock_->start();
     // 7. The language: Hungarian texts are the source, so only another language walks them.
     setLanguage(languageOf(environment_.language).value_or(Language::Hungarian), false);
+    // The window watches every event: its own first paints let the simulation pages be built,
+    // and in English a click or key lets what it wrote be translated.
     qApp->installEventFilter(this);
 }
 
@@ -114,7 +114,6 @@ void TForm1::setLanguage(Language language, bool remember) {
         i2c::ui::retranslateTexts(*this);
         // The descriptions in the language, where it has its own.
         loadStartDescriptions();
-        infoPanel_->lab_i2c_infoboxChange();
     }
     ido_kiirTimer();
     for (QAction* a : findChildren<QAction*>()) {
@@ -172,7 +171,6 @@ void TForm1::buildSimulationPages() {
         return;
     }
     simulationPagesBuilt_ = true;
-    removeEventFilter(this);
     for (std::size_t i = 0; i < simplifiedTabs_.size(); ++i) {
         simplifiedTabs_[i] = new i2c::acsszim::SimplifiedFrameTab(
             i2c::allPacketTypes[i], pages_.simplifiedTabs->widget(static_cast<int>(i)), *this);
@@ -297,7 +295,7 @@ void TForm1::checkScreen() {
 
 void TForm1::loadStartDescriptions() {
     const std::pair<QTextEdit*, const char*> loads[] = {
-        {infoPanel_->viewer(), InfoPanel::adatcsomagFile},
+        {infoPanel_->viewer(), infoPanel_->selectedFile()},
         {pages_.topologyViewer, "i2c_topologia.rtf"},
         {pages_.simulationViewer, "i2c_szimulacio.rtf"},
     };

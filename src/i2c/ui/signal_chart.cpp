@@ -99,17 +99,7 @@ void SignalChart::setBottomMaximum(double value) {
     emit viewChanged();
 }
 
-void SignalChart::scaleBottomSpan(double factor) {
-    const AxisRange axis = model_.bottomAxis();
-    const double home = home_.span() > 0 ? home_.span() : axis.span();
-    const double span = std::clamp(axis.span() * factor, home * 1e-6, home * 1e6);
-    if (!(span > 0) || span == axis.span()) {
-        return;
-    }
-    model_.setBottomMaximum(axis.minimum + span);
-    update();
-    emit viewChanged();
-}
+void SignalChart::scaleBottomSpan(double factor) { zoomAround(model_.bottomAxis().minimum, factor); }
 
 void SignalChart::setLeftRange(double minimum, double maximum) {
     model_.setLeftRange(minimum, maximum);
