@@ -505,6 +505,10 @@ void TForm1::showEvent(QShowEvent* event) {
         if (const QScreen* s = screen()) {
             move(windowPlace(s->availableGeometry(), frameGeometry().size().expandedTo(size())));
         }
+        // Showing the window asks its layouts to settle. Settled now, before the first picture:
+        // the status bar answers with a repaint, which would otherwise come as a second
+        // picture, after the X server has taken the first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -310,13 +311,20 @@ TEST(TForm1, HelpOpensTheManualAndAboutNamesTheProgram) {
     EXPECT_EQ(f.messages.entries.back().text, QString::fromUtf8("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
 }
 
-TEST(TForm1, TheSimulationPagesAreBuiltRightAfterTheFirstPaint) {
-    RecordedMessages messages;
+// What the program starts with: a large screen and the shipped descriptions; the window is
+// not built yet (unlike WindowFixture's, whose pages are built at once).
+Environment startEnvironment(RecordedMessages& messages) {
     Environment env;
     env.messages = &messages;
     env.screenSize = [] { return QSize(1600, 1200); };
     env.now = [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); };
     env.descriptionFolders = {QStringLiteral(I2CSIM_SOURCE_DIR "/inf")};
+    return env;
+}
+
+TEST(TForm1, TheSimulationPagesAreBuiltRightAfterTheFirstPaint) {
+    RecordedMessages messages;
+    const Environment env = startEnvironment(messages);
     TForm1 form(env);
     // The window's own parts are there at once; the pages' controls come after the paint.
     EXPECT_NE(form.findChild<QTextEdit*>("lab_i2c_top_re"), nullptr);
@@ -330,6 +338,46 @@ TEST(TForm1, TheSimulationPagesAreBuiltRightAfterTheFirstPaint) {
     TForm1 early(env);
     early.Adsvtelszimulci4Click();
     EXPECT_NE(early.findChild<QWidget*>("lab_i2c_avsz_tabla"), nullptr);
+    EXPECT_TRUE(messages.entries.empty());
+}
+
+// Counts the events of one type a widget receives.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QEvent::Type type) : type_(type) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        count += event->type() == type_ ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type type_;
+};
+
+TEST(TForm1, TheWindowIsDrawnOnceAtStart) {
+    RecordedMessages messages;
+    const Environment env = startEnvironment(messages);
+    TForm1 form(env);
+    // A second picture would reach the screen only after the X server has taken the first. The
+    // layouts are settled before the first one: a status bar still asked to lay out its
+    // panels would ask to be drawn again.
+    EventCounter layouts(QEvent::LayoutRequest);
+    EventCounter paints(QEvent::Paint);
+    form.statusBar()->installEventFilter(&layouts);
+    form.findChild<QWidget*>("Image23")->installEventFilter(&paints);
+    form.show();
+    const int settledWhileShowing = layouts.count;
+    EXPECT_GE(settledWhileShowing, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(layouts.count, settledWhileShowing);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.findChild<QWidget*>("lab_i2c_acssz_tabla") != nullptr);
+    QTest::qWait(50);
+    // The pictures are painted once, at once.
+    EXPECT_EQ(paints.count, 1);
     EXPECT_TRUE(messages.entries.empty());
 }
 

@@ -1,10 +1,12 @@
 #include "i2c/ui/pictures.h"
 
+#include "i2c/ui/picture_pixels.h"
 #include "i2c/ui/text_translation.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <utility>
@@ -15,21 +17,29 @@ namespace {
 
 QString pathOf(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
 
-// Drawn from its SVG when it is first painted: a picture on a page not yet shown costs nothing
-// at start-up. A picture with words has its own drawing in another language ("topology.en"),
-// drawn again when the language changes.
+QImage builtPicture(const QString& name, const QSize& size) {
+    const QResource pixels(QStringLiteral(":/rendered/%1.argb").arg(name));
+    return pixels.isValid() ? decodePicturePixels(pixels.uncompressedData(), size) : QImage();
+}
+
+// Drawn when it is first painted: a picture on a page not yet shown costs nothing at start-up.
+// A picture with words has its own drawing in another language ("topology.en"), drawn again
+// when the language changes. The picture is painted straight from its image: setting it as
+// the label's pixmap while painting would ask for a second paint.
 class PictureLabel : public QLabel {
 public:
     PictureLabel(QString picture, QWidget* parent) : QLabel(parent), picture_(std::move(picture)) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
+    void paintEvent(QPaintEvent* /*event*/) override {
         const QString wanted = translated(picture_);
-        if (wanted != drawn_) {
+        const qreal ratio = devicePixelRatioF();
+        if (wanted != drawn_ || ratio != drawnRatio_) {
             drawn_ = wanted;
-            setPixmap(i2c::ui::picture(QFile::exists(pathOf(wanted)) ? wanted : picture_, size()));
+            drawnRatio_ = ratio;
+            image_ = i2c::ui::picture(wanted == picture_ || QFile::exists(pathOf(wanted)) ? wanted : picture_, size(), ratio);
         }
-        QLabel::paintEvent(event);
+        QPainter(this).drawImage(0, 0, image_);
     }
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::LanguageChange) {
@@ -41,17 +51,26 @@ protected:
 private:
     QString picture_;
     QString drawn_;
+    qreal drawnRatio_ = 0;
+    QImage image_;
 };
 
 } // namespace
 
-QPixmap picture(const QString& name, const QSize& size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+QImage picture(const QString& name, const QSize& size, qreal devicePixelRatio) {
+    if (devicePixelRatio == 1.0) {
+        if (QImage built = builtPicture(name, size); !built.isNull()) {
+            return built;
+        }
+    }
+    // On a high-density screen (or at another size) it is drawn for the screen's own pixels.
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
     QSvgRenderer renderer(pathOf(name));
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
 }
 
 QIcon pictureIcon(const QString& name) { return QIcon(pathOf(name)); }

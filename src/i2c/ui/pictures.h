@@ -2,14 +2,16 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QString>
 
 namespace i2c::ui {
 
-// A picture from the resources, e.g. "topology" for ":/pictures/topology.svg".
-QPixmap picture(const QString& name, const QSize& size);
+// A picture from the resources, e.g. "topology" for ":/pictures/topology.svg", at a size in
+// device-independent pixels, for a screen of the given pixel ratio. At its own size on an
+// ordinary screen it comes as drawn when the program was built; otherwise it is drawn now.
+QImage picture(const QString& name, const QSize& size, qreal devicePixelRatio = 1.0);
 QIcon pictureIcon(const QString& name);
 
 // A label that shows a picture at a fixed size.
