@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -83,12 +84,14 @@ QTextCharFormat charFormat(const RtfRun& run) {
 }
 
 // Lines at least 1.2 times the font size apart, in percent of the font's own line spacing:
-// Wine's Tahoma spaces its lines closer than its accented capitals and descenders reach.
+// Wine's Tahoma spaces its lines closer than its accented capitals and descenders reach. Read
+// at the document's own size (the font the interface has loaded already): at the sizes the
+// descriptions use, that spacing is rounded to whole pixels the same way.
 int readableLineHeight(const QFont& font) {
-    QFont probe = font;
-    probe.setPixelSize(100);
-    const double spacing = QFontMetricsF(probe).lineSpacing();
-    return spacing > 0 ? std::max(100, static_cast<int>(std::lround(100 * 120 / spacing))) : 100;
+    const QFontMetricsF metrics(font);
+    const double size = QFontInfo(font).pixelSize();
+    const double spacing = metrics.lineSpacing();
+    return spacing > 0 ? std::max(100, static_cast<int>(std::lround(100 * 1.2 * size / spacing))) : 100;
 }
 
 } // namespace

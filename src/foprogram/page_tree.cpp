@@ -129,7 +129,7 @@ void buildStartGroup(PageTree& tree, QWidget* page) {
     heading->setGeometry(8, 4, 300, 16);
     tree.simulateButton = new QPushButton(text("     Szimuláció            "), group);
     tree.simulateButton->setObjectName("lab_i2c_avsz_szim");
-    tree.simulateButton->setIcon(i2c::ui::pictureIcon("simulate"));
+    // Its icon comes with the simulation pages: an SVG icon loads Qt's SVG icon engine.
     tree.simulateButton->setIconSize({24, 24});
     tree.simulateButton->setGeometry(120, 22, 178, 40);
 }

@@ -54,7 +54,7 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     // 1. Every control with its designed properties.
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("ZELK LAB4T2-I2C"));
-    setWindowIcon(i2c::ui::pictureIcon("i2csim"));
+    setWindowIcon(i2c::ui::builtPictureIcon("i2csim"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     QPalette p = palette();
@@ -182,6 +182,7 @@ void TForm1::buildSimulationPages() {
         pages_.masterPage1, pages_.masterPage2, pages_.slavePage1);
     transactionResult_ = new i2c::advetszim::TransactionResultPages(
         pages_.masterSlaveTab, pages_.summaryTab, pages_.outcomeTab, *transactionSettings_, *this);
+    pages_.simulateButton->setIcon(i2c::ui::pictureIcon("simulate"));
     initDrawings(*this);
     translateBuilt({pages_.packetViews, pages_.transactionTabs});
     if (pendingSimulationText_) {

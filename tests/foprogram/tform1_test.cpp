@@ -332,8 +332,9 @@ TEST(TForm1, TheSimulationPagesAreBuiltRightAfterTheFirstPaint) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(form.findChild<QWidget*>("lab_i2c_acssz_tabla") != nullptr);
-    // With their first drawings.
+    // With their first drawings and the simulate button's icon.
     EXPECT_EQ(form.findChild<i2c::ui::ColourSwatch*>("lab_i2c_avsz_szmagy_start")->colour(), 0x00FF00u);
+    EXPECT_FALSE(form.findChild<QPushButton*>("lab_i2c_avsz_szim")->icon().isNull());
     // Reached for before that, they are built on the spot.
     TForm1 early(env);
     early.Adsvtelszimulci4Click();

@@ -28,6 +28,18 @@ QByteArray encodePicturePixels(const QImage& image) {
     return bytes;
 }
 
+QSize picturePixelsSize(const QByteArray& bytes) {
+    Header header{};
+    if (bytes.size() < qsizetype(sizeof header)) {
+        return {};
+    }
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    if (header.magic != magic || header.width > 1u << 15 || header.height > 1u << 15) {
+        return {};
+    }
+    return {int(header.width), int(header.height)};
+}
+
 QImage decodePicturePixels(QByteArray bytes, const QSize& size) {
     Header header{};
     if (size.isEmpty() || bytes.size() < qsizetype(sizeof header)) {
@@ -41,7 +53,8 @@ QImage decodePicturePixels(QByteArray bytes, const QSize& size) {
         return {};
     }
     auto* kept = new QByteArray(std::move(bytes));
-    auto* pixels = reinterpret_cast<uchar*>(kept->data()) + sizeof header;
+    // Read in place: bytes that point into the program's own data are not copied.
+    const auto* pixels = reinterpret_cast<const uchar*>(kept->constData()) + sizeof header;
     return QImage(pixels, size.width(), size.height(), rowBytes, QImage::Format_ARGB32_Premultiplied,
                   [](void* owner) { delete static_cast<QByteArray*>(owner); }, kept);
 }

@@ -12,6 +12,9 @@ namespace i2c::ui {
 // row, in the machine's own byte order (the file is made and read on the same machine).
 QByteArray encodePicturePixels(const QImage& image);
 
+// The size the bytes say their picture has; an invalid size if they are not a picture's.
+QSize picturePixelsSize(const QByteArray& bytes);
+
 // The image the bytes hold, if it has exactly this size; a null image otherwise. The image
 // keeps the bytes it is made of: nothing is converted or copied again to draw it.
 QImage decodePicturePixels(QByteArray bytes, const QSize& size);

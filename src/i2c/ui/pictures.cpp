@@ -17,10 +17,12 @@ namespace {
 
 QString pathOf(const QString& name) { return QStringLiteral(":/pictures/%1.svg").arg(name); }
 
-QImage builtPicture(const QString& name, const QSize& size) {
+QByteArray builtPixels(const QString& name) {
     const QResource pixels(QStringLiteral(":/rendered/%1.argb").arg(name));
-    return pixels.isValid() ? decodePicturePixels(pixels.uncompressedData(), size) : QImage();
+    return pixels.isValid() ? pixels.uncompressedData() : QByteArray();
 }
+
+QImage builtPicture(const QString& name, const QSize& size) { return decodePicturePixels(builtPixels(name), size); }
 
 // Drawn when it is first painted: a picture on a page not yet shown costs nothing at start-up.
 // A picture with words has its own drawing in another language ("topology.en"), drawn again
@@ -74,6 +76,12 @@ QImage picture(const QString& name, const QSize& size, qreal devicePixelRatio) {
 }
 
 QIcon pictureIcon(const QString& name) { return QIcon(pathOf(name)); }
+
+QIcon builtPictureIcon(const QString& name) {
+    const QByteArray pixels = builtPixels(name);
+    const QImage image = decodePicturePixels(pixels, picturePixelsSize(pixels));
+    return image.isNull() ? pictureIcon(name) : QIcon(QPixmap::fromImage(image));
+}
 
 QLabel* makePicture(const QString& objectName, const QString& pictureName, const QSize& size,
                     QWidget* parent) {

@@ -13,6 +13,10 @@ namespace i2c::ui {
 // ordinary screen it comes as drawn when the program was built; otherwise it is drawn now.
 QImage picture(const QString& name, const QSize& size, qreal devicePixelRatio = 1.0);
 QIcon pictureIcon(const QString& name);
+// The picture as drawn when the program was built, at its own size only, for the window's
+// icon (the window system scales it): no SVG is read for it at start-up. The SVG's icon where
+// it was not built.
+QIcon builtPictureIcon(const QString& name);
 
 // A label that shows a picture at a fixed size.
 QLabel* makePicture(const QString& objectName, const QString& pictureName, const QSize& size,

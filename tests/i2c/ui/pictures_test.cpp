@@ -92,6 +92,16 @@ TEST(Pictures, EveryPictureIsDrawnWhenTheProgramIsBuilt) {
     }
 }
 
+TEST(Pictures, TheWindowIconIsTheBuiltPictureAtItsOwnSize) {
+    const QIcon icon = builtPictureIcon(QStringLiteral("i2csim"));
+    ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(64, 64)});
+    EXPECT_EQ(largestDifference(icon.pixmap(64, 64).toImage(), picture(QStringLiteral("i2csim"), {64, 64})), 0);
+    // A picture that was not built keeps its SVG icon.
+    EXPECT_TRUE(builtPictureIcon(QStringLiteral("no-such-picture")).availableSizes().isEmpty());
+    EXPECT_EQ(picturePixelsSize(encodePicturePixels(QImage(5, 7, QImage::Format_ARGB32))), QSize(5, 7));
+    EXPECT_FALSE(picturePixelsSize("I2PX").isValid());
+}
+
 TEST(Pictures, OtherSizesAndDenseScreensAreDrawnForTheirPixels) {
     const QImage dense = picture(QStringLiteral("info"), {69, 73}, 2.0);
     EXPECT_EQ(dense.size(), QSize(138, 146));
