@@ -97,6 +97,8 @@ int readableLineHeight(const QFont& font) {
 } // namespace
 
 void fillDocument(QTextDocument& target, const RtfDocument& source) {
+    // A description is only read: building it keeps no undo history.
+    target.setUndoRedoEnabled(false);
     target.clear();
     QTextOption option = target.defaultTextOption();
     option.setTabStopDistance(24);

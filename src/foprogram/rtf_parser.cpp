@@ -370,6 +370,11 @@ private:
             return;
         }
         const int key = static_cast<int>(number);
+        if (key == defaultPage_.number()) {
+            // The usual one (\ansicpg1250) is built once for the whole program.
+            codePage_ = &defaultPage_;
+            return;
+        }
         auto found = codePages_.find(key);
         if (found == codePages_.end()) {
             if (codePages_.size() >= maxCodePages) {
