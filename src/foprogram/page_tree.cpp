@@ -229,18 +229,25 @@ PageTree buildPageTree(QWidget* parent) {
         "QTabBar#lab_i2c_pc_buttons::tab:selected { background: #b8b4ac;"
         " border-style: inset; font-weight: bold; }");
     QWidget* topology = addPage(tree.root, "TabSheet53", text("Topológiai leírás"));
-    QWidget* packet = addPage(tree.root, "lab_i2c_pc_szim", text("Adatcsomag szimuláció"));
-    QWidget* transaction = addPage(tree.root, "TabSheet30", text("Adásvétel szimuláció"));
+    tree.packetPage = addPage(tree.root, "lab_i2c_pc_szim", text("Adatcsomag szimuláció"));
+    tree.transactionPage = addPage(tree.root, "TabSheet30", text("Adásvétel szimuláció"));
+    tree.timingPage = addPage(tree.root, "lab_i2c_pc_ido", text("Időzítés"));
+    tree.busPage = addPage(tree.root, "lab_i2c_pc_busz", text("Busz események"));
+    tree.measurementPage = addPage(tree.root, "lab_i2c_pc_meres", text("Mérés"));
     buildTopologyPage(tree, topology);
-    buildPacketPages(tree, packet);
-    QWidget* timing = addPage(tree.root, "lab_i2c_pc_ido", text("Időzítés"));
-    QWidget* bus = addPage(tree.root, "lab_i2c_pc_busz", text("Busz események"));
-    QWidget* measurement = addPage(tree.root, "lab_i2c_pc_meres", text("Mérés"));
-    buildTransactionPages(tree, transaction);
-    buildTimingPages(tree, timing);
-    buildBusPages(tree, bus);
-    buildMeasurementPages(tree, measurement);
     return tree;
+}
+
+bool buildInnerPages(PageTree& tree) {
+    if (tree.packetViews != nullptr) {
+        return false;
+    }
+    buildPacketPages(tree, tree.packetPage);
+    buildTransactionPages(tree, tree.transactionPage);
+    buildTimingPages(tree, tree.timingPage);
+    buildBusPages(tree, tree.busPage);
+    buildMeasurementPages(tree, tree.measurementPage);
+    return true;
 }
 
 } // namespace foprogram

@@ -13,6 +13,12 @@ namespace foprogram {
 
 struct PageTree {
     QTabWidget* root = nullptr; // lab_i2c_pc
+    // The top-level pages; the ones the window does not show at start are filled later.
+    QWidget* packetPage = nullptr;      // lab_i2c_pc_szim
+    QWidget* transactionPage = nullptr; // TabSheet30
+    QWidget* timingPage = nullptr;      // lab_i2c_pc_ido
+    QWidget* busPage = nullptr;         // lab_i2c_pc_busz
+    QWidget* measurementPage = nullptr; // lab_i2c_pc_meres
 
     // "Topológiai leírás"
     QTextEdit* topologyViewer = nullptr; // lab_i2c_top_re
@@ -51,7 +57,12 @@ struct PageTree {
     QWidget* measurementTiming = nullptr;  // lab_i2c_meres_ido "Időzítés"
 };
 
+// The top-level page control with the topology page, which the window shows at start; the
+// other top-level pages are empty.
 PageTree buildPageTree(QWidget* parent);
+// The page controls and pages inside the other top-level pages. Filling them twice does
+// nothing; true when this call filled them.
+bool buildInnerPages(PageTree& tree);
 
 // A page control with its tabs at the top, or down the left side.
 QTabWidget* makePageControl(const QString& name, QTabWidget::TabPosition position,

@@ -68,17 +68,17 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     infoPanel_ = new InfoPanel(environment_, central);
     connect(pages_.root, &QTabWidget::currentChanged, this, [this](int index) {
         buildSimulationPages();
-        if (pages_.root->widget(index) == pages_.timingTabs->parentWidget()) {
+        const QWidget* page = pages_.root->widget(index);
+        if (page == pages_.timingPage) {
             timingPage();
         }
-        if (pages_.root->widget(index) == pages_.busTabs->parentWidget()) {
+        if (page == pages_.busPage) {
             busEventsPage();
         }
-        if (pages_.root->widget(index) == pages_.measurementTabs->parentWidget()) {
+        if (page == pages_.measurementPage) {
             measurementPage();
         }
     });
-    connect(pages_.simulateButton, &QPushButton::clicked, this, &TForm1::lab_i2c_avsz_szimClick);
     buildMenu();
     buildStatusBar();
     clock_ = new QTimer(this);
@@ -166,11 +166,33 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+const PageTree& TForm1::pages() {
+    buildPageControls();
+    return pages_;
+}
+
+void TForm1::buildPageControls() {
+    if (!buildInnerPages(pages_)) {
+        return;
+    }
+    connect(pages_.simulateButton, &QPushButton::clicked, this, &TForm1::lab_i2c_avsz_szimClick);
+    const auto topPages = {pages_.packetPage, pages_.transactionPage, pages_.timingPage, pages_.busPage,
+                           pages_.measurementPage};
+    // A page on screen shows its new page control now, not after a first picture without it.
+    for (QWidget* page : topPages) {
+        if (page->isVisible()) {
+            showBuiltChildren({page});
+        }
+    }
+    translateBuilt(topPages);
+}
+
 void TForm1::buildSimulationPages() {
     if (simulationPagesBuilt_) {
         return;
     }
     simulationPagesBuilt_ = true;
+    buildPageControls();
     for (std::size_t i = 0; i < simplifiedTabs_.size(); ++i) {
         simplifiedTabs_[i] = new i2c::acsszim::SimplifiedFrameTab(
             i2c::allPacketTypes[i], pages_.simplifiedTabs->widget(static_cast<int>(i)), *this);
@@ -331,6 +353,7 @@ QPrinter& TForm1::printer() {
 }
 
 i2c::idozites::TimingPage& TForm1::timingPage() {
+    buildPageControls();
     if (timingPage_ == nullptr) {
         timingPage_ = new i2c::idozites::TimingPage(pages_.timingSettings, pages_.timingChart, *this);
         showBuiltChildren({pages_.timingSettings, pages_.timingChart});
@@ -340,6 +363,7 @@ i2c::idozites::TimingPage& TForm1::timingPage() {
 }
 
 i2c::buszesem::BusEventsPage& TForm1::busEventsPage() {
+    buildPageControls();
     if (busEventsPage_ == nullptr) {
         busEventsPage_ = new i2c::buszesem::BusEventsPage(pages_.busSettings, pages_.busChart, *this,
                                                           *environment_.messages);
@@ -350,6 +374,7 @@ i2c::buszesem::BusEventsPage& TForm1::busEventsPage() {
 }
 
 i2c::meres::MeasurementPage& TForm1::measurementPage() {
+    buildPageControls();
     if (measurementPage_ == nullptr) {
         measurementPage_ = new i2c::meres::MeasurementPage(pages_.measurementChart, pages_.measurementElements,
                                                            pages_.measurementTiming, *this, *environment_.messages);
@@ -362,7 +387,8 @@ i2c::meres::MeasurementPage& TForm1::measurementPage() {
 }
 
 void TForm1::openRecording(const QString& path) {
-    pages_.root->setCurrentWidget(pages_.measurementTabs->parentWidget());
+    buildPageControls();
+    pages_.root->setCurrentWidget(pages_.measurementPage);
     pages_.measurementTabs->setCurrentIndex(0);
     measurementPage().open(path);
     // Opened from the command line or a drop, no click follows to translate the progress line.

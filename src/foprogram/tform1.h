@@ -57,7 +57,8 @@ public:
 
     const Environment& environment() const { return environment_; }
     Environment& environment() { return environment_; }
-    const PageTree& pages() const { return pages_; }
+    // The page tree, with the pages the window does not show at start filled in.
+    const PageTree& pages();
     InfoPanel& infoPanel() const { return *infoPanel_; }
     QString statusText(int panel) const;
     // The one printer of the window; "Nyomtató beállításai" sets it up for every printout.
@@ -109,6 +110,9 @@ private:
     void buildStatusBar();
     void checkScreen();
     void loadStartDescriptions();
+    // The page controls inside the top-level pages the window does not show at start: built
+    // with the simulation pages, or when a page is reached for before them.
+    void buildPageControls();
     // Pages added to a tab that is already on screen show their children by hand.
     static void showBuiltChildren(std::initializer_list<QWidget*> tabs);
     // In English, the captions a page or a handler has just written in Hungarian are translated

@@ -342,6 +342,28 @@ TEST(TForm1, TheSimulationPagesAreBuiltRightAfterTheFirstPaint) {
     EXPECT_TRUE(messages.entries.empty());
 }
 
+TEST(TForm1, APageChosenBeforeTheOthersAreBuiltComesWholeAndInItsLanguage) {
+    RecordedMessages messages;
+    Environment env = startEnvironment(messages);
+    env.language = QStringLiteral("en");
+    TForm1 form(env);
+    // Only the page the window shows at start has its page controls.
+    EXPECT_EQ(form.findChild<QTabWidget*>("lab_i2c_ido_pc"), nullptr);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* root = form.findChild<QTabWidget*>("lab_i2c_pc");
+    root->setCurrentIndex(pageIndex(root, "lab_i2c_pc_ido"));
+    auto* timing = form.findChild<QTabWidget*>("lab_i2c_ido_pc");
+    ASSERT_NE(timing, nullptr);
+    // On screen at once with its first page, its captions in English like the rest.
+    EXPECT_TRUE(timing->isVisible());
+    EXPECT_TRUE(timing->currentWidget()->isVisible());
+    EXPECT_EQ(timing->tabText(0), "Settings");
+    EXPECT_EQ(root->tabText(pageIndex(root, "lab_i2c_pc_ido")), "Timing");
+    EXPECT_EQ(form.findChild<QTabWidget*>("PageControl15")->tabText(0), "About the simulation");
+    EXPECT_TRUE(messages.entries.empty());
+}
+
 // Counts the events of one type a widget receives.
 class EventCounter : public QObject {
 public:
