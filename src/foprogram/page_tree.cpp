@@ -220,14 +220,13 @@ PageTree buildPageTree(QWidget* parent) {
     tree.root->setGeometry(3, 3, 870, 781);
     tree.root->setDocumentMode(false);
     tree.root->tabBar()->setObjectName("lab_i2c_pc_buttons");
-    // The top-level tabs look like push buttons. The sheet sits on the tab bar alone: on the tab
-    // widget it would make Qt style every control of every page through it, which doubled the
-    // time to start.
+    // The top-level tabs look like push buttons, the chosen one pressed in. The sheet sits on
+    // the tab bar alone: on the tab widget it would make Qt style every control of every page
+    // through it, which doubled the time to start.
     tree.root->tabBar()->setStyleSheet(
         "QTabBar#lab_i2c_pc_buttons::tab { border: 1px solid #808080; border-radius: 2px;"
         " padding: 3px 12px; margin: 1px 2px; background: #d4d0c8; }"
-        "QTabBar#lab_i2c_pc_buttons::tab:selected { background: #b8b4ac;"
-        " border-style: inset; font-weight: bold; }");
+        "QTabBar#lab_i2c_pc_buttons::tab:selected { background: #b8b4ac; border-style: inset; }");
     QWidget* topology = addPage(tree.root, "TabSheet53", text("Topológiai leírás"));
     tree.packetPage = addPage(tree.root, "lab_i2c_pc_szim", text("Adatcsomag szimuláció"));
     tree.transactionPage = addPage(tree.root, "TabSheet30", text("Adásvétel szimuláció"));
