@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace i2c::ui {
 
@@ -16,6 +17,19 @@ struct Header {
     std::uint32_t height;
 };
 
+// The header's size, if the bytes start with one.
+std::optional<QSize> headerSize(const QByteArray& bytes) {
+    Header header{};
+    if (bytes.size() < qsizetype(sizeof header)) {
+        return std::nullopt;
+    }
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    if (header.magic != magic || header.width > 1u << 15 || header.height > 1u << 15) {
+        return std::nullopt;
+    }
+    return QSize(int(header.width), int(header.height));
+}
+
 } // namespace
 
 QByteArray encodePicturePixels(const QImage& image) {
@@ -28,33 +42,17 @@ QByteArray encodePicturePixels(const QImage& image) {
     return bytes;
 }
 
-QSize picturePixelsSize(const QByteArray& bytes) {
-    Header header{};
-    if (bytes.size() < qsizetype(sizeof header)) {
-        return {};
-    }
-    std::memcpy(&header, bytes.constData(), sizeof header);
-    if (header.magic != magic || header.width > 1u << 15 || header.height > 1u << 15) {
-        return {};
-    }
-    return {int(header.width), int(header.height)};
-}
+QSize picturePixelsSize(const QByteArray& bytes) { return headerSize(bytes).value_or(QSize()); }
 
 QImage decodePicturePixels(QByteArray bytes, const QSize& size) {
-    Header header{};
-    if (size.isEmpty() || bytes.size() < qsizetype(sizeof header)) {
-        return {};
-    }
-    std::memcpy(&header, bytes.constData(), sizeof header);
     const qsizetype rowBytes = qsizetype(size.width()) * 4;
-    if (header.magic != magic || header.width != std::uint32_t(size.width()) ||
-        header.height != std::uint32_t(size.height()) ||
-        bytes.size() != qsizetype(sizeof header) + rowBytes * size.height()) {
+    if (size.isEmpty() || headerSize(bytes) != size ||
+        bytes.size() != qsizetype(sizeof(Header)) + rowBytes * size.height()) {
         return {};
     }
     auto* kept = new QByteArray(std::move(bytes));
     // Read in place: bytes that point into the program's own data are not copied.
-    const auto* pixels = reinterpret_cast<const uchar*>(kept->constData()) + sizeof header;
+    const auto* pixels = reinterpret_cast<const uchar*>(kept->constData()) + sizeof(Header);
     return QImage(pixels, size.width(), size.height(), rowBytes, QImage::Format_ARGB32_Premultiplied,
                   [](void* owner) { delete static_cast<QByteArray*>(owner); }, kept);
 }

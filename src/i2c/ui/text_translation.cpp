@@ -198,20 +198,30 @@ Caption itemCaption(QTableWidget* table, QTableWidgetItem* item, const QString& 
             table, name};
 }
 
+// A caption kept in one of the object's Qt properties ("text", "title", "toolTip"...).
+Caption qtPropertyCaption(QObject* owner, const char* property) {
+    return propertyCaption(owner, property, [owner, property] { return owner->property(property).toString(); },
+                           [owner, property](const QString& t) { owner->setProperty(property, t); });
+}
+
+// The property that holds a control's one caption, or none.
+const char* captionProperty(const QWidget* w) {
+    if (qobject_cast<const QLabel*>(w) != nullptr || qobject_cast<const QAbstractButton*>(w) != nullptr) {
+        return "text";
+    }
+    if (qobject_cast<const QGroupBox*>(w) != nullptr) {
+        return "title";
+    }
+    if (qobject_cast<const QPlainTextEdit*>(w) != nullptr) {
+        return "plainText";
+    }
+    return nullptr;
+}
+
 void captionsOf(QWidget* w, std::vector<Caption>& out) {
-    out.push_back(propertyCaption(w, "toolTip", [w] { return w->toolTip(); }, [w](const QString& t) { w->setToolTip(t); }));
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        out.push_back(propertyCaption(w, "text", [label] { return label->text(); },
-                                      [label](const QString& t) { label->setText(t); }));
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        out.push_back(propertyCaption(w, "text", [button] { return button->text(); },
-                                      [button](const QString& t) { button->setText(t); }));
-    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-        out.push_back(propertyCaption(w, "title", [group] { return group->title(); },
-                                      [group](const QString& t) { group->setTitle(t); }));
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-        out.push_back(propertyCaption(w, "plainText", [memo] { return memo->toPlainText(); },
-                                      [memo](const QString& t) { memo->setPlainText(t); }));
+    out.push_back(qtPropertyCaption(w, "toolTip"));
+    if (const char* property = captionProperty(w)) {
+        out.push_back(qtPropertyCaption(w, property));
     } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
         for (int i = 0; i < tabs->count(); ++i) {
             out.push_back(propertyCaption(w, "tab" + QByteArray::number(i), [tabs, i] { return tabs->tabText(i); },
@@ -243,7 +253,7 @@ void captionsOf(QWidget* w, std::vector<Caption>& out) {
 }
 
 void actionCaptions(QAction* a, std::vector<Caption>& out) {
-    out.push_back(propertyCaption(a, "text", [a] { return a->text(); }, [a](const QString& t) { a->setText(t); }));
+    out.push_back(qtPropertyCaption(a, "text"));
     if (QMenu* menu = a->menu()) {
         for (QAction* inner : menu->actions()) {
             actionCaptions(inner, out);
