@@ -374,6 +374,9 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
                        : f == "svg" ? Format::Svg
                                     : Format::Png;
         }
+        if (options.count("--output") && options["--output"].empty()) {
+            throw Invalid{"--output needs a file name (without it the output goes to standard output)"};
+        }
         r.output = options.count("--output") ? options["--output"] : "";
         if (options.count("--lang")) {
             r.language = choice("--lang", options["--lang"], {"hu", "en"});

@@ -3,6 +3,7 @@
 #include "cli/export_scene.h"
 #include "foprogram/application.h"
 #include "foprogram/language.h"
+#include "i2c/io/save_file.h"
 #include "i2c/ui/chart_export.h"
 #include "i2c/ui/text_translation.h"
 
@@ -27,7 +28,7 @@ int writeText(const cli::ExportRequest& request, const QByteArray& bytes) {
         }
         return 0;
     }
-    i2c::ui::saveFile(QString::fromStdString(request.output), bytes);
+    i2c::io::saveFile(QString::fromStdString(request.output), bytes);
     return 0;
 }
 

@@ -58,6 +58,25 @@ std::vector<Change> changesOf(const VcdWire& wire, std::size_t index, double ori
     return out;
 }
 
+// What the front ends did not make ASCII is dropped: the file stays ASCII, a comment cannot end
+// early at a "$end" inside it, and a name stays one word.
+std::string asciiOnly(const std::string& text, bool word) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '$' || static_cast<unsigned char>(c) >= 0x7F) {
+            continue;
+        }
+        const bool blank = static_cast<unsigned char>(c) <= ' ';
+        out += blank ? (word ? '_' : ' ') : c;
+    }
+    return out;
+}
+
+std::string wireName(const VcdWire& wire, std::size_t index) {
+    const std::string name = asciiOnly(wire.name, true);
+    return name.empty() ? "wire" + std::to_string(index + 1) : name;
+}
+
 std::string identifier(std::size_t index) { return std::string(1, static_cast<char>('!' + index)); }
 
 } // namespace
@@ -82,11 +101,11 @@ std::string writeVcd(const std::vector<VcdWire>& wires, const VcdOptions& option
     std::ostringstream out;
     out << "$version i2csim $end\n";
     if (!options.comment.empty()) {
-        out << "$comment " << options.comment << " $end\n";
+        out << "$comment " << asciiOnly(options.comment, false) << " $end\n";
     }
     out << "$timescale 1 ns $end\n$scope module i2c $end\n";
     for (std::size_t i = 0; i < wires.size(); ++i) {
-        out << "$var wire 1 " << identifier(i) << ' ' << wires[i].name << " $end\n";
+        out << "$var wire 1 " << identifier(i) << ' ' << wireName(wires[i], i) << " $end\n";
     }
     out << "$upscope $end\n$enddefinitions $end\n#0\n$dumpvars\n";
     std::size_t next = 0;

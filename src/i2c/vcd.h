@@ -22,7 +22,9 @@ struct VcdOptions {
     std::string comment;              // written as a $comment when not empty
 };
 
-// Times are shifted so the earliest point is at 0; every value is 0 or 1; a change that would
+// The text is ASCII, as the standard asks: the callers transliterate their names and comment,
+// and any byte beyond ASCII that is left is dropped. Times are shifted so the earliest point is
+// at 0; every value is 0 or 1; a change that would
 // fall within one tick of the previous change on the same wire is moved to the next tick, so
 // that no mark vanishes; the dump ends with a timestamp at the chart's end.
 std::string writeVcd(const std::vector<VcdWire>& wires, const VcdOptions& options);

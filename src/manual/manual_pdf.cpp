@@ -1,11 +1,12 @@
 // i2csim-manual: turns the user manual's Markdown text into the PDF that the program opens
 // from its help menu. Run at build time, so the PDF always follows its source text.
+#include "i2c/io/save_file.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -30,21 +31,18 @@ int main(int argc, char* argv[]) {
     document.setDefaultFont(font);
     document.setMarkdown(QString::fromUtf8(source.readAll()));
 
-    QSaveFile target(QString::fromLocal8Bit(argv[2]));
-    if (!target.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "i2csim-manual: cannot write %s\n", argv[2]);
-        return 1;
-    }
-    {
-        QPdfWriter pdf(&target);
-        pdf.setTitle(QString::fromUtf8("ZELK LAB4T2-I2C – Felhasználói kézikönyv"));
-        pdf.setCreator(QStringLiteral("i2csim-manual"));
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
-                                      QPageLayout::Millimeter));
-        document.print(&pdf);
-    }
-    if (!target.commit()) {
-        std::fprintf(stderr, "i2csim-manual: cannot write %s\n", argv[2]);
+    try {
+        i2c::io::saveRendered(QString::fromLocal8Bit(argv[2]), [&document](QIODevice& target) {
+            QPdfWriter pdf(&target);
+            pdf.setTitle(QString::fromUtf8("ZELK LAB4T2-I2C – Felhasználói kézikönyv"));
+            pdf.setCreator(QStringLiteral("i2csim-manual"));
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+            document.print(&pdf);
+            return true;
+        });
+    } catch (const i2c::io::WriteError& error) {
+        std::fprintf(stderr, "i2csim-manual: %s\n", error.what());
         return 1;
     }
     return 0;

@@ -1,13 +1,13 @@
 // i2csim-render-pictures: draws every SVG picture at its own size when the program is built,
 // and writes its pixels beside it (NAME.argb for NAME.svg), to be compiled in. Run at build
 // time, so the pixels always follow their drawings.
+#include "i2c/io/save_file.h"
 #include "i2c/ui/picture_pixels.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -27,10 +27,10 @@ bool render(const QString& svg, const QDir& target) {
         renderer.render(&painter);
     }
     const QString name = target.filePath(QFileInfo(svg).completeBaseName() + QStringLiteral(".argb"));
-    QSaveFile file(name);
-    const QByteArray bytes = i2c::ui::encodePicturePixels(image);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        std::fprintf(stderr, "i2csim-render-pictures: cannot write %s\n", qPrintable(name));
+    try {
+        i2c::io::saveFile(name, i2c::ui::encodePicturePixels(image));
+    } catch (const i2c::io::WriteError& error) {
+        std::fprintf(stderr, "i2csim-render-pictures: %s\n", error.what());
         return false;
     }
     return true;

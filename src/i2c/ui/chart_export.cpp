@@ -1,17 +1,17 @@
 #include "i2c/ui/chart_export.h"
 
+#include "i2c/io/ascii_text.h"
+#include "i2c/io/save_file.h"
 #include "i2c/vcd.h"
 #include "i2c/ui/chart_painter.h"
 #include "i2c/ui/chart_tools.h"
 #include "i2c/ui/signal_chart.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "i2c/chart_geometry.h"
@@ -28,31 +28,6 @@ const char* const filters[] = {"PNG kép (*.png)", "PNG kép, kétszeres méret 
                                "SVG vektoros kép (*.svg)", "PDF dokumentum (*.pdf)",
                                "VCD jelalak logikai analizátorhoz (*.vcd)",
                                "CSV táblázat (*.csv)"};
-
-[[noreturn]] void cannotWrite(const QString& path) {
-    throw std::runtime_error(
-        QString::fromUtf8("A fájl nem írható: %1").arg(path).toUtf8().toStdString());
-}
-
-// Writes into a temporary file beside the target and renames it over the target only when
-// every byte went out: a failed write leaves the old file whole.
-void saveThrough(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        // A device or a pipe (/dev/stdout, a FIFO) is written in place, every byte checked: a
-        // temporary file renamed over it would replace the device node itself.
-        QFile device(path);
-        if (target.isDir() || !device.open(QIODevice::WriteOnly) || !write(device) || !device.flush() ||
-            device.error() != QFileDevice::NoError) {
-            cannotWrite(path);
-        }
-        return;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
-        cannotWrite(path);
-    }
-}
 
 QString todayText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd. HH:mm")); }
 
@@ -124,7 +99,7 @@ void paintDescribed(QPainter& painter, const ChartPicture& chart, const ChartExp
 
 void savePdf(const QString& path, const QString& title, QPageLayout layout,
              const std::function<void(QPainter&)>& paint) {
-    saveThrough(path, [&](QIODevice& file) {
+    io::saveRendered(path, [&](QIODevice& file) {
         QPdfWriter pdf(&file);
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("ZELK LAB4T2-I2C"));
@@ -162,10 +137,6 @@ ExportTarget exportTarget(const QString& typedPath, const QString& filter, const
     return {chosen, typedPath + filter.section('*', 1).section(')', 0, 0)};
 }
 
-void saveFile(const QString& path, const QByteArray& bytes) {
-    saveThrough(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
-}
-
 std::string chartVcd(const ChartModel& model, const ChartExport& what) {
     if (what.vcdText) {
         return what.vcdText();
@@ -174,7 +145,7 @@ std::string chartVcd(const ChartModel& model, const ChartExport& what) {
     std::vector<VcdWire> wires;
     for (const ExportWire& w : what.wires) {
         const Series* series = model.findSeries(w.series.toStdString());
-        wires.push_back({w.name.toStdString(), series != nullptr ? &series->points : &none, w.lane,
+        wires.push_back({io::asciiText(w.name).toStdString(), series != nullptr ? &series->points : &none, w.lane,
                          series != nullptr && series->sloped});
     }
     VcdOptions options;
@@ -186,7 +157,8 @@ std::string chartVcd(const ChartModel& model, const ChartExport& what) {
             comment << part;
         }
     }
-    options.comment = comment.join(QStringLiteral("; ")).toStdString();
+    // A VCD is ASCII: GTKWave refuses a file with one accented letter in its comment.
+    options.comment = io::asciiText(comment.join(QStringLiteral("; "))).toStdString();
     return writeVcd(wires, options);
 }
 
@@ -233,18 +205,12 @@ void exportChart(const ChartPicture& chart, const ChartExport& what, ExportForma
     switch (format) {
     case ExportFormat::Png:
     case ExportFormat::Png2x:
-        saveThrough(path, [&](QIODevice& file) {
-            // Encoded in memory first: Qt's PNG writer leaks its row buffer when the device
-            // fails under it, and the bytes are then written (and checked) in one go.
-            QByteArray png;
-            QBuffer buffer(&png);
-            const bool encoded = buffer.open(QIODevice::WriteOnly) &&
-                                 scaledImage(chart, what, format == ExportFormat::Png ? 1 : 2).save(&buffer, "PNG");
-            return encoded && file.write(png) == png.size();
+        io::saveRendered(path, [&](QIODevice& file) {
+            return scaledImage(chart, what, format == ExportFormat::Png ? 1 : 2).save(&file, "PNG");
         });
         return;
     case ExportFormat::Svg: {
-        saveThrough(path, [&](QIODevice& file) {
+        io::saveRendered(path, [&](QIODevice& file) {
             const QSize size = describedSize(chart, what);
             QSvgGenerator svg;
             svg.setOutputDevice(&file);
@@ -272,13 +238,13 @@ void exportChart(const ChartPicture& chart, const ChartExport& what, ExportForma
         return;
     }
     case ExportFormat::Vcd:
-        saveFile(path, QByteArray::fromStdString(chartVcd(chart.model, what)));
+        io::saveFile(path, QByteArray::fromStdString(chartVcd(chart.model, what)));
         return;
     case ExportFormat::Csv:
         if (!what.table) {
             throw std::runtime_error("Ehhez a diagramhoz nem tartozik táblázat.");
         }
-        saveFile(path, csvText(what.table()).toUtf8());
+        io::saveFile(path, csvText(what.table()).toUtf8());
         return;
     }
 }

@@ -65,7 +65,7 @@ struct ExportTarget {
 };
 ExportTarget exportTarget(const QString& typedPath, const QString& filter, const ChartExport& what);
 
-// Throws std::runtime_error, in the program's words, when the file cannot be written.
+// Throws i2c::io::WriteError, in the program's words, when the file cannot be written.
 void exportChart(const SignalChart& chart, const ChartExport& what, ExportFormat format,
                  const QString& path);
 
@@ -89,10 +89,6 @@ void paintDescribed(QPainter& painter, const ChartPicture& chart, const ChartExp
 // all; throws std::runtime_error naming the file when it cannot be written.
 void savePdf(const QString& path, const QString& title, QPageLayout layout,
              const std::function<void(QPainter&)>& paint);
-
-// Writes a file whole or not at all (a temporary file renamed over the target); throws
-// std::runtime_error, in the program's words, when it cannot, and the old file stays.
-void saveFile(const QString& path, const QByteArray& bytes);
 
 // The VCD text of a chart's wires.
 std::string chartVcd(const ChartModel& model, const ChartExport& what);

@@ -108,6 +108,13 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "túl sok minta (legfeljebb %1 milliárd)"),
     // Saving and help.
     QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható: %1 (%2)"),
+    QT_TRANSLATE_NOOP("i2csim", "A mappa nem létezik: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A mappába nem lehet írni: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "Ez egy mappa, nem fájl: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A fájl írásvédett: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható, mert megtelt a lemez: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható, mert túllépi a megengedett fájlméretet: %1"),
     QT_TRANSLATE_NOOP("i2csim", "A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1"),
     QT_TRANSLATE_NOOP("i2csim", "A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található."),
     QT_TRANSLATE_NOOP("i2csim", "%1, %2 bájt"),
