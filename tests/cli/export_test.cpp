@@ -1,6 +1,8 @@
 #include "cli/export_request.h"
 #include "cli/export_scene.h"
 #include "i2c/export_label.h"
+#include "i2c/io/ascii_text.h"
+#include "i2c/io/save_file.h"
 #include "i2c/ui/chart_export.h"
 #include "i2c/vcd.h"
 #include "i2c/bus/decoder.h"
@@ -21,12 +23,25 @@
 
 #include "support/qt_printers.h"
 
+#include <algorithm>
+#include <csignal>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 using cli::ExportRequest;
+
+QByteArray contentsOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
 
 ExportRequest request(std::vector<std::string> args) {
     const cli::ParseResult r = cli::parseExportArguments(args);
@@ -90,14 +105,67 @@ TEST(ChartExport, EveryFormatWritesAFile) {
     EXPECT_EQ(scene.wires.fileStem, "adasvetel-100kbps");
     QFile vcd(dir.filePath("e.vcd"));
     ASSERT_TRUE(vcd.open(QIODevice::ReadOnly));
+    // A VCD is ASCII: the Hungarian title loses its accents there.
     EXPECT_TRUE(QString::fromUtf8(vcd.readAll()).contains(
-        QString::fromUtf8("$comment Adatátvitel szimuláció: Master / Slave; Master cím: 08h, adás, vétel")));
+        QString::fromUtf8("$comment Adatatvitel szimulacio: Master / Slave; Master cim: 08h, adas, vetel")));
     QFile csv(dir.filePath("f.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(csv.readAll()).startsWith(QString::fromUtf8("Nr.,Küldő,Típus,Ért.\r\n1.,   M,start feltétel,ok\r\n")));
     EXPECT_THROW(i2c::ui::exportChart(picture, scene.wires, i2c::ui::ExportFormat::Vcd,
                                       dir.filePath("missing/folder/x.vcd")),
                  std::runtime_error);
+}
+
+TEST(ChartExport, AVcdIsAsciiWhateverItsTitleAndWiresSay) {
+    EXPECT_EQ(i2c::io::asciiText(QString::fromUtf8("Adásvétel ŐŰ őű 5 µs – x\tß€")), "Adasvetel OU ou 5 us  x ");
+    cli::ExportScene scene = cli::buildScene(request({"transaction"}));
+    scene.wires.title = QString::fromUtf8("Adásvétel $end");
+    scene.wires.wires.front().name = QString::fromUtf8("cím jel");
+    const std::string vcd = i2c::ui::chartVcd(scene.model, scene.wires);
+    EXPECT_TRUE(std::all_of(vcd.begin(), vcd.end(), [](char c) { return c > 0 && c < 0x7F; }));
+    EXPECT_NE(vcd.find("$comment Adasvetel end; "), std::string::npos) << vcd.substr(0, 200);
+    EXPECT_NE(vcd.find("$var wire 1 ! cim_jel $end"), std::string::npos) << vcd.substr(0, 400);
+    // The readers still take the accented comments of older files.
+    std::istringstream old("$comment Adásvétel $end\n$var wire 1 ! SCL $end\n$var wire 1 \" SDA $end\n"
+                           "$enddefinitions $end\n#0\n1!\n1\"\n#5\n0\"\n");
+    EXPECT_EQ(i2c::capture::readVcd(old, "old.vcd", {}).capture.sda.edges.size(), 1u);
+}
+
+// The window saves through the same writer: in a child process under a small file-size limit
+// every format says so and leaves the old file.
+TEST(ChartExport, EveryWindowFormatReportsAFileSizeLimit) {
+    cli::ExportScene scene = cli::buildScene(request({"transaction"}));
+    QTemporaryDir dir;
+    const i2c::ui::ChartPicture picture{scene.model, scene.size, QFont(), scene.name};
+    for (i2c::ui::ExportFormat format : {i2c::ui::ExportFormat::Png, i2c::ui::ExportFormat::Svg, i2c::ui::ExportFormat::Pdf,
+                                         i2c::ui::ExportFormat::Vcd, i2c::ui::ExportFormat::Csv}) {
+        const QString path = dir.filePath(QString("out%1").arg(static_cast<int>(format)));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{256, 256};
+            setrlimit(RLIMIT_FSIZE, &small);
+            int status = 3;
+            try {
+                i2c::ui::exportChart(picture, scene.wires, format, path);
+                status = 0;
+            } catch (const i2c::io::WriteError& e) {
+                status = e.failure() == i2c::io::WriteFailure::TooLarge ? 1 : 2;
+            }
+            _exit(status);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << "format " << static_cast<int>(format);
+        EXPECT_EQ(contentsOf(path), "old") << "format " << static_cast<int>(format);
+    }
 }
 
 TEST(ChartExport, ATypedExtensionChoosesTheFormat) {
@@ -373,7 +441,7 @@ TEST(ExportCommand, AFailedWriteIsReportedAndLeavesTheOldFile) {
     q.start(QStringLiteral(I2CSIM_EXPORT), {"transaction", "--format", "vcd", "--output", nowhere});
     ASSERT_TRUE(q.waitForFinished(30000));
     EXPECT_EQ(q.exitCode(), 1);
-    EXPECT_TRUE(QString::fromUtf8(q.readAllStandardError()).contains(nowhere));
+    EXPECT_TRUE(QString::fromUtf8(q.readAllStandardError()).contains("A mappa nem létezik: " + dir.filePath("missing")));
 
     // Every format replaces an existing file whole.
     for (const char* format : {"json", "vcd", "svg", "png"}) {
@@ -870,6 +938,168 @@ TEST(ExportCommand, DecodeWritesCsvAndRefusesBrokenFiles) {
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("broken.sr: "));
+}
+
+} // namespace
+
+namespace {
+
+// How a child process is started for a write that must fail.
+enum class Limit { None, FileSize, NotRoot };
+
+struct ChildRun {
+    int exit = -1;
+    QString error;
+};
+
+ChildRun runExport(const QStringList& args, Limit limit) {
+    QProcess p;
+    p.setChildProcessModifier([limit] {
+        if (limit == Limit::FileSize) {
+            // A file-size limit with SIGXFSZ ignored: a write past 256 bytes fails with EFBIG,
+            // and every output is larger.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{256, 256};
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        if (limit == Limit::NotRoot && geteuid() == 0) {
+            // Root writes into any folder: a read-only folder is tried as nobody.
+            (void)!setgid(65534);
+            (void)!setuid(65534);
+        }
+    });
+    p.start(QStringLiteral(I2CSIM_EXPORT), args);
+    if (!p.waitForFinished(30000)) {
+        return {};
+    }
+    // Only the program's own lines: Qt may add a warning about the session's runtime folder.
+    const QStringList lines = QString::fromUtf8(p.readAllStandardError()).split('\n').filter(QStringLiteral("i2csim-export"));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, lines.join('\n')};
+}
+
+TEST(ExportCommand, AWriteThatFailsSaysWhyAndLeavesTheOldFileWhole) {
+    QTemporaryDir dir;
+    // Readable by the unprivileged child that tries the locked folder.
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QDir(dir.path()).mkdir("locked");
+    const QString locked = dir.filePath("locked");
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                      QFileDevice::ExeOther);
+    const QByteArray old = "old contents, kept whole\n";
+    struct Target {
+        const char* what;
+        QString path;
+        Limit limit;
+        int exit;
+        QString message; // a part of the message
+    };
+    const std::vector<Target> targets = {
+        {"a file-size limit", dir.filePath("limited.%1"), Limit::FileSize, 1, "túllépi a megengedett fájlméretet"},
+        {"a read-only folder", dir.filePath("locked/out.%1"), Limit::NotRoot, 1, "A mappába nem lehet írni: " + locked},
+        {"a missing folder", dir.filePath("missing/out.%1"), Limit::None, 1,
+         "A mappa nem létezik: " + dir.filePath("missing")},
+        {"a full device", "/dev/full", Limit::None, 1, "megtelt a lemez: /dev/full"},
+        {"a folder", dir.path(), Limit::None, 1, "Ez egy mappa, nem fájl: " + dir.path()},
+        {"an empty name", "", Limit::None, 2, "--output needs a file name"},
+    };
+    for (const char* format : {"json", "vcd", "csv", "svg", "png"}) {
+        for (const Target& t : targets) {
+            const QString path = t.path.contains("%1") ? t.path.arg(format) : t.path;
+            const bool regular = path.startsWith(dir.path()) && path != dir.path() && !path.contains("missing");
+            if (regular && t.limit != Limit::NotRoot) {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(old);
+            }
+            const ChildRun run = runExport({"transaction", "--mode", "both", "--format", format, "--output", path}, t.limit);
+            const std::string label = std::string(format) + " into " + t.what;
+            EXPECT_EQ(run.exit, t.exit) << label;
+            EXPECT_TRUE(run.error.contains(t.message)) << label << ": " << run.error.toStdString();
+            EXPECT_EQ(run.error.trimmed().count('\n'), 0) << label;
+            if (regular && t.limit != Limit::NotRoot) {
+                EXPECT_EQ(contentsOf(path), old) << label;
+            }
+        }
+    }
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QRegularExpression("^limited\\.[a-z]+$")).size(), 5)
+        << "no temporary file is left beside the old ones";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+    EXPECT_TRUE(QDir(locked).entryList(QDir::Files).isEmpty());
+}
+
+TEST(ExportCommand, AFifoIsWrittenInPlace) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.json");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess reader;
+    reader.start("cat", {fifo});
+    const ChildRun run = runExport({"timing", "--mode", "fm", "--format", "json", "--output", fifo}, Limit::None);
+    if (!reader.waitForFinished(30000)) {
+        reader.kill();
+        reader.waitForFinished();
+        FAIL() << "the reader of the FIFO never got its end";
+    }
+    EXPECT_EQ(run.exit, 0) << run.error.toStdString();
+    EXPECT_TRUE(QJsonDocument::fromJson(reader.readAllStandardOutput()).isObject());
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+bool gtkwavePresent() {
+    return !QStandardPaths::findExecutable("gtkwave").isEmpty() && !QStandardPaths::findExecutable("xvfb-run").isEmpty();
+}
+
+// GTKWave's viewer is the judge: its converters accept files that the viewer refuses. Its quit
+// script ends it with 0 once the file is loaded; a file it refuses ends it with 255.
+int gtkwaveExit(const QString& vcd, const QString& script) {
+    QProcess p;
+    p.start("xvfb-run", {"-a", "gtkwave", "-S", script, vcd});
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+TEST(GtkWave, LoadsEveryVcdTheProgramWritesInBothLanguages) {
+    if (!gtkwavePresent()) {
+        GTEST_SKIP() << "gtkwave and xvfb-run are installed by scripts/deps.sh";
+    }
+    QTemporaryDir dir;
+    const QString script = dir.filePath("quit.tcl");
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("gtkwave::/File/Quit\n");
+    }
+    const std::vector<QStringList> kinds = {
+        {"frame", "--type", "MasterTxRx10"},
+        {"packet", "--type", "3"},
+        {"transaction", "--mode", "both"},
+        {"transaction", "--rate", "400000", "--real-timing"},
+        {"timing", "--mode", "fm"},
+        {"scenario", "--kind", "arbitration"},
+        {"scenario", "--kind", "bus-clear"},
+        {"scenario", "--kind", "pec"},
+        {"decode", QStringLiteral(I2CSIM_TEST_DATA) + "/arbitration.vcd"},
+    };
+    for (const char* language : {"hu", "en"}) {
+        for (const QStringList& kind : kinds) {
+            const QString vcd = dir.filePath("out.vcd");
+            const ChildRun run = runExport(kind + QStringList{"--format", "vcd", "--lang", language, "--output", vcd}, Limit::None);
+            const std::string label = kind.join(' ').toStdString() + " --lang " + language;
+            ASSERT_EQ(run.exit, 0) << label << ": " << run.error.toStdString();
+            const QByteArray text = contentsOf(vcd);
+            EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c > 0 && c < 0x7F; })) << label;
+            EXPECT_EQ(gtkwaveExit(vcd, script), 0) << label;
+        }
+    }
+    // The judge itself refuses what the program used to write.
+    const QString accented = dir.filePath("accented.vcd");
+    {
+        QFile f(accented);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("$comment Adásvétel $end\n$timescale 1 ns $end\n$scope module i2c $end\n$var wire 1 ! SCL $end\n"
+                "$upscope $end\n$enddefinitions $end\n#0\n1!\n#10\n0!\n");
+    }
+    EXPECT_EQ(gtkwaveExit(accented, script), 255);
 }
 
 } // namespace

@@ -157,7 +157,7 @@ TEST(ChartTools, PrintingToAPdfGivesOneLandscapePageAndRestoresTheOrientation) {
         printChartLandscape(chart, printer);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), "A fájl nem írható: " + dir.filePath("missing/chart.pdf"));
+        EXPECT_EQ(QString::fromUtf8(e.what()), "A mappa nem létezik: " + dir.filePath("missing"));
     }
 }
 
