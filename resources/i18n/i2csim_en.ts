@@ -1916,6 +1916,34 @@ D7…D0</translation>
         <translation>too many edges (at most %1 million per line)</translation>
     </message>
     <message>
+        <source>túl sok jelváltás (legfeljebb %1 vonalanként)</source>
+        <translation>too many edges (at most %1 per line)</translation>
+    </message>
+    <message>
+        <source>Időablak megnyitása</source>
+        <translation>Open a time window</translation>
+    </message>
+    <message>
+        <source>A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját idejében mikroszekundumban; a teljes felvételt a parancssor dolgozza fel (i2csim-export decode FÁJL).</source>
+        <translation>%1 is too long to open whole: a line holds at most %2 million changes, and they were used up at %3 µs. A time window of it can be opened, in microseconds of the recording's own time; the command line reads the whole recording (i2csim-export decode FILE).</translation>
+    </message>
+    <message>
+        <source>Kezdete:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Vége:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>; időablak: %1 – %2 µs</source>
+        <translation>; time window: %1 – %2 µs</translation>
+    </message>
+    <message>
+        <source>Nem hozható létre átmeneti fájl: %1</source>
+        <translation>No temporary file can be made: %1</translation>
+    </message>
+    <message>
         <source>a(z) "%1" bejegyzés nem olvasható</source>
         <translation>the entry "%1" cannot be read</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "i2c/value_format.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -96,8 +97,8 @@ const std::map<Kind, std::set<std::string>> allowed = {
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
     {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate"}},
-    {Kind::Check, {"--mode", "--scl", "--sda"}},
-    {Kind::Decode, {"--mode", "--scl", "--sda"}},
+    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to"}},
+    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to"}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}}};
@@ -151,10 +152,26 @@ void timingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
                                   : i2c::bus::limitsOf(t.mode).fSclMax();
 }
 
+// --from and --to: a time window of a recording, in µs of its own time.
+void windowRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    // Beyond about 106 days a time in picoseconds no longer fits.
+    constexpr double longest = 9e12;
+    if (o.count("--from")) {
+        r.window.from = std::llround(decimalNumber("--from", o["--from"], 0, longest, "microseconds") * 1e6);
+    }
+    if (o.count("--to")) {
+        r.window.to = std::llround(decimalNumber("--to", o["--to"], 0, longest, "microseconds") * 1e6);
+    }
+    if (r.window.to < r.window.from) {
+        throw Invalid{"--to must not be before --from"};
+    }
+}
+
 void checkRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.checkMode = speedMode(o);
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
+    windowRequest(r, o);
 }
 
 void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
@@ -214,6 +231,7 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
 void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
+    windowRequest(r, o);
     if (o.count("--mode")) {
         const std::string mode = choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm", "auto"});
         if (mode != "auto") {
@@ -432,8 +450,8 @@ std::string usageText() {
                 [--slave-nack on|off] [--slave-nack-count N] [--real-timing]
   i2csim-export timing --mode sm|fm|fmplus|hs|ufm [--vdd V] [--rp OHM] [--cb PF] [--iol MA]
                 [--rate BPS]                       (json, svg, png or vcd)
-  i2csim-export check FILE.vcd --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
-                                                   (json only)
+  i2csim-export check FILE --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
+                [--from US] [--to US]              (json only)
   i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
                 [--address N] [--data N,…] [--rate BPS]
                 stretch:      [--stretch-us US] [--stretch-after 0..4]
@@ -442,6 +460,7 @@ std::string usageText() {
                 hs-entry:     [--master-code 0..7] [--hs-rate BPS]
                 bus-clear:    [--stuck-bits 1..9]
   i2csim-export decode FILE [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
+                [--from US] [--to US]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export
   common: --format json|vcd|csv|svg|png [--output FILE] [--lang hu|en]
 
@@ -451,6 +470,10 @@ mode's sink current and the largest E12 resistor that fits. --real-timing draws 
 transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
 data 1 to 4 bytes; rates default to 100000 (hs-entry: 400000, then --hs-rate 3400000).
 Output goes to standard output unless --output is given; svg and png need a file.
+check and decode as json or csv read a recording of any length a part at a time, in bounded
+memory, writing events and transfers as they come. As vcd, svg or png, decode keeps the
+recording whole: at most 10 million changes a line (the window's limit too); --from and --to
+(microseconds of the recording's own time) choose the part of a longer one to draw.
 )";
 }
 

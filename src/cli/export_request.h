@@ -31,6 +31,7 @@ struct ExportRequest {
     i2c::capture::ChannelChoice channels;
     i2c::bus::SpeedMode checkMode = i2c::bus::SpeedMode::Sm;
     std::optional<i2c::bus::SpeedMode> decodeMode; // decode: empty for auto
+    i2c::capture::TimeWindow window;               // check, decode: --from/--to, in ps
     Format format = Format::Json;
     std::string output; // empty: standard output
     std::string language = "hu"; // --lang: the texts' language; JSON keys never change

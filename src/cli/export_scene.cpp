@@ -21,7 +21,9 @@
 #include "i2c_meres/capture_chart.h"
 
 #include <filesystem>
+#include <QBuffer>
 #include <QJsonArray>
+#include <QTemporaryFile>
 #include <QJsonDocument>
 
 #include <charconv>
@@ -208,11 +210,12 @@ ExportScene timingScene(const ExportRequest& r) {
     return s;
 }
 
+// Read a part at a time: a recording of any length is checked in bounded memory.
 ExportScene checkScene(const ExportRequest& r) {
     ExportScene s;
-    const capture::Recording recording = capture::readRecordingFile(r.input, r.channels);
-    s.json = timingCheckJson(bus::checkTiming(recording.capture, r.checkMode));
-    s.json["channels"] = QJsonObject{{"scl", q(recording.sclName)}, {"sda", q(recording.sdaName)}};
+    const meres::StreamedRecording done = meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window);
+    s.json = timingCheckJson(done.timing);
+    s.json["channels"] = QJsonObject{{"scl", q(done.recording.sclName)}, {"sda", q(done.recording.sdaName)}};
     return s;
 }
 
@@ -404,79 +407,138 @@ void appendTransfer(std::string& out, const meres::Transfer& t) {
     out += "]}";
 }
 
-template <class T, class Append>
-void appendArray(std::string& out, const char* key, const std::vector<T>& items, Append append) {
-    out += ",\n  \"";
-    out += key;
-    out += "\": [";
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        out += i > 0 ? ",\n    " : "\n    ";
-        append(out, items[i]);
-    }
-    out += items.empty() ? "]" : "\n  ]";
-}
-
-// A recording's events and transfers can run to millions: written as text, one per line,
-// rather than built as JSON objects.
-std::string decodeJson(const meres::CaptureAnalysis& a) {
-    QJsonArray channels;
-    for (const std::string& c : a.recording.channels) {
-        channels.append(q(c));
-    }
-    const QJsonObject source{{"format", capture::formatKey(a.recording.format)},
-                             {"samplePeriodUs", a.recording.samplePeriodUs > 0 ? QJsonValue(a.recording.samplePeriodUs)
-                                                                               : QJsonValue()},
-                             {"channels", channels},
-                             {"scl", q(a.recording.sclName)},
-                             {"sda", q(a.recording.sdaName)}};
-    QJsonObject timing = timingCheckJson(a.timing);
-    timing["modeGuessed"] = a.modeGuessed;
-    std::string out = "{\n  \"source\": " + QJsonDocument(source).toJson(QJsonDocument::Compact).toStdString();
-    out.reserve(a.events.size() * 80 + a.transfers.size() * 120 + 4096);
-    appendArray(out, "events", a.events, appendEvent);
-    appendArray(out, "transactions", a.transfers, appendTransfer);
-    out += ",\n  \"bitRate\": ";
-    if (a.bitRate) {
-        appendNumber(out, *a.bitRate);
-    } else {
-        out += "null";
-    }
-    out += ",\n  \"timing\": " + QJsonDocument(timing).toJson(QJsonDocument::Compact).toStdString() + "\n}\n";
-    return out;
-}
-
-// The bit table of every transfer, one after the other, numbered through: built a transfer at a
-// time so that a long recording never holds all its rows at once.
-std::string decodeCsv(const meres::CaptureAnalysis& a) {
-    QStringList heading;
-    const std::vector<std::vector<std::string>> empty = meres::transferTable(a, a.transfers.size());
-    for (const std::string& h : empty.front()) {
-        heading << q(h);
-    }
-    std::string out = i2c::ui::csvText({heading}).toStdString();
-    int n = 0;
-    for (std::size_t t = 0; t < a.transfers.size(); ++t) {
-        const std::vector<std::vector<std::string>> rows = meres::transferTable(a, t);
-        for (std::size_t r = 1; r < rows.size(); ++r) {
-            // A time with a decimal comma is quoted, as RFC 4180 asks.
-            const std::string& time = rows[r][1];
-            out += rowNumberText(++n) + (time.find(',') != std::string::npos ? ",\"" + time + "\"," : "," + time + ",") +
-                   rows[r][2] + "," + rows[r][3] + "\r\n";
+// Checked writes through a buffer: a write that fails stops the reading at once.
+class Output {
+public:
+    struct Failed {};
+    explicit Output(QIODevice& device) : device_(device) {}
+    void put(std::string_view text) {
+        buffer_ += text;
+        if (buffer_.size() >= (std::size_t{1} << 16)) {
+            flush();
         }
     }
-    return out;
+    void flush() {
+        const auto size = static_cast<qint64>(buffer_.size());
+        if (size > 0 && device_.write(buffer_.data(), size) != size) {
+            throw Failed{};
+        }
+        buffer_.clear();
+    }
+
+private:
+    QIODevice& device_;
+    std::string buffer_;
+};
+
+std::string sourceJson(const capture::Recording& r) {
+    QJsonArray channels;
+    for (const std::string& c : r.channels) {
+        channels.append(q(c));
+    }
+    const QJsonObject source{{"format", capture::formatKey(r.format)},
+                             {"samplePeriodUs", r.samplePeriodUs > 0 ? QJsonValue(r.samplePeriodUs) : QJsonValue()},
+                             {"channels", channels},
+                             {"scl", q(r.sclName)},
+                             {"sda", q(r.sdaName)}};
+    return QJsonDocument(source).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// One line of a JSON array: the first opens it, the others follow a comma.
+void appendItem(std::string& out, std::size_t& count) { out += count++ > 0 ? ",\n    " : "\n    "; }
+
+// The JSON of a decode, written as the recording is read: the events as they come, the
+// transfers (which follow them) through a temporary file, then the rate and the timing.
+void streamDecodeJson(const ExportRequest& r, Output& out) {
+    QTemporaryFile spill;
+    if (!spill.open()) {
+        throw std::runtime_error(QString::fromUtf8("Nem hozható létre átmeneti fájl: %1").arg(spill.errorString()).toStdString());
+    }
+    Output transfers(spill);
+    std::size_t events = 0;
+    std::size_t transferCount = 0;
+    std::string line;
+    meres::RecordingPass::Sinks sinks;
+    sinks.started = [&](const capture::Recording& recording) {
+        out.put("{\n  \"source\": " + sourceJson(recording) + ",\n  \"events\": [");
+    };
+    sinks.event = [&](const bus::BusEvent& e) {
+        line.clear();
+        appendItem(line, events);
+        appendEvent(line, e);
+        out.put(line);
+    };
+    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>&, const bus::TwoWireCapture&) {
+        line.clear();
+        appendItem(line, transferCount);
+        appendTransfer(line, t);
+        transfers.put(line);
+    };
+    const meres::StreamedRecording done = meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
+    out.put(events > 0 ? "\n  ],\n  \"transactions\": [" : "],\n  \"transactions\": [");
+    transfers.flush();
+    if (!spill.seek(0)) {
+        throw Output::Failed{};
+    }
+    std::array<char, 1 << 16> block{};
+    qint64 n = 0;
+    while ((n = spill.read(block.data(), block.size())) > 0) {
+        out.put(std::string_view(block.data(), static_cast<std::size_t>(n)));
+    }
+    if (n < 0) {
+        throw Output::Failed{};
+    }
+    line = transferCount > 0 ? "\n  ],\n  \"bitRate\": " : "],\n  \"bitRate\": ";
+    if (done.bitRate) {
+        appendNumber(line, *done.bitRate);
+    } else {
+        line += "null";
+    }
+    QJsonObject timing = timingCheckJson(done.timing);
+    timing["modeGuessed"] = done.modeGuessed;
+    out.put(line + ",\n  \"timing\": " + QJsonDocument(timing).toJson(QJsonDocument::Compact).toStdString() + "\n}\n");
+}
+
+// The bit table of every transfer, one after the other, numbered through, written as each
+// transfer ends.
+void streamDecodeCsv(const ExportRequest& r, Output& out) {
+    int n = 0;
+    meres::RecordingPass::Sinks sinks;
+    sinks.bits = true;
+    sinks.started = [&](const capture::Recording&) {
+        QStringList heading;
+        for (const std::string& h : meres::transferRows({}, {}).front()) {
+            heading << q(h);
+        }
+        out.put(i2c::ui::csvText({heading}).toStdString());
+    };
+    sinks.transfer = [&](const meres::Transfer&, const std::vector<bus::BusEvent>& events,
+                         const bus::TwoWireCapture& part) {
+        const std::vector<std::vector<std::string>> rows = meres::transferRows(events, part);
+        std::string text;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            // A time with a decimal comma is quoted, as RFC 4180 asks.
+            const std::string& time = rows[i][1];
+            text += rowNumberText(++n) + (time.find(',') != std::string::npos ? ",\"" + time + "\"," : "," + time + ",") +
+                    rows[i][2] + "," + rows[i][3] + "\r\n";
+        }
+        out.put(text);
+    };
+    meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
 }
 
 ExportScene decodeScene(const ExportRequest& r) {
     ExportScene s;
-    const bool drawn = r.format == Format::Vcd || r.format == Format::Svg || r.format == Format::Png;
-    const meres::CaptureAnalysis a = meres::analyse(capture::readRecordingFile(r.input, r.channels), r.decodeMode, drawn);
-    if (r.format == Format::Json) {
-        s.text = decodeJson(a);
+    if (streamsToOutput(r)) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        writeStreamed(r, buffer);
+        s.text = buffer.data().toStdString();
+        return s;
     }
-    if (r.format == Format::Csv) {
-        s.text = decodeCsv(a);
-    }
+    capture::ReadOptions options;
+    options.window = r.window;
+    const meres::CaptureAnalysis a = meres::analyse(capture::readRecordingFile(r.input, r.channels, options), r.decodeMode, true);
     const AxisRange whole = meres::wholeRecording(a);
     s.size = {739, 330};
     s.model.setBackground(0xFFFFFF);
@@ -485,7 +547,7 @@ ExportScene decodeScene(const ExportRequest& r) {
     s.model.setTimeLabelsVisible(true);
     // A VCD gets every change, a picture one stroke per pixel column at most; JSON and CSV no
     // traces at all.
-    if (drawn) {
+    {
         meres::CaptureTraces traces = meres::captureTraces(a, whole, r.format == Format::Vcd ? 0 : s.size.width());
         s.model.addSeries(meres::sdaSeries, true, 0).points = std::move(traces.sda);
         s.model.addSeries(meres::sclSeries, false, clockSeriesColour).points = std::move(traces.scl);
@@ -499,6 +561,25 @@ ExportScene decodeScene(const ExportRequest& r) {
 }
 
 } // namespace
+
+bool streamsToOutput(const ExportRequest& request) {
+    return request.kind == Kind::Decode && (request.format == Format::Json || request.format == Format::Csv);
+}
+
+bool writeStreamed(const ExportRequest& request, QIODevice& device) {
+    Output out(device);
+    try {
+        if (request.format == Format::Csv) {
+            streamDecodeCsv(request, out);
+        } else {
+            streamDecodeJson(request, out);
+        }
+        out.flush();
+    } catch (const Output::Failed&) {
+        return false;
+    }
+    return true;
+}
 
 QByteArray jsonTextOf(const ExportScene& scene) {
     return scene.text.empty() ? QJsonDocument(scene.json).toJson(QJsonDocument::Indented)

@@ -7,6 +7,7 @@
 #include "i2c/ui/chart_export.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QJsonObject>
 #include <QSize>
 #include <QStringList>
@@ -35,6 +36,12 @@ QByteArray jsonTextOf(const ExportScene& scene);
 QByteArray csvTextOf(const ExportScene& scene);
 
 ExportScene buildScene(const ExportRequest& request);
+
+// A decode as JSON or CSV is written while the recording is read, a part at a time, so that a
+// recording of any length takes bounded memory; `writeStreamed` returns false when a write to
+// the device failed (and throws when the recording cannot be read).
+bool streamsToOutput(const ExportRequest& request);
+bool writeStreamed(const ExportRequest& request, QIODevice& device);
 
 // The scene's texts (JSON values, table cells, picture title and settings) in the installed
 // language; JSON keys and values that name no text stay as they are.

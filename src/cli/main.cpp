@@ -7,6 +7,7 @@
 #include "i2c/ui/chart_export.h"
 #include "i2c/ui/text_translation.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 
@@ -29,6 +30,22 @@ int writeText(const cli::ExportRequest& request, const QByteArray& bytes) {
         return 0;
     }
     i2c::io::saveFile(QString::fromStdString(request.output), bytes);
+    return 0;
+}
+
+// A decode written while the recording is read: to standard output as it comes, or whole into
+// the file (the old one left as it was when the reading or a write fails).
+int writeStreamed(const cli::ExportRequest& request) {
+    if (request.output.empty()) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || !cli::writeStreamed(request, out) || !out.flush()) {
+            std::cerr << "i2csim-export: cannot write to standard output\n";
+            return 1;
+        }
+        return 0;
+    }
+    i2c::io::saveFile(QString::fromStdString(request.output),
+                      [&request](QIODevice& file) { return cli::writeStreamed(request, file); });
     return 0;
 }
 
@@ -72,6 +89,9 @@ int main(int argc, char* argv[]) {
         language.apply(foprogram::Language::English);
     }
     try {
+        if (cli::streamsToOutput(request)) {
+            return writeStreamed(request);
+        }
         cli::ExportScene scene = cli::buildScene(request);
         if (english) {
             cli::translateScene(scene);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace i2c::meres {
 
@@ -12,100 +13,300 @@ namespace {
 using bus::EventKind;
 using bus::Tick;
 
-std::vector<Transfer> transfersOf(const std::vector<bus::BusEvent>& events) {
-    std::vector<Transfer> out;
-    bool open = false;
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const bus::BusEvent& e = events[i];
+// Builds the transfers from the events, a transfer running from a START or repeated START to
+// the next repeated START or STOP.
+class TransferBuilder {
+public:
+    // The next event, numbered through the whole recording. `ended` is called for each transfer
+    // it ends, with that transfer's events.
+    template <class Ended>
+    void add(const bus::BusEvent& e, std::size_t i, Ended&& ended) {
         switch (e.kind) {
         case EventKind::Start:
         case EventKind::RepeatedStart:
-            if (open) {
-                out.back().end = e.at;
-                out.back().endEvent = i;
+            if (open_) {
+                open_->end = e.at;
+                open_->endEvent = i;
+                ended(*open_, events_);
             }
-            out.push_back({e.at, e.at, 0, Direction::Write, false, false, {}, {}, i, i + 1});
-            open = true;
+            open_ = Transfer{e.at, e.at, 0, Direction::Write, false, false, {}, {}, i, i + 1};
+            events_.clear();
             break;
         case EventKind::Stop:
-            if (open) {
-                out.back().end = e.at;
-                out.back().endEvent = i + 1;
-                open = false;
+            if (open_) {
+                open_->end = e.at;
+                open_->endEvent = i + 1;
+                events_.push_back(e);
+                ended(*open_, events_);
+                open_.reset();
+                events_.clear();
             }
-            break;
+            return;
         case EventKind::Address:
-            if (open) {
-                Transfer& t = out.back();
-                t.address = e.value;
-                t.rw = e.rw;
-                t.tenBit = e.tenBit;
-                t.addressed = true;
+            if (open_) {
+                open_->address = e.value;
+                open_->rw = e.rw;
+                open_->tenBit = e.tenBit;
+                open_->addressed = true;
             }
             break;
         case EventKind::Data:
-            if (open) {
-                out.back().bytes.push_back(e.value);
+            if (open_) {
+                open_->bytes.push_back(e.value);
             }
             break;
         case EventKind::Ack:
         case EventKind::Nack:
-            if (open) {
-                out.back().acks.push_back(e.kind == EventKind::Ack);
+            if (open_) {
+                open_->acks.push_back(e.kind == EventKind::Ack);
             }
             break;
         }
-        if (open) {
-            out.back().end = std::max(out.back().end, e.at);
-            out.back().endEvent = i + 1;
+        if (open_) {
+            open_->end = std::max(open_->end, e.at);
+            open_->endEvent = i + 1;
+            events_.push_back(e);
         }
     }
+
+    template <class Ended>
+    void finish(Ended&& ended) {
+        if (open_) {
+            ended(*open_, events_);
+            open_.reset();
+            events_.clear();
+        }
+    }
+
+    const std::optional<Transfer>& open() const { return open_; }
+
+private:
+    std::optional<Transfer> open_;
+    std::vector<bus::BusEvent> events_; // the open transfer's
+};
+
+// The rise-to-rise periods of SCL inside transfers, counted by length: clock stretching and the
+// gaps between transfers do not move their median. A period is counted once an event of its
+// transfer follows it (the rises after the last event of a transfer that never ends are not).
+class ClockPeriods {
+public:
+    void rise(Tick at) {
+        if (!inTransfer_) {
+            return;
+        }
+        if (lastRise_) {
+            pending_.push_back(at - *lastRise_);
+        }
+        lastRise_ = at;
+    }
+
+    void event(EventKind kind) {
+        commit();
+        if (kind == EventKind::Start || kind == EventKind::RepeatedStart || kind == EventKind::Stop) {
+            inTransfer_ = kind != EventKind::Stop;
+            lastRise_.reset();
+        }
+    }
+
+    std::optional<double> rate() const {
+        // The element a sort would put in the middle.
+        std::uint64_t seen = 0;
+        for (const auto& [period, count] : counts_) {
+            seen += count;
+            if (seen > total_ / 2) {
+                return period > 0 ? std::optional<double>(1e12 / static_cast<double>(period)) : std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    // Distinct lengths kept at most: a hostile recording of ever new lengths makes the buckets
+    // coarser instead of the memory larger.
+    static constexpr std::size_t maxLengths = std::size_t{1} << 16;
+
+    void commit() {
+        for (const Tick period : pending_) {
+            ++counts_[period - period % quantum_];
+            ++total_;
+        }
+        pending_.clear();
+        while (counts_.size() > maxLengths) {
+            quantum_ *= 2;
+            std::map<Tick, std::uint64_t> coarser;
+            for (const auto& [period, count] : counts_) {
+                coarser[period - period % quantum_] += count;
+            }
+            counts_ = std::move(coarser);
+        }
+    }
+
+    bool inTransfer_ = false;
+    std::optional<Tick> lastRise_;
+    std::vector<Tick> pending_;
+    std::map<Tick, std::uint64_t> counts_;
+    std::uint64_t total_ = 0;
+    Tick quantum_ = 1;
+};
+
+} // namespace
+
+class RecordingPass::State {
+public:
+    State(bool scl, bool sda, const std::vector<bus::SpeedMode>& checked, Sinks sinks)
+        : decoder_(scl, sda), sinks_(std::move(sinks)), scl_(scl), sda_(sda) {
+        for (const bus::SpeedMode mode : checked) {
+            checks_.emplace_back(scl, sda, mode);
+        }
+    }
+
+    void feed(const bus::TwoWireCapture& part, Tick before) {
+        part_ = &part;
+        bus::forEachChangeIn(part, done_, before, [this](Tick at, const bus::Edge* c, const bus::Edge* d) {
+            const bool scl = c != nullptr ? c->level : scl_;
+            const bool sda = d != nullptr ? d->level : sda_;
+            if (scl && !scl_) {
+                clock_.rise(at);
+            }
+            decoder_.step(at, scl, sda);
+            decoder_.takeSettled([this](const bus::BusEvent& e) { event(e); });
+            for (bus::TimingCheck& check : checks_) {
+                check.step(c, d);
+            }
+            scl_ = scl;
+            sda_ = sda;
+        });
+        done_ = std::max(done_, before);
+    }
+
+    void finish(const bus::TwoWireCapture& rest) {
+        feed(rest, INT64_MAX);
+        for (const bus::BusEvent& e : decoder_.take()) {
+            event(e);
+        }
+        transfers_.finish([this](const Transfer& t, const std::vector<bus::BusEvent>& events) { ended(t, events); });
+    }
+
+    std::optional<Tick> openSince() const {
+        return transfers_.open() ? std::optional<Tick>(transfers_.open()->start) : std::nullopt;
+    }
+    std::optional<double> bitRate() const { return clock_.rate(); }
+
+    std::vector<bus::TimingReport> takeReports() {
+        std::vector<bus::TimingReport> out;
+        for (bus::TimingCheck& check : checks_) {
+            out.push_back(check.take());
+        }
+        return out;
+    }
+
+private:
+    void event(const bus::BusEvent& e) {
+        if (sinks_.event) {
+            sinks_.event(e);
+        }
+        clock_.event(e.kind);
+        transfers_.add(e, events_++, [this](const Transfer& t, const std::vector<bus::BusEvent>& events) {
+            ended(t, events);
+        });
+    }
+
+    void ended(const Transfer& t, const std::vector<bus::BusEvent>& events) {
+        if (sinks_.transfer) {
+            sinks_.transfer(t, events, *part_);
+        }
+    }
+
+    bus::Decoder decoder_;
+    Sinks sinks_;
+    TransferBuilder transfers_;
+    ClockPeriods clock_;
+    std::vector<bus::TimingCheck> checks_;
+    const bus::TwoWireCapture* part_ = nullptr;
+    bool scl_, sda_;
+    Tick done_ = INT64_MIN;
+    std::size_t events_ = 0;
+};
+
+RecordingPass::RecordingPass(bool scl, bool sda, const std::vector<bus::SpeedMode>& checked, Sinks sinks)
+    : state_(std::make_unique<State>(scl, sda, checked, std::move(sinks))) {}
+
+RecordingPass::~RecordingPass() = default;
+
+void RecordingPass::feed(const bus::TwoWireCapture& part, Tick before) { state_->feed(part, before); }
+void RecordingPass::finish(const bus::TwoWireCapture& rest) { state_->finish(rest); }
+std::optional<Tick> RecordingPass::openSince() const { return state_->openSince(); }
+std::optional<double> RecordingPass::bitRate() const { return state_->bitRate(); }
+std::vector<bus::TimingReport> RecordingPass::takeReports() { return state_->takeReports(); }
+
+CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours) {
+    CaptureAnalysis a;
+    a.recording = std::move(recording);
+    const bus::TwoWireCapture& c = a.recording.capture;
+    // A byte takes nine SCL pulses and yields two events.
+    a.events.reserve(c.scl.edges.size() / 9 + 8);
+    RecordingPass::Sinks sinks;
+    sinks.event = [&a](const bus::BusEvent& e) { a.events.push_back(e); };
+    sinks.transfer = [&a](const Transfer& t, const std::vector<bus::BusEvent>&, const bus::TwoWireCapture&) {
+        a.transfers.push_back(t);
+    };
+    RecordingPass pass(c.scl.initial, c.sda.initial, {}, std::move(sinks));
+    pass.finish(c);
+    a.bitRate = pass.bitRate();
+    a.modeGuessed = !mode.has_value();
+    a.mode = mode ? *mode : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
+    a.timing = bus::checkTiming(c, a.mode);
+    if (colours) {
+        const Tick idle = a.bitRate ? static_cast<Tick>(1e12 / *a.bitRate / 4) : 0;
+        a.spans = bus::frameTable(a.events, bus::bitSamples(c), bus::sclFalls(c), idle, false).spans;
+    }
+    return a;
+}
+
+StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
+                                  std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
+                                  const capture::TimeWindow& window, std::size_t chunkEdges) {
+    const std::vector<bus::SpeedMode> checked =
+        mode ? std::vector<bus::SpeedMode>{*mode}
+             : std::vector<bus::SpeedMode>(bus::allSpeedModes.begin(), bus::allSpeedModes.end());
+    std::unique_ptr<RecordingPass> pass;
+    const auto passFor = [&](const bus::TwoWireCapture& c) -> RecordingPass& {
+        if (!pass) {
+            pass = std::make_unique<RecordingPass>(c.scl.initial, c.sda.initial, checked, sinks);
+        }
+        return *pass;
+    };
+    capture::ReadOptions options;
+    options.window = window;
+    options.chunkEdges = chunkEdges;
+    options.started = sinks.started;
+    options.stream = [&](const bus::TwoWireCapture& read, Tick settled) {
+        RecordingPass& p = passFor(read);
+        p.feed(read, settled);
+        // The transfer still open keeps its edges: its bits are read when it ends.
+        return sinks.bits ? std::min(settled, p.openSince().value_or(settled)) : settled;
+    };
+    StreamedRecording out;
+    out.recording = capture::readRecordingFile(path, choice, options);
+    RecordingPass& p = passFor(out.recording.capture);
+    p.finish(out.recording.capture);
+    out.bitRate = p.bitRate();
+    out.modeGuessed = !mode.has_value();
+    out.mode = mode ? *mode : (out.bitRate ? bus::modeForRate(*out.bitRate) : bus::SpeedMode::Sm);
+    std::vector<bus::TimingReport> reports = p.takeReports();
+    const auto chosen = std::find(checked.begin(), checked.end(), out.mode);
+    out.timing = std::move(reports[static_cast<std::size_t>(chosen - checked.begin())]);
     return out;
 }
 
-// The median rise-to-rise period of SCL inside transfers: clock stretching and the gaps
-// between transfers do not move it.
-std::optional<double> bitRateOf(const bus::TwoWireCapture& c, const std::vector<Transfer>& transfers) {
-    std::vector<Tick> periods;
-    std::size_t t = 0;
-    Tick lastRise = -1;
-    for (const bus::Edge& e : c.scl.edges) {
-        if (!e.level) {
-            continue;
-        }
-        const Tick at = e.at();
-        while (t < transfers.size() && transfers[t].end < at) {
-            ++t;
-            lastRise = -1;
-        }
-        if (t == transfers.size()) {
-            break;
-        }
-        if (at < transfers[t].start) {
-            continue;
-        }
-        if (lastRise >= 0) {
-            periods.push_back(at - lastRise);
-        }
-        lastRise = at;
-    }
-    if (periods.empty()) {
-        return std::nullopt;
-    }
-    auto middle = periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2);
-    std::nth_element(periods.begin(), middle, periods.end());
-    return *middle > 0 ? std::optional<double>(1e12 / static_cast<double>(*middle)) : std::nullopt;
-}
-
-std::vector<std::vector<std::string>> rowsOf(const CaptureAnalysis& a, std::size_t firstEvent, std::size_t endEvent) {
+std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
+                                                   const bus::TwoWireCapture& capture) {
     std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Típus", "Ért."}};
-    const std::vector<bus::BusEvent> events(a.events.begin() + static_cast<std::ptrdiff_t>(firstEvent),
-                                            a.events.begin() + static_cast<std::ptrdiff_t>(endEvent));
     // Only these events' part of the recording is read again: from just after their first
     // event to their last.
     const Tick from = events.empty() ? 0 : events.front().at;
     const Tick to = events.empty() ? 0 : events.back().at;
-    const bus::TwoWireCapture part = bus::captureWindow(a.recording.capture, from, to);
+    const bus::TwoWireCapture part = bus::captureWindow(capture, from, to);
     const bus::FrameTable table = bus::frameTable(events, bus::bitSamples(part), bus::sclFalls(part), 0);
     int n = 0;
     for (const bus::FrameRow& row : table.rows) {
@@ -114,31 +315,14 @@ std::vector<std::vector<std::string>> rowsOf(const CaptureAnalysis& a, std::size
     return out;
 }
 
-} // namespace
-
-CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours) {
-    CaptureAnalysis a;
-    a.recording = std::move(recording);
-    a.events = bus::decode(a.recording.capture);
-    a.transfers = transfersOf(a.events);
-    a.bitRate = bitRateOf(a.recording.capture, a.transfers);
-    a.modeGuessed = !mode.has_value();
-    a.mode = mode ? *mode : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
-    a.timing = bus::checkTiming(a.recording.capture, a.mode);
-    if (colours) {
-        const bus::TwoWireCapture& c = a.recording.capture;
-        const Tick idle = a.bitRate ? static_cast<Tick>(1e12 / *a.bitRate / 4) : 0;
-        a.spans = bus::frameTable(a.events, bus::bitSamples(c), bus::sclFalls(c), idle, false).spans;
-    }
-    return a;
-}
-
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer) {
     if (transfer >= a.transfers.size()) {
         return {{"Nr.", "Idő (µs)", "Típus", "Ért."}};
     }
     const Transfer& t = a.transfers[transfer];
-    return rowsOf(a, t.firstEvent, t.endEvent);
+    const std::vector<bus::BusEvent> events(a.events.begin() + static_cast<std::ptrdiff_t>(t.firstEvent),
+                                            a.events.begin() + static_cast<std::ptrdiff_t>(t.endEvent));
+    return transferRows(events, a.recording.capture);
 }
 
 std::string transferLine(const Transfer& t) {

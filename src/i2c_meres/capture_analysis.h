@@ -9,6 +9,8 @@
 #include "i2c/bus/timing_checker.h"
 #include "i2c/capture/recording.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,8 +43,61 @@ struct CaptureAnalysis {
 // the element spans, which only a picture needs.
 CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours = false);
 
+// The one pass over a recording's changes that the window and the command line share: the
+// decoder's events, the transfers they make, the SCL periods the bit rate is measured from, and
+// the timing checks of the given modes. It takes the recording a part at a time, so that a
+// recording of any length is read in bounded memory.
+class RecordingPass {
+public:
+    struct Sinks {
+        // Once the channels are known, before any event (read by streamRecording).
+        std::function<void(const capture::Recording&)> started;
+        std::function<void(const bus::BusEvent&)> event;
+        // A transfer as it ends, with its events and a part of the recording that holds them.
+        std::function<void(const Transfer&, const std::vector<bus::BusEvent>&, const bus::TwoWireCapture&)> transfer;
+        // The transfer sink reads the transfer's bits from the part it is given: streamRecording
+        // keeps the open transfer's edges for it.
+        bool bits = false;
+    };
+    RecordingPass(bool scl, bool sda, const std::vector<bus::SpeedMode>& checked, Sinks sinks);
+    ~RecordingPass();
+
+    // Every change of `part` from where the last call stopped up to (not including) `before`.
+    void feed(const bus::TwoWireCapture& part, bus::Tick before);
+    // The rest of the recording, and the transfer still open at its end.
+    void finish(const bus::TwoWireCapture& rest);
+    // Where the transfer still open began: its bits are read from there once it ends.
+    std::optional<bus::Tick> openSince() const;
+    // The median rise-to-rise period of SCL inside transfers, as bit/s.
+    std::optional<double> bitRate() const;
+    // The timing reports, in the order of the modes given.
+    std::vector<bus::TimingReport> takeReports();
+
+private:
+    class State;
+    std::unique_ptr<State> state_;
+};
+
+// A recording read a part at a time: the decoder's events and the transfers go to the sinks as
+// they end (the transfers with their events and bits), and what is left is summed up here. The
+// memory it takes does not grow with the recording's length.
+struct StreamedRecording {
+    capture::Recording recording; // its channels and names; its edges only the last part's
+    std::optional<double> bitRate;
+    bus::SpeedMode mode = bus::SpeedMode::Sm;
+    bool modeGuessed = true;
+    bus::TimingReport timing;
+};
+StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
+                                  std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
+                                  const capture::TimeWindow& window = {},
+                                  std::size_t chunkEdges = std::size_t{1} << 20);
+
 // The bit table of one transfer: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer);
+// The same from a transfer's events and a part of the recording that holds them.
+std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
+                                                   const bus::TwoWireCapture& capture);
 
 // "12,5 µs: 50h W, 2 bájt, ACK ACK ACK" for the list of transfers.
 std::string transferLine(const Transfer& t);

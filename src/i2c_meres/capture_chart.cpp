@@ -18,8 +18,8 @@ CaptureTraces captureTraces(const CaptureAnalysis& a, AxisRange view, int column
 }
 
 AxisRange wholeRecording(const CaptureAnalysis& a) {
-    const double end = bus::toUs(std::max<bus::Tick>(a.recording.capture.end, 1));
-    return {0, end};
+    const bus::TwoWireCapture& c = a.recording.capture;
+    return {bus::toUs(c.begin), bus::toUs(std::max<bus::Tick>(c.end, c.begin + 1))};
 }
 
 } // namespace i2c::meres

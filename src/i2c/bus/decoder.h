@@ -55,6 +55,19 @@ public:
     void reserve(std::size_t events) { events_.reserve(events); }
     const std::vector<BusEvent>& events() const { return events_; }
     std::vector<BusEvent> take() { return std::move(events_); }
+    // Hands every event that can no longer change to `out` (in order) and forgets it: all but a
+    // 10-bit address waiting for its second byte and what followed it.
+    template <class Out>
+    void takeSettled(Out&& out) {
+        const std::size_t settled = pendingTenBit_ >= 0 ? static_cast<std::size_t>(pendingTenBit_) : events_.size();
+        for (std::size_t i = 0; i < settled; ++i) {
+            out(events_[i]);
+        }
+        events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(settled));
+        if (pendingTenBit_ >= 0) {
+            pendingTenBit_ = 0;
+        }
+    }
 
 private:
     void startCondition(Tick at);

@@ -7,6 +7,7 @@
 #include "i2c/trace.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace i2c::bus {
@@ -32,22 +33,39 @@ struct Line {
 
 struct TwoWireCapture {
     Line scl, sda;
-    Tick end = 0; // the end of the recording; at least the last change
+    Tick begin = 0; // the start of the recording: 0, or where a time window of it begins
+    Tick end = 0;   // the end of the recording; at least the last change
 };
 
-// Calls step(at, scl, sda) once for every instant at which either line changes, in time
-// order, with the last change of each line at that instant (nullptr where it did not change).
-// Changes at one instant are applied together.
+// Calls step(at, scl, sda) once for every instant in [from, before) at which either line
+// changes, in time order, with the last change of each line at that instant (nullptr where it
+// did not change). Changes at one instant are applied together.
 template <class Step>
-void forEachChange(const TwoWireCapture& capture, Step&& step) {
+void forEachChangeIn(const TwoWireCapture& capture, Tick from, Tick before, Step&& step) {
     const std::vector<Edge>& c = capture.scl.edges;
     const std::vector<Edge>& d = capture.sda.edges;
-    std::size_t i = 0;
-    std::size_t j = 0;
+    const auto firstFrom = [from](const std::vector<Edge>& edges) {
+        std::size_t lo = 0;
+        std::size_t hi = edges.size();
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (edges[mid].at() < from) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        return lo;
+    };
+    std::size_t i = from == INT64_MIN ? 0 : firstFrom(c);
+    std::size_t j = from == INT64_MIN ? 0 : firstFrom(d);
     while (i < c.size() || j < d.size()) {
         const Tick tc = i < c.size() ? c[i].at() : INT64_MAX;
         const Tick td = j < d.size() ? d[j].at() : INT64_MAX;
         const Tick at = tc < td ? tc : td;
+        if (at >= before) {
+            return;
+        }
         const Edge* sclEdge = nullptr;
         const Edge* sdaEdge = nullptr;
         while (i < c.size() && c[i].at() == at) {
@@ -58,6 +76,12 @@ void forEachChange(const TwoWireCapture& capture, Step&& step) {
         }
         step(at, sclEdge, sdaEdge);
     }
+}
+
+// Every instant of change of the whole capture.
+template <class Step>
+void forEachChange(const TwoWireCapture& capture, Step&& step) {
+    forEachChangeIn(capture, INT64_MIN, INT64_MAX, std::forward<Step>(step));
 }
 
 // Reads a chart trace in µs as a line. A stair trace changes where its level jumps; a trace of

@@ -8,14 +8,11 @@
 
 namespace i2c::bus {
 
-namespace {
-
 // The checker's view of the bus between two instants of change.
-class Checker {
+class TimingCheck::Checker {
 public:
-    Checker(const TwoWireCapture& capture, SpeedMode mode, const CheckOptions& options)
-        : limits_(limitsOf(mode)), options_(options), scl_(capture.scl.initial),
-          sda_(capture.sda.initial) {
+    Checker(bool scl, bool sda, SpeedMode mode, const CheckOptions& options)
+        : limits_(limitsOf(mode)), options_(options), scl_(scl), sda_(sda) {
         report_.mode = mode;
         // Within ten millionths of its limit a value meets it: picosecond rounding of drawn
         // times never makes a violation. fSCL is held as its period: too fast is too short.
@@ -202,7 +199,7 @@ private:
     }
 
     const ModeLimits& limits_;
-    const CheckOptions& options_;
+    CheckOptions options_;
     std::array<Tick, parameterCount> shortest_{}, longest_{}; // beyond these a violation
     std::array<Tick, parameterCount> worstFrom_{}, worstLength_{};
     std::array<bool, parameterCount> largest_{};
@@ -214,13 +211,22 @@ private:
     std::optional<Tick> sclFallEnd_, sclRiseEnd_, lastRise_, startEnd_, stopEnd_, sdaChangeEnd_;
 };
 
-} // namespace
+TimingCheck::TimingCheck(bool scl, bool sda, SpeedMode mode, const CheckOptions& options)
+    : checker_(std::make_unique<Checker>(scl, sda, mode, options)) {}
+
+TimingCheck::~TimingCheck() = default;
+TimingCheck::TimingCheck(TimingCheck&&) noexcept = default;
+TimingCheck& TimingCheck::operator=(TimingCheck&&) noexcept = default;
+
+void TimingCheck::step(const Edge* scl, const Edge* sda) { checker_->step(scl, sda); }
+
+TimingReport TimingCheck::take() { return checker_->take(); }
 
 TimingReport checkTiming(const TwoWireCapture& capture, SpeedMode mode,
                          const CheckOptions& options) {
-    Checker checker(capture, mode, options);
-    forEachChange(capture, [&](Tick, const Edge* c, const Edge* d) { checker.step(c, d); });
-    return checker.take();
+    TimingCheck check(capture.scl.initial, capture.sda.initial, mode, options);
+    forEachChange(capture, [&](Tick, const Edge* c, const Edge* d) { check.step(c, d); });
+    return check.take();
 }
 
 } // namespace i2c::bus

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,23 @@ struct TimingReport {
 
     const std::optional<Measurement>& worstOf(Parameter p) const { return worst[indexOf(p)]; }
     bool clean() const { return violationCount == 0; }
+};
+
+// Streaming: hand it every instant of change in time order (the changed edges of that instant,
+// nullptr where a line did not change), from the given initial levels.
+class TimingCheck {
+public:
+    TimingCheck(bool scl, bool sda, SpeedMode mode, const CheckOptions& options = {});
+    ~TimingCheck();
+    TimingCheck(TimingCheck&&) noexcept;
+    TimingCheck& operator=(TimingCheck&&) noexcept;
+
+    void step(const Edge* scl, const Edge* sda);
+    TimingReport take();
+
+private:
+    class Checker;
+    std::unique_ptr<Checker> checker_;
 };
 
 TimingReport checkTiming(const TwoWireCapture& capture, SpeedMode mode,

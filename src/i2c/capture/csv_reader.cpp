@@ -141,8 +141,9 @@ std::vector<std::string> channelsIn(const std::string& comment) {
 
 class Reader {
 public:
-    Reader(Lines& lines, const std::string& name, const ChannelChoice& choice, std::size_t maxRows)
-        : lines_(lines), name_(name), choice_(choice), maxRows_(maxRows) {}
+    Reader(Lines& lines, const std::string& name, const ChannelChoice& choice, const ReadOptions& options,
+           std::size_t maxRows)
+        : lines_(lines), name_(name), choice_(choice), flow_(r_, name, options), maxRows_(maxRows) {}
 
     Recording read() {
         std::string line;
@@ -204,8 +205,8 @@ private:
         }
         chooseFrom(names, 1);
         r_.format = RecordingFormat::Csv;
-        LineWriter scl(r_.capture.scl, name_);
-        LineWriter sda(r_.capture.sda, name_);
+        LineWriter scl(r_.capture.scl, flow_);
+        LineWriter sda(r_.capture.sda, flow_);
         scl.reserve(maxRows_);
         sda.reserve(maxRows_);
         std::string line;
@@ -234,6 +235,9 @@ private:
             if (at < last) {
                 lines_.fail("az idő visszafelé lép: " + t.substr(0, 40));
             }
+            if (flow_.pastWindow(at)) {
+                break;
+            }
             scl.set(c, at, at == 0);
             sda.set(d, at, at == 0);
             last = at;
@@ -241,7 +245,7 @@ private:
         if (!origin) {
             throw CaptureError(name_ + ": a fájlban nincs adat");
         }
-        r_.capture.end = std::max(last, bus::lastChange(r_.capture));
+        flow_.finish(0, last);
         return std::move(r_);
     }
 
@@ -272,8 +276,8 @@ private:
         r_.format = RecordingFormat::Csv;
         r_.samplePeriodUs = 1e6 / samplerate;
         const long double ticksPerSample = 1e12L / static_cast<long double>(samplerate);
-        LineWriter scl(r_.capture.scl, name_);
-        LineWriter sda(r_.capture.sda, name_);
+        LineWriter scl(r_.capture.scl, flow_);
+        LineWriter sda(r_.capture.sda, flow_);
         scl.reserve(maxRows_);
         sda.reserve(maxRows_);
         std::uint64_t n = 0;
@@ -286,6 +290,9 @@ private:
             if (!line.empty()) {
                 const auto [c, d] = levels(fields(line));
                 const auto at = static_cast<bus::Tick>(std::llround(static_cast<long double>(n) * ticksPerSample));
+                if (flow_.pastWindow(at)) {
+                    break;
+                }
                 scl.set(c, at, n == 0);
                 sda.set(d, at, n == 0);
                 ++n;
@@ -295,8 +302,7 @@ private:
         if (n == 0) {
             throw CaptureError(name_ + ": a fájlban nincs adat");
         }
-        r_.capture.end = std::max(static_cast<bus::Tick>(std::llround(static_cast<long double>(n) * ticksPerSample)),
-                                  bus::lastChange(r_.capture));
+        flow_.finish(0, static_cast<bus::Tick>(std::llround(static_cast<long double>(n) * ticksPerSample)));
         return std::move(r_);
     }
 
@@ -304,6 +310,7 @@ private:
     const std::string& name_;
     const ChannelChoice& choice_;
     Recording r_;
+    EdgeFlow flow_;
     ChannelPair pair_;
     std::size_t columns_ = 0;
     std::size_t offset_ = 0;
@@ -313,20 +320,20 @@ private:
 } // namespace
 
 Recording readCsv(std::istream& in, const std::string& name, const ChannelChoice& choice,
-                  const ReadProgress& progress, std::size_t size) {
-    Lines lines(in, name, progress, size);
+                  const ReadOptions& options, std::size_t size) {
+    Lines lines(in, name, options.progress, size);
     // A row takes at least four bytes ("0,1" and a line break).
-    return Reader(lines, name, choice, size / 4).read();
+    return Reader(lines, name, choice, options, size / 4).read();
 }
 
-Recording readCsvFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress) {
+Recording readCsvFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw CaptureError(path + ": a fájl nem nyitható meg");
     }
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    return readCsv(in, path, choice, progress, error ? 0 : static_cast<std::size_t>(size));
+    return readCsv(in, path, choice, options, error ? 0 : static_cast<std::size_t>(size));
 }
 
 } // namespace i2c::capture

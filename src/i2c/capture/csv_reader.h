@@ -15,7 +15,7 @@ inline constexpr std::size_t maxCsvLine = 1 << 16;
 inline constexpr std::size_t maxCsvColumns = 4096;
 
 Recording readCsv(std::istream& in, const std::string& name, const ChannelChoice& choice,
-                  const ReadProgress& progress = {}, std::size_t size = 0);
-Recording readCsvFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress = {});
+                  const ReadOptions& options = {}, std::size_t size = 0);
+Recording readCsvFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options = {});
 
 } // namespace i2c::capture

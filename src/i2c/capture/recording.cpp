@@ -82,8 +82,73 @@ bool InputBlocks::refill() {
     return filled_ > 0;
 }
 
+namespace {
+
+std::string tooManyText(const std::string& file, std::size_t limit) {
+    const std::string most = limit % 1'000'000 == 0 ? std::to_string(limit / 1'000'000) + " millió"
+                                                    : std::to_string(limit);
+    return file + ": túl sok jelváltás (legfeljebb " + most + " vonalanként)";
+}
+
+} // namespace
+
+TooManyEdges::TooManyEdges(const std::string& file, std::size_t limit, bus::Tick reached)
+    : CaptureError(tooManyText(file, limit)), reached(reached) {}
+
+EdgeFlow::EdgeFlow(Recording& recording, const std::string& file, const ReadOptions& options)
+    : recording_(recording), capture_(recording.capture), file_(file), options_(options),
+      capacity_(options.stream ? std::min(std::max<std::size_t>(options.chunkEdges, 1), options.edgeLimit)
+                               : options.edgeLimit) {}
+
+bool EdgeFlow::pastWindow(bus::Tick at) {
+    cut_ = cut_ || at > options_.window.to;
+    return cut_;
+}
+
+namespace {
+
+// Drops the edges before `keep`, the line's initial level becoming the level they left.
+void dropBefore(bus::Line& line, bus::Tick keep) {
+    const auto first = std::lower_bound(line.edges.begin(), line.edges.end(), keep,
+                                        [](const bus::Edge& e, bus::Tick t) { return e.at() < t; });
+    if (first != line.edges.begin()) {
+        line.initial = (first - 1)->level;
+        line.edges.erase(line.edges.begin(), first);
+    }
+}
+
+} // namespace
+
+void EdgeFlow::makeRoom(bus::Tick at) {
+    const std::size_t limit = options_.edgeLimit;
+    const bool full = capture_.scl.edges.size() >= limit || capture_.sda.edges.size() >= limit;
+    if (!options_.stream || full) {
+        throw TooManyEdges(file_, limit, at);
+    }
+    const bus::Tick keep = std::min(options_.stream(capture_, at), at);
+    dropBefore(capture_.scl, keep);
+    dropBefore(capture_.sda, keep);
+    // What the stream keeps for itself may fill a line up to the limit, a chunk at a time.
+    const std::size_t kept = std::max(capture_.scl.edges.size(), capture_.sda.edges.size());
+    capacity_ = std::min(limit, kept + std::min(std::max<std::size_t>(options_.chunkEdges, 1), limit));
+}
+
+void EdgeFlow::begin() {
+    if (options_.started) {
+        options_.started(recording_);
+    }
+}
+
+void EdgeFlow::finish(bus::Tick begin, bus::Tick end) {
+    start();
+    const TimeWindow& w = options_.window;
+    capture_.begin = std::max(begin, w.from == INT64_MIN ? begin : w.from);
+    capture_.end = cut_ ? w.to : std::max(end, bus::lastChange(capture_));
+    capture_.end = std::max(capture_.end, capture_.begin);
+}
+
 void LineWriter::reserve(std::size_t edges) {
-    line_.edges.reserve(std::min(edges, maxEdges));
+    line_.edges.reserve(std::min(edges, flow_.capacity()));
     // Large recordings take huge pages where the kernel offers them on request: writing tens of
     // megabytes of edges then costs a page fault per 2 MB rather than per 4 kB.
     const std::size_t bytes = line_.edges.capacity() * sizeof(bus::Edge);
@@ -98,27 +163,27 @@ void LineWriter::reserve(std::size_t edges) {
 }
 
 void LineWriter::set(bool level, bus::Tick at, bool atFirstInstant) {
-    if (!known_) {
+    flow_.start();
+    if (flow_.beforeWindow(at) || (!known_ && atFirstInstant)) {
+        // The level the line (or its window) begins with.
         known_ = true;
-        if (atFirstInstant) {
-            line_.initial = level;
-            return;
-        }
+        line_.initial = level;
+        return;
     }
+    known_ = true;
     if (!line_.edges.empty() && line_.edges.back().begin == at) {
         line_.edges.pop_back();
     }
     const bool current = line_.edges.empty() ? line_.initial : line_.edges.back().level;
     if (current != level) {
-        if (line_.edges.size() >= maxEdges) {
-            throw CaptureError(file_ + ": túl sok jelváltás (legfeljebb " + std::to_string(maxEdges / 1'000'000) +
-                               " millió vonalanként)");
+        if (line_.edges.size() >= flow_.capacity()) {
+            flow_.makeRoom(at);
         }
         line_.edges.push_back({at, 0, level});
     }
 }
 
-Recording readRecordingFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress) {
+Recording readRecordingFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw CaptureError(path + ": a fájl nem nyitható meg");
@@ -128,16 +193,16 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
     const std::string start(head, static_cast<std::size_t>(in.gcount()));
     in.close();
     if (start.rfind("PK\x03\x04", 0) == 0) {
-        return readSrFile(path, choice, progress);
+        return readSrFile(path, choice, options);
     }
     const auto firstWord = start.find_first_not_of(" \t\r\n");
     if (firstWord != std::string::npos && start[firstWord] == '$') {
-        return readVcdFile(path, choice, progress);
+        return readVcdFile(path, choice, options);
     }
     if (start.empty()) {
         throw CaptureError(path + ": a fájl üres");
     }
-    return readCsvFile(path, choice, progress);
+    return readCsvFile(path, choice, options);
 }
 
 } // namespace i2c::capture

@@ -12,6 +12,8 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace i2c::capture {
@@ -46,8 +48,46 @@ struct Recording {
 // Reports how far the reading has come (0 … 1); returning false stops it (CaptureCancelled).
 using ReadProgress = std::function<bool(double)>;
 
-// Changes of one line; 16 bytes each, so that both lines of a recording stay under 320 MB.
+// Changes of one line kept for the window; 16 bytes each, so that both lines of a recording
+// stay under 320 MB. A longer recording is opened as a time window or streamed.
 inline constexpr std::size_t maxEdges = 10'000'000;
+
+// A part of a recording in time, in its own picoseconds: the changes before `from` only set the
+// levels the part begins with, and the reading ends at the first instant after `to`.
+struct TimeWindow {
+    bus::Tick from = INT64_MIN;
+    bus::Tick to = INT64_MAX;
+};
+
+// Hands on what has been read so far whenever a line holds a chunk of edges: every change
+// before `settled` is final. Returns the time before which the edges may be dropped (at most
+// `settled`; earlier keeps them, to read a transfer's bits once it ends).
+using EdgeStream = std::function<bus::Tick(const bus::TwoWireCapture& read, bus::Tick settled)>;
+
+struct Recording;
+
+struct ReadOptions {
+    ReadOptions() = default;
+    // Only the progress: a reading of the whole recording.
+    template <class Progress>
+        requires std::is_invocable_r_v<bool, Progress, double>
+    ReadOptions(Progress&& p) : progress(std::forward<Progress>(p)) {}
+    ReadProgress progress;
+    TimeWindow window;
+    EdgeStream stream; // empty: the recording is kept whole, up to edgeLimit changes a line
+    std::size_t chunkEdges = std::size_t{1} << 20;
+    std::size_t edgeLimit = maxEdges; // the most changes a line keeps at once
+    // Called once the channels are known, before the first change is read.
+    std::function<void(const Recording&)> started;
+};
+
+// More changes on a line than a window keeps: `reached` is the time of the first change that
+// did not fit, so that the part before it can be opened instead.
+class TooManyEdges : public CaptureError {
+public:
+    TooManyEdges(const std::string& file, std::size_t limit, bus::Tick reached);
+    bus::Tick reached;
+};
 
 // "vcd", "sr", "csv".
 const char* formatKey(RecordingFormat format);
@@ -61,20 +101,57 @@ struct ChannelPair {
 ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelChoice& choice,
                            const std::string& file);
 
-// Builds one line from levels in time order: the level at the first instant is its initial
-// level, several levels at one instant leave the last, and only changes make edges.
+// Where a reading's edges go: kept in the recording, or handed on a chunk at a time; and
+// which part of the recording in time is read.
+class EdgeFlow {
+public:
+    EdgeFlow(Recording& recording, const std::string& file, const ReadOptions& options);
+
+    const std::string& file() const { return file_; }
+    bool beforeWindow(bus::Tick at) const { return at < options_.window.from; }
+    // True, and remembered, for an instant past the window: the reading ends there.
+    bool pastWindow(bus::Tick at);
+    // The most edges a line holds before room is made.
+    std::size_t capacity() const { return capacity_; }
+    // A line is full: the settled edges are handed on and dropped, or TooManyEdges.
+    void makeRoom(bus::Tick at);
+    // The channels are chosen: tells the caller once.
+    void start() {
+        if (!started_) {
+            started_ = true;
+            begin();
+        }
+    }
+    // Sets the recording's first and last instant: the window's where it cut the recording.
+    void finish(bus::Tick begin, bus::Tick end);
+
+private:
+    void begin();
+
+    Recording& recording_;
+    bus::TwoWireCapture& capture_;
+    const std::string& file_;
+    const ReadOptions& options_;
+    std::size_t capacity_;
+    bool cut_ = false;
+    bool started_ = false;
+};
+
+// Builds one line from levels in time order: the level at the first instant (or the last one
+// before the window) is its initial level, several levels at one instant leave the last, and
+// only changes make edges.
 class LineWriter {
 public:
-    LineWriter(bus::Line& line, const std::string& file) : line_(line), file_(file) {}
+    LineWriter(bus::Line& line, EdgeFlow& flow) : line_(line), flow_(flow) {}
     void set(bool level, bus::Tick at, bool atFirstInstant);
     std::size_t edges() const { return line_.edges.size(); }
-    // Room for at most this many edges (and never more than the limit), taken once: pages of a
-    // reservation are only used when written, and the edges are never copied while they grow.
+    // Room for at most this many edges (and never more than the flow holds), taken once: pages
+    // of a reservation are only used when written, and the edges are never copied while they grow.
     void reserve(std::size_t edges);
 
 private:
     bus::Line& line_;
-    const std::string& file_;
+    EdgeFlow& flow_;
     bool known_ = false;
 };
 
@@ -99,8 +176,9 @@ private:
     std::size_t read_ = 0;
 };
 
-// Reads a VCD, a sigrok session (.sr) or a CSV export, told apart by their contents.
+// Reads a VCD, a sigrok session (.sr) or a CSV export, told apart by their contents. When
+// streamed, the recording returned holds the edges not yet handed on.
 Recording readRecordingFile(const std::string& path, const ChannelChoice& choice,
-                            const ReadProgress& progress = {});
+                            const ReadOptions& options = {});
 
 } // namespace i2c::capture

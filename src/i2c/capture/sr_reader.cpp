@@ -231,7 +231,8 @@ std::vector<std::string> chunksOf(const Metadata& m, const Session& session) {
 }
 
 Recording readSession(const Session& session, const std::string& path, const ChannelChoice& choice,
-                      const ReadProgress& progress) {
+                      const ReadOptions& options) {
+    const ReadProgress& progress = options.progress;
     const Metadata m = parseMetadata(session.text("metadata"), session);
     Recording r;
     r.format = RecordingFormat::Sr;
@@ -248,8 +249,9 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     const unsigned unit = m.unitsize;
     const long double ticksPerSample = 1e12L / static_cast<long double>(m.samplerate);
     auto tickOf = [&](std::uint64_t n) { return static_cast<bus::Tick>(std::llround(static_cast<long double>(n) * ticksPerSample)); };
-    LineWriter scl(r.capture.scl, path);
-    LineWriter sda(r.capture.sda, path);
+    EdgeFlow flow(r, path, options);
+    LineWriter scl(r.capture.scl, flow);
+    LineWriter sda(r.capture.sda, flow);
     scl.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(total / unit, maxSessionSamples)));
     sda.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(total / unit, maxSessionSamples)));
     std::uint64_t samples = 0;
@@ -271,6 +273,9 @@ Recording readSession(const Session& session, const std::string& path, const Cha
         const int levels = (bit(pair.scl) ? 1 : 0) | (bit(pair.sda) ? 2 : 0);
         if (levels != lastLevels) {
             const bus::Tick at = tickOf(samples);
+            if (flow.pastWindow(at)) {
+                return;
+            }
             scl.set((levels & 1) != 0, at, samples == 0);
             sda.set((levels & 2) != 0, at, samples == 0);
             lastLevels = levels;
@@ -279,9 +284,12 @@ Recording readSession(const Session& session, const std::string& path, const Cha
         count(1);
     };
     for (const std::string& chunk : chunks) {
+        if (flow.pastWindow(INT64_MIN)) {
+            break;
+        }
         ZipFile f = session.open(chunk);
         zip_int64_t n = 0;
-        while ((n = zipApi(path).fread(f.get(), buffer.data(), buffer.size())) > 0) {
+        while (!flow.pastWindow(INT64_MIN) && (n = zipApi(path).fread(f.get(), buffer.data(), buffer.size())) > 0) {
             done += static_cast<zip_uint64_t>(n);
             if (progress && total > 0 && !progress(std::min(1.0, static_cast<double>(done) / static_cast<double>(total)))) {
                 throw CaptureCancelled();
@@ -296,7 +304,7 @@ Recording readSession(const Session& session, const std::string& path, const Cha
                     partialBytes = 0;
                 }
             }
-            while (end - at >= static_cast<std::ptrdiff_t>(unit)) {
+            while (end - at >= static_cast<std::ptrdiff_t>(unit) && !flow.pastWindow(INT64_MIN)) {
                 if (unit == 1 && samples > 0 && *at == last) {
                     // A run of the same byte changes nothing: counted, not looked at one by one.
                     const unsigned char* run = std::find_if(at, end, [&](unsigned char c) { return c != last; });
@@ -318,16 +326,16 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     if (samples == 0) {
         session.fail("a logikai adat üres");
     }
-    r.capture.end = std::max(tickOf(samples), bus::lastChange(r.capture));
+    flow.finish(0, tickOf(samples));
     return r;
 }
 
 } // namespace
 
-Recording readSrFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress) {
+Recording readSrFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options) {
     int error = 0;
     const Session session(path, zipApi(path).open(path.c_str(), ZIP_RDONLY, &error));
-    return readSession(session, path, choice, progress);
+    return readSession(session, path, choice, options);
 }
 
 Recording readSr(const void* data, std::size_t size, const std::string& name, const ChannelChoice& choice) {

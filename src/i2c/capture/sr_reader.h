@@ -13,7 +13,7 @@ namespace i2c::capture {
 // Samples read from one session at most, whatever its zip entries claim (a zip bomb stops here).
 inline constexpr std::uint64_t maxSessionSamples = 2'000'000'000;
 
-Recording readSrFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress = {});
+Recording readSrFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options = {});
 // The same from bytes in memory; `name` is how messages call them.
 Recording readSr(const void* data, std::size_t size, const std::string& name, const ChannelChoice& choice);
 

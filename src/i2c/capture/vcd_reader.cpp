@@ -162,8 +162,8 @@ Variable parseVar(Tokens& t, bool& oneBit) {
 } // namespace
 
 Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice& choice,
-                  const ReadProgress& progress, std::size_t size) {
-    Tokens t(in, name, progress, size);
+                  const ReadOptions& options, std::size_t size) {
+    Tokens t(in, name, options.progress, size);
     Recording r;
     Scale scale;
     std::vector<Variable> wires;
@@ -211,8 +211,9 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     r.sdaName = sda->reference;
     r.samplePeriodUs = static_cast<double>(scale.numerator) / static_cast<double>(scale.denominator) / 1e6;
 
-    LineWriter sclChanges(r.capture.scl, name);
-    LineWriter sdaChanges(r.capture.sda, name);
+    EdgeFlow flow(r, name, options);
+    LineWriter sclChanges(r.capture.scl, flow);
+    LineWriter sdaChanges(r.capture.sda, flow);
     // A change takes at least three bytes ("1!" and a separator).
     sclChanges.reserve(size / 3);
     sdaChanges.reserve(size / 3);
@@ -237,6 +238,9 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             const bus::Tick at = static_cast<bus::Tick>(ticks) * scale.numerator / scale.denominator;
             if (timed && at < now) {
                 t.fail("az idő visszafelé lép: " + word.substr(0, 40));
+            }
+            if (flow.pastWindow(at)) {
+                break;
             }
             if (!timed) {
                 first = at;
@@ -268,18 +272,18 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             t.fail("érvénytelen értékváltozás: \"" + word.substr(0, 40) + "\"");
         }
     }
-    r.capture.end = std::max(now, bus::lastChange(r.capture));
+    flow.finish(timed ? first : 0, now);
     return r;
 }
 
-Recording readVcdFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress) {
+Recording readVcdFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw CaptureError(path + ": a fájl nem nyitható meg");
     }
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    return readVcd(in, path, choice, progress, error ? 0 : static_cast<std::size_t>(size));
+    return readVcd(in, path, choice, options, error ? 0 : static_cast<std::size_t>(size));
 }
 
 } // namespace i2c::capture

@@ -18,7 +18,7 @@ inline constexpr std::size_t maxVcdToken = 1 << 20;
 // `name` is how messages call the source (its file name).
 // `size` (bytes, 0 when unknown) is what progress is reported against.
 Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice& choice,
-                  const ReadProgress& progress = {}, std::size_t size = 0);
-Recording readVcdFile(const std::string& path, const ChannelChoice& choice, const ReadProgress& progress = {});
+                  const ReadOptions& options = {}, std::size_t size = 0);
+Recording readVcdFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options = {});
 
 } // namespace i2c::capture

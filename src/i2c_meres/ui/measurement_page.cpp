@@ -17,6 +17,11 @@
 #include "i2c_meres/capture_chart.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -26,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace i2c::meres {
 
@@ -43,6 +49,9 @@ const QString stem = QStringLiteral("lab_i2c_meres_");
 // What the worker and the window share while a file is read.
 struct MeasurementPage::Load {
     std::string path;
+    capture::TimeWindow window;
+    std::optional<bus::Tick> tooLongAt; // the recording did not fit: the first change left out
+    std::size_t edgeLimit = capture::maxEdges;
     capture::ChannelChoice channels;
     std::optional<bus::SpeedMode> mode;
     std::atomic<double> fraction{0};
@@ -179,13 +188,15 @@ void MeasurementPage::buildTiming(QWidget* tab) {
     connect(verdict_, &ui::TimingVerdictView::violationChosen, this, &MeasurementPage::showViolation);
 }
 
-void MeasurementPage::open(const QString& path) {
+void MeasurementPage::open(const QString& path, const capture::TimeWindow& window) {
     if (worker_ != nullptr) {
         cancel();
         worker_->wait();
     }
     auto load = std::make_shared<Load>();
     load->path = path.toStdString();
+    load->window = window;
+    load->edgeLimit = edgeLimit_;
     const int chosen = mode_->currentIndex();
     if (chosen > 0) {
         load->mode = bus::allSpeedModes[static_cast<std::size_t>(chosen - 1)];
@@ -197,13 +208,17 @@ void MeasurementPage::open(const QString& path) {
     file_->setText(tr("Beolvasás: %1").arg(QFileInfo(path).fileName()));
     worker_ = QThread::create([load] {
         try {
-            load->result = analyse(capture::readRecordingFile(load->path, load->channels,
-                                                              [&](double f) {
-                                                                  load->fraction = f;
-                                                                  return !load->cancelled.load();
-                                                              }),
-                                   load->mode, true);
+            capture::ReadOptions options([&](double f) {
+                load->fraction = f;
+                return !load->cancelled.load();
+            });
+            options.window = load->window;
+            options.edgeLimit = load->edgeLimit;
+            load->result = analyse(capture::readRecordingFile(load->path, load->channels, options), load->mode, true);
         } catch (const capture::CaptureCancelled&) {
+        } catch (const capture::TooManyEdges& e) {
+            load->tooLongAt = e.reached;
+            load->error = e.what();
         } catch (const capture::CaptureError& e) {
             load->error = e.what();
         } catch (const std::bad_alloc&) {
@@ -234,12 +249,15 @@ void MeasurementPage::loadEnded(const std::shared_ptr<Load>& load) {
     progressTimer_->stop();
     progress_->hide();
     cancel_->hide();
-    if (!load->error.empty()) {
+    if (load->tooLongAt) {
+        offerWindow(q(load->path), load->window, *load->tooLongAt);
+    } else if (!load->error.empty()) {
         messages_.error(q(load->error));
     }
     if (load->result) {
         analysis_ = std::move(load->result);
         path_ = QString::fromStdString(load->path);
+        window_ = load->window;
         showAnalysis();
     } else if (analysis_) {
         file_->setText(tr("A beolvasás megszakadt; a korábbi mérés látható."));
@@ -248,6 +266,52 @@ void MeasurementPage::loadEnded(const std::shared_ptr<Load>& load) {
     }
     load_.reset();
     emit finished();
+}
+
+void MeasurementPage::offerWindow(const QString& path, const capture::TimeWindow& tried, bus::Tick reached) {
+    auto* dialog = new QDialog(chart_->window());
+    dialog->setObjectName(stem + "ablak");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Időablak megnyitása"));
+    auto* layout = new QVBoxLayout(dialog);
+    auto* text = new QLabel(tr("A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió "
+                               "jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját "
+                               "idejében mikroszekundumban; a teljes felvételt a parancssor dolgozza fel "
+                               "(i2csim-export decode FÁJL).")
+                                .arg(QFileInfo(path).fileName())
+                                .arg(capture::maxEdges / 1'000'000)
+                                .arg(q(bus::decimalComma(bus::toUs(reached), 3))),
+                            dialog);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* form = new QFormLayout;
+    const auto field = [&](const char* name, double value) {
+        auto* box = new QDoubleSpinBox(dialog);
+        box->setObjectName(stem + name);
+        box->setDecimals(3);
+        box->setRange(0, 9e12);
+        box->setSuffix(QStringLiteral(" µs"));
+        box->setValue(value);
+        return box;
+    };
+    const double from = tried.from > 0 ? bus::toUs(tried.from) : 0;
+    // The first part that fits: up to the last instant before the change that did not.
+    auto* fromBox = field("tol", from);
+    auto* toBox = field("ig", std::max(from, bus::toUs(reached - 1)));
+    form->addRow(tr("Kezdete:"), fromBox);
+    form->addRow(tr("Vége:"), toBox);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, dialog);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(dialog, &QDialog::accepted, this, [this, path, fromBox, toBox] {
+        capture::TimeWindow window;
+        window.from = std::llround(fromBox->value() * 1e6);
+        window.to = std::max(window.from, static_cast<bus::Tick>(std::llround(toBox->value() * 1e6)));
+        open(path, window);
+    });
+    dialog->open();
 }
 
 void MeasurementPage::showAnalysis() {
@@ -263,7 +327,12 @@ void MeasurementPage::showAnalysis() {
                             q(a.recording.sclName), q(a.recording.sdaName))
                        .arg(edges)
                        .arg(a.transfers.size())
-                       .arg(rate, q(std::string(bus::modeCaption(a.mode)))));
+                       .arg(rate, q(std::string(bus::modeCaption(a.mode)))) +
+                   (window_.from == INT64_MIN && window_.to == INT64_MAX
+                        ? QString()
+                        : tr("; időablak: %1 – %2 µs")
+                              .arg(q(bus::decimalComma(bus::toUs(a.recording.capture.begin), 3)),
+                                   q(bus::decimalComma(bus::toUs(a.recording.capture.end), 3)))));
     list_->blockSignals(true);
     list_->clear();
     const std::size_t listed = std::min<std::size_t>(a.transfers.size(), maxListed);

@@ -42,9 +42,12 @@ public:
                     ui::Messages& messages);
     ~MeasurementPage() override;
 
-    // Starts reading the file in the background; a reading under way is given up.
-    void open(const QString& path);
+    // Starts reading the file (or a time window of it) in the background; a reading under way
+    // is given up. A recording longer than the window holds offers a time window of it.
+    void open(const QString& path, const capture::TimeWindow& window = {});
     bool loading() const { return worker_ != nullptr; }
+    // The most changes a line of a recording keeps in the window (smaller in tests).
+    void setEdgeLimit(std::size_t limit) { edgeLimit_ = limit; }
     void cancel();
     const std::optional<CaptureAnalysis>& analysis() const { return analysis_; }
     ui::SignalChart* chart() const { return chart_; }
@@ -67,6 +70,8 @@ private:
     void buildBreakdown(QWidget* tab);
     void buildTiming(QWidget* tab);
     void loadEnded(const std::shared_ptr<Load>& load);
+    // The recording does not fit whole: a dialog proposes the part before `reached`.
+    void offerWindow(const QString& path, const capture::TimeWindow& tried, bus::Tick reached);
     void showAnalysis();
     void redrawView();
     void showTiming();
@@ -89,6 +94,8 @@ private:
     ui::TimingVerdictView* verdict_ = nullptr;
     bool redrawing_ = false;
     QString path_;
+    capture::TimeWindow window_; // the part of path_ shown
+    std::size_t edgeLimit_ = capture::maxEdges;
 };
 
 // What the recording chart's save button writes besides the picture: SCL and SDA as read.

@@ -1,0 +1,243 @@
+#include "i2c_meres/capture_analysis.h"
+
+#include "i2c/bus/frame_table.h"
+#include "i2c/capture/recording.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace i2c::meres {
+namespace {
+
+// A bus driven bit by bit at 100 kbit/s and written as a VCD with a 1 ns timescale.
+class BusWriter {
+public:
+    void start() {
+        line(true, false, 2500);
+        line(false, false, 1250);
+    }
+    void repeatedStart() {
+        line(false, true, 1250);
+        line(true, true, 2500);
+        line(true, false, 2500);
+        line(false, false, 1250);
+    }
+    void stop() {
+        line(false, false, 1250);
+        line(true, false, 2500);
+        line(true, true, 20000);
+    }
+    void bit(bool b, int highNs = 5000) {
+        line(false, b, 2500);
+        line(true, b, highNs);
+        line(false, b, 0);
+    }
+    void byte(int value, bool ack, int highNs = 5000) {
+        for (int i = 7; i >= 0; --i) {
+            bit(((value >> i) & 1) != 0, highNs);
+        }
+        bit(!ack, highNs);
+    }
+    std::string vcd() const {
+        return "$timescale 1 ns $end\n$scope module bus $end\n$var wire 1 ! SCL $end\n$var wire 1 \" SDA $end\n"
+               "$upscope $end\n$enddefinitions $end\n#0\n1!\n1\"\n" + changes_.str() + "#" + std::to_string(t_ + 1000) + "\n";
+    }
+
+private:
+    void line(bool scl, bool sda, long long wait) {
+        if (scl != scl_ || sda != sda_) {
+            changes_ << '#' << t_ << '\n';
+            if (scl != scl_) {
+                changes_ << (scl ? "1!" : "0!") << '\n';
+            }
+            if (sda != sda_) {
+                changes_ << (sda ? "1\"" : "0\"") << '\n';
+            }
+        }
+        scl_ = scl;
+        sda_ = sda;
+        t_ += wait;
+    }
+
+    std::ostringstream changes_;
+    long long t_ = 10000;
+    bool scl_ = true;
+    bool sda_ = true;
+};
+
+// Writes, repeated starts with reads, 10-bit addresses, a refused address, a clock slower than
+// the rest (tHIGH varies, so the checks find violations), and a transfer left open at the end.
+std::string manyTransfers(int count) {
+    BusWriter w;
+    for (int i = 0; i < count; ++i) {
+        w.start();
+        if (i % 7 == 3) {
+            w.byte(0xF2, true); // 11110 10 W: a 10-bit address
+            w.byte(0x34, true);
+            w.byte(i & 0xFF, true);
+        } else {
+            w.byte((0x50 + i % 4) << 1, i % 11 != 5, 3000 + (i % 5) * 400);
+            if (i % 11 != 5) {
+                w.byte(i & 0xFF, true);
+                if (i % 5 == 2) {
+                    w.repeatedStart();
+                    w.byte(((0x50 + i % 4) << 1) | 1, true);
+                    w.byte(0xA5, false);
+                }
+            }
+        }
+        w.stop();
+    }
+    w.start();
+    w.byte(0xA0, true);
+    w.bit(true);
+    return w.vcd();
+}
+
+class TempFile {
+public:
+    explicit TempFile(const std::string& text)
+        : path_(std::filesystem::temp_directory_path() / ("i2csim-pass-" + std::to_string(getpid()) + "-" +
+                                                          std::to_string(counter_++) + ".vcd")) {
+        std::ofstream(path_) << text;
+    }
+    ~TempFile() { std::filesystem::remove(path_); }
+    std::string path() const { return path_.string(); }
+
+private:
+    static inline int counter_ = 0;
+    std::filesystem::path path_;
+};
+
+struct Streamed {
+    std::vector<bus::BusEvent> events;
+    std::vector<Transfer> transfers;
+    std::vector<std::vector<std::vector<std::string>>> rows;
+    StreamedRecording done;
+};
+
+Streamed streamed(const std::string& path, std::optional<bus::SpeedMode> mode, std::size_t chunk,
+                  const capture::TimeWindow& window = {}) {
+    Streamed s;
+    RecordingPass::Sinks sinks;
+    sinks.bits = true;
+    sinks.event = [&](const bus::BusEvent& e) { s.events.push_back(e); };
+    sinks.transfer = [&](const Transfer& t, const std::vector<bus::BusEvent>& events, const bus::TwoWireCapture& part) {
+        s.transfers.push_back(t);
+        s.rows.push_back(transferRows(events, part));
+    };
+    s.done = streamRecording(path, {}, mode, sinks, window, chunk);
+    return s;
+}
+
+void expectSameTransfers(const std::vector<Transfer>& a, const std::vector<Transfer>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a[i].start, b[i].start);
+        EXPECT_EQ(a[i].end, b[i].end);
+        EXPECT_EQ(a[i].address, b[i].address);
+        EXPECT_EQ(a[i].addressed, b[i].addressed);
+        EXPECT_EQ(a[i].tenBit, b[i].tenBit);
+        EXPECT_EQ(a[i].bytes, b[i].bytes);
+        EXPECT_EQ(a[i].acks, b[i].acks);
+        EXPECT_EQ(a[i].firstEvent, b[i].firstEvent);
+        EXPECT_EQ(a[i].endEvent, b[i].endEvent);
+    }
+}
+
+void expectSameReport(const bus::TimingReport& a, const bus::TimingReport& b) {
+    EXPECT_EQ(a.mode, b.mode);
+    EXPECT_EQ(a.violationCount, b.violationCount);
+    ASSERT_EQ(a.violations.size(), b.violations.size());
+    for (std::size_t i = 0; i < a.violations.size(); ++i) {
+        EXPECT_EQ(a.violations[i].measurement.parameter, b.violations[i].measurement.parameter);
+        EXPECT_EQ(a.violations[i].measurement.from, b.violations[i].measurement.from);
+        EXPECT_EQ(a.violations[i].measurement.to, b.violations[i].measurement.to);
+    }
+    for (std::size_t i = 0; i < a.worst.size(); ++i) {
+        ASSERT_EQ(a.worst[i].has_value(), b.worst[i].has_value());
+        if (a.worst[i]) {
+            EXPECT_EQ(a.worst[i]->from, b.worst[i]->from);
+            EXPECT_EQ(a.worst[i]->to, b.worst[i]->to);
+        }
+    }
+}
+
+// The command line reads a recording a chunk at a time; whatever the chunk, it finds what the
+// window finds in the whole.
+TEST(RecordingPass, AStreamedRecordingDecodesAndChecksAsTheWholeDoes) {
+    const TempFile file(manyTransfers(60));
+    const CaptureAnalysis whole = analyse(capture::readRecordingFile(file.path(), {}), std::nullopt);
+    ASSERT_GT(whole.transfers.size(), 60u);
+    ASSERT_GT(whole.timing.violationCount, 0u);
+    ASSERT_TRUE(whole.bitRate);
+    const std::size_t edges = whole.recording.capture.scl.edges.size();
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{7}, std::size_t{64}, std::size_t{333}, edges, std::size_t{1} << 20}) {
+        SCOPED_TRACE(chunk);
+        const Streamed s = streamed(file.path(), std::nullopt, chunk);
+        EXPECT_EQ(s.events, whole.events);
+        expectSameTransfers(s.transfers, whole.transfers);
+        ASSERT_EQ(s.rows.size(), whole.transfers.size());
+        for (std::size_t t = 0; t < s.rows.size(); ++t) {
+            EXPECT_EQ(s.rows[t], transferTable(whole, t)) << "transfer " << t;
+        }
+        EXPECT_EQ(s.done.bitRate, whole.bitRate);
+        EXPECT_EQ(s.done.mode, whole.mode);
+        EXPECT_TRUE(s.done.modeGuessed);
+        expectSameReport(s.done.timing, whole.timing);
+        // What is left at the end is only the last part, not the recording.
+        if (chunk < edges / 4) {
+            EXPECT_LT(s.done.recording.capture.scl.edges.size(), edges / 2);
+        }
+    }
+    // A chosen mode is checked as chosen.
+    const Streamed fm = streamed(file.path(), bus::SpeedMode::Fm, 50);
+    expectSameReport(fm.done.timing, bus::checkTiming(whole.recording.capture, bus::SpeedMode::Fm));
+    EXPECT_FALSE(fm.done.modeGuessed);
+}
+
+TEST(RecordingPass, ARecordingTooLongForTheWindowSaysWhereItStoppedAndOpensInPart) {
+    const TempFile file(manyTransfers(20));
+    const capture::Recording whole = capture::readRecordingFile(file.path(), {});
+    const std::size_t limit = 100;
+    ASSERT_GT(whole.capture.scl.edges.size(), limit);
+    capture::ReadOptions small;
+    small.edgeLimit = limit;
+    bus::Tick reached = 0;
+    try {
+        capture::readRecordingFile(file.path(), {}, small);
+        FAIL() << "read whole";
+    } catch (const capture::TooManyEdges& e) {
+        reached = e.reached;
+        EXPECT_NE(std::string(e.what()).find("legfeljebb 100 vonalanként"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(reached, whole.capture.scl.edges[limit].at());
+
+    // The first part that fits, and a part in the middle: the lines as the whole has them there.
+    struct Case {
+        bus::Tick from, to;
+    };
+    for (const Case& c : {Case{INT64_MIN, reached - 1}, Case{300'000'000, 500'000'000}, Case{0, 0}}) {
+        SCOPED_TRACE(c.from);
+        capture::ReadOptions part = small;
+        part.window = {c.from, c.to};
+        const capture::Recording r = capture::readRecordingFile(file.path(), {}, part);
+        const bus::Tick from = std::max<bus::Tick>(c.from, 0);
+        const bus::TwoWireCapture expected = bus::captureWindow(whole.capture, from - 1, c.to);
+        EXPECT_EQ(r.capture.scl.initial, expected.scl.initial);
+        EXPECT_EQ(r.capture.sda.initial, expected.sda.initial);
+        EXPECT_EQ(r.capture.scl.edges, expected.scl.edges);
+        EXPECT_EQ(r.capture.sda.edges, expected.sda.edges);
+        EXPECT_EQ(r.capture.begin, c.from == INT64_MIN ? 0 : c.from);
+        EXPECT_EQ(r.capture.end, c.to);
+    }
+}
+
+} // namespace
+} // namespace i2c::meres
