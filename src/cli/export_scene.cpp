@@ -507,7 +507,8 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
     sinks.bits = true;
     sinks.started = [&](const capture::Recording&) {
         QStringList heading;
-        for (const std::string& h : meres::transferRows({}, {}).front()) {
+        const std::vector<std::vector<std::string>> none = meres::transferRows({}, {});
+        for (const std::string& h : none.front()) {
             heading << q(h);
         }
         out.put(i2c::ui::csvText({heading}).toStdString());

@@ -302,10 +302,13 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
 std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
                                                    const bus::TwoWireCapture& capture) {
     std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Típus", "Ért."}};
+    if (events.empty()) {
+        return out;
+    }
     // Only these events' part of the recording is read again: from just after their first
     // event to their last.
-    const Tick from = events.empty() ? 0 : events.front().at;
-    const Tick to = events.empty() ? 0 : events.back().at;
+    const Tick from = events.front().at;
+    const Tick to = events.back().at;
     const bus::TwoWireCapture part = bus::captureWindow(capture, from, to);
     const bus::FrameTable table = bus::frameTable(events, bus::bitSamples(part), bus::sclFalls(part), 0);
     int n = 0;

@@ -1103,3 +1103,36 @@ TEST(GtkWave, LoadsEveryVcdTheProgramWritesInBothLanguages) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExportCommand, FromAndToChooseAPartOfARecording) {
+    QTemporaryDir dir;
+    const QString input = QStringLiteral(I2CSIM_TEST_DATA) + "/arbitration.vcd";
+    for (const QStringList& refused : {QStringList{"decode", input, "--from", "10", "--to", "5"},
+                                       QStringList{"decode", input, "--from", "x"},
+                                       QStringList{"check", input, "--mode", "sm", "--to", "-1"}}) {
+        QProcess p;
+        p.start(QStringLiteral(I2CSIM_EXPORT), refused);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 2) << refused.join(' ').toStdString();
+    }
+    // The part up to 105 µs holds the START and the address, not the STOP.
+    const QString vcd = dir.filePath("part.vcd");
+    QProcess p;
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"decode", input, "--to", "60", "--format", "vcd", "--output", vcd});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(contentsOf(vcd).trimmed().endsWith("#60000"));
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"decode", input, "--to", "105", "--format", "json"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QJsonObject part = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const QJsonArray events = part["events"].toArray();
+    ASSERT_GE(events.size(), 2);
+    EXPECT_EQ(events[0]["kind"].toString(), "start");
+    EXPECT_EQ(events[1]["kind"].toString(), "address");
+    EXPECT_LE(events.last()["t"].toDouble(), 105);
+    EXPECT_EQ(part["transactions"].toArray().size(), 1);
+}
+
+} // namespace

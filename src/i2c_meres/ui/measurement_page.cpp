@@ -294,10 +294,11 @@ void MeasurementPage::offerWindow(const QString& path, const capture::TimeWindow
         box->setValue(value);
         return box;
     };
-    const double from = tried.from > 0 ? bus::toUs(tried.from) : 0;
-    // The first part that fits: up to the last instant before the change that did not.
+    // In whole nanoseconds, as the fields show them.
+    const double from = tried.from > 0 ? static_cast<double>(tried.from / 1000) / 1000 : 0;
+    // The first part that fits: up to the last nanosecond before the change that did not.
     auto* fromBox = field("tol", from);
-    auto* toBox = field("ig", std::max(from, bus::toUs(reached - 1)));
+    auto* toBox = field("ig", std::max(from, static_cast<double>((reached - 1) / 1000) / 1000));
     form->addRow(tr("Kezdete:"), fromBox);
     form->addRow(tr("Vége:"), toBox);
     layout->addLayout(form);

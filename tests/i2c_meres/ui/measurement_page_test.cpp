@@ -8,6 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -203,6 +206,55 @@ TEST(MeasurementPageTest, MenuItemAndDroppedFiles) {
     QApplication::sendEvent(p.form.get(), &drop);
     ASSERT_TRUE(done.wait(30000));
     EXPECT_EQ(p.list()->count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A recording longer than the window holds is not refused: the page offers the part that fits,
+// and opens the part the user chooses.
+TEST(MeasurementPageTest, ARecordingBeyondTheLimitOpensAsATimeWindow) {
+    MeasurementPage p;
+    // The arbitration's SCL changes 38 times: with room for 20 a line it does not fit.
+    p.form->measurementPage().setEdgeLimit(20);
+    p.open(data + "arbitration.vcd");
+    EXPECT_TRUE(p.messages.entries.empty());
+    auto* dialog = p.form->findChild<QDialog*>("lab_i2c_meres_ablak");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    const QString question = dialog->findChild<QLabel*>()->text();
+    EXPECT_TRUE(question.contains("arbitration.vcd")) << question.toStdString();
+    auto* from = dialog->findChild<QDoubleSpinBox*>("lab_i2c_meres_tol");
+    auto* to = dialog->findChild<QDoubleSpinBox*>("lab_i2c_meres_ig");
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(from->value(), 0);
+    // The first part that fits ends just before the change that did not.
+    EXPECT_GT(to->value(), 10);
+    const double end = to->value();
+
+    QSignalSpy done(&p.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_TRUE(p.messages.entries.empty());
+    EXPECT_TRUE(p.fileLine().contains(QString::fromUtf8("időablak: 0 – "))) << p.fileLine().toStdString();
+    const auto& shown = *p.form->measurementPage().analysis();
+    EXPECT_LE(shown.recording.capture.scl.edges.size(), 20u);
+    EXPECT_NEAR(i2c::bus::toUs(shown.recording.capture.end), end, 0.001);
+    // The transfer begins inside the window: its address is read.
+    ASSERT_GE(p.list()->count(), 1);
+    EXPECT_TRUE(p.list()->item(0)->text().contains("50h W")) << p.list()->item(0)->text().toStdString();
+
+    // Cancelled, the dialog opens nothing and the page keeps what it shows.
+    p.form->measurementPage().setEdgeLimit(5);
+    p.open(data + "arbitration.vcd");
+    dialog = p.form->findChild<QDialog*>("lab_i2c_meres_ablak");
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(p.form->measurementPage().loading());
+    EXPECT_LE(p.form->measurementPage().analysis()->recording.capture.scl.edges.size(), 20u);
 }
 
 } // namespace
