@@ -138,15 +138,19 @@ QJsonObject measuredJson(const bus::TimingReport& report) {
     return out;
 }
 
+QJsonObject violationJson(const bus::Violation& v) {
+    return {{"parameter", parameterKey(v.measurement.parameter)},
+            {"at", bus::toUs(v.measurement.from)},
+            {"measured", v.measurement.value},
+            {"limit", v.limit},
+            {"bound", v.bound == bus::Bound::Min ? "min" : "max"},
+            {"text", q(bus::violationLine(v))}};
+}
+
 QJsonArray violationsJson(const bus::TimingReport& report) {
     QJsonArray out;
     for (const bus::Violation& v : report.violations) {
-        out.append(QJsonObject{{"parameter", parameterKey(v.measurement.parameter)},
-                               {"at", bus::toUs(v.measurement.from)},
-                               {"measured", v.measurement.value},
-                               {"limit", v.limit},
-                               {"bound", v.bound == bus::Bound::Min ? "min" : "max"},
-                               {"text", q(bus::violationLine(v))}});
+        out.append(violationJson(v));
     }
     return out;
 }
@@ -160,12 +164,18 @@ QJsonObject limitsJson(bus::SpeedMode mode) {
     return out;
 }
 
-QJsonObject timingCheckJson(const bus::TimingReport& report) {
+// Everything of a timing check but its list of violations.
+QJsonObject timingSummaryJson(const bus::TimingReport& report) {
     return {{"mode", q(std::string(bus::modeKey(report.mode)))},
             {"measured", measuredJson(report)},
-            {"violations", violationsJson(report)},
             {"violationCount", static_cast<qint64>(report.violationCount)},
             {"verdict", q(bus::verdictText(report))}};
+}
+
+QJsonObject timingCheckJson(const bus::TimingReport& report) {
+    QJsonObject out = timingSummaryJson(report);
+    out["violations"] = violationsJson(report);
+    return out;
 }
 
 ExportScene timingScene(const ExportRequest& r) {
@@ -447,6 +457,22 @@ std::string sourceJson(const capture::Recording& r) {
 // One line of a JSON array: the first opens it, the others follow a comma.
 void appendItem(std::string& out, std::size_t& count) { out += count++ > 0 ? ",\n    " : "\n    "; }
 
+// The timing check as one compact JSON object, its violations (up to a hundred thousand) written
+// one by one rather than built as one document: the same text in a fraction of the memory. The
+// object's keys are in order, "violations" last.
+void putTimingJson(Output& out, const bus::TimingReport& report, bool modeGuessed) {
+    QJsonObject timing = timingSummaryJson(report);
+    timing["modeGuessed"] = modeGuessed;
+    std::string head = QJsonDocument(timing).toJson(QJsonDocument::Compact).toStdString();
+    head.pop_back();
+    out.put(head + ",\"violations\":[");
+    for (std::size_t i = 0; i < report.violations.size(); ++i) {
+        out.put((i > 0 ? "," : "") +
+                QJsonDocument(violationJson(report.violations[i])).toJson(QJsonDocument::Compact).toStdString());
+    }
+    out.put("]}");
+}
+
 // The JSON of a decode, written as the recording is read: the events as they come, the
 // transfers (which follow them) through a temporary file, then the rate and the timing.
 void streamDecodeJson(const ExportRequest& r, Output& out) {
@@ -494,9 +520,9 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     } else {
         line += "null";
     }
-    QJsonObject timing = timingCheckJson(done.timing);
-    timing["modeGuessed"] = done.modeGuessed;
-    out.put(line + ",\n  \"timing\": " + QJsonDocument(timing).toJson(QJsonDocument::Compact).toStdString() + "\n}\n");
+    out.put(line + ",\n  \"timing\": ");
+    putTimingJson(out, done.timing, done.modeGuessed);
+    out.put("\n}\n");
 }
 
 // The bit table of every transfer, one after the other, numbered through, written as each
