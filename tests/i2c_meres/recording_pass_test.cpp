@@ -44,8 +44,10 @@ public:
         bit(!ack, highNs);
     }
     std::string vcd() const {
-        return "$timescale 1 ns $end\n$scope module bus $end\n$var wire 1 ! SCL $end\n$var wire 1 \" SDA $end\n"
-               "$upscope $end\n$enddefinitions $end\n#0\n1!\n1\"\n" + changes_.str() + "#" + std::to_string(t_ + 1000) + "\n";
+        return "$timescale 1 ns $end\n$scope module bus $end\n$var wire 1 ! SCL $end\n$var wire 1 "
+               "\" SDA $end\n"
+               "$upscope $end\n$enddefinitions $end\n#0\n1!\n1\"\n" +
+               changes_.str() + "#" + std::to_string(t_ + 1000) + "\n";
     }
 
 private:
@@ -102,8 +104,9 @@ std::string manyTransfers(int count) {
 class TempFile {
 public:
     explicit TempFile(const std::string& text)
-        : path_(std::filesystem::temp_directory_path() / ("i2csim-pass-" + std::to_string(getpid()) + "-" +
-                                                          std::to_string(counter_++) + ".vcd")) {
+        : path_(std::filesystem::temp_directory_path() /
+                ("i2csim-pass-" + std::to_string(getpid()) + "-" + std::to_string(counter_++) +
+                 ".vcd")) {
         std::ofstream(path_) << text;
     }
     ~TempFile() { std::filesystem::remove(path_); }
@@ -127,7 +130,8 @@ Streamed streamed(const std::string& path, std::optional<bus::SpeedMode> mode, s
     RecordingPass::Sinks sinks;
     sinks.bits = true;
     sinks.event = [&](const bus::BusEvent& e) { s.events.push_back(e); };
-    sinks.transfer = [&](const Transfer& t, const std::vector<bus::BusEvent>& events, const bus::TwoWireCapture& part) {
+    sinks.transfer = [&](const Transfer& t, const std::vector<bus::BusEvent>& events,
+                         const bus::TwoWireCapture& part) {
         s.transfers.push_back(t);
         s.rows.push_back(transferRows(events, part));
     };
@@ -173,12 +177,14 @@ void expectSameReport(const bus::TimingReport& a, const bus::TimingReport& b) {
 // window finds in the whole.
 TEST(RecordingPass, AStreamedRecordingDecodesAndChecksAsTheWholeDoes) {
     const TempFile file(manyTransfers(60));
-    const CaptureAnalysis whole = analyse(capture::readRecordingFile(file.path(), {}), std::nullopt);
+    const CaptureAnalysis whole =
+        analyse(capture::readRecordingFile(file.path(), {}), std::nullopt);
     ASSERT_GT(whole.transfers.size(), 60u);
     ASSERT_GT(whole.timing.violationCount, 0u);
     ASSERT_TRUE(whole.bitRate);
     const std::size_t edges = whole.recording.capture.scl.edges.size();
-    for (const std::size_t chunk : {std::size_t{1}, std::size_t{7}, std::size_t{64}, std::size_t{333}, edges, std::size_t{1} << 20}) {
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{7}, std::size_t{64},
+                                    std::size_t{333}, edges, std::size_t{1} << 20}) {
         SCOPED_TRACE(chunk);
         const Streamed s = streamed(file.path(), std::nullopt, chunk);
         EXPECT_EQ(s.events, whole.events);
@@ -215,7 +221,8 @@ TEST(RecordingPass, ARecordingTooLongForTheWindowSaysWhereItStoppedAndOpensInPar
         FAIL() << "read whole";
     } catch (const capture::TooManyEdges& e) {
         reached = e.reached;
-        EXPECT_NE(std::string(e.what()).find("legfeljebb 100 vonalanként"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("legfeljebb 100 vonalanként"), std::string::npos)
+            << e.what();
     }
     EXPECT_EQ(reached, whole.capture.scl.edges[limit].at());
 
@@ -223,7 +230,8 @@ TEST(RecordingPass, ARecordingTooLongForTheWindowSaysWhereItStoppedAndOpensInPar
     struct Case {
         bus::Tick from, to;
     };
-    for (const Case& c : {Case{INT64_MIN, reached - 1}, Case{300'000'000, 500'000'000}, Case{0, 0}}) {
+    for (const Case& c :
+         {Case{INT64_MIN, reached - 1}, Case{300'000'000, 500'000'000}, Case{0, 0}}) {
         SCOPED_TRACE(c.from);
         capture::ReadOptions part = small;
         part.window = {c.from, c.to};

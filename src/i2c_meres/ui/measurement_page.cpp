@@ -12,6 +12,7 @@
 #include "i2c/ui/labels.h"
 #include "i2c/ui/messages.h"
 #include "i2c/ui/signal_chart.h"
+#include "i2c/ui/text_translation.h"
 #include "i2c/ui/timing_verdict_view.h"
 #include "i2c/vcd.h"
 #include "i2c_meres/capture_chart.h"
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -86,6 +88,9 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     file_ = ui::makeLabel(tr("Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide "
                              "egy VCD, sigrok (.sr) vagy CSV fájlt."),
                           tab, chartPlace.left(), 4, ui::LabelStyle::Plain, 739, stem + "fajl");
+    // Two lines above the chart (a time window makes the line longer), read from the top.
+    file_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    file_->setFixedHeight(chartPlace.top() - file_->y() - 2);
     progress_ = new QProgressBar(tab);
     progress_->setObjectName(stem + "folyamat");
     progress_->setRange(0, 1000);
@@ -272,22 +277,31 @@ void MeasurementPage::offerWindow(const QString& path, const capture::TimeWindow
     auto* dialog = new QDialog(chart_->window());
     dialog->setObjectName(stem + "ablak");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(tr("Időablak megnyitása"));
+    dialog->setWindowTitle(ui::translatedText(tr("Időablak megnyitása")));
+    dialog->setMinimumWidth(520);
     auto* layout = new QVBoxLayout(dialog);
-    auto* text = new QLabel(tr("A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió "
-                               "jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját "
-                               "idejében mikroszekundumban; a teljes felvételt a parancssor dolgozza fel "
-                               "(i2csim-export decode FÁJL).")
-                                .arg(QFileInfo(path).fileName())
-                                .arg(capture::maxEdges / 1'000'000)
-                                .arg(q(bus::decimalComma(bus::toUs(reached), 3))),
-                            dialog);
+    const QString question = ui::translatedText(
+        tr("A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió "
+           "jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját "
+           "idejében mikroszekundumban; a teljes felvételt a parancssor dolgozza fel "
+           "(i2csim-export decode FÁJL).")
+            .arg(QFileInfo(path).fileName())
+            .arg(capture::maxEdges / 1'000'000)
+            .arg(q(bus::decimalComma(bus::toUs(reached), 3))));
+    // Composed in the interface's language here, and set as rich text only for its line spacing:
+    // wrapped lines of the interface font otherwise touch.
+    auto* text = new QLabel(QStringLiteral("<p style=\"line-height:125%\">%1</p>").arg(question.toHtmlEscaped()), dialog);
+    text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     layout->addWidget(text);
     auto* form = new QFormLayout;
     const auto field = [&](const char* name, double value) {
         auto* box = new QDoubleSpinBox(dialog);
         box->setObjectName(stem + name);
+        // Decimal comma, as every time on the page.
+        QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+        hungarian.setNumberOptions(QLocale::OmitGroupSeparator);
+        box->setLocale(hungarian);
         box->setDecimals(3);
         box->setRange(0, 9e12);
         box->setSuffix(QStringLiteral(" µs"));
