@@ -1920,6 +1920,58 @@ D7…D0</translation>
         <translation>too many edges (at most %1 per line)</translation>
     </message>
     <message>
+        <source>ez egy mappa, nem felvétel</source>
+        <translation>this is a folder, not a recording</translation>
+    </message>
+    <message>
+        <source>UTF-16 kódolású szöveg; a VCD és a CSV ASCII vagy UTF-8 kódolású legyen</source>
+        <translation>UTF-16 text; a VCD or a CSV must be ASCII or UTF-8</translation>
+    </message>
+    <message>
+        <source>nem felvétel (bináris adat; sem VCD, sem sigrok munkamenet, sem CSV)</source>
+        <translation>not a recording (binary data: neither a VCD, nor a sigrok session, nor a CSV)</translation>
+    </message>
+    <message>
+        <source>egy csőből olvasott sigrok munkamenet legfeljebb 1 GiB lehet; mentse fájlba, és azt nyissa meg</source>
+        <translation>a sigrok session read from a pipe may be 1 GiB at most; save it to a file and open that</translation>
+    </message>
+    <message>
+        <source>(szabványos bemenet)</source>
+        <translation>(standard input)</translation>
+    </message>
+    <message>
+        <source>érvénytelen mintavételi frekvencia</source>
+        <translation>invalid sample rate</translation>
+    </message>
+    <message>
+        <source>a mintavételi frekvencia túl nagy (legfeljebb 1 THz: az idők pikoszekundumban állnak)</source>
+        <translation>the sample rate is too high (at most 1 THz: times are kept in picoseconds)</translation>
+    </message>
+    <message>
+        <source>a felvétel túl hosszú ehhez a mintavételi frekvenciához (az idők túllépnék a 106 napot)</source>
+        <translation>the recording is too long for this sample rate (its times would pass 106 days)</translation>
+    </message>
+    <message>
+        <source>túl hosszú jelnév vagy azonosító (legfeljebb %1 karakter)</source>
+        <translation>signal name or identifier too long (at most %1 characters)</translation>
+    </message>
+    <message>
+        <source>túl nagy fejléc (legfeljebb %1 MiB a $enddefinitions előtt)</source>
+        <translation>header too large (at most %1 MiB before $enddefinitions)</translation>
+    </message>
+    <message>
+        <source>a sor pontosvesszővel tagolt; a program vesszővel tagolt CSV-t olvas (a táblázatkezelőben vesszőt válasszon elválasztónak)</source>
+        <translation>the line is separated by semicolons; the program reads comma-separated CSV (choose the comma as separator in the spreadsheet)</translation>
+    </message>
+    <message>
+        <source>egy sincs</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>csak %1 van</source>
+        <translation>only %1</translation>
+    </message>
+    <message>
         <source>Időablak megnyitása</source>
         <translation>Open a time window</translation>
     </message>

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1003,8 +1004,17 @@ TEST(ExportCommand, AWriteThatFailsSaysWhyAndLeavesTheOldFileWhole) {
         {"a folder", dir.path(), Limit::None, 1, "Ez egy mappa, nem fájl: " + dir.path()},
         {"an empty name", "", Limit::None, 2, "--output needs a file name"},
     };
+    // As root the locked folder is tried as nobody, who may not reach the program where the
+    // build lives (a private home folder): then that case cannot be tried here.
+    const bool lockedTried = runExport({"--help"}, Limit::NotRoot).exit == 0;
+    if (!lockedTried) {
+        std::cout << "[ NOTE ] the program cannot be run as nobody here: the read-only folder is not tried\n";
+    }
     for (const char* format : {"json", "vcd", "csv", "svg", "png"}) {
         for (const Target& t : targets) {
+            if (t.limit == Limit::NotRoot && !lockedTried) {
+                continue;
+            }
             const QString path = t.path.contains("%1") ? t.path.arg(format) : t.path;
             const bool regular = path.startsWith(dir.path()) && path != dir.path() && !path.contains("missing");
             if (regular && t.limit != Limit::NotRoot) {

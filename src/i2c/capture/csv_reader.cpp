@@ -89,6 +89,67 @@ std::vector<std::string_view> fields(std::string_view line) {
     }
 }
 
+// Wide enough for thirty decimal digits; __extension__ keeps -Wpedantic quiet about the type.
+__extension__ using Wide = __int128;
+
+// A time in seconds as written ("1700000000.000012345", "2.5e-6"), exactly, in picoseconds:
+// absolute clock times keep their last digits, which a double would round away. Empty when it is
+// no number.
+std::optional<Wide> picosecondsOf(std::string_view text) {
+    std::size_t i = 0;
+    const bool negative = i < text.size() && (text[i] == '-' || text[i] == '+') && text[i++] == '-';
+    Wide digits = 0;
+    int exponent = 12; // seconds to picoseconds
+    int kept = 0;
+    bool any = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            break;
+        }
+        any = true;
+        // Thirty significant digits are more than a picosecond in a century needs.
+        if (kept < 30) {
+            digits = digits * 10 + (c - '0');
+            kept += digits != 0 ? 1 : 0;
+            exponent -= point ? 1 : 0;
+        } else if (!point) {
+            ++exponent;
+        }
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        int e = 0;
+        const auto [end, error] = std::from_chars(text.data() + i + 1, text.data() + text.size(), e);
+        if (error != std::errc() || end != text.data() + text.size() || e < -4000 || e > 4000) {
+            return std::nullopt;
+        }
+        exponent += e;
+        i = text.size();
+    }
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    // Beyond any time a recording holds: kept as a value that the caller finds too large.
+    const Wide huge = Wide{1} << 100;
+    for (; exponent > 0 && digits < huge; --exponent) {
+        digits *= 10;
+    }
+    digits = std::min(digits, huge);
+    for (; exponent < 0; ++exponent) {
+        // Below a picosecond: rounded to the nearest.
+        digits = exponent == -1 ? (digits + 5) / 10 : digits / 10;
+    }
+    return negative ? -digits : digits;
+}
+
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -166,6 +227,10 @@ public:
             break;
         }
         const std::vector<std::string_view> first = fields(line);
+        if (first.size() == 1 && line.find(';') != std::string::npos) {
+            lines_.fail("a sor pontosvesszővel tagolt; a program vesszővel tagolt CSV-t olvas (a táblázatkezelőben "
+                        "vesszőt válasszon elválasztónak)");
+        }
         if (lower(trim(first.front())).rfind("time", 0) == 0) {
             return timed(first);
         }
@@ -210,7 +275,7 @@ private:
         scl.reserve(maxRows_);
         sda.reserve(maxRows_);
         std::string line;
-        std::optional<double> origin;
+        std::optional<Wide> origin;
         bus::Tick last = 0;
         while (lines_.next(line)) {
             if (line.empty()) {
@@ -219,19 +284,19 @@ private:
             const std::vector<std::string_view> row = fields(line);
             const auto [c, d] = levels(row);
             const std::string t = trim(row[0]);
-            double seconds = 0;
-            const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), seconds);
-            if (t.empty() || error != std::errc() || end != t.data() + t.size() || !std::isfinite(seconds)) {
+            // Exact to the picosecond from the first row's time.
+            const std::optional<Wide> ps = picosecondsOf(t);
+            if (!ps) {
                 lines_.fail("érvénytelen idő: \"" + t.substr(0, 40) + "\"");
             }
             if (!origin) {
-                origin = seconds;
+                origin = *ps;
             }
-            const double fromStart = (seconds - *origin) * 1e12;
-            if (!(fromStart < 9e18)) {
+            const Wide fromStart = *ps - *origin;
+            if (fromStart >= static_cast<Wide>(9e18)) {
                 lines_.fail("az idő túl nagy: " + t.substr(0, 40));
             }
-            const auto at = static_cast<bus::Tick>(std::llround(fromStart));
+            const auto at = static_cast<bus::Tick>(fromStart);
             if (at < last) {
                 lines_.fail("az idő visszafelé lép: " + t.substr(0, 40));
             }
@@ -274,8 +339,15 @@ private:
         }
         chooseFrom(names, 0);
         r_.format = RecordingFormat::Csv;
-        r_.samplePeriodUs = 1e6 / samplerate;
-        const long double ticksPerSample = 1e12L / static_cast<long double>(samplerate);
+        const SampleClock clock(samplerate, name_);
+        r_.samplePeriodUs = clock.periodUs();
+        const auto tickOf = [&](std::uint64_t n) {
+            const std::optional<bus::Tick> at = clock.at(n);
+            if (!at) {
+                lines_.fail("a felvétel túl hosszú ehhez a mintavételi frekvenciához (az idők túllépnék a 106 napot)");
+            }
+            return *at;
+        };
         LineWriter scl(r_.capture.scl, flow_);
         LineWriter sda(r_.capture.sda, flow_);
         scl.reserve(maxRows_);
@@ -289,7 +361,7 @@ private:
         while (have) {
             if (!line.empty()) {
                 const auto [c, d] = levels(fields(line));
-                const auto at = static_cast<bus::Tick>(std::llround(static_cast<long double>(n) * ticksPerSample));
+                const bus::Tick at = tickOf(n);
                 if (flow_.pastWindow(at)) {
                     break;
                 }
@@ -302,7 +374,7 @@ private:
         if (n == 0) {
             throw CaptureError(name_ + ": a fájlban nincs adat");
         }
-        flow_.finish(0, static_cast<bus::Tick>(std::llround(static_cast<long double>(n) * ticksPerSample)));
+        flow_.finish(0, tickOf(n));
         return std::move(r_);
     }
 

@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <streambuf>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -45,11 +49,29 @@ std::size_t choose(const std::vector<std::string>& names, const std::string& wan
     if (fallbackIndex < names.size()) {
         return fallbackIndex;
     }
-    throw CaptureError(file + ": két egybites jel kell (SCL és SDA), a fájlban " + std::to_string(names.size()) +
-                       " van");
+    throw CaptureError(file + ": két egybites jel kell (SCL és SDA), a fájlban " +
+                       (names.empty() ? std::string("egy sincs") : "csak " + std::to_string(names.size()) + " van"));
 }
 
 } // namespace
+
+SampleClock::SampleClock(double samplerate, const std::string& file) : ticksPerSample_(0) {
+    if (!(samplerate > 0) || !std::isfinite(samplerate)) {
+        throw CaptureError(file + ": érvénytelen mintavételi frekvencia");
+    }
+    if (samplerate > 1e12) {
+        throw CaptureError(file + ": a mintavételi frekvencia túl nagy (legfeljebb 1 THz: az idők pikoszekundumban állnak)");
+    }
+    ticksPerSample_ = 1e12L / static_cast<long double>(samplerate);
+}
+
+std::optional<bus::Tick> SampleClock::at(std::uint64_t sample) const {
+    const long double t = static_cast<long double>(sample) * ticksPerSample_;
+    if (!(t < 9e18L)) {
+        return std::nullopt;
+    }
+    return static_cast<bus::Tick>(std::llround(t));
+}
 
 const char* formatKey(RecordingFormat format) {
     switch (format) {
@@ -183,26 +205,115 @@ void LineWriter::set(bool level, bus::Tick at, bool atFirstInstant) {
     }
 }
 
-Recording readRecordingFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw CaptureError(path + ": a fájl nem nyitható meg");
+namespace {
+
+// A stream that first gives back the bytes already read from the start of another: a pipe is
+// read once, its first bytes looked at to tell the format and then read again from here.
+class PrefixedBuffer : public std::streambuf {
+public:
+    PrefixedBuffer(std::string prefix, std::istream& rest) : prefix_(std::move(prefix)), rest_(rest) {}
+
+protected:
+    int_type underflow() override {
+        if (!prefixGiven_) {
+            prefixGiven_ = true;
+            if (!prefix_.empty()) {
+                setg(prefix_.data(), prefix_.data(), prefix_.data() + prefix_.size());
+                return traits_type::to_int_type(*gptr());
+            }
+        }
+        rest_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
+        const std::streamsize n = rest_.gcount();
+        if (n <= 0) {
+            return traits_type::eof();
+        }
+        setg(block_.data(), block_.data(), block_.data() + n);
+        return traits_type::to_int_type(*gptr());
     }
-    char head[64] = {};
-    in.read(head, sizeof head);
-    const std::string start(head, static_cast<std::size_t>(in.gcount()));
-    in.close();
+
+private:
+    std::string prefix_;
+    std::istream& rest_;
+    std::array<char, 1 << 16> block_{};
+    bool prefixGiven_ = false;
+};
+
+// A sigrok session is a zip archive, which is read at random: from a pipe it is taken whole.
+constexpr std::size_t maxPipedSession = std::size_t{1} << 30;
+
+std::string wholeOf(const std::string& start, std::istream& in, const std::string& name) {
+    std::string all = start;
+    std::array<char, 1 << 16> block{};
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+        all.append(block.data(), static_cast<std::size_t>(in.gcount()));
+        if (all.size() > maxPipedSession) {
+            throw CaptureError(name + ": egy csőből olvasott sigrok munkamenet legfeljebb 1 GiB lehet; "
+                                      "mentse fájlba, és azt nyissa meg");
+        }
+    }
+    return all;
+}
+
+bool binaryText(const std::string& start) {
+    return std::any_of(start.begin(), start.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x09 || (u > 0x0D && u < 0x20 && u != 0x1B);
+    });
+}
+
+} // namespace
+
+Recording readRecordingFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options) {
+    // "-" is the standard input; a pipe or a device is read once, as it comes.
+    const bool standardInput = path == "-";
+    const std::string name = standardInput ? "(szabványos bemenet)" : path;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!standardInput && std::filesystem::is_directory(status)) {
+        throw CaptureError(name + ": ez egy mappa, nem felvétel");
+    }
+    std::ifstream file;
+    if (!standardInput) {
+        file.open(path, std::ios::binary);
+        if (!file) {
+            throw CaptureError(name + ": a fájl nem nyitható meg");
+        }
+    }
+    std::istream& in = standardInput ? std::cin : file;
+    const bool regular = !standardInput && std::filesystem::is_regular_file(status);
+    std::array<char, 64> head{};
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::string start(head.data(), static_cast<std::size_t>(in.gcount()));
     if (start.rfind("PK\x03\x04", 0) == 0) {
-        return readSrFile(path, choice, options);
+        if (regular) {
+            file.close();
+            return readSrFile(path, choice, options);
+        }
+        const std::string all = wholeOf(start, in, name);
+        return readSr(all.data(), all.size(), name, choice, options);
+    }
+    if (start.rfind("\xFF\xFE", 0) == 0 || start.rfind("\xFE\xFF", 0) == 0) {
+        throw CaptureError(name + ": UTF-16 kódolású szöveg; a VCD és a CSV ASCII vagy UTF-8 kódolású legyen");
+    }
+    // A byte-order mark before UTF-8 text is passed over.
+    const std::size_t bom = start.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    start.erase(0, bom);
+    if (start.empty() && !in.good()) {
+        throw CaptureError(name + ": a fájl üres");
+    }
+    if (binaryText(start)) {
+        throw CaptureError(name + ": nem felvétel (bináris adat; sem VCD, sem sigrok munkamenet, sem CSV)");
+    }
+    std::size_t size = 0;
+    if (regular) {
+        const auto bytes = std::filesystem::file_size(path, error);
+        size = error ? 0 : static_cast<std::size_t>(bytes) - bom;
     }
     const auto firstWord = start.find_first_not_of(" \t\r\n");
-    if (firstWord != std::string::npos && start[firstWord] == '$') {
-        return readVcdFile(path, choice, options);
-    }
-    if (start.empty()) {
-        throw CaptureError(path + ": a fájl üres");
-    }
-    return readCsvFile(path, choice, options);
+    const bool vcd = firstWord != std::string::npos && start[firstWord] == '$';
+    PrefixedBuffer buffer(std::move(start), in);
+    std::istream rest(&buffer);
+    return vcd ? readVcd(rest, name, choice, options, size) : readCsv(rest, name, choice, options, size);
 }
 
 } // namespace i2c::capture

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <array>
 #include <functional>
+#include <optional>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -89,6 +90,20 @@ public:
     bus::Tick reached;
 };
 
+// The times of a sampled recording: sample n at n / samplerate, in picoseconds.
+class SampleClock {
+public:
+    // Fails with a message (file: what) when the rate is not a number of hertz or its period
+    // is shorter than the 1 ps that times are kept in.
+    SampleClock(double samplerate, const std::string& file);
+    // Empty when the time is beyond what a recording can reach (about 106 days).
+    std::optional<bus::Tick> at(std::uint64_t sample) const;
+    double periodUs() const { return static_cast<double>(ticksPerSample_) / 1e6; }
+
+private:
+    long double ticksPerSample_;
+};
+
 // "vcd", "sr", "csv".
 const char* formatKey(RecordingFormat format);
 
@@ -166,6 +181,8 @@ public:
     bool refill();
     const char* data() const { return buffer_.data(); }
     std::size_t size() const { return filled_; }
+    // The bytes read so far, the current block's included.
+    std::size_t consumed() const { return read_; }
 
 private:
     std::istream& in_;

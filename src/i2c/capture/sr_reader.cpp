@@ -158,8 +158,18 @@ struct Metadata {
     std::string capturefile;
     double samplerate = 0;
     unsigned unitsize = 1;
-    std::vector<std::string> probes;
+    std::vector<std::string> probes; // the named channels, in the order of their numbers
+    std::vector<unsigned> bits;      // each one's bit in a sample: its number less one
 };
+
+// Older sigrok versions write "key = value" with spaces around the sign.
+std::string trimmed(const std::string& text) {
+    const auto begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos) {
+        return {};
+    }
+    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
 
 Metadata parseMetadata(const std::string& text, const Session& session) {
     Metadata m;
@@ -172,16 +182,16 @@ Metadata parseMetadata(const std::string& text, const Session& session) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        if (line.size() > 1 && line.front() == '[') {
-            section = line;
+        if (trimmed(line).size() > 1 && trimmed(line).front() == '[') {
+            section = trimmed(line);
             continue;
         }
         const auto eq = line.find('=');
         if (section != "[device 1]" || eq == std::string::npos) {
             continue;
         }
-        const std::string key = line.substr(0, eq);
-        const std::string value = line.substr(eq + 1);
+        const std::string key = trimmed(line.substr(0, eq));
+        const std::string value = trimmed(line.substr(eq + 1));
         unsigned number = 0;
         if (key == "capturefile") {
             m.capturefile = value;
@@ -206,12 +216,18 @@ Metadata parseMetadata(const std::string& text, const Session& session) {
     if (!(m.samplerate > 0)) {
         session.fail("a metadata nem ad meg érvényes mintavételi frekvenciát (samplerate)");
     }
-    for (unsigned k = 1; k <= std::min(total, 64U); ++k) {
-        const auto it = probes.find(k);
-        m.probes.push_back(it == probes.end() ? "D" + std::to_string(k - 1) : it->second);
+    // A probe's number is its bit, whatever numbers are missing between them (channels not
+    // recorded); a file that names none has the sample's bits as D0, D1, …
+    if (probes.empty()) {
+        for (unsigned k = 1; k <= std::min(total, 64U); ++k) {
+            probes[k] = "D" + std::to_string(k - 1);
+        }
     }
-    if (m.probes.size() > 8 * m.unitsize) {
-        m.probes.resize(8 * m.unitsize);
+    for (const auto& [number, name] : probes) {
+        if (number <= 8 * m.unitsize) {
+            m.probes.push_back(name);
+            m.bits.push_back(number - 1);
+        }
     }
     return m;
 }
@@ -240,15 +256,23 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     r.channels = m.probes;
     r.sclName = m.probes[pair.scl];
     r.sdaName = m.probes[pair.sda];
-    r.samplePeriodUs = 1e6 / m.samplerate;
+    const SampleClock clock(m.samplerate, path);
+    r.samplePeriodUs = clock.periodUs();
+    const unsigned sclBit = m.bits[pair.scl];
+    const unsigned sdaBit = m.bits[pair.sda];
     const std::vector<std::string> chunks = chunksOf(m, session);
     zip_uint64_t total = 0;
     for (const std::string& c : chunks) {
         total += session.sizeOf(c);
     }
     const unsigned unit = m.unitsize;
-    const long double ticksPerSample = 1e12L / static_cast<long double>(m.samplerate);
-    auto tickOf = [&](std::uint64_t n) { return static_cast<bus::Tick>(std::llround(static_cast<long double>(n) * ticksPerSample)); };
+    auto tickOf = [&](std::uint64_t n) {
+        const std::optional<bus::Tick> at = clock.at(n);
+        if (!at) {
+            session.fail("a felvétel túl hosszú ehhez a mintavételi frekvenciához (az idők túllépnék a 106 napot)");
+        }
+        return *at;
+    };
     EdgeFlow flow(r, path, options);
     LineWriter scl(r.capture.scl, flow);
     LineWriter sda(r.capture.sda, flow);
@@ -270,7 +294,7 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     // One sample: its two channels' levels, an edge where they change.
     const auto take = [&](const unsigned char* sample) {
         const auto bit = [&](std::size_t channel) { return ((sample[channel / 8] >> (channel % 8)) & 1) != 0; };
-        const int levels = (bit(pair.scl) ? 1 : 0) | (bit(pair.sda) ? 2 : 0);
+        const int levels = (bit(sclBit) ? 1 : 0) | (bit(sdaBit) ? 2 : 0);
         if (levels != lastLevels) {
             const bus::Tick at = tickOf(samples);
             if (flow.pastWindow(at)) {
@@ -338,7 +362,8 @@ Recording readSrFile(const std::string& path, const ChannelChoice& choice, const
     return readSession(session, path, choice, options);
 }
 
-Recording readSr(const void* data, std::size_t size, const std::string& name, const ChannelChoice& choice) {
+Recording readSr(const void* data, std::size_t size, const std::string& name, const ChannelChoice& choice,
+                 const ReadOptions& options) {
     zip_error_t error;
     const ZipApi& api = zipApi(name);
     api.error_init(&error);
@@ -349,7 +374,7 @@ Recording readSr(const void* data, std::size_t size, const std::string& name, co
     }
     api.error_fini(&error);
     const Session session(name, zip);
-    return readSession(session, name, choice, {});
+    return readSession(session, name, choice, options);
 }
 
 } // namespace i2c::capture

@@ -15,6 +15,7 @@ inline constexpr std::uint64_t maxSessionSamples = 2'000'000'000;
 
 Recording readSrFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options = {});
 // The same from bytes in memory; `name` is how messages call them.
-Recording readSr(const void* data, std::size_t size, const std::string& name, const ChannelChoice& choice);
+Recording readSr(const void* data, std::size_t size, const std::string& name, const ChannelChoice& choice,
+                 const ReadOptions& options = {});
 
 } // namespace i2c::capture

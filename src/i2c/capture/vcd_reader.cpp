@@ -55,6 +55,9 @@ public:
         throw CaptureError(name_ + ", " + std::to_string(line_) + ". sor: " + what);
     }
 
+    // The bytes read up to the current word.
+    std::size_t consumed() const { return in_.consumed() - (in_.size() - at_); }
+
 private:
     static bool space(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -155,6 +158,9 @@ Variable parseVar(Tokens& t, bool& oneBit) {
     if (words.size() < 4) {
         t.fail("hiányos $var sor (típus, szélesség, azonosító és név kell)");
     }
+    if (words[2].size() > maxVcdName || words[3].size() > maxVcdName) {
+        t.fail("túl hosszú jelnév vagy azonosító (legfeljebb " + std::to_string(maxVcdName) + " karakter)");
+    }
     oneBit = words[1] == "1";
     return {words[2], words[3]};
 }
@@ -171,6 +177,9 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     std::string word;
     bool header = true;
     while (header) {
+        if (t.consumed() > maxVcdHeader) {
+            t.fail("túl nagy fejléc (legfeljebb " + std::to_string(maxVcdHeader >> 20) + " MiB a $enddefinitions előtt)");
+        }
         if (!t.next(word)) {
             if (variables == 0 && wires.empty()) {
                 throw CaptureError(name + ": ez nem VCD fájl (nincs benne $var és $enddefinitions)");
@@ -260,8 +269,20 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
                 sdaChanges.set(level, now, now == first);
             }
         } else if (lead == 'b' || lead == 'B' || lead == 'r' || lead == 'R') {
+            // A one-bit wire may be written in vector form ("b1 !"): its last digit is its level.
+            const bool vector = lead == 'b' || lead == 'B';
+            const char last = vector && word.size() > 1 ? word.back() : '0';
             if (!t.next(word)) {
                 t.fail("a fájl csonka: a vektorértékhez nem tartozik azonosító");
+            }
+            if (vector && word.size() <= maxVcdName) {
+                const bool level = last != '0';
+                if (sameId(word, scl->id)) {
+                    sclChanges.set(level, now, now == first);
+                }
+                if (sameId(word, sda->id)) {
+                    sdaChanges.set(level, now, now == first);
+                }
             }
         } else if (word == "$dumpvars" || word == "$dumpon" || word == "$dumpoff" || word == "$dumpall" ||
                    word == "$end") {

@@ -1,6 +1,7 @@
 // Reads a value change dump (IEEE 1364 VCD) as the two-wire edge model: any timescale, nested
-// scopes, any identifier codes; vector and real changes are skipped, x and z read as high (a
-// released line). Streams the file: memory grows with the edges of the two chosen wires only.
+// scopes, any identifier codes; one-bit wires in scalar or vector form ("1!", "b1 !"), other
+// vector and real changes skipped, x and z read as high (a released line). Streams the file:
+// memory grows with the edges of the two chosen wires only.
 #pragma once
 
 #include "i2c/capture/recording.h"
@@ -14,6 +15,8 @@ namespace i2c::capture {
 // Limits that keep a hostile file from taking the machine.
 inline constexpr std::size_t maxVcdVariables = 100000;
 inline constexpr std::size_t maxVcdToken = 1 << 20;
+inline constexpr std::size_t maxVcdName = 4096;                    // a wire's name or identifier
+inline constexpr std::size_t maxVcdHeader = std::size_t{64} << 20; // bytes before $enddefinitions
 
 // `name` is how messages call the source (its file name).
 // `size` (bytes, 0 when unknown) is what progress is reported against.

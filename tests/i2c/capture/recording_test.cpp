@@ -1,6 +1,7 @@
 #include "i2c/capture/csv_reader.h"
 #include "i2c/capture/recording.h"
 #include "i2c/capture/sr_reader.h"
+#include "i2c/capture/vcd_reader.h"
 
 #include "i2c/bus/decoder.h"
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -167,8 +169,8 @@ TEST(SrReader, ChunksInOrderAndChannelBits) {
         "[device 1]\ncapturefile=logic-1\ntotal probes=10\nsamplerate=2 MHz\nprobe9=SCL\nprobe10=SDA\nunitsize=2\n",
         {{"logic-1-1", std::string("\xFF\x03\x00", 3)}, {"logic-1-2", std::string("\x01\x00\x02", 3)}});
     const Recording w = readSrFile(wide, {});
-    EXPECT_EQ(w.channels.size(), 10U);
-    EXPECT_EQ(w.channels[0], "D0");
+    // Only the channels the session names, each at its own bit.
+    EXPECT_EQ(w.channels, (std::vector<std::string>{"SCL", "SDA"}));
     // Samples 03xx, 01xx, 02xx: SCL 1 1 0, SDA 1 0 1.
     ASSERT_EQ(w.capture.scl.edges.size(), 1U);
     EXPECT_EQ(w.capture.scl.edges[0].at(), bus::fromUs(1));
@@ -220,6 +222,147 @@ TEST(RecordingFiles, ProgressIsReportedAndCanCancel) {
         EXPECT_THROW(readRecordingFile(data + "/" + file, {}, [](double) { return false; }), CaptureCancelled) << file;
     }
     EXPECT_THROW(readRecordingFile(data + "/missing.vcd", {}), CaptureError);
+}
+
+
+// Older sigrok versions write "key = value"; channels not recorded leave gaps in the probe
+// numbers, and a probe's number is its bit (as sigrok-cli reads it).
+TEST(SrReader, OlderMetadataAndProbeGaps) {
+    const std::string path = session("[global]\nsigrok version = 0.2.0\n\n[device 1]\ncapturefile = logic-1\n"
+                                     "total probes = 8\nsamplerate = 1 MHz\nprobe1 = D0\nprobe3 = SCL\n"
+                                     "probe6 = SDA\nunitsize = 1\n",
+                                     // SCL is bit 2, SDA bit 5: 24h both high, 20h SCL low, 04h SDA low.
+                                     {{"logic-1", std::string("\x24\x20\x24\x04\x24", 5)}});
+    const Recording r = readSrFile(path, {});
+    EXPECT_EQ(r.channels, (std::vector<std::string>{"D0", "SCL", "SDA"}));
+    ASSERT_EQ(r.capture.scl.edges.size(), 2U);
+    EXPECT_EQ(r.capture.scl.edges[0].at(), bus::fromUs(1));
+    ASSERT_EQ(r.capture.sda.edges.size(), 2U);
+    EXPECT_EQ(r.capture.sda.edges[0].at(), bus::fromUs(3));
+    std::filesystem::remove(path);
+}
+
+TEST(RecordingFiles, SampleRatesBeyondWhatTimesHoldAreRefused) {
+    const auto failure = [](const std::string& path) {
+        try {
+            readRecordingFile(path, {});
+        } catch (const CaptureError& e) {
+            std::filesystem::remove(path);
+            return std::string(e.what());
+        }
+        std::filesystem::remove(path);
+        return std::string("read");
+    };
+    // At 1 Hz, ten million samples run past what a time in picoseconds holds.
+    std::string samples(10'000'000, '\x06');
+    samples[9'999'999] = '\x02';
+    std::string slow = goodMetadata;
+    slow.replace(slow.find("samplerate=1 MHz"), 16, "samplerate=1 Hz");
+    EXPECT_NE(failure(session(slow, {{"logic-1-1", samples}})).find("túl hosszú ehhez a mintavételi frekvenciához"),
+              std::string::npos);
+    std::string fast = goodMetadata;
+    fast.replace(fast.find("samplerate=1 MHz"), 16, "samplerate=1e308 GHz");
+    EXPECT_NE(failure(session(fast, {{"logic-1-1", "\x06"}})).find("mintavételi frekvencia"), std::string::npos);
+    std::string tooFast = goodMetadata;
+    tooFast.replace(tooFast.find("samplerate=1 MHz"), 16, "samplerate=2000 GHz");
+    EXPECT_NE(failure(session(tooFast, {{"logic-1-1", "\x06"}})).find("legfeljebb 1 THz"), std::string::npos);
+}
+
+TEST(CsvReader, AbsoluteClockTimesKeepEveryPicosecond) {
+    // 100 ps after a whole second of the Unix clock, then 350 ps, 1250.5 ps and 2.4 µs after it.
+    const Recording r = csvText("Time,SCL,SDA\n1700000000.000000000100,1,1\n1700000000.000000000350,1,0\n"
+                                "1700000000.0000000012505,0,0\n1.7000000000000024e9,1,0\n");
+    ASSERT_EQ(r.capture.sda.edges.size(), 1U);
+    EXPECT_EQ(r.capture.sda.edges[0].at(), 250);
+    ASSERT_EQ(r.capture.scl.edges.size(), 2U);
+    EXPECT_EQ(r.capture.scl.edges[0].at(), 1151); // rounded to the picosecond
+    EXPECT_EQ(r.capture.scl.edges[1].at(), 2'399'900);
+}
+
+// Content, not the name, tells the format; each thing that is no recording is named.
+TEST(RecordingFiles, WhatIsNoRecordingIsNamed) {
+    const std::string dir = testing::TempDir() + "/kinds" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    std::string vcd;
+    {
+        std::ifstream in(data + "/arbitration.vcd", std::ios::binary);
+        vcd.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    struct Case {
+        std::string name, bytes, expected; // expected: a part of the message, or "" for a clean read
+    };
+    const std::vector<Case> cases = {
+        {"bom.vcd", "\xEF\xBB\xBF" + vcd, ""},
+        {"utf16.csv", std::string("\xFF\xFET\0i\0m\0e\0", 10), "UTF-16"},
+        {"garbage.vcd", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), "bináris adat"},
+        {"semicolon.csv", "Time;SCL;SDA\n0;1;1\n", "pontosvesszővel tagolt"},
+        {"empty.vcd", "", "a fájl üres"},
+        {"none.vcd", "$enddefinitions $end\n#0\n", "a fájlban egy sincs"},
+        {"one.vcd", "$var wire 1 ! SCL $end $enddefinitions $end\n#0\n1!\n", "a fájlban csak 1 van"},
+        {"vector.vcd",
+         "$timescale 1 us $end $var wire 1 ! SCL $end $var wire 1 \" SDA $end $enddefinitions $end\n"
+         "#0\nb1 !\nb1 \"\n#10\nb0 \"\n#20\nb0 !\n",
+         ""},
+        {"long-name.vcd", "$var wire 1 ! " + std::string(5000, 'n') + " $end\n", "túl hosszú jelnév"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir + "/" + c.name;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        try {
+            const Recording r = readRecordingFile(path, {});
+            EXPECT_EQ(c.expected, "") << "read";
+            if (c.name == "vector.vcd") {
+                ASSERT_EQ(r.capture.sda.edges.size(), 1U);
+                EXPECT_EQ(r.capture.sda.edges[0].at(), bus::fromUs(10));
+                ASSERT_EQ(r.capture.scl.edges.size(), 1U);
+            }
+        } catch (const CaptureError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+            EXPECT_NE(c.expected, "") << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind(path, 0), 0U) << e.what();
+        }
+    }
+    try {
+        readRecordingFile(dir, {});
+        ADD_FAILURE() << "a folder was read";
+    } catch (const CaptureError& e) {
+        EXPECT_NE(std::string(e.what()).find("mappa"), std::string::npos);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(VcdReader, AHeaderBeyondItsLimitIsRefusedWithItsLine) {
+    std::string header = "$comment\n";
+    const std::string words(1 << 20, 'x');
+    while (header.size() <= maxVcdHeader) {
+        header += words + "\n";
+    }
+    std::istringstream in(header + " $end\n$var wire 1 ! SCL $end\n");
+    try {
+        readVcd(in, "big.vcd", {});
+        ADD_FAILURE() << "read";
+    } catch (const CaptureError& e) {
+        EXPECT_NE(std::string(e.what()).find("túl nagy fejléc"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("big.vcd, 6"), std::string::npos) << e.what();
+    }
+}
+
+// Standard input ("-") and pipes are read once, whatever the format.
+TEST(RecordingFiles, StandardInputIsReadOnce) {
+    for (const char* file : {"arbitration.vcd", "arbitration.sr", "arbitration.csv"}) {
+        SCOPED_TRACE(file);
+        std::ifstream source(data + "/" + file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << source.rdbuf();
+        std::streambuf* saved = std::cin.rdbuf(bytes.rdbuf());
+        const Recording piped = readRecordingFile("-", {});
+        std::cin.rdbuf(saved);
+        const Recording whole = readRecordingFile(data + "/" + file, {});
+        EXPECT_EQ(piped.capture.scl.edges, whole.capture.scl.edges);
+        EXPECT_EQ(piped.capture.sda.edges, whole.capture.sda.edges);
+        EXPECT_EQ(piped.channels, whole.channels);
+    }
 }
 
 } // namespace
