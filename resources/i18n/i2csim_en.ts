@@ -1712,6 +1712,34 @@ D7…D0</translation>
         <translation>%1 = %2 &gt; %3 (at %4): %5.</translation>
     </message>
     <message>
+        <source>Nincs mérhető időzítés: az SCL órajelez, de a jelek között nincs START feltétel.</source>
+        <translation>Nothing to measure: SCL is clocking, but the lines hold no START condition.</translation>
+    </message>
+    <message>
+        <source>%1 A tr és a tf kétszintű felvételből nem mérhető.</source>
+        <translation>%1 tr and tf cannot be measured from a two-level recording.</translation>
+    </message>
+    <message>
+        <source>%1 A felvétel egy átvitel közben ér véget (az átvitel %2-nál kezdődött).</source>
+        <translation>%1 The recording ends inside a transfer (begun at %2).</translation>
+    </message>
+    <message>
+        <source>%1 &lt; 1 minta (≤ %2) &lt; %3 (%4-nál): %5.</source>
+        <translation>%1 &lt; 1 sample (≤ %2) &lt; %3 (at %4): %5.</translation>
+    </message>
+    <message>
+        <source>%1 &lt; 1 minta &lt; %2 (%3-nál): %4.</source>
+        <translation>%1 &lt; 1 sample &lt; %2 (at %3): %4.</translation>
+    </message>
+    <message>
+        <source>&lt; 1 minta (≤ %1)</source>
+        <translation>&lt; 1 sample (≤ %1)</translation>
+    </message>
+    <message>
+        <source>&lt; 1 minta</source>
+        <translation>&lt; 1 sample</translation>
+    </message>
+    <message>
         <source>A választott %1 megfelelő: Rp(min) és Rp(max) közé esik.</source>
         <translation>The chosen %1 is right: it lies between Rp(min) and Rp(max).</translation>
     </message>

@@ -166,8 +166,17 @@ QJsonObject limitsJson(bus::SpeedMode mode) {
 
 // Everything of a timing check but its list of violations.
 QJsonObject timingSummaryJson(const bus::TimingReport& report) {
+    QJsonArray unmeasurable;
+    for (bus::Parameter p : bus::allParameters) {
+        if (bus::unmeasurable(report, p)) {
+            unmeasurable.append(parameterKey(p));
+        }
+    }
     return {{"mode", q(std::string(bus::modeKey(report.mode)))},
             {"measured", measuredJson(report)},
+            {"unmeasurable", unmeasurable},
+            {"incomplete", report.incompleteFrom ? QJsonValue(QJsonObject{{"t", bus::toUs(*report.incompleteFrom)}})
+                                                 : QJsonValue()},
             {"violationCount", static_cast<qint64>(report.violationCount)},
             {"verdict", q(bus::verdictText(report))}};
 }

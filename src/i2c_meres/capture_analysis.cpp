@@ -153,10 +153,10 @@ private:
 
 class RecordingPass::State {
 public:
-    State(bool scl, bool sda, const std::vector<bus::SpeedMode>& checked, Sinks sinks)
+    State(bool scl, bool sda, const std::vector<bus::SpeedMode>& checked, Sinks sinks, const bus::CheckOptions& check)
         : decoder_(scl, sda), sinks_(std::move(sinks)), scl_(scl), sda_(sda) {
         for (const bus::SpeedMode mode : checked) {
-            checks_.emplace_back(scl, sda, mode);
+            checks_.emplace_back(scl, sda, mode, check);
         }
     }
 
@@ -228,8 +228,15 @@ private:
     std::size_t events_ = 0;
 };
 
-RecordingPass::RecordingPass(bool scl, bool sda, const std::vector<bus::SpeedMode>& checked, Sinks sinks)
-    : state_(std::make_unique<State>(scl, sda, checked, std::move(sinks))) {}
+RecordingPass::RecordingPass(bool scl, bool sda, const std::vector<bus::SpeedMode>& checked, Sinks sinks,
+                             const bus::CheckOptions& check)
+    : state_(std::make_unique<State>(scl, sda, checked, std::move(sinks), check)) {}
+
+bus::CheckOptions recordingCheckOptions(const capture::Recording& recording) {
+    bus::CheckOptions options;
+    options.samplePeriod = bus::fromUs(recording.samplePeriodUs);
+    return options;
+}
 
 RecordingPass::~RecordingPass() = default;
 
@@ -255,7 +262,7 @@ CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMo
     a.bitRate = pass.bitRate();
     a.modeGuessed = !mode.has_value();
     a.mode = mode ? *mode : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
-    a.timing = bus::checkTiming(c, a.mode);
+    a.timing = bus::checkTiming(c, a.mode, recordingCheckOptions(a.recording));
     if (colours) {
         const Tick idle = a.bitRate ? static_cast<Tick>(1e12 / *a.bitRate / 4) : 0;
         a.spans = bus::frameTable(a.events, bus::bitSamples(c), bus::sclFalls(c), idle, false).spans;
@@ -270,16 +277,22 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
         mode ? std::vector<bus::SpeedMode>{*mode}
              : std::vector<bus::SpeedMode>(bus::allSpeedModes.begin(), bus::allSpeedModes.end());
     std::unique_ptr<RecordingPass> pass;
+    bus::CheckOptions check;
     const auto passFor = [&](const bus::TwoWireCapture& c) -> RecordingPass& {
         if (!pass) {
-            pass = std::make_unique<RecordingPass>(c.scl.initial, c.sda.initial, checked, sinks);
+            pass = std::make_unique<RecordingPass>(c.scl.initial, c.sda.initial, checked, sinks, check);
         }
         return *pass;
     };
     capture::ReadOptions options;
     options.window = window;
     options.chunkEdges = chunkEdges;
-    options.started = sinks.started;
+    options.started = [&](const capture::Recording& r) {
+        check = recordingCheckOptions(r);
+        if (sinks.started) {
+            sinks.started(r);
+        }
+    };
     options.stream = [&](const bus::TwoWireCapture& read, Tick settled) {
         RecordingPass& p = passFor(read);
         p.feed(read, settled);

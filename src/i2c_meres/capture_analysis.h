@@ -43,6 +43,9 @@ struct CaptureAnalysis {
 // the element spans, which only a picture needs.
 CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours = false);
 
+// How a recording is checked: its sample period bounds what one sample can show.
+bus::CheckOptions recordingCheckOptions(const capture::Recording& recording);
+
 // The one pass over a recording's changes that the window and the command line share: the
 // decoder's events, the transfers they make, the SCL periods the bit rate is measured from, and
 // the timing checks of the given modes. It takes the recording a part at a time, so that a
@@ -59,7 +62,8 @@ public:
         // keeps the open transfer's edges for it.
         bool bits = false;
     };
-    RecordingPass(bool scl, bool sda, const std::vector<bus::SpeedMode>& checked, Sinks sinks);
+    RecordingPass(bool scl, bool sda, const std::vector<bus::SpeedMode>& checked, Sinks sinks,
+                  const bus::CheckOptions& check = {});
     ~RecordingPass();
 
     // Every change of `part` from where the last call stopped up to (not including) `before`.

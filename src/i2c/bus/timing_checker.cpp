@@ -14,6 +14,7 @@ public:
     Checker(bool scl, bool sda, SpeedMode mode, const CheckOptions& options)
         : limits_(limitsOf(mode)), options_(options), scl_(scl), sda_(sda) {
         report_.mode = mode;
+        report_.recorded = options.samplePeriod > 0;
         // Within ten millionths of its limit a value meets it: picosecond rounding of drawn
         // times never makes a violation. fSCL is held as its period: too fast is too short.
         for (Parameter p : allParameters) {
@@ -39,13 +40,21 @@ public:
     void step(const Edge* c, const Edge* d) {
         const bool scl = c != nullptr ? c->level : scl_;
         const bool sda = d != nullptr ? d->level : sda_;
+        report_.clocked = report_.clocked || c != nullptr;
         for (const Edge* e : {c, d}) {
             if (e != nullptr && e->width > 0) {
+                report_.twoLevel = false;
                 measure(e->level ? Parameter::TR : Parameter::TF, e->begin, e->end());
             }
         }
         switch (conditionOf(scl_, sda_, scl, sda)) {
         case LineCondition::SclFall:
+            // On a free bus SDA and SCL falling in one sample are a START held for less than a
+            // sample: the decoder, sampling, sees no START there, but the hold is what breaks.
+            if (!busy_ && d != nullptr && sda_ && !sda && c->width == 0 && d->width == 0) {
+                start(*d);
+                startWithinSample_ = true;
+            }
             sclFall(*c);
             if (d != nullptr) {
                 sdaWhileLow(*d);
@@ -73,10 +82,21 @@ public:
         sda_ = sda;
     }
 
+    // The capture ended: a transfer still open is said to be cut off.
+    void end() {
+        if (busy_ && report_.recorded) {
+            report_.incompleteFrom = transferStart_;
+        }
+    }
+
     TimingReport take() {
         for (std::size_t i = 0; i < parameterCount; ++i) {
             if (worstLength_[i] != (largest_[i] ? INT64_MIN : INT64_MAX)) {
                 report_.worst[i] = measurement(allParameters[i], worstFrom_[i], worstFrom_[i] + worstLength_[i]);
+                if (worstWithinSample_[i] && worstLength_[i] == 0) {
+                    report_.worst[i]->withinSample = true;
+                    report_.worst[i]->value = toNs(options_.samplePeriod);
+                }
             }
         }
         return std::move(report_);
@@ -88,8 +108,13 @@ private:
             measure(Parameter::THigh, *sclRiseEnd_, e.begin);
         }
         if (startEnd_) {
-            measure(Parameter::THdSta, *startEnd_, e.begin);
+            if (startWithinSample_) {
+                withinSample(Parameter::THdSta, *startEnd_, e.begin);
+            } else {
+                measure(Parameter::THdSta, *startEnd_, e.begin);
+            }
             startEnd_.reset();
+            startWithinSample_ = false;
         }
         sclFallEnd_ = busy_ ? std::optional<Tick>(e.end()) : std::nullopt;
         sdaChangeEnd_.reset();
@@ -133,6 +158,9 @@ private:
         } else if (!busy_ && stopEnd_) {
             measure(Parameter::TBuf, *stopEnd_, e.begin);
         }
+        if (!busy_) {
+            transferStart_ = e.begin;
+        }
         busy_ = true;
         startEnd_ = e.end();
         lastRise_.reset();
@@ -166,6 +194,26 @@ private:
         }
         if (options_.keepMeasurements || length < shortest_[i] || length > longest_[i]) {
             record(p, from, to);
+        }
+    }
+
+    // An interval shorter than one sample: its value is the sample period, at most, and it
+    // breaks any minimum it is checked against.
+    void withinSample(Parameter p, Tick from, Tick to) {
+        Measurement m = measurement(p, from, to);
+        m.withinSample = true;
+        m.value = toNs(options_.samplePeriod);
+        const std::size_t i = indexOf(p);
+        if (to - from <= worstLength_[i]) {
+            worstLength_[i] = to - from;
+            worstFrom_[i] = from;
+            worstWithinSample_[i] = true;
+        }
+        if (options_.keepMeasurements) {
+            report_.measurements.push_back(m);
+        }
+        if (limits_[p].min) {
+            violation(m, *limits_[p].min, Bound::Min);
         }
     }
 
@@ -203,11 +251,14 @@ private:
     std::array<Tick, parameterCount> shortest_{}, longest_{}; // beyond these a violation
     std::array<Tick, parameterCount> worstFrom_{}, worstLength_{};
     std::array<bool, parameterCount> largest_{};
+    std::array<bool, parameterCount> worstWithinSample_{};
     TimingReport report_;
     bool scl_, sda_;
     bool busy_ = false;
     bool conditionWhileHigh_ = false; // a START or STOP in this high period: no tHIGH
     bool sdaChangedWhileLow_ = false;
+    bool startWithinSample_ = false;
+    Tick transferStart_ = 0;
     std::optional<Tick> sclFallEnd_, sclRiseEnd_, lastRise_, startEnd_, stopEnd_, sdaChangeEnd_;
 };
 
@@ -220,7 +271,10 @@ TimingCheck& TimingCheck::operator=(TimingCheck&&) noexcept = default;
 
 void TimingCheck::step(const Edge* scl, const Edge* sda) { checker_->step(scl, sda); }
 
-TimingReport TimingCheck::take() { return checker_->take(); }
+TimingReport TimingCheck::take() {
+    checker_->end();
+    return checker_->take();
+}
 
 TimingReport checkTiming(const TwoWireCapture& capture, SpeedMode mode,
                          const CheckOptions& options) {

@@ -24,6 +24,8 @@ struct Measurement {
     Tick from = 0;
     Tick to = 0;
     double value = 0;
+    // Shorter than one sample of the recording: `value` is the sample period, an upper bound.
+    bool withinSample = false;
 };
 
 struct Violation {
@@ -35,6 +37,7 @@ struct Violation {
 struct CheckOptions {
     bool keepMeasurements = false;      // every interval, for drawing; off for long captures
     std::size_t maxViolations = 100000; // kept in the list; all are counted
+    Tick samplePeriod = 0;              // a sampled recording's; 0 for a drawn bus
 };
 
 struct TimingReport {
@@ -43,6 +46,14 @@ struct TimingReport {
     std::vector<Violation> violations;
     std::size_t violationCount = 0;
     std::vector<Measurement> measurements;
+    // No edge had a width: the lines were read at two levels only, and tr and tf cannot be seen.
+    bool twoLevel = true;
+    // SCL changed at least once: a clocking bus is never "nothing to measure".
+    bool clocked = false;
+    // A sampled recording (a sample period was given), not a drawn bus.
+    bool recorded = false;
+    // A recording ends inside a transfer, begun at this time.
+    std::optional<Tick> incompleteFrom;
 
     const std::optional<Measurement>& worstOf(Parameter p) const { return worst[indexOf(p)]; }
     bool clean() const { return violationCount == 0; }

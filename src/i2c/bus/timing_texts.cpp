@@ -80,6 +80,17 @@ std::string formatMeasured(Parameter p, double value) {
     return isFrequency(p) ? formatFrequency(value) : formatTime(value);
 }
 
+std::string measuredText(const Measurement& m) {
+    if (!m.withinSample) {
+        return formatMeasured(m.parameter, m.value);
+    }
+    return m.value > 0 ? "< 1 minta (≤ " + formatTime(m.value) + ")" : "< 1 minta";
+}
+
+bool unmeasurable(const TimingReport& report, Parameter p) {
+    return report.recorded && report.twoLevel && (p == Parameter::TR || p == Parameter::TF);
+}
+
 std::string limitText(Parameter p, const Limit& limit) {
     const bool zeroMin = limit.min && *limit.min == 0 && isFrequency(p);
     if (limit.min && limit.max && !zeroMin) {
@@ -143,8 +154,10 @@ std::string explanation(Parameter p, Bound bound) {
 
 std::string violationLine(const Violation& v) {
     const Parameter p = v.measurement.parameter;
-    return std::string(parameterName(p)) + " = " + formatMeasured(p, v.measurement.value) +
-           (v.bound == Bound::Min ? " < " : " > ") + formatMeasured(p, v.limit) + " (" +
+    const std::string value = v.measurement.withinSample ? " " + measuredText(v.measurement)
+                                                         : " = " + measuredText(v.measurement);
+    return std::string(parameterName(p)) + value + (v.bound == Bound::Min ? " < " : " > ") +
+           formatMeasured(p, v.limit) + " (" +
            formatTime(toNs(v.measurement.from)) + "-nál): " + explanation(p, v.bound) + ".";
 }
 
@@ -155,10 +168,20 @@ std::string verdictText(const TimingReport& report) {
         any = any || w.has_value();
     }
     if (!any) {
-        return "Nincs mérhető időzítés: a jelek között nincs START feltétel.";
+        return report.clocked ? "Nincs mérhető időzítés: az SCL órajelez, de a jelek között nincs START feltétel."
+                              : "Nincs mérhető időzítés: a jelek között nincs START feltétel.";
+    }
+    // What the capture cannot show is said, never passed over as met.
+    std::string notes;
+    if (unmeasurable(report, Parameter::TR)) {
+        notes += " A tr és a tf kétszintű felvételből nem mérhető.";
+    }
+    if (report.incompleteFrom) {
+        notes += " A felvétel egy átvitel közben ér véget (az átvitel " + formatTime(toNs(*report.incompleteFrom)) +
+                 "-nál kezdődött).";
     }
     if (report.clean()) {
-        return "Az időzítés megfelel " + withArticle(mode) + " előírásainak.";
+        return "Az időzítés megfelel " + withArticle(mode) + " előírásainak." + notes;
     }
     std::set<Parameter> broken;
     for (const Violation& v : report.violations) {
@@ -169,7 +192,7 @@ std::string verdictText(const TimingReport& report) {
         names += (names.empty() ? "" : ", ") + std::string(parameterName(p));
     }
     return "Az időzítés nem felel meg " + withArticle(mode) + " előírásainak: " + names + " (" +
-           std::to_string(report.violationCount) + " helyen).";
+           std::to_string(report.violationCount) + " helyen)." + notes;
 }
 
 } // namespace i2c::bus

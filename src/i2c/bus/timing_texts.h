@@ -20,6 +20,11 @@ std::string formatNumberPlain(double v);
 // "400 kHz", "3,4 MHz".
 std::string formatFrequency(double hz);
 std::string formatMeasured(Parameter p, double value);
+// A measured interval: its value, or "< 1 minta (≤ 41,67 ns)" where it was shorter than a sample.
+std::string measuredText(const Measurement& m);
+// Whether a parameter cannot be read from the report's capture at all (tr and tf of a
+// recording read at two levels).
+bool unmeasurable(const TimingReport& report, Parameter p);
 // "≥ 1,3 µs", "≤ 400 kHz", "20 ns … 300 ns"; "—" for no limit.
 std::string limitText(Parameter p, const Limit& limit);
 // "SCL alacsony ideje", …

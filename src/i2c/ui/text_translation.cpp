@@ -43,6 +43,11 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "Az időzítés nem felel meg az %1 előírásainak: %2 (%3 helyen)."),
     QT_TRANSLATE_NOOP("i2csim", "%1 = %2 < %3 (%4-nál): %5."),
     QT_TRANSLATE_NOOP("i2csim", "%1 = %2 > %3 (%4-nál): %5."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 A tr és a tf kétszintű felvételből nem mérhető."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 A felvétel egy átvitel közben ér véget (az átvitel %2-nál kezdődött)."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 < 1 minta (≤ %2) < %3 (%4-nál): %5."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 < 1 minta < %2 (%3-nál): %4."),
+    QT_TRANSLATE_NOOP("i2csim", "< 1 minta (≤ %1)"),
     // Pull-up sizing.
     QT_TRANSLATE_NOOP("i2csim", "A választott %1 megfelelő: Rp(min) és Rp(max) közé esik."),
     QT_TRANSLATE_NOOP("i2csim", "A választott %1 kisebb, mint Rp(min) = %2: a meghajtó nem tudja a vonalat VOL = %3 V alá húzni."),

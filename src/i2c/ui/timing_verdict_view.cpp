@@ -99,9 +99,10 @@ void TimingVerdictView::showReport(const bus::TimingReport& report) {
         const bool isBroken = broken.count(parameter) > 0;
         table_->setCellText(row, 0, q(std::string(bus::parameterName(parameter))));
         table_->setCellText(row, 1, q(bus::parameterMeaning(parameter)));
-        table_->setCellText(row, 2, worst ? q(bus::formatMeasured(parameter, worst->value)) : QStringLiteral("—"));
+        table_->setCellText(row, 2, worst ? q(bus::measuredText(*worst)) : QStringLiteral("—"));
         table_->setCellText(row, 3, q(bus::limitText(parameter, limits[parameter])));
-        table_->setCellText(row, 4, !worst ? QString::fromUtf8("nem mért")
+        table_->setCellText(row, 4, bus::unmeasurable(report, parameter) ? QString::fromUtf8("nem mérhető")
+                                    : !worst                              ? QString::fromUtf8("nem mért")
                                            : (isBroken ? QStringLiteral("HIBA") : QStringLiteral("ok")));
         for (int c = 0; c < 5; ++c) {
             if (QTableWidgetItem* item = table_->item(row - 1, c)) {

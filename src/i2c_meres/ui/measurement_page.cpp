@@ -428,7 +428,7 @@ void MeasurementPage::lab_i2c_meres_modChange() {
     a.modeGuessed = chosen <= 0;
     a.mode = chosen > 0 ? bus::allSpeedModes[static_cast<std::size_t>(chosen - 1)]
                         : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
-    a.timing = bus::checkTiming(a.recording.capture, a.mode);
+    a.timing = bus::checkTiming(a.recording.capture, a.mode, recordingCheckOptions(a.recording));
     showTiming();
     chart_->setMarkers(violationMarkers(-1));
 }
