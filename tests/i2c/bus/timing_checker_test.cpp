@@ -169,3 +169,63 @@ TEST(TimingTexts, ValuesLimitsAndVerdicts) {
 
 } // namespace
 } // namespace i2c::bus
+
+namespace i2c::bus {
+namespace {
+
+// What a sampled recording cannot show is never passed as met.
+TEST(TimingChecker, WhatARecordingCannotShowIsSaid) {
+    CheckOptions recording;
+    recording.samplePeriod = fromNs(100); // a 10 MHz analyser
+
+    // SDA and SCL fall in one sample on a free bus, then a whole transfer is clocked: the
+    // decoder sees no START, the checker a START held for less than a sample.
+    test::BusScript falls(5000);
+    falls.wait(5000).both(false, false).wait(2500);
+    for (int i = 0; i < 18; ++i) {
+        falls.bit(i % 3 == 0);
+    }
+    falls.stop();
+    const TwoWireCapture c = falls.capture();
+    EXPECT_TRUE(decode(c).empty() || decode(c).front().kind != EventKind::Start);
+    const TimingReport r = checkTiming(c, SpeedMode::Sm, recording);
+    ASSERT_TRUE(r.worstOf(P::THdSta));
+    EXPECT_TRUE(r.worstOf(P::THdSta)->withinSample);
+    EXPECT_EQ(r.worstOf(P::THdSta)->value, 100);
+    ASSERT_FALSE(r.violations.empty());
+    const Violation& hold = r.violations.front();
+    EXPECT_EQ(hold.measurement.parameter, P::THdSta);
+    EXPECT_EQ(violationLine(hold).rfind("tHD;STA < 1 minta (≤ 100 ns) < 4 µs", 0), 0U) << violationLine(hold);
+    EXPECT_EQ(verdictText(r).find("Nincs mérhető"), std::string::npos) << verdictText(r);
+    // The same fall while a transfer runs is a data bit changing with the clock: no START.
+    test::BusScript busy(5000);
+    busy.start().bit(true).both(false, false).wait(2500).bit(false).stop();
+    for (const Violation& v : checkTiming(busy.capture(), SpeedMode::Sm, recording).violations) {
+        EXPECT_FALSE(v.measurement.withinSample) << violationLine(v);
+    }
+
+    // A clocking bus without any START is not "nothing to measure" without a word.
+    const TimingReport clocking = checkTiming(test::BusScript(100).bit(true).bit(false).capture(), SpeedMode::Sm, recording);
+    EXPECT_NE(verdictText(clocking).find("az SCL órajelez"), std::string::npos) << verdictText(clocking);
+
+    // Two levels only: tr and tf are not measurable, and the verdict says so; a recording that
+    // stops inside a transfer says where that transfer began.
+    test::BusScript cut(5000);
+    cut.wait(1000).start().byte(0xA0).bit(true);
+    const TimingReport open = checkTiming(cut.capture(), SpeedMode::Sm, recording);
+    EXPECT_TRUE(unmeasurable(open, P::TR));
+    EXPECT_TRUE(unmeasurable(open, P::TF));
+    EXPECT_FALSE(unmeasurable(open, P::TLow));
+    ASSERT_TRUE(open.incompleteFrom);
+    EXPECT_EQ(*open.incompleteFrom, fromNs(1000));
+    EXPECT_NE(verdictText(open).find("kétszintű felvételből nem mérhető"), std::string::npos) << verdictText(open);
+    EXPECT_NE(verdictText(open).find("átvitel közben ér véget (az átvitel 1 µs-nál kezdődött)"), std::string::npos)
+        << verdictText(open);
+    // A drawn bus is no recording: neither is said of it.
+    const TimingReport drawn = checkTiming(cut.capture(), SpeedMode::Sm);
+    EXPECT_FALSE(unmeasurable(drawn, P::TR));
+    EXPECT_FALSE(drawn.incompleteFrom);
+}
+
+} // namespace
+} // namespace i2c::bus
