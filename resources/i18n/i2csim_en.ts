@@ -2016,8 +2016,12 @@ D7…D0</translation>
         <translation>To:</translation>
     </message>
     <message>
-        <source>; időablak: %1 – %2 µs</source>
-        <translation>; time window: %1 – %2 µs</translation>
+        <source>időablak: %1 – %2 µs</source>
+        <translation>time window: %1 – %2 µs</translation>
+    </message>
+    <message>
+        <source>%1 tüske (tSP-nél rövidebb impulzus) kiszűrve</source>
+        <translation>%1 spikes (pulses shorter than tSP) filtered out</translation>
     </message>
     <message>
         <source>Nem hozható létre átmeneti fájl: %1</source>

@@ -164,6 +164,15 @@ QJsonObject limitsJson(bus::SpeedMode mode) {
     return out;
 }
 
+// The pulses an input filter took away: where, on which line, how wide.
+QJsonArray spikesJson(const std::vector<bus::Spike>& spikes) {
+    QJsonArray out;
+    for (const bus::Spike& s : spikes) {
+        out.append(QJsonObject{{"t", bus::toUs(s.at)}, {"line", s.scl ? "SCL" : "SDA"}, {"widthNs", bus::toNs(s.width)}});
+    }
+    return out;
+}
+
 // Everything of a timing check but its list of violations.
 QJsonObject timingSummaryJson(const bus::TimingReport& report) {
     QJsonArray unmeasurable;
@@ -235,6 +244,8 @@ ExportScene checkScene(const ExportRequest& r) {
     const meres::StreamedRecording done = meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window);
     s.json = timingCheckJson(done.timing);
     s.json["channels"] = QJsonObject{{"scl", q(done.recording.sclName)}, {"sda", q(done.recording.sdaName)}};
+    s.json["spikes"] = spikesJson(done.spikes);
+    s.json["spikeCount"] = static_cast<qint64>(done.spikeCount);
     return s;
 }
 
@@ -529,6 +540,8 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     } else {
         line += "null";
     }
+    line += ",\n  \"spikes\": " + QJsonDocument(spikesJson(done.spikes)).toJson(QJsonDocument::Compact).toStdString() +
+            ",\n  \"spikeCount\": " + std::to_string(done.spikeCount);
     out.put(line + ",\n  \"timing\": ");
     putTimingJson(out, done.timing, done.modeGuessed);
     out.put("\n}\n");

@@ -246,10 +246,12 @@ std::optional<Tick> RecordingPass::openSince() const { return state_->openSince(
 std::optional<double> RecordingPass::bitRate() const { return state_->bitRate(); }
 std::vector<bus::TimingReport> RecordingPass::takeReports() { return state_->takeReports(); }
 
-CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours) {
-    CaptureAnalysis a;
-    a.recording = std::move(recording);
-    const bus::TwoWireCapture& c = a.recording.capture;
+namespace {
+
+// The events, transfers and bit rate of a capture, in one pass.
+void decodeInto(CaptureAnalysis& a, const bus::TwoWireCapture& c) {
+    a.events.clear();
+    a.transfers.clear();
     // A byte takes nine SCL pulses and yields two events.
     a.events.reserve(c.scl.edges.size() / 9 + 8);
     RecordingPass::Sinks sinks;
@@ -260,14 +262,68 @@ CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMo
     RecordingPass pass(c.scl.initial, c.sda.initial, {}, std::move(sinks));
     pass.finish(c);
     a.bitRate = pass.bitRate();
-    a.modeGuessed = !mode.has_value();
-    a.mode = mode ? *mode : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
+}
+
+// The mode's input filter over the recording: where it takes pulses away, the rest is decoded
+// from what the devices see.
+void filterSpikes(CaptureAnalysis& a) {
+    const bool wasFiltered = a.filtered.has_value();
+    a.filtered.reset();
+    a.spikes.clear();
+    a.spikeCount = 0;
+    bus::SpikeFilter filter(bus::spikeLimit(a.mode));
+    if (filter.shortest() > 0) {
+        bus::TwoWireCapture seen = bus::withoutSpikes(a.recording.capture, filter);
+        if (filter.count() > 0) {
+            a.spikes = filter.spikes();
+            a.spikeCount = filter.count();
+            a.filtered = std::move(seen);
+        }
+    }
+    if (a.filtered || wasFiltered) {
+        // The mode stays the one the rate chose: the filter is that mode's.
+        const std::optional<double> rate = a.bitRate;
+        decodeInto(a, decodedCapture(a));
+        a.bitRate = a.bitRate ? a.bitRate : rate;
+    }
+}
+
+void checkAndColour(CaptureAnalysis& a, bool colours) {
+    const bus::TwoWireCapture& c = decodedCapture(a);
     a.timing = bus::checkTiming(c, a.mode, recordingCheckOptions(a.recording));
+    a.spans.clear();
     if (colours) {
         const Tick idle = a.bitRate ? static_cast<Tick>(1e12 / *a.bitRate / 4) : 0;
         a.spans = bus::frameTable(a.events, bus::bitSamples(c), bus::sclFalls(c), idle, false).spans;
     }
+}
+
+} // namespace
+
+const bus::TwoWireCapture& decodedCapture(const CaptureAnalysis& a) {
+    return a.filtered ? *a.filtered : a.recording.capture;
+}
+
+CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours) {
+    CaptureAnalysis a;
+    a.recording = std::move(recording);
+    decodeInto(a, a.recording.capture);
+    a.modeGuessed = !mode.has_value();
+    a.mode = mode ? *mode : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
+    filterSpikes(a);
+    checkAndColour(a, colours);
     return a;
+}
+
+void checkAgain(CaptureAnalysis& a, std::optional<bus::SpeedMode> mode) {
+    const bool colours = !a.spans.empty();
+    const Tick filterBefore = bus::spikeLimit(a.mode);
+    a.modeGuessed = !mode.has_value();
+    a.mode = mode ? *mode : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
+    if (bus::spikeLimit(a.mode) != filterBefore) {
+        filterSpikes(a);
+    }
+    checkAndColour(a, colours);
 }
 
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
@@ -277,9 +333,20 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
         mode ? std::vector<bus::SpeedMode>{*mode}
              : std::vector<bus::SpeedMode>(bus::allSpeedModes.begin(), bus::allSpeedModes.end());
     std::unique_ptr<RecordingPass> pass;
+    std::unique_ptr<bus::SpikeFilter> filter;
     bus::CheckOptions check;
+    Tick done = INT64_MIN;
+    // The first part read chooses the input filter: its mode's, or, to be guessed, the mode of
+    // its own bit rate (a recording that fits in one part is guessed whole).
     const auto passFor = [&](const bus::TwoWireCapture& c) -> RecordingPass& {
         if (!pass) {
+            std::optional<bus::SpeedMode> filterMode = mode;
+            if (!filterMode) {
+                RecordingPass probe(c.scl.initial, c.sda.initial, {}, {});
+                probe.finish(c);
+                filterMode = probe.bitRate() ? bus::modeForRate(*probe.bitRate()) : bus::SpeedMode::Sm;
+            }
+            filter = std::make_unique<bus::SpikeFilter>(bus::spikeLimit(*filterMode));
             pass = std::make_unique<RecordingPass>(c.scl.initial, c.sda.initial, checked, sinks, check);
         }
         return *pass;
@@ -295,20 +362,25 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     };
     options.stream = [&](const bus::TwoWireCapture& read, Tick settled) {
         RecordingPass& p = passFor(read);
-        p.feed(read, settled);
+        // A pulse is decided by the edge that ends it: the last tSP before `settled` waits.
+        const Tick upTo = std::max(done, settled - filter->shortest());
+        p.feed(filter->pass(read, upTo, done), upTo);
+        done = upTo;
         // The transfer still open keeps its edges: its bits are read when it ends.
-        return sinks.bits ? std::min(settled, p.openSince().value_or(settled)) : settled;
+        return sinks.bits ? std::min(upTo, p.openSince().value_or(upTo)) : upTo;
     };
     StreamedRecording out;
     out.recording = capture::readRecordingFile(path, choice, options);
     RecordingPass& p = passFor(out.recording.capture);
-    p.finish(out.recording.capture);
+    p.finish(filter->pass(out.recording.capture, INT64_MAX, done));
     out.bitRate = p.bitRate();
     out.modeGuessed = !mode.has_value();
     out.mode = mode ? *mode : (out.bitRate ? bus::modeForRate(*out.bitRate) : bus::SpeedMode::Sm);
     std::vector<bus::TimingReport> reports = p.takeReports();
     const auto chosen = std::find(checked.begin(), checked.end(), out.mode);
     out.timing = std::move(reports[static_cast<std::size_t>(chosen - checked.begin())]);
+    out.spikes = filter->spikes();
+    out.spikeCount = filter->count();
     return out;
 }
 
@@ -338,7 +410,7 @@ std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, st
     const Transfer& t = a.transfers[transfer];
     const std::vector<bus::BusEvent> events(a.events.begin() + static_cast<std::ptrdiff_t>(t.firstEvent),
                                             a.events.begin() + static_cast<std::ptrdiff_t>(t.endEvent));
-    return transferRows(events, a.recording.capture);
+    return transferRows(events, decodedCapture(a));
 }
 
 std::string transferLine(const Transfer& t) {

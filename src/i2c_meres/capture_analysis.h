@@ -6,6 +6,7 @@
 #include "i2c/bus/decoder.h"
 #include "i2c/bus/frame_table.h"
 #include "i2c/bus/speed_mode.h"
+#include "i2c/bus/spike_filter.h"
 #include "i2c/bus/timing_checker.h"
 #include "i2c/capture/recording.h"
 
@@ -37,7 +38,20 @@ struct CaptureAnalysis {
     bool modeGuessed = true;
     bus::TimingReport timing;
     std::vector<bus::ElementSpan> spans; // SDA's protocol elements, for its colours; may be empty
+    // Pulses shorter than the mode's tSP, which the devices' input filters do not see: listed
+    // (capped) and counted, and left out of the decode and the check.
+    std::vector<bus::Spike> spikes;
+    std::size_t spikeCount = 0;
+    // The lines as the devices see them, where spikes were left out; empty otherwise.
+    std::optional<bus::TwoWireCapture> filtered;
 };
+
+// The lines the analysis decoded and checked: the recording, less its spikes.
+const bus::TwoWireCapture& decodedCapture(const CaptureAnalysis& a);
+
+// Checks the analysis against another mode (or the guess): its spikes are found again with that
+// mode's tSP, and the recording decoded again where they differ.
+void checkAgain(CaptureAnalysis& a, std::optional<bus::SpeedMode> mode);
 
 // `mode` empty: guessed from the bit rate (the slowest mode that admits it). `colours`: also
 // the element spans, which only a picture needs.
@@ -91,6 +105,8 @@ struct StreamedRecording {
     bus::SpeedMode mode = bus::SpeedMode::Sm;
     bool modeGuessed = true;
     bus::TimingReport timing;
+    std::vector<bus::Spike> spikes;
+    std::size_t spikeCount = 0;
 };
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,

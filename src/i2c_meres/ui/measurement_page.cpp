@@ -343,9 +343,11 @@ void MeasurementPage::showAnalysis() {
                        .arg(edges)
                        .arg(a.transfers.size())
                        .arg(rate, q(std::string(bus::modeCaption(a.mode)))) +
+                   (a.spikeCount == 0 ? QString()
+                                      : QStringLiteral("; ") + tr("%1 tüske (tSP-nél rövidebb impulzus) kiszűrve").arg(a.spikeCount)) +
                    (window_.from == INT64_MIN && window_.to == INT64_MAX
                         ? QString()
-                        : tr("; időablak: %1 – %2 µs")
+                        : QStringLiteral("; ") + tr("időablak: %1 – %2 µs")
                               .arg(q(bus::decimalComma(bus::toUs(a.recording.capture.begin), 3)),
                                    q(bus::decimalComma(bus::toUs(a.recording.capture.end), 3)))));
     list_->blockSignals(true);
@@ -424,11 +426,14 @@ void MeasurementPage::lab_i2c_meres_modChange() {
         return;
     }
     const int chosen = mode_->currentIndex();
-    CaptureAnalysis& a = *analysis_;
-    a.modeGuessed = chosen <= 0;
-    a.mode = chosen > 0 ? bus::allSpeedModes[static_cast<std::size_t>(chosen - 1)]
-                        : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
-    a.timing = bus::checkTiming(a.recording.capture, a.mode, recordingCheckOptions(a.recording));
+    const std::size_t spikesBefore = analysis_->spikeCount;
+    checkAgain(*analysis_, chosen > 0 ? std::optional<bus::SpeedMode>(bus::allSpeedModes[static_cast<std::size_t>(chosen - 1)])
+                                      : std::nullopt);
+    if (analysis_->spikeCount != spikesBefore || analysis_->filtered) {
+        // Another input filter: the transfers may read otherwise.
+        showAnalysis();
+        return;
+    }
     showTiming();
     chart_->setMarkers(violationMarkers(-1));
 }
@@ -437,6 +442,13 @@ void MeasurementPage::showTiming() { verdict_->showReport(analysis_->timing); }
 
 std::vector<DimensionMarker> MeasurementPage::violationMarkers(int chosen) const {
     std::vector<DimensionMarker> out;
+    // The pulses the input filter took away, on their own lane, in orange.
+    for (std::size_t i = 0; i < analysis_->spikes.size() && i < maxMarked; ++i) {
+        const bus::Spike& spike = analysis_->spikes[i];
+        const LevelPair& lane = spike.scl ? sclLane : sdaLane;
+        out.push_back({bus::toUs(spike.at), bus::toUs(spike.at + spike.width), lane.high + 0.15, std::string(),
+                       rgbColour(0xE0, 0x80, 0x00)});
+    }
     const std::vector<bus::Violation>& v = analysis_->timing.violations;
     for (std::size_t i = 0; i < v.size() && i < maxMarked; ++i) {
         const bus::Measurement& m = v[i].measurement;

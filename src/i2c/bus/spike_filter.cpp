@@ -1,0 +1,61 @@
+#include "i2c/bus/spike_filter.h"
+
+#include <algorithm>
+
+namespace i2c::bus {
+
+Tick spikeLimit(SpeedMode mode) {
+    switch (mode) {
+    case SpeedMode::Sm:
+        return 0;
+    case SpeedMode::Fm:
+    case SpeedMode::FmPlus:
+        return fromNs(50);
+    case SpeedMode::Hs:
+    case SpeedMode::UFm:
+        return fromNs(10);
+    }
+    return 0;
+}
+
+void SpikeFilter::passLine(const Line& in, Line& out, bool scl, Tick upTo, Tick countFrom) {
+    const std::vector<Edge>& e = in.edges;
+    Tick& taken = taken_[scl ? 0 : 1];
+    out.initial = in.initial;
+    std::size_t i = 0;
+    if (!e.empty() && e.front().at() == taken) {
+        // The pulse this edge ends was taken away with its first edge: the level before it holds.
+        out.initial = e.front().level;
+        i = 1;
+    }
+    for (; i < e.size() && e[i].at() < upTo; ++i) {
+        const bool pulse = shortest_ > 0 && i + 1 < e.size() && e[i + 1].at() - e[i].at() < shortest_;
+        if (!pulse) {
+            out.edges.push_back(e[i]);
+            continue;
+        }
+        if (e[i].at() >= countFrom) {
+            ++count_;
+            if (spikes_.size() < maxListed_) {
+                spikes_.push_back({e[i].at(), scl, e[i + 1].at() - e[i].at()});
+            }
+        }
+        taken = e[i + 1].at();
+        ++i; // its second edge goes with it
+    }
+}
+
+TwoWireCapture SpikeFilter::pass(const TwoWireCapture& part, Tick upTo, Tick countFrom) {
+    TwoWireCapture out;
+    out.begin = part.begin;
+    out.end = part.end;
+    passLine(part.scl, out.scl, true, upTo, countFrom);
+    passLine(part.sda, out.sda, false, upTo, countFrom);
+    return out;
+}
+
+TwoWireCapture withoutSpikes(const TwoWireCapture& capture, SpikeFilter& filter) {
+    return filter.pass(capture, INT64_MAX);
+}
+
+} // namespace i2c::bus

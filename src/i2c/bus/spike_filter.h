@@ -1,0 +1,56 @@
+// The input filter of a bus device: a pulse on SCL or SDA shorter than tSP is not seen at all
+// (Fast-mode and Fast-mode Plus 50 ns, Hs and UFm 10 ns; Standard-mode asks for none).
+// Recordings are read through it before they are decoded and checked.
+#pragma once
+
+#include "i2c/bus/edge_model.h"
+#include "i2c/bus/speed_mode.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace i2c::bus {
+
+// tSP of a mode; 0 where the mode has no filter.
+Tick spikeLimit(SpeedMode mode);
+
+struct Spike {
+    Tick at = 0;    // where the pulse begins
+    bool scl = false;
+    Tick width = 0;
+    friend bool operator==(const Spike&, const Spike&) = default;
+};
+
+// Streaming: hand it the capture a part at a time; it gives back each part's changes without
+// the pulses shorter than its limit, and lists the pulses (up to maxListed; all are counted).
+class SpikeFilter {
+public:
+    explicit SpikeFilter(Tick shortest, std::size_t maxListed = 1000) : shortest_(shortest), maxListed_(maxListed) {}
+
+    Tick shortest() const { return shortest_; }
+    // The changes of `part` before `upTo`, less the pulses; those that begin at or after
+    // `countFrom` are listed and counted (the ones before were, when their part was passed).
+    // A pulse is decided by its second edge, which must lie in `part` when it is within the
+    // limit of the first: `part` holds at least the limit's length of changes after upTo.
+    TwoWireCapture pass(const TwoWireCapture& part, Tick upTo, Tick countFrom = INT64_MIN);
+
+    const std::vector<Spike>& spikes() const { return spikes_; }
+    std::size_t count() const { return count_; }
+
+private:
+    void passLine(const Line& in, Line& out, bool scl, Tick upTo, Tick countFrom);
+
+    Tick shortest_;
+    std::size_t maxListed_;
+    std::vector<Spike> spikes_;
+    std::size_t count_ = 0;
+    // Per line (SCL, SDA): the second edge of the last pulse taken away; a part that begins
+    // with it (its first edge already dropped) does not pass it on.
+    std::array<Tick, 2> taken_{INT64_MIN, INT64_MIN};
+};
+
+// The whole capture less its pulses shorter than `shortest`.
+TwoWireCapture withoutSpikes(const TwoWireCapture& capture, SpikeFilter& filter);
+
+} // namespace i2c::bus
