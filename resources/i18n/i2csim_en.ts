@@ -1712,6 +1712,22 @@ D7…D0</translation>
         <translation>%1 = %2 &gt; %3 (at %4): %5.</translation>
     </message>
     <message>
+        <source>adat érvényessé válása (nem nyújtott SCL-nél)</source>
+        <translation>data valid time (SCL not stretched)</translation>
+    </message>
+    <message>
+        <source>nyugta érvényessé válása (nem nyújtott SCL-nél)</source>
+        <translation>acknowledge valid time (SCL not stretched)</translation>
+    </message>
+    <message>
+        <source>az adatbit túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
+        <translation>the data bit becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
+    </message>
+    <message>
+        <source>a nyugta túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
+        <translation>the acknowledge becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
+    </message>
+    <message>
         <source>Nincs mérhető időzítés: az SCL órajelez, de a jelek között nincs START feltétel.</source>
         <translation>Nothing to measure: SCL is clocking, but the lines hold no START condition.</translation>
     </message>

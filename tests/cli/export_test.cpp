@@ -361,7 +361,9 @@ TEST(ExportScene, TimingJson) {
     EXPECT_EQ(t["violations"].toArray().first()["bound"].toString(), "max");
     EXPECT_NEAR(t["measured"]["tr"].toDouble(), 327.6, 0.05);
     EXPECT_TRUE(t["measured"]["tSU;STA"].isNull());
-    EXPECT_EQ(t["measured"].toObject().size(), 11);
+    EXPECT_EQ(t["measured"].toObject().size(), 13);
+    EXPECT_TRUE(t["measured"].toObject().contains("tVD;DAT"));
+    EXPECT_TRUE(t["measured"].toObject().contains("tVD;ACK"));
 
     const QJsonObject clean = cli::buildScene(request({"timing", "--mode", "sm"})).json;
     EXPECT_TRUE(clean["violations"].toArray().isEmpty());

@@ -25,19 +25,22 @@ const std::array<ModeLimits, 5> table = {
     make({{P::FScl, {0.0, 100e3}}, {P::THdSta, {4000.0, none}}, {P::TLow, {4700.0, none}},
           {P::THigh, {4000.0, none}}, {P::TSuSta, {4700.0, none}}, {P::THdDat, {0.0, none}},
           {P::TSuDat, {250.0, none}}, {P::TR, {none, 1000.0}}, {P::TF, {none, 300.0}},
-          {P::TSuSto, {4000.0, none}}, {P::TBuf, {4700.0, none}}},
+          {P::TSuSto, {4000.0, none}}, {P::TBuf, {4700.0, none}}, {P::TVdDat, {none, 3450.0}},
+          {P::TVdAck, {none, 3450.0}}},
          400, 3),
     // Fast-mode
     make({{P::FScl, {0.0, 400e3}}, {P::THdSta, {600.0, none}}, {P::TLow, {1300.0, none}},
           {P::THigh, {600.0, none}}, {P::TSuSta, {600.0, none}}, {P::THdDat, {0.0, none}},
           {P::TSuDat, {100.0, none}}, {P::TR, {20.0, 300.0}}, {P::TF, {none, 300.0}},
-          {P::TSuSto, {600.0, none}}, {P::TBuf, {1300.0, none}}},
+          {P::TSuSto, {600.0, none}}, {P::TBuf, {1300.0, none}}, {P::TVdDat, {none, 900.0}},
+          {P::TVdAck, {none, 900.0}}},
          400, 3),
     // Fast-mode Plus
     make({{P::FScl, {0.0, 1e6}}, {P::THdSta, {260.0, none}}, {P::TLow, {500.0, none}},
           {P::THigh, {260.0, none}}, {P::TSuSta, {260.0, none}}, {P::THdDat, {0.0, none}},
           {P::TSuDat, {50.0, none}}, {P::TR, {none, 120.0}}, {P::TF, {none, 120.0}},
-          {P::TSuSto, {260.0, none}}, {P::TBuf, {500.0, none}}},
+          {P::TSuSto, {260.0, none}}, {P::TBuf, {500.0, none}}, {P::TVdDat, {none, 450.0}},
+          {P::TVdAck, {none, 450.0}}},
          550, 20),
     // High-speed mode, Cb up to 100 pF; the bus is free again in Fast-mode after its STOP.
     make({{P::FScl, {0.0, 3.4e6}}, {P::THdSta, {160.0, none}}, {P::TLow, {160.0, none}},
@@ -53,8 +56,10 @@ const std::array<ModeLimits, 5> table = {
          400, 0, true),
 };
 
+// In the order of the Parameter values.
 constexpr std::array<std::string_view, parameterCount> names = {
-    "fSCL", "tHD;STA", "tLOW", "tHIGH", "tSU;STA", "tHD;DAT", "tSU;DAT", "tr", "tf", "tSU;STO", "tBUF"};
+    "fSCL", "tHD;STA", "tLOW", "tHIGH", "tSU;STA", "tHD;DAT", "tSU;DAT", "tr", "tf", "tSU;STO", "tBUF",
+    "tVD;DAT", "tVD;ACK"};
 
 constexpr std::array<std::string_view, 5> keys = {"sm", "fm", "fmplus", "hs", "ufm"};
 
@@ -80,7 +85,8 @@ std::optional<Parameter> parameterNamed(std::string_view name) {
 bool isFrequency(Parameter p) { return p == Parameter::FScl; }
 
 bool worstIsLargest(Parameter p) {
-    return p == Parameter::FScl || p == Parameter::TR || p == Parameter::TF;
+    return p == Parameter::FScl || p == Parameter::TR || p == Parameter::TF || p == Parameter::TVdDat ||
+           p == Parameter::TVdAck;
 }
 
 std::string_view modeKey(SpeedMode mode) { return keys[static_cast<std::size_t>(mode)]; }

@@ -14,13 +14,14 @@ enum class SpeedMode { Sm, Fm, FmPlus, Hs, UFm };
 inline constexpr std::array<SpeedMode, 5> allSpeedModes = {
     SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus, SpeedMode::Hs, SpeedMode::UFm};
 
-enum class Parameter { FScl, THdSta, TLow, THigh, TSuSta, THdDat, TSuDat, TR, TF, TSuSto, TBuf };
+// tVD;DAT and tVD;ACK: from SCL falling to SDA valid, a data bit's and an acknowledge's.
+enum class Parameter { FScl, THdSta, TLow, THigh, TSuSta, THdDat, TSuDat, TR, TF, TSuSto, TBuf, TVdDat, TVdAck };
 
-inline constexpr std::size_t parameterCount = 11;
+inline constexpr std::size_t parameterCount = 13;
 inline constexpr std::array<Parameter, parameterCount> allParameters = {
-    Parameter::FScl, Parameter::THdSta, Parameter::TLow, Parameter::THigh,
-    Parameter::TSuSta, Parameter::THdDat, Parameter::TSuDat, Parameter::TR,
-    Parameter::TF, Parameter::TSuSto, Parameter::TBuf};
+    Parameter::FScl, Parameter::THdSta, Parameter::TLow,   Parameter::THigh,  Parameter::TSuSta,
+    Parameter::THdDat, Parameter::TSuDat, Parameter::TVdDat, Parameter::TVdAck, Parameter::TR,
+    Parameter::TF,   Parameter::TSuSto, Parameter::TBuf};
 
 constexpr std::size_t indexOf(Parameter p) { return static_cast<std::size_t>(p); }
 

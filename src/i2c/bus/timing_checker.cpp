@@ -2,6 +2,7 @@
 
 #include "i2c/bus/decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -84,6 +85,7 @@ public:
 
     // The capture ended: a transfer still open is said to be cut off.
     void end() {
+        judgeValid();
         if (busy_ && report_.recorded) {
             report_.incompleteFrom = transferStart_;
         }
@@ -92,7 +94,7 @@ public:
     TimingReport take() {
         for (std::size_t i = 0; i < parameterCount; ++i) {
             if (worstLength_[i] != (largest_[i] ? INT64_MIN : INT64_MAX)) {
-                report_.worst[i] = measurement(allParameters[i], worstFrom_[i], worstFrom_[i] + worstLength_[i]);
+                report_.worst[i] = measurement(static_cast<Parameter>(i), worstFrom_[i], worstFrom_[i] + worstLength_[i]);
                 if (worstWithinSample_[i] && worstLength_[i] == 0) {
                     report_.worst[i]->withinSample = true;
                     report_.worst[i]->value = toNs(options_.samplePeriod);
@@ -125,7 +127,19 @@ private:
         if (busy_) {
             if (sclFallEnd_) {
                 measure(Parameter::TLow, *sclFallEnd_, e.begin);
+                // The data (or, at the ninth clock, the acknowledge) became valid where SDA
+                // last settled in this low phase; judged once the transfer's lows are known.
+                lows_.push_back(e.begin - *sclFallEnd_);
+                if (sdaChangeEnd_) {
+                    const bool ack = (clocks_ + 1) % 9 == 0;
+                    valid_.push_back({ack ? Parameter::TVdAck : Parameter::TVdDat, *sclFallEnd_, *sdaChangeEnd_,
+                                      e.begin - *sclFallEnd_});
+                    if (valid_.size() >= maxPending) {
+                        judgeValid();
+                    }
+                }
             }
+            ++clocks_;
             if (sdaChangeEnd_) {
                 measure(Parameter::TSuDat, *sdaChangeEnd_, e.begin);
             }
@@ -153,6 +167,8 @@ private:
     }
 
     void start(const Edge& e) {
+        judgeValid();
+        clocks_ = 0;
         if (busy_ && sclRiseEnd_) {
             measure(Parameter::TSuSta, *sclRiseEnd_, e.begin);
         } else if (!busy_ && stopEnd_) {
@@ -172,6 +188,7 @@ private:
         if (!busy_) {
             return;
         }
+        judgeValid();
         if (sclRiseEnd_) {
             measure(Parameter::TSuSto, *sclRiseEnd_, e.begin);
         }
@@ -195,6 +212,25 @@ private:
         if (options_.keepMeasurements || length < shortest_[i] || length > longest_[i]) {
             record(p, from, to);
         }
+    }
+
+    // The data valid times wait for the end of their transfer: the standard's maximum holds
+    // only where SCL's low phase is not stretched, and a recording cannot show who holds SCL
+    // low, so a low phase more than 10 % over the transfer's median counts as stretched, and
+    // its data is judged by tSU;DAT alone.
+    void judgeValid() {
+        if (!valid_.empty() && !lows_.empty()) {
+            const auto middle = lows_.begin() + static_cast<std::ptrdiff_t>(lows_.size() / 2);
+            std::nth_element(lows_.begin(), middle, lows_.end());
+            const double stretched = static_cast<double>(*middle) * 1.1;
+            for (const Valid& v : valid_) {
+                if (static_cast<double>(v.low) <= stretched) {
+                    measure(v.parameter, v.from, v.to);
+                }
+            }
+        }
+        valid_.clear();
+        lows_.clear();
     }
 
     // An interval shorter than one sample: its value is the sample period, at most, and it
@@ -258,6 +294,16 @@ private:
     bool conditionWhileHigh_ = false; // a START or STOP in this high period: no tHIGH
     bool sdaChangedWhileLow_ = false;
     bool startWithinSample_ = false;
+    struct Valid {
+        Parameter parameter;
+        Tick from, to;
+        Tick low; // the low phase the data became valid in
+    };
+    // A transfer longer than this is judged a part at a time, by its median so far.
+    static constexpr std::size_t maxPending = std::size_t{1} << 20;
+    std::vector<Valid> valid_;
+    std::vector<Tick> lows_;
+    std::size_t clocks_ = 0; // SCL rises since the last START or repeated START
     Tick transferStart_ = 0;
     std::optional<Tick> sclFallEnd_, sclRiseEnd_, lastRise_, startEnd_, stopEnd_, sdaChangeEnd_;
 };

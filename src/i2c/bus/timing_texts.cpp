@@ -118,6 +118,8 @@ std::string parameterMeaning(Parameter p) {
         "lefutási idő (70 % → 30 %)",
         "STOP előkészítési ideje",
         "szabad busz STOP és START között",
+        "adat érvényessé válása (nem nyújtott SCL-nél)",
+        "nyugta érvényessé válása (nem nyújtott SCL-nél)",
     };
     return meanings[indexOf(p)];
 }
@@ -148,6 +150,12 @@ std::string explanation(Parameter p, Bound bound) {
         return "a STOP túl korán követi az SCL felfutását";
     case Parameter::TBuf:
         return "a STOP és a következő START között túl rövid ideig szabad a busz";
+    case Parameter::TVdDat:
+        return "az adatbit túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, "
+               "csak a tSU;DAT-ot ellenőrzi a program)";
+    case Parameter::TVdAck:
+        return "a nyugta túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, "
+               "csak a tSU;DAT-ot ellenőrzi a program)";
     }
     return {};
 }

@@ -75,6 +75,7 @@ TEST(TimingChecker, OnePlantedViolationEach) {
         std::function<void(ClockPlan&)> plant;
         P parameter;
         Bound bound;
+        std::set<P> also = {}; // what the same fault breaks besides
     };
     const auto ns = [](double v) { return fromNs(v); };
     const Case cases[] = {
@@ -85,7 +86,9 @@ TEST(TimingChecker, OnePlantedViolationEach) {
         {"STOP set up too late", [&](ClockPlan& p) { p.suSto = ns(400); }, P::TSuSto, Bound::Min},
         {"bus free too briefly", [&](ClockPlan& p) { p.buf = ns(1000); }, P::TBuf, Bound::Min},
         {"data changes before SCL has fallen", [&](ClockPlan& p) { p.hold = -ns(20); }, P::THdDat, Bound::Min},
-        {"data settles just before SCL rises", [&](ClockPlan& p) { p.hold = p.low - ns(130); }, P::TSuDat, Bound::Min},
+        // Data that settles that late in an unstretched low phase is also valid too late.
+        {"data settles just before SCL rises", [&](ClockPlan& p) { p.hold = p.low - ns(130); }, P::TSuDat, Bound::Min,
+         {P::TVdDat, P::TVdAck}},
         {"slow rise", [&](ClockPlan& p) { p.rise = ns(400); p.low -= ns(300); }, P::TR, Bound::Max},
         {"slow fall", [&](ClockPlan& p) { p.fall = ns(350); p.low -= ns(300); }, P::TF, Bound::Max},
     };
@@ -93,7 +96,9 @@ TEST(TimingChecker, OnePlantedViolationEach) {
         ClockPlan plan = cleanFastPlan();
         c.plant(plan);
         const TimingReport r = checkTiming(synthesiseTransfer(shortTransfer(), plan, true), SpeedMode::Fm);
-        EXPECT_EQ(violated(r), std::set<P>{c.parameter}) << c.name;
+        std::set<P> expected = c.also;
+        expected.insert(c.parameter);
+        EXPECT_EQ(violated(r), expected) << c.name;
         ASSERT_FALSE(r.violations.empty()) << c.name;
         EXPECT_EQ(r.violations.front().bound, c.bound) << c.name;
         EXPECT_EQ(r.violations.size(), r.violationCount);
@@ -225,6 +230,63 @@ TEST(TimingChecker, WhatARecordingCannotShowIsSaid) {
     const TimingReport drawn = checkTiming(cut.capture(), SpeedMode::Sm);
     EXPECT_FALSE(unmeasurable(drawn, P::TR));
     EXPECT_FALSE(drawn.incompleteFrom);
+}
+
+} // namespace
+} // namespace i2c::bus
+
+namespace i2c::bus {
+namespace {
+
+// tVD;DAT and tVD;ACK: SCL falling to SDA valid, a maximum where the low phase is not
+// stretched (over 10 % beyond the transfer's median), tSU;DAT alone judging a stretched one.
+TEST(TimingChecker, DataAndAcknowledgeValidTimes) {
+    struct Case {
+        const char* name;
+        std::size_t bit;  // which of the 18 bits: address 0xA1, acknowledge, 0x55, acknowledge
+        double validNs;   // SDA settles this long after SCL fell
+        double lowNs;     // that bit's low phase
+        std::set<P> broken;
+    };
+    const std::vector<Case> cases = {
+        {"data valid in time", 2, 3000, 5000, {}},
+        {"data valid late", 2, 4000, 5000, {P::TVdDat}},
+        {"acknowledge valid late", 8, 4000, 5000, {P::TVdAck}},
+        {"late in a stretched low", 2, 4000, 8000, {}},
+        {"acknowledge late in a stretched low", 8, 4000, 8000, {}},
+    };
+    std::vector<bool> bits;
+    appendFrame(bits, 0xA1, false);
+    appendFrame(bits, 0x55, false);
+    for (const Case& c : cases) {
+        test::BusScript s(5000);
+        s.wait(5000).start();
+        for (std::size_t i = 0; i < bits.size(); ++i) {
+            if (i != c.bit) {
+                s.bit(bits[i]);
+                continue;
+            }
+            // The script stands 2.5 µs after SCL fell.
+            s.wait(c.validNs - 2500).sda(bits[i]).wait(c.lowNs - c.validNs).scl(true).wait(5000).scl(false).wait(2500);
+        }
+        s.stop();
+        const TimingReport r = checkTiming(s.capture(), SpeedMode::Sm);
+        std::set<P> found;
+        for (const Violation& v : r.violations) {
+            if (v.measurement.parameter == P::TVdDat || v.measurement.parameter == P::TVdAck) {
+                found.insert(v.measurement.parameter);
+                EXPECT_NEAR(v.measurement.value, c.validNs, 0.5) << c.name;
+                EXPECT_EQ(v.limit, 3450) << c.name;
+            }
+        }
+        EXPECT_EQ(found, c.broken) << c.name;
+        ASSERT_TRUE(r.worstOf(P::TVdDat)) << c.name;
+    }
+    EXPECT_EQ(limitText(P::TVdDat, limitsOf(SpeedMode::Fm)[P::TVdDat]), "≤ 900 ns");
+    EXPECT_EQ(limitText(P::TVdAck, limitsOf(SpeedMode::FmPlus)[P::TVdAck]), "≤ 450 ns");
+    EXPECT_EQ(limitText(P::TVdAck, limitsOf(SpeedMode::Hs)[P::TVdAck]), "—");
+    EXPECT_EQ(parameterName(P::TVdDat), "tVD;DAT");
+    EXPECT_EQ(parameterName(P::TVdAck), "tVD;ACK");
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST(TimingPageTest, DefaultsDrawACleanFastModeTransfer) {
     EXPECT_EQ(f.label("lab_i2c_ido_itelet"), QString::fromUtf8("Az időzítés megfelel a gyors mód (Fm) előírásainak."));
     EXPECT_EQ(f.verdictOf("tLOW"), "ok");
     EXPECT_EQ(f.verdictOf("tSU;STA"), QString::fromUtf8("nem mért"));
-    EXPECT_EQ(f.markers().size(), 10u);
+    EXPECT_EQ(f.markers().size(), 12u);
     auto* chart = f.find<i2c::ui::SignalChart>("lab_i2c_ido_chart");
     EXPECT_TRUE(chart->model().findSeries("lab_i2c_ido_scl")->sloped);
     EXPECT_FALSE(chart->points("lab_i2c_ido_sda").empty());
