@@ -1712,12 +1712,12 @@ D7…D0</translation>
         <translation>%1 = %2 &gt; %3 (at %4): %5.</translation>
     </message>
     <message>
-        <source>adat érvényessé válása (nem nyújtott SCL-nél)</source>
-        <translation>data valid time (SCL not stretched)</translation>
+        <source>adat érvényessé válása</source>
+        <translation>data valid time</translation>
     </message>
     <message>
-        <source>nyugta érvényessé válása (nem nyújtott SCL-nél)</source>
-        <translation>acknowledge valid time (SCL not stretched)</translation>
+        <source>nyugta érvényessé válása</source>
+        <translation>acknowledge valid time</translation>
     </message>
     <message>
         <source>az adatbit túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>

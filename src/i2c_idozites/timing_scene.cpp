@@ -43,7 +43,7 @@ constexpr std::array<MarkerPlace, bus::parameterCount> places = {{
     {Parameter::TF, 0.85, 0.2},
     {Parameter::FScl, 0.5, 0.55},
     {Parameter::TVdDat, 0.2, 4.9},
-    {Parameter::TVdAck, 0.75, 4.9},
+    {Parameter::TVdAck, 0.42, 0.55},
 }};
 
 std::vector<bool> transferBits() {

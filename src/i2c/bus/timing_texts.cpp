@@ -118,8 +118,8 @@ std::string parameterMeaning(Parameter p) {
         "lefutási idő (70 % → 30 %)",
         "STOP előkészítési ideje",
         "szabad busz STOP és START között",
-        "adat érvényessé válása (nem nyújtott SCL-nél)",
-        "nyugta érvényessé válása (nem nyújtott SCL-nél)",
+        "adat érvényessé válása",
+        "nyugta érvényessé válása",
     };
     return meanings[indexOf(p)];
 }

@@ -54,6 +54,8 @@ TimingVerdictView::TimingVerdictView(const QString& stem, bool withViolationList
         violations_ = new QListWidget(this);
         violations_->setObjectName(stem + "hibak");
         violations_->setWordWrap(true);
+        // Two lines at least: the table above keeps every parameter's row in view.
+        violations_->setMinimumHeight(2 * BitTable::rowHeight + 8);
         QPalette p = violations_->palette();
         p.setColor(QPalette::Base, toQColor(readOnlyFieldBackground));
         violations_->setPalette(p);
