@@ -277,7 +277,7 @@ private:
 
     void violation(const Measurement& m, double limit, Bound bound) {
         ++report_.violationCount;
-        if (report_.violations.size() < options_.maxViolations) {
+        if (report_.countOf[indexOf(m.parameter)]++ < options_.maxViolations) {
             report_.violations.push_back({m, limit, bound});
         }
     }

@@ -36,15 +36,18 @@ struct Violation {
 
 struct CheckOptions {
     bool keepMeasurements = false;      // every interval, for drawing; off for long captures
-    std::size_t maxViolations = 100000; // kept in the list; all are counted
+    // Kept in the list for each parameter; all are counted. A dense recording breaks one limit
+    // at every bit: the first thousand of each show where, and the texts stay few.
+    std::size_t maxViolations = 1000;
     Tick samplePeriod = 0;              // a sampled recording's; 0 for a drawn bus
 };
 
 struct TimingReport {
     SpeedMode mode = SpeedMode::Sm;
     std::array<std::optional<Measurement>, parameterCount> worst{};
-    std::vector<Violation> violations;
+    std::vector<Violation> violations; // in time order within a parameter
     std::size_t violationCount = 0;
+    std::array<std::size_t, parameterCount> countOf{}; // violations of each parameter
     std::vector<Measurement> measurements;
     // No edge had a width: the lines were read at two levels only, and tr and tf cannot be seen.
     bool twoLevel = true;
