@@ -364,7 +364,11 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
         RecordingPass& p = passFor(read);
         // A pulse is decided by the edge that ends it: the last tSP before `settled` waits.
         const Tick upTo = std::max(done, settled - filter->shortest());
-        p.feed(filter->pass(read, upTo, done), upTo);
+        if (filter->shortest() > 0) {
+            p.feed(filter->pass(read, upTo, done), upTo);
+        } else {
+            p.feed(read, upTo);
+        }
         done = upTo;
         // The transfer still open keeps its edges: its bits are read when it ends.
         return sinks.bits ? std::min(upTo, p.openSince().value_or(upTo)) : upTo;
@@ -372,7 +376,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     StreamedRecording out;
     out.recording = capture::readRecordingFile(path, choice, options);
     RecordingPass& p = passFor(out.recording.capture);
-    p.finish(filter->pass(out.recording.capture, INT64_MAX, done));
+    p.finish(filter->shortest() > 0 ? filter->pass(out.recording.capture, INT64_MAX, done) : out.recording.capture);
     out.bitRate = p.bitRate();
     out.modeGuessed = !mode.has_value();
     out.mode = mode ? *mode : (out.bitRate ? bus::modeForRate(*out.bitRate) : bus::SpeedMode::Sm);

@@ -28,6 +28,7 @@ void SpikeFilter::passLine(const Line& in, Line& out, bool scl, Tick upTo, Tick 
         out.initial = e.front().level;
         i = 1;
     }
+    out.edges.reserve(e.size() - i);
     for (; i < e.size() && e[i].at() < upTo; ++i) {
         const bool pulse = shortest_ > 0 && i + 1 < e.size() && e[i + 1].at() - e[i].at() < shortest_;
         if (!pulse) {

@@ -76,7 +76,7 @@ struct ReadOptions {
     ReadProgress progress;
     TimeWindow window;
     EdgeStream stream; // empty: the recording is kept whole, up to edgeLimit changes a line
-    std::size_t chunkEdges = std::size_t{1} << 18;
+    std::size_t chunkEdges = std::size_t{1} << 16;
     std::size_t edgeLimit = maxEdges; // the most changes a line keeps at once
     // Called once the channels are known, before the first change is read.
     std::function<void(const Recording&)> started;
