@@ -336,10 +336,18 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     std::unique_ptr<bus::SpikeFilter> filter;
     bus::CheckOptions check;
     Tick done = INT64_MIN;
+    // Where no name told SCL from SDA, the first part tells them apart by activity, as a whole
+    // reading does: the busier line is the clock.
+    bool named = true;
+    bool swapped = false;
+    const auto lines = [&swapped](const bus::TwoWireCapture& c) {
+        return swapped ? bus::TwoWireCapture{c.sda, c.scl, c.begin, c.end} : c;
+    };
     // The first part read chooses the input filter: its mode's, or, to be guessed, the mode of
     // its own bit rate (a recording that fits in one part is guessed whole).
     const auto passFor = [&](const bus::TwoWireCapture& c) -> RecordingPass& {
         if (!pass) {
+            swapped = !named && c.sda.edges.size() > c.scl.edges.size();
             std::optional<bus::SpeedMode> filterMode = mode;
             if (!filterMode) {
                 RecordingPass probe(c.scl.initial, c.sda.initial, {}, {});
@@ -347,7 +355,9 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
                 filterMode = probe.bitRate() ? bus::modeForRate(*probe.bitRate()) : bus::SpeedMode::Sm;
             }
             filter = std::make_unique<bus::SpikeFilter>(bus::spikeLimit(*filterMode));
-            pass = std::make_unique<RecordingPass>(c.scl.initial, c.sda.initial, checked, sinks, check);
+            const bool scl = swapped ? c.sda.initial : c.scl.initial;
+            const bool sda = swapped ? c.scl.initial : c.sda.initial;
+            pass = std::make_unique<RecordingPass>(scl, sda, checked, sinks, check);
         }
         return *pass;
     };
@@ -356,6 +366,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     options.chunkEdges = chunkEdges;
     options.started = [&](const capture::Recording& r) {
         check = recordingCheckOptions(r);
+        named = r.namedChannels;
         if (sinks.started) {
             sinks.started(r);
         }
@@ -365,7 +376,9 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
         // A pulse is decided by the edge that ends it: the last tSP before `settled` waits.
         const Tick upTo = std::max(done, settled - filter->shortest());
         if (filter->shortest() > 0) {
-            p.feed(filter->pass(read, upTo, done), upTo);
+            p.feed(filter->pass(lines(read), upTo, done), upTo);
+        } else if (swapped) {
+            p.feed(lines(read), upTo);
         } else {
             p.feed(read, upTo);
         }
@@ -376,6 +389,9 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     StreamedRecording out;
     out.recording = capture::readRecordingFile(path, choice, options);
     RecordingPass& p = passFor(out.recording.capture);
+    if (swapped) {
+        capture::swapLines(out.recording);
+    }
     p.finish(filter->shortest() > 0 ? filter->pass(out.recording.capture, INT64_MAX, done) : out.recording.capture);
     out.bitRate = p.bitRate();
     out.modeGuessed = !mode.has_value();

@@ -43,11 +43,13 @@ public:
         }
         bit(!ack, highNs);
     }
-    std::string vcd() const {
-        return "$timescale 1 ns $end\n$scope module bus $end\n$var wire 1 ! SCL $end\n$var wire 1 "
-               "\" SDA $end\n"
-               "$upscope $end\n$enddefinitions $end\n#0\n1!\n1\"\n" +
-               changes_.str() + "#" + std::to_string(t_ + 1000) + "\n";
+    // SCL is wire "!", SDA wire "\""; `sdaFirst` declares SDA first.
+    std::string vcd(const std::string& scl = "SCL", const std::string& sda = "SDA", bool sdaFirst = false) const {
+        const std::string sclVar = "$var wire 1 ! " + scl + " $end\n";
+        const std::string sdaVar = "$var wire 1 \" " + sda + " $end\n";
+        return "$timescale 1 ns $end\n$scope module bus $end\n" + (sdaFirst ? sdaVar + sclVar : sclVar + sdaVar) +
+               "$upscope $end\n$enddefinitions $end\n#0\n1!\n1\"\n" + changes_.str() + "#" +
+               std::to_string(t_ + 1000) + "\n";
     }
 
 private:
@@ -74,7 +76,11 @@ private:
 
 // Writes, repeated starts with reads, 10-bit addresses, a refused address, a clock slower than
 // the rest (tHIGH varies, so the checks find violations), and a transfer left open at the end.
-std::string manyTransfers(int count) {
+BusWriter manyTransfersWriter(int count);
+
+std::string manyTransfers(int count) { return manyTransfersWriter(count).vcd(); }
+
+BusWriter manyTransfersWriter(int count) {
     BusWriter w;
     for (int i = 0; i < count; ++i) {
         w.start();
@@ -98,7 +104,7 @@ std::string manyTransfers(int count) {
     w.start();
     w.byte(0xA0, true);
     w.bit(true);
-    return w.vcd();
+    return w;
 }
 
 class TempFile {
@@ -245,6 +251,27 @@ TEST(RecordingPass, ARecordingTooLongForTheWindowSaysWhereItStoppedAndOpensInPar
         EXPECT_EQ(r.capture.begin, c.from == INT64_MIN ? 0 : c.from);
         EXPECT_EQ(r.capture.end, c.to);
     }
+}
+
+// Channels named by their analyser (D0, D1) rather than SCL and SDA: the busier one is the
+// clock, in the window and in a stream alike.
+TEST(RecordingPass, UnnamedChannelsAreToldApartByActivity) {
+    const BusWriter w = manyTransfersWriter(12);
+    const TempFile named(w.vcd());
+    const TempFile unnamed(w.vcd("D1", "D0", true));
+    const CaptureAnalysis reference = analyse(capture::readRecordingFile(named.path(), {}), std::nullopt);
+    const CaptureAnalysis whole = analyse(capture::readRecordingFile(unnamed.path(), {}), std::nullopt);
+    EXPECT_EQ(whole.recording.sclName, "D1");
+    EXPECT_EQ(whole.recording.sdaName, "D0");
+    EXPECT_EQ(whole.events, reference.events);
+    for (const std::size_t chunk : {std::size_t{16}, std::size_t{1} << 16}) {
+        const Streamed s = streamed(unnamed.path(), std::nullopt, chunk);
+        EXPECT_EQ(s.done.recording.sclName, "D1") << chunk;
+        EXPECT_EQ(s.events, reference.events) << chunk;
+    }
+    // Asked for by name, the channels are what was asked.
+    const CaptureAnalysis asked = analyse(capture::readRecordingFile(unnamed.path(), {"D0", "D1"}), std::nullopt);
+    EXPECT_EQ(asked.recording.sclName, "D0");
 }
 
 } // namespace

@@ -244,6 +244,7 @@ private:
         }
         r_.channels = names;
         pair_ = chooseChannels(names, choice_, name_);
+        r_.namedChannels = pair_.named;
         r_.sclName = names[pair_.scl];
         r_.sdaName = names[pair_.sda];
         columns_ = names.size() + offset;

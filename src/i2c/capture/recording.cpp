@@ -26,8 +26,9 @@ std::string lower(std::string s) {
 }
 
 std::size_t choose(const std::vector<std::string>& names, const std::string& wanted, const char* fallbackName,
-                   std::size_t fallbackIndex, const std::string& file) {
+                   std::size_t fallbackIndex, const std::string& file, bool& byName) {
     const std::string name = wanted.empty() ? fallbackName : wanted;
+    byName = true;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == name) {
             return i;
@@ -38,6 +39,7 @@ std::size_t choose(const std::vector<std::string>& names, const std::string& wan
             return i;
         }
     }
+    byName = false;
     if (!wanted.empty()) {
         std::string all;
         for (const std::string& n : names) {
@@ -73,6 +75,11 @@ std::optional<bus::Tick> SampleClock::at(std::uint64_t sample) const {
     return static_cast<bus::Tick>(std::llround(t));
 }
 
+void swapLines(Recording& r) {
+    std::swap(r.capture.scl, r.capture.sda);
+    std::swap(r.sclName, r.sdaName);
+}
+
 const char* formatKey(RecordingFormat format) {
     switch (format) {
     case RecordingFormat::Vcd:
@@ -87,7 +94,10 @@ const char* formatKey(RecordingFormat format) {
 
 ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelChoice& choice,
                            const std::string& file) {
-    const ChannelPair p{choose(names, choice.scl, "SCL", 0, file), choose(names, choice.sda, "SDA", 1, file)};
+    bool sclNamed = false;
+    bool sdaNamed = false;
+    ChannelPair p{choose(names, choice.scl, "SCL", 0, file, sclNamed), choose(names, choice.sda, "SDA", 1, file, sdaNamed)};
+    p.named = sclNamed || sdaNamed;
     if (p.scl == p.sda) {
         throw CaptureError(file + ": az SCL és az SDA ugyanaz a jel (\"" + names[p.scl] + "\")");
     }
@@ -254,6 +264,15 @@ std::string wholeOf(const std::string& start, std::istream& in, const std::strin
     return all;
 }
 
+// Where no channel is named SCL or SDA (or as asked), the first two were read: the one with
+// more changes is the clock (SCL changes twice a bit, SDA at most that often).
+Recording byActivity(Recording r, const ReadOptions& options) {
+    if (!r.namedChannels && !options.stream && r.capture.sda.edges.size() > r.capture.scl.edges.size()) {
+        swapLines(r);
+    }
+    return r;
+}
+
 bool binaryText(const std::string& start) {
     return std::any_of(start.begin(), start.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
@@ -287,10 +306,10 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
     if (start.rfind("PK\x03\x04", 0) == 0) {
         if (regular) {
             file.close();
-            return readSrFile(path, choice, options);
+            return byActivity(readSrFile(path, choice, options), options);
         }
         const std::string all = wholeOf(start, in, name);
-        return readSr(all.data(), all.size(), name, choice, options);
+        return byActivity(readSr(all.data(), all.size(), name, choice, options), options);
     }
     if (start.rfind("\xFF\xFE", 0) == 0 || start.rfind("\xFE\xFF", 0) == 0) {
         throw CaptureError(name + ": UTF-16 kódolású szöveg; a VCD és a CSV ASCII vagy UTF-8 kódolású legyen");
@@ -313,7 +332,8 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
     const bool vcd = firstWord != std::string::npos && start[firstWord] == '$';
     PrefixedBuffer buffer(std::move(start), in);
     std::istream rest(&buffer);
-    return vcd ? readVcd(rest, name, choice, options, size) : readCsv(rest, name, choice, options, size);
+    return byActivity(vcd ? readVcd(rest, name, choice, options, size) : readCsv(rest, name, choice, options, size),
+                      options);
 }
 
 } // namespace i2c::capture

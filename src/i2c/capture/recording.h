@@ -43,6 +43,7 @@ struct Recording {
     RecordingFormat format = RecordingFormat::Vcd;
     std::vector<std::string> channels; // every one-bit channel, in the file's order
     std::string sclName, sdaName;
+    bool namedChannels = true;         // false: no name told SCL from SDA (see readRecordingFile)
     double samplePeriodUs = 0;         // the sample period or timescale; 0 where there is none
 };
 
@@ -112,6 +113,7 @@ const char* formatKey(RecordingFormat format);
 struct ChannelPair {
     std::size_t scl = 0;
     std::size_t sda = 1;
+    bool named = false; // a channel was found by its name (asked for, or SCL or SDA)
 };
 ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelChoice& choice,
                            const std::string& file);
@@ -193,8 +195,13 @@ private:
     std::size_t read_ = 0;
 };
 
+// Exchanges the recording's SCL and SDA, lines and names.
+void swapLines(Recording& r);
+
 // Reads a VCD, a sigrok session (.sr) or a CSV export, told apart by their contents. When
-// streamed, the recording returned holds the edges not yet handed on.
+// streamed, the recording returned holds the edges not yet handed on. Where no channel name
+// tells SCL from SDA, the first two channels are read and the busier one is taken as SCL (a
+// streamed reading leaves that to its caller).
 Recording readRecordingFile(const std::string& path, const ChannelChoice& choice,
                             const ReadOptions& options = {});
 

@@ -254,6 +254,7 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     r.format = RecordingFormat::Sr;
     const ChannelPair pair = chooseChannels(m.probes, choice, path);
     r.channels = m.probes;
+    r.namedChannels = pair.named;
     r.sclName = m.probes[pair.scl];
     r.sdaName = m.probes[pair.sda];
     const SampleClock clock(m.samplerate, path);

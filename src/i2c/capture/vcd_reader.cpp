@@ -216,6 +216,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     const Variable* scl = &wires[pair.scl];
     const Variable* sda = &wires[pair.sda];
     r.channels = std::move(names);
+    r.namedChannels = pair.named;
     r.sclName = scl->reference;
     r.sdaName = sda->reference;
     r.samplePeriodUs = static_cast<double>(scale.numerator) / static_cast<double>(scale.denominator) / 1e6;
