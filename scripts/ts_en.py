@@ -388,6 +388,7 @@ COMPOSED = {
  "Kezdete:": "From:",
  "Vége:": "To:",
  "időablak: %1 – %2 µs": "time window: %1 – %2 µs",
+ "Az SCL és az SDA felcserélése": "Swap SCL and SDA",
  "%1 tüske (tSP-nél rövidebb impulzus) kiszűrve": "%1 spikes (pulses shorter than tSP) filtered out",
  "Nem hozható létre átmeneti fájl: %1": "No temporary file can be made: %1",
  "a(z) \"%1\" bejegyzés nem olvasható": "the entry \"%1\" cannot be read",

@@ -2036,6 +2036,10 @@ D7…D0</translation>
         <translation>time window: %1 – %2 µs</translation>
     </message>
     <message>
+        <source>Az SCL és az SDA felcserélése</source>
+        <translation>Swap SCL and SDA</translation>
+    </message>
+    <message>
         <source>%1 tüske (tSP-nél rövidebb impulzus) kiszűrve</source>
         <translation>%1 spikes (pulses shorter than tSP) filtered out</translation>
     </message>

@@ -422,7 +422,10 @@ void TForm1::dropEvent(QDropEvent* event) {
 void TForm1::showBuiltChildren(std::initializer_list<QWidget*> tabs) {
     for (QWidget* tab : tabs) {
         for (QWidget* child : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            child->show();
+            // What a page hid on purpose (a progress bar before any reading) stays hidden.
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+                child->show();
+            }
         }
     }
 }

@@ -304,13 +304,22 @@ const bus::TwoWireCapture& decodedCapture(const CaptureAnalysis& a) {
     return a.filtered ? *a.filtered : a.recording.capture;
 }
 
-CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours) {
+CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours,
+                        const std::function<bool()>& keepGoing) {
+    const auto stage = [&keepGoing] {
+        if (keepGoing && !keepGoing()) {
+            throw capture::CaptureCancelled();
+        }
+    };
     CaptureAnalysis a;
     a.recording = std::move(recording);
+    stage();
     decodeInto(a, a.recording.capture);
     a.modeGuessed = !mode.has_value();
     a.mode = mode ? *mode : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
+    stage();
     filterSpikes(a);
+    stage();
     checkAndColour(a, colours);
     return a;
 }

@@ -55,7 +55,10 @@ void checkAgain(CaptureAnalysis& a, std::optional<bus::SpeedMode> mode);
 
 // `mode` empty: guessed from the bit rate (the slowest mode that admits it). `colours`: also
 // the element spans, which only a picture needs.
-CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours = false);
+// `keepGoing`, where given, is asked between the stages; false stops the analysis
+// (capture::CaptureCancelled).
+CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours = false,
+                        const std::function<bool()>& keepGoing = {});
 
 // How a recording is checked: its sample period bounds what one sample can show.
 bus::CheckOptions recordingCheckOptions(const capture::Recording& recording);

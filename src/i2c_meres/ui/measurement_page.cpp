@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QToolButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -60,6 +61,9 @@ struct MeasurementPage::Load {
     std::atomic<bool> cancelled{false};
     std::optional<CaptureAnalysis> result;
     std::string error;
+    // Checked again against another mode rather than read: the page's analysis, handed over.
+    std::optional<CaptureAnalysis> again;
+    std::optional<std::size_t> spikesBefore; // set for a check again: the spikes it had
 };
 
 MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidget* timingTab,
@@ -91,14 +95,38 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     // Two lines above the chart (a time window makes the line longer), read from the top.
     file_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     file_->setFixedHeight(chartPlace.top() - file_->y() - 2);
+    // Which channel is SCL and which SDA: filled from the recording, on the right of the status.
+    const int choicesLeft = chartPlace.right() - 286;
     progress_ = new QProgressBar(tab);
     progress_->setObjectName(stem + "folyamat");
     progress_->setRange(0, 1000);
-    progress_->setGeometry(chartPlace.left(), 22, 600, 18);
+    progress_->setGeometry(chartPlace.left(), 22, choicesLeft - chartPlace.left() - 146, 18);
     progress_->hide();
+    file_->setFixedWidth(choicesLeft - chartPlace.left() - 8);
+    const auto choice = [&](const char* caption, const char* name, int x) {
+        auto* label = new QLabel(QString::fromUtf8(caption), tab);
+        label->setGeometry(x, 4, 30, 22);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* box = new QComboBox(tab);
+        box->setObjectName(stem + name);
+        box->setGeometry(x + 34, 4, 96, 22);
+        box->setEnabled(false);
+        return box;
+    };
+    sclChoice_ = choice("SCL:", "scl", choicesLeft);
+    sdaChoice_ = choice("SDA:", "sda", choicesLeft + 130);
+    swap_ = new QToolButton(tab);
+    swap_->setObjectName(stem + "csere");
+    swap_->setText(QString::fromUtf8("⇄"));
+    swap_->setToolTip(tr("Az SCL és az SDA felcserélése"));
+    swap_->setGeometry(choicesLeft + 264, 4, 24, 22);
+    swap_->setEnabled(false);
+    connect(sclChoice_, &QComboBox::activated, this, [this] { chooseChannels(0); });
+    connect(sdaChoice_, &QComboBox::activated, this, [this] { chooseChannels(1); });
+    connect(swap_, &QToolButton::clicked, this, [this] { chooseChannels(2); });
     cancel_ = new QPushButton(tr("Megszakítás"), tab);
     cancel_->setObjectName(stem + "megszakit");
-    cancel_->setGeometry(chartPlace.left() + 610, 19, 129, 24);
+    cancel_->setGeometry(choicesLeft - 138, 19, 129, 24);
     cancel_->hide();
     connect(cancel_, &QPushButton::clicked, this, &MeasurementPage::cancel);
 
@@ -202,6 +230,10 @@ void MeasurementPage::open(const QString& path, const capture::TimeWindow& windo
     load->path = path.toStdString();
     load->window = window;
     load->edgeLimit = edgeLimit_;
+    if (path != path_) {
+        channels_ = {};
+    }
+    load->channels = channels_;
     const int chosen = mode_->currentIndex();
     if (chosen > 0) {
         load->mode = bus::allSpeedModes[static_cast<std::size_t>(chosen - 1)];
@@ -211,15 +243,26 @@ void MeasurementPage::open(const QString& path, const capture::TimeWindow& windo
     progress_->show();
     cancel_->show();
     file_->setText(tr("Beolvasás: %1").arg(QFileInfo(path).fileName()));
+    startWorker(load);
+}
+
+void MeasurementPage::startWorker(const std::shared_ptr<Load>& load) {
     worker_ = QThread::create([load] {
+        const auto keepGoing = [&load] { return !load->cancelled.load(); };
         try {
+            if (load->again) {
+                checkAgain(*load->again, load->mode);
+                load->result = std::move(load->again);
+                return;
+            }
             capture::ReadOptions options([&](double f) {
                 load->fraction = f;
-                return !load->cancelled.load();
+                return keepGoing();
             });
             options.window = load->window;
             options.edgeLimit = load->edgeLimit;
-            load->result = analyse(capture::readRecordingFile(load->path, load->channels, options), load->mode, true);
+            load->result =
+                analyse(capture::readRecordingFile(load->path, load->channels, options), load->mode, true, keepGoing);
         } catch (const capture::CaptureCancelled&) {
         } catch (const capture::TooManyEdges& e) {
             load->tooLongAt = e.reached;
@@ -233,7 +276,11 @@ void MeasurementPage::open(const QString& path, const capture::TimeWindow& windo
         }
     });
     worker_->setParent(this);
-    connect(worker_, &QThread::finished, this, [this, load] { loadEnded(load); });
+    QThread* thread = worker_;
+    connect(worker_, &QThread::finished, this, [this, load, thread] { loadEnded(load, thread); });
+    sclChoice_->setEnabled(false);
+    sdaChoice_->setEnabled(false);
+    swap_->setEnabled(false);
     progressTimer_->start();
     worker_->start();
 }
@@ -244,26 +291,35 @@ void MeasurementPage::cancel() {
     }
 }
 
-void MeasurementPage::loadEnded(const std::shared_ptr<Load>& load) {
-    QThread* done = worker_;
+void MeasurementPage::loadEnded(const std::shared_ptr<Load>& load, QThread* thread) {
+    // Every worker's thread ends here, also one given up for a newer reading.
+    thread->deleteLater();
     if (load != load_) {
-        return; // a reading given up for a newer one
+        return;
     }
     worker_ = nullptr;
-    done->deleteLater();
     progressTimer_->stop();
     progress_->hide();
+    progress_->setRange(0, 1000);
     cancel_->hide();
     if (load->tooLongAt) {
         offerWindow(q(load->path), load->window, *load->tooLongAt);
     } else if (!load->error.empty()) {
         messages_.error(q(load->error));
     }
-    if (load->result) {
+    if (load->result && load->spikesBefore && *load->spikesBefore == load->result->spikeCount &&
+        !load->result->filtered) {
+        // Checked again with the same transfers: the chart keeps its view, the timing is new.
+        analysis_ = std::move(load->result);
+        showTiming();
+        chart_->setMarkers(violationMarkers(-1));
+        fillChannelChoices();
+    } else if (load->result) {
         analysis_ = std::move(load->result);
         path_ = QString::fromStdString(load->path);
         window_ = load->window;
         showAnalysis();
+        fillChannelChoices();
     } else if (analysis_) {
         file_->setText(tr("A beolvasás megszakadt; a korábbi mérés látható."));
     } else {
@@ -271,6 +327,42 @@ void MeasurementPage::loadEnded(const std::shared_ptr<Load>& load) {
     }
     load_.reset();
     emit finished();
+}
+
+void MeasurementPage::fillChannelChoices() {
+    const capture::Recording& r = analysis_->recording;
+    for (QComboBox* box : {sclChoice_, sdaChoice_}) {
+        box->clear();
+        for (const std::string& name : r.channels) {
+            // The file's own names, never translated.
+            box->addItem(q(name));
+        }
+    }
+    sclChoice_->setCurrentText(q(r.sclName));
+    sdaChoice_->setCurrentText(q(r.sdaName));
+    for (QWidget* w : std::initializer_list<QWidget*>{sclChoice_, sdaChoice_, swap_}) {
+        w->setEnabled(r.channels.size() >= 2);
+    }
+}
+
+void MeasurementPage::chooseChannels(int changed) {
+    if (!analysis_ || worker_ != nullptr) {
+        return;
+    }
+    const capture::Recording& r = analysis_->recording;
+    QString scl = sclChoice_->currentText();
+    QString sda = sdaChoice_->currentText();
+    // The swap button, or one line set to the other's channel: they change places.
+    if (changed == 2 || scl == sda) {
+        scl = changed == 1 ? q(r.sdaName) : (changed == 2 ? q(r.sdaName) : scl);
+        sda = changed == 0 ? q(r.sclName) : (changed == 2 ? q(r.sclName) : sda);
+    }
+    if (scl.toStdString() == r.sclName && sda.toStdString() == r.sdaName) {
+        fillChannelChoices();
+        return;
+    }
+    channels_ = {scl.toStdString(), sda.toStdString()};
+    open(path_, window_);
 }
 
 void MeasurementPage::offerWindow(const QString& path, const capture::TimeWindow& tried, bus::Tick reached) {
@@ -425,16 +517,25 @@ void MeasurementPage::lab_i2c_meres_modChange() {
     if (!analysis_) {
         return;
     }
-    const int chosen = mode_->currentIndex();
-    const std::size_t spikesBefore = analysis_->spikeCount;
-    checkAgain(*analysis_, chosen > 0 ? std::optional<bus::SpeedMode>(bus::allSpeedModes[static_cast<std::size_t>(chosen - 1)])
-                                      : std::nullopt);
-    if (analysis_->spikeCount != spikesBefore || analysis_->filtered) {
-        // Another input filter: the transfers may read otherwise.
-        showAnalysis();
+    if (worker_ != nullptr) {
         return;
     }
-    showTiming();
+    // Checked again in the worker, as a reading is (another mode may filter other spikes, and
+    // so decode again): the analysis is handed over and comes back.
+    const int chosen = mode_->currentIndex();
+    auto load = std::make_shared<Load>();
+    load->path = path_.toStdString();
+    if (chosen > 0) {
+        load->mode = bus::allSpeedModes[static_cast<std::size_t>(chosen - 1)];
+    }
+    load->window = window_;
+    load->spikesBefore = analysis_->spikeCount;
+    load->again = std::move(analysis_);
+    analysis_.reset();
+    load_ = load;
+    progress_->setRange(0, 0);
+    progress_->show();
+    startWorker(load);
     chart_->setMarkers(violationMarkers(-1));
 }
 

@@ -20,6 +20,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QThread;
+class QToolButton;
 class QTimer;
 class QWidget;
 
@@ -69,7 +70,12 @@ private:
     void buildChartTab(QWidget* tab, ui::ChartActions& actions);
     void buildBreakdown(QWidget* tab);
     void buildTiming(QWidget* tab);
-    void loadEnded(const std::shared_ptr<Load>& load);
+    void loadEnded(const std::shared_ptr<Load>& load, QThread* thread);
+    // Starts the worker on a load: reading and analysing, or checking a recording again.
+    void startWorker(const std::shared_ptr<Load>& load);
+    // The channels the user chose (or swapped): the recording is read again with them.
+    void chooseChannels(int changed);
+    void fillChannelChoices();
     // The recording does not fit whole: a dialog proposes the part before `reached`.
     void offerWindow(const QString& path, const capture::TimeWindow& tried, bus::Tick reached);
     void showAnalysis();
@@ -86,6 +92,9 @@ private:
     QLabel* file_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QComboBox* sclChoice_ = nullptr;
+    QComboBox* sdaChoice_ = nullptr;
+    QToolButton* swap_ = nullptr;
     ui::SignalChart* chart_ = nullptr;
     QListWidget* list_ = nullptr;
     ui::BitTable* table_ = nullptr;
@@ -95,6 +104,7 @@ private:
     bool redrawing_ = false;
     QString path_;
     capture::TimeWindow window_; // the part of path_ shown
+    capture::ChannelChoice channels_; // chosen for path_; empty: by name or activity
     std::size_t edgeLimit_ = capture::maxEdges;
 };
 

@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
 #include <QTest>
 #include <QUrl>
 
@@ -136,7 +138,13 @@ TEST(MeasurementPageTest, AChosenModeChecksAgainAndViolationsAreMarked) {
     EXPECT_EQ(violations->item(0)->text(), QString::fromUtf8("Nincs időzítési hiba."));
     auto* mode = p.find<QComboBox>("lab_i2c_meres_mod");
     mode->setCurrentIndex(1); // Standard-mode: far too fast for it
+    // Checked again in the worker, its progress shown, the page answering meanwhile.
+    QSignalSpy again(&p.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
     emit mode->activated(1);
+    EXPECT_TRUE(p.form->measurementPage().loading());
+    EXPECT_FALSE(p.find<QProgressBar>("lab_i2c_meres_folyamat")->isHidden());
+    ASSERT_TRUE(again.wait(30000));
+    EXPECT_TRUE(p.find<QProgressBar>("lab_i2c_meres_folyamat")->isHidden());
     EXPECT_TRUE(verdict->text().contains("(Sm)"));
     ASSERT_GT(violations->count(), 1);
     auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_meres_chart");
@@ -255,6 +263,60 @@ TEST(MeasurementPageTest, ARecordingBeyondTheLimitOpensAsATimeWindow) {
     QApplication::processEvents();
     EXPECT_FALSE(p.form->measurementPage().loading());
     EXPECT_LE(p.form->measurementPage().analysis()->recording.capture.scl.edges.size(), 20u);
+}
+
+} // namespace
+
+namespace {
+
+// SCL and SDA are chosen from the file's own channels, swapped with one button, and the
+// recording is decoded again with them.
+TEST(MeasurementPageTest, ChannelsAreChosenAndSwapped) {
+    MeasurementPage p;
+    p.open(data + "arbitration.vcd");
+    auto* scl = p.find<QComboBox>("lab_i2c_meres_scl");
+    auto* sda = p.find<QComboBox>("lab_i2c_meres_sda");
+    auto* swap = p.find<QToolButton>("lab_i2c_meres_csere");
+    ASSERT_NE(swap, nullptr);
+    ASSERT_EQ(scl->count(), 10);
+    EXPECT_EQ(scl->currentText(), "SCL");
+    EXPECT_EQ(sda->currentText(), "SDA");
+    EXPECT_TRUE(swap->isEnabled());
+
+    QSignalSpy done(&p.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+    QTest::mouseClick(swap, Qt::LeftButton);
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_EQ(scl->currentText(), "SDA");
+    EXPECT_EQ(sda->currentText(), "SCL");
+    EXPECT_TRUE(p.fileLine().contains("SCL = SDA, SDA = SCL")) << p.fileLine().toStdString();
+
+    // Master 1's own lines, chosen one after the other.
+    scl->setCurrentIndex(scl->findText("M1_SCL"));
+    emit scl->activated(scl->currentIndex());
+    ASSERT_TRUE(done.wait(30000));
+    sda->setCurrentIndex(sda->findText("M1_SDA"));
+    emit sda->activated(sda->currentIndex());
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_TRUE(p.fileLine().contains("SCL = M1_SCL, SDA = M1_SDA")) << p.fileLine().toStdString();
+    ASSERT_GE(p.list()->count(), 1);
+
+    // Another file is read by its names again.
+    p.open(data + "arbitration.csv");
+    EXPECT_EQ(scl->currentText(), "SCL");
+}
+
+// A reading replaced by a newer one ends, and every worker's thread is freed.
+TEST(MeasurementPageTest, AReplacedReadingFreesItsThread) {
+    MeasurementPage p;
+    QSignalSpy done(&p.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+    p.form->openRecording(data + "arbitration.sr");
+    p.form->openRecording(data + "arbitration.vcd");
+    ASSERT_TRUE(done.wait(30000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.form->measurementPage().findChildren<QThread*>().isEmpty());
+    EXPECT_TRUE(p.fileLine().contains("arbitration.vcd"));
 }
 
 } // namespace
