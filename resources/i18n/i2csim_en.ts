@@ -1968,16 +1968,16 @@ D7…D0</translation>
         <translation>this is a folder, not a recording</translation>
     </message>
     <message>
-        <source>UTF-16 kódolású szöveg; a VCD és a CSV ASCII vagy UTF-8 kódolású legyen</source>
-        <translation>UTF-16 text; a VCD or a CSV must be ASCII or UTF-8</translation>
+        <source>UTF-16 kódolású szöveg (a VCD és a CSV ASCII vagy UTF-8 kódolású legyen)</source>
+        <translation>UTF-16 text (a VCD or a CSV must be ASCII or UTF-8)</translation>
     </message>
     <message>
-        <source>nem felvétel (bináris adat; sem VCD, sem sigrok munkamenet, sem CSV)</source>
+        <source>nem felvétel (bináris adat: sem VCD, sem sigrok munkamenet, sem CSV)</source>
         <translation>not a recording (binary data: neither a VCD, nor a sigrok session, nor a CSV)</translation>
     </message>
     <message>
-        <source>egy csőből olvasott sigrok munkamenet legfeljebb 1 GiB lehet; mentse fájlba, és azt nyissa meg</source>
-        <translation>a sigrok session read from a pipe may be 1 GiB at most; save it to a file and open that</translation>
+        <source>egy csőből olvasott sigrok munkamenet legfeljebb 1 GiB lehet (mentse fájlba, és azt nyissa meg)</source>
+        <translation>a sigrok session read from a pipe may be 1 GiB at most (save it to a file and open that)</translation>
     </message>
     <message>
         <source>(szabványos bemenet)</source>
@@ -2004,8 +2004,8 @@ D7…D0</translation>
         <translation>header too large (at most %1 MiB before $enddefinitions)</translation>
     </message>
     <message>
-        <source>a sor pontosvesszővel tagolt; a program vesszővel tagolt CSV-t olvas (a táblázatkezelőben vesszőt válasszon elválasztónak)</source>
-        <translation>the line is separated by semicolons; the program reads comma-separated CSV (choose the comma as separator in the spreadsheet)</translation>
+        <source>a sor pontosvesszővel tagolt, a program vesszővel tagolt CSV-t olvas (a táblázatkezelőben vesszőt válasszon elválasztónak)</source>
+        <translation>the line is separated by semicolons, the program reads comma-separated CSV (choose the comma as separator in the spreadsheet)</translation>
     </message>
     <message>
         <source>egy sincs</source>
@@ -2020,8 +2020,8 @@ D7…D0</translation>
         <translation>Open a time window</translation>
     </message>
     <message>
-        <source>A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját idejében mikroszekundumban; a teljes felvételt a parancssor dolgozza fel (i2csim-export decode FÁJL).</source>
-        <translation>%1 is too long to open whole: a line holds at most %2 million changes, and they were used up at %3 µs. A time window of it can be opened, in microseconds of the recording's own time; the command line reads the whole recording (i2csim-export decode FILE).</translation>
+        <source>A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját idejében mikroszekundumban. A teljes felvételt a parancssor dolgozza fel (i2csim-export decode FÁJL).</source>
+        <translation>%1 is too long to open whole: a line holds at most %2 million changes, and they were used up at %3 µs. A time window of it can be opened, in microseconds of the recording's own time. The command line reads the whole recording (i2csim-export decode FILE).</translation>
     </message>
     <message>
         <source>Kezdete:</source>

@@ -228,7 +228,7 @@ public:
         }
         const std::vector<std::string_view> first = fields(line);
         if (first.size() == 1 && line.find(';') != std::string::npos) {
-            lines_.fail("a sor pontosvesszővel tagolt; a program vesszővel tagolt CSV-t olvas (a táblázatkezelőben "
+            lines_.fail("a sor pontosvesszővel tagolt, a program vesszővel tagolt CSV-t olvas (a táblázatkezelőben "
                         "vesszőt válasszon elválasztónak)");
         }
         if (lower(trim(first.front())).rfind("time", 0) == 0) {

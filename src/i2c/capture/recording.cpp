@@ -257,8 +257,8 @@ std::string wholeOf(const std::string& start, std::istream& in, const std::strin
     while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
         all.append(block.data(), static_cast<std::size_t>(in.gcount()));
         if (all.size() > maxPipedSession) {
-            throw CaptureError(name + ": egy csőből olvasott sigrok munkamenet legfeljebb 1 GiB lehet; "
-                                      "mentse fájlba, és azt nyissa meg");
+            throw CaptureError(name + ": egy csőből olvasott sigrok munkamenet legfeljebb 1 GiB lehet (mentse fájlba, és azt "
+                                      "nyissa meg)");
         }
     }
     return all;
@@ -312,7 +312,7 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
         return byActivity(readSr(all.data(), all.size(), name, choice, options), options);
     }
     if (start.rfind("\xFF\xFE", 0) == 0 || start.rfind("\xFE\xFF", 0) == 0) {
-        throw CaptureError(name + ": UTF-16 kódolású szöveg; a VCD és a CSV ASCII vagy UTF-8 kódolású legyen");
+        throw CaptureError(name + ": UTF-16 kódolású szöveg (a VCD és a CSV ASCII vagy UTF-8 kódolású legyen)");
     }
     // A byte-order mark before UTF-8 text is passed over.
     const std::size_t bom = start.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
@@ -321,7 +321,7 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
         throw CaptureError(name + ": a fájl üres");
     }
     if (binaryText(start)) {
-        throw CaptureError(name + ": nem felvétel (bináris adat; sem VCD, sem sigrok munkamenet, sem CSV)");
+        throw CaptureError(name + ": nem felvétel (bináris adat: sem VCD, sem sigrok munkamenet, sem CSV)");
     }
     std::size_t size = 0;
     if (regular) {

@@ -106,7 +106,7 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "túl hosszú jelnév vagy azonosító (legfeljebb %1 karakter)"),
     QT_TRANSLATE_NOOP("i2csim", "túl nagy fejléc (legfeljebb %1 MiB a $enddefinitions előtt)"),
     QT_TRANSLATE_NOOP("i2csim", "csak %1 van"),
-    QT_TRANSLATE_NOOP("i2csim", "A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját idejében mikroszekundumban; a teljes felvételt a parancssor dolgozza fel (i2csim-export decode FÁJL)."),
+    QT_TRANSLATE_NOOP("i2csim", "A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját idejében mikroszekundumban. A teljes felvételt a parancssor dolgozza fel (i2csim-export decode FÁJL)."),
     QT_TRANSLATE_NOOP("i2csim", "időablak: %1 – %2 µs"),
     QT_TRANSLATE_NOOP("i2csim", "%1 tüske (tSP-nél rövidebb impulzus) kiszűrve"),
     QT_TRANSLATE_NOOP("i2csim", "Nem hozható létre átmeneti fájl: %1"),

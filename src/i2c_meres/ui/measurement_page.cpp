@@ -375,7 +375,7 @@ void MeasurementPage::offerWindow(const QString& path, const capture::TimeWindow
     const QString question = ui::translatedText(
         tr("A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió "
            "jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját "
-           "idejében mikroszekundumban; a teljes felvételt a parancssor dolgozza fel "
+           "idejében mikroszekundumban. A teljes felvételt a parancssor dolgozza fel "
            "(i2csim-export decode FÁJL).")
             .arg(QFileInfo(path).fileName())
             .arg(capture::maxEdges / 1'000'000)
