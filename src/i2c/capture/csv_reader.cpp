@@ -345,7 +345,7 @@ private:
         const auto tickOf = [&](std::uint64_t n) {
             const std::optional<bus::Tick> at = clock.at(n);
             if (!at) {
-                lines_.fail("a felvétel túl hosszú ehhez a mintavételi frekvenciához (az idők túllépnék a 106 napot)");
+                lines_.fail(tooLongForSampleRate);
             }
             return *at;
         };

@@ -174,7 +174,7 @@ void EdgeFlow::begin() {
 void EdgeFlow::finish(bus::Tick begin, bus::Tick end) {
     start();
     const TimeWindow& w = options_.window;
-    capture_.begin = std::max(begin, w.from == INT64_MIN ? begin : w.from);
+    capture_.begin = std::max(begin, w.from);
     capture_.end = cut_ ? w.to : std::max(end, bus::lastChange(capture_));
     capture_.end = std::max(capture_.end, capture_.begin);
 }

@@ -91,6 +91,10 @@ public:
     bus::Tick reached;
 };
 
+// Why a sampled recording is refused when its times run past what a tick holds.
+inline constexpr const char* tooLongForSampleRate =
+    "a felvétel túl hosszú ehhez a mintavételi frekvenciához (az idők túllépnék a 106 napot)";
+
 // The times of a sampled recording: sample n at n / samplerate, in picoseconds.
 class SampleClock {
 public:

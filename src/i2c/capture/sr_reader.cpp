@@ -270,7 +270,7 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     auto tickOf = [&](std::uint64_t n) {
         const std::optional<bus::Tick> at = clock.at(n);
         if (!at) {
-            session.fail("a felvétel túl hosszú ehhez a mintavételi frekvenciához (az idők túllépnék a 106 napot)");
+            session.fail(tooLongForSampleRate);
         }
         return *at;
     };

@@ -230,6 +230,15 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     bus::Tick now = 0;
     bus::Tick first = 0;
     bool timed = false;
+    // A change of a wire: the chosen lines take it, the others are passed over.
+    const auto change = [&](std::string_view id, bool level) {
+        if (sameId(id, scl->id)) {
+            sclChanges.set(level, now, now == first);
+        }
+        if (sameId(id, sda->id)) {
+            sdaChanges.set(level, now, now == first);
+        }
+    };
     while (t.next(word)) {
         const char lead = word[0];
         if (lead == '#') {
@@ -262,13 +271,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             if (id.empty()) {
                 t.fail("hiányzó azonosító az értékváltozásban");
             }
-            const bool level = lead != '0';
-            if (sameId(id, scl->id)) {
-                sclChanges.set(level, now, now == first);
-            }
-            if (sameId(id, sda->id)) {
-                sdaChanges.set(level, now, now == first);
-            }
+            change(id, lead != '0');
         } else if (lead == 'b' || lead == 'B' || lead == 'r' || lead == 'R') {
             // A one-bit wire may be written in vector form ("b1 !"): its last digit is its level.
             const bool vector = lead == 'b' || lead == 'B';
@@ -276,14 +279,8 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             if (!t.next(word)) {
                 t.fail("a fájl csonka: a vektorértékhez nem tartozik azonosító");
             }
-            if (vector && word.size() <= maxVcdName) {
-                const bool level = last != '0';
-                if (sameId(word, scl->id)) {
-                    sclChanges.set(level, now, now == first);
-                }
-                if (sameId(word, sda->id)) {
-                    sdaChanges.set(level, now, now == first);
-                }
+            if (vector) {
+                change(word, last != '0');
             }
         } else if (word == "$dumpvars" || word == "$dumpon" || word == "$dumpoff" || word == "$dumpall" ||
                    word == "$end") {

@@ -41,9 +41,6 @@ WriteFailure failureOf(int error, const QFileDevice& file) {
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
     const QFileInfo folderInfo(folder);
-    if (!folderInfo.exists()) {
-        throw WriteError(WriteFailure::NoFolder, QDir::toNativeSeparators(folder));
-    }
     if (!folderInfo.isDir()) {
         throw WriteError(WriteFailure::NoFolder, QDir::toNativeSeparators(folder));
     }

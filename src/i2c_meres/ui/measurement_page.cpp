@@ -121,9 +121,9 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     swap_->setToolTip(tr("Az SCL és az SDA felcserélése"));
     swap_->setGeometry(choicesLeft + 264, 4, 24, 22);
     swap_->setEnabled(false);
-    connect(sclChoice_, &QComboBox::activated, this, [this] { chooseChannels(0); });
-    connect(sdaChoice_, &QComboBox::activated, this, [this] { chooseChannels(1); });
-    connect(swap_, &QToolButton::clicked, this, [this] { chooseChannels(2); });
+    connect(sclChoice_, &QComboBox::activated, this, [this] { chooseChannels(ChannelChange::Scl); });
+    connect(sdaChoice_, &QComboBox::activated, this, [this] { chooseChannels(ChannelChange::Sda); });
+    connect(swap_, &QToolButton::clicked, this, [this] { chooseChannels(ChannelChange::Swap); });
     cancel_ = new QPushButton(tr("Megszakítás"), tab);
     cancel_->setObjectName(stem + "megszakit");
     cancel_->setGeometry(choicesLeft - 138, 19, 129, 24);
@@ -345,17 +345,19 @@ void MeasurementPage::fillChannelChoices() {
     }
 }
 
-void MeasurementPage::chooseChannels(int changed) {
+void MeasurementPage::chooseChannels(ChannelChange changed) {
     if (!analysis_ || worker_ != nullptr) {
         return;
     }
     const capture::Recording& r = analysis_->recording;
     QString scl = sclChoice_->currentText();
     QString sda = sdaChoice_->currentText();
-    // The swap button, or one line set to the other's channel: they change places.
-    if (changed == 2 || scl == sda) {
-        scl = changed == 1 ? q(r.sdaName) : (changed == 2 ? q(r.sdaName) : scl);
-        sda = changed == 0 ? q(r.sclName) : (changed == 2 ? q(r.sclName) : sda);
+    if (changed == ChannelChange::Swap) {
+        scl = q(r.sdaName);
+        sda = q(r.sclName);
+    } else if (scl == sda) {
+        // One line set to the other's channel: the other takes its place.
+        (changed == ChannelChange::Scl ? sda : scl) = q(changed == ChannelChange::Scl ? r.sclName : r.sdaName);
     }
     if (scl.toStdString() == r.sclName && sda.toStdString() == r.sdaName) {
         fillChannelChoices();

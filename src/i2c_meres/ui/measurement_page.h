@@ -74,7 +74,8 @@ private:
     // Starts the worker on a load: reading and analysing, or checking a recording again.
     void startWorker(const std::shared_ptr<Load>& load);
     // The channels the user chose (or swapped): the recording is read again with them.
-    void chooseChannels(int changed);
+    enum class ChannelChange { Scl, Sda, Swap };
+    void chooseChannels(ChannelChange changed);
     void fillChannelChoices();
     // The recording does not fit whole: a dialog proposes the part before `reached`.
     void offerWindow(const QString& path, const capture::TimeWindow& tried, bus::Tick reached);
