@@ -144,6 +144,16 @@ const std::string& longVcdFile() {
     return path;
 }
 
+// Reading a 40 MB VCD file alone: the reader's share of a decode.
+void BM_ReadVcd40MB(benchmark::State& state) {
+    const std::string& path = longVcdFile();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(i2c::capture::readRecordingFile(path, {}));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(longVcd().size()));
+}
+BENCHMARK(BM_ReadVcd40MB)->Unit(benchmark::kMillisecond);
+
 // Reading a 40 MB VCD file and decoding it: what `sigrok-cli -I vcd -P i2c` does with it.
 void BM_DecodeVcd40MB(benchmark::State& state) {
     const std::string& path = longVcdFile();

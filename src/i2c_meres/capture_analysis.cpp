@@ -155,8 +155,8 @@ class RecordingPass::State {
 public:
     State(bool scl, bool sda, const std::vector<bus::SpeedMode>& checked, Sinks sinks, const bus::CheckOptions& check)
         : decoder_(scl, sda), sinks_(std::move(sinks)), scl_(scl), sda_(sda) {
-        for (const bus::SpeedMode mode : checked) {
-            checks_.emplace_back(scl, sda, mode, check);
+        if (!checked.empty()) {
+            check_.emplace(scl, sda, checked, check);
         }
     }
 
@@ -170,8 +170,8 @@ public:
             }
             decoder_.step(at, scl, sda);
             decoder_.takeSettled([this](const bus::BusEvent& e) { event(e); });
-            for (bus::TimingCheck& check : checks_) {
-                check.step(c, d);
+            if (check_) {
+                check_->step(c, d);
             }
             scl_ = scl;
             sda_ = sda;
@@ -193,11 +193,7 @@ public:
     std::optional<double> bitRate() const { return clock_.rate(); }
 
     std::vector<bus::TimingReport> takeReports() {
-        std::vector<bus::TimingReport> out;
-        for (bus::TimingCheck& check : checks_) {
-            out.push_back(check.take());
-        }
-        return out;
+        return check_ ? check_->takeAll() : std::vector<bus::TimingReport>{};
     }
 
 private:
@@ -221,7 +217,7 @@ private:
     Sinks sinks_;
     TransferBuilder transfers_;
     ClockPeriods clock_;
-    std::vector<bus::TimingCheck> checks_;
+    std::optional<bus::TimingCheck> check_;
     const bus::TwoWireCapture* part_ = nullptr;
     bool scl_, sda_;
     Tick done_ = INT64_MIN;

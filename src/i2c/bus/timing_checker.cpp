@@ -12,29 +12,23 @@ namespace i2c::bus {
 // The checker's view of the bus between two instants of change.
 class TimingCheck::Checker {
 public:
-    Checker(bool scl, bool sda, SpeedMode mode, const CheckOptions& options)
-        : limits_(limitsOf(mode)), options_(options), scl_(scl), sda_(sda) {
-        report_.mode = mode;
+    Checker(bool scl, bool sda, const std::vector<SpeedMode>& modes, const CheckOptions& options)
+        : options_(options), scl_(scl), sda_(sda) {
         report_.recorded = options.samplePeriod > 0;
-        // Within ten millionths of its limit a value meets it: picosecond rounding of drawn
-        // times never makes a violation. fSCL is held as its period: too fast is too short.
-        for (Parameter p : allParameters) {
-            const Limit& l = limits_[p];
-            const std::size_t i = indexOf(p);
-            double shortest = -HUGE_VAL;
-            double longest = HUGE_VAL;
-            if (isFrequency(p)) {
-                shortest = l.max ? 1e12 / (*l.max * (1 + 1e-5)) : shortest;
-                largest_[i] = false; // the fastest clock is the shortest period
-            } else {
-                shortest = l.min ? (*l.min - std::abs(*l.min) * 1e-5) * ticksPerNs : shortest;
-                longest = l.max ? *l.max * (1 + 1e-5) * ticksPerNs : longest;
-                largest_[i] = worstIsLargest(p);
-            }
-            // Lengths are whole picoseconds: below x is below its ceiling, above x above its floor.
-            shortest_[i] = std::isfinite(shortest) ? static_cast<Tick>(std::ceil(shortest)) : INT64_MIN;
-            longest_[i] = std::isfinite(longest) ? static_cast<Tick>(std::floor(longest)) : INT64_MAX;
+        for (const SpeedMode mode : modes) {
+            judges_.push_back(judgeOf(mode));
+        }
+        // An interval goes to the judges only where one of them may object to it.
+        for (std::size_t i = 0; i < parameterCount; ++i) {
+            const Parameter p = static_cast<Parameter>(i);
+            largest_[i] = !isFrequency(p) && worstIsLargest(p); // the fastest clock is the shortest period
             worstLength_[i] = largest_[i] ? INT64_MIN : INT64_MAX;
+            anyShorter_[i] = INT64_MIN;
+            anyLonger_[i] = INT64_MAX;
+            for (const Judge& j : judges_) {
+                anyShorter_[i] = std::max(anyShorter_[i], j.shortest[i]);
+                anyLonger_[i] = std::min(anyLonger_[i], j.longest[i]);
+            }
         }
     }
 
@@ -91,7 +85,7 @@ public:
         }
     }
 
-    TimingReport take() {
+    std::vector<TimingReport> take() {
         for (std::size_t i = 0; i < parameterCount; ++i) {
             if (worstLength_[i] != (largest_[i] ? INT64_MIN : INT64_MAX)) {
                 report_.worst[i] = measurement(static_cast<Parameter>(i), worstFrom_[i], worstFrom_[i] + worstLength_[i]);
@@ -101,7 +95,16 @@ public:
                 }
             }
         }
-        return std::move(report_);
+        std::vector<TimingReport> out;
+        for (Judge& j : judges_) {
+            TimingReport r = report_;
+            r.mode = j.mode;
+            r.violations = std::move(j.violations);
+            r.violationCount = j.violationCount;
+            r.countOf = j.countOf;
+            out.push_back(std::move(r));
+        }
+        return out;
     }
 
 private:
@@ -209,7 +212,7 @@ private:
             worstLength_[i] = length;
             worstFrom_[i] = from;
         }
-        if (options_.keepMeasurements || length < shortest_[i] || length > longest_[i]) {
+        if (options_.keepMeasurements || length < anyShorter_[i] || length > anyLonger_[i]) {
             record(p, from, to);
         }
     }
@@ -248,24 +251,28 @@ private:
         if (options_.keepMeasurements) {
             report_.measurements.push_back(m);
         }
-        if (limits_[p].min) {
-            violation(m, *limits_[p].min, Bound::Min);
+        for (Judge& j : judges_) {
+            if (const Limit& l = (*j.limits)[p]; l.min) {
+                violation(j, m, *l.min, Bound::Min);
+            }
         }
     }
 
-    // The rare part: a kept measurement or a violation.
+    // The rare part: a kept measurement or a violation of some mode's limit.
     [[gnu::noinline]] void record(Parameter p, Tick from, Tick to) {
         const std::size_t i = indexOf(p);
         const Tick length = to - from;
         if (options_.keepMeasurements) {
             report_.measurements.push_back(measurement(p, from, to));
         }
-        if (length < shortest_[i]) {
-            const bool frequency = isFrequency(p);
-            violation(measurement(p, from, to), frequency ? *limits_[p].max : *limits_[p].min,
-                      frequency ? Bound::Max : Bound::Min);
-        } else if (length > longest_[i]) {
-            violation(measurement(p, from, to), *limits_[p].max, Bound::Max);
+        for (Judge& j : judges_) {
+            const Limit& l = (*j.limits)[p];
+            if (length < j.shortest[i]) {
+                const bool frequency = isFrequency(p);
+                violation(j, measurement(p, from, to), frequency ? *l.max : *l.min, frequency ? Bound::Max : Bound::Min);
+            } else if (length > j.longest[i]) {
+                violation(j, measurement(p, from, to), *l.max, Bound::Max);
+            }
         }
     }
 
@@ -275,16 +282,50 @@ private:
         return {p, from, to, value};
     }
 
-    void violation(const Measurement& m, double limit, Bound bound) {
-        ++report_.violationCount;
-        if (report_.countOf[indexOf(m.parameter)]++ < options_.maxViolations) {
-            report_.violations.push_back({m, limit, bound});
+    // One mode's limits, as lengths in whole picoseconds, and what broke them.
+    struct Judge {
+        SpeedMode mode = SpeedMode::Sm;
+        const ModeLimits* limits = nullptr;
+        std::array<Tick, parameterCount> shortest{}, longest{}; // beyond these a violation
+        std::vector<Violation> violations;
+        std::size_t violationCount = 0;
+        std::array<std::size_t, parameterCount> countOf{};
+    };
+
+    // Within ten millionths of its limit a value meets it: picosecond rounding of drawn times
+    // never makes a violation. fSCL is held as its period: too fast is too short.
+    static Judge judgeOf(SpeedMode mode) {
+        Judge j;
+        j.mode = mode;
+        j.limits = &limitsOf(mode);
+        for (Parameter p : allParameters) {
+            const Limit& l = (*j.limits)[p];
+            const std::size_t i = indexOf(p);
+            double shortest = -HUGE_VAL;
+            double longest = HUGE_VAL;
+            if (isFrequency(p)) {
+                shortest = l.max ? 1e12 / (*l.max * (1 + 1e-5)) : shortest;
+            } else {
+                shortest = l.min ? (*l.min - std::abs(*l.min) * 1e-5) * ticksPerNs : shortest;
+                longest = l.max ? *l.max * (1 + 1e-5) * ticksPerNs : longest;
+            }
+            // Lengths are whole picoseconds: below x is below its ceiling, above x above its floor.
+            j.shortest[i] = std::isfinite(shortest) ? static_cast<Tick>(std::ceil(shortest)) : INT64_MIN;
+            j.longest[i] = std::isfinite(longest) ? static_cast<Tick>(std::floor(longest)) : INT64_MAX;
+        }
+        return j;
+    }
+
+    void violation(Judge& j, const Measurement& m, double limit, Bound bound) {
+        ++j.violationCount;
+        if (j.countOf[indexOf(m.parameter)]++ < options_.maxViolations) {
+            j.violations.push_back({m, limit, bound});
         }
     }
 
-    const ModeLimits& limits_;
     CheckOptions options_;
-    std::array<Tick, parameterCount> shortest_{}, longest_{}; // beyond these a violation
+    std::vector<Judge> judges_;
+    std::array<Tick, parameterCount> anyShorter_{}, anyLonger_{}; // the strictest judge's bounds
     std::array<Tick, parameterCount> worstFrom_{}, worstLength_{};
     std::array<bool, parameterCount> largest_{};
     std::array<bool, parameterCount> worstWithinSample_{};
@@ -309,7 +350,10 @@ private:
 };
 
 TimingCheck::TimingCheck(bool scl, bool sda, SpeedMode mode, const CheckOptions& options)
-    : checker_(std::make_unique<Checker>(scl, sda, mode, options)) {}
+    : TimingCheck(scl, sda, std::vector<SpeedMode>{mode}, options) {}
+
+TimingCheck::TimingCheck(bool scl, bool sda, const std::vector<SpeedMode>& modes, const CheckOptions& options)
+    : checker_(std::make_unique<Checker>(scl, sda, modes, options)) {}
 
 TimingCheck::~TimingCheck() = default;
 TimingCheck::TimingCheck(TimingCheck&&) noexcept = default;
@@ -317,7 +361,9 @@ TimingCheck& TimingCheck::operator=(TimingCheck&&) noexcept = default;
 
 void TimingCheck::step(const Edge* scl, const Edge* sda) { checker_->step(scl, sda); }
 
-TimingReport TimingCheck::take() {
+TimingReport TimingCheck::take() { return std::move(takeAll().front()); }
+
+std::vector<TimingReport> TimingCheck::takeAll() {
     checker_->end();
     return checker_->take();
 }

@@ -63,16 +63,21 @@ struct TimingReport {
 };
 
 // Streaming: hand it every instant of change in time order (the changed edges of that instant,
-// nullptr where a line did not change), from the given initial levels.
+// nullptr where a line did not change), from the given initial levels. Every interval is
+// measured once and judged against each of the modes given.
 class TimingCheck {
 public:
     TimingCheck(bool scl, bool sda, SpeedMode mode, const CheckOptions& options = {});
+    TimingCheck(bool scl, bool sda, const std::vector<SpeedMode>& modes, const CheckOptions& options = {});
     ~TimingCheck();
     TimingCheck(TimingCheck&&) noexcept;
     TimingCheck& operator=(TimingCheck&&) noexcept;
 
     void step(const Edge* scl, const Edge* sda);
+    // The report of the first mode.
     TimingReport take();
+    // The reports of every mode, in the order given.
+    std::vector<TimingReport> takeAll();
 
 private:
     class Checker;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -19,36 +18,44 @@ public:
     Tokens(std::istream& in, const std::string& name, const ReadProgress& progress, std::size_t size)
         : in_(in, progress, size), name_(name) {}
 
-    // False at the end of the input. Runs of spaces and of word characters are taken from the
-    // buffer a run at a time, not a character at a time: this loop reads every byte of a file.
-    bool next(std::string& word) {
-        word.clear();
+    // False at the end of the input. The word stays valid until the next call: it points into
+    // the buffer, or, where it runs over the end of a block, into a copy gathered across blocks.
+    // This loop reads every byte of a file, so a word is found a run at a time and not copied.
+    bool next(std::string_view& word) {
         while (true) {
             if (at_ == in_.size() && !refill()) {
                 return false;
             }
-            while (at_ < in_.size() && space(in_.data()[at_])) {
-                currentLine_ += in_.data()[at_] == '\n' ? 1 : 0;
+            const char* data = in_.data();
+            const std::size_t size = in_.size();
+            while (at_ < size && space(data[at_])) {
+                currentLine_ += data[at_] == '\n' ? 1 : 0;
                 ++at_;
             }
-            if (at_ < in_.size()) {
+            if (at_ < size) {
                 break;
             }
         }
         line_ = currentLine_;
-        while (true) {
-            const std::size_t begin = at_;
-            while (at_ < in_.size() && !space(in_.data()[at_])) {
-                ++at_;
-            }
-            if (word.size() + (at_ - begin) > maxVcdToken) {
+        const std::size_t begin = at_;
+        at_ = endOfWord(at_);
+        if (at_ < in_.size()) {
+            word = std::string_view(in_.data() + begin, at_ - begin);
+            return true;
+        }
+        carry_.assign(in_.data() + begin, at_ - begin);
+        while (refill()) {
+            at_ = endOfWord(0);
+            if (carry_.size() + at_ > maxVcdToken) {
                 fail("túl hosszú szó (legfeljebb " + std::to_string(maxVcdToken) + " karakter)");
             }
-            word.append(in_.data() + begin, at_ - begin);
-            if (at_ < in_.size() || !refill()) {
-                return true;
+            carry_.append(in_.data(), at_);
+            if (at_ < in_.size()) {
+                break;
             }
         }
+        word = carry_;
+        return true;
     }
 
     [[noreturn]] void fail(const std::string& what) const {
@@ -59,7 +66,22 @@ public:
     std::size_t consumed() const { return in_.consumed() - (in_.size() - at_); }
 
 private:
-    static bool space(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f'; }
+    static bool space(char c) { return spaces[static_cast<unsigned char>(c)]; }
+    static constexpr std::array<bool, 256> spaces = [] {
+        std::array<bool, 256> out{};
+        for (const char c : {' ', '\n', '\r', '\t', '\v', '\f'}) {
+            out[static_cast<unsigned char>(c)] = true;
+        }
+        return out;
+    }();
+
+    std::size_t endOfWord(std::size_t from) const {
+        const char* data = in_.data();
+        while (from < in_.size() && !space(data[from])) {
+            ++from;
+        }
+        return from;
+    }
 
     bool refill() {
         at_ = 0;
@@ -68,10 +90,32 @@ private:
 
     InputBlocks in_;
     const std::string& name_;
+    std::string carry_;
     std::size_t at_ = 0;
     std::size_t line_ = 1;
     std::size_t currentLine_ = 1;
 };
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of a run of decimal digits, or nothing above `most`. Written out rather than
+// std::from_chars, which is not inlined here: this runs for every timestamp of a recording, and
+// the call cost an eighth of the reading.
+std::optional<unsigned long long> decimalUpTo(std::string_view digits, unsigned long long most) {
+    // Nineteen digits always fit in 64 bits, whatever they are.
+    const std::size_t lead = digits.find_first_not_of('0');
+    if (lead == std::string_view::npos) {
+        return 0;
+    }
+    if (digits.size() - lead > 19) {
+        return std::nullopt;
+    }
+    unsigned long long value = 0;
+    for (const char c : digits.substr(lead)) {
+        value = value * 10 + static_cast<unsigned long long>(c - '0');
+    }
+    return value <= most ? std::optional(value) : std::nullopt;
+}
 
 // Identifier codes are a few characters: compared in place, without a library call per change.
 bool sameId(std::string_view a, std::string_view b) {
@@ -104,7 +148,7 @@ struct Scale {
 
 Scale parseTimescale(Tokens& t) {
     std::string text;
-    std::string word;
+    std::string_view word;
     while (t.next(word) && word != "$end") {
         text += word;
     }
@@ -134,22 +178,22 @@ Scale parseTimescale(Tokens& t) {
     t.fail("érvénytelen időlépték: \"" + text + "\" (1, 10 vagy 100 és s, ms, us, ns, ps, fs)");
 }
 
-void skipToEnd(Tokens& t, const std::string& keyword) {
-    std::string word;
+void skipToEnd(Tokens& t, std::string_view keyword) {
+    std::string_view word;
     while (t.next(word)) {
         if (word == "$end") {
             return;
         }
     }
-    t.fail("a fájl csonka: a " + keyword + " nincs lezárva ($end hiányzik)");
+    t.fail("a fájl csonka: a " + std::string(keyword) + " nincs lezárva ($end hiányzik)");
 }
 
 Variable parseVar(Tokens& t, bool& oneBit) {
     std::vector<std::string> words;
-    std::string word;
+    std::string_view word;
     while (t.next(word) && word != "$end") {
         if (words.size() < 6) {
-            words.push_back(word);
+            words.emplace_back(word);
         }
     }
     if (word != "$end") {
@@ -174,7 +218,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     Scale scale;
     std::vector<Variable> wires;
     std::size_t variables = 0;
-    std::string word;
+    std::string_view word;
     bool header = true;
     while (header) {
         if (t.consumed() > maxVcdHeader) {
@@ -204,8 +248,8 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             // $scope, $upscope, $comment, $date, $version and any other section
             skipToEnd(t, word);
         } else {
-            t.fail(variables == 0 ? "ez nem VCD fájl (váratlan szöveg: \"" + word.substr(0, 40) + "\")"
-                                  : "váratlan szöveg a fejlécben: \"" + word.substr(0, 40) + "\"");
+            t.fail(variables == 0 ? "ez nem VCD fájl (váratlan szöveg: \"" + std::string(word.substr(0, 40)) + "\")"
+                                  : "váratlan szöveg a fejlécben: \"" + std::string(word.substr(0, 40)) + "\"");
         }
     }
     std::vector<std::string> names;
@@ -227,6 +271,8 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     // A change takes at least three bytes ("1!" and a separator).
     sclChanges.reserve(size / 3);
     sdaChanges.reserve(size / 3);
+    // The last timestamp whose time in picoseconds fits.
+    const auto largestTicks = static_cast<unsigned long long>(INT64_MAX / scale.numerator);
     bus::Tick now = 0;
     bus::Tick first = 0;
     bool timed = false;
@@ -242,21 +288,20 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     while (t.next(word)) {
         const char lead = word[0];
         if (lead == '#') {
-            unsigned long long ticks = 0;
-            const auto [end, error] = std::from_chars(word.data() + 1, word.data() + word.size(), ticks);
-            if (error == std::errc::result_out_of_range) {
-                t.fail("az időbélyeg túl nagy: " + word.substr(0, 40));
+            const std::string_view digits = word.substr(1);
+            if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) {
+                t.fail("érvénytelen időbélyeg: \"" + std::string(word.substr(0, 40)) + "\"");
             }
-            if (error != std::errc() || end != word.data() + word.size() || word.size() == 1) {
-                t.fail("érvénytelen időbélyeg: \"" + word.substr(0, 40) + "\"");
+            const std::optional<unsigned long long> ticks = decimalUpTo(digits, largestTicks);
+            if (!ticks) {
+                t.fail("az időbélyeg túl nagy: " + std::string(word.substr(0, 40)));
             }
-            const unsigned long long limit = static_cast<unsigned long long>(INT64_MAX / scale.numerator);
-            if (ticks > limit) {
-                t.fail("az időbélyeg túl nagy: " + word.substr(0, 40));
+            bus::Tick at = static_cast<bus::Tick>(*ticks) * scale.numerator;
+            if (scale.denominator != 1) {
+                at /= scale.denominator;
             }
-            const bus::Tick at = static_cast<bus::Tick>(ticks) * scale.numerator / scale.denominator;
             if (timed && at < now) {
-                t.fail("az idő visszafelé lép: " + word.substr(0, 40));
+                t.fail("az idő visszafelé lép: " + std::string(word.substr(0, 40)));
             }
             if (flow.pastWindow(at)) {
                 break;
@@ -288,7 +333,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         } else if (word == "$comment") {
             skipToEnd(t, word);
         } else {
-            t.fail("érvénytelen értékváltozás: \"" + word.substr(0, 40) + "\"");
+            t.fail("érvénytelen értékváltozás: \"" + std::string(word.substr(0, 40)) + "\"");
         }
     }
     flow.finish(timed ? first : 0, now);

@@ -105,6 +105,42 @@ TEST(TimingChecker, OnePlantedViolationEach) {
     }
 }
 
+// One pass judged against every mode at once says for each mode what a pass of its own says:
+// the limits of one mode never leak into another's report.
+TEST(TimingChecker, OnePassAgainstEveryModeEqualsAPassForEach) {
+    const std::vector<SpeedMode> modes(allSpeedModes.begin(), allSpeedModes.end());
+    ClockPlan tight = cleanFastPlan();
+    tight.low = fromNs(1200);
+    tight.hold = -fromNs(20);
+    for (const TwoWireCapture& capture :
+         {synthesiseTransfer(shortTransfer(), cleanFastPlan(), true), synthesiseTransfer(shortTransfer(), tight, true),
+          synthesiseTransfer(shortTransfer(), planClock(SpeedMode::Sm, 100000, fromNs(900), fromNs(200)), true)}) {
+        TimingCheck all(capture.scl.initial, capture.sda.initial, modes);
+        forEachChange(capture, [&](Tick, const Edge* c, const Edge* d) { all.step(c, d); });
+        const std::vector<TimingReport> reports = all.takeAll();
+        ASSERT_EQ(reports.size(), modes.size());
+        for (std::size_t i = 0; i < modes.size(); ++i) {
+            const TimingReport alone = checkTiming(capture, modes[i]);
+            const TimingReport& r = reports[i];
+            EXPECT_EQ(r.mode, modes[i]);
+            EXPECT_EQ(r.violationCount, alone.violationCount) << modeKey(modes[i]);
+            EXPECT_EQ(r.countOf, alone.countOf) << modeKey(modes[i]);
+            ASSERT_EQ(r.violations.size(), alone.violations.size()) << modeKey(modes[i]);
+            for (std::size_t v = 0; v < r.violations.size(); ++v) {
+                EXPECT_EQ(r.violations[v].measurement.parameter, alone.violations[v].measurement.parameter);
+                EXPECT_EQ(r.violations[v].measurement.from, alone.violations[v].measurement.from);
+                EXPECT_EQ(r.violations[v].limit, alone.violations[v].limit);
+            }
+            for (Parameter p : allParameters) {
+                EXPECT_EQ(r.worstOf(p).has_value(), alone.worstOf(p).has_value());
+                if (r.worstOf(p) && alone.worstOf(p)) {
+                    EXPECT_EQ(r.worstOf(p)->value, alone.worstOf(p)->value) << parameterName(p);
+                }
+            }
+        }
+    }
+}
+
 TEST(TimingChecker, RepeatedStartSetUpAndTheHighPeriodItHolds) {
     // Sm, half bit 5 µs: the repeated START follows SCL's rise after only 3 µs.
     const TwoWireCapture c =

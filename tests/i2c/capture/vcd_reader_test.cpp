@@ -120,6 +120,11 @@ TEST(VcdReader, BrokenFilesGiveOneMessageWithFileAndLine) {
         {header + "#10\n1a\n#5\n", "felvetel.vcd, 6. sor: az idő visszafelé lép"},
         {header + "#1x\n", "felvetel.vcd, 4. sor: érvénytelen időbélyeg"},
         {header + "#99999999999999999999\n", "az időbélyeg túl nagy"},
+        {header + "#\n", "érvénytelen időbélyeg"},
+        {header + "#-5\n", "érvénytelen időbélyeg"},
+        {header + "#+5\n", "érvénytelen időbélyeg"},
+        // 2^63 ps is past the last instant a recording can hold
+        {header + "#9223372036854776\n", "az időbélyeg túl nagy"},
         {header + "#1\nhello\n", "érvénytelen értékváltozás"},
         {header + "#1\nb1010\n", "a vektorértékhez nem tartozik azonosító"},
         {"$var wire 1 a SCL $end $enddefinitions $end", "két egybites jel kell"},
@@ -140,6 +145,22 @@ TEST(VcdReader, HostileSizesAreRefusedWithTheLimit) {
     }
     EXPECT_NE(failure(many).find("túl sok jel (legfeljebb 100000)"), std::string::npos);
     EXPECT_NE(failure(std::string(maxVcdToken + 10, 'a')).find("túl hosszú szó"), std::string::npos);
+}
+
+// The reader takes the file a block at a time: a word cut by a block's end reads as the same
+// word, wherever the cut falls. Leading zeros are only zeros.
+TEST(VcdReader, WordsAcrossBlockEndsReadWhole) {
+    const std::string header = "$var wire 1 ab SCL $end $var wire 1 cd SDA $end $enddefinitions $end\n";
+    const std::string changes = "#0 1ab 1cd #00000000000000000000000010 0cd #20 0ab #9223372036854 1ab\n";
+    const Recording plain = read(header + changes, {});
+    ASSERT_EQ(plain.capture.sda.edges.size(), 1u);
+    EXPECT_EQ(plain.capture.sda.edges[0].begin, bus::fromNs(10));
+    EXPECT_EQ(plain.capture.scl.edges.back().begin, bus::Tick{9223372036854} * 1000);
+    for (std::size_t pad = 65536 - header.size() - 40; pad < 65536 - header.size() + 2; ++pad) {
+        const Recording r = read(header + std::string(pad, ' ') + changes, {});
+        EXPECT_EQ(r.capture.scl.edges, plain.capture.scl.edges) << pad;
+        EXPECT_EQ(r.capture.sda.edges, plain.capture.sda.edges) << pad;
+    }
 }
 
 TEST(VcdReader, DecodesAfterReading) {
