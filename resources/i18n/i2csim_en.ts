@@ -1756,6 +1756,82 @@ D7…D0</translation>
         <translation>&lt; 1 sample</translation>
     </message>
     <message>
+        <source>Egy ±5 %-os példány (%1 … %2) is a tartományban marad: a felfutás legfeljebb %3 ns a megengedett %4 ns-ból.</source>
+        <translation>A ±5 % part (%1 … %2) stays in the range too: the rise takes at most %3 ns of the allowed %4 ns.</translation>
+    </message>
+    <message>
+        <source>Egy ±5 %-os példány (%1 … %2) is a tartományban marad.</source>
+        <translation>A ±5 % part (%1 … %2) stays in the range too.</translation>
+    </message>
+    <message>
+        <source>Egy ±5 %-os példány (%1 … %2) már kilóghat a tartományból: a legkisebb a VOL szintet sem biztosítja.</source>
+        <translation>A ±5 % part (%1 … %2) may fall outside the range: the smallest does not even ensure VOL.</translation>
+    </message>
+    <message>
+        <source>Egy ±5 %-os példány (%1 … %2) már kilóghat a tartományból: a legnagyobbal a felfutás %3 ns, több a megengedett %4 ns-nál.</source>
+        <translation>A ±5 % part (%1 … %2) may fall outside the range: with the largest the rise takes %3 ns, more than the allowed %4 ns.</translation>
+    </message>
+    <message>
+        <source>A vonal nem éri el a VIL szintet: a pontosan IOL áramot nyelő meghajtóval %1 V-ig süllyed (VIL = %2 V), a vevők sosem olvasnak alacsony szintet.</source>
+        <translation>The line does not reach VIL: with a driver that sinks exactly IOL it only falls to %1 V (VIL = %2 V), and the receivers never read a low.</translation>
+    </message>
+    <message>
+        <source>A pontosan IOL áramot nyelő meghajtóval az alacsony szint %1 V: még VIL = %2 V alatt van, de a zajtartalék kisebb a megengedettnél.</source>
+        <translation>With a driver that sinks exactly IOL the low level is %1 V: still below VIL = %2 V, but with less noise margin than allowed.</translation>
+    </message>
+    <message>
+        <source>Nincs javasolható ellenállás, a rajz a legkisebb E12 értékkel (%1 Ω) készült, amelyet a meghajtó ±5 %-kal is le tud húzni.</source>
+        <translation>No resistor can be suggested: the drawing uses the smallest E12 value (%1 Ω) that the driver can pull low even 5 % off.</translation>
+    </message>
+    <message>
+        <source>Nincs megfelelő ellenállás: Rp(min) = %1 nagyobb, mint Rp(max) = %2.</source>
+        <translation>No resistor fits: Rp(min) = %1 is more than Rp(max) = %2.</translation>
+    </message>
+    <message>
+        <source>Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) = %1 és Rp(max) = %2 közé esne.</source>
+        <translation>No E12 value lies between Rp(min) = %1 and Rp(max) = %2 even 5 % off.</translation>
+    </message>
+    <message>
+        <source>VOL: a vonal nem éri el a VIL szintet (%1 V)</source>
+        <translation>VOL: the line does not reach VIL (%1 V)</translation>
+    </message>
+    <message>
+        <source>VOL: az alacsony szint %1 V (legfeljebb %2 V)</source>
+        <translation>VOL: the low level is %1 V (at most %2 V)</translation>
+    </message>
+    <message>
+        <source>Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) és Rp(max) közé esne: szűkebb tűrésű alkatrész vagy más kapacitás, nyelőáram kell.</source>
+        <translation>No E12 value lies between Rp(min) and Rp(max) even 5 % off: a part of closer tolerance, or another capacitance or sink current, is needed.</translation>
+    </message>
+    <message>
+        <source>A vonal nem éri el a VIL szintet: a Master húzza, de a vevők sosem olvasnak alacsony szintet, ezért a buszon nincs átvitel.</source>
+        <translation>The line does not reach VIL: the Master pulls it, but the receivers never read a low, so there is no transfer on the bus.</translation>
+    </message>
+    <message>
+        <source>Az E12 sor legnagyobb ellenállása, amely ±5 %-os tűréssel is Rp(min) és Rp(max) közé esik</source>
+        <translation>The largest E12 resistor that lies between Rp(min) and Rp(max) even 5 % off</translation>
+    </message>
+    <message>
+        <source>Push-pull buszon (UFm) nincs felhúzó ellenállás.</source>
+        <translation>A push-pull bus (UFm) has no pull-up resistor.</translation>
+    </message>
+    <message>
+        <source>A meghajtó nem nyel áramot (IOL = 0 mA), így egyetlen ellenállással sem működik a busz.</source>
+        <translation>The driver sinks no current (IOL = 0 mA), so the bus works with no resistor.</translation>
+    </message>
+    <message>
+        <source>tf (IOL a felhúzó áramával szemben):</source>
+        <translation>tf (IOL against the pull-up's current):</translation>
+    </message>
+    <message>
+        <source>Lehúzva: max(VOL, VDD − IOL · Rp):</source>
+        <translation>Pulled low: max(VOL, VDD − IOL · Rp):</translation>
+    </message>
+    <message>
+        <source>Nincs mérhető időzítés: a vonal nem éri el a VIL szintet, a vevők sosem olvasnak alacsony szintet.</source>
+        <translation>Nothing to measure: the line does not reach VIL, and the receivers never read a low.</translation>
+    </message>
+    <message>
         <source>A választott %1 megfelelő: Rp(min) és Rp(max) közé esik.</source>
         <translation>The chosen %1 is right: it lies between Rp(min) and Rp(max).</translation>
     </message>

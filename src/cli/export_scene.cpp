@@ -155,10 +155,10 @@ QJsonArray violationsJson(const bus::TimingReport& report) {
     return out;
 }
 
-QJsonObject limitsJson(bus::SpeedMode mode) {
+QJsonObject limitsJson(const bus::ModeLimits& limits) {
     QJsonObject out;
     for (bus::Parameter p : bus::allParameters) {
-        const bus::Limit& l = bus::limitsOf(mode)[p];
+        const bus::Limit& l = limits[p];
         out[parameterKey(p)] = QJsonObject{{"min", optionalNumber(l.min)}, {"max", optionalNumber(l.max)}};
     }
     return out;
@@ -204,15 +204,42 @@ ExportScene timingScene(const ExportRequest& r) {
         pullUpVerdict.append(q(line));
     }
     s.json = timingCheckJson(scene.report);
-    s.json["limits"] = limitsJson(scene.settings.mode);
+    s.json["limits"] = limitsJson(scene.report.limits);
     s.json["rate"] = scene.settings.bitRate;
-    s.json["pullUp"] = QJsonObject{{"rpMin", optionalNumber(scene.pullUp.rpMin)},
-                                   {"rpMax", optionalNumber(scene.pullUp.rpMax)},
-                                   {"feasible", scene.pullUp.feasible},
-                                   {"tr", optionalNumber(scene.pullUp.trNs)},
-                                   {"tf", optionalNumber(scene.pullUp.tfNs)},
-                                   {"rp", optionalNumber(scene.rpUsed)},
+    // Resistances to 0,1 Ω, times to 0,01 ns, volts to 0,01 V: what the numbers mean.
+    const auto rounded = [](const std::optional<double>& v, double perUnit) {
+        return optionalNumber(v ? std::optional<double>(std::round(*v * perUnit) / perUnit) : std::nullopt);
+    };
+    const bus::PullUpResult& pullUp = scene.pullUp;
+    s.json["pullUp"] = QJsonObject{{"rpMin", rounded(pullUp.rpMin, 10)},
+                                   {"rpMax", rounded(pullUp.rpMax, 10)},
+                                   {"feasible", pullUp.feasible},
+                                   {"tr", rounded(pullUp.trNs, 100)},
+                                   {"tf", rounded(pullUp.tfNs, 100)},
+                                   {"rp", rounded(scene.rpUsed, 10)},
+                                   {"low", rounded(pullUp.lowV, 100)},
                                    {"verdict", pullUpVerdict}};
+    // A low level above VOL(max) is a fault of the lines, not of their timing: listed with the
+    // timing's violations, by the name of the limit it breaks.
+    if (pullUp.low != bus::LowLevel::Good) {
+        QJsonArray violations = s.json["violations"].toArray();
+        const std::string text = pullUp.low == bus::LowLevel::NeverLow
+                                     ? "VOL: a vonal nem éri el a VIL szintet (" + bus::decimalComma(*pullUp.lowV, 2) + " V)"
+                                     : "VOL: az alacsony szint " + bus::decimalComma(*pullUp.lowV, 2) + " V (legfeljebb " +
+                                           bus::decimalComma(pullUp.vol, 2) + " V)";
+        violations.prepend(QJsonObject{{"parameter", "VOL"},
+                                       {"at", QJsonValue()},
+                                       {"measured", std::round(*pullUp.lowV * 100) / 100},
+                                       {"limit", std::round(pullUp.vol * 100) / 100},
+                                       {"bound", "max"},
+                                       {"text", q(text)}});
+        s.json["violations"] = violations;
+        s.json["violationCount"] = s.json["violationCount"].toInteger() + 1;
+        if (pullUp.low == bus::LowLevel::NeverLow) {
+            s.json["verdict"] = QString::fromUtf8("Nincs mérhető időzítés: a vonal nem éri el a VIL szintet, a vevők "
+                                                 "sosem olvasnak alacsony szintet.");
+        }
+    }
     s.model.setBackground(0xFFFFFF);
     for (std::size_t i = 0; i < scene.references.size(); ++i) {
         Series& line = s.model.addSeries("lab_i2c_ido_ref" + std::to_string(i), false, scene.references[i].colour);

@@ -140,7 +140,7 @@ std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, bus::Tic
             }
         }
         out.push_back({bus::toUs(chosen->from), bus::toUs(chosen->to), place.level,
-                       markerText(*chosen, report.mode),
+                       markerText(*chosen, report.limits),
                        violated ? violationColour : markerColour});
     }
     return out;
@@ -165,35 +165,67 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     TimingScene s;
     s.settings = settings;
     const bus::ModeLimits& limits = bus::limitsOf(settings.mode);
-    s.pullUp = bus::sizePullUp({settings.mode, settings.vdd, settings.cbPf, settings.iolMa, settings.rpOhm});
-    if (!limits.pushPull) {
-        s.rpUsed = settings.rpOhm ? settings.rpOhm : bus::recommendedResistor(s.pullUp);
-        if (!s.rpUsed) {
-            s.rpUsed = s.pullUp.rpMin; // no resistor fits: the smallest the driver can pull low
+    const bus::PullUpInput input{settings.mode, settings.vdd, settings.cbPf, settings.iolMa, settings.rpOhm};
+    s.pullUp = bus::sizePullUp(input);
+    if (!limits.pushPull && !settings.rpOhm) {
+        if (const std::optional<double> recommended = bus::recommendedResistor(s.pullUp)) {
+            s.rpUsed = recommended;
+            s.pullUp = bus::sizePullUp({settings.mode, settings.vdd, settings.cbPf, settings.iolMa, recommended});
+        } else if (const std::optional<double> pullable = bus::smallestPullableResistor(s.pullUp)) {
+            // Nothing fits, so nothing is chosen: the range stays the verdict, and the bus is
+            // drawn with a real part the driver can at least pull low.
+            s.rpUsed = pullable;
+            const bus::PullUpResult drawn =
+                bus::sizePullUp({settings.mode, settings.vdd, settings.cbPf, settings.iolMa, pullable});
+            s.pullUp.trNs = drawn.trNs;
+            s.pullUp.tfNs = drawn.tfNs;
+            s.pullUp.lowV = drawn.lowV;
+            s.pullUp.low = drawn.low;
+            s.notes.push_back("Nincs javasolható ellenállás, a rajz a legkisebb E12 értékkel (" +
+                              bus::decimalComma(*pullable, 1) +
+                              " Ω) készült, amelyet a meghajtó ±5 %-kal is le tud húzni.");
         }
-        if (!settings.rpOhm) {
-            s.pullUp = bus::sizePullUp({settings.mode, settings.vdd, settings.cbPf, settings.iolMa, s.rpUsed});
-        }
+    } else if (!limits.pushPull) {
+        s.rpUsed = settings.rpOhm;
     }
-    // A push-pull bus drives both edges: half its largest rise and fall time.
+    const double vdd = std::max(settings.vdd, 0.0);
+    const double cb = std::max(settings.cbPf, 0.0) * 1e-12;
+    const double iol = s.pullUp.iolMa * 1e-3;
+    const bool neverLow = s.pullUp.low == bus::LowLevel::NeverLow;
+    // A push-pull bus drives both edges: half its largest rise and fall time. A line that never
+    // falls to 30 % has no tf: it is drawn falling at the driver's own slope.
     const double riseNs = limits.pushPull ? *limits[Parameter::TR].max / 2 : s.pullUp.trNs.value_or(0);
-    const double fallNs = limits.pushPull ? *limits[Parameter::TF].max / 2 : s.pullUp.tfNs.value_or(0);
+    const double fallNs = limits.pushPull ? *limits[Parameter::TF].max / 2
+                          : neverLow      ? (iol > 0 ? 0.4 * vdd * cb / iol * 1e9 : 0)
+                                          : s.pullUp.tfNs.value_or(0);
     const double rate = settings.bitRate > 0 ? settings.bitRate : limits.fSclMax();
     s.plan = bus::planClock(settings.mode, rate, bus::fromNs(riseNs), bus::fromNs(fallNs));
+    bus::TwoWireCapture driven;
     if (s.pullUp.linesCanGoLow) {
-        s.capture = bus::synthesiseTransfer(transferBits(), s.plan, true);
+        driven = bus::synthesiseTransfer(transferBits(), s.plan, true);
     } else {
-        s.capture.end = s.plan.period() * 22;
+        driven.end = s.plan.period() * 22;
         s.notes.push_back("A vonalakat senki nem tudja alacsony szintre húzni, ezért a buszon nincs átvitel.");
     }
-    s.report = bus::checkTiming(s.capture, settings.mode, {true});
+    // What the receivers see: nothing where the lows stay above VIL.
+    s.capture = driven;
+    if (neverLow) {
+        s.capture = bus::TwoWireCapture{};
+        s.capture.end = driven.end;
+        s.notes.push_back("A vonal nem éri el a VIL szintet: a Master húzza, de a vevők sosem olvasnak alacsony "
+                          "szintet, ezért a buszon nincs átvitel.");
+    }
+    bus::CheckOptions check;
+    check.keepMeasurements = true;
+    check.vdd = vdd;
+    check.instantEdges = true;
+    s.report = bus::checkTiming(s.capture, settings.mode, check);
 
-    const double vdd = std::max(settings.vdd, 0.0);
     const double scale = vdd > 0 ? laneHeight / vdd : 0;
-    const bus::LineElectrics electrics{vdd, riseNs / bus::riseTimeConstants, fallNs};
-    s.sclVolts = bus::voltageTrace(s.capture.scl, electrics, {sclLaneBase, scale}, 0, s.capture.end);
-    s.sdaVolts = bus::voltageTrace(s.capture.sda, electrics, {sdaLaneBase, scale}, 0, s.capture.end);
-    colourSda(s.sdaVolts, s.capture);
+    const bus::LineElectrics electrics{vdd, riseNs / bus::riseTimeConstants, fallNs, s.pullUp.lowV.value_or(0)};
+    s.sclVolts = bus::voltageTrace(driven.scl, electrics, {sclLaneBase, scale}, 0, driven.end);
+    s.sdaVolts = bus::voltageTrace(driven.sda, electrics, {sdaLaneBase, scale}, 0, driven.end);
+    colourSda(s.sdaVolts, driven);
     for (TracePoint& p : s.sclVolts) {
         p.colour = useSeriesColour;
     }
@@ -207,9 +239,9 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     return s;
 }
 
-std::string markerText(const bus::Measurement& m, bus::SpeedMode mode) {
+std::string markerText(const bus::Measurement& m, const bus::ModeLimits& limits) {
     return std::string(bus::parameterName(m.parameter)) + " " + bus::formatMeasured(m.parameter, m.value) +
-           " (" + bus::limitText(m.parameter, bus::limitsOf(mode)[m.parameter]) + ")";
+           " (" + bus::limitText(m.parameter, limits[m.parameter]) + ")";
 }
 
 } // namespace i2c::idozites

@@ -58,6 +58,6 @@ inline constexpr int sceneDataByte = 0xA5;
 TimingScene buildTimingScene(const TimingSettings& settings);
 
 // A dimension marker's label: "tLOW 1,476 µs (≥ 1,3 µs)".
-std::string markerText(const bus::Measurement& m, bus::SpeedMode mode);
+std::string markerText(const bus::Measurement& m, const bus::ModeLimits& limits);
 
 } // namespace i2c::idozites

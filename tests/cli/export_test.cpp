@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/qt_printers.h"
 
 #include <algorithm>
@@ -355,11 +357,30 @@ TEST(ExportScene, TimingJson) {
     EXPECT_NEAR(t["pullUp"]["rpMin"].toDouble(), 966.7, 0.05);
     EXPECT_NEAR(t["pullUp"]["rpMax"].toDouble(), 885.2, 0.05);
     EXPECT_FALSE(t["pullUp"]["feasible"].toBool());
-    // With no resistor that fits, the smallest the driver can pull low is drawn: too slow.
-    EXPECT_NEAR(t["pullUp"]["tr"].toDouble(), 327.6, 0.05);
-    EXPECT_EQ(t["violations"].toArray().first()["parameter"].toString(), "tr");
-    EXPECT_EQ(t["violations"].toArray().first()["bound"].toString(), "max");
-    EXPECT_NEAR(t["measured"]["tr"].toDouble(), 327.6, 0.05);
+    // With no resistor that fits, the smallest E12 part the driver can pull low (1,2 kΩ, 5 % off
+    // included) is drawn: too slow to rise, and to fall against its current.
+    EXPECT_EQ(t["pullUp"]["rp"].toDouble(), 1200);
+    EXPECT_EQ(t["pullUp"]["tr"].toDouble(), 406.7);
+    std::set<QString> broken;
+    for (const QJsonValue v : t["violations"].toArray()) {
+        const QString parameter = v["parameter"].toString();
+        broken.insert(parameter);
+        if (parameter == "tr" || parameter == "tf") {
+            EXPECT_EQ(v["bound"].toString(), "max");
+        }
+    }
+    EXPECT_TRUE(broken.count("tr") && broken.count("tf"));
+    EXPECT_NEAR(t["measured"]["tr"].toDouble(), 406.7, 0.05);
+    // Numbers as far as they mean something.
+    EXPECT_EQ(t["pullUp"]["rpMax"].toDouble(), 885.2);
+    EXPECT_EQ(t["limits"]["tf"]["min"].toDouble(), 12); // 20 ns · 3,3 V / 5,5 V
+
+    // A pull-up the driver cannot pull below VIL: a VOL violation, and nothing timed.
+    const QJsonObject never = cli::buildScene(request({"timing", "--mode", "fm", "--vdd", "5.5", "--rp", "500"})).json;
+    EXPECT_EQ(never["pullUp"]["low"].toDouble(), 4.0);
+    EXPECT_EQ(never["violations"].toArray().first()["parameter"].toString(), "VOL");
+    EXPECT_EQ(never["violationCount"].toInteger(), 1);
+    EXPECT_NE(never["verdict"].toString().indexOf("VIL"), -1);
     EXPECT_TRUE(t["measured"]["tSU;STA"].isNull());
     EXPECT_EQ(t["measured"].toObject().size(), 13);
     EXPECT_TRUE(t["measured"].toObject().contains("tVD;DAT"));

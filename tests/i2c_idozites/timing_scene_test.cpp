@@ -53,7 +53,7 @@ TEST(TimingScene, SettingsThatBreakTheBus) {
         // The master waits for the slow rise: the clock runs slower, only tr is broken.
         {"a large pull-up", {bus::SpeedMode::Sm, 100000, 5.0, 47000.0, 200, std::nullopt}, {Parameter::TR}},
         {"Fast-mode rate in Standard-mode", {bus::SpeedMode::Sm, 400000, 3.3, 2200.0, 100, std::nullopt}, {Parameter::FScl, Parameter::TLow, Parameter::THigh}},
-        {"a weak driver falls slowly", {bus::SpeedMode::Fm, 400000, 3.3, 1500.0, 400, 1.0}, {Parameter::TF}},
+        {"a weak driver falls slowly", {bus::SpeedMode::Fm, 400000, 3.3, 1500.0, 400, 2.0}, {Parameter::TF}},
     };
     for (const Case& c : cases) {
         const TimingScene s = buildTimingScene(c.settings);
@@ -97,13 +97,60 @@ TEST(TimingScene, TheVoltagesSwingAsTheEdgesSay) {
     }
 }
 
+// A pull-up too strong for the driver: the master pulls, but the lines stop at 4 V, above VIL.
+// The picture shows them stopping there, and nothing is decoded or timed.
+TEST(TimingScene, ALineThatNeverReadsLowIsDrawnWhereItStops) {
+    const TimingScene s = buildTimingScene({bus::SpeedMode::Fm, 400000, 5.5, 500.0, 200, std::nullopt});
+    EXPECT_EQ(s.pullUp.low, bus::LowLevel::NeverLow);
+    EXPECT_TRUE(s.capture.scl.edges.empty());
+    EXPECT_TRUE(s.report.violations.empty());
+    bool said = false;
+    for (const std::string& note : s.notes) {
+        said = said || note.find("nem éri el a VIL") != std::string::npos;
+    }
+    EXPECT_TRUE(said);
+    const double scale = laneHeight / 5.5;
+    double lowest = 1e9;
+    for (const TracePoint& p : s.sclVolts) {
+        lowest = std::min(lowest, p.level);
+    }
+    EXPECT_NEAR(lowest, sclLaneBase + 4.0 * scale, 1e-6);
+    // A line that reads low is drawn down to the level it settles at, VOL in the worst case.
+    const TimingScene good = buildTimingScene({});
+    lowest = 1e9;
+    for (const TracePoint& p : good.sclVolts) {
+        lowest = std::min(lowest, p.level);
+    }
+    EXPECT_NEAR(lowest, sclLaneBase + 0.4 * laneHeight / 3.3, 1e-6);
+}
+
+// Where no E12 part fits, none is called chosen: the bus is drawn with the smallest the driver
+// can pull low, and the page says so.
+TEST(TimingScene, NothingIsChosenWhereNothingFits) {
+    const TimingScene s = buildTimingScene({bus::SpeedMode::FmPlus, 1000000, 5.0, std::nullopt, 550, 20.0});
+    EXPECT_EQ(s.rpUsed, 270.0);
+    for (const std::string& line : s.pullUp.verdict) {
+        EXPECT_EQ(line.find("választott"), std::string::npos) << line;
+    }
+    bool said = false;
+    for (const std::string& note : s.notes) {
+        said = said || note.find("270 Ω") != std::string::npos;
+    }
+    EXPECT_TRUE(said);
+}
+
 TEST(TimingScene, ImpossibleValuesGiveWordsNotNumbersGoneWrong) {
     const TimingScene shorted = buildTimingScene({bus::SpeedMode::Fm, 400000, 3.3, 0.0, 200, std::nullopt});
     EXPECT_TRUE(shorted.capture.scl.edges.empty());
     EXPECT_FALSE(shorted.notes.empty());
     const TimingScene noCapacitance = buildTimingScene({bus::SpeedMode::Fm, 400000, 3.3, 1500.0, 0, std::nullopt});
     EXPECT_FALSE(noCapacitance.capture.scl.edges.empty());
-    EXPECT_FALSE(noCapacitance.report.worstOf(Parameter::TR)); // ideal edges have no rise time
+    // With no capacitance the edges take 0 ns: faster than Fast-mode allows, which is said, not
+    // drawn otherwise.
+    EXPECT_EQ(noCapacitance.report.worstOf(Parameter::TR)->value, 0);
+    EXPECT_EQ(noCapacitance.report.worstOf(Parameter::TF)->value, 0);
+    EXPECT_EQ(violated(noCapacitance), (std::set<Parameter>{Parameter::TR, Parameter::TF}));
+    EXPECT_EQ(noCapacitance.report.violations.front().bound, bus::Bound::Min);
     const TimingScene noSupply = buildTimingScene({bus::SpeedMode::Fm, 400000, 0, 1500.0, 200, std::nullopt});
     const TimingScene pushPull = buildTimingScene({bus::SpeedMode::UFm, 0, 3.3, std::nullopt, 200, std::nullopt});
     EXPECT_FALSE(pushPull.rpUsed);

@@ -57,24 +57,25 @@ public:
         return at(until);
     }
 
-    // The driver pulls down from `from`: a straight fall to 0 V.
+    // The driver pulls down from `from`: a straight fall to the low level.
     double discharge(double from, double v0, double until) {
         point(from, v0);
+        const double low = std::min(e_.lowV, v0);
         if (e_.fallNs <= 0) {
-            point(from, 0);
-            point(until, 0);
-            return 0;
+            point(from, low);
+            point(until, low);
+            return low;
         }
         const double slope = 0.4 * e_.vdd / e_.fallNs; // V per ns
-        const double ground = from + v0 / slope;
-        if (ground >= until) {
+        const double settled = from + (v0 - low) / slope;
+        if (settled >= until) {
             const double v = v0 - slope * (until - from);
             point(until, v);
             return v;
         }
-        point(ground, 0);
-        point(until, 0);
-        return 0;
+        point(settled, low);
+        point(until, low);
+        return low;
     }
 
     // The voltage at t of the curve that began at `from` with v0.
@@ -82,7 +83,8 @@ public:
         if (charging) {
             return e_.rcNs <= 0 ? e_.vdd : e_.vdd - (e_.vdd - v0) * std::exp(-(t - from) / e_.rcNs);
         }
-        return e_.fallNs <= 0 ? 0 : std::max(0.0, v0 - 0.4 * e_.vdd / e_.fallNs * (t - from));
+        const double low = std::min(e_.lowV, v0);
+        return e_.fallNs <= 0 ? low : std::max(low, v0 - 0.4 * e_.vdd / e_.fallNs * (t - from));
     }
 
     // When the driver switches so that the new curve, starting from v, crosses the edge's
@@ -112,7 +114,7 @@ Trace voltageTrace(const Line& line, const LineElectrics& electrics, const Volta
     const double end = toNs(to);
     double t = toNs(from);
     bool charging = line.initial;
-    double v = charging ? electrics.vdd : 0;
+    double v = charging ? electrics.vdd : electrics.lowV;
     double curveStart = t;
     double curveV0 = v;
     for (std::size_t i = 0; i <= line.edges.size(); ++i) {

@@ -13,6 +13,15 @@ namespace i2c::bus {
 
 // tr from 30 % to 70 % of an RC charge: ln(0.7 / 0.3) = 0.8473 time constants.
 inline constexpr double riseTimeConstants = 0.8473;
+// A real resistor lies within ±5 % of its marked value: a recommendation holds for all of them.
+inline constexpr double resistorTolerance = 0.05;
+
+// Where a pulled-down line settles, judged against the receivers' thresholds.
+enum class LowLevel {
+    Good,      // at or below VOL(max)
+    NoMargin,  // above VOL(max) but below VIL: it reads low, with less noise margin than allowed
+    NeverLow,  // at or above VIL: the receivers never read it low
+};
 
 struct PullUpInput {
     SpeedMode mode = SpeedMode::Fm;
@@ -29,7 +38,13 @@ struct PullUpResult {
     std::optional<double> rpMax;      // Ω; none when there is no capacitance to charge
     bool feasible = false;            // some resistor meets both bounds
     std::optional<double> trNs;       // of the chosen resistor
-    std::optional<double> tfNs;       // the driver's sink current discharging Cb from 70 % to 30 %
+    // The driver's sink current, less the pull-up's, discharging Cb from 70 % to 30 %; none where
+    // the line never falls to 30 %.
+    std::optional<double> tfNs;
+    // The level a pulled-down line settles at with the chosen resistor, the worst case of a
+    // driver that sinks exactly IOL: max(VOL, VDD − IOL · Rp).
+    std::optional<double> lowV;
+    LowLevel low = LowLevel::Good;
     bool chosenFits = false;          // the chosen resistor lies within both bounds
     bool linesCanGoLow = true;        // false for Rp = 0 or no sink current: the lines stay high
     std::vector<std::string> verdict; // Hungarian sentences, the conclusion first
@@ -37,7 +52,13 @@ struct PullUpResult {
 
 PullUpResult sizePullUp(const PullUpInput& input);
 
-// The largest resistor of the E12 series within the bounds; none when no value fits.
+// The largest resistor of the E12 series that stays within the bounds even 5 % off its value;
+// none when no value does.
 std::optional<double> recommendedResistor(const PullUpResult& result);
+// The smallest E12 value the driver can still pull below VOL, ±5 % included: what a bus with no
+// fitting resistor is drawn with.
+std::optional<double> smallestPullableResistor(const PullUpResult& result);
+// Why no resistor is recommended, in words; empty when one is.
+std::string noRecommendationReason(const PullUpResult& result, SpeedMode mode);
 
 } // namespace i2c::bus

@@ -1,5 +1,7 @@
 #include "i2c/bus/speed_mode.h"
 
+#include <algorithm>
+
 namespace i2c::bus {
 
 namespace {
@@ -9,7 +11,7 @@ using P = Parameter;
 constexpr std::optional<double> none = std::nullopt;
 
 ModeLimits make(std::initializer_list<std::pair<P, Limit>> entries, double cbMax, double iol,
-                bool pushPull = false) {
+                bool pushPull = false, bool tfScales = false) {
     ModeLimits m;
     for (const auto& [p, l] : entries) {
         m.limits[indexOf(p)] = l;
@@ -17,6 +19,7 @@ ModeLimits make(std::initializer_list<std::pair<P, Limit>> entries, double cbMax
     m.cbMaxPf = cbMax;
     m.iolMa = iol;
     m.pushPull = pushPull;
+    m.tfMinScalesWithSupply = tfScales;
     return m;
 }
 
@@ -34,14 +37,14 @@ const std::array<ModeLimits, 5> table = {
           {P::TSuDat, {100.0, none}}, {P::TR, {20.0, 300.0}}, {P::TF, {none, 300.0}},
           {P::TSuSto, {600.0, none}}, {P::TBuf, {1300.0, none}}, {P::TVdDat, {none, 900.0}},
           {P::TVdAck, {none, 900.0}}},
-         400, 3),
+         400, 3, false, true),
     // Fast-mode Plus
     make({{P::FScl, {0.0, 1e6}}, {P::THdSta, {260.0, none}}, {P::TLow, {500.0, none}},
           {P::THigh, {260.0, none}}, {P::TSuSta, {260.0, none}}, {P::THdDat, {0.0, none}},
           {P::TSuDat, {50.0, none}}, {P::TR, {none, 120.0}}, {P::TF, {none, 120.0}},
           {P::TSuSto, {260.0, none}}, {P::TBuf, {500.0, none}}, {P::TVdDat, {none, 450.0}},
           {P::TVdAck, {none, 450.0}}},
-         550, 20),
+         550, 20, false, true),
     // High-speed mode, Cb up to 100 pF; the bus is free again in Fast-mode after its STOP.
     make({{P::FScl, {0.0, 3.4e6}}, {P::THdSta, {160.0, none}}, {P::TLow, {160.0, none}},
           {P::THigh, {60.0, none}}, {P::TSuSta, {160.0, none}}, {P::THdDat, {0.0, 70.0}},
@@ -70,6 +73,14 @@ constexpr std::array<std::string_view, 5> captions = {
 } // namespace
 
 const ModeLimits& limitsOf(SpeedMode mode) { return table[static_cast<std::size_t>(mode)]; }
+
+ModeLimits limitsAt(SpeedMode mode, double vdd) {
+    ModeLimits m = limitsOf(mode);
+    if (m.tfMinScalesWithSupply) {
+        m.limits[indexOf(P::TF)].min = tfMinAt5V5 * std::max(0.0, vdd) / 5.5;
+    }
+    return m;
+}
 
 std::string_view parameterName(Parameter p) { return names[indexOf(p)]; }
 

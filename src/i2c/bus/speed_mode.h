@@ -38,12 +38,19 @@ struct ModeLimits {
     double cbMaxPf = 400;
     double iolMa = 3;       // the driver's sink current when none is given
     bool pushPull = false;  // UFm: driven both ways, no pull-up to size
+    // Fm and Fm+: a fall may not be faster than 20 ns · VDD / 5,5 V, which only a known supply
+    // turns into a number (limitsAt).
+    bool tfMinScalesWithSupply = false;
 
     const Limit& operator[](Parameter p) const { return limits[indexOf(p)]; }
     double fSclMax() const { return *(*this)[Parameter::FScl].max; }
 };
 
 const ModeLimits& limitsOf(SpeedMode mode);
+// The limits at a supply voltage: tf's minimum where it scales with VDD.
+ModeLimits limitsAt(SpeedMode mode, double vdd);
+// The shortest fall at 5,5 V where the minimum scales with the supply, in ns.
+inline constexpr double tfMinAt5V5 = 20;
 
 // "fSCL", "tHD;STA", "tLOW", … as the I2C-bus standard names them.
 std::string_view parameterName(Parameter p);

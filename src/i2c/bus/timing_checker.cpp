@@ -16,7 +16,7 @@ public:
         : options_(options), scl_(scl), sda_(sda) {
         report_.recorded = options.samplePeriod > 0;
         for (const SpeedMode mode : modes) {
-            judges_.push_back(judgeOf(mode));
+            judges_.push_back(judgeOf(options.vdd ? limitsAt(mode, *options.vdd) : limitsOf(mode), mode));
         }
         // An interval goes to the judges only where one of them may object to it.
         for (std::size_t i = 0; i < parameterCount; ++i) {
@@ -37,7 +37,7 @@ public:
         const bool sda = d != nullptr ? d->level : sda_;
         report_.clocked = report_.clocked || c != nullptr;
         for (const Edge* e : {c, d}) {
-            if (e != nullptr && e->width > 0) {
+            if (e != nullptr && (e->width > 0 || options_.instantEdges)) {
                 report_.twoLevel = false;
                 measure(e->level ? Parameter::TR : Parameter::TF, e->begin, e->end());
             }
@@ -99,6 +99,7 @@ public:
         for (Judge& j : judges_) {
             TimingReport r = report_;
             r.mode = j.mode;
+            r.limits = j.limits;
             r.violations = std::move(j.violations);
             r.violationCount = j.violationCount;
             r.countOf = j.countOf;
@@ -252,7 +253,7 @@ private:
             report_.measurements.push_back(m);
         }
         for (Judge& j : judges_) {
-            if (const Limit& l = (*j.limits)[p]; l.min) {
+            if (const Limit& l = j.limits[p]; l.min) {
                 violation(j, m, *l.min, Bound::Min);
             }
         }
@@ -266,7 +267,7 @@ private:
             report_.measurements.push_back(measurement(p, from, to));
         }
         for (Judge& j : judges_) {
-            const Limit& l = (*j.limits)[p];
+            const Limit& l = j.limits[p];
             if (length < j.shortest[i]) {
                 const bool frequency = isFrequency(p);
                 violation(j, measurement(p, from, to), frequency ? *l.max : *l.min, frequency ? Bound::Max : Bound::Min);
@@ -285,7 +286,7 @@ private:
     // One mode's limits, as lengths in whole picoseconds, and what broke them.
     struct Judge {
         SpeedMode mode = SpeedMode::Sm;
-        const ModeLimits* limits = nullptr;
+        ModeLimits limits;
         std::array<Tick, parameterCount> shortest{}, longest{}; // beyond these a violation
         std::vector<Violation> violations;
         std::size_t violationCount = 0;
@@ -294,12 +295,12 @@ private:
 
     // Within ten millionths of its limit a value meets it: picosecond rounding of drawn times
     // never makes a violation. fSCL is held as its period: too fast is too short.
-    static Judge judgeOf(SpeedMode mode) {
+    static Judge judgeOf(const ModeLimits& limits, SpeedMode mode) {
         Judge j;
         j.mode = mode;
-        j.limits = &limitsOf(mode);
+        j.limits = limits;
         for (Parameter p : allParameters) {
-            const Limit& l = (*j.limits)[p];
+            const Limit& l = j.limits[p];
             const std::size_t i = indexOf(p);
             double shortest = -HUGE_VAL;
             double longest = HUGE_VAL;

@@ -40,10 +40,16 @@ struct CheckOptions {
     // at every bit: the first thousand of each show where, and the texts stay few.
     std::size_t maxViolations = 1000;
     Tick samplePeriod = 0;              // a sampled recording's; 0 for a drawn bus
+    // The supply of a drawn bus: where known, tf's minimum that scales with it is checked.
+    std::optional<double> vdd;
+    // A drawn bus whose edges have no width (no capacitance) rises and falls in 0 ns: measured
+    // against tr's and tf's minimums. An idealised drawing leaves it off.
+    bool instantEdges = false;
 };
 
 struct TimingReport {
     SpeedMode mode = SpeedMode::Sm;
+    ModeLimits limits = limitsOf(SpeedMode::Sm); // what it was judged against (tf's minimum at the supply)
     std::array<std::optional<Measurement>, parameterCount> worst{};
     std::vector<Violation> violations; // in time order within a parameter
     std::size_t violationCount = 0;

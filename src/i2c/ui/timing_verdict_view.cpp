@@ -94,7 +94,7 @@ void TimingVerdictView::showReport(const bus::TimingReport& report) {
     for (const bus::Violation& v : report.violations) {
         broken.insert(v.measurement.parameter);
     }
-    const bus::ModeLimits& limits = bus::limitsOf(report.mode);
+    const bus::ModeLimits& limits = report.limits;
     int row = 1;
     for (bus::Parameter parameter : bus::allParameters) {
         const auto& worst = report.worstOf(parameter);

@@ -115,7 +115,6 @@ void TimingPage::buildSettings(QWidget* tab) {
     }
     recommend_ = new QPushButton(tr("Javasolt Rp"), tab);
     recommend_->setObjectName("lab_i2c_ido_rpjavasolt");
-    recommend_->setToolTip(tr("Az E12 sor legnagyobb ellenállása, amely Rp(min) és Rp(max) közé esik"));
     recommend_->setGeometry(284, 28 + mode_->height() + 10 + 2 * 26 - 2, 90, 24);
     connect(recommend_, &QPushButton::clicked, this, &TimingPage::lab_i2c_ido_rpjavasoltClick);
 }
@@ -124,20 +123,21 @@ void TimingPage::buildPullUp(QWidget* tab) {
     auto* group = new QGroupBox(tr("Felhúzó ellenállás méretezése"), tab);
     group->setObjectName("lab_i2c_ido_felhuzo");
     group->setGeometry(392, 28, 440, 262);
-    const std::array<std::pair<const char*, const char*>, 5> rows = {{
+    const std::array<std::pair<const char*, const char*>, 6> rows = {{
         {"lab_i2c_ido_rpmin", "Rp(min) = (VDD − VOL) / IOL:"},
         {"lab_i2c_ido_rpmax", "Rp(max) = tr(max) / (0,8473 · Cb):"},
         {"lab_i2c_ido_tr", "tr = 0,8473 · Rp · Cb:"},
-        {"lab_i2c_ido_tf", "tf = 0,4 · VDD · Cb / IOL:"},
+        {"lab_i2c_ido_tf", "tf (IOL a felhúzó áramával szemben):"},
         {"lab_i2c_ido_szintek", "VIL / VIH / VOL:"},
+        {"lab_i2c_ido_also", "Lehúzva: max(VOL, VDD − IOL · Rp):"},
     }};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int y = 24 + static_cast<int>(i) * 26;
+        const int y = 22 + static_cast<int>(i) * 24;
         ui::makeLabel(QString::fromUtf8(rows[i].second), group, 10, y + 3);
         pullUpFields_[i] = resultText(rows[i].first, group);
         pullUpFields_[i]->setGeometry(230, y, 196, 21);
     }
-    pullUpVerdict_ = ui::makeLabel(QString(), group, 10, 24 + 5 * 26 + 4, ui::LabelStyle::Bold, 420,
+    pullUpVerdict_ = ui::makeLabel(QString(), group, 10, 22 + 6 * 24 + 2, ui::LabelStyle::Bold, 420,
                                    "lab_i2c_ido_rpitelet");
 }
 
@@ -228,7 +228,7 @@ void TimingPage::showViolation(int index) {
         if (marker.text.rfind(prefix, 0) == 0) {
             marker.from = bus::toUs(m.from);
             marker.to = bus::toUs(m.to);
-            marker.text = markerText(m, scene_.settings.mode);
+            marker.text = markerText(m, scene_.report.limits);
         }
     }
     chart_->setMarkers(std::move(markers));
@@ -288,16 +288,22 @@ void TimingPage::showPullUp() {
     pullUpFields_[2]->setText(nanoseconds(r.trNs));
     pullUpFields_[3]->setText(nanoseconds(r.tfNs));
     pullUpFields_[4]->setText(volts(r.vil) + " V / " + volts(r.vih) + " V / " + volts(r.vol) + " V");
+    pullUpFields_[5]->setText(pushPull || !r.lowV ? QString::fromUtf8("—") : volts(*r.lowV) + " V");
     QStringList verdict;
     for (const std::string& line : r.verdict) {
         verdict << q(line);
     }
     pullUpVerdict_->setText(verdict.join('\n'));
-    const bool good = r.linesCanGoLow && r.chosenFits && r.feasible;
+    const bool good = r.linesCanGoLow && r.chosenFits && r.feasible && r.low == bus::LowLevel::Good;
     pullUpVerdict_->setStyleSheet(good ? QStringLiteral("font-weight: bold; color: #007000;")
                                        : QStringLiteral("font-weight: bold; color: #c00000;"));
     pullUpVerdict_->adjustSize();
-    recommend_->setEnabled(!pushPull && bus::recommendedResistor(r).has_value());
+    // A disabled button says why: nothing fits, or there is nothing to size.
+    const std::string why = bus::noRecommendationReason(r, scene_.settings.mode);
+    recommend_->setEnabled(why.empty());
+    recommend_->setToolTip(why.empty() ? tr("Az E12 sor legnagyobb ellenállása, amely ±5 %-os tűréssel is Rp(min) és "
+                                            "Rp(max) közé esik")
+                                       : q(why));
 }
 
 void TimingPage::showChart() {

@@ -61,7 +61,7 @@ private:
     ui::SpinField* cb_ = nullptr;
     ui::SpinField* iol_ = nullptr;
     QPushButton* recommend_ = nullptr;
-    std::array<QLineEdit*, 5> pullUpFields_{}; // Rp(min), Rp(max), tr, tf, levels
+    std::array<QLineEdit*, 6> pullUpFields_{}; // Rp(min), Rp(max), tr, tf, levels, the low level
     QLabel* pullUpVerdict_ = nullptr;
     ui::BitTable* limits_ = nullptr;
     ui::SignalChart* chart_ = nullptr;

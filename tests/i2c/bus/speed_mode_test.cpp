@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+
+#include <cmath>
 
 namespace i2c::bus {
 namespace {
@@ -116,7 +119,8 @@ TEST(PullUp, ImpossibleCombinationsGiveAVerdictNotANumberError) {
     EXPECT_FALSE(noCapacitance.rpMax);
     EXPECT_TRUE(noCapacitance.feasible);
     EXPECT_EQ(noCapacitance.trNs, 0.0);
-    EXPECT_EQ(recommendedResistor(noCapacitance), 1000.0);
+    // 1 kΩ − 5 % is below Rp(min) = 966,7 Ω: the next E12 value.
+    EXPECT_EQ(recommendedResistor(noCapacitance), 1200.0);
 
     const PullUpResult noSink = sizePullUp({SpeedMode::Fm, 3.3, 200, 0.0, 1000.0});
     EXPECT_FALSE(noSink.rpMin);
@@ -136,6 +140,118 @@ TEST(PullUp, ImpossibleCombinationsGiveAVerdictNotANumberError) {
 TEST(PullUp, RecommendsTheLargestE12ValueThatFits) {
     const PullUpResult r = sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, std::nullopt});
     EXPECT_EQ(recommendedResistor(r), 1500.0); // 966.7 … 1770.3 Ω
+}
+
+bool isE12(double ohms) {
+    static const std::set<double> digits = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+    double scaled = ohms;
+    while (scaled >= 100) {
+        scaled /= 10;
+    }
+    while (scaled < 10) {
+        scaled *= 10;
+    }
+    return digits.count(std::round(scaled)) > 0 && std::abs(scaled - std::round(scaled)) < 1e-9;
+}
+
+// A recommended value is a part one can buy, and every such part, 5 % off either way, still
+// lies between the bounds; where no value does, nothing is recommended and the reason is said.
+TEST(PullUp, ARecommendationHoldsForEveryPartWithinItsTolerance) {
+    for (SpeedMode mode : {SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus, SpeedMode::Hs}) {
+        for (double vdd : {1.8, 2.5, 3.3, 5.0, 5.5}) {
+            for (double cb : {10.0, 50.0, 100.0, 200.0, 400.0, 550.0}) {
+                const PullUpResult r = sizePullUp({mode, vdd, cb, std::nullopt, std::nullopt});
+                const std::optional<double> rp = recommendedResistor(r);
+                const std::string where = std::string(modeKey(mode)) + " " + std::to_string(vdd) + " V " +
+                                          std::to_string(cb) + " pF";
+                if (rp) {
+                    EXPECT_TRUE(isE12(*rp)) << where << ": " << *rp;
+                    EXPECT_GE(*rp * 0.95, *r.rpMin) << where;
+                    EXPECT_LE(*rp * 1.05, *r.rpMax) << where;
+                    EXPECT_TRUE(noRecommendationReason(r, mode).empty()) << where;
+                } else {
+                    EXPECT_FALSE(noRecommendationReason(r, mode).empty()) << where;
+                }
+            }
+        }
+    }
+    struct Case {
+        PullUpInput in;
+        std::optional<double> recommended;
+        const char* said; // in the verdict of the recommended value, or the reason for none
+    };
+    const Case cases[] = {
+        // 1 533 … 5 901 Ω: 5,6 kΩ + 5 % rises in 996,4 ns of the 1 000 ns allowed.
+        {{SpeedMode::Sm, 5.0, 200, std::nullopt, std::nullopt}, 5600.0, "legfeljebb 996,4 ns a megengedett 1000 ns-ból"},
+        // 230 … 257,5 Ω: 270 Ω is out, 220 Ω too small.
+        {{SpeedMode::FmPlus, 5.0, 550, 20.0, std::nullopt}, std::nullopt, "Nincs olyan E12 érték"},
+        {{SpeedMode::Fm, 3.3, 400, std::nullopt, std::nullopt}, std::nullopt, "Nincs megfelelő ellenállás"},
+        {{SpeedMode::UFm, 3.3, 200, std::nullopt, std::nullopt}, std::nullopt, "Push-pull"},
+    };
+    for (const Case& c : cases) {
+        const PullUpResult r = sizePullUp(c.in);
+        EXPECT_EQ(recommendedResistor(r), c.recommended) << c.said;
+        std::string text = noRecommendationReason(r, c.in.mode);
+        if (c.recommended) {
+            PullUpInput chosen = c.in;
+            chosen.rpOhm = c.recommended;
+            for (const std::string& line : sizePullUp(chosen).verdict) {
+                text += line;
+            }
+        }
+        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+    }
+    // A chosen value that fits only as marked is told so.
+    const PullUpResult edge = sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, 1000.0});
+    EXPECT_TRUE(edge.chosenFits);
+    EXPECT_NE(edge.verdict.at(1).find("kilóghat"), std::string::npos) << edge.verdict.at(1);
+}
+
+// IOL is what the standard guarantees at VOL: the worst driver sinks exactly that, and the line
+// settles at max(VOL, VDD − IOL · Rp). The fall fights the pull-up's current all the way.
+TEST(PullUp, TheLowLevelAndTheFallOfADriverSinkingExactlyIol) {
+    struct Case {
+        PullUpInput in;
+        double low;
+        LowLevel judged;
+        std::optional<double> tf;
+    };
+    const Case cases[] = {
+        // Fm defaults: 1,5 kΩ, 200 pF; τ = 300 ns towards −1,2 V: 300 · ln(3,51 / 2,19).
+        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 1500.0}, 0.4, LowLevel::Good, 141.5},
+        // 800 Ω: 3,3 − 2,4 = 0,9 V, above VOL but below VIL = 0,99 V.
+        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 800.0}, 0.9, LowLevel::NoMargin, 160 * std::log(1.41 / 0.09)},
+        // 500 Ω at 5,5 V: 5,5 − 1,5 = 4,0 V, above VIL (and above VIH): never low, no fall to 30 %.
+        {{SpeedMode::Fm, 5.5, 200, std::nullopt, 500.0}, 4.0, LowLevel::NeverLow, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const PullUpResult r = sizePullUp(c.in);
+        ASSERT_TRUE(r.lowV);
+        EXPECT_NEAR(*r.lowV, c.low, 1e-9);
+        EXPECT_EQ(r.low, c.judged);
+        EXPECT_EQ(r.tfNs.has_value(), c.tf.has_value());
+        if (c.tf && r.tfNs) {
+            EXPECT_NEAR(*r.tfNs, *c.tf, 0.1);
+        }
+        bool said = false;
+        for (const std::string& line : r.verdict) {
+            said = said || line.find(c.judged == LowLevel::NeverLow ? "nem éri el a VIL" : "zajtartalék") != std::string::npos;
+        }
+        EXPECT_EQ(said, c.judged != LowLevel::Good) << c.low;
+    }
+    // Without a resistor the driver alone discharges Cb: 0,4 · VDD · Cb / IOL; a huge resistor
+    // takes almost nothing from it.
+    EXPECT_NEAR(*sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, std::nullopt}).tfNs, 88.0, 1e-9);
+    EXPECT_NEAR(*sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, 1e7}).tfNs, 88.0, 0.05);
+}
+
+TEST(SpeedMode, TheShortestFallScalesWithTheSupplyInFastModes) {
+    EXPECT_NEAR(*limitsAt(SpeedMode::Fm, 3.3)[Parameter::TF].min, 12.0, 1e-9);
+    EXPECT_NEAR(*limitsAt(SpeedMode::Fm, 5.5)[Parameter::TF].min, 20.0, 1e-9);
+    EXPECT_NEAR(*limitsAt(SpeedMode::FmPlus, 1.8)[Parameter::TF].min, 20 * 1.8 / 5.5, 1e-9);
+    EXPECT_FALSE(limitsAt(SpeedMode::Sm, 3.3)[Parameter::TF].min);
+    EXPECT_EQ(limitsAt(SpeedMode::Hs, 3.3)[Parameter::TF].min, 10.0);
+    EXPECT_FALSE(limitsOf(SpeedMode::Fm)[Parameter::TF].min); // unknown supply: not checked
 }
 
 } // namespace
