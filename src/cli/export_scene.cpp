@@ -219,27 +219,20 @@ ExportScene timingScene(const ExportRequest& r) {
                                    {"rp", rounded(scene.rpUsed, 10)},
                                    {"low", rounded(pullUp.lowV, 100)},
                                    {"verdict", pullUpVerdict}};
-    // A low level above VOL(max) is a fault of the lines, not of their timing: listed with the
-    // timing's violations, by the name of the limit it breaks.
+    // A low level above VOL(max) is a fault of the lines, not of their timing: listed before the
+    // timing's violations.
     if (pullUp.low != bus::LowLevel::Good) {
         QJsonArray violations = s.json["violations"].toArray();
-        const std::string text = pullUp.low == bus::LowLevel::NeverLow
-                                     ? "VOL: a vonal nem éri el a VIL szintet (" + bus::decimalComma(*pullUp.lowV, 2) + " V)"
-                                     : "VOL: az alacsony szint " + bus::decimalComma(*pullUp.lowV, 2) + " V (legfeljebb " +
-                                           bus::decimalComma(pullUp.vol, 2) + " V)";
         violations.prepend(QJsonObject{{"parameter", "VOL"},
                                        {"at", QJsonValue()},
                                        {"measured", std::round(*pullUp.lowV * 100) / 100},
                                        {"limit", std::round(pullUp.vol * 100) / 100},
                                        {"bound", "max"},
-                                       {"text", q(text)}});
+                                       {"text", q(scene.lineFaults.front())}});
         s.json["violations"] = violations;
         s.json["violationCount"] = s.json["violationCount"].toInteger() + 1;
-        if (pullUp.low == bus::LowLevel::NeverLow) {
-            s.json["verdict"] = QString::fromUtf8("Nincs mérhető időzítés: a vonal nem éri el a VIL szintet, a vevők "
-                                                 "sosem olvasnak alacsony szintet.");
-        }
     }
+    s.json["verdict"] = q(scene.verdict);
     s.model.setBackground(0xFFFFFF);
     for (std::size_t i = 0; i < scene.references.size(); ++i) {
         Series& line = s.model.addSeries("lab_i2c_ido_ref" + std::to_string(i), false, scene.references[i].colour);

@@ -220,6 +220,15 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     check.vdd = vdd;
     check.instantEdges = true;
     s.report = bus::checkTiming(s.capture, settings.mode, check);
+    s.verdict = bus::verdictText(s.report);
+    // A low level above VOL(max) breaks the lines, not their timing: named by the limit it breaks.
+    if (neverLow) {
+        s.lineFaults.push_back("VOL: a vonal nem éri el a VIL szintet (" + bus::decimalComma(*s.pullUp.lowV, 2) + " V)");
+        s.verdict = "Nincs mérhető időzítés: a vonal nem éri el a VIL szintet, a vevők sosem olvasnak alacsony szintet.";
+    } else if (s.pullUp.low == bus::LowLevel::NoMargin) {
+        s.lineFaults.push_back("VOL: az alacsony szint " + bus::decimalComma(*s.pullUp.lowV, 2) + " V (legfeljebb " +
+                               bus::decimalComma(s.pullUp.vol, 2) + " V)");
+    }
 
     const double scale = vdd > 0 ? laneHeight / vdd : 0;
     const bus::LineElectrics electrics{vdd, riseNs / bus::riseTimeConstants, fallNs, s.pullUp.lowV.value_or(0)};

@@ -44,6 +44,9 @@ struct TimingScene {
     std::vector<DimensionMarker> markers;
     AxisRange bottom, left;
     std::vector<std::string> notes;   // what the picture cannot show, in words
+    // What is wrong with the lines themselves, before any timing: "VOL: …".
+    std::vector<std::string> lineFaults;
+    std::string verdict;              // the timing's, unless the lines never read low
 };
 
 // Where each lane's 0 V stands and how high VDD is drawn, in the chart's level units.

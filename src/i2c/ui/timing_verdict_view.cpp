@@ -61,8 +61,8 @@ TimingVerdictView::TimingVerdictView(const QString& stem, bool withViolationList
         violations_->setPalette(p);
         layout->addWidget(violations_, 1);
         connect(violations_, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (row >= 0) {
-                emit violationChosen(row);
+            if (row >= faultRows_) {
+                emit violationChosen(row - faultRows_);
             }
         });
     } else {
@@ -83,11 +83,12 @@ void TimingVerdictView::clear() {
     }
 }
 
-void TimingVerdictView::showReport(const bus::TimingReport& report) {
+void TimingVerdictView::showReport(const bus::TimingReport& report, const std::vector<std::string>& lineFaults,
+                                   const std::string& verdict) {
     clear();
-    verdict_->setText(q(bus::verdictText(report)));
+    verdict_->setText(q(verdict.empty() ? bus::verdictText(report) : verdict));
     QPalette p = verdict_->palette();
-    p.setColor(QPalette::WindowText, report.clean() ? metColour : brokenColour);
+    p.setColor(QPalette::WindowText, report.clean() && lineFaults.empty() ? metColour : brokenColour);
     verdict_->setPalette(p);
 
     std::set<bus::Parameter> broken;
@@ -114,11 +115,16 @@ void TimingVerdictView::showReport(const bus::TimingReport& report) {
         ++row;
     }
     if (violations_ != nullptr) {
+        faultRows_ = static_cast<int>(lineFaults.size());
+        for (const std::string& fault : lineFaults) {
+            auto* item = new QListWidgetItem(q(fault), violations_);
+            item->setForeground(brokenColour);
+        }
         for (const bus::Violation& v : report.violations) {
             auto* item = new QListWidgetItem(q(bus::violationLine(v)), violations_);
             item->setForeground(brokenColour);
         }
-        if (report.clean()) {
+        if (report.clean() && lineFaults.empty()) {
             new QListWidgetItem(QString::fromUtf8("Nincs időzítési hiba."), violations_);
         }
         if (report.violationCount > report.violations.size()) {

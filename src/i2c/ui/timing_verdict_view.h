@@ -21,7 +21,10 @@ public:
     // Control names follow the stem: stem + "itelet" (verdict), "tabla" (table), "hibak" (list).
     TimingVerdictView(const QString& stem, bool withViolationList, QWidget* parent = nullptr);
 
-    void showReport(const bus::TimingReport& report);
+    // `lineFaults`: what is wrong with the lines themselves (a low level that is too high),
+    // listed before the timing's violations; `verdict` replaces the report's own where given.
+    void showReport(const bus::TimingReport& report, const std::vector<std::string>& lineFaults = {},
+                    const std::string& verdict = {});
     void clear();
 
     QLabel* verdict() const { return verdict_; }
@@ -39,6 +42,7 @@ private:
     QLabel* verdict_;
     BitTable* table_;
     QListWidget* violations_ = nullptr;
+    int faultRows_ = 0; // the line faults that head the list
 };
 
 } // namespace i2c::ui

@@ -316,7 +316,7 @@ void TimingPage::showChart() {
     chart_->setLeftRange(scene_.left.minimum, scene_.left.maximum);
     chart_->setBottomRange(scene_.bottom.minimum, scene_.bottom.maximum);
     chart_->setMarkers(scene_.markers);
-    verdict_->showReport(scene_.report);
+    verdict_->showReport(scene_.report, scene_.lineFaults, scene_.verdict);
     QStringList notes{tr("Szaggatott vonalak sávonként felülről: VDD, VIH = 0,7 · VDD, VIL = 0,3 · VDD. "
                          "A méretvonalak a paraméterek egy-egy előfordulását mutatják, a hibásakat "
                          "pirossal; a hibák teljes listája a táblázat alatt áll.")};
@@ -328,6 +328,13 @@ void TimingPage::showChart() {
 }
 
 void TimingPage::markChosenMode() {
+    // tf's shortest in the fast modes follows the supply: the row shows it at this VDD.
+    const int tfRow = static_cast<int>(std::find(bus::allParameters.begin(), bus::allParameters.end(),
+                                                 bus::Parameter::TF) - bus::allParameters.begin()) + 1;
+    for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
+        const bus::ModeLimits limits = bus::limitsAt(bus::allSpeedModes[m], scene_.settings.vdd);
+        limits_->setCellText(tfRow, static_cast<int>(m) + 2, q(bus::limitText(bus::Parameter::TF, limits[bus::Parameter::TF])));
+    }
     const int chosen = static_cast<int>(scene_.settings.mode) + 2;
     for (int row = 1; row < limits_->rowCount(); ++row) {
         for (int column = 2; column < 7; ++column) {

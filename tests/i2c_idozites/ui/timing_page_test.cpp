@@ -183,6 +183,49 @@ TEST(TimingPageTest, ImpossibleValuesGiveAVerdict) {
     EXPECT_TRUE(f.messages.entries.empty());
 }
 
+// A pull-up too strong for the driver is a fault of the lines, said first and in red; a bus
+// that never reads low is never "clean". The fast modes' shortest fall follows the supply.
+TEST(TimingPageTest, ALowLevelAboveVolIsAFaultOfTheLines) {
+    TimingPage f;
+    auto* limits = f.find<i2c::ui::BitTable>("lab_i2c_ido_hatarok");
+    const auto tfRow = [&] {
+        for (int r = 1; r < limits->rowCount(); ++r) {
+            if (limits->cellText(r, 0) == "tf") {
+                return r;
+            }
+        }
+        return -1;
+    };
+    EXPECT_EQ(limits->cellText(tfRow(), 3), QString::fromUtf8("12 ns … 300 ns"));
+    f.type("lab_i2c_ido_vdd", "5500");
+    EXPECT_EQ(limits->cellText(tfRow(), 3), QString::fromUtf8("20 ns … 300 ns"));
+    f.type("lab_i2c_ido_rp", "500");
+    EXPECT_EQ(f.text("lab_i2c_ido_also"), QString::fromUtf8("4,00 V"));
+    EXPECT_EQ(f.text("lab_i2c_ido_tf"), QString::fromUtf8("—"));
+    auto* verdict = f.find<QLabel>("lab_i2c_ido_itelet");
+    EXPECT_TRUE(verdict->text().contains("VIL")) << verdict->text().toStdString();
+    EXPECT_NE(verdict->palette().color(QPalette::WindowText), QColor(0, 112, 0));
+    auto* list = f.find<QListWidget>("lab_i2c_ido_hibak");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_TRUE(list->item(0)->text().startsWith("VOL: a vonal nem éri el a VIL szintet"));
+    auto* recommend = f.find<QPushButton>("lab_i2c_ido_rpjavasolt");
+    EXPECT_FALSE(recommend->isEnabled());
+    EXPECT_TRUE(recommend->toolTip().contains("E12")) << recommend->toolTip().toStdString();
+
+    // 800 Ω at 3,3 V: 0,9 V reads low, with less margin than allowed; choosing a timing
+    // violation below the fault still turns the chart to that violation.
+    f.type("lab_i2c_ido_vdd", "3300");
+    f.type("lab_i2c_ido_rp", "800");
+    ASSERT_GE(list->count(), 2);
+    EXPECT_TRUE(list->item(0)->text().startsWith(QString::fromUtf8("VOL: az alacsony szint 0,9 V")));
+    const auto& report = f.form->timingPage().scene().report;
+    ASSERT_FALSE(report.violations.empty());
+    list->setCurrentRow(1);
+    const auto& chosen = report.violations.at(0).measurement;
+    const auto axis = f.find<i2c::ui::SignalChart>("lab_i2c_ido_chart")->model().bottomAxis();
+    EXPECT_NEAR((axis.minimum + axis.maximum) / 2, i2c::bus::toUs(chosen.from + chosen.to) / 2, 1e-6);
+}
+
 TEST(TimingPageTest, TheInformationPanelDescribesTiming) {
     TimingPage f;
     auto* box = f.find<QComboBox>("lab_i2c_infobox");
