@@ -1832,6 +1832,30 @@ D7…D0</translation>
         <translation>Nothing to measure: the line does not reach VIL, and the receivers never read a low.</translation>
     </message>
     <message>
+        <source>A beállított %1 helyett %2: a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron).</source>
+        <translation>%2 instead of the set %1: the slow rise makes the Master begin its high phase later (clock synchronisation).</translation>
+    </message>
+    <message>
+        <source>VIH: az SCL %1 helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják.</source>
+        <translation>VIH: in %1 places SCL does not reach VIH before the Master pulls it low again: the Master does not wait for the rise, and the receivers do not see these clocks.</translation>
+    </message>
+    <message>
+        <source>%1 A vonalak szintje azonban hibás: a hibák listájának elején áll, miért.</source>
+        <translation>%1 The levels of the lines are wrong, though: the start of the list of faults says why.</translation>
+    </message>
+    <message>
+        <source>a Master megvárja az SCL felfutását (órajel-szinkron)</source>
+        <translation>the Master waits for SCL to rise (clock synchronisation)</translation>
+    </message>
+    <message>
+        <source>Nincs mérhető időzítés: az SCL nem éri el a VIH szintet, a vevők nem látnak órajelet.</source>
+        <translation>Nothing to measure: SCL does not reach VIH, and the receivers see no clock.</translation>
+    </message>
+    <message>
+        <source>SCL órajel frekvenciája (beállítva: %1)</source>
+        <translation>SCL clock frequency (set: %1)</translation>
+    </message>
+    <message>
         <source>A választott %1 megfelelő: Rp(min) és Rp(max) közé esik.</source>
         <translation>The chosen %1 is right: it lies between Rp(min) and Rp(max).</translation>
     </message>

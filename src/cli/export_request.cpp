@@ -96,7 +96,7 @@ const std::map<Kind, std::set<std::string>> allowed = {
      {"--master-address-type", "--master-address", "--mode", "--order", "--master-length",
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
-    {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate"}},
+    {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync"}},
     {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to"}},
     {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to"}},
     {Kind::Scenario,
@@ -150,6 +150,7 @@ void timingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     }
     t.bitRate = o.count("--rate") ? number("--rate", o["--rate"], 1000, 5000000)
                                   : i2c::bus::limitsOf(t.mode).fSclMax();
+    t.clockSync = !o.count("--sync") || choice("--sync", o["--sync"], {"on", "off"}) == "on";
 }
 
 // --from and --to: a time window of a recording, in µs of its own time.
@@ -449,7 +450,7 @@ std::string usageText() {
                 [--slave-address N] [--slave-length N] [--slave-data N,N,N,N]
                 [--slave-nack on|off] [--slave-nack-count N] [--real-timing]
   i2csim-export timing --mode sm|fm|fmplus|hs|ufm [--vdd V] [--rp OHM] [--cb PF] [--iol MA]
-                [--rate BPS]                       (json, svg, png or vcd)
+                [--rate BPS] [--sync on|off]       (json, svg, png or vcd)
   i2csim-export check FILE --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
                 [--from US] [--to US]              (json only)
   i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
@@ -466,7 +467,9 @@ std::string usageText() {
 
 Numbers are decimal or 0x-hex (--vdd, --rp, --cb and --iol take decimals). A missing option
 takes the window's designed value; timing takes the mode's fastest rate, 3.3 V, 200 pF, the
-mode's sink current and the largest E12 resistor that fits. --real-timing draws the
+mode's sink current and the largest E12 resistor that fits even 5 % off; --sync off draws a
+master that does not wait for SCL to rise (on: it does, and the clock slows where the rise is
+slow). --real-timing draws the
 transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
 data 1 to 4 bytes; rates default to 100000 (hs-entry: 400000, then --hs-rate 3400000).
 Output goes to standard output unless --output is given; svg and png need a file.

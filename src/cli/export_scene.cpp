@@ -219,20 +219,32 @@ ExportScene timingScene(const ExportRequest& r) {
                                    {"rp", rounded(scene.rpUsed, 10)},
                                    {"low", rounded(pullUp.lowV, 100)},
                                    {"verdict", pullUpVerdict}};
-    // A low level above VOL(max) is a fault of the lines, not of their timing: listed before the
-    // timing's violations.
-    if (pullUp.low != bus::LowLevel::Good) {
-        QJsonArray violations = s.json["violations"].toArray();
-        violations.prepend(QJsonObject{{"parameter", "VOL"},
-                                       {"at", QJsonValue()},
-                                       {"measured", std::round(*pullUp.lowV * 100) / 100},
-                                       {"limit", std::round(pullUp.vol * 100) / 100},
-                                       {"bound", "max"},
-                                       {"text", q(scene.lineFaults.front())}});
-        s.json["violations"] = violations;
-        s.json["violationCount"] = s.json["violationCount"].toInteger() + 1;
+    // Faults of the lines themselves (a low above VOL, clock pulses that never reach VIH) come
+    // before the timing's violations, named by the level they miss.
+    QJsonArray violations;
+    for (const idozites::LineFault& f : scene.lineFaults) {
+        const auto volts = [](const std::optional<double>& v) {
+            return v ? QJsonValue(std::round(*v * 100) / 100) : QJsonValue();
+        };
+        violations.append(QJsonObject{{"parameter", q(f.level)},
+                                      {"at", QJsonValue()},
+                                      {"measured", volts(f.measured)},
+                                      {"limit", volts(f.limit)},
+                                      {"bound", f.level == "VOL" ? "max" : "min"},
+                                      {"text", q(f.text)}});
     }
+    for (const QJsonValue v : s.json["violations"].toArray()) {
+        violations.append(v);
+    }
+    s.json["violations"] = violations;
+    s.json["violationCount"] = s.json["violationCount"].toInteger() + static_cast<qint64>(scene.lineFaults.size());
     s.json["verdict"] = q(scene.verdict);
+    const auto& fastest = scene.report.worstOf(bus::Parameter::FScl);
+    s.json["clock"] = QJsonObject{{"sync", scene.settings.clockSync},
+                                  {"set", scene.settings.bitRate},
+                                  {"measured", fastest ? QJsonValue(std::round(fastest->value * 100) / 100) : QJsonValue()},
+                                  {"unseen", static_cast<qint64>(scene.unseenClocks)},
+                                  {"note", scene.clockNote.empty() ? QJsonValue() : QJsonValue(q(scene.clockNote))}};
     s.model.setBackground(0xFFFFFF);
     for (std::size_t i = 0; i < scene.references.size(); ++i) {
         Series& line = s.model.addSeries("lab_i2c_ido_ref" + std::to_string(i), false, scene.references[i].colour);

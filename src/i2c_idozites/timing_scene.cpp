@@ -200,15 +200,31 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
                                           : s.pullUp.tfNs.value_or(0);
     const double rate = settings.bitRate > 0 ? settings.bitRate : limits.fSclMax();
     s.plan = bus::planClock(settings.mode, rate, bus::fromNs(riseNs), bus::fromNs(fallNs));
+    const bus::LineElectrics electrics{vdd, riseNs / bus::riseTimeConstants, fallNs, s.pullUp.lowV.value_or(0)};
+    const double scale = vdd > 0 ? laneHeight / vdd : 0;
     bus::TwoWireCapture driven;
-    if (s.pullUp.linesCanGoLow) {
-        driven = bus::synthesiseTransfer(transferBits(), s.plan, true);
-    } else {
+    if (!s.pullUp.linesCanGoLow) {
         driven.end = s.plan.period() * 22;
         s.notes.push_back("A vonalakat senki nem tudja alacsony szintre húzni, ezért a buszon nincs átvitel.");
+        s.capture = driven;
+    } else if (settings.clockSync) {
+        // The master waits for each edge: the plan has made room for them.
+        driven = bus::synthesiseTransfer(transferBits(), s.plan, true);
+        s.capture = driven;
+    } else {
+        // The master counts its own low and high from its own drive, whatever the line does;
+        // the transmitter changes SDA once it has seen SCL fall to VIL. What the receivers
+        // read follows from the voltages.
+        bus::ClockPlan own = bus::planClock(settings.mode, rate, 0, 0);
+        own.hold = std::min(own.hold + bus::fromNs(fallNs * 0.7 / 0.4), own.low / 2);
+        s.plan = own;
+        driven = bus::synthesiseTransfer(transferBits(), own, true);
+        const bus::ReceivedLine scl = bus::receivedLine(driven.scl, electrics, driven.end);
+        const bus::ReceivedLine sda = bus::receivedLine(driven.sda, electrics, driven.end);
+        s.capture = bus::TwoWireCapture{scl.line, sda.line, 0, driven.end};
+        s.unseenClocks = scl.unseenReleases;
     }
     // What the receivers see: nothing where the lows stay above VIL.
-    s.capture = driven;
     if (neverLow) {
         s.capture = bus::TwoWireCapture{};
         s.capture.end = driven.end;
@@ -221,19 +237,38 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     check.instantEdges = true;
     s.report = bus::checkTiming(s.capture, settings.mode, check);
     s.verdict = bus::verdictText(s.report);
+    const auto& clock = s.report.worstOf(Parameter::FScl);
+    if (settings.clockSync && clock && clock->value < rate * 0.995) {
+        s.clockNote = "A beállított " + bus::formatFrequency(rate) + " helyett " + bus::formatFrequency(clock->value) +
+                      ": a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron).";
+    }
     // A low level above VOL(max) breaks the lines, not their timing: named by the limit it breaks.
     if (neverLow) {
-        s.lineFaults.push_back("VOL: a vonal nem éri el a VIL szintet (" + bus::decimalComma(*s.pullUp.lowV, 2) + " V)");
+        s.lineFaults.push_back({"VOL", s.pullUp.lowV, s.pullUp.vol,
+                                "VOL: a vonal nem éri el a VIL szintet (" + bus::decimalComma(*s.pullUp.lowV, 2) + " V)"});
         s.verdict = "Nincs mérhető időzítés: a vonal nem éri el a VIL szintet, a vevők sosem olvasnak alacsony szintet.";
     } else if (s.pullUp.low == bus::LowLevel::NoMargin) {
-        s.lineFaults.push_back("VOL: az alacsony szint " + bus::decimalComma(*s.pullUp.lowV, 2) + " V (legfeljebb " +
-                               bus::decimalComma(s.pullUp.vol, 2) + " V)");
+        s.lineFaults.push_back({"VOL", s.pullUp.lowV, s.pullUp.vol,
+                                "VOL: az alacsony szint " + bus::decimalComma(*s.pullUp.lowV, 2) + " V (legfeljebb " +
+                                    bus::decimalComma(s.pullUp.vol, 2) + " V)"});
+    }
+    if (s.unseenClocks > 0 && !neverLow) {
+        // A clean report of a bus whose clock the receivers cannot see is no pass.
+        if (!s.report.worstOf(Parameter::FScl)) {
+            s.verdict = "Nincs mérhető időzítés: az SCL nem éri el a VIH szintet, a vevők nem látnak órajelet.";
+        }
+        s.lineFaults.push_back({"VIH", std::nullopt, 0.7 * vdd,
+                                "VIH: az SCL " + std::to_string(s.unseenClocks) +
+                                    " helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja "
+                                    "meg a felfutást, a vevők ezeket az órajeleket nem látják."});
+    }
+    if (!s.lineFaults.empty() && s.report.clean() && s.report.worstOf(Parameter::FScl)) {
+        s.verdict += " A vonalak szintje azonban hibás: a hibák listájának elején áll, miért.";
     }
 
-    const double scale = vdd > 0 ? laneHeight / vdd : 0;
-    const bus::LineElectrics electrics{vdd, riseNs / bus::riseTimeConstants, fallNs, s.pullUp.lowV.value_or(0)};
-    s.sclVolts = bus::voltageTrace(driven.scl, electrics, {sclLaneBase, scale}, 0, driven.end);
-    s.sdaVolts = bus::voltageTrace(driven.sda, electrics, {sdaLaneBase, scale}, 0, driven.end);
+    const auto volts = settings.clockSync ? bus::voltageTrace : bus::drivenVoltageTrace;
+    s.sclVolts = volts(driven.scl, electrics, {sclLaneBase, scale}, 0, driven.end);
+    s.sdaVolts = volts(driven.sda, electrics, {sdaLaneBase, scale}, 0, driven.end);
     colourSda(s.sdaVolts, driven);
     for (TracePoint& p : s.sclVolts) {
         p.colour = useSeriesColour;

@@ -23,6 +23,9 @@ struct TimingSettings {
     std::optional<double> rpOhm;      // the recommended resistor when not given
     double cbPf = 200;                // pF
     std::optional<double> iolMa;      // the mode's sink current when not given
+    // The master waits for SCL to reach VIH before it counts its high time (clock
+    // synchronisation). Off: it keeps its own low and high times whatever the line does.
+    bool clockSync = true;
 };
 
 struct ReferenceLine {
@@ -30,6 +33,14 @@ struct ReferenceLine {
     double level = 0;
     Colour colour = 0;
     Trace points;     // across the whole time axis
+};
+
+// A fault of the lines themselves, named by the level it misses: "VOL" (a low too high) or
+// "VIH" (a clock pulse that never reaches VIH).
+struct LineFault {
+    std::string level;
+    std::optional<double> measured, limit; // V
+    std::string text;
 };
 
 struct TimingScene {
@@ -45,8 +56,11 @@ struct TimingScene {
     AxisRange bottom, left;
     std::vector<std::string> notes;   // what the picture cannot show, in words
     // What is wrong with the lines themselves, before any timing: "VOL: …".
-    std::vector<std::string> lineFaults;
+    std::vector<LineFault> lineFaults;
     std::string verdict;              // the timing's, unless the lines never read low
+    // Said beside the verdict where the waiting master runs the clock slower than set.
+    std::string clockNote;
+    std::size_t unseenClocks = 0;     // without waiting: SCL releases that never reached VIH
 };
 
 // Where each lane's 0 V stands and how high VDD is drawn, in the chart's level units.

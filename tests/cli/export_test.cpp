@@ -256,6 +256,8 @@ TEST(ExportRequest, Refusals) {
         {"timing", "--mode", "fm", "--rate", "0"},
         {"timing", "--mode", "fm", "--format", "csv"},
         {"timing", "--mode", "fm", "--real-timing"},
+        {"timing", "--mode", "fm", "--sync", "maybe"},
+        {"check", "run.vcd", "--mode", "fm", "--sync", "off"},
         {"check"},
         {"check", "--mode", "fm"},
         {"check", "run.vcd"},
@@ -374,6 +376,21 @@ TEST(ExportScene, TimingJson) {
     // Numbers as far as they mean something.
     EXPECT_EQ(t["pullUp"]["rpMax"].toDouble(), 885.2);
     EXPECT_EQ(t["limits"]["tf"]["min"].toDouble(), 12); // 20 ns · 3,3 V / 5,5 V
+
+    // The clock: set and measured; a master that waits slows it and says so, one that does not
+    // loses its pulses.
+    const QJsonObject waits =
+        cli::buildScene(request({"timing", "--mode", "fm", "--rp", "10000", "--cb", "400"})).json;
+    EXPECT_TRUE(waits["clock"]["sync"].toBool());
+    EXPECT_EQ(waits["clock"]["set"].toDouble(), 400000);
+    EXPECT_LT(waits["clock"]["measured"].toDouble(), 81000);
+    EXPECT_TRUE(waits["clock"]["note"].toString().startsWith(QString::fromUtf8("A beállított 400 kHz helyett")));
+    const QJsonObject hurries =
+        cli::buildScene(request({"timing", "--mode", "fm", "--rp", "10000", "--cb", "400", "--sync", "off"})).json;
+    EXPECT_FALSE(hurries["clock"]["sync"].toBool());
+    EXPECT_TRUE(hurries["clock"]["measured"].isNull());
+    EXPECT_EQ(hurries["clock"]["unseen"].toInteger(), 19);
+    EXPECT_EQ(hurries["violations"].toArray().first()["parameter"].toString(), "VIH");
 
     // A pull-up the driver cannot pull below VIL: a VOL violation, and nothing timed.
     const QJsonObject never = cli::buildScene(request({"timing", "--mode", "fm", "--vdd", "5.5", "--rp", "500"})).json;

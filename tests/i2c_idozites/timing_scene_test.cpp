@@ -139,6 +139,41 @@ TEST(TimingScene, NothingIsChosenWhereNothingFits) {
     EXPECT_TRUE(said);
 }
 
+// 10 kΩ and 400 pF on a Fast-mode bus at 400 kbit/s. A master that waits for SCL to reach VIH
+// runs the clock far slower than set, and says so; one that keeps its own times pulls SCL low
+// again before it is ever read high, and the receivers see no clock at all.
+TEST(TimingScene, ClockSynchronisationShownAndItsOpposite) {
+    TimingSettings slow{bus::SpeedMode::Fm, 400000, 3.3, 10000.0, 400, std::nullopt};
+    const TimingScene waits = buildTimingScene(slow);
+    EXPECT_LT(waits.report.worstOf(Parameter::FScl)->value, 81000);
+    EXPECT_NE(waits.clockNote.find("A beállított 400 kHz helyett 79,"), std::string::npos) << waits.clockNote;
+    EXPECT_EQ(waits.unseenClocks, 0u);
+    EXPECT_TRUE(waits.lineFaults.empty());
+
+    slow.clockSync = false;
+    const TimingScene hurries = buildTimingScene(slow);
+    EXPECT_TRUE(hurries.clockNote.empty());
+    EXPECT_EQ(hurries.unseenClocks, 19u); // every SCL pulse of the transfer
+    ASSERT_EQ(hurries.lineFaults.size(), 1u);
+    EXPECT_EQ(hurries.lineFaults[0].level, "VIH");
+    EXPECT_EQ(hurries.verdict.rfind("Nincs mérhető időzítés", 0), 0u) << hurries.verdict;
+    EXPECT_TRUE(bus::decode(hurries.capture).size() <= 1);
+
+    // The default bus, without waiting: the clock keeps its 400 kHz, and the high phase the
+    // receivers see is shorter than Fast-mode's 600 ns. What is drawn is what is read.
+    TimingSettings fast;
+    fast.clockSync = false;
+    const TimingScene own = buildTimingScene(fast);
+    EXPECT_NEAR(own.report.worstOf(Parameter::FScl)->value, 400000, 1);
+    EXPECT_TRUE(violated(own).count(Parameter::THigh));
+    EXPECT_EQ(own.unseenClocks, 0u);
+    EXPECT_EQ(bus::decode(own.capture).size(), 7u);
+    const LevelPair scl{sclLaneBase, sclLaneBase + laneHeight};
+    EXPECT_EQ(bus::lineOfTrace(own.sclVolts, scl, true).edges.size(), own.capture.scl.edges.size());
+    // With waiting the default bus is clean and at its rate: nothing to say.
+    EXPECT_TRUE(buildTimingScene({}).clockNote.empty());
+}
+
 TEST(TimingScene, ImpossibleValuesGiveWordsNotNumbersGoneWrong) {
     const TimingScene shorted = buildTimingScene({bus::SpeedMode::Fm, 400000, 3.3, 0.0, 200, std::nullopt});
     EXPECT_TRUE(shorted.capture.scl.edges.empty());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace i2c::bus {
@@ -12,6 +13,16 @@ namespace {
 constexpr double toThirtyPercent = 0.35667;
 constexpr int stepsPerTimeConstant = 4;
 constexpr int timeConstantsDrawn = 5;
+
+// The voltage at t of a curve begun at t0 with v0: an RC charge towards VDD, or a straight fall
+// to the low level.
+double voltageAt(const LineElectrics& e, bool charging, double t0, double v0, double t) {
+    if (charging) {
+        return e.rcNs <= 0 ? e.vdd : e.vdd - (e.vdd - v0) * std::exp(-(t - t0) / e.rcNs);
+    }
+    const double low = std::min(e.lowV, v0);
+    return e.fallNs <= 0 ? low : std::max(low, v0 - 0.4 * e.vdd / e.fallNs * (t - t0));
+}
 
 class VoltageWriter {
 public:
@@ -79,13 +90,7 @@ public:
     }
 
     // The voltage at t of the curve that began at `from` with v0.
-    double valueAt(bool charging, double from, double v0, double t) const {
-        if (charging) {
-            return e_.rcNs <= 0 ? e_.vdd : e_.vdd - (e_.vdd - v0) * std::exp(-(t - from) / e_.rcNs);
-        }
-        const double low = std::min(e_.lowV, v0);
-        return e_.fallNs <= 0 ? low : std::max(low, v0 - 0.4 * e_.vdd / e_.fallNs * (t - from));
-    }
+    double valueAt(bool charging, double from, double v0, double t) const { return voltageAt(e_, charging, from, v0, t); }
 
     // When the driver switches so that the new curve, starting from v, crosses the edge's
     // first reference point (30 % rising, 70 % falling) at the edge's begin.
@@ -107,23 +112,21 @@ private:
 
 } // namespace
 
-Trace voltageTrace(const Line& line, const LineElectrics& electrics, const VoltageLane& lane,
-                   Tick from, Tick to) {
+namespace {
+
+// The curves of a line from its level at `from`, each begun where `switchAt` says the driver
+// switches for the next change (the change's index, the current curve's start and voltage).
+template <typename SwitchAt>
+Trace traceWith(const Line& line, const LineElectrics& electrics, const VoltageLane& lane, Tick from, Tick to,
+                SwitchAt switchAt) {
     Trace out;
     VoltageWriter w(electrics, lane, out);
     const double end = toNs(to);
     double t = toNs(from);
     bool charging = line.initial;
     double v = charging ? electrics.vdd : electrics.lowV;
-    double curveStart = t;
-    double curveV0 = v;
     for (std::size_t i = 0; i <= line.edges.size(); ++i) {
-        double next = end;
-        if (i < line.edges.size()) {
-            // The voltage the line has reached when the edge begins decides when it started.
-            const double reached = w.valueAt(charging, curveStart, curveV0, toNs(line.edges[i].begin));
-            next = std::max(t, w.switchTime(line.edges[i], reached));
-        }
+        const double next = i < line.edges.size() ? std::max(t, switchAt(w, i, charging, t, v)) : end;
         const double until = std::min(next, end);
         if (until > t || i == 0) {
             v = charging ? w.charge(t, v, until) : w.discharge(t, v, until);
@@ -133,8 +136,93 @@ Trace voltageTrace(const Line& line, const LineElectrics& electrics, const Volta
         }
         t = next;
         charging = line.edges[i].level;
-        curveStart = t;
-        curveV0 = v;
+    }
+    return out;
+}
+
+} // namespace
+
+Trace voltageTrace(const Line& line, const LineElectrics& electrics, const VoltageLane& lane,
+                   Tick from, Tick to) {
+    // The voltage the line has reached when the edge begins decides when its curve started.
+    return traceWith(line, electrics, lane, from, to,
+                     [&line](const VoltageWriter& w, std::size_t i, bool charging, double t, double v) {
+                         const double reached = w.valueAt(charging, t, v, toNs(line.edges[i].begin));
+                         return w.switchTime(line.edges[i], reached);
+                     });
+}
+
+Trace drivenVoltageTrace(const Line& drive, const LineElectrics& electrics, const VoltageLane& lane,
+                         Tick from, Tick to) {
+    return traceWith(drive, electrics, lane, from, to,
+                     [&drive](const VoltageWriter&, std::size_t i, bool, double, double) { return toNs(drive.edges[i].begin); });
+}
+
+namespace {
+
+// Where a curve from (t0, v0) passes `level` on its way, in ns; none where it never does.
+std::optional<double> passes(const LineElectrics& e, bool charging, double t0, double v0, double level) {
+    if (charging) {
+        if (v0 >= level || level >= e.vdd) {
+            return std::nullopt;
+        }
+        return e.rcNs <= 0 ? t0 : t0 + e.rcNs * std::log((e.vdd - v0) / (e.vdd - level));
+    }
+    if (v0 <= level || std::min(e.lowV, v0) >= level) {
+        return std::nullopt;
+    }
+    return e.fallNs <= 0 ? t0 : t0 + (v0 - level) / (0.4 * e.vdd / e.fallNs);
+}
+
+Tick toTick(double ns) { return static_cast<Tick>(std::llround(ns * static_cast<double>(ticksPerNs))); }
+
+} // namespace
+
+ReceivedLine receivedLine(const Line& drive, const LineElectrics& e, Tick to) {
+    ReceivedLine out;
+    const double vil = 0.3 * e.vdd;
+    const double vih = 0.7 * e.vdd;
+    const double end = toNs(to);
+    bool released = drive.initial;
+    double v = released ? e.vdd : e.lowV;
+    bool high = v >= vih;
+    out.line.initial = high;
+    // Where the voltage last passed the threshold it leaves: an edge begins there.
+    double leftLow = 0, leftHigh = 0;
+    double t = 0;
+    for (std::size_t i = 0; i <= drive.edges.size(); ++i) {
+        const double next = i < drive.edges.size() ? std::min(end, std::max(t, toNs(drive.edges[i].begin))) : end;
+        if (released) {
+            if (const auto up = passes(e, true, t, v, vil); up && *up <= next) {
+                leftLow = *up;
+            }
+            const auto reached = passes(e, true, t, v, vih);
+            if (!high && reached && *reached <= next) {
+                const double begin = std::min(leftLow, *reached);
+                out.line.edges.push_back({toTick(begin), static_cast<std::uint32_t>(std::clamp<Tick>(toTick(*reached) - toTick(begin), 0, UINT32_MAX)), true});
+                high = true;
+            } else if (!high && i < drive.edges.size()) {
+                ++out.unseenReleases;
+            }
+        } else {
+            if (const auto down = passes(e, false, t, v, vih); down && *down <= next) {
+                leftHigh = *down;
+            }
+            const auto reached = passes(e, false, t, v, vil);
+            if (high && reached && *reached <= next) {
+                const double begin = std::min(leftHigh, *reached);
+                out.line.edges.push_back({toTick(begin), static_cast<std::uint32_t>(std::clamp<Tick>(toTick(*reached) - toTick(begin), 0, UINT32_MAX)), false});
+                high = false;
+            }
+        }
+        v = voltageAt(e, released, t, v, next);
+        t = next;
+        if (i < drive.edges.size()) {
+            released = drive.edges[i].level;
+        }
+        if (t >= end) {
+            break;
+        }
     }
     return out;
 }

@@ -22,8 +22,24 @@ struct VoltageLane {
     double scale = 1;
 };
 
-// A trace of straight segments in µs, from `from` to `to`.
+// A trace of straight segments in µs, from `from` to `to`, whose curves cross the line's
+// reference points where its edges say.
 Trace voltageTrace(const Line& line, const LineElectrics& electrics, const VoltageLane& lane,
                    Tick from, Tick to);
+
+// The other way round: `drive` says when the line is pulled low (an edge to 0) and let go (to
+// 1), each change instant; the voltage follows from there, whether or not it gets anywhere
+// before the drive changes again.
+Trace drivenVoltageTrace(const Line& drive, const LineElectrics& electrics, const VoltageLane& lane,
+                         Tick from, Tick to);
+
+// What the receivers read from a line driven so: a rise where the voltage reaches VIH (70 %),
+// from where it last passed VIL (30 %); a fall where it reaches VIL, from where it last passed
+// VIH. A release that is pulled low again before the line reaches VIH is never read high.
+struct ReceivedLine {
+    Line line;
+    std::size_t unseenReleases = 0; // releases that never reached VIH
+};
+ReceivedLine receivedLine(const Line& drive, const LineElectrics& electrics, Tick to);
 
 } // namespace i2c::bus

@@ -83,10 +83,11 @@ void TimingVerdictView::clear() {
     }
 }
 
-void TimingVerdictView::showReport(const bus::TimingReport& report, const std::vector<std::string>& lineFaults,
-                                   const std::string& verdict) {
+void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras& extras) {
     clear();
-    verdict_->setText(q(verdict.empty() ? bus::verdictText(report) : verdict));
+    const std::vector<std::string>& lineFaults = extras.lineFaults;
+    const std::string verdict = extras.verdict.empty() ? bus::verdictText(report) : extras.verdict;
+    verdict_->setText(q(extras.note.empty() ? verdict : verdict + "\n" + extras.note));
     QPalette p = verdict_->palette();
     p.setColor(QPalette::WindowText, report.clean() && lineFaults.empty() ? metColour : brokenColour);
     verdict_->setPalette(p);
@@ -101,7 +102,11 @@ void TimingVerdictView::showReport(const bus::TimingReport& report, const std::v
         const auto& worst = report.worstOf(parameter);
         const bool isBroken = broken.count(parameter) > 0;
         table_->setCellText(row, 0, q(std::string(bus::parameterName(parameter))));
-        table_->setCellText(row, 1, q(bus::parameterMeaning(parameter)));
+        QString meaning = q(bus::parameterMeaning(parameter));
+        if (parameter == bus::Parameter::FScl && extras.setRate) {
+            meaning = q(bus::parameterMeaning(parameter) + " (beállítva: " + bus::formatFrequency(*extras.setRate) + ")");
+        }
+        table_->setCellText(row, 1, meaning);
         table_->setCellText(row, 2, worst ? q(bus::measuredText(*worst)) : QStringLiteral("—"));
         table_->setCellText(row, 3, q(bus::limitText(parameter, limits[parameter])));
         table_->setCellText(row, 4, bus::unmeasurable(report, parameter) ? QString::fromUtf8("nem mérhető")

@@ -7,6 +7,10 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 class QLabel;
 class QListWidget;
 
@@ -21,10 +25,15 @@ public:
     // Control names follow the stem: stem + "itelet" (verdict), "tabla" (table), "hibak" (list).
     TimingVerdictView(const QString& stem, bool withViolationList, QWidget* parent = nullptr);
 
-    // `lineFaults`: what is wrong with the lines themselves (a low level that is too high),
-    // listed before the timing's violations; `verdict` replaces the report's own where given.
-    void showReport(const bus::TimingReport& report, const std::vector<std::string>& lineFaults = {},
-                    const std::string& verdict = {});
+    // What a drawn bus adds to its report.
+    struct Extras {
+        // What is wrong with the lines themselves, listed before the timing's violations.
+        std::vector<std::string> lineFaults;
+        std::string verdict;             // replaces the report's own where given
+        std::string note;                // a line under the verdict
+        std::optional<double> setRate;   // bit/s: fSCL's row shows it beside the measured
+    };
+    void showReport(const bus::TimingReport& report, const Extras& extras = {});
     void clear();
 
     QLabel* verdict() const { return verdict_; }

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -79,7 +80,7 @@ TimingPage::TimingPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions
     : QObject(settingsTab) {
     buildSettings(settingsTab);
     buildPullUp(settingsTab);
-    buildLimitsTable(settingsTab, 300);
+    buildLimitsTable(settingsTab, 312);
     buildChart(chartTab, actions);
     redraw();
 }
@@ -113,6 +114,12 @@ void TimingPage::buildSettings(QWidget* tab) {
         *fields[i] = field;
         y += 26;
     }
+    sync_ = new QCheckBox(tr("a Master megvárja az SCL felfutását (órajel-szinkron)"), tab);
+    sync_->setObjectName("lab_i2c_ido_szinkron");
+    sync_->setChecked(true);
+    sync_->move(8, y + 2);
+    sync_->adjustSize();
+    connect(sync_, &QCheckBox::toggled, this, &TimingPage::redraw);
     recommend_ = new QPushButton(tr("Javasolt Rp"), tab);
     recommend_->setObjectName("lab_i2c_ido_rpjavasolt");
     recommend_->setGeometry(284, 28 + mode_->height() + 10 + 2 * 26 - 2, 90, 24);
@@ -245,6 +252,7 @@ TimingSettings TimingPage::settings() const {
     s.rpOhm = std::clamp(rp_->value(), rp_->minimum(), rp_->maximum());
     s.cbPf = std::clamp(cb_->value(), cb_->minimum(), cb_->maximum());
     s.iolMa = std::clamp(iol_->value(), iol_->minimum(), iol_->maximum());
+    s.clockSync = sync_->isChecked();
     return s;
 }
 
@@ -316,7 +324,14 @@ void TimingPage::showChart() {
     chart_->setLeftRange(scene_.left.minimum, scene_.left.maximum);
     chart_->setBottomRange(scene_.bottom.minimum, scene_.bottom.maximum);
     chart_->setMarkers(scene_.markers);
-    verdict_->showReport(scene_.report, scene_.lineFaults, scene_.verdict);
+    ui::TimingVerdictView::Extras extras;
+    for (const LineFault& f : scene_.lineFaults) {
+        extras.lineFaults.push_back(f.text);
+    }
+    extras.verdict = scene_.verdict;
+    extras.note = scene_.clockNote;
+    extras.setRate = scene_.settings.bitRate;
+    verdict_->showReport(scene_.report, extras);
     QStringList notes{tr("Szaggatott vonalak sávonként felülről: VDD, VIH = 0,7 · VDD, VIL = 0,3 · VDD. "
                          "A méretvonalak a paraméterek egy-egy előfordulását mutatják, a hibásakat "
                          "pirossal; a hibák teljes listája a táblázat alatt áll.")};

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class QCheckBox;
 class QPushButton;
 class QWidget;
 
@@ -61,6 +62,7 @@ private:
     ui::SpinField* cb_ = nullptr;
     ui::SpinField* iol_ = nullptr;
     QPushButton* recommend_ = nullptr;
+    QCheckBox* sync_ = nullptr;
     std::array<QLineEdit*, 6> pullUpFields_{}; // Rp(min), Rp(max), tr, tf, levels, the low level
     QLabel* pullUpVerdict_ = nullptr;
     ui::BitTable* limits_ = nullptr;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace i2c::bus {
 namespace {
 
@@ -58,6 +60,48 @@ TEST(EdgeModel, VoltageCrossesTheThresholdsAtTheEdges) {
         EXPECT_NEAR(static_cast<double>(back.edges[i].width), static_cast<double>(c.scl.edges[i].width), 2000) << i;
     }
     EXPECT_TRUE(keepsAscendingTime(v));
+}
+
+// What receivers read from a driven line: a rise from where the voltage passes VIL to where it
+// reaches VIH, a fall the other way; a release pulled low again before VIH is never read high.
+TEST(EdgeModel, ReceiversReadWhereTheVoltagePassesTheThresholds) {
+    const double rc = 1000; // ns
+    const LineElectrics e{3.3, rc, 100, 0.4};
+    // Let go at 1 µs, pulled low at 11 µs, let go at 20 µs for only 0.5 µs.
+    Line drive;
+    drive.initial = false;
+    drive.edges = {{fromUs(1), 0, true}, {fromUs(11), 0, false}, {fromUs(20), 0, true}, {fromUs(20.5), 0, false}};
+    const ReceivedLine r = receivedLine(drive, e, fromUs(30));
+    EXPECT_FALSE(r.line.initial);
+    ASSERT_EQ(r.line.edges.size(), 2u);
+    // From 0,4 V: 30 % after rc · ln(2,9 / 2,31), 70 % after rc · ln(2,9 / 0,99).
+    const Edge& rise = r.line.edges[0];
+    EXPECT_TRUE(rise.level);
+    EXPECT_NEAR(toNs(rise.begin), 1000 + rc * std::log(2.9 / 2.31), 0.01);
+    EXPECT_NEAR(toNs(rise.end()), 1000 + rc * std::log(2.9 / 0.99), 0.01);
+    // The fall runs 0,4 · VDD in 100 ns: from VDD (nearly) to 70 % first, then to 30 %.
+    const Edge& fall = r.line.edges[1];
+    EXPECT_FALSE(fall.level);
+    EXPECT_NEAR(toNs(fall.width), 100, 0.5);
+    EXPECT_EQ(r.unseenReleases, 1u);
+    // The drawing of the same drive crosses the thresholds where the receivers read them.
+    const Trace v = drivenVoltageTrace(drive, e, {0, 1 / 3.3}, 0, fromUs(30));
+    const Line drawn = lineOfTrace(v, {0, 1}, true);
+    ASSERT_EQ(drawn.edges.size(), r.line.edges.size());
+    for (std::size_t i = 0; i < drawn.edges.size(); ++i) {
+        EXPECT_NEAR(static_cast<double>(drawn.edges[i].begin), static_cast<double>(r.line.edges[i].begin), 2000) << i;
+    }
+    // Instant edges: what is driven is read.
+    const ReceivedLine instant = receivedLine(drive, LineElectrics{3.3, 0, 0, 0}, fromUs(30));
+    EXPECT_EQ(instant.line.edges, drive.edges);
+    EXPECT_EQ(instant.unseenReleases, 0u);
+    // A low that stays above VIL is never read: the line stays high.
+    Line pulled;
+    pulled.initial = true;
+    pulled.edges = {{fromUs(1), 0, false}, {fromUs(5), 0, true}};
+    const ReceivedLine never = receivedLine(pulled, LineElectrics{3.3, rc, 100, 1.2}, fromUs(10));
+    EXPECT_TRUE(never.line.initial);
+    EXPECT_TRUE(never.line.edges.empty());
 }
 
 } // namespace

@@ -226,6 +226,27 @@ TEST(TimingPageTest, ALowLevelAboveVolIsAFaultOfTheLines) {
     EXPECT_NEAR((axis.minimum + axis.maximum) / 2, i2c::bus::toUs(chosen.from + chosen.to) / 2, 1e-6);
 }
 
+// A slow rise: the waiting master's slower clock is said beside the verdict, with the rate set
+// beside the one measured; unticked, the master keeps its times and SCL never reads high.
+TEST(TimingPageTest, ClockSynchronisationCanBeSwitchedOff) {
+    TimingPage f;
+    f.type("lab_i2c_ido_rp", "10000");
+    f.type("lab_i2c_ido_cb", "400");
+    auto* verdict = f.find<QLabel>("lab_i2c_ido_itelet");
+    EXPECT_TRUE(verdict->text().contains(QString::fromUtf8("A beállított 400 kHz helyett 79,"))) << verdict->text().toStdString();
+    EXPECT_EQ(f.checkTable()->cellText(1, 1), QString::fromUtf8("SCL órajel frekvenciája (beállítva: 400 kHz)"));
+    auto* sync = f.find<QCheckBox>("lab_i2c_ido_szinkron");
+    ASSERT_TRUE(sync->isChecked());
+    QTest::mouseClick(sync, Qt::LeftButton, {}, QPoint(6, sync->height() / 2));
+    EXPECT_FALSE(sync->isChecked());
+    EXPECT_FALSE(f.form->timingPage().scene().settings.clockSync);
+    EXPECT_TRUE(verdict->text().startsWith(QString::fromUtf8("Nincs mérhető időzítés: az SCL nem éri el a VIH"))) << verdict->text().toStdString();
+    auto* list = f.find<QListWidget>("lab_i2c_ido_hibak");
+    ASSERT_GT(list->count(), 0);
+    EXPECT_TRUE(list->item(0)->text().startsWith("VIH: az SCL 19 helyen"));
+    EXPECT_EQ(f.verdictOf("fSCL"), QString::fromUtf8("nem mért"));
+}
+
 TEST(TimingPageTest, TheInformationPanelDescribesTiming) {
     TimingPage f;
     auto* box = f.find<QComboBox>("lab_i2c_infobox");
