@@ -144,7 +144,7 @@ void timingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     if (o.count("--rp")) {
         t.rpOhm = decimalNumber("--rp", o["--rp"], 0, 1e6, "ohms");
     }
-    t.cbPf = o.count("--cb") ? decimalNumber("--cb", o["--cb"], 0, 10000, "pF") : 200;
+    t.cbPf = o.count("--cb") ? decimalNumber("--cb", o["--cb"], 0, 10000, "pF") : i2c::idozites::defaultCapacitancePf(t.mode);
     if (o.count("--iol")) {
         t.iolMa = decimalNumber("--iol", o["--iol"], 0, 100, "mA");
     }
@@ -466,11 +466,10 @@ std::string usageText() {
   common: --format json|vcd|csv|svg|png [--output FILE] [--lang hu|en]
 
 Numbers are decimal or 0x-hex (--vdd, --rp, --cb and --iol take decimals). A missing option
-takes the window's designed value; timing takes the mode's fastest rate, 3.3 V, 200 pF, the
-mode's sink current and the largest E12 resistor that fits even 5 % off; --sync off draws a
-master that does not wait for SCL to rise (on: it does, and the clock slows where the rise is
-slow). --real-timing draws the
-transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
+takes the window's designed value; timing takes the mode's fastest rate, 3.3 V, 200 pF (Hs:
+100 pF), the mode's sink current and the largest E12 resistor that fits even 5 % off; --sync
+off draws a master that does not wait for SCL to rise (on: it does, and the clock slows where
+the rise is slow). --real-timing draws the transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
 data 1 to 4 bytes; rates default to 100000 (hs-entry: 400000, then --hs-rate 3400000).
 Output goes to standard output unless --output is given; svg and png need a file.
 check and decode as json or csv read a recording of any length a part at a time, in bounded

@@ -46,10 +46,11 @@ constexpr std::array<MarkerPlace, bus::parameterCount> places = {{
     {Parameter::TVdAck, 0.42, 0.55},
 }};
 
-std::vector<bool> transferBits() {
+// Ultra Fast-mode has no acknowledge: the master drives the ninth clock's bit high.
+std::vector<bool> transferBits(bool acknowledged) {
     std::vector<bool> bits;
-    bus::appendFrame(bits, sceneAddressByte, false);
-    bus::appendFrame(bits, sceneDataByte, false);
+    bus::appendFrame(bits, sceneAddressByte, !acknowledged);
+    bus::appendFrame(bits, sceneDataByte, !acknowledged);
     return bits;
 }
 
@@ -200,7 +201,9 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
                                           : s.pullUp.tfNs.value_or(0);
     const double rate = settings.bitRate > 0 ? settings.bitRate : limits.fSclMax();
     s.plan = bus::planClock(settings.mode, rate, bus::fromNs(riseNs), bus::fromNs(fallNs));
-    const bus::LineElectrics electrics{vdd, riseNs / bus::riseTimeConstants, fallNs, s.pullUp.lowV.value_or(0)};
+    // An open-drain line rises as its pull-up charges it; a push-pull one is driven up.
+    const bus::LineElectrics electrics{vdd, limits.pushPull ? 0 : riseNs / bus::riseTimeConstants, fallNs,
+                                       s.pullUp.lowV.value_or(0), limits.pushPull ? riseNs : 0};
     const double scale = vdd > 0 ? laneHeight / vdd : 0;
     bus::TwoWireCapture driven;
     if (!s.pullUp.linesCanGoLow) {
@@ -209,7 +212,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
         s.capture = driven;
     } else if (settings.clockSync) {
         // The master waits for each edge: the plan has made room for them.
-        driven = bus::synthesiseTransfer(transferBits(), s.plan, true);
+        driven = bus::synthesiseTransfer(transferBits(!limits.pushPull), s.plan, true);
         s.capture = driven;
     } else {
         // The master counts its own low and high from its own drive, whatever the line does;
@@ -218,7 +221,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
         bus::ClockPlan own = bus::planClock(settings.mode, rate, 0, 0);
         own.hold = std::min(own.hold + bus::fromNs(fallNs * 0.7 / 0.4), own.low / 2);
         s.plan = own;
-        driven = bus::synthesiseTransfer(transferBits(), own, true);
+        driven = bus::synthesiseTransfer(transferBits(!limits.pushPull), own, true);
         const bus::ReceivedLine scl = bus::receivedLine(driven.scl, electrics, driven.end);
         const bus::ReceivedLine sda = bus::receivedLine(driven.sda, electrics, driven.end);
         s.capture = bus::TwoWireCapture{scl.line, sda.line, 0, driven.end};
@@ -277,11 +280,17 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     addReferences(s, vdd, scale);
     s.markers = markersOf(s.report, s.capture.end);
     s.left = {0, 5.2};
+    if (limits.pushPull) {
+        s.notes.push_back("Az UFm busz push-pull: mindkét élt a meghajtó hajtja, és nincs nyugtázás, a kilencedik "
+                          "órajelnél a Master magasan tartja az SDA-t.");
+    }
     if (!s.report.worstOf(Parameter::TSuSta)) {
         s.notes.push_back("A tSU;STA ismételt START nélkül nem mérhető; ez az átvitel nem tartalmaz ismételt STARTot.");
     }
     return s;
 }
+
+double defaultCapacitancePf(bus::SpeedMode mode) { return mode == bus::SpeedMode::Hs ? 100 : 200; }
 
 std::string markerText(const bus::Measurement& m, const bus::ModeLimits& limits) {
     return std::string(bus::parameterName(m.parameter)) + " " + bus::formatMeasured(m.parameter, m.value) +

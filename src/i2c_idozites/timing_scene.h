@@ -74,6 +74,10 @@ inline constexpr int sceneDataByte = 0xA5;
 
 TimingScene buildTimingScene(const TimingSettings& settings);
 
+// The bus capacitance a mode is drawn with unless another is given: Hs-mode runs 3,4 MHz only up
+// to 100 pF, the others 200 pF.
+double defaultCapacitancePf(bus::SpeedMode mode);
+
 // A dimension marker's label: "tLOW 1,476 µs (≥ 1,3 µs)".
 std::string markerText(const bus::Measurement& m, const bus::ModeLimits& limits);
 

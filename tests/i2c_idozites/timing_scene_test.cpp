@@ -174,6 +174,37 @@ TEST(TimingScene, ClockSynchronisationShownAndItsOpposite) {
     EXPECT_TRUE(buildTimingScene({}).clockNote.empty());
 }
 
+// Ultra Fast-mode is push-pull and has no acknowledge: both edges are driven (a straight rise,
+// no RC curve), and the master keeps SDA high at every ninth clock.
+TEST(TimingScene, UltraFastModeDrivesBothEdgesAndIsNeverAcknowledged) {
+    const TimingScene s = buildTimingScene({bus::SpeedMode::UFm, 0, 3.3, std::nullopt, 200, std::nullopt});
+    const std::vector<bus::BusEvent> events = bus::decode(s.capture);
+    ASSERT_GE(events.size(), 5u);
+    EXPECT_EQ(events[1].value, 0x55);
+    EXPECT_EQ(events[2].kind, bus::EventKind::Nack);
+    EXPECT_EQ(events[3].value, 0xA5);
+    EXPECT_EQ(events[4].kind, bus::EventKind::Nack);
+    // A straight rise: from a low to the next high, the drawing has no point in between but the
+    // one where the ramp reaches VDD.
+    const double low = sclLaneBase + 1e-6;
+    const double high = sclLaneBase + laneHeight - 1e-6;
+    for (std::size_t i = 1; i + 1 < s.sclVolts.size(); ++i) {
+        const TracePoint& p = s.sclVolts[i];
+        if (p.level > low && p.level < high) {
+            EXPECT_TRUE(s.sclVolts[i - 1].level <= low || s.sclVolts[i - 1].level >= high ||
+                        s.sclVolts[i + 1].level <= low || s.sclVolts[i + 1].level >= high)
+                << "a curve at " << p.time;
+        }
+    }
+    bool said = false;
+    for (const std::string& note : s.notes) {
+        said = said || note.find("nincs nyugtázás") != std::string::npos;
+    }
+    EXPECT_TRUE(said);
+    EXPECT_EQ(defaultCapacitancePf(bus::SpeedMode::Hs), 100);
+    EXPECT_EQ(defaultCapacitancePf(bus::SpeedMode::Fm), 200);
+}
+
 TEST(TimingScene, ImpossibleValuesGiveWordsNotNumbersGoneWrong) {
     const TimingScene shorted = buildTimingScene({bus::SpeedMode::Fm, 400000, 3.3, 0.0, 200, std::nullopt});
     EXPECT_TRUE(shorted.capture.scl.edges.empty());

@@ -17,6 +17,9 @@ constexpr int timeConstantsDrawn = 5;
 // The voltage at t of a curve begun at t0 with v0: an RC charge towards VDD, or a straight fall
 // to the low level.
 double voltageAt(const LineElectrics& e, bool charging, double t0, double v0, double t) {
+    if (charging && e.drivenRiseNs > 0) {
+        return std::min(e.vdd, v0 + 0.4 * e.vdd / e.drivenRiseNs * (t - t0));
+    }
     if (charging) {
         return e.rcNs <= 0 ? e.vdd : e.vdd - (e.vdd - v0) * std::exp(-(t - t0) / e.rcNs);
     }
@@ -33,8 +36,21 @@ public:
         out_.push_back({ns / 1000.0, lane_.base + volts * lane_.scale, useSeriesColour});
     }
 
-    // The driver lets go at `from`: an RC charge towards VDD, drawn until `until`.
+    // The driver lets go at `from`: an RC charge towards VDD (or a driven straight rise), drawn
+    // until `until`.
     double charge(double from, double v0, double until) {
+        if (e_.drivenRiseNs > 0) {
+            point(from, v0);
+            const double top = from + (e_.vdd - v0) / (0.4 * e_.vdd / e_.drivenRiseNs);
+            if (top >= until) {
+                const double v = voltageAt(e_, true, from, v0, until);
+                point(until, v);
+                return v;
+            }
+            point(top, e_.vdd);
+            point(until, e_.vdd);
+            return e_.vdd;
+        }
         if (e_.rcNs <= 0) {
             point(from, v0);
             point(from, e_.vdd);
@@ -98,6 +114,9 @@ public:
         const double begin = toNs(e.begin);
         if (e.level) {
             const double first = 0.3 * e_.vdd;
+            if (e_.drivenRiseNs > 0) {
+                return v >= first ? begin : begin - (first - v) / (0.4 * e_.vdd / e_.drivenRiseNs);
+            }
             return v >= first || e_.rcNs <= 0 ? begin : begin - e_.rcNs * std::log((e_.vdd - v) / (e_.vdd - first));
         }
         const double first = 0.7 * e_.vdd;
@@ -165,6 +184,9 @@ std::optional<double> passes(const LineElectrics& e, bool charging, double t0, d
     if (charging) {
         if (v0 >= level || level >= e.vdd) {
             return std::nullopt;
+        }
+        if (e.drivenRiseNs > 0) {
+            return t0 + (level - v0) / (0.4 * e.vdd / e.drivenRiseNs);
         }
         return e.rcNs <= 0 ? t0 : t0 + e.rcNs * std::log((e.vdd - v0) / (e.vdd - level));
     }

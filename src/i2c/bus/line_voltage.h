@@ -14,6 +14,9 @@ struct LineElectrics {
     double rcNs = 0;    // Rp · Cb; 0 for an instant rise
     double fallNs = 0;  // 70 % → 30 % at the drawn slope; 0 for an instant fall
     double lowV = 0;    // where a pulled-down line settles
+    // A push-pull line is driven up as well: a straight rise, 30 % → 70 % in this time. 0: the
+    // pull-up's RC charge.
+    double drivenRiseNs = 0;
 };
 
 // Where the voltage lands in a chart lane: level = base + volts · scale.

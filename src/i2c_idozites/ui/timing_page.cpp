@@ -264,9 +264,11 @@ void TimingPage::lab_i2c_ido_modClick() {
         // One redraw for the whole change, not one per field.
         const QSignalBlocker rateQuiet(rate_);
         const QSignalBlocker iolQuiet(iol_);
+        const QSignalBlocker cbQuiet(cb_);
         rate_->setRange(10000, fastest);
         rate_->setValue(fastest);
         iol_->setValue(static_cast<int>(limits.iolMa));
+        cb_->setValue(static_cast<int>(defaultCapacitancePf(s.mode)));
     }
     const bool resistor = !limits.pushPull;
     for (QWidget* w : {static_cast<QWidget*>(rp_), static_cast<QWidget*>(iol_), static_cast<QWidget*>(recommend_)}) {

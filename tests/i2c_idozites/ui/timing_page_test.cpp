@@ -163,6 +163,11 @@ TEST(TimingPageTest, ModesBringTheirRateAndSinkCurrent) {
     f.type("lab_i2c_ido_seb", "400000");
     EXPECT_EQ(f.find<SpinField>("lab_i2c_ido_seb")->value(), 100000);
     EXPECT_EQ(f.form->timingPage().scene().settings.bitRate, 100000);
+    // Hs at 3,4 MHz is specified up to 100 pF: choosing it brings that capacitance.
+    mode->button(3)->click();
+    EXPECT_EQ(f.find<SpinField>("lab_i2c_ido_cb")->value(), 100);
+    mode->button(1)->click();
+    EXPECT_EQ(f.find<SpinField>("lab_i2c_ido_cb")->value(), 200);
     mode->button(4)->click();
     EXPECT_FALSE(f.find<SpinField>("lab_i2c_ido_rp")->isEnabled());
     EXPECT_EQ(f.text("lab_i2c_ido_rpmin"), QString::fromUtf8("—"));
