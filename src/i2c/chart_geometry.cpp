@@ -97,4 +97,51 @@ std::string microsecondsLabel(double value, double step) {
     return sign + whole.substr(0, whole.size() - 3) + "," + fraction + "µs";
 }
 
+namespace {
+
+bool overlaps(const PixelRect& a, const PixelRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+} // namespace
+
+std::vector<std::optional<PixelRect>> placeLabels(const std::vector<LabelRequest>& requests, double plotLeft,
+                                                  double plotRight) {
+    // The end ticks reach 4 px above the bracket: the text stands above them.
+    constexpr double aboveTicks = 5;
+    constexpr double gap = 4;
+    std::vector<std::optional<PixelRect>> out;
+    std::vector<PixelRect> placed;
+    for (const LabelRequest& r : requests) {
+        const double lowest = plotLeft + 2;
+        const double highest = std::max(lowest, plotRight - r.width - 2);
+        const double centred = std::clamp((r.x0 + r.x1) / 2 - r.width / 2, lowest, highest);
+        const double top = r.y - aboveTicks - r.height;
+        const auto freeAt = [&](double left) {
+            const PixelRect box{left, top, r.width, r.height};
+            return std::none_of(placed.begin(), placed.end(), [&](const PixelRect& p) { return overlaps(box, p); });
+        };
+        // Beside each label in the way, on either side: the free place nearest the centre.
+        std::vector<double> candidates{centred};
+        for (const PixelRect& p : placed) {
+            candidates.push_back(std::clamp(p.left + p.width + gap, lowest, highest));
+            candidates.push_back(std::clamp(p.left - r.width - gap, lowest, highest));
+        }
+        std::optional<double> best;
+        for (double left : candidates) {
+            if (freeAt(left) && (!best || std::abs(left - centred) < std::abs(*best - centred))) {
+                best = left;
+            }
+        }
+        if (best) {
+            placed.push_back({*best, top, r.width, r.height});
+            out.push_back(placed.back());
+        } else {
+            out.push_back(std::nullopt);
+        }
+    }
+    return out;
+}
+
 } // namespace i2c

@@ -4,6 +4,7 @@
 #include "i2c/chart_model.h"
 
 #include <string>
+#include <optional>
 #include <vector>
 
 namespace i2c {
@@ -26,6 +27,18 @@ struct PlotMapping {
     // Time per pixel, for turning a mouse drag into an axis shift.
     double timePerPixel() const;
 };
+
+// A dimension marker's label to place: its bracket from x0 to x1 at height y, the text's size.
+struct LabelRequest {
+    double x0 = 0, x1 = 0, y = 0;
+    double width = 0, height = 0;
+};
+
+// Where each label goes: centred over its bracket and clear of its end ticks, kept inside the
+// plot, and moved sideways off the labels placed before it, as near its bracket as a free place
+// allows; none where its row has no room left.
+std::vector<std::optional<PixelRect>> placeLabels(const std::vector<LabelRequest>& requests, double plotLeft,
+                                                  double plotRight);
 
 // The plot rectangle inside a chart of the given size: a thin frame, and room at the
 // bottom for time labels when they are shown.

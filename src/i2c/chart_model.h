@@ -4,6 +4,7 @@
 #include "i2c/colour.h"
 #include "i2c/trace.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct DimensionMarker {
     double level = 0;
     std::string text;
     Colour colour = 0x000000;
+    // Where the measured crossings lie (chart levels): thin extension lines run from the
+    // bracket's ends down to them.
+    std::optional<double> fromLevel, toLevel;
 
     friend bool operator==(const DimensionMarker&, const DimensionMarker&) = default;
 };

@@ -108,7 +108,56 @@ void colourSda(Trace& sda, const bus::TwoWireCapture& c) {
     }
 }
 
-std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, bus::Tick length) {
+// The line each end of a parameter's interval lies on: true for SCL.
+std::pair<bool, bool> linesOf(Parameter p) {
+    switch (p) {
+    case Parameter::THdSta: return {false, true};
+    case Parameter::TSuSta:
+    case Parameter::THdDat:
+    case Parameter::TSuSto:
+    case Parameter::TVdDat:
+    case Parameter::TVdAck: return {true, false};
+    case Parameter::TSuDat: return {false, true};
+    case Parameter::TBuf: return {false, false};
+    default: return {true, true};
+    }
+}
+
+// Where a line's edge passes a reference point at `at` (30 % or 70 % of VDD), as a chart level;
+// the other line where the first has none there.
+std::optional<double> crossingLevel(const bus::TwoWireCapture& c, bus::Tick at, bool scl, double voltsToLevel,
+                                    double vdd) {
+    for (const bool onScl : {scl, !scl}) {
+        const bus::Line& line = onScl ? c.scl : c.sda;
+        const auto edge = std::lower_bound(line.edges.begin(), line.edges.end(), at,
+                                           [](const bus::Edge& e, bus::Tick t) { return e.end() < t; });
+        for (auto e = edge; e != line.edges.end() && e->begin <= at; ++e) {
+            if (e->begin == at || e->end() == at) {
+                const bool first = e->begin == at;
+                const double fraction = first == e->level ? 0.3 : 0.7;
+                return (onScl ? sclLaneBase : sdaLaneBase) + fraction * vdd * voltsToLevel;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+const MarkerPlace& placeOf(Parameter p) {
+    return *std::find_if(places.begin(), places.end(), [p](const MarkerPlace& m) { return m.parameter == p; });
+}
+
+DimensionMarker markerOf(const bus::Measurement& m, bool violated, const bus::ModeLimits& limits,
+                         const bus::TwoWireCapture& capture, double voltsToLevel, double vdd) {
+    const auto [fromScl, toScl] = linesOf(m.parameter);
+    return {bus::toUs(m.from), bus::toUs(m.to), placeOf(m.parameter).level, markerText(m, limits),
+            violated ? violationColour : markerColour,
+            crossingLevel(capture, m.from, fromScl, voltsToLevel, vdd),
+            crossingLevel(capture, m.to, toScl, voltsToLevel, vdd)};
+}
+
+std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, const bus::TwoWireCapture& capture,
+                                       double voltsToLevel, double vdd) {
+    const bus::Tick length = capture.end;
     std::vector<DimensionMarker> out;
     for (const MarkerPlace& place : places) {
         const auto& worst = report.worstOf(place.parameter);
@@ -140,9 +189,7 @@ std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, bus::Tic
                 chosen = m;
             }
         }
-        out.push_back({bus::toUs(chosen->from), bus::toUs(chosen->to), place.level,
-                       markerText(*chosen, report.limits),
-                       violated ? violationColour : markerColour});
+        out.push_back(markerOf(*chosen, violated, report.limits, capture, voltsToLevel, vdd));
     }
     return out;
 }
@@ -278,7 +325,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     }
     s.bottom = {0, bus::toUs(s.capture.end)};
     addReferences(s, vdd, scale);
-    s.markers = markersOf(s.report, s.capture.end);
+    s.markers = markersOf(s.report, s.capture, scale, vdd);
     s.left = {0, 5.2};
     if (limits.pushPull) {
         s.notes.push_back("Az UFm busz push-pull: mindkét élt a meghajtó hajtja, és nincs nyugtázás, a kilencedik "
@@ -288,6 +335,11 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
         s.notes.push_back("A tSU;STA ismételt START nélkül nem mérhető; ez az átvitel nem tartalmaz ismételt STARTot.");
     }
     return s;
+}
+
+DimensionMarker violationMarker(const TimingScene& s, const bus::Measurement& m) {
+    const double vdd = std::max(s.settings.vdd, 0.0);
+    return markerOf(m, true, s.report.limits, s.capture, vdd > 0 ? laneHeight / vdd : 0, vdd);
 }
 
 double defaultCapacitancePf(bus::SpeedMode mode) { return mode == bus::SpeedMode::Hs ? 100 : 200; }

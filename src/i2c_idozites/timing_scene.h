@@ -74,6 +74,9 @@ inline constexpr int sceneDataByte = 0xA5;
 
 TimingScene buildTimingScene(const TimingSettings& settings);
 
+// The marker of one violation of the scene, as the picture draws its parameter.
+DimensionMarker violationMarker(const TimingScene& s, const bus::Measurement& m);
+
 // The bus capacitance a mode is drawn with unless another is given: Hs-mode runs 3,4 MHz only up
 // to 100 pF, the others 200 pF.
 double defaultCapacitancePf(bus::SpeedMode mode);

@@ -94,4 +94,49 @@ TEST(ChartGeometry, LabelsCarryTheDecimalsTheirStepNeeds) {
 }
 
 } // namespace
+// Dimension labels stand above their bracket's end ticks, inside the plot, and never on one
+// another: one in the way moves the next beside it, as near its bracket as room allows.
+TEST(ChartGeometry, LabelsStandClearOfTheirBracketsAndOfEachOther) {
+    const auto overlap = [](const PixelRect& a, const PixelRect& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    struct Case {
+        const char* name;
+        std::vector<LabelRequest> requests;
+        std::vector<bool> placed;
+    };
+    const Case cases[] = {
+        {"alone, centred", {{100, 200, 50, 60, 12}}, {true}},
+        {"two on one row", {{100, 200, 50, 80, 12}, {120, 180, 50, 80, 12}}, {true, true}},
+        {"rows apart", {{100, 200, 50, 80, 12}, {100, 200, 80, 80, 12}}, {true, true}},
+        {"at the plot's edge", {{0, 10, 50, 80, 12}, {490, 500, 50, 80, 12}}, {true, true}},
+        {"a row with no room left",
+         {{0, 500, 50, 160, 12}, {0, 500, 50, 160, 12}, {0, 500, 50, 160, 12}, {0, 500, 50, 160, 12}},
+         {true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::optional<PixelRect>> places = placeLabels(c.requests, 0, 500);
+        ASSERT_EQ(places.size(), c.requests.size()) << c.name;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(places[i].has_value(), c.placed[i]) << c.name << " " << i;
+            if (!places[i]) {
+                continue;
+            }
+            const PixelRect& p = *places[i];
+            EXPECT_LE(p.top + p.height, c.requests[i].y - 4) << c.name; // above the end ticks
+            EXPECT_GE(p.left, 0) << c.name;
+            EXPECT_LE(p.left + p.width, 500) << c.name;
+            for (std::size_t j = 0; j < i; ++j) {
+                if (places[j]) {
+                    EXPECT_FALSE(overlap(p, *places[j])) << c.name << " " << i << " on " << j;
+                }
+            }
+        }
+    }
+    // Alone, a label is centred over its bracket.
+    const auto alone = placeLabels({{100, 200, 50, 60, 12}}, 0, 500);
+    EXPECT_DOUBLE_EQ(alone[0]->left, 120);
+}
+
 } // namespace i2c

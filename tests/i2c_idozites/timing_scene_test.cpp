@@ -42,6 +42,29 @@ TEST(TimingScene, DefaultFastModeTransferIsCleanAndDimensioned) {
     }
 }
 
+// Every marker's ends reach down to the crossings it measures: tLOW from SCL's 30 % to its
+// 30 %, tHD;STA from SDA's 30 % (the START's fall done) to SCL's 70 % (its fall begun).
+TEST(TimingScene, MarkersReachTheCrossingsTheyMeasure) {
+    const TimingScene s = buildTimingScene({});
+    const double scale = laneHeight / 3.3;
+    const auto level = [&](double base, double fraction) { return base + fraction * 3.3 * scale; };
+    for (const DimensionMarker& m : s.markers) {
+        EXPECT_TRUE(m.fromLevel && m.toLevel) << m.text;
+        if (m.text.rfind("tLOW ", 0) == 0) {
+            EXPECT_NEAR(*m.fromLevel, level(sclLaneBase, 0.3), 1e-9);
+            EXPECT_NEAR(*m.toLevel, level(sclLaneBase, 0.3), 1e-9);
+        }
+        if (m.text.rfind("tHD;STA ", 0) == 0) {
+            EXPECT_NEAR(*m.fromLevel, level(sdaLaneBase, 0.3), 1e-9);
+            EXPECT_NEAR(*m.toLevel, level(sclLaneBase, 0.7), 1e-9);
+        }
+        if (m.text.rfind("tr ", 0) == 0) {
+            EXPECT_NEAR(*m.fromLevel, level(sclLaneBase, 0.3), 1e-9);
+            EXPECT_NEAR(*m.toLevel, level(sclLaneBase, 0.7), 1e-9);
+        }
+    }
+}
+
 TEST(TimingScene, SettingsThatBreakTheBus) {
     struct Case {
         const char* name;

@@ -148,24 +148,57 @@ void paintSlopedSeries(QPainter& painter, const Series& series, const PlotMappin
 }
 
 // A dimension line with end ticks and its label centred above, kept inside the plot.
-void paintMarker(QPainter& painter, const DimensionMarker& m, const PlotMapping& map) {
+// A marker whose interval lies off the visible axis is left out: its label would measure what
+// cannot be seen, and pile up at the plot's edge with the others.
+bool visible(const DimensionMarker& m, const PlotMapping& map) {
+    return std::min(m.from, m.to) >= map.bottom.minimum && std::max(m.from, m.to) <= map.bottom.maximum;
+}
+
+void paintBracket(QPainter& painter, const DimensionMarker& m, const PlotMapping& map) {
     const double x0 = map.x(std::min(m.from, m.to));
     const double x1 = map.x(std::max(m.from, m.to));
     const double y = map.y(m.level);
     const QColor colour = toQColor(m.colour);
+    // Extension lines from the bracket's ends to the crossings it measures.
+    QPen extension(colour, 1, Qt::DotLine);
+    painter.setPen(extension);
+    const auto [first, last] = m.from <= m.to ? std::pair(m.fromLevel, m.toLevel) : std::pair(m.toLevel, m.fromLevel);
+    if (first) {
+        painter.drawLine(QPointF(x0, y), QPointF(x0, map.y(*first)));
+    }
+    if (last) {
+        painter.drawLine(QPointF(x1, y), QPointF(x1, map.y(*last)));
+    }
     painter.setPen(QPen(colour, 1));
     painter.drawLine(QPointF(x0, y), QPointF(x1, y));
     painter.drawLine(QPointF(x0, y - 4), QPointF(x0, y + 4));
     painter.drawLine(QPointF(x1, y - 4), QPointF(x1, y + 4));
-    if (m.text.empty()) {
-        return;
-    }
-    const QString text = QString::fromStdString(m.text);
+}
+
+void paintMarkers(QPainter& painter, const std::vector<DimensionMarker>& markers, const PlotMapping& map) {
     const QFontMetrics metrics = painter.fontMetrics();
-    const double w = metrics.horizontalAdvance(text);
-    const double plotRight = map.plot.left + map.plot.width;
-    const double left = std::clamp((x0 + x1) / 2 - w / 2, map.plot.left + 2, std::max(map.plot.left + 2, plotRight - w - 2));
-    painter.drawText(QPointF(left, y - 3 - metrics.descent()), text);
+    std::vector<const DimensionMarker*> shown;
+    std::vector<LabelRequest> labels;
+    for (const DimensionMarker& m : markers) {
+        if (!visible(m, map)) {
+            continue;
+        }
+        paintBracket(painter, m, map);
+        if (!m.text.empty()) {
+            shown.push_back(&m);
+            labels.push_back({map.x(std::min(m.from, m.to)), map.x(std::max(m.from, m.to)), map.y(m.level),
+                              static_cast<double>(metrics.horizontalAdvance(QString::fromStdString(m.text))),
+                              static_cast<double>(metrics.height())});
+        }
+    }
+    const std::vector<std::optional<PixelRect>> places = placeLabels(labels, map.plot.left, map.plot.left + map.plot.width);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (places[i]) {
+            painter.setPen(QPen(toQColor(shown[i]->colour), 1));
+            painter.drawText(QPointF(places[i]->left, places[i]->top + metrics.ascent()),
+                             QString::fromStdString(shown[i]->text));
+        }
+    }
 }
 
 } // namespace
@@ -191,9 +224,7 @@ void paintChart(QPainter& painter, const ChartModel& model, const QRect& target)
             paintSeries(painter, series, map, signal);
         }
     }
-    for (const DimensionMarker& marker : model.markers()) {
-        paintMarker(painter, marker, map);
-    }
+    paintMarkers(painter, model.markers(), map);
     painter.restore();
 }
 

@@ -233,15 +233,14 @@ void TimingPage::showViolation(int index) {
     const std::string prefix = std::string(bus::parameterName(m.parameter)) + " ";
     for (DimensionMarker& marker : markers) {
         if (marker.text.rfind(prefix, 0) == 0) {
-            marker.from = bus::toUs(m.from);
-            marker.to = bus::toUs(m.to);
-            marker.text = markerText(m, scene_.report.limits);
+            marker = violationMarker(scene_, m);
         }
     }
     chart_->setMarkers(std::move(markers));
-    const AxisRange view = chart_->model().bottomAxis();
+    // About three bit periods around it, or the whole interval where it is longer.
     const double middle = (bus::toUs(m.from) + bus::toUs(m.to)) / 2;
-    chart_->setBottomRange(middle - view.span() / 2, middle + view.span() / 2);
+    const double span = std::max(3 * bus::toUs(scene_.plan.period()), 1.2 * std::abs(bus::toUs(m.to - m.from)));
+    chart_->setBottomRange(middle - span / 2, middle + span / 2);
 }
 
 TimingSettings TimingPage::settings() const {

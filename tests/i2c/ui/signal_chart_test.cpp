@@ -73,6 +73,43 @@ TEST(ChartPainting, SeriesColourStandsForTheMarker) {
     EXPECT_EQ(image.pixelColor(50, 25), qColour(0x935620));
 }
 
+// A marker whose interval lies off the visible axis is not drawn at all (no bracket piled up at
+// the edge); one inside is, with its extension line down to the crossing it measures.
+TEST(ChartPainting, MarkersOffTheAxisAreLeftOut) {
+    const auto paintWith = [](const DimensionMarker& m) {
+        ChartModel model;
+        model.setBackground(0xFFFFFF);
+        model.setBottomRange(0, 10);
+        model.setLeftRange(0, 4);
+        model.setMarkers({m});
+        QImage image(400, 200, QImage::Format_RGB32);
+        QPainter painter(&image);
+        paintChart(painter, model, image.rect());
+        painter.end();
+        int marked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                marked += image.pixelColor(x, y) == qColour(0x0000C0) ? 1 : 0;
+            }
+        }
+        return std::pair(image, marked);
+    };
+    const DimensionMarker inside{2, 4, 3, "tLOW", 0x0000C0, 1.0, 1.0};
+    const auto [image, marked] = paintWith(inside);
+    EXPECT_GT(marked, 0);
+    // The extension line runs from the bracket (level 3) down to level 1 at x(2).
+    const PlotMapping map{{4, 4, 392, 192}, {0, 10}, {0, 4}};
+    int dots = 0;
+    for (int y = static_cast<int>(map.y(2.8)); y <= static_cast<int>(map.y(1.1)); ++y) {
+        dots += image.pixelColor(static_cast<int>(map.x(2)), y) == qColour(0x0000C0) ? 1 : 0;
+    }
+    EXPECT_GT(dots, 5);
+    for (const DimensionMarker& off : {DimensionMarker{12, 14, 3, "tLOW", 0x0000C0}, DimensionMarker{-5, 1, 3, "tLOW", 0x0000C0},
+                                       DimensionMarker{9, 11, 3, "tHIGH", 0x0000C0}}) {
+        EXPECT_EQ(paintWith(off).second, 0) << off.from << " … " << off.to;
+    }
+}
+
 TEST(SignalChart, AxisWritesInTheWrongOrderAreRefused) {
     SignalChart chart;
     chart.setBottomRange(0, 54);

@@ -136,6 +136,8 @@ TEST(TimingPageTest, TypedSettingsRedrawAndExplainWhatBreaks) {
     const auto& chosen = f.form->timingPage().scene().report.violations.at(2).measurement;
     const auto axis = f.find<i2c::ui::SignalChart>("lab_i2c_ido_chart")->model().bottomAxis();
     EXPECT_NEAR((axis.minimum + axis.maximum) / 2, i2c::bus::toUs(chosen.from + chosen.to) / 2, 1e-6);
+    // Zoomed to about three bit periods around it.
+    EXPECT_NEAR(axis.maximum - axis.minimum, 3 * i2c::bus::toUs(f.form->timingPage().scene().plan.period()), 1e-6);
     bool marked = false;
     for (const i2c::DimensionMarker& m : f.markers()) {
         marked = marked || (m.from == i2c::bus::toUs(chosen.from) && m.to == i2c::bus::toUs(chosen.to));
