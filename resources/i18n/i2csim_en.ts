@@ -1348,12 +1348,12 @@
         <translation>No device may acknowledge the master code (NACK); among several Hs Masters it decides the arbitration, since each has its own code.</translation>
     </message>
     <message>
-        <source>M1 az SDA-t elengedve SCL-impulzusokat ad, legfeljebb kilencet; S1 minden impulzusra a következő bitjére lép.</source>
-        <translation>With SDA released, M1 sends SCL pulses, at most nine; S1 moves to its next bit at every pulse.</translation>
+        <source>M1 az SDA-t elengedve SCL-impulzusokat ad, legfeljebb kilencet; S1 minden impulzusra a következő bitjére lép. Minden impulzus után, az SCL alacsony szakaszában M1 megnézi az SDA-t.</source>
+        <translation>With SDA released, M1 sends SCL pulses, at most nine; S1 moves to its next bit at every pulse. After each pulse, while SCL is low, M1 looks at SDA.</translation>
     </message>
     <message>
-        <source>Kilenc impulzus után is alacsony az SDA: a busz így nem szabadítható fel.</source>
-        <translation>SDA is still low after nine pulses: the bus cannot be cleared this way.</translation>
+        <source>Kilenc impulzus után is alacsony az SDA: a busz így nem szabadítható fel, a beragadt eszközt hardveresen kell alaphelyzetbe állítani.</source>
+        <translation>SDA is still low after nine pulses: the bus cannot be cleared this way, and the stuck device needs a hardware reset.</translation>
     </message>
     <message>
         <source>S1 a vett bájtokból ugyanezt számolja: egyezik, az üzenet épen érkezett.</source>
@@ -1928,8 +1928,12 @@ D7…D0</translation>
         <translation>In the middle of an interrupted read, S1 still holds SDA low for %1 bits (for example because M1 restarted meanwhile).</translation>
     </message>
     <message>
-        <source>%1 impulzusnál az SDA magas: M1 START-ot, majd STOP-ot ad, a busz újra szabad.</source>
-        <translation>At pulse %1 SDA is high: M1 sends START, then STOP, and the bus is free again.</translation>
+        <source>Az %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.</source>
+        <translation>After pulse %1 SDA is high: S1 has let it go. M1 sends STOP: it pulls SDA low while SCL is low, lets SCL go, then SDA, and the bus is free again.</translation>
+    </message>
+    <message>
+        <source>A %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.</source>
+        <translation>After pulse %1 SDA is high: S1 has let it go. M1 sends STOP: it pulls SDA low while SCL is low, lets SCL go, then SDA, and the bus is free again.</translation>
     </message>
     <message>
         <source>M1 SMBus írást végez S1-nek (cím %1): %2 adatbájt, utolsóként a csomaghiba-kód (PEC).</source>

@@ -50,12 +50,6 @@ void Master::onWake(Tick at) {
         wake_ = at + plan().hdSta;
         break;
     case Phase::StartHold:
-        if (step().kind == StepKind::StartAfterClear) {
-            // START and STOP with SCL high all along: every device resets its bus logic.
-            phase_ = Phase::StopSetup;
-            wake_ = at + plan().suSto;
-            break;
-        }
         drive_.scl = false;
         break;
     case Phase::High:
@@ -72,6 +66,9 @@ void Master::onWake(Tick at) {
         break;
     }
     case Phase::LowRelease:
+        if (clearDecided(at)) {
+            break;
+        }
         drive_.scl = true;
         phase_ = Phase::WaitHigh;
         break;
@@ -87,6 +84,7 @@ void Master::onWake(Tick at) {
 }
 
 void Master::onLines(Tick at, Lines before, Lines now) {
+    sdaHigh_ = now.sda;
     switch (bus::conditionOf(before.scl, before.sda, now.scl, now.sda)) {
     case bus::LineCondition::SclFall:
         // Clock synchronisation: whoever pulls SCL low first starts every master's low phase.
@@ -149,10 +147,9 @@ void Master::enterHigh(Tick at, Lines now) {
         }
         break;
     case StepKind::ClearPulse:
-        clearPulseSampled(at, now);
+        ++pulses_;
         break;
     case StepKind::RepeatedStart:
-    case StepKind::StartAfterClear:
         phase_ = Phase::StartSetup;
         wake_ = at + plan().suSta;
         break;
@@ -163,21 +160,28 @@ void Master::enterHigh(Tick at, Lines now) {
     }
 }
 
-void Master::clearPulseSampled(Tick at, Lines now) {
-    ++pulses_;
-    if (now.sda) {
-        while (current_ + 1 < program_.size() && step().kind == StepKind::ClearPulse) {
+bool Master::clearDecided(Tick at) {
+    if (step().kind != StepKind::ClearPulse || pulses_ == 0) {
+        return false;
+    }
+    if (sdaHigh_) {
+        // Released: the recovery ends with a STOP, SDA pulled low in this low phase and let go
+        // once SCL is high again.
+        while (step().kind == StepKind::ClearPulse) {
             ++current_;
         }
-        phase_ = Phase::StartSetup;
-        wake_ = at + plan().suSta;
-        return;
+        lowBegin_ = at;
+        phase_ = Phase::LowSetData;
+        wake_ = at + plan().hold;
+        return true;
     }
-    if (current_ + 1 >= program_.size() || program_[current_ + 1].kind != StepKind::ClearPulse) {
+    if (pulses_ >= maxClearPulses) {
         // SDA is still low after the last pulse: the bus cannot be freed from here.
         clearFailed_ = true;
         release(Phase::Off);
+        return true;
     }
+    return false;
 }
 
 void Master::release(Phase phase) {
@@ -222,6 +226,7 @@ void Slave::onLines(Tick at, Lines before, Lines now) {
         if (state_ == State::Address || state_ == State::Data) {
             sampled(now.sda);
         }
+        stuckPulsed_ = state_ == State::Stuck;
         break;
     case bus::LineCondition::SclFall:
         fell(at);
@@ -257,6 +262,11 @@ void Slave::sampled(bool sda) {
 
 void Slave::fell(Tick at) {
     if (state_ == State::Stuck) {
+        // Each of its bits ends with the fall of a clock pulse: a fall from the idle bus is none.
+        if (!stuckPulsed_) {
+            return;
+        }
+        stuckPulsed_ = false;
         if (--stuckLeft_ == 0) {
             state_ = State::Idle;
             sdaAt_ = at + c_.hold;

@@ -30,9 +30,12 @@ enum class StepKind {
     Bit,            // one clocked bit
     RepeatedStart,  // SDA released while SCL is low, then pulled low while SCL is high
     Stop,           // SDA low while SCL is low, then released while SCL is high
-    ClearPulse,     // an SCL pulse with SDA released, to free a slave that holds SDA
-    StartAfterClear // START in the high phase of the pulse that found SDA high
+    ClearPulse,     // an SCL pulse with SDA released, to free a slave that holds SDA; SDA is
+                    // looked at in the low phase before it
 };
+
+// The most clock pulses a bus clear gives: a slave releases SDA within nine.
+inline constexpr int maxClearPulses = 9;
 
 struct MasterStep {
     StepKind kind = StepKind::Bit;
@@ -73,7 +76,9 @@ private:
     const MasterStep& step() const { return program_[current_]; }
     void enterLow(Tick at);
     void enterHigh(Tick at, Lines now);
-    void clearPulseSampled(Tick at, Lines now);
+    // Before a bus clear's next pulse: SDA released ends it with STOP, still low after nine
+    // pulses gives up. False where the pulse is to be given.
+    bool clearDecided(Tick at);
     void release(Phase phase);
 
     std::vector<bus::ClockPlan> plans_;
@@ -90,6 +95,7 @@ private:
     std::size_t lostStep_ = 0;
     int pulses_ = 0;
     bool clearFailed_ = false;
+    bool sdaHigh_ = true; // the SDA line as last seen
     std::optional<Tick> nackAt_;
 };
 
@@ -134,6 +140,7 @@ private:
     bool acking_ = false;
     bool generalCallNow_ = false;
     int stuckLeft_ = 0;
+    bool stuckPulsed_ = false; // SCL has risen since the last bit it held
     Tick sdaAt_ = never;
     bool sdaLevel_ = true;
     Tick sclAt_ = never;

@@ -174,11 +174,11 @@ Cast castOf(const ScenarioSettings& s) {
         break;
     }
     case ScenarioKind::BusClear: {
+        // Nine pulses, and the low phase after the ninth where SDA is looked at once more.
         std::vector<MasterStep> program;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i <= maxClearPulses; ++i) {
             appendStep(program, StepKind::ClearPulse, 0);
         }
-        appendStep(program, StepKind::StartAfterClear, 0);
         appendStep(program, StepKind::Stop, 0);
         addMaster(c, {plan}, std::move(program), start);
         SlaveConfig slave = slaveAt(s.address, plan);
@@ -346,14 +346,17 @@ void busClearMemo(ScenarioRun& run, const Cast& c) {
     run.memo.push_back("S1 egy félbeszakadt olvasás közepén még " + std::to_string(run.settings.stuckBits) +
                        " bitig alacsonyan tartja az SDA-t (például mert M1 közben újraindult).");
     run.memo.push_back("M1 az SDA-t elengedve SCL-impulzusokat ad, legfeljebb kilencet; S1 minden "
-                       "impulzusra a következő bitjére lép.");
+                       "impulzusra a következő bitjére lép. Minden impulzus után, az SCL alacsony szakaszában M1 "
+                       "megnézi az SDA-t.");
     if (m.clearFailed()) {
-        run.memo.push_back("Kilenc impulzus után is alacsony az SDA: a busz így nem szabadítható fel.");
+        run.memo.push_back("Kilenc impulzus után is alacsony az SDA: a busz így nem szabadítható fel, a beragadt "
+                           "eszközt hardveresen kell alaphelyzetbe állítani.");
     } else {
+        // "A 4." or "Az 5.": the article follows the number's sound.
         std::string at = ordinal(m.clearPulses());
         at[0] = 'A';
-        run.memo.push_back(at + " impulzusnál az SDA magas: M1 START-ot, majd "
-                           "STOP-ot ad, a busz újra szabad.");
+        run.memo.push_back(at + " impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony "
+                           "szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.");
     }
 }
 

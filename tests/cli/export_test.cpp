@@ -887,10 +887,10 @@ TEST(SigrokAgreement, Scenarios) {
         const QStringList ours = ourDecoding(dir.filePath("run.vcd"));
         EXPECT_EQ(ours, jsonEventsInSigrokWords(scene.json["events"].toArray()));
         if (options[1] == "bus-clear") {
-            // Debian's decoder looks for a STOP only after an address byte, so it stops at the
-            // START of the bus clear's START-STOP pair.
-            EXPECT_EQ(ours, (QStringList{"Start", "Stop"}));
-            EXPECT_EQ(bySigrok, (QStringList{"Start"}));
+            // The bus clear ends with a STOP and no START: SDA was low from the first instant, a
+            // transfer under way. Debian's decoder looks for a STOP only after an address byte.
+            EXPECT_EQ(ours, (QStringList{"Stop"}));
+            EXPECT_TRUE(bySigrok.isEmpty());
         } else {
             EXPECT_EQ(bySigrok, ours);
         }

@@ -197,7 +197,8 @@ TEST(ScenarioTest, EveryScenarioOverRandomSettingsKeepsItsRules) {
                 break;
             }
             case ScenarioKind::BusClear:
-                EXPECT_EQ(events, "S P");
+                // A proper STOP ends the recovery; no START before it (no void message).
+                EXPECT_EQ(events, "P");
                 break;
             case ScenarioKind::Arbitration:
                 break; // below
@@ -303,23 +304,39 @@ TEST(ScenarioTest, StretchingLengthensTheLowPhaseByTheHold) {
     }
 }
 
-TEST(ScenarioTest, BusClearNeedsOnePulsePerStuckBitAtMostNine) {
+// A slave stuck for N more bits holds SDA low through N clock pulses; the master looks at SDA
+// in the low phase after each, and once it is released ends with a proper STOP: SDA pulled low
+// while SCL is low, SCL released, then SDA. Never START and STOP in one high phase.
+TEST(ScenarioTest, BusClearGivesOnePulsePerStuckBitThenAStop) {
     for (int stuck = 1; stuck <= 9; ++stuck) {
+        SCOPED_TRACE(stuck);
         ScenarioSettings s;
         s.kind = ScenarioKind::BusClear;
         s.stuckBits = stuck;
         const ScenarioRun run = runScenario(s);
-        int pulses = 0;
-        for (const ScenarioRow& row : run.rows) {
-            pulses += row.row.type == "SCL impulzus" ? 1 : 0;
+        ASSERT_EQ(run.rows.size(), static_cast<std::size_t>(stuck) + 1);
+        for (int i = 0; i < stuck; ++i) {
+            const ScenarioRow& row = run.rows[static_cast<std::size_t>(i)];
+            EXPECT_EQ(row.row.type, "SCL impulzus");
+            EXPECT_EQ(row.row.value, "0");
+            EXPECT_EQ(devicesText(row.by, run.devices), "S1");
         }
-        EXPECT_EQ(pulses, stuck);
-        ASSERT_EQ(run.rows.size(), static_cast<std::size_t>(stuck) + 2);
         EXPECT_EQ(run.rows.back().row, stopRow());
-        // Every pulse but the last reads the slave's 0; the last finds SDA released.
-        EXPECT_EQ(run.rows[static_cast<std::size_t>(stuck) - 1].row.value, "1");
-        EXPECT_EQ(devicesText(run.rows[static_cast<std::size_t>(stuck) - 1].by, run.devices), "—");
-        EXPECT_EQ(devicesText(run.rows.front().by, run.devices), stuck == 1 ? "—" : "S1");
+        ASSERT_EQ(run.events.size(), 1u);
+        EXPECT_EQ(run.events.front().event.kind, EventKind::Stop);
+        // The STOP's SDA rise comes while SCL is high, after a low phase in which SDA was low.
+        const bus::Line& sda = run.lines.sda;
+        ASSERT_GE(sda.edges.size(), 2u);
+        EXPECT_FALSE(sda.edges[sda.edges.size() - 2].level);
+        EXPECT_TRUE(sda.edges.back().level);
+        EXPECT_TRUE(levelAt(run.lines.scl, sda.edges.back().at()));
+        EXPECT_FALSE(levelAt(run.lines.scl, sda.edges[sda.edges.size() - 2].at()));
+        bool said = false;
+        for (const std::string& line : run.memo) {
+            said = said || line.find("A(z) " + std::to_string(stuck) + ". impulzus után") != std::string::npos ||
+                   line.find(". impulzus után az SDA magas") != std::string::npos;
+        }
+        EXPECT_TRUE(said);
     }
 }
 

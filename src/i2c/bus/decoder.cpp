@@ -16,7 +16,8 @@ void Decoder::step(Tick at, bool scl, bool sda) {
         startCondition(at);
         break;
     case LineCondition::Stop:
-        if (busy_) {
+        if (busy_ || underWay_) {
+            underWay_ = false;
             events_.push_back({at, 0, EventKind::Stop});
             busy_ = false;
             lastTenBit_ = -1;
@@ -31,6 +32,7 @@ void Decoder::step(Tick at, bool scl, bool sda) {
 
 void Decoder::startCondition(Tick at) {
     events_.push_back({at, 0, busy_ ? EventKind::RepeatedStart : EventKind::Start});
+    underWay_ = false;
     busy_ = true;
     bits_ = 0;
     byte_ = 0;

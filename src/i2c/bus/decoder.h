@@ -49,7 +49,9 @@ constexpr LineCondition conditionOf(bool sclBefore, bool sdaBefore, bool scl, bo
 // address written before it in the same transfer.
 class Decoder {
 public:
-    explicit Decoder(bool scl = true, bool sda = true) : scl_(scl), sda_(sda) {}
+    // SDA low before anything happens: a transfer is under way whose START came earlier. Its
+    // bits cannot be placed in their bytes, but the STOP that ends it is reported.
+    explicit Decoder(bool scl = true, bool sda = true) : scl_(scl), sda_(sda), underWay_(!sda) {}
 
     void step(Tick at, bool scl, bool sda);
     void reserve(std::size_t events) { events_.reserve(events); }
@@ -76,6 +78,7 @@ private:
 
     bool scl_, sda_;
     bool busy_ = false;
+    bool underWay_ = false; // in a transfer begun before the first instant
     int bits_ = 0;
     int byte_ = 0;
     int bytesInFrame_ = 0;        // bytes since the last START or repeated START

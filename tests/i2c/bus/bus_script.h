@@ -10,6 +10,9 @@ class BusScript {
 public:
     explicit BusScript(double halfBitNs = 5000) : h_(fromNs(halfBitNs)) {}
 
+    // The capture begins with SDA low: inside a transfer whose START it does not hold.
+    BusScript& sdaLowAtStart() { c_.sda.initial = false; return *this; }
+
     Tick now() const { return t_; }
     BusScript& wait(double ns) { t_ += fromNs(ns); return *this; }
     BusScript& scl(bool level) { set(c_.scl, level); return *this; }

@@ -129,10 +129,11 @@ TEST(BusEventsPageTest, BusClearAndTheInformationPanel) {
     p.choose(5);
     p.type("lab_i2c_busz_ragadt", "4");
     p.simulate();
-    EXPECT_TRUE(p.memo().contains(QString::fromUtf8("A 4. impulzusnál")));
+    EXPECT_TRUE(p.memo().contains(QString::fromUtf8("A 4. impulzus után az SDA magas")));
     EXPECT_EQ(p.table()->cellText(1, 3), "SCL impulzus");
     EXPECT_EQ(p.table()->cellText(1, 2), "S1");
-    EXPECT_EQ(p.table()->cellText(4, 2), QString::fromUtf8("—"));
+    EXPECT_EQ(p.table()->cellText(4, 2), "S1");
+    EXPECT_EQ(p.table()->cellText(5, 3), QString::fromUtf8("stop feltétel"));
     auto* box = p.find<QComboBox>("lab_i2c_infobox");
     box->setCurrentIndex(3);
     p.form->infoPanel().lab_i2c_infoboxChange();
