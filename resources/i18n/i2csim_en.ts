@@ -1856,6 +1856,18 @@ D7…D0</translation>
         <translation>SCL clock frequency (set: %1)</translation>
     </message>
     <message>
+        <source>S1 %1 nyugtázása után nem nyújtja az órajelet: az alacsony szakasz a Master saját %2 ideje.</source>
+        <translation>After acknowledging %1, S1 does not stretch the clock: the low phase is the Master's own %2.</translation>
+    </message>
+    <message>
+        <source>M1 normál módban (%1) START után a %2 mesterkódot küldi (%3).</source>
+        <translation>In standard mode (%1), after START M1 sends the master code %2 (%3).</translation>
+    </message>
+    <message>
+        <source>A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni.</source>
+        <translation>The Hs-mode rate (%1) is not above the starting rate (%2): after the master code the transfer must go on faster.</translation>
+    </message>
+    <message>
         <source>A választott %1 megfelelő: Rp(min) és Rp(max) közé esik.</source>
         <translation>The chosen %1 is right: it lies between Rp(min) and Rp(max).</translation>
     </message>

@@ -224,6 +224,9 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     case i2c::buszesem::Contradiction::SameTransfers:
         throw Invalid{"the two masters send the same address and data up to the end of the shorter transfer: "
                       "arbitration cannot decide; give a different --address2 or --data2"};
+    case i2c::buszesem::Contradiction::HsRateNotAbove:
+        throw Invalid{"--hs-rate " + std::to_string(static_cast<long>(s.hsRate)) + " must exceed --rate " +
+                      std::to_string(static_cast<long>(s.rate)) + ": Hs-mode goes on faster than the master code"};
     case i2c::buszesem::Contradiction::None:
         break;
     }

@@ -110,7 +110,8 @@ void addSlave(Cast& c, const SlaveConfig& config) {
 Cast castOf(const ScenarioSettings& s) {
     Cast c;
     const ScenarioKind kind = s.kind;
-    c.mode = kind == ScenarioKind::HsEntry ? bus::SpeedMode::Fm : bus::modeForRate(s.rate);
+    // Hs-mode is entered from Standard- or Fast-mode: the master code goes at the rate's own.
+    c.mode = bus::modeForRate(kind == ScenarioKind::HsEntry ? std::min(s.rate, 400000.0) : s.rate);
     if (kind == ScenarioKind::Arbitration) {
         c.mode = bus::modeForRate(std::max(s.rate, s.rate2));
     }
@@ -260,7 +261,12 @@ void stretchMemo(ScenarioRun& run, const Cast& c) {
     const Slave& slave = c.slaves.front();
     run.memo.push_back("M1 ír S1-nek (cím " + hex(s.address) + ") " + std::to_string(s.data.size()) +
                        " adatbájtot, " + rateText(s.rate) + "-mal.");
-    if (slave.stretchedFrom() && slave.stretchedTo()) {
+    if (slave.stretchedFrom() && slave.stretchedTo() && *slave.stretchedTo() - *slave.stretchedFrom() <= c.plans.front().low) {
+        // Held no longer than the master's own low time: no stretch at all.
+        run.memo.push_back("S1 " + byteName(static_cast<std::size_t>(s.stretchAfter)) +
+                           " nyugtázása után nem nyújtja az órajelet: az alacsony szakasz a Master saját " +
+                           micro(c.plans.front().low) + " ideje.");
+    } else if (slave.stretchedFrom() && slave.stretchedTo()) {
         const Tick low = c.plans.front().low;
         run.memo.push_back("S1 " + byteName(static_cast<std::size_t>(s.stretchAfter)) +
                            " nyugtázása után " + micro(*slave.stretchedFrom()) + "-tól " +
@@ -333,8 +339,9 @@ void startByteMemo(ScenarioRun& run) {
 void hsMemo(ScenarioRun& run) {
     const ScenarioSettings& s = run.settings;
     const int code = 0x08 | (s.masterCode & 0x07);
-    run.memo.push_back("M1 gyors módban (" + rateText(s.rate) + ") START után a " + binary(code) +
-                       " mesterkódot küldi (" + hex(code) + ").");
+    const bool standard = bus::modeForRate(s.rate) == bus::SpeedMode::Sm;
+    run.memo.push_back("M1 " + std::string(standard ? "normál" : "gyors") + " módban (" + rateText(s.rate) +
+                       ") START után a " + binary(code) + " mesterkódot küldi (" + hex(code) + ").");
     run.memo.push_back("A mesterkódot egyetlen eszköz sem nyugtázhatja (NACK); több Hs-Master között "
                        "ezen dől el az arbitráció, mert mindegyiknek saját kódja van.");
     run.memo.push_back("Az ismételt START-tól M1 Hs-módban, " + rateText(s.hsRate) + "-mal folytatja: "
@@ -445,6 +452,9 @@ Contradiction contradictionOf(const ScenarioSettings& s) {
             return Contradiction::SameTransfers;
         }
     }
+    if (s.kind == ScenarioKind::HsEntry && s.hsRate <= s.rate) {
+        return Contradiction::HsRateNotAbove;
+    }
     return Contradiction::None;
 }
 
@@ -456,6 +466,9 @@ std::string contradictionText(Contradiction c, const ScenarioSettings& s) {
     case Contradiction::SameTransfers:
         return "A két Master címe és adatai a rövidebb átvitel végéig megegyeznek: az arbitráció nem "
                "dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő címet vagy adatot.";
+    case Contradiction::HsRateNotAbove:
+        return "A Hs-mód sebessége (" + rateText(s.hsRate) + ") nem nagyobb, mint a kezdő sebesség (" +
+               rateText(s.rate) + "): a mesterkód után gyorsabban kell folytatni.";
     case Contradiction::None:
         break;
     }

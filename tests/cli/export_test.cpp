@@ -257,6 +257,8 @@ TEST(ExportRequest, Refusals) {
         {"timing", "--mode", "fm", "--format", "csv"},
         {"timing", "--mode", "fm", "--real-timing"},
         {"timing", "--mode", "fm", "--sync", "maybe"},
+        {"scenario", "--kind", "hs-entry", "--rate", "400000", "--hs-rate", "100000"},
+        {"scenario", "--kind", "hs-entry", "--rate", "400000", "--hs-rate", "400000"},
         {"check", "run.vcd", "--mode", "fm", "--sync", "off"},
         {"check"},
         {"check", "--mode", "fm"},

@@ -407,6 +407,41 @@ TEST(ScenarioTest, TheEndsOfEveryRangeRunToTheEnd) {
     }
 }
 
+// Hs-mode is entered from the mode of the starting rate: at 100 kbit/s the master code goes with
+// Standard-mode's high time (4 µs at least), and the Hs rate must be the faster one.
+TEST(ScenarioTest, HsEntryStartsInTheModeOfItsRate) {
+    ScenarioSettings s;
+    s.kind = ScenarioKind::HsEntry;
+    s.rate = 100000;
+    s.hsRate = 3400000;
+    const ScenarioRun run = runScenario(s);
+    const bus::Line& scl = run.lines.scl;
+    // The master code's clock: from the first rise to the next fall.
+    const auto rise = std::find_if(scl.edges.begin(), scl.edges.end(), [](const bus::Edge& e) { return e.level; });
+    ASSERT_NE(rise, scl.edges.end());
+    ASSERT_NE(rise + 1, scl.edges.end());
+    EXPECT_GE((rise + 1)->at() - rise->at(), bus::fromNs(4000));
+    EXPECT_NE(run.memo.at(1).find("normál módban"), std::string::npos) << run.memo.at(1);
+    s.hsRate = 100000;
+    EXPECT_EQ(contradictionOf(s), Contradiction::HsRateNotAbove);
+    EXPECT_NE(contradictionText(Contradiction::HsRateNotAbove, s).find("nem nagyobb"), std::string::npos);
+}
+
+// Held no longer than the master's own low time, the clock is not stretched, and the memo says
+// so instead of "5,402 µs instead of 5,402 µs".
+TEST(ScenarioTest, AStretchOfNothingIsNoStretch) {
+    ScenarioSettings s;
+    s.kind = ScenarioKind::Stretch;
+    s.stretchUs = 0;
+    const ScenarioRun run = runScenario(s);
+    bool said = false;
+    for (const std::string& line : run.memo) {
+        said = said || line.find("nem nyújtja az órajelet") != std::string::npos;
+        EXPECT_EQ(line.find(" helyett "), std::string::npos) << line;
+    }
+    EXPECT_TRUE(said);
+}
+
 TEST(ScenarioTest, ContradictionsAreNamed) {
     ScenarioSettings s;
     s.kind = ScenarioKind::Stretch;

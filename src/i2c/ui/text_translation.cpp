@@ -71,6 +71,7 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "A busz kapacitása (%1 pF) meghaladja a mód megengedett értékét (%2 pF)."),
     // Bus events.
     QT_TRANSLATE_NOOP("i2csim", "M1 ír S1-nek (cím %1) %2 adatbájtot, %3-mal."),
+    QT_TRANSLATE_NOOP("i2csim", "S1 %1 nyugtázása után nem nyújtja az órajelet: az alacsony szakasz a Master saját %2 ideje."),
     QT_TRANSLATE_NOOP("i2csim", "S1 %1 nyugtázása után %2-tól %3-ig alacsonyan tartja az SCL-t: ez az alacsony szakasz %4 helyett %5."),
     QT_TRANSLATE_NOOP("i2csim", "M1 (cím %1, %2) és M2 (cím %3, %4) egyszerre kezd."),
     QT_TRANSLATE_NOOP("i2csim", "Órajel-szinkronizáció: az SCL alacsony, amíg bármelyik Master lehúzza, ezért alacsony ideje a hosszabbik (%1), magas ideje a rövidebbik (%2)."),
@@ -80,6 +81,8 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "Az utolsó bit 1: hardveres általános hívás. A második bájt felső 7 bitje a küldő Master saját címe (%1); utána adatok következhetnek, a Slave-ek nyugtázzák."),
     QT_TRANSLATE_NOOP("i2csim", "%1: ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek figyelmen kívül hagyják: senki sem nyugtázza (NACK), M1 STOP-pal zár."),
     QT_TRANSLATE_NOOP("i2csim", "Ismételt START következik, majd a rendes átvitel: cím %1 (W) és %2 adatbájt S1-nek."),
+    QT_TRANSLATE_NOOP("i2csim", "M1 normál módban (%1) START után a %2 mesterkódot küldi (%3)."),
+    QT_TRANSLATE_NOOP("i2csim", "A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni."),
     QT_TRANSLATE_NOOP("i2csim", "M1 gyors módban (%1) START után a %2 mesterkódot küldi (%3)."),
     QT_TRANSLATE_NOOP("i2csim", "Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és az adatok; a STOP után a busz visszatér gyors módba."),
     QT_TRANSLATE_NOOP("i2csim", "S1 egy félbeszakadt olvasás közepén még %1 bitig alacsonyan tartja az SDA-t (például mert M1 közben újraindult)."),
