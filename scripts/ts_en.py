@@ -325,7 +325,7 @@ COMPOSED = {
  "A vonal nem éri el a VIL szintet: a pontosan IOL áramot nyelő meghajtóval %1 V-ig süllyed (VIL = %2 V), a vevők sosem olvasnak alacsony szintet.": "The line does not reach VIL: with a driver that sinks exactly IOL it only falls to %1 V (VIL = %2 V), and the receivers never read a low.",
  "A pontosan IOL áramot nyelő meghajtóval az alacsony szint %1 V: még VIL = %2 V alatt van, de a zajtartalék kisebb a megengedettnél.": "With a driver that sinks exactly IOL the low level is %1 V: still below VIL = %2 V, but with less noise margin than allowed.",
  "Nincs javasolható ellenállás, a rajz a legkisebb E12 értékkel (%1 Ω) készült, amelyet a meghajtó ±5 %-kal is le tud húzni.": "No resistor can be suggested: the drawing uses the smallest E12 value (%1 Ω) that the driver can pull low even 5 % off.",
- "Nincs megfelelő ellenállás: Rp(min) = %1 nagyobb, mint Rp(max) = %2.": "No resistor fits: Rp(min) = %1 is more than Rp(max) = %2.",
+ "Nincs megfelelő ellenállás, mert Rp(min) = %1 nagyobb, mint Rp(max) = %2.": "No resistor fits, as Rp(min) = %1 is more than Rp(max) = %2.",
  "Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) = %1 és Rp(max) = %2 közé esne.": "No E12 value lies between Rp(min) = %1 and Rp(max) = %2 even 5 % off.",
  "VOL: a vonal nem éri el a VIL szintet (%1 V)": "VOL: the line does not reach VIL (%1 V)",
  "VOL: az alacsony szint %1 V (legfeljebb %2 V)": "VOL: the low level is %1 V (at most %2 V)",

@@ -1784,8 +1784,8 @@ D7…D0</translation>
         <translation>No resistor can be suggested: the drawing uses the smallest E12 value (%1 Ω) that the driver can pull low even 5 % off.</translation>
     </message>
     <message>
-        <source>Nincs megfelelő ellenállás: Rp(min) = %1 nagyobb, mint Rp(max) = %2.</source>
-        <translation>No resistor fits: Rp(min) = %1 is more than Rp(max) = %2.</translation>
+        <source>Nincs megfelelő ellenállás, mert Rp(min) = %1 nagyobb, mint Rp(max) = %2.</source>
+        <translation>No resistor fits, as Rp(min) = %1 is more than Rp(max) = %2.</translation>
     </message>
     <message>
         <source>Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) = %1 és Rp(max) = %2 közé esne.</source>

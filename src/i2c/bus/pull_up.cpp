@@ -212,7 +212,7 @@ std::string noRecommendationReason(const PullUpResult& result, SpeedMode mode) {
         return "A meghajtó nem nyel áramot (IOL = 0 mA), így egyetlen ellenállással sem működik a busz.";
     }
     if (!result.feasible) {
-        return "Nincs megfelelő ellenállás: Rp(min) = " + ohms(*result.rpMin) + " nagyobb, mint Rp(max) = " +
+        return "Nincs megfelelő ellenállás, mert Rp(min) = " + ohms(*result.rpMin) + " nagyobb, mint Rp(max) = " +
                ohms(*result.rpMax) + ".";
     }
     if (!recommendedResistor(result)) {

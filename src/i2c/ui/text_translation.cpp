@@ -56,7 +56,7 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "A vonal nem éri el a VIL szintet: a pontosan IOL áramot nyelő meghajtóval %1 V-ig süllyed (VIL = %2 V), a vevők sosem olvasnak alacsony szintet."),
     QT_TRANSLATE_NOOP("i2csim", "A pontosan IOL áramot nyelő meghajtóval az alacsony szint %1 V: még VIL = %2 V alatt van, de a zajtartalék kisebb a megengedettnél."),
     QT_TRANSLATE_NOOP("i2csim", "Nincs javasolható ellenállás, a rajz a legkisebb E12 értékkel (%1 Ω) készült, amelyet a meghajtó ±5 %-kal is le tud húzni."),
-    QT_TRANSLATE_NOOP("i2csim", "Nincs megfelelő ellenállás: Rp(min) = %1 nagyobb, mint Rp(max) = %2."),
+    QT_TRANSLATE_NOOP("i2csim", "Nincs megfelelő ellenállás, mert Rp(min) = %1 nagyobb, mint Rp(max) = %2."),
     QT_TRANSLATE_NOOP("i2csim", "Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) = %1 és Rp(max) = %2 közé esne."),
     QT_TRANSLATE_NOOP("i2csim", "VOL: a vonal nem éri el a VIL szintet (%1 V)"),
     QT_TRANSLATE_NOOP("i2csim", "VOL: az alacsony szint %1 V (legfeljebb %2 V)"),
