@@ -346,6 +346,7 @@ COMPOSED = {
  "S1 %1 nyugtázása után nem nyújtja az órajelet: az alacsony szakasz a Master saját %2 ideje.": "After acknowledging %1, S1 does not stretch the clock: the low phase is the Master's own %2.",
  "M1 normál módban (%1) START után a %2 mesterkódot küldi (%3).": "In standard mode (%1), after START M1 sends the master code %2 (%3).",
  "A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni.": "The Hs-mode rate (%1) is not above the starting rate (%2): after the master code the transfer must go on faster.",
+ "Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja.": "Another scenario is chosen: the “Simulation” button runs it.",
  "A választott %1 megfelelő: Rp(min) és Rp(max) közé esik.": "The chosen %1 is right: it lies between Rp(min) and Rp(max).",
  "A választott %1 kisebb, mint Rp(min) = %2: a meghajtó nem tudja a vonalat VOL = %3 V alá húzni.": "The chosen %1 is less than Rp(min) = %2: the driver cannot pull the line below VOL = %3 V.",
  "A választott %1 nagyobb, mint Rp(max) = %2: a felfutási idő (%3 ns) hosszabb a megengedett %4 ns-nál.": "The chosen %1 is more than Rp(max) = %2: the rise time (%3 ns) is longer than the allowed %4 ns.",

@@ -1868,6 +1868,10 @@ D7…D0</translation>
         <translation>The Hs-mode rate (%1) is not above the starting rate (%2): after the master code the transfer must go on faster.</translation>
     </message>
     <message>
+        <source>Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja.</source>
+        <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
+    </message>
+    <message>
         <source>A választott %1 megfelelő: Rp(min) és Rp(max) közé esik.</source>
         <translation>The chosen %1 is right: it lies between Rp(min) and Rp(max).</translation>
     </message>

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -260,11 +261,21 @@ void BusEventsPage::lab_i2c_busz_listaChange() {
     const ScenarioKind kind = settings().kind;
     about_->setText(aboutText(kind));
     about_->adjustSize();
-    // Hs-mode is entered from Fast-mode: the first part runs at 400 kbit/s at most.
-    rate_->setRange(10000, kind == ScenarioKind::HsEntry ? 400000 : 1000000);
-    if (kind == ScenarioKind::HsEntry) {
-        rate_->setValue(400000);
+    // Hs-mode is entered from Standard- or Fast-mode: the first part runs at 400 kbit/s at most.
+    // Every scenario keeps its own rate: choosing one never changes another's.
+    if (shownKind_) {
+        rates_[*shownKind_] = rate_->value();
     }
+    {
+        const QSignalBlocker quiet(rate_);
+        rate_->setRange(10000, kind == ScenarioKind::HsEntry ? 400000 : 1000000);
+        const auto kept = rates_.find(kind);
+        rate_->setValue(kept != rates_.end() ? kept->second : (kind == ScenarioKind::HsEntry ? 400000 : 100000));
+    }
+    if (shownKind_ && *shownKind_ != kind) {
+        clearRun(tr("Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja."));
+    }
+    shownKind_ = kind;
     int y = 22;
     for (SettingRow& row : rows_) {
         const bool shown = std::find(row.kinds.begin(), row.kinds.end(), kind) != row.kinds.end();
@@ -291,6 +302,7 @@ void BusEventsPage::lab_i2c_busz_szimClick() {
     const Contradiction c = contradictionOf(s);
     if (c != Contradiction::None) {
         messages_.error(q(contradictionText(c, s)));
+        clearRun(q(contradictionText(c, s)));
         return;
     }
     run_ = runScenario(s);
@@ -333,6 +345,19 @@ void BusEventsPage::showRun() {
         }
     }
     table_->scrollToTop();
+}
+
+void BusEventsPage::clearRun(const QString& why) {
+    run_ = ScenarioRun{};
+    picture_ = ScenarioChart{};
+    for (const Series& s : chart_->model().series()) {
+        chart_->clearPoints(q(s.name));
+    }
+    for (QLabel* caption : laneCaptions_) {
+        caption->clear();
+    }
+    memo_->setPlainText(why);
+    table_->setRowCount(1);
 }
 
 ui::ChartExport scenarioChartExport(const ScenarioChart& chart, std::function<std::vector<QStringList>()> table) {

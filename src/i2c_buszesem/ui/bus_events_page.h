@@ -12,6 +12,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -43,7 +45,8 @@ public:
 
     // Shows the settings of the scenario chosen in the list.
     void lab_i2c_busz_listaChange();
-    // Runs the chosen scenario; a contradiction is reported and nothing changes.
+    // Runs the chosen scenario; a contradiction is reported, and the old results, which no
+    // longer answer the settings, are cleared.
     void lab_i2c_busz_szimClick();
 
 private:
@@ -62,8 +65,13 @@ private:
     std::vector<QWidget*> byteFields(QWidget* parent, const QString& stem, std::array<ui::SpinField*, 5>& fields,
                                      const std::vector<int>& values);
     void showRun();
+    // The results of the last run go when they no longer answer the settings shown.
+    void clearRun(const QString& why);
 
     ScenarioRun run_;
+    // Each scenario keeps the rate typed for it: Hs entry starts at most at 400 kbit/s.
+    std::map<ScenarioKind, int> rates_;
+    std::optional<ScenarioKind> shownKind_;
     ScenarioChart picture_;
     ui::Messages& messages_;
     QListWidget* list_ = nullptr;

@@ -110,18 +110,44 @@ TEST(BusEventsPageTest, TypedArbitrationRunsWithItsWinnerAndLaneCaptions) {
     EXPECT_EQ(p.chart()->model().bottomAxis().maximum, i2c::bus::toUs(run.lines.end));
 }
 
-TEST(BusEventsPageTest, AContradictionIsReportedAndTheLastRunStays) {
+// A refused run leaves no old results beside the settings that were refused: the memo says why,
+// the chart and the table are empty.
+TEST(BusEventsPageTest, AContradictionIsReportedAndTheOldRunCleared) {
     BusPage p;
-    const QString before = p.memo();
     p.type("lab_i2c_busz_hossz", "1");
     p.type("lab_i2c_busz_nyujtas_utan", "3");
     p.simulate();
     ASSERT_EQ(p.messages.entries.size(), 1U);
     EXPECT_EQ(p.messages.entries[0].kind, i2c::ui::MessageKind::Error);
     EXPECT_TRUE(p.messages.entries[0].text.contains(QString::fromUtf8("csak 1 adatbájt")));
-    EXPECT_EQ(p.memo(), before);
+    EXPECT_TRUE(p.memo().contains(QString::fromUtf8("csak 1 adatbájt")));
+    EXPECT_EQ(p.table()->rowCount(), 1);
+    EXPECT_TRUE(p.form->busEventsPage().chart()->points("lab_i2c_busz_scl").empty());
     // The fourth byte field follows the count.
     EXPECT_FALSE(p.find<SpinField>("lab_i2c_busz_adat2")->isEnabled());
+}
+
+// Choosing another scenario clears the last one's results, and every scenario keeps its own
+// rate: Hs entry's 400 kbit/s does not follow into the next.
+TEST(BusEventsPageTest, AnotherScenarioClearsTheOldResultsAndKeepsItsOwnRate) {
+    BusPage p;
+    EXPECT_FALSE(p.form->busEventsPage().chart()->points("lab_i2c_busz_scl").empty());
+    auto* rate = p.find<SpinField>("lab_i2c_busz_seb");
+    EXPECT_EQ(rate->value(), 100000);
+    p.choose(4); // Hs entry
+    EXPECT_EQ(rate->value(), 400000);
+    EXPECT_TRUE(p.form->busEventsPage().chart()->points("lab_i2c_busz_scl").empty());
+    EXPECT_EQ(p.table()->rowCount(), 1);
+    EXPECT_TRUE(p.memo().contains(QString::fromUtf8("Szimuláció")));
+    p.choose(0);
+    EXPECT_EQ(rate->value(), 100000);
+    p.type("lab_i2c_busz_seb", "250000");
+    p.choose(5);
+    EXPECT_EQ(rate->value(), 100000);
+    p.choose(0);
+    EXPECT_EQ(rate->value(), 250000);
+    p.simulate();
+    EXPECT_FALSE(p.form->busEventsPage().chart()->points("lab_i2c_busz_scl").empty());
 }
 
 TEST(BusEventsPageTest, BusClearAndTheInformationPanel) {
