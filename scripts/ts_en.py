@@ -295,6 +295,9 @@ EN = {
 
 # Texts a run composes: %1, %2 … stand for values, translated in turn.
 COMPOSED = {
+ "START bájt %1. bit": "START byte bit %1",
+ "mester kód %1. bit": "master code bit %1",
+ "PEC %1. bit": "PEC bit %1",
  "cím (%1) %2. bit": "addr. (%1) bit %2",
  "adat (%1) %2. bit": "data (%1) bit %2",
  "t = %1 bitidő": "t = %1 bit periods",

@@ -1668,6 +1668,18 @@ D7…D0</translation>
 1111 0</translation>
     </message>
     <message>
+        <source>START bájt %1. bit</source>
+        <translation>START byte bit %1</translation>
+    </message>
+    <message>
+        <source>mester kód %1. bit</source>
+        <translation>master code bit %1</translation>
+    </message>
+    <message>
+        <source>PEC %1. bit</source>
+        <translation>PEC bit %1</translation>
+    </message>
+    <message>
         <source>cím (%1) %2. bit</source>
         <translation>addr. (%1) bit %2</translation>
     </message>

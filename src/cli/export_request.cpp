@@ -214,9 +214,6 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     s.masterCode = integer("--master-code", 0, 7, s.masterCode);
     s.hsRate = integer("--hs-rate", 100000, 3400000, static_cast<int>(s.hsRate));
     s.stuckBits = integer("--stuck-bits", 1, 9, s.stuckBits);
-    if (s.kind == ScenarioKind::Pec && !o.count("--data")) {
-        s.data = {'a', 'b', 'c'};
-    }
     switch (i2c::buszesem::contradictionOf(s)) {
     case i2c::buszesem::Contradiction::StretchBeyondData:
         throw Invalid{"--stretch-after " + std::to_string(s.stretchAfter) + " names a data byte that does not exist: --data has " +

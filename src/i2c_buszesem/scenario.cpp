@@ -213,6 +213,29 @@ DeviceSet sdaChangers(const std::vector<bus::TwoWireCapture>& drives, Tick at, b
     return by;
 }
 
+// The byte a scenario gives a name of its own, which the lines alone read as an address or data:
+// the START byte, the master code, the packet error code. Its event and its name.
+std::optional<std::pair<std::size_t, std::string>> namedByte(ScenarioKind kind, const std::vector<ScenarioEvent>& events) {
+    const auto first = [&](bus::EventKind k) {
+        return std::find_if(events.begin(), events.end(), [k](const ScenarioEvent& e) { return e.event.kind == k; });
+    };
+    const auto index = [&](auto it) { return static_cast<std::size_t>(it - events.begin()); };
+    if (kind == ScenarioKind::StartByte || kind == ScenarioKind::HsEntry) {
+        const auto address = first(bus::EventKind::Address);
+        if (address != events.end()) {
+            return std::pair(index(address), std::string(kind == ScenarioKind::StartByte ? "START bájt" : "mester kód"));
+        }
+    }
+    if (kind == ScenarioKind::Pec) {
+        const auto last = std::find_if(events.rbegin(), events.rend(),
+                                       [](const ScenarioEvent& e) { return e.event.kind == bus::EventKind::Data; });
+        if (last != events.rend()) {
+            return std::pair(index(last.base() - 1), std::string("PEC"));
+        }
+    }
+    return std::nullopt;
+}
+
 // The table read off the lines, each row with the devices that drove it: a bit's senders as
 // sampled, a START's or STOP's the devices whose SDA changed there; an event takes its rows'.
 void tabulate(ScenarioRun& run, const std::vector<Sample>& samples, Tick idleAfterStop) {
@@ -226,6 +249,8 @@ void tabulate(ScenarioRun& run, const std::vector<Sample>& samples, Tick idleAft
         events.push_back(e.event);
     }
     bus::FrameTable table = bus::frameTable(events, bits, bus::sclFalls(run.lines), idleAfterStop);
+    const auto named = namedByte(run.settings.kind, run.events);
+    int namedBits = 0;
     for (bus::FrameRow& row : table.rows) {
         DeviceSet by = 0;
         if (row.sample != bus::noIndex) {
@@ -236,6 +261,11 @@ void tabulate(ScenarioRun& run, const std::vector<Sample>& samples, Tick idleAft
         }
         if (row.event != bus::noIndex) {
             run.events[row.event].by |= by;
+        }
+        // The bits of a named byte, most significant first: "START bájt 8. bit" … "1. bit".
+        if (named && row.event == named->first && row.sample != bus::noIndex) {
+            row.row = {named->second + " " + std::to_string(8 - namedBits++) + ". bit",
+                       samples[row.sample].sda ? "1" : "0"};
         }
         run.rows.push_back({row.at, by, std::move(row.row), row.kind});
     }

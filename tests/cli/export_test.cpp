@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "i2c/bus/smbus_pec.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -312,8 +314,10 @@ TEST(ExportRequest, Refusals) {
                                                                  "--stretch-after", "2"}))
                   .message.find("does not exist"),
               std::string::npos);
+    // The window's message: its PEC (B9h) is unlike its address byte (A0h), which "abc" gave.
     const ExportRequest pec = request({"scenario", "--kind", "pec"});
-    EXPECT_EQ(pec.scenario.data, (std::vector<int>{'a', 'b', 'c'}));
+    EXPECT_EQ(pec.scenario.data, (std::vector<int>{0x12, 0x34}));
+    EXPECT_EQ(i2c::bus::smbusPec({0xA0, 0x12, 0x34}), 0xB9);
     EXPECT_EQ(request({"scenario", "--kind", "hs-entry"}).scenario.rate, 400000);
     const ExportRequest stretch = request({"scenario", "--kind", "stretch", "--stretch-us", "12.5", "--stretch-after", "2"});
     EXPECT_EQ(stretch.scenario.stretchUs, 12.5);

@@ -442,6 +442,33 @@ TEST(ScenarioTest, AStretchOfNothingIsNoStretch) {
     EXPECT_TRUE(said);
 }
 
+// The bytes the lines alone would read as an address or as data are named as what they are,
+// bit by bit, most significant first, with their plain bit values.
+TEST(ScenarioTest, StartByteMasterCodeAndPecRowsAreNamed) {
+    struct Case {
+        ScenarioKind kind;
+        const char* name;
+        int value;
+    };
+    for (const Case& c : {Case{ScenarioKind::StartByte, "START bájt", 0x01}, Case{ScenarioKind::HsEntry, "mester kód", 0x09},
+                          Case{ScenarioKind::Pec, "PEC", 0xB9}}) {
+        ScenarioSettings s;
+        s.kind = c.kind;
+        const ScenarioRun run = runScenario(s);
+        std::vector<const ScenarioRow*> named;
+        for (const ScenarioRow& row : run.rows) {
+            if (row.row.type.rfind(std::string(c.name) + " ", 0) == 0) {
+                named.push_back(&row);
+            }
+        }
+        ASSERT_EQ(named.size(), 8u) << c.name;
+        for (std::size_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(named[i]->row.type, std::string(c.name) + " " + std::to_string(8 - i) + ". bit");
+            EXPECT_EQ(named[i]->row.value, ((c.value >> (7 - i)) & 1) != 0 ? "1" : "0") << c.name << " " << i;
+        }
+    }
+}
+
 TEST(ScenarioTest, ContradictionsAreNamed) {
     ScenarioSettings s;
     s.kind = ScenarioKind::Stretch;

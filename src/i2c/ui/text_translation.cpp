@@ -30,6 +30,9 @@ constexpr char languageMarker[] = QT_TRANSLATE_NOOP("i2csim", "i2csim:language")
 // come first.
 const char* const composedTexts[] = {
     // Bit tables and the chart readout.
+    QT_TRANSLATE_NOOP("i2csim", "START bájt %1. bit"),
+    QT_TRANSLATE_NOOP("i2csim", "mester kód %1. bit"),
+    QT_TRANSLATE_NOOP("i2csim", "PEC %1. bit"),
     QT_TRANSLATE_NOOP("i2csim", "cím (%1) %2. bit"),
     QT_TRANSLATE_NOOP("i2csim", "adat (%1) %2. bit"),
     QT_TRANSLATE_NOOP("i2csim", "t = %1 bitidő"),
