@@ -76,6 +76,9 @@ void Master::onWake(Tick at) {
         drive_.sda = true;
         phase_ = Phase::Done;
         break;
+    case Phase::LastLow:
+        release(Phase::Off);
+        break;
     case Phase::WaitHigh:
     case Phase::Done:
     case Phase::Off:
@@ -115,9 +118,15 @@ void Master::enterLow(Tick at) {
         return;
     }
     planIndex_ = step().plan;
-    // Having lost, it clocks on to the end of the byte and then leaves the bus.
+    // Having lost, it clocks on to the end of the byte and then leaves the bus: the low phase it
+    // has just begun is held for its own tLOW like every other, never let go in the instant it
+    // began (a fall no drive would show).
     if (lost_ && (step().kind != StepKind::Bit || step().bitOfByte == 9)) {
-        release(Phase::Off);
+        drive_ = Drive{};
+        drive_.scl = false;
+        lowBegin_ = at;
+        phase_ = Phase::LastLow;
+        wake_ = at + plan().low;
         return;
     }
     drive_.scl = false;

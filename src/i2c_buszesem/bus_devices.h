@@ -70,7 +70,7 @@ public:
     std::optional<Tick> nackAt() const { return nackAt_; }
 
 private:
-    enum class Phase { Idle, StartSetup, StartHold, LowSetData, LowRelease, WaitHigh, High, StopSetup, Done, Off };
+    enum class Phase { Idle, StartSetup, StartHold, LowSetData, LowRelease, WaitHigh, High, StopSetup, Done, Off, LastLow };
 
     const bus::ClockPlan& plan() const { return plans_[planIndex_]; }
     const MasterStep& step() const { return program_[current_]; }

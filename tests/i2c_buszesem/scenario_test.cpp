@@ -469,6 +469,48 @@ TEST(ScenarioTest, StartByteMasterCodeAndPecRowsAreNamed) {
     }
 }
 
+// Whichever master is faster, every fall of SCL is made by a device whose own drive falls at
+// that instant, and no device pulls a line low and lets it go in one instant: a loser that
+// clocks to the end of its byte holds its last low for its own tLOW too.
+TEST(ScenarioTest, ArbitrationKeepsCauseAndEffectWhateverTheRates) {
+    const double rates[] = {10000, 50000, 100000, 400000, 1000000};
+    for (const double rate : rates) {
+        for (const double rate2 : rates) {
+            SCOPED_TRACE(std::to_string(rate) + " / " + std::to_string(rate2));
+            ScenarioSettings s;
+            s.kind = ScenarioKind::Arbitration;
+            s.address = 0x52; // M1 sends 1 where M2 sends 0: M1 loses
+            s.address2 = 0x50;
+            s.rate = rate;
+            s.rate2 = rate2;
+            const ScenarioRun run = runScenario(s);
+            ASSERT_TRUE(run.arbitration);
+            EXPECT_EQ(run.devices[run.arbitration->winner].name, "M2");
+            // The winner's high is cut short only by the loser's own drive falling then.
+            const Tick winnerHigh =
+                bus::planClock(bus::modeForRate(std::max(rate, rate2)), rate2, 0, 0).high;
+            const auto& edges = run.lines.scl.edges;
+            for (std::size_t i = 1; i < edges.size(); ++i) {
+                if (edges[i].level || !edges[i - 1].level || edges[i].at() - edges[i - 1].at() >= winnerHigh) {
+                    continue;
+                }
+                const bus::Line& loser = run.drives[0].scl;
+                const bool pulled = std::any_of(loser.edges.begin(), loser.edges.end(), [&](const bus::Edge& e) {
+                    return !e.level && e.at() == edges[i].at();
+                });
+                EXPECT_TRUE(pulled) << "a high cut at " << bus::toUs(edges[i].at()) << " µs by no drive";
+            }
+            for (const bus::TwoWireCapture& d : run.drives) {
+                for (const bus::Line* line : {&d.scl, &d.sda}) {
+                    for (std::size_t i = 1; i < line->edges.size(); ++i) {
+                        EXPECT_LT(line->edges[i - 1].at(), line->edges[i].at()) << "a pulse of no length";
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(ScenarioTest, ContradictionsAreNamed) {
     ScenarioSettings s;
     s.kind = ScenarioKind::Stretch;
