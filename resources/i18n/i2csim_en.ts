@@ -1884,6 +1884,22 @@ D7…D0</translation>
         <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
     </message>
     <message>
+        <source>%1 a táblázat %2. sorában („%3”, %4) 1-et küldött, %5 pedig 0-t: a huzalozott ÉS miatt a vonalon 0 lett, és a visszaolvasott 0 nem egyezik a küldött 1-gyel. Elvesztette az arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad.</source>
+        <translation>In row %2 of the table (“%3”, %4) %1 sent 1 and %5 sent 0: the wired AND made the line 0, and the 0 read back differs from the 1 sent. It has lost the arbitration, releases SDA at once and keeps clocking to the end of the byte.</translation>
+    </message>
+    <message>
+        <source>arbitráció</source>
+        <translation>arbitration</translation>
+    </message>
+    <message>
+        <source>A két Master címe és adatai a rövidebb átvitel végéig megegyeznek, de az egyik hosszabb: az arbitráció nem dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő címet, adatot vagy azonos hosszt.</source>
+        <translation>The two Masters' addresses and data agree up to the end of the shorter transfer, but one is longer: arbitration cannot decide, and one STOP would meet the other's data bit. Give a different address or data, or the same length.</translation>
+    </message>
+    <message>
+        <source>Senki sem vesztett: a két Master ugyanazt a címet és ugyanazokat az adatokat küldte, így minden bitnél azt olvasták vissza, amit küldtek. Mindkettő végigviszi az átvitelt, és egy közös STOP-pal zárja; a Slave egyetlen üzenetet kap.</source>
+        <translation>Nobody lost: both Masters sent the same address and the same data, so at every bit they read back what they sent. Both carry the transfer through and end it with one shared STOP; the Slave receives a single message.</translation>
+    </message>
+    <message>
         <source>A választott %1 megfelelő: Rp(min) és Rp(max) közé esik.</source>
         <translation>The chosen %1 is right: it lies between Rp(min) and Rp(max).</translation>
     </message>

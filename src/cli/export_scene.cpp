@@ -408,11 +408,20 @@ ExportScene scenarioScene(const ExportRequest& r) {
               {"events", events},
               {"table", rowsJson(s.table)},
               {"memo", memo}};
+    if (run.settings.kind == ScenarioKind::Arbitration && !run.arbitration) {
+        // The very same message from both: nobody lost.
+        s.json["arbitration"] = QJsonObject{{"winner", QJsonValue()}, {"lostAt", QJsonValue()},
+                                            {"row", QJsonValue()}, {"bit", QJsonValue()}};
+    }
     if (run.arbitration) {
+        const auto& row = run.arbitration->row;
         s.json["arbitration"] = QJsonObject{{"winner", q(run.devices[run.arbitration->winner].name)},
-                                            {"lostAt", bus::toUs(run.arbitration->lostAt)}};
+                                            {"lostAt", bus::toUs(run.arbitration->lostAt)},
+                                            {"row", row ? QJsonValue(static_cast<qint64>(*row + 1)) : QJsonValue()},
+                                            {"bit", row ? QJsonValue(q(run.rows[*row].row.type)) : QJsonValue()}};
     }
     s.model.setBackground(0xFFFFFF);
+    s.model.setMarkers(chart.markers);
     for (const ScenarioLane& lane : chart.lanes) {
         Series series = laneSeriesOf(lane.device, lane.clock);
         series.points = lane.points;

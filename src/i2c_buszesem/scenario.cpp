@@ -322,16 +322,27 @@ void arbitrationMemo(ScenarioRun& run, const Cast& c) {
         if (!loser.lostAt()) {
             continue;
         }
-        const std::size_t step = loser.lostStep();
         const std::size_t winner = 1 - m;
-        run.arbitration = Arbitration{winner, *loser.lostAt()};
-        run.memo.push_back(run.devices[m].name + " " + byteName(step / 9) + " " +
-                           std::to_string(step % 9 + 1) + ". bitjénél (" + micro(*loser.lostAt()) +
-                           ") 1-et küldött, de 0-t olvasott: elvesztette az arbitrációt, azonnal "
-                           "elengedi az SDA-t, és a bájt végéig még órajelet ad.");
+        run.arbitration = Arbitration{winner, *loser.lostAt(), std::nullopt};
+        // The deciding bit is named as the table names it: its row, its caption, its time.
+        const auto row = std::find_if(run.rows.begin(), run.rows.end(),
+                                      [&](const ScenarioRow& r) { return r.at == *loser.lostAt(); });
+        if (row != run.rows.end()) {
+            run.arbitration->row = static_cast<std::size_t>(row - run.rows.begin());
+            run.memo.push_back(run.devices[m].name + " a táblázat " + std::to_string(*run.arbitration->row + 1) +
+                               ". sorában („" + row->row.type + "”, " + micro(*loser.lostAt()) + ") 1-et küldött, " +
+                               run.devices[winner].name + " pedig 0-t: a huzalozott ÉS miatt a vonalon 0 lett, és a "
+                               "visszaolvasott 0 nem egyezik a küldött 1-gyel. Elvesztette az arbitrációt, azonnal "
+                               "elengedi az SDA-t, és a bájt végéig még órajelet ad.");
+        }
         run.memo.push_back(run.devices[winner].name + " nyert, és nem is vesz észre semmit: "
                            "átvitelét a címzett Slave nyugtázza, és STOP-pal zárja. A vesztes a STOP "
                            "után újra próbálkozhat.");
+    }
+    if (!run.arbitration) {
+        run.memo.push_back("Senki sem vesztett: a két Master ugyanazt a címet és ugyanazokat az adatokat küldte, így "
+                           "minden bitnél azt olvasták vissza, amit küldtek. Mindkettő végigviszi az átvitelt, és egy "
+                           "közös STOP-pal zárja; a Slave egyetlen üzenetet kap.");
     }
 }
 
@@ -477,8 +488,11 @@ Contradiction contradictionOf(const ScenarioSettings& s) {
         one.insert(one.end(), s.data.begin(), s.data.end());
         std::vector<int> two{s.address2};
         two.insert(two.end(), s.data2.begin(), s.data2.end());
+        // The very same message is legal: both send every bit alike and both finish. One that
+        // only begins like the other would pit a STOP against a data bit.
         const std::size_t shorter = std::min(one.size(), two.size());
-        if (std::equal(one.begin(), one.begin() + static_cast<std::ptrdiff_t>(shorter), two.begin())) {
+        if (one.size() != two.size() &&
+            std::equal(one.begin(), one.begin() + static_cast<std::ptrdiff_t>(shorter), two.begin())) {
             return Contradiction::SameTransfers;
         }
     }
@@ -494,8 +508,9 @@ std::string contradictionText(Contradiction c, const ScenarioSettings& s) {
         return "A nyújtás " + ordinal(s.stretchAfter) + " adatbájt után van kérve, de csak " +
                std::to_string(s.data.size()) + " adatbájt van.";
     case Contradiction::SameTransfers:
-        return "A két Master címe és adatai a rövidebb átvitel végéig megegyeznek: az arbitráció nem "
-               "dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő címet vagy adatot.";
+        return "A két Master címe és adatai a rövidebb átvitel végéig megegyeznek, de az egyik hosszabb: az "
+               "arbitráció nem dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő címet, "
+               "adatot vagy azonos hosszt.";
     case Contradiction::HsRateNotAbove:
         return "A Hs-mód sebessége (" + rateText(s.hsRate) + ") nem nagyobb, mint a kezdő sebesség (" +
                rateText(s.rate) + "): a mesterkód után gyorsabban kell folytatni.";

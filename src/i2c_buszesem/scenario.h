@@ -80,6 +80,7 @@ using bus::ElementSpan;
 struct Arbitration {
     std::size_t winner = 0; // device index
     bus::Tick lostAt = 0;
+    std::optional<std::size_t> row; // the deciding bit's row in the table
 };
 
 struct ScenarioRun {

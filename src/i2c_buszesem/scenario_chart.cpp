@@ -60,6 +60,22 @@ ScenarioChart chartOf(const ScenarioRun& run) {
     add("", true, run.lines.scl, 0);
     chart.bottom = {0, bus::toUs(end)};
     chart.left = {0, laneStep * lanes};
+    if (run.arbitration) {
+        // The deciding bit: from the SCL fall that opened it to the one that closed it.
+        const auto& scl = run.lines.scl.edges;
+        const auto after = std::find_if(scl.begin(), scl.end(), [&](const bus::Edge& e) {
+            return !e.level && e.at() > run.arbitration->lostAt;
+        });
+        const auto before = std::find_if(std::make_reverse_iterator(after), scl.rend(), [](const bus::Edge& e) { return !e.level; });
+        const double from = before != scl.rend() ? bus::toUs(before->at()) : bus::toUs(run.arbitration->lostAt);
+        const double to = after != scl.end() ? bus::toUs(after->at()) : bus::toUs(run.arbitration->lostAt);
+        for (const ScenarioLane& lane : chart.lanes) {
+            const bool master = !lane.device.empty() && lane.device[0] == 'M';
+            if (!lane.clock && (master || lane.device.empty())) {
+                chart.markers.push_back({from, to, lane.lane.high + 0.2, "arbitráció", 0x0000C0});
+            }
+        }
+    }
     return chart;
 }
 

@@ -25,6 +25,8 @@ struct ScenarioLane {
 struct ScenarioChart {
     std::vector<ScenarioLane> lanes; // top to bottom
     AxisRange bottom, left;
+    // The bit that decided an arbitration, over both masters' SDA lanes and the bus's SDA.
+    std::vector<DimensionMarker> markers;
 };
 
 // Each lane is laneHeight high with a gap below it; the bottom lane is SCL.

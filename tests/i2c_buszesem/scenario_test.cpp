@@ -511,6 +511,31 @@ TEST(ScenarioTest, ArbitrationKeepsCauseAndEffectWhateverTheRates) {
     }
 }
 
+// Two masters sending the very same message is legal: nobody loses, both finish with one STOP,
+// and the memo says why. A message that only begins like the other is refused.
+TEST(ScenarioTest, TheSameMessageFromBothMastersIsNoContest) {
+    ScenarioSettings s;
+    s.kind = ScenarioKind::Arbitration;
+    s.address2 = s.address;
+    s.data2 = s.data;
+    s.rate2 = 50000;
+    EXPECT_EQ(contradictionOf(s), Contradiction::None);
+    const ScenarioRun run = runScenario(s);
+    EXPECT_FALSE(run.arbitration);
+    ASSERT_FALSE(run.events.empty());
+    EXPECT_EQ(run.events.back().event.kind, EventKind::Stop);
+    EXPECT_EQ(std::count_if(run.events.begin(), run.events.end(),
+                            [](const ScenarioEvent& e) { return e.event.kind == EventKind::Stop; }),
+              1);
+    bool said = false;
+    for (const std::string& line : run.memo) {
+        said = said || line.rfind("Senki sem vesztett", 0) == 0;
+    }
+    EXPECT_TRUE(said);
+    s.data2 = {s.data.front()};
+    EXPECT_EQ(contradictionOf(s), Contradiction::SameTransfers);
+}
+
 TEST(ScenarioTest, ContradictionsAreNamed) {
     ScenarioSettings s;
     s.kind = ScenarioKind::Stretch;

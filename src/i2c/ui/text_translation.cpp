@@ -78,6 +78,7 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "S1 %1 nyugtázása után %2-tól %3-ig alacsonyan tartja az SCL-t: ez az alacsony szakasz %4 helyett %5."),
     QT_TRANSLATE_NOOP("i2csim", "M1 (cím %1, %2) és M2 (cím %3, %4) egyszerre kezd."),
     QT_TRANSLATE_NOOP("i2csim", "Órajel-szinkronizáció: az SCL alacsony, amíg bármelyik Master lehúzza, ezért alacsony ideje a hosszabbik (%1), magas ideje a rövidebbik (%2)."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 a táblázat %2. sorában („%3”, %4) 1-et küldött, %5 pedig 0-t: a huzalozott ÉS miatt a vonalon 0 lett, és a visszaolvasott 0 nem egyezik a küldött 1-gyel. Elvesztette az arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad."),
     QT_TRANSLATE_NOOP("i2csim", "%1 %2 %3. bitjénél (%4) 1-et küldött, de 0-t olvasott: elvesztette az arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad."),
     QT_TRANSLATE_NOOP("i2csim", "%1 nyert, és nem is vesz észre semmit: átvitelét a címzett Slave nyugtázza, és STOP-pal zárja. A vesztes a STOP után újra próbálkozhat."),
     QT_TRANSLATE_NOOP("i2csim", "M1 a 0-s címet küldi írással (0000 0000), majd a második bájtot: %1 (%2)."),

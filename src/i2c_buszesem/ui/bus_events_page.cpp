@@ -18,6 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QFont>
+#include <QBrush>
+#include <QTableWidgetItem>
 
 #include <algorithm>
 
@@ -319,6 +322,7 @@ void BusEventsPage::showRun() {
     }
     chart_->setLeftRange(picture_.left.minimum, picture_.left.maximum);
     chart_->setBottomRange(picture_.bottom.minimum, picture_.bottom.maximum);
+    chart_->setMarkers(picture_.markers);
     for (std::size_t i = 0; i < laneCaptions_.size(); ++i) {
         QLabel* caption = laneCaptions_[i];
         if (i >= picture_.lanes.size()) {
@@ -339,9 +343,18 @@ void BusEventsPage::showRun() {
     const std::vector<std::vector<std::string>> rows = tableText(run_);
     // The cells of the last run are rewritten, not made anew.
     table_->setRowCount(static_cast<int>(rows.size()));
+    // The bit that decided an arbitration stands out; every other row as usual.
+    const std::optional<std::size_t> deciding = run_.arbitration ? run_.arbitration->row : std::nullopt;
     for (std::size_t r = 1; r < rows.size(); ++r) {
+        const bool marked = deciding && *deciding + 1 == r;
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             table_->setCellText(static_cast<int>(r), static_cast<int>(c), q(rows[r][c]));
+            if (QTableWidgetItem* item = table_->item(static_cast<int>(r) - 1, static_cast<int>(c))) {
+                item->setBackground(marked ? QBrush(QColor(0xFF, 0xD8, 0xD8)) : QBrush());
+                QFont font = item->font();
+                font.setBold(marked);
+                item->setFont(font);
+            }
         }
     }
     table_->scrollToTop();
@@ -350,6 +363,7 @@ void BusEventsPage::showRun() {
 void BusEventsPage::clearRun(const QString& why) {
     run_ = ScenarioRun{};
     picture_ = ScenarioChart{};
+    chart_->setMarkers({});
     for (const Series& s : chart_->model().series()) {
         chart_->clearPoints(q(s.name));
     }

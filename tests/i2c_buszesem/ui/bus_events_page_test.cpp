@@ -97,10 +97,16 @@ TEST(BusEventsPageTest, TypedArbitrationRunsWithItsWinnerAndLaneCaptions) {
     p.type("lab_i2c_busz_cim2", "72"); // 48h = 100 1000: wins at the third bit
     p.simulate();
     EXPECT_TRUE(p.messages.entries.empty());
-    EXPECT_TRUE(p.memo().contains(QString::fromUtf8("M1 a címbájt 3. bitjénél")));
+    // The memo names the deciding bit as the table does: its row, its caption, its time; the
+    // row stands out, and the chart marks the bit over both masters and the bus.
+    EXPECT_TRUE(p.memo().contains(QString::fromUtf8("M1 a táblázat 4. sorában („cím (W) 5. bit”,"))) << p.memo().toStdString();
     EXPECT_TRUE(p.memo().contains(QString::fromUtf8("M2 nyert")));
     EXPECT_EQ(p.table()->cellText(2, 2), "M1, M2");
     EXPECT_EQ(p.table()->cellText(4, 2), "M2");
+    EXPECT_EQ(p.table()->cellText(4, 3), QString::fromUtf8("cím (W) 5. bit"));
+    EXPECT_TRUE(p.table()->item(3, 3)->font().bold());
+    EXPECT_FALSE(p.table()->item(2, 3)->font().bold());
+    EXPECT_EQ(p.chart()->model().markers().size(), 3u);
     EXPECT_EQ(p.find<QLabel>("lab_i2c_busz_sav6")->text(), "S2 SDA");
     EXPECT_FALSE(p.chart()->points("lab_i2c_busz_m2_sda").empty());
     EXPECT_FALSE(p.chart()->points("lab_i2c_busz_s2_scl").empty());
