@@ -75,6 +75,8 @@ ScenarioChart chartOf(const ScenarioRun& run) {
                 chart.markers.push_back({from, to, lane.lane.high + 0.2, "arbitráció", 0x0000C0});
             }
         }
+        // Room above the top lane for its marker's label.
+        chart.left.maximum += 0.6;
     }
     return chart;
 }
