@@ -109,10 +109,12 @@ using i2c::buszesem::ScenarioKind;
 const std::map<ScenarioKind, std::set<std::string>> scenarioOptions = {
     {ScenarioKind::Stretch, {"--address", "--data", "--rate", "--stretch-us", "--stretch-after"}},
     {ScenarioKind::Arbitration, {"--address", "--data", "--rate", "--address2", "--data2", "--rate2"}},
-    {ScenarioKind::GeneralCall, {"--address", "--address2", "--rate", "--second-byte"}},
+    // The general call reaches every slave whatever its address.
+    {ScenarioKind::GeneralCall, {"--rate", "--second-byte"}},
     {ScenarioKind::StartByte, {"--address", "--data", "--rate"}},
     {ScenarioKind::HsEntry, {"--address", "--data", "--rate", "--master-code", "--hs-rate"}},
-    {ScenarioKind::BusClear, {"--address", "--rate", "--stuck-bits"}},
+    // The stuck slave is freed by clock pulses, whatever its address.
+    {ScenarioKind::BusClear, {"--rate", "--stuck-bits"}},
     {ScenarioKind::Pec, {"--address", "--data", "--rate"}}};
 
 // Options that are switches and take no value.
@@ -454,12 +456,14 @@ std::string usageText() {
   i2csim-export check FILE --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
                 [--from US] [--to US]              (json only)
   i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
-                [--address N] [--data N,…] [--rate BPS]
-                stretch:      [--stretch-us US] [--stretch-after 0..4]
-                arbitration:  [--address2 N] [--data2 N,…] [--rate2 BPS]
-                general-call: [--second-byte N] [--address2 N]
-                hs-entry:     [--master-code 0..7] [--hs-rate BPS]
+                [--rate BPS] and the settings of its kind only:
+                stretch:      [--address N] [--data N,…] [--stretch-us US] [--stretch-after 0..4]
+                arbitration:  [--address N] [--data N,…] [--address2 N] [--data2 N,…] [--rate2 BPS]
+                general-call: [--second-byte N]
+                start-byte:   [--address N] [--data N,…]
+                hs-entry:     [--address N] [--data N,…] [--master-code 0..7] [--hs-rate BPS]
                 bus-clear:    [--stuck-bits 1..9]
+                pec:          [--address N] [--data N,…]
   i2csim-export decode FILE [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
                 [--from US] [--to US]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export

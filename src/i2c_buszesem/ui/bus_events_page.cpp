@@ -145,7 +145,9 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     const std::vector<K> withData = {K::Stretch, K::Arbitration, K::StartByte, K::HsEntry, K::Pec};
 
     address_ = new ui::DisplayGroup({"lab_i2c_busz_cim", ValueKind::Address7, 8, 119, d.address}, group);
-    addRow(group, tr("Cím (S1):"), {address_}, all);
+    // The general call reaches every slave, and a bus clear frees one by clock pulses, whatever
+    // their addresses: those scenarios show no address to set.
+    addRow(group, tr("Cím (S1):"), {address_}, withData);
     addRow(group, tr("Adatbájtok (db, értékek):"), byteFields(group, "lab_i2c_busz_", data_, d.data), withData);
     rate_ = spin(group, "lab_i2c_busz_seb", 10000, 1000000, static_cast<int>(d.rate), 90);
     addRow(group, tr("Sebesség (bit/s):"), {rate_}, all);
@@ -155,7 +157,7 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     stretchAfter_->setToolTip(tr("0: a cím nyugtázása után; 1–4: az adott adatbájt után"));
     addRow(group, tr("Nyújtás a bájt után (0 = cím):"), {stretchAfter_}, {K::Stretch});
     address2_ = new ui::DisplayGroup({"lab_i2c_busz_cim2", ValueKind::Address7, 8, 119, d.address2}, group);
-    addRow(group, tr("Cím (S2):"), {address2_}, {K::Arbitration, K::GeneralCall});
+    addRow(group, tr("Cím (S2):"), {address2_}, {K::Arbitration});
     addRow(group, tr("M2 adatbájtjai (db, értékek):"), byteFields(group, "lab_i2c_busz_m2_", data2_, d.data2),
            {K::Arbitration});
     rate2_ = spin(group, "lab_i2c_busz_seb2", 10000, 1000000, static_cast<int>(d.rate2), 90);

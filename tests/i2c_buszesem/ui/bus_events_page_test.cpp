@@ -74,9 +74,10 @@ TEST(BusEventsPageTest, EachScenarioShowsOnlyItsSettings) {
     const std::vector<Case> cases = {
         {0, {"lab_i2c_busz_nyujtas", "lab_i2c_busz_adat1"}, {"lab_i2c_busz_seb2", "lab_i2c_busz_ragadt"}},
         {1, {"lab_i2c_busz_seb2", "lab_i2c_busz_cim2", "lab_i2c_busz_m2_adat1"}, {"lab_i2c_busz_nyujtas"}},
-        {2, {"lab_i2c_busz_masodik", "lab_i2c_busz_cim2"}, {"lab_i2c_busz_adat1", "lab_i2c_busz_seb2"}},
-        {4, {"lab_i2c_busz_mesterkod", "lab_i2c_busz_hsseb"}, {"lab_i2c_busz_masodik"}},
-        {5, {"lab_i2c_busz_ragadt"}, {"lab_i2c_busz_adat1", "lab_i2c_busz_hsseb"}},
+        // The general call and the bus clear do not depend on any address: none is offered.
+        {2, {"lab_i2c_busz_masodik"}, {"lab_i2c_busz_adat1", "lab_i2c_busz_seb2", "lab_i2c_busz_cim", "lab_i2c_busz_cim2"}},
+        {4, {"lab_i2c_busz_mesterkod", "lab_i2c_busz_hsseb", "lab_i2c_busz_cim"}, {"lab_i2c_busz_masodik"}},
+        {5, {"lab_i2c_busz_ragadt"}, {"lab_i2c_busz_adat1", "lab_i2c_busz_hsseb", "lab_i2c_busz_cim"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
