@@ -47,7 +47,13 @@ ScenarioChart chartOf(const ScenarioRun& run) {
         l.wire = device.empty() ? l.caption : device + (scl ? "_SCL" : "_SDA");
         l.lane = laneAt(fromBottom);
         l.clock = scl;
-        l.points = bus::colouredTrace(line, l.lane, scl ? std::vector<ElementSpan>{} : run.elements, 0, end);
+        // A device that never drives its SDA takes no part in the message: its lane stays in the
+        // idle colour instead of wearing the elements of others.
+        const bool idle = !device.empty() && line.edges.empty() && line.initial;
+        const std::vector<ElementSpan> spans = scl    ? std::vector<ElementSpan>{}
+                                               : idle ? std::vector<ElementSpan>{{0, ElementKind::Idle}}
+                                                      : run.elements;
+        l.points = bus::colouredTrace(line, l.lane, spans, 0, end);
         chart.lanes.push_back(std::move(l));
     };
     for (int d = 0; d < devices; ++d) {

@@ -578,6 +578,29 @@ TEST(ScenarioTest, ChartHasALanePairPerDeviceAboveTheBusLines) {
     EXPECT_EQ(back.edges.size(), run.lines.sda.edges.size());
 }
 
+// A device that never drives its SDA is drawn in the idle colour, not in the elements of others;
+// one that drives keeps them.
+TEST(ScenarioTest, LanesOfDevicesThatDriveNothingStayIdle) {
+    ScenarioSettings s;
+    s.kind = ScenarioKind::Arbitration;
+    const ScenarioRun run = runScenario(s);
+    const ScenarioChart chart = chartOf(run);
+    for (const ScenarioLane& lane : chart.lanes) {
+        if (lane.clock) {
+            continue;
+        }
+        std::set<Colour> colours;
+        for (const TracePoint& p : lane.points) {
+            colours.insert(p.colour);
+        }
+        if (lane.device == "S2") {
+            EXPECT_EQ(colours, (std::set<Colour>{colourOf(ElementKind::Idle)})) << lane.caption;
+        } else {
+            EXPECT_GT(colours.size(), 1u) << lane.caption;
+        }
+    }
+}
+
 TEST(OpenDrainBusTest, ChangesThatCancelAtOneInstantLeaveNoEdge) {
     bus::OpenDrainBus b({{true, true}, {true, true}});
     b.drive(0, 100, {true, false});
