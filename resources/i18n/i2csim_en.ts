@@ -2320,8 +2320,16 @@ D7…D0</translation>
         <translation>%1    Sunday  </translation>
     </message>
     <message>
-        <source>nyújtás: %1 µs a(z) %2. bájt után</source>
-        <translation>stretch: %1 µs after byte %2</translation>
+        <source>nyújtás: %1 µs a címbájt után</source>
+        <translation>stretch: %1 µs after the address byte</translation>
+    </message>
+    <message>
+        <source>nyújtás: %1 µs az %2. adatbájt után</source>
+        <translation>stretch: %1 µs after data byte %2</translation>
+    </message>
+    <message>
+        <source>nyújtás: %1 µs a %2. adatbájt után</source>
+        <translation>stretch: %1 µs after data byte %2</translation>
     </message>
     <message>
         <source>%1 = %2</source>

@@ -264,7 +264,7 @@ ExportScene timingScene(const ExportRequest& r) {
     s.size = {739, 330};
     s.name = "lab_i2c_ido_chart";
     s.wires = ui::labelled(idozites::timingChartExport(), idozites::timingLabel(scene.settings));
-    s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s, time unit 1 us")
+    s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s")
                              .arg(q(std::string(bus::modeKey(scene.settings.mode))))
                              .arg(scene.settings.bitRate);
     return s;
@@ -433,7 +433,7 @@ ExportScene scenarioScene(const ExportRequest& r) {
     s.size = {739, 400};
     s.name = "lab_i2c_busz_chart";
     s.wires = ui::labelled(scenarioChartExport(chart, [table = s.table] { return table; }), scenarioLabel(run.settings));
-    s.wires.vcdComment = QString("i2csim scenario %1, time unit 1 us").arg(q(std::string(scenarioKey(run.settings.kind))));
+    s.wires.vcdComment = QString("i2csim scenario %1").arg(q(std::string(scenarioKey(run.settings.kind))));
     return s;
 }
 
@@ -646,7 +646,7 @@ ExportScene decodeScene(const ExportRequest& r) {
     s.wires = ui::labelled(s.wires, meres::recordingLabel(std::filesystem::path(r.input).filename().string(), a));
     s.wires.wires = {{"SCL", meres::sclSeries, meres::sclLane}, {"SDA", meres::sdaSeries, meres::sdaLane}};
     s.wires.nanosecondsPerUnit = 1000;
-    s.wires.vcdComment = "i2csim decode of " + QString::fromStdString(r.input) + ", time unit 1 us";
+    s.wires.vcdComment = "i2csim decode of " + QString::fromStdString(r.input) + "";
     return s;
 }
 

@@ -7,8 +7,11 @@ ExportLabel scenarioLabel(const ScenarioSettings& s) {
                            bitRateText(s.rate);
     switch (s.kind) {
     case ScenarioKind::Stretch:
-        settings += ", nyújtás: " + std::to_string(static_cast<long long>(s.stretchUs)) + " µs a(z) " +
-                    std::to_string(s.stretchAfter) + ". bájt után";
+        // 0 is the address byte; the data bytes count from 1, with the article their number takes.
+        settings += ", nyújtás: " + std::to_string(static_cast<long long>(s.stretchUs)) + " µs " +
+                    (s.stretchAfter == 0 ? std::string("a címbájt után")
+                                         : std::string(s.stretchAfter == 1 || s.stretchAfter == 5 ? "az " : "a ") +
+                                               std::to_string(s.stretchAfter) + ". adatbájt után");
         break;
     case ScenarioKind::Arbitration:
         settings += "; M2 cím: " + hexBytesText({s.address2}) + ", adat: " + hexBytesText(s.data2) + ", " +

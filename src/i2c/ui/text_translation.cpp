@@ -166,7 +166,9 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "%1    szombat  "),
     QT_TRANSLATE_NOOP("i2csim", "%1    vasárnap  "),
     // Exported pictures' settings lines.
-    QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs a(z) %2. bájt után"),
+    QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs a címbájt után"),
+    QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs az %2. adatbájt után"),
+    QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs a %2. adatbájt után"),
     // Readout lines and settings lists: an element and its value, items one after the other.
     QT_TRANSLATE_NOOP("i2csim", "%1 = %2"),
     QT_TRANSLATE_NOOP("i2csim", "%1; %2"),

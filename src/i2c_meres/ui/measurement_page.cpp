@@ -584,7 +584,7 @@ std::string recordingVcd(const CaptureAnalysis& a) {
     VcdOptions options;
     options.nanosecondsPerUnit = 1000;
     options.endTime = whole.maximum;
-    options.comment = "i2csim recording, time unit 1 us";
+    options.comment = "i2csim recording";
     return writeVcd({{"SCL", &t.scl, sclLane}, {"SDA", &t.sda, sdaLane}}, options);
 }
 
