@@ -207,6 +207,40 @@ void addReferences(TimingScene& s, double vdd, double scale) {
     }
 }
 
+// What the verdict adds to the timing: how far a waiting master slowed the clock, and the faults
+// of the lines themselves (a low above VOL, clock pulses that never reach VIH), before any timing.
+void sayClockAndLines(TimingScene& s, double rate, double vdd) {
+    const bool neverLow = s.pullUp.low == bus::LowLevel::NeverLow;
+    const auto& clock = s.report.worstOf(Parameter::FScl);
+    if (s.settings.clockSync && clock && clock->value < rate * 0.995) {
+        s.clockNote = "A beállított " + bus::formatFrequency(rate) + " helyett " + bus::formatFrequency(clock->value) +
+                      ": a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron).";
+    }
+    // A low level above VOL(max) breaks the lines, not their timing: named by the limit it breaks.
+    if (neverLow) {
+        s.lineFaults.push_back({"VOL", s.pullUp.lowV, s.pullUp.vol,
+                                "VOL: a vonal nem éri el a VIL szintet (" + bus::decimalComma(*s.pullUp.lowV, 2) + " V)"});
+        s.verdict = "Nincs mérhető időzítés: a vonal nem éri el a VIL szintet, a vevők sosem olvasnak alacsony szintet.";
+    } else if (s.pullUp.low == bus::LowLevel::NoMargin) {
+        s.lineFaults.push_back({"VOL", s.pullUp.lowV, s.pullUp.vol,
+                                "VOL: az alacsony szint " + bus::decimalComma(*s.pullUp.lowV, 2) + " V (legfeljebb " +
+                                    bus::decimalComma(s.pullUp.vol, 2) + " V)"});
+    }
+    if (s.unseenClocks > 0 && !neverLow) {
+        // A clean report of a bus whose clock the receivers cannot see is no pass.
+        if (!s.report.worstOf(Parameter::FScl)) {
+            s.verdict = "Nincs mérhető időzítés: az SCL nem éri el a VIH szintet, a vevők nem látnak órajelet.";
+        }
+        s.lineFaults.push_back({"VIH", std::nullopt, 0.7 * vdd,
+                                "VIH: az SCL " + std::to_string(s.unseenClocks) +
+                                    " helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja "
+                                    "meg a felfutást, a vevők ezeket az órajeleket nem látják."});
+    }
+    if (!s.lineFaults.empty() && s.report.clean() && s.report.worstOf(Parameter::FScl)) {
+        s.verdict += " A vonalak szintje azonban hibás: a hibák listájának elején áll, miért.";
+    }
+}
+
 } // namespace
 
 TimingScene buildTimingScene(const TimingSettings& settings) {
@@ -237,14 +271,12 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
         s.rpUsed = settings.rpOhm;
     }
     const double vdd = std::max(settings.vdd, 0.0);
-    const double cb = std::max(settings.cbPf, 0.0) * 1e-12;
-    const double iol = s.pullUp.iolMa * 1e-3;
     const bool neverLow = s.pullUp.low == bus::LowLevel::NeverLow;
     // A push-pull bus drives both edges: half its largest rise and fall time. A line that never
     // falls to 30 % has no tf: it is drawn falling at the driver's own slope.
     const double riseNs = limits.pushPull ? *limits[Parameter::TR].max / 2 : s.pullUp.trNs.value_or(0);
     const double fallNs = limits.pushPull ? *limits[Parameter::TF].max / 2
-                          : neverLow      ? (iol > 0 ? 0.4 * vdd * cb / iol * 1e9 : 0)
+                          : neverLow      ? bus::driverFallNs(vdd, s.pullUp.iolMa, std::max(settings.cbPf, 0.0))
                                           : s.pullUp.tfNs.value_or(0);
     const double rate = settings.bitRate > 0 ? settings.bitRate : limits.fSclMax();
     s.plan = bus::planClock(settings.mode, rate, bus::fromNs(riseNs), bus::fromNs(fallNs));
@@ -287,34 +319,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     check.instantEdges = true;
     s.report = bus::checkTiming(s.capture, settings.mode, check);
     s.verdict = bus::verdictText(s.report);
-    const auto& clock = s.report.worstOf(Parameter::FScl);
-    if (settings.clockSync && clock && clock->value < rate * 0.995) {
-        s.clockNote = "A beállított " + bus::formatFrequency(rate) + " helyett " + bus::formatFrequency(clock->value) +
-                      ": a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron).";
-    }
-    // A low level above VOL(max) breaks the lines, not their timing: named by the limit it breaks.
-    if (neverLow) {
-        s.lineFaults.push_back({"VOL", s.pullUp.lowV, s.pullUp.vol,
-                                "VOL: a vonal nem éri el a VIL szintet (" + bus::decimalComma(*s.pullUp.lowV, 2) + " V)"});
-        s.verdict = "Nincs mérhető időzítés: a vonal nem éri el a VIL szintet, a vevők sosem olvasnak alacsony szintet.";
-    } else if (s.pullUp.low == bus::LowLevel::NoMargin) {
-        s.lineFaults.push_back({"VOL", s.pullUp.lowV, s.pullUp.vol,
-                                "VOL: az alacsony szint " + bus::decimalComma(*s.pullUp.lowV, 2) + " V (legfeljebb " +
-                                    bus::decimalComma(s.pullUp.vol, 2) + " V)"});
-    }
-    if (s.unseenClocks > 0 && !neverLow) {
-        // A clean report of a bus whose clock the receivers cannot see is no pass.
-        if (!s.report.worstOf(Parameter::FScl)) {
-            s.verdict = "Nincs mérhető időzítés: az SCL nem éri el a VIH szintet, a vevők nem látnak órajelet.";
-        }
-        s.lineFaults.push_back({"VIH", std::nullopt, 0.7 * vdd,
-                                "VIH: az SCL " + std::to_string(s.unseenClocks) +
-                                    " helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja "
-                                    "meg a felfutást, a vevők ezeket az órajeleket nem látják."});
-    }
-    if (!s.lineFaults.empty() && s.report.clean() && s.report.worstOf(Parameter::FScl)) {
-        s.verdict += " A vonalak szintje azonban hibás: a hibák listájának elején áll, miért.";
-    }
+    sayClockAndLines(s, rate, vdd);
 
     const auto volts = settings.clockSync ? bus::voltageTrace : bus::drivenVoltageTrace;
     s.sclVolts = volts(driven.scl, electrics, {sclLaneBase, scale}, 0, driven.end);

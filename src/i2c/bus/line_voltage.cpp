@@ -14,17 +14,21 @@ constexpr double toThirtyPercent = 0.35667;
 constexpr int stepsPerTimeConstant = 4;
 constexpr int timeConstantsDrawn = 5;
 
+// Volts per ns of a straight edge: 40 % of VDD (30 % → 70 %) in its time.
+double riseSlope(const LineElectrics& e) { return 0.4 * e.vdd / e.drivenRiseNs; }
+double fallSlope(const LineElectrics& e) { return 0.4 * e.vdd / e.fallNs; }
+
 // The voltage at t of a curve begun at t0 with v0: an RC charge towards VDD, or a straight fall
 // to the low level.
 double voltageAt(const LineElectrics& e, bool charging, double t0, double v0, double t) {
     if (charging && e.drivenRiseNs > 0) {
-        return std::min(e.vdd, v0 + 0.4 * e.vdd / e.drivenRiseNs * (t - t0));
+        return std::min(e.vdd, v0 + riseSlope(e) * (t - t0));
     }
     if (charging) {
         return e.rcNs <= 0 ? e.vdd : e.vdd - (e.vdd - v0) * std::exp(-(t - t0) / e.rcNs);
     }
     const double low = std::min(e.lowV, v0);
-    return e.fallNs <= 0 ? low : std::max(low, v0 - 0.4 * e.vdd / e.fallNs * (t - t0));
+    return e.fallNs <= 0 ? low : std::max(low, v0 - fallSlope(e) * (t - t0));
 }
 
 class VoltageWriter {
@@ -41,7 +45,7 @@ public:
     double charge(double from, double v0, double until) {
         if (e_.drivenRiseNs > 0) {
             point(from, v0);
-            const double top = from + (e_.vdd - v0) / (0.4 * e_.vdd / e_.drivenRiseNs);
+            const double top = from + (e_.vdd - v0) / riseSlope(e_);
             if (top >= until) {
                 const double v = voltageAt(e_, true, from, v0, until);
                 point(until, v);
@@ -93,7 +97,7 @@ public:
             point(until, low);
             return low;
         }
-        const double slope = 0.4 * e_.vdd / e_.fallNs; // V per ns
+        const double slope = fallSlope(e_); // V per ns
         const double settled = from + (v0 - low) / slope;
         if (settled >= until) {
             const double v = v0 - slope * (until - from);
@@ -115,12 +119,12 @@ public:
         if (e.level) {
             const double first = 0.3 * e_.vdd;
             if (e_.drivenRiseNs > 0) {
-                return v >= first ? begin : begin - (first - v) / (0.4 * e_.vdd / e_.drivenRiseNs);
+                return v >= first ? begin : begin - (first - v) / riseSlope(e_);
             }
             return v >= first || e_.rcNs <= 0 ? begin : begin - e_.rcNs * std::log((e_.vdd - v) / (e_.vdd - first));
         }
         const double first = 0.7 * e_.vdd;
-        return v <= first || e_.fallNs <= 0 ? begin : begin - (v - first) / (0.4 * e_.vdd / e_.fallNs);
+        return v <= first || e_.fallNs <= 0 ? begin : begin - (v - first) / fallSlope(e_);
     }
 
 private:
@@ -186,17 +190,20 @@ std::optional<double> passes(const LineElectrics& e, bool charging, double t0, d
             return std::nullopt;
         }
         if (e.drivenRiseNs > 0) {
-            return t0 + (level - v0) / (0.4 * e.vdd / e.drivenRiseNs);
+            return t0 + (level - v0) / riseSlope(e);
         }
         return e.rcNs <= 0 ? t0 : t0 + e.rcNs * std::log((e.vdd - v0) / (e.vdd - level));
     }
     if (v0 <= level || std::min(e.lowV, v0) >= level) {
         return std::nullopt;
     }
-    return e.fallNs <= 0 ? t0 : t0 + (v0 - level) / (0.4 * e.vdd / e.fallNs);
+    return e.fallNs <= 0 ? t0 : t0 + (v0 - level) / fallSlope(e);
 }
 
-Tick toTick(double ns) { return static_cast<Tick>(std::llround(ns * static_cast<double>(ticksPerNs))); }
+// An edge from its first reference point to its second, both in ns.
+Edge edgeBetween(double begin, double end, bool level) {
+    return {fromNs(begin), static_cast<std::uint32_t>(std::clamp<Tick>(fromNs(end) - fromNs(begin), 0, UINT32_MAX)), level};
+}
 
 } // namespace
 
@@ -220,8 +227,7 @@ ReceivedLine receivedLine(const Line& drive, const LineElectrics& e, Tick to) {
             }
             const auto reached = passes(e, true, t, v, vih);
             if (!high && reached && *reached <= next) {
-                const double begin = std::min(leftLow, *reached);
-                out.line.edges.push_back({toTick(begin), static_cast<std::uint32_t>(std::clamp<Tick>(toTick(*reached) - toTick(begin), 0, UINT32_MAX)), true});
+                out.line.edges.push_back(edgeBetween(std::min(leftLow, *reached), *reached, true));
                 high = true;
             } else if (!high && i < drive.edges.size()) {
                 ++out.unseenReleases;
@@ -232,8 +238,7 @@ ReceivedLine receivedLine(const Line& drive, const LineElectrics& e, Tick to) {
             }
             const auto reached = passes(e, false, t, v, vil);
             if (high && reached && *reached <= next) {
-                const double begin = std::min(leftHigh, *reached);
-                out.line.edges.push_back({toTick(begin), static_cast<std::uint32_t>(std::clamp<Tick>(toTick(*reached) - toTick(begin), 0, UINT32_MAX)), false});
+                out.line.edges.push_back(edgeBetween(std::min(leftHigh, *reached), *reached, false));
                 high = false;
             }
         }

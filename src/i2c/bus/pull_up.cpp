@@ -35,7 +35,7 @@ bool withinBounds(const PullUpResult& r, double lowest, double highest) {
 // resistor the driver alone discharges Cb in a straight line.
 std::optional<double> fallTimeNs(double vdd, double iolA, double cb, std::optional<double> rp) {
     if (!rp || *rp <= 0) {
-        return 0.4 * vdd * cb / iolA * 1e9;
+        return driverFallNs(vdd, iolA * 1e3, cb * 1e12);
     }
     const double settles = vdd - iolA * *rp;
     if (settles >= 0.3 * vdd) {
@@ -171,6 +171,10 @@ PullUpResult sizePullUp(const PullUpInput& in) {
                     "kapcsol be a felfutás gyorsítására; az ellenállás egymagában ritkán elég.");
     }
     return r;
+}
+
+double driverFallNs(double vdd, double iolMa, double cbPf) {
+    return iolMa > 0 ? 0.4 * vdd * cbPf * 1e-12 / (iolMa * 1e-3) * 1e9 : 0;
 }
 
 std::optional<double> recommendedResistor(const PullUpResult& result) {

@@ -52,6 +52,10 @@ struct PullUpResult {
 
 PullUpResult sizePullUp(const PullUpInput& input);
 
+// The driver alone discharging Cb from 70 % to 30 % of VDD with its sink current, in ns: the fall
+// without a pull-up feeding current back.
+double driverFallNs(double vdd, double iolMa, double cbPf);
+
 // The largest resistor of the E12 series that stays within the bounds even 5 % off its value;
 // none when no value does.
 std::optional<double> recommendedResistor(const PullUpResult& result);

@@ -12,14 +12,14 @@
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 
+#include <QBrush>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QFont>
-#include <QBrush>
 #include <QTableWidgetItem>
 
 #include <algorithm>
@@ -275,7 +275,8 @@ void BusEventsPage::lab_i2c_busz_listaChange() {
         const QSignalBlocker quiet(rate_);
         rate_->setRange(10000, kind == ScenarioKind::HsEntry ? 400000 : 1000000);
         const auto kept = rates_.find(kind);
-        rate_->setValue(kept != rates_.end() ? kept->second : (kind == ScenarioKind::HsEntry ? 400000 : 100000));
+        rate_->setValue(kept != rates_.end() ? kept->second
+                                            : (kind == ScenarioKind::HsEntry ? 400000 : static_cast<int>(ScenarioSettings{}.rate)));
     }
     if (shownKind_ && *shownKind_ != kind) {
         clearRun(tr("Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja."));
