@@ -1732,6 +1732,42 @@ D7…D0</translation>
         <translation>acknowledge valid time</translation>
     </message>
     <message>
+        <source>SCLH felfutási ideje</source>
+        <translation>SCLH rise time</translation>
+    </message>
+    <message>
+        <source>SCLH felfutása Sr és nyugta után</source>
+        <translation>SCLH rise after Sr and acknowledge</translation>
+    </message>
+    <message>
+        <source>SCLH lefutási ideje</source>
+        <translation>SCLH fall time</translation>
+    </message>
+    <message>
+        <source>SDAH felfutási ideje</source>
+        <translation>SDAH rise time</translation>
+    </message>
+    <message>
+        <source>SDAH lefutási ideje</source>
+        <translation>SDAH fall time</translation>
+    </message>
+    <message>
+        <source>lásd tr</source>
+        <translation>see tr</translation>
+    </message>
+    <message>
+        <source>lásd tf</source>
+        <translation>see tf</translation>
+    </message>
+    <message>
+        <source>élenként</source>
+        <translation>per edge</translation>
+    </message>
+    <message>
+        <source>A rajzon minden élt az ellenállás tölt, ezért Rp(max) a trCL határából adódik; az SDAH éleinek és az SCLH ismételt START, illetve nyugta utáni felfutásának (trCL1) kétszer ennyi idő is megengedett.</source>
+        <translation>In the drawing the resistor charges every edge, so Rp(max) follows from trCL's limit; SDAH's edges and SCLH's rise after a repeated START or an acknowledge (trCL1) may take twice as long.</translation>
+    </message>
+    <message>
         <source>az adatbit túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
         <translation>the data bit becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
     </message>

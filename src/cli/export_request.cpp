@@ -151,7 +151,7 @@ void timingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         t.iolMa = decimalNumber("--iol", o["--iol"], 0, 100, "mA");
     }
     t.bitRate = o.count("--rate") ? number("--rate", o["--rate"], 1000, 5000000)
-                                  : i2c::bus::limitsOf(t.mode).fSclMax();
+                                  : i2c::bus::limitsAt(t.mode, t.vdd, t.cbPf).fSclMax();
     t.clockSync = !o.count("--sync") || choice("--sync", o["--sync"], {"on", "off"}) == "on";
 }
 

@@ -129,9 +129,13 @@ QJsonValue optionalNumber(const std::optional<double>& v) { return v ? QJsonValu
 
 QString parameterKey(bus::Parameter p) { return q(std::string(bus::parameterName(p))); }
 
+// The parameters the report's mode judges: tr and tf, or High-speed mode's per-edge ones.
 QJsonObject measuredJson(const bus::TimingReport& report) {
     QJsonObject out;
     for (bus::Parameter p : bus::allParameters) {
+        if (!bus::judgedIn(p, report.limits)) {
+            continue;
+        }
         const auto& worst = report.worstOf(p);
         out[parameterKey(p)] = worst ? QJsonValue(worst->value) : QJsonValue();
     }
@@ -158,6 +162,9 @@ QJsonArray violationsJson(const bus::TimingReport& report) {
 QJsonObject limitsJson(const bus::ModeLimits& limits) {
     QJsonObject out;
     for (bus::Parameter p : bus::allParameters) {
+        if (!bus::judgedIn(p, limits)) {
+            continue;
+        }
         const bus::Limit& l = limits[p];
         out[parameterKey(p)] = QJsonObject{{"min", optionalNumber(l.min)}, {"max", optionalNumber(l.max)}};
     }
@@ -177,7 +184,7 @@ QJsonArray spikesJson(const std::vector<bus::Spike>& spikes) {
 QJsonObject timingSummaryJson(const bus::TimingReport& report) {
     QJsonArray unmeasurable;
     for (bus::Parameter p : bus::allParameters) {
-        if (bus::unmeasurable(report, p)) {
+        if (bus::judgedIn(p, report.limits) && bus::unmeasurable(report, p)) {
             unmeasurable.append(parameterKey(p));
         }
     }

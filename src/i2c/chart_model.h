@@ -31,7 +31,8 @@ struct DimensionMarker {
     Colour colour = 0x000000;
     // Where the measured crossings lie (chart levels): thin extension lines run from the
     // bracket's ends down to them.
-    std::optional<double> fromLevel, toLevel;
+    std::optional<double> fromLevel = std::nullopt;
+    std::optional<double> toLevel = std::nullopt;
 
     friend bool operator==(const DimensionMarker&, const DimensionMarker&) = default;
 };

@@ -143,8 +143,8 @@ RealTiming realTimingFor(int bitRate) {
     RealTiming t;
     t.mode = bus::modeForRate(bitRate);
     const bus::ModeLimits& m = bus::limitsOf(t.mode);
-    const bus::Tick rise = bus::fromNs(*m[bus::Parameter::TR].max / 2);
-    const bus::Tick fall = bus::fromNs(*m[bus::Parameter::TF].max / 2);
+    const bus::Tick rise = bus::fromNs(*m.sclRise().max / 2);
+    const bus::Tick fall = bus::fromNs(*m.sclFall().max / 2);
     t.plan = bus::planClock(t.mode, bitRate, rise, fall);
     return t;
 }

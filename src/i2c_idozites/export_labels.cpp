@@ -21,7 +21,7 @@ std::string number(const char* format, double value) {
 } // namespace
 
 ExportLabel timingLabel(const TimingSettings& s) {
-    const double rate = s.bitRate > 0 ? s.bitRate : bus::limitsOf(s.mode).fSclMax();
+    const double rate = s.bitRate > 0 ? s.bitRate : bus::limitsAt(s.mode, s.vdd, s.cbPf).fSclMax();
     std::string settings = bitRateText(rate) + ", VDD " + number("%g", s.vdd) + " V, Cb " +
                            number("%g", s.cbPf) + " pF";
     if (s.rpOhm) {

@@ -44,6 +44,11 @@ constexpr std::array<MarkerPlace, bus::parameterCount> places = {{
     {Parameter::FScl, 0.5, 0.55},
     {Parameter::TVdDat, 0.2, 4.9},
     {Parameter::TVdAck, 0.42, 0.55},
+    {Parameter::TrCl, 0.6, 0.2},
+    {Parameter::TrCl1, 0.25, 0.55},
+    {Parameter::TfCl, 0.85, 0.2},
+    {Parameter::TrDa, 0.55, 4.9},
+    {Parameter::TfDa, 0.8, 4.9},
 }};
 
 // Ultra Fast-mode has no acknowledge: the master drives the ninth clock's bit high.
@@ -161,7 +166,7 @@ std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, const bu
     std::vector<DimensionMarker> out;
     for (const MarkerPlace& place : places) {
         const auto& worst = report.worstOf(place.parameter);
-        if (!worst) {
+        if (!worst || !bus::judgedIn(place.parameter, report.limits)) {
             continue;
         }
         // A broken parameter is shown at one of its broken places.
@@ -246,7 +251,7 @@ void sayClockAndLines(TimingScene& s, double rate, double vdd) {
 TimingScene buildTimingScene(const TimingSettings& settings) {
     TimingScene s;
     s.settings = settings;
-    const bus::ModeLimits& limits = bus::limitsOf(settings.mode);
+    const bus::ModeLimits limits = bus::limitsAt(settings.mode, settings.vdd, settings.cbPf);
     const bus::PullUpInput input{settings.mode, settings.vdd, settings.cbPf, settings.iolMa, settings.rpOhm};
     s.pullUp = bus::sizePullUp(input);
     if (!limits.pushPull && !settings.rpOhm) {
@@ -317,6 +322,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     check.keepMeasurements = true;
     check.vdd = vdd;
     check.instantEdges = true;
+    check.cbPf = std::max(settings.cbPf, 0.0);
     s.report = bus::checkTiming(s.capture, settings.mode, check);
     s.verdict = bus::verdictText(s.report);
     sayClockAndLines(s, rate, vdd);

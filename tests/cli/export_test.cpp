@@ -411,6 +411,18 @@ TEST(ExportScene, TimingJson) {
     EXPECT_EQ(t["measured"].toObject().size(), 13);
     EXPECT_TRUE(t["measured"].toObject().contains("tVD;DAT"));
     EXPECT_TRUE(t["measured"].toObject().contains("tVD;ACK"));
+    // High-speed mode judges each edge by its own limit, at the bus's capacitance: at 400 pF
+    // the rate is 1,7 MHz and every edge limit doubles.
+    const QJsonObject hs =
+        cli::buildScene(request({"timing", "--mode", "hs", "--cb", "400", "--iol", "20"})).json;
+    EXPECT_EQ(hs["rate"].toDouble(), 1.7e6);
+    EXPECT_TRUE(hs["violations"].toArray().isEmpty()) << hs["verdict"].toString().toStdString();
+    EXPECT_FALSE(hs["measured"].toObject().contains("tr"));
+    for (const char* key : {"trCL", "trCL1", "tfCL", "trDA", "tfDA"}) {
+        EXPECT_TRUE(hs["measured"][key].isDouble()) << key;
+    }
+    EXPECT_EQ(hs["limits"]["trCL1"]["max"].toDouble(), 160);
+    EXPECT_EQ(hs["limits"]["tLOW"]["min"].toDouble(), 320);
 
     const QJsonObject clean = cli::buildScene(request({"timing", "--mode", "sm"})).json;
     EXPECT_TRUE(clean["violations"].toArray().isEmpty());

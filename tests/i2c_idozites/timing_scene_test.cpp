@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace i2c::idozites {
@@ -23,7 +24,10 @@ TEST(TimingScene, DefaultFastModeTransferIsCleanAndDimensioned) {
     const TimingScene s = buildTimingScene({});
     EXPECT_EQ(s.rpUsed, 1500.0); // the largest E12 value between 966.7 and 1770.3 Ω
     EXPECT_TRUE(s.report.clean());
-    EXPECT_EQ(s.markers.size(), bus::parameterCount - 1); // all but tSU;STA
+    // Every parameter Fast-mode judges but tSU;STA (no repeated START here).
+    const auto judged = std::count_if(bus::allParameters.begin(), bus::allParameters.end(),
+                                      [&](Parameter p) { return bus::judgedIn(p, s.report.limits); });
+    EXPECT_EQ(s.markers.size(), static_cast<std::size_t>(judged) - 1);
     EXPECT_EQ(s.references.size(), 6u);
     ASSERT_FALSE(s.notes.empty());
     EXPECT_NE(s.notes.back().find("tSU;STA"), std::string::npos);
@@ -251,6 +255,36 @@ TEST(TimingScene, ImpossibleValuesGiveWordsNotNumbersGoneWrong) {
             }
         }
         EXPECT_LT(s->bottom.minimum, s->bottom.maximum);
+    }
+}
+
+} // namespace
+} // namespace i2c::idozites
+
+namespace i2c::idozites {
+namespace {
+
+// A High-speed bus is judged by the limits of its capacitance, each edge by its own limit, and
+// a heavier bus runs at the lower rate those limits allow.
+TEST(TimingScene, HighSpeedIsJudgedAtItsCapacitanceEdgeByEdge) {
+    struct Case {
+        double cbPf, iolMa, rate;
+    };
+    // A driver strong enough for each: a 3 mA one cannot pull 100 pF down within 40 ns.
+    for (const Case c : {Case{100, 10, 3.4e6}, Case{400, 20, 1.7e6}, Case{250, 15, 1 / (0.75 / 1.7e6)}}) {
+        const TimingScene s = buildTimingScene({bus::SpeedMode::Hs, 0, 3.3, std::nullopt, c.cbPf, c.iolMa});
+        EXPECT_NEAR(*s.report.limits[Parameter::FScl].max, c.rate, 1e-3) << c.cbPf;
+        EXPECT_NEAR(s.settings.bitRate > 0 ? s.settings.bitRate : c.rate, c.rate, 1e-3) << c.cbPf;
+        EXPECT_TRUE(s.report.clean()) << c.cbPf << " pF: " << s.verdict;
+        for (const DimensionMarker& m : s.markers) {
+            EXPECT_NE(m.text.rfind("tr ", 0), 0u) << m.text;
+            EXPECT_NE(m.text.rfind("tf ", 0), 0u) << m.text;
+        }
+        bool perEdge = false;
+        for (const DimensionMarker& m : s.markers) {
+            perEdge = perEdge || m.text.rfind("trCL ", 0) == 0;
+        }
+        EXPECT_TRUE(perEdge) << c.cbPf;
     }
 }
 

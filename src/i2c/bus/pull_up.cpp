@@ -67,7 +67,7 @@ std::string marginText(const PullUpResult& r, double rp, double cb, double trMax
 } // namespace
 
 PullUpResult sizePullUp(const PullUpInput& in) {
-    const ModeLimits& limits = limitsOf(in.mode);
+    const ModeLimits limits = limitsAt(in.mode, in.vdd, in.cbPf);
     PullUpResult r;
     const double vdd = std::max(0.0, in.vdd);
     r.vil = 0.3 * vdd;
@@ -75,7 +75,8 @@ PullUpResult sizePullUp(const PullUpInput& in) {
     r.vol = vdd <= 2.0 ? 0.2 * vdd : 0.4;
     r.iolMa = std::max(0.0, in.iolMa.value_or(limits.iolMa));
     const double cb = std::max(0.0, in.cbPf) * 1e-12;
-    const double trMaxNs = *limits[Parameter::TR].max;
+    // The pull-up alone makes every rise in the drawing, so it must meet the strictest.
+    const double trMaxNs = *limits.sclRise().max;
 
     if (limits.pushPull) {
         r.feasible = true;
@@ -169,6 +170,9 @@ PullUpResult sizePullUp(const PullUpInput& in) {
     if (in.mode == SpeedMode::Hs) {
         v.push_back("Nagysebességű módban a Master az SCLH vonalon áramgenerátoros felhúzást "
                     "kapcsol be a felfutás gyorsítására; az ellenállás egymagában ritkán elég.");
+        v.push_back("A rajzon minden élt az ellenállás tölt, ezért Rp(max) a trCL határából adódik; az SDAH "
+                    "éleinek és az SCLH ismételt START, illetve nyugta utáni felfutásának (trCL1) kétszer "
+                    "ennyi idő is megengedett.");
     }
     return r;
 }

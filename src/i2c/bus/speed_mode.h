@@ -15,13 +15,20 @@ inline constexpr std::array<SpeedMode, 5> allSpeedModes = {
     SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus, SpeedMode::Hs, SpeedMode::UFm};
 
 // tVD;DAT and tVD;ACK: from SCL falling to SDA valid, a data bit's and an acknowledge's.
-enum class Parameter { FScl, THdSta, TLow, THigh, TSuSta, THdDat, TSuDat, TR, TF, TSuSto, TBuf, TVdDat, TVdAck };
+// tr and tf hold for every edge of both lines, but in High-speed mode each edge has its own
+// limit: SCLH's rise (trCL), its rise after a repeated START or an acknowledge, which the
+// pull-up resistor makes alone (trCL1), its fall (tfCL) and SDAH's rise and fall (trDA, tfDA).
+enum class Parameter {
+    FScl, THdSta, TLow, THigh, TSuSta, THdDat, TSuDat, TR, TF, TSuSto, TBuf, TVdDat, TVdAck,
+    TrCl, TrCl1, TfCl, TrDa, TfDa
+};
 
-inline constexpr std::size_t parameterCount = 13;
+inline constexpr std::size_t parameterCount = 18;
 inline constexpr std::array<Parameter, parameterCount> allParameters = {
-    Parameter::FScl, Parameter::THdSta, Parameter::TLow,   Parameter::THigh,  Parameter::TSuSta,
+    Parameter::FScl,  Parameter::THdSta, Parameter::TLow,   Parameter::THigh,  Parameter::TSuSta,
     Parameter::THdDat, Parameter::TSuDat, Parameter::TVdDat, Parameter::TVdAck, Parameter::TR,
-    Parameter::TF,   Parameter::TSuSto, Parameter::TBuf};
+    Parameter::TF,    Parameter::TrCl,   Parameter::TrCl1,  Parameter::TfCl,   Parameter::TrDa,
+    Parameter::TfDa,  Parameter::TSuSto, Parameter::TBuf};
 
 constexpr std::size_t indexOf(Parameter p) { return static_cast<std::size_t>(p); }
 
@@ -44,11 +51,24 @@ struct ModeLimits {
 
     const Limit& operator[](Parameter p) const { return limits[indexOf(p)]; }
     double fSclMax() const { return *(*this)[Parameter::FScl].max; }
+    // High-speed mode limits each edge by its own parameter, not by tr and tf.
+    bool perEdge() const { return (*this)[Parameter::TrCl].max.has_value(); }
+    // The rise and fall every SCL edge must meet (in High-speed mode all but SCLH's first rise).
+    const Limit& sclRise() const { return (*this)[perEdge() ? Parameter::TrCl : Parameter::TR]; }
+    const Limit& sclFall() const { return (*this)[perEdge() ? Parameter::TfCl : Parameter::TF]; }
 };
 
 const ModeLimits& limitsOf(SpeedMode mode);
-// The limits at a supply voltage: tf's minimum where it scales with VDD.
-ModeLimits limitsAt(SpeedMode mode, double vdd);
+// The limits on a bus of this supply and capacitance: tf's minimum where it scales with VDD;
+// High-speed mode's limits, given at 100 pF (3,4 MHz) and at 400 pF (1,7 MHz), interpolated
+// linearly between them (a lighter bus has the 100 pF limits, a heavier one the 400 pF ones).
+// An unknown supply leaves tf's scaled minimum out.
+ModeLimits limitsAt(SpeedMode mode, std::optional<double> vdd, double cbPf = 0);
+// Whether a mode judges this parameter: tr and tf where edges share one limit, the per-edge
+// parameters where each edge has its own.
+bool judgedIn(Parameter p, const ModeLimits& limits);
+// The parameters that limit a rise or a fall (tr, tf and the per-edge ones).
+bool isEdgeTime(Parameter p);
 // The shortest fall at 5,5 V where the minimum scales with the supply, in ns.
 inline constexpr double tfMinAt5V5 = 20;
 

@@ -16,7 +16,7 @@ public:
         : options_(options), scl_(scl), sda_(sda) {
         report_.recorded = options.samplePeriod > 0;
         for (const SpeedMode mode : modes) {
-            judges_.push_back(judgeOf(options.vdd ? limitsAt(mode, *options.vdd) : limitsOf(mode), mode));
+            judges_.push_back(judgeOf(limitsAt(mode, options.vdd, options.cbPf), mode));
         }
         // An interval goes to the judges only where one of them may object to it.
         for (std::size_t i = 0; i < parameterCount; ++i) {
@@ -40,6 +40,7 @@ public:
             if (e != nullptr && (e->width > 0 || options_.instantEdges)) {
                 report_.twoLevel = false;
                 measure(e->level ? Parameter::TR : Parameter::TF, e->begin, e->end());
+                measure(edgeParameter(e == c, e->level), e->begin, e->end());
             }
         }
         switch (conditionOf(scl_, sda_, scl, sda)) {
@@ -109,6 +110,18 @@ public:
     }
 
 private:
+    // The parameter that limits this edge where each edge has its own: SCL's first rise after
+    // a START or an acknowledge is made by the pull-up resistor alone.
+    Parameter edgeParameter(bool scl, bool rise) const {
+        if (!scl) {
+            return rise ? Parameter::TrDa : Parameter::TfDa;
+        }
+        if (!rise) {
+            return Parameter::TfCl;
+        }
+        return busy_ && clocks_ % 9 == 0 ? Parameter::TrCl1 : Parameter::TrCl;
+    }
+
     void sclFall(const Edge& e) {
         if (busy_ && sclRiseEnd_ && !conditionWhileHigh_) {
             measure(Parameter::THigh, *sclRiseEnd_, e.begin);

@@ -41,7 +41,9 @@ struct CheckOptions {
     std::size_t maxViolations = 1000;
     Tick samplePeriod = 0;              // a sampled recording's; 0 for a drawn bus
     // The supply of a drawn bus: where known, tf's minimum that scales with it is checked.
-    std::optional<double> vdd;
+    std::optional<double> vdd = std::nullopt;
+    // Its capacitance, in pF: High-speed mode's limits follow it.
+    double cbPf = 0;
     // A drawn bus whose edges have no width (no capacitance) rises and falls in 0 ns: measured
     // against tr's and tf's minimums. An idealised drawing leaves it off.
     bool instantEdges = false;

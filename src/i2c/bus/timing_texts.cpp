@@ -88,7 +88,7 @@ std::string measuredText(const Measurement& m) {
 }
 
 bool unmeasurable(const TimingReport& report, Parameter p) {
-    return report.recorded && report.twoLevel && (p == Parameter::TR || p == Parameter::TF);
+    return report.recorded && report.twoLevel && isEdgeTime(p);
 }
 
 std::string limitText(Parameter p, const Limit& limit) {
@@ -120,6 +120,11 @@ std::string parameterMeaning(Parameter p) {
         "szabad busz STOP és START között",
         "adat érvényessé válása",
         "nyugta érvényessé válása",
+        "SCLH felfutási ideje",
+        "SCLH felfutása Sr és nyugta után",
+        "SCLH lefutási ideje",
+        "SDAH felfutási ideje",
+        "SDAH lefutási ideje",
     };
     return meanings[indexOf(p)];
 }
@@ -143,8 +148,13 @@ std::string explanation(Parameter p, Bound bound) {
     case Parameter::TSuDat:
         return "az SDA túl későn áll be az SCL felfutása előtt";
     case Parameter::TR:
+    case Parameter::TrCl:
+    case Parameter::TrCl1:
+    case Parameter::TrDa:
         return min ? "túl meredek felfutó él" : "túl lassú felfutó él (túl nagy Rp · Cb)";
     case Parameter::TF:
+    case Parameter::TfCl:
+    case Parameter::TfDa:
         return min ? "túl meredek lefutó él" : "túl lassú lefutó él (kevés a meghajtó nyelőárama)";
     case Parameter::TSuSto:
         return "a STOP túl korán követi az SCL felfutását";

@@ -18,7 +18,12 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr int tableRows = static_cast<int>(bus::parameterCount) + 1;
+// The heading and the parameters a mode judges: High-speed mode's per-edge ones in place of
+// tr and tf make the most.
+constexpr int tableRows = static_cast<int>(bus::parameterCount) - 2 + 1;
+// In view: every row of a mode that judges all edges by tr and tf; High-speed mode's three
+// more scroll, so that the list of violations below keeps its room.
+constexpr int rowsInView = tableRows - 3;
 // Paraméter, Jelentése, Legrosszabb, Határérték, Ért.: the meaning takes what the others leave.
 const std::vector<int> columnWidths = {62, 190, 84, 104, 58};
 const QColor brokenColour(0xC0, 0x00, 0x00);
@@ -47,7 +52,7 @@ TimingVerdictView::TimingVerdictView(const QString& stem, bool withViolationList
         table_->setCellText(0, c, QString::fromUtf8(headings[c]));
     }
     table_->setRowCount(tableRows);
-    table_->setFixedHeight(BitTable::rowHeight * tableRows + 6);
+    table_->setFixedHeight(BitTable::rowHeight * rowsInView + 6);
     layout->addWidget(table_);
 
     if (withViolationList) {
@@ -99,6 +104,9 @@ void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras
     const bus::ModeLimits& limits = report.limits;
     int row = 1;
     for (bus::Parameter parameter : bus::allParameters) {
+        if (!bus::judgedIn(parameter, limits)) {
+            continue;
+        }
         const auto& worst = report.worstOf(parameter);
         const bool isBroken = broken.count(parameter) > 0;
         table_->setCellText(row, 0, q(std::string(bus::parameterName(parameter))));
@@ -119,6 +127,7 @@ void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras
         }
         ++row;
     }
+    table_->setRowCount(row);
     if (violations_ != nullptr) {
         faultRows_ = static_cast<int>(lineFaults.size());
         for (const std::string& fault : lineFaults) {

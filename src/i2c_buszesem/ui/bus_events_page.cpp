@@ -347,9 +347,10 @@ void BusEventsPage::showRun() {
     // The cells of the last run are rewritten, not made anew.
     table_->setRowCount(static_cast<int>(rows.size()));
     // The bit that decided an arbitration stands out; every other row as usual.
-    const std::optional<std::size_t> deciding = run_.arbitration ? run_.arbitration->row : std::nullopt;
+    // Row 0 is the heading, so 0 marks none.
+    const std::size_t decidingRow = run_.arbitration && run_.arbitration->row ? *run_.arbitration->row + 1 : 0;
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        const bool marked = deciding && *deciding + 1 == r;
+        const bool marked = r == decidingRow;
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             table_->setCellText(static_cast<int>(r), static_cast<int>(c), q(rows[r][c]));
             if (QTableWidgetItem* item = table_->item(static_cast<int>(r) - 1, static_cast<int>(c))) {

@@ -169,10 +169,6 @@ void TimingPage::buildLimitsTable(QWidget* tab, int top) {
     for (bus::Parameter p : bus::allParameters) {
         limits_->setCellText(row, 0, q(std::string(bus::parameterName(p))));
         limits_->setCellText(row, 1, q(bus::parameterMeaning(p)));
-        for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
-            limits_->setCellText(row, static_cast<int>(m) + 2,
-                                 q(bus::limitText(p, bus::limitsOf(bus::allSpeedModes[m])[p])));
-        }
         ++row;
     }
     limits_->setCellText(row, 0, "Cb");
@@ -343,13 +339,33 @@ void TimingPage::showChart() {
     notes_->adjustSize();
 }
 
+namespace {
+
+// A limit as the table shows it: where a mode judges the edges by tr and tf, its per-edge rows
+// point to them; where it judges each edge by its own, its tr and tf rows say so.
+QString limitCell(bus::Parameter p, const bus::ModeLimits& limits) {
+    if (bus::judgedIn(p, limits)) {
+        return q(bus::limitText(p, limits[p]));
+    }
+    if (p == bus::Parameter::TR || p == bus::Parameter::TF) {
+        return TimingPage::tr("élenként");
+    }
+    const bool rise = p == bus::Parameter::TrCl || p == bus::Parameter::TrCl1 || p == bus::Parameter::TrDa;
+    return rise ? TimingPage::tr("lásd tr") : TimingPage::tr("lásd tf");
+}
+
+} // namespace
+
 void TimingPage::markChosenMode() {
-    // tf's shortest in the fast modes follows the supply: the row shows it at this VDD.
-    const int tfRow = static_cast<int>(std::find(bus::allParameters.begin(), bus::allParameters.end(),
-                                                 bus::Parameter::TF) - bus::allParameters.begin()) + 1;
+    // tf's shortest in the fast modes follows the supply, High-speed mode's limits the bus's
+    // capacitance: the columns show them for this bus.
     for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
-        const bus::ModeLimits limits = bus::limitsAt(bus::allSpeedModes[m], scene_.settings.vdd);
-        limits_->setCellText(tfRow, static_cast<int>(m) + 2, q(bus::limitText(bus::Parameter::TF, limits[bus::Parameter::TF])));
+        const bus::ModeLimits limits =
+            bus::limitsAt(bus::allSpeedModes[m], scene_.settings.vdd, scene_.settings.cbPf);
+        int row = 1;
+        for (bus::Parameter p : bus::allParameters) {
+            limits_->setCellText(row++, static_cast<int>(m) + 2, limitCell(p, limits));
+        }
     }
     const int chosen = static_cast<int>(scene_.settings.mode) + 2;
     for (int row = 1; row < limits_->rowCount(); ++row) {

@@ -37,7 +37,10 @@ TEST(SpeedMode, LimitsTable) {
         {SpeedMode::Sm, P::TSuDat, 250.0, none}, {SpeedMode::Fm, P::TSuDat, 100.0, none},
         {SpeedMode::FmPlus, P::TSuDat, 50.0, none}, {SpeedMode::Hs, P::TSuDat, 10.0, none},
         {SpeedMode::Sm, P::TR, none, 1000.0},    {SpeedMode::Fm, P::TR, 20.0, 300.0},
-        {SpeedMode::FmPlus, P::TR, none, 120.0}, {SpeedMode::Hs, P::TR, 10.0, 40.0},
+        {SpeedMode::FmPlus, P::TR, none, 120.0}, {SpeedMode::Hs, P::TR, none, none},
+        {SpeedMode::Hs, P::TrCl, 10.0, 40.0},    {SpeedMode::Hs, P::TrCl1, 10.0, 80.0},
+        {SpeedMode::Hs, P::TfCl, 10.0, 40.0},    {SpeedMode::Hs, P::TrDa, 10.0, 80.0},
+        {SpeedMode::Hs, P::TfDa, 10.0, 80.0},    {SpeedMode::Fm, P::TrDa, none, none},
         {SpeedMode::Sm, P::TF, none, 300.0},     {SpeedMode::Fm, P::TF, none, 300.0},
         {SpeedMode::FmPlus, P::TF, none, 120.0}, {SpeedMode::UFm, P::TF, none, 50.0},
         {SpeedMode::Sm, P::TSuSto, 4000.0, none}, {SpeedMode::FmPlus, P::TSuSto, 260.0, none},
@@ -250,8 +253,58 @@ TEST(SpeedMode, TheShortestFallScalesWithTheSupplyInFastModes) {
     EXPECT_NEAR(*limitsAt(SpeedMode::Fm, 5.5)[Parameter::TF].min, 20.0, 1e-9);
     EXPECT_NEAR(*limitsAt(SpeedMode::FmPlus, 1.8)[Parameter::TF].min, 20 * 1.8 / 5.5, 1e-9);
     EXPECT_FALSE(limitsAt(SpeedMode::Sm, 3.3)[Parameter::TF].min);
-    EXPECT_EQ(limitsAt(SpeedMode::Hs, 3.3)[Parameter::TF].min, 10.0);
+    EXPECT_FALSE(limitsAt(SpeedMode::Hs, 3.3)[Parameter::TF].min);
+    EXPECT_EQ(limitsAt(SpeedMode::Hs, 3.3)[Parameter::TfCl].min, 10.0);
     EXPECT_FALSE(limitsOf(SpeedMode::Fm)[Parameter::TF].min); // unknown supply: not checked
+}
+
+// High-speed mode's limits are given at 100 pF and at 400 pF, where the rate halves and the
+// low, high, hold and edge times double; a bus between the two lies between them (the clock
+// by its period).
+TEST(SpeedMode, HighSpeedLimitsFollowTheCapacitance) {
+    struct Case {
+        double cbPf;
+        P parameter;
+        std::optional<double> min, max;
+    };
+    const std::optional<double> none;
+    const Case cases[] = {
+        {0, P::FScl, 0.0, 3.4e6},     {100, P::FScl, 0.0, 3.4e6},  {400, P::FScl, 0.0, 1.7e6},
+        {250, P::FScl, 0.0, 1 / (0.75 / 1.7e6)},  {1000, P::FScl, 0.0, 1.7e6}, {400, P::TLow, 320.0, none},
+        {400, P::THigh, 120.0, none}, {400, P::THdDat, 0.0, 150.0}, {400, P::TSuDat, 10.0, none},
+        {400, P::THdSta, 160.0, none}, {400, P::TrCl, 20.0, 80.0}, {400, P::TrCl1, 20.0, 160.0},
+        {400, P::TfCl, 20.0, 80.0},   {400, P::TrDa, 20.0, 160.0}, {400, P::TfDa, 20.0, 160.0},
+        {250, P::TrCl, 15.0, 60.0},   {250, P::TLow, 240.0, none}, {400, P::TR, none, none},
+    };
+    for (const Case& c : cases) {
+        const ModeLimits limits = limitsAt(SpeedMode::Hs, 3.3, c.cbPf);
+        const Limit& l = limits[c.parameter];
+        ASSERT_EQ(l.min.has_value(), c.min.has_value()) << c.cbPf << ' ' << parameterName(c.parameter);
+        ASSERT_EQ(l.max.has_value(), c.max.has_value()) << c.cbPf << ' ' << parameterName(c.parameter);
+        if (c.min) {
+            EXPECT_NEAR(*l.min, *c.min, 1e-6) << c.cbPf << ' ' << parameterName(c.parameter);
+        }
+        if (c.max) {
+            EXPECT_NEAR(*l.max, *c.max, 1e-6) << c.cbPf << ' ' << parameterName(c.parameter);
+        }
+    }
+    // The other modes keep one limit at every capacitance.
+    EXPECT_EQ(limitsAt(SpeedMode::Fm, 3.3, 400)[P::TLow].min, 1300.0);
+    EXPECT_EQ(limitsOf(SpeedMode::Hs).cbMaxPf, 400);
+}
+
+TEST(SpeedMode, EachModeJudgesEdgesByTrAndTfOrEachByItsOwn) {
+    for (SpeedMode m : allSpeedModes) {
+        const ModeLimits& l = limitsOf(m);
+        const bool hs = m == SpeedMode::Hs;
+        EXPECT_EQ(judgedIn(P::TR, l), !hs) << modeKey(m);
+        EXPECT_EQ(judgedIn(P::TF, l), !hs) << modeKey(m);
+        for (P p : {P::TrCl, P::TrCl1, P::TfCl, P::TrDa, P::TfDa}) {
+            EXPECT_EQ(judgedIn(p, l), hs) << modeKey(m) << ' ' << parameterName(p);
+        }
+        EXPECT_TRUE(judgedIn(P::TLow, l));
+        EXPECT_TRUE(l.sclRise().max) << modeKey(m);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace i2c::bus {
@@ -47,12 +48,56 @@ TEST(TimingChecker, CleanTransfersInEveryMode) {
                                << (r.violations.empty() ? "" : parameterName(r.violations[0].measurement.parameter));
         // Every parameter but tSU;STA (no repeated START here) has been measured.
         for (Parameter p : allParameters) {
-            const bool edges = p == P::TR || p == P::TF;
-            if (p != P::TSuSta && !(edges && c.rise == 0)) {
+            if (!judgedIn(p, limitsOf(c.mode))) {
+                continue;
+            }
+            if (p != P::TSuSta && !(isEdgeTime(p) && c.rise == 0)) {
                 EXPECT_TRUE(r.worstOf(p)) << modeKey(c.mode) << ' ' << parameterName(p);
             }
         }
         EXPECT_NEAR(r.worstOf(P::FScl)->value, 1e12 / static_cast<double>(plan.period()), 1e-6);
+    }
+}
+
+// High-speed mode limits each edge by its own parameter: SCLH's first rise after a START and
+// after each acknowledge (the resistor's alone) may take twice the others, SDAH's edges too.
+TEST(TimingChecker, HighSpeedEdgesEachMeetTheirOwnLimit) {
+    struct Case {
+        double riseNs, fallNs, cbPf;
+        std::set<P> broken;
+    };
+    const Case cases[] = {
+        {30, 30, 100, {}},
+        {60, 30, 100, {P::TrCl}},                     // trCL1 and trDA allow 80 ns
+        {100, 30, 100, {P::TrCl, P::TrCl1, P::TrDa}},
+        {30, 60, 100, {P::TfCl}},                     // tfDA allows 80 ns
+        {60, 60, 400, {}},                            // every limit doubles at 400 pF
+        {5, 5, 100, {P::TrCl, P::TrCl1, P::TfCl, P::TrDa, P::TfDa}},
+        {15, 15, 400, {P::TrCl, P::TrCl1, P::TfCl, P::TrDa, P::TfDa}},
+    };
+    for (const Case& c : cases) {
+        const ClockPlan plan = planClock(SpeedMode::Hs, 1.2e6, fromNs(c.riseNs), fromNs(c.fallNs));
+        const TwoWireCapture capture = synthesiseTransfer(shortTransfer(), plan, true);
+        CheckOptions options;
+        options.keepMeasurements = true;
+        options.cbPf = c.cbPf;
+        const TimingReport r = checkTiming(capture, SpeedMode::Hs, options);
+        EXPECT_EQ(violated(r), c.broken) << c.riseNs << '/' << c.fallNs << " ns at " << c.cbPf << " pF";
+        // Of SCL's 19 rises (18 clocks and the STOP's) the first after the START and the one
+        // after each acknowledge are trCL1; the edges of both lines also measure as tr and tf.
+        std::map<P, int> count;
+        for (const Measurement& m : r.measurements) {
+            ++count[m.parameter];
+        }
+        EXPECT_EQ(count[P::TrCl1], 3);
+        EXPECT_EQ(count[P::TrCl], 16);
+        EXPECT_EQ(count[P::TrCl] + count[P::TrCl1] + count[P::TrDa], count[P::TR]);
+        EXPECT_EQ(count[P::TfCl] + count[P::TfDa], count[P::TF]);
+        // Fast-mode judges the same edges by tr and tf alone.
+        const TimingReport fm = checkTiming(capture, SpeedMode::Fm, options);
+        for (const Violation& v : fm.violations) {
+            EXPECT_TRUE(judgedIn(v.measurement.parameter, fm.limits)) << parameterName(v.measurement.parameter);
+        }
     }
 }
 
