@@ -1784,6 +1784,10 @@ D7…D0</translation>
         <translation>%1 tr and tf cannot be measured from a two-level recording.</translation>
     </message>
     <message>
+        <source>%1 A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
+        <translation>%1 The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
+    </message>
+    <message>
         <source>%1 A felvétel egy átvitel közben ér véget (az átvitel %2-nál kezdődött).</source>
         <translation>%1 The recording ends inside a transfer (begun at %2).</translation>
     </message>

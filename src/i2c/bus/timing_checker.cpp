@@ -16,7 +16,7 @@ public:
         : options_(options), scl_(scl), sda_(sda) {
         report_.recorded = options.samplePeriod > 0;
         for (const SpeedMode mode : modes) {
-            judges_.push_back(judgeOf(limitsAt(mode, options.vdd, options.cbPf), mode));
+            judges_.push_back(judgeOf(limitsAt(mode, options.vdd, options.cbPf), mode, options.samplePeriod));
         }
         // An interval goes to the judges only where one of them may object to it.
         for (std::size_t i = 0; i < parameterCount; ++i) {
@@ -307,8 +307,10 @@ private:
     };
 
     // Within ten millionths of its limit a value meets it: picosecond rounding of drawn times
-    // never makes a violation. fSCL is held as its period: too fast is too short.
-    static Judge judgeOf(const ModeLimits& limits, SpeedMode mode) {
+    // never makes a violation. A sampled interval may be up to one sample longer or shorter
+    // than the real one, so only what lies more than a sample beyond the limit is a violation.
+    // fSCL is held as its period: too fast is too short.
+    static Judge judgeOf(const ModeLimits& limits, SpeedMode mode, Tick sample) {
         Judge j;
         j.mode = mode;
         j.limits = limits;
@@ -324,8 +326,8 @@ private:
                 longest = l.max ? *l.max * (1 + 1e-5) * ticksPerNs : longest;
             }
             // Lengths are whole picoseconds: below x is below its ceiling, above x above its floor.
-            j.shortest[i] = std::isfinite(shortest) ? static_cast<Tick>(std::ceil(shortest)) : INT64_MIN;
-            j.longest[i] = std::isfinite(longest) ? static_cast<Tick>(std::floor(longest)) : INT64_MAX;
+            j.shortest[i] = std::isfinite(shortest) ? static_cast<Tick>(std::ceil(shortest)) - sample : INT64_MIN;
+            j.longest[i] = std::isfinite(longest) ? static_cast<Tick>(std::floor(longest)) + sample : INT64_MAX;
         }
         return j;
     }

@@ -198,6 +198,11 @@ std::string verdictText(const TimingReport& report) {
         notes += " A felvétel egy átvitel közben ér véget (az átvitel " + formatTime(toNs(*report.incompleteFrom)) +
                  "-nál kezdődött).";
     }
+    // A recording does not say how heavy its bus is: High-speed mode is judged as on 100 pF.
+    if (report.recorded && report.mode == SpeedMode::Hs && report.limits.fSclMax() >= limitsOf(SpeedMode::Hs).fSclMax()) {
+        notes += " A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi "
+                 "(400 pF-ig a határok tágabbak, az órajel lassabb).";
+    }
     if (report.clean()) {
         return "Az időzítés megfelel " + withArticle(mode) + " előírásainak." + notes;
     }

@@ -1,6 +1,7 @@
 #include "i2c/bus/clock_plan.h"
 #include "i2c/bus/decoder.h"
 #include "i2c/bus/timing_checker.h"
+#include "i2c/bus/timing_texts.h"
 
 #include "bus_script.h"
 
@@ -93,11 +94,45 @@ TEST(TimingChecker, HighSpeedEdgesEachMeetTheirOwnLimit) {
         EXPECT_EQ(count[P::TrCl], 16);
         EXPECT_EQ(count[P::TrCl] + count[P::TrCl1] + count[P::TrDa], count[P::TR]);
         EXPECT_EQ(count[P::TfCl] + count[P::TfDa], count[P::TF]);
+        // Drawn at a known capacitance, the verdict has nothing to add about it.
+        EXPECT_EQ(verdictText(r).find("100 pF"), std::string::npos);
         // Fast-mode judges the same edges by tr and tf alone.
         const TimingReport fm = checkTiming(capture, SpeedMode::Fm, options);
         for (const Violation& v : fm.violations) {
             EXPECT_TRUE(judgedIn(v.measurement.parameter, fm.limits)) << parameterName(v.measurement.parameter);
         }
+    }
+}
+
+// A recording does not tell how heavy its bus was: its High-speed verdict says which limits
+// it was judged by.
+TEST(TimingChecker, AHighSpeedRecordingSaysItIsJudgedAsOn100pF) {
+    const ClockPlan plan = planClock(SpeedMode::Hs, 3.4e6, 0, 0);
+    const TwoWireCapture capture = synthesiseTransfer(shortTransfer(), plan, true);
+    CheckOptions options;
+    options.samplePeriod = fromNs(5);
+    EXPECT_NE(verdictText(checkTiming(capture, SpeedMode::Hs, options)).find("100 pF"), std::string::npos);
+    EXPECT_EQ(verdictText(checkTiming(capture, SpeedMode::Fm, options)).find("100 pF"), std::string::npos);
+}
+
+// A sampled interval may be a sample longer or shorter than the real one: a clock a little
+// under one sample too fast, or a low phase a little under one sample too short, is not shown
+// to break its limit; one more than a sample beyond it is.
+TEST(TimingChecker, ARecordingBreaksALimitOnlyByMoreThanASample) {
+    struct Case {
+        double periodNs, sampleNs;
+        bool broken;
+    };
+    const Case cases[] = {
+        {2460, 41.667, false}, {2450, 41.667, true}, {2499, 0, true}, {2499, 1, false}, {2497, 1, true},
+    };
+    for (const Case& c : cases) {
+        const ClockPlan plan = planClock(SpeedMode::Fm, 1e9 / c.periodNs, 0, 0);
+        const TwoWireCapture capture = synthesiseTransfer(shortTransfer(), plan, true);
+        CheckOptions options;
+        options.samplePeriod = fromNs(c.sampleNs);
+        const TimingReport r = checkTiming(capture, SpeedMode::Fm, options);
+        EXPECT_EQ(violated(r).count(P::FScl) > 0, c.broken) << c.periodNs << " ns at " << c.sampleNs;
     }
 }
 
