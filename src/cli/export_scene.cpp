@@ -9,14 +9,14 @@
 #include "i2c/bit_rows.h"
 #include "i2c/colour.h"
 #include "i2c/levels.h"
-#include "i2c_acsszim/ui/simplified_frame_tab.h"
 #include "i2c_advetszim/table_rows.h"
 #include "i2c_advetszim/real_timing.h"
-#include "i2c_buszesem/ui/bus_events_page.h"
-#include "i2c_idozites/ui/timing_page.h"
+#include "i2c_buszesem/export/scenario_chart_export.h"
+#include "i2c_idozites/export/timing_chart_export.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c/bus/timing_texts.h"
-#include "i2c/ui/text_translation.h"
+#include "i2c/export/text_translation.h"
+#include "i2c_acsszim/packet_type.h"
 #include "i2c/capture/recording.h"
 #include "i2c_meres/capture_chart.h"
 
@@ -67,7 +67,7 @@ QJsonObject traceJson(const FrameTraces& t) {
             {"scl", points(t.clock)}};
 }
 
-QString frameStem(PacketType type) { return acsszim::SimplifiedFrameTab::prefixOf(type); }
+QString frameStem(PacketType type) { return QString::fromLatin1(simplifiedTabPrefix(type)); }
 
 const char* const tabCaptions[7] = {"start feltétel", "cím (W)", "adat (W)", "ismételt start",
                                     "cím (R)", "adat (R)", "stop feltétel"};

@@ -4,7 +4,7 @@
 
 #include "cli/export_request.h"
 #include "i2c/chart_model.h"
-#include "i2c/ui/chart_export.h"
+#include "i2c/export/chart_export.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -1,11 +1,10 @@
 // i2csim-export: the simulations without a window, writing JSON, VCD, CSV, SVG or PNG.
 #include "cli/export_request.h"
 #include "cli/export_scene.h"
-#include "foprogram/application.h"
-#include "foprogram/language.h"
 #include "i2c/io/save_file.h"
-#include "i2c/ui/chart_export.h"
-#include "i2c/ui/text_translation.h"
+#include "i2c/export/chart_export.h"
+#include "i2c/export/language.h"
+#include "i2c/export/text_translation.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -50,7 +49,7 @@ int writeStreamed(const cli::ExportRequest& request) {
 }
 
 int writePicture(const cli::ExportRequest& request, cli::ExportScene& scene) {
-    const i2c::ui::ChartPicture picture{scene.model, scene.size, foprogram::interfaceFont(), scene.name};
+    const i2c::ui::ChartPicture picture{scene.model, scene.size, i2c::ui::interfaceFont(), scene.name};
     i2c::ui::exportChart(picture, scene.wires,
                          request.format == cli::Format::Svg ? i2c::ui::ExportFormat::Svg
                                                             : i2c::ui::ExportFormat::Png,
@@ -84,9 +83,9 @@ int main(int argc, char* argv[]) {
     } else if (english) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    foprogram::LanguageSwitch language;
+    i2c::ui::LanguageSwitch language;
     if (english) {
-        language.apply(foprogram::Language::English);
+        language.apply(i2c::ui::Language::English);
     }
     try {
         if (cli::streamsToOutput(request)) {

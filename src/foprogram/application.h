@@ -2,6 +2,7 @@
 // with its own text, and the program goes on.
 #pragma once
 
+#include "i2c/export/language.h"
 #include "i2c/ui/messages.h"
 
 #include <QApplication>
@@ -22,8 +23,6 @@ private:
     i2c::ui::Messages* errorSink_ = &boxes_;
 };
 
-// The interface font: Tahoma 8 point (11 pixels high), from the system or from the copy that
-// Debian's wine fonts carry; DejaVu Sans where neither is there.
-QFont interfaceFont();
+using i2c::ui::interfaceFont;
 
 } // namespace foprogram

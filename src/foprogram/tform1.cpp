@@ -7,7 +7,7 @@
 #include "i2c/ui/text_translation.h"
 #include "i2c/colour.h"
 #include "i2c/ui/pictures.h"
-#include "i2c/ui/qt_colour.h"
+#include "i2c/export/qt_colour.h"
 #include "i2c_acsszim/ui/composite_result_page.h"
 #include "i2c_acsszim/ui/composite_settings_page.h"
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
@@ -19,7 +19,7 @@
 
 #include <QPushButton>
 
-#include "i2c/ui/chart_export.h"
+#include "i2c/export/chart_export.h"
 #include "i2c/ui/signal_chart.h"
 
 #include <QActionGroup>

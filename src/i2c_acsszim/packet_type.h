@@ -13,5 +13,7 @@ inline constexpr std::array allPacketTypes = {PacketType::MasterTx7,  PacketType
                                               PacketType::MasterRx10, PacketType::MasterTxRx10};
 
 std::string_view packetTypeCaption(PacketType type);
+// What the names of a frame tab's controls begin with ("lab_i2c_acssz_masv7_").
+std::string_view simplifiedTabPrefix(PacketType type);
 
 } // namespace i2c

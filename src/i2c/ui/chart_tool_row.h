@@ -2,7 +2,7 @@
 // the result charts compress and stretch (62 × 51 each) ending at the right.
 #pragma once
 
-#include "i2c/ui/chart_export.h"
+#include "i2c/export/chart_export.h"
 
 #include <QString>
 

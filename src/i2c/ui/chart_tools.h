@@ -3,6 +3,7 @@
 #pragma once
 
 #include "i2c/chart_model.h"
+#include "i2c/export/chart_export.h"
 
 #include <QFont>
 #include <QSize>
@@ -25,16 +26,16 @@ void printChartLandscape(const SignalChart& chart, QPrinter& printer);
 void printChartLandscape(const ChartModel& model, QSize size, const QFont& font,
                          const QString& name, QPrinter& printer);
 
-// Scales and centres a picture of the given size on the painter's page, with margins in
-// proportion to its shape.
-void fitOnPage(QPainter& painter, QSize size);
 
 // Keeps the left end of the time axis and multiplies the visible span: 2 compresses the
 // picture (twice the time in view), 0.5 stretches it, within a millionth and a million times the
 // run's span.
 void scaleTimeSpan(SignalChart& chart, double factor);
 
-struct ChartExport;
+// Saves the chart as a file; throws i2c::io::WriteError, in the program's words, when the
+// file cannot be written.
+void exportChart(const SignalChart& chart, const ChartExport& what, ExportFormat format,
+                 const QString& path);
 
 // The actions of a chart's buttons that need the window: printing through its printer and
 // print dialog, saving through a file dialog; failures go to its message boxes.

@@ -5,6 +5,8 @@
 // page is rebuilt and nothing the user set or ran is lost.
 #pragma once
 
+#include "i2c/export/text_translation.h"
+
 #include <QString>
 
 #include <vector>
@@ -13,15 +15,6 @@ class QObject;
 class QWidget;
 
 namespace i2c::ui {
-
-inline constexpr char textContext[] = "i2csim";
-
-// The installed language's text for a Hungarian source text; the source where there is none.
-QString translated(const QString& hungarian);
-
-// The same for a text a run composed: whole where the translation knows it, otherwise by the
-// shape it was composed in, its values translated in turn; line by line where it has several.
-QString translatedText(const QString& hungarian);
 
 // Puts the installed language on every caption under the widget (itself included) and on the
 // menus of its actions. The Hungarian source of each caption is kept on the widget, so walking

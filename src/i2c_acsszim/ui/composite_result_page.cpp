@@ -6,7 +6,7 @@
 #include "i2c/ui//bit_table.h"
 #include "i2c/ui/chart_table_link.h"
 #include "i2c/ui/breakdown_tabs.h"
-#include "i2c/ui/chart_export.h"
+#include "i2c/export/chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/pictures.h"

@@ -3,7 +3,7 @@
 #include "i2c/colour.h"
 #include "i2c/levels.h"
 #include "i2c_acsszim/export_labels.h"
-#include "i2c/ui//chart_export.h"
+#include "i2c/export/chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/display_group.h"
@@ -66,21 +66,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
 } // namespace
 
 QString SimplifiedFrameTab::prefixOf(PacketType type) {
-    switch (type) {
-    case PacketType::MasterTx7:
-        return "lab_i2c_acssz_masv7_";
-    case PacketType::MasterRx7:
-        return "lab_i2c_acssz_mvsa7_";
-    case PacketType::MasterTxRx7:
-        return "lab_i2c_acssz_mav7_";
-    case PacketType::MasterTx10:
-        return "lab_i2c_acssz_masv10_";
-    case PacketType::MasterRx10:
-        return "lab_i2c_acssz_mvsa10_";
-    case PacketType::MasterTxRx10:
-        return "lab_i2c_acssz_mav10_";
-    }
-    return {};
+    return QString::fromLatin1(simplifiedTabPrefix(type));
 }
 
 SimplifiedFrameTab::SimplifiedFrameTab(PacketType type, QWidget* page,

@@ -1,5 +1,7 @@
 #include "i2c_buszesem/ui/bus_events_page.h"
 
+#include "i2c_buszesem/export/scenario_chart_export.h"
+
 #include "i2c/colour.h"
 #include "i2c_buszesem/export_labels.h"
 #include "i2c/ui//bit_table.h"
@@ -376,16 +378,6 @@ void BusEventsPage::clearRun(const QString& why) {
     }
     memo_->setPlainText(why);
     table_->setRowCount(1);
-}
-
-ui::ChartExport scenarioChartExport(const ScenarioChart& chart, std::function<std::vector<QStringList>()> table) {
-    ui::ChartExport what;
-    for (const ScenarioLane& lane : chart.lanes) {
-        what.wires.push_back({q(lane.wire), q(lane.series), lane.lane});
-    }
-    what.nanosecondsPerUnit = 1000;
-    what.table = std::move(table);
-    return what;
 }
 
 } // namespace i2c::buszesem

@@ -3,7 +3,7 @@
 // and the bit table with the device that drove each bit.
 #pragma once
 
-#include "i2c/ui/chart_export.h"
+#include "i2c/export/chart_export.h"
 #include "i2c_buszesem/scenario.h"
 #include "i2c_buszesem/scenario_chart.h"
 
@@ -96,10 +96,5 @@ private:
     std::vector<QLabel*> laneCaptions_;
     ui::BitTable* table_ = nullptr;
 };
-
-// What the scenario chart's save button writes besides the picture: one wire per device line
-// ("M1_SCL", …) and the bus's SCL and SDA, in µs.
-ui::ChartExport scenarioChartExport(const ScenarioChart& chart,
-                                    std::function<std::vector<QStringList>()> table = {});
 
 } // namespace i2c::buszesem

@@ -4,14 +4,15 @@
 #include "i2c/colour.h"
 #include "i2c_idozites/export_labels.h"
 #include "i2c/ui//bit_table.h"
-#include "i2c/ui/chart_export.h"
+#include "i2c/export/chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/labels.h"
-#include "i2c/ui/qt_colour.h"
+#include "i2c/export/qt_colour.h"
 #include "i2c/ui/radio_group.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c/ui/timing_verdict_view.h"
+#include "i2c_idozites/export/timing_chart_export.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -377,16 +378,6 @@ void TimingPage::markChosenMode() {
             }
         }
     }
-}
-
-ui::ChartExport timingChartExport(std::function<std::vector<QStringList>()> table) {
-    ui::ChartExport what;
-    const LevelPair scl{sclLaneBase, sclLaneBase + laneHeight};
-    const LevelPair sda{sdaLaneBase, sdaLaneBase + laneHeight};
-    what.wires = {{"SCL", "lab_i2c_ido_scl", scl}, {"SDA", "lab_i2c_ido_sda", sda}};
-    what.nanosecondsPerUnit = 1000;
-    what.table = std::move(table);
-    return what;
 }
 
 } // namespace i2c::idozites

@@ -3,7 +3,7 @@
 // with real timing as the voltage of both lines, its dimension markers and the timing check.
 #pragma once
 
-#include "i2c/ui/chart_export.h"
+#include "i2c/export/chart_export.h"
 #include "i2c_idozites/timing_scene.h"
 
 #include <QObject>
@@ -70,9 +70,5 @@ private:
     QLabel* notes_ = nullptr;
     ui::TimingVerdictView* verdict_ = nullptr;
 };
-
-// What the timing chart's save button writes besides the picture: SCL and SDA as threshold
-// crossings of their voltages, in µs; the table is the check's, where there is one.
-ui::ChartExport timingChartExport(std::function<std::vector<QStringList>()> table = {});
 
 } // namespace i2c::idozites

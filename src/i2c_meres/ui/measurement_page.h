@@ -4,7 +4,7 @@
 // table and breakdown shown, and the timing check with every violation marked on the chart.
 #pragma once
 
-#include "i2c/ui/chart_export.h"
+#include "i2c/export/chart_export.h"
 #include "i2c_meres/capture_analysis.h"
 
 #include <QObject>

@@ -21,8 +21,6 @@ class QPainter;
 
 namespace i2c::ui {
 
-class SignalChart;
-
 struct ExportWire {
     QString name;   // "SCL", "SDA", "MASTER", "SLAVE", "SAMPLE"
     QString series; // the chart's series
@@ -65,17 +63,15 @@ struct ExportTarget {
 };
 ExportTarget exportTarget(const QString& typedPath, const QString& filter, const ChartExport& what);
 
-// Throws i2c::io::WriteError, in the program's words, when the file cannot be written.
-void exportChart(const SignalChart& chart, const ChartExport& what, ExportFormat format,
-                 const QString& path);
-
-// The same for a chart that exists only as its model, drawn at the given size and font.
+// A chart that exists only as its model, drawn at the given size and font.
 struct ChartPicture {
     const ChartModel& model;
     QSize size;
     QFont font;
     QString name;
 };
+// Saved as a file; throws i2c::io::WriteError, in the program's words, when the file cannot
+// be written.
 void exportChart(const ChartPicture& picture, const ChartExport& what, ExportFormat format,
                  const QString& path);
 
@@ -85,6 +81,9 @@ QSize describedSize(const ChartPicture& chart, const ChartExport& what);
 void paintDescribed(QPainter& painter, const ChartPicture& chart, const ChartExport& what,
                     const QString& date);
 
+// Scales and centres a picture of the given size on the painter's page, with margins in
+// proportion to its shape.
+void fitOnPage(QPainter& painter, QSize size);
 // A PDF of one landscape page in the given page layout, drawn by paint, written whole or not at
 // all; throws std::runtime_error naming the file when it cannot be written.
 void savePdf(const QString& path, const QString& title, QPageLayout layout,

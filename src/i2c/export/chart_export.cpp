@@ -1,11 +1,10 @@
-#include "i2c/ui/chart_export.h"
+#include "i2c/export/chart_export.h"
+
+#include "i2c/export/chart_painter.h"
 
 #include "i2c/io/ascii_text.h"
 #include "i2c/io/save_file.h"
 #include "i2c/vcd.h"
-#include "i2c/ui/chart_painter.h"
-#include "i2c/ui/chart_tools.h"
-#include "i2c/ui/signal_chart.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -194,10 +193,17 @@ QString csvText(const std::vector<QStringList>& rows) {
     return out;
 }
 
-void exportChart(const SignalChart& chart, const ChartExport& what, ExportFormat format,
-                 const QString& path) {
-    exportChart(ChartPicture{chart.model(), chart.size(), chart.font(), chart.objectName()}, what,
-                format, path);
+void fitOnPage(QPainter& painter, QSize size) {
+    // The picture is scaled up whole, so the page keeps its on-screen proportions; a margin of a
+    // twentieth of its own size surrounds it.
+    const QRect page = painter.viewport();
+    const double marginX = size.width() / 20.0;
+    const double marginY = size.height() / 20.0;
+    const double scale = std::min(page.width() / (size.width() + 2 * marginX),
+                                  page.height() / (size.height() + 2 * marginY));
+    painter.translate(page.left() + (page.width() - size.width() * scale) / 2,
+                      page.top() + (page.height() - size.height() * scale) / 2);
+    painter.scale(scale, scale);
 }
 
 void exportChart(const ChartPicture& chart, const ChartExport& what, ExportFormat format,

@@ -1,0 +1,43 @@
+// The language of the program's texts: Hungarian (the source texts) or English, with Qt's own
+// dialogs in the same language. Shared by the window and the command line.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QTranslator>
+
+#include <optional>
+
+namespace i2c::ui {
+
+enum class Language { Hungarian, English };
+
+// "hu" and "en"; anything else is no language.
+std::optional<Language> languageOf(const QString& code);
+QString codeOf(Language language);
+
+// Installs a language's translations in the application; the widgets get a LanguageChange event.
+class LanguageSwitch {
+public:
+    LanguageSwitch() = default;
+    LanguageSwitch(const LanguageSwitch&) = delete;
+    LanguageSwitch& operator=(const LanguageSwitch&) = delete;
+    ~LanguageSwitch();
+
+    void apply(Language language);
+    Language current() const { return current_; }
+
+private:
+    void removeAll();
+
+    QTranslator interface_;
+    QTranslator qt_;
+    Language current_ = Language::Hungarian;
+};
+
+// The interface font: Tahoma 8 point (11 pixels high), from the system or from the copy that
+// Debian's wine fonts carry; DejaVu Sans where neither is there. Pictures a file holds are
+// drawn in it too.
+QFont interfaceFont();
+
+} // namespace i2c::ui

@@ -1,0 +1,243 @@
+#include "i2c/export/text_translation.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace i2c::ui {
+
+namespace {
+
+
+// Its translation names the installed language; untranslated, no translation is installed.
+constexpr char languageMarker[] = QT_TRANSLATE_NOOP("i2csim", "i2csim:language");
+
+// Texts a run composes from its values: each is looked up with its values taken out, and the
+// values are translated in turn ("cím (W) 7. bit" → "address (W) bit 7"). The more particular
+// come first.
+const char* const composedTexts[] = {
+    // Bit tables and the chart readout.
+    QT_TRANSLATE_NOOP("i2csim", "START bájt %1. bit"),
+    QT_TRANSLATE_NOOP("i2csim", "mester kód %1. bit"),
+    QT_TRANSLATE_NOOP("i2csim", "PEC %1. bit"),
+    QT_TRANSLATE_NOOP("i2csim", "cím (%1) %2. bit"),
+    QT_TRANSLATE_NOOP("i2csim", "adat (%1) %2. bit"),
+    QT_TRANSLATE_NOOP("i2csim", "t = %1 bitidő"),
+    QT_TRANSLATE_NOOP("i2csim", "Δt = %1 bitidő"),
+    // The transaction's verdict.
+    QT_TRANSLATE_NOOP("i2csim", "A Slave egység által vett bájtok száma: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A Master egység által vett bájtok száma: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "Az adatmennyiségek (valós/cél): %1"),
+    // Timing.
+    QT_TRANSLATE_NOOP("i2csim", "Az időzítés nem felel meg a %1 előírásainak: %2 (%3 helyen)."),
+    QT_TRANSLATE_NOOP("i2csim", "Az időzítés nem felel meg az %1 előírásainak: %2 (%3 helyen)."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 = %2 < %3 (%4-nál): %5."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 = %2 > %3 (%4-nál): %5."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 A tr és a tf kétszintű felvételből nem mérhető."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb)."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 A felvétel egy átvitel közben ér véget (az átvitel %2-nál kezdődött)."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 < 1 minta (≤ %2) < %3 (%4-nál): %5."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 < 1 minta < %2 (%3-nál): %4."),
+    QT_TRANSLATE_NOOP("i2csim", "< 1 minta (≤ %1)"),
+    // Pull-up sizing.
+    QT_TRANSLATE_NOOP("i2csim", "Egy ±5 %-os példány (%1 … %2) is a tartományban marad: a felfutás legfeljebb %3 ns a megengedett %4 ns-ból."),
+    QT_TRANSLATE_NOOP("i2csim", "Egy ±5 %-os példány (%1 … %2) is a tartományban marad."),
+    QT_TRANSLATE_NOOP("i2csim", "Egy ±5 %-os példány (%1 … %2) már kilóghat a tartományból: a legkisebb a VOL szintet sem biztosítja."),
+    QT_TRANSLATE_NOOP("i2csim", "Egy ±5 %-os példány (%1 … %2) már kilóghat a tartományból: a legnagyobbal a felfutás %3 ns, több a megengedett %4 ns-nál."),
+    QT_TRANSLATE_NOOP("i2csim", "A vonal nem éri el a VIL szintet: a pontosan IOL áramot nyelő meghajtóval %1 V-ig süllyed (VIL = %2 V), a vevők sosem olvasnak alacsony szintet."),
+    QT_TRANSLATE_NOOP("i2csim", "A pontosan IOL áramot nyelő meghajtóval az alacsony szint %1 V: még VIL = %2 V alatt van, de a zajtartalék kisebb a megengedettnél."),
+    QT_TRANSLATE_NOOP("i2csim", "Nincs javasolható ellenállás, a rajz a legkisebb E12 értékkel (%1 Ω) készült, amelyet a meghajtó ±5 %-kal is le tud húzni."),
+    QT_TRANSLATE_NOOP("i2csim", "Nincs megfelelő ellenállás, mert Rp(min) = %1 nagyobb, mint Rp(max) = %2."),
+    QT_TRANSLATE_NOOP("i2csim", "Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) = %1 és Rp(max) = %2 közé esne."),
+    QT_TRANSLATE_NOOP("i2csim", "VOL: a vonal nem éri el a VIL szintet (%1 V)"),
+    QT_TRANSLATE_NOOP("i2csim", "VOL: az alacsony szint %1 V (legfeljebb %2 V)"),
+    QT_TRANSLATE_NOOP("i2csim", "A beállított %1 helyett %2: a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron)."),
+    QT_TRANSLATE_NOOP("i2csim", "VIH: az SCL %1 helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 A vonalak szintje azonban hibás: a hibák listájának elején áll, miért."),
+    QT_TRANSLATE_NOOP("i2csim", "SCL órajel frekvenciája (beállítva: %1)"),
+    QT_TRANSLATE_NOOP("i2csim", "A választott %1 megfelelő: Rp(min) és Rp(max) közé esik."),
+    QT_TRANSLATE_NOOP("i2csim", "A választott %1 kisebb, mint Rp(min) = %2: a meghajtó nem tudja a vonalat VOL = %3 V alá húzni."),
+    QT_TRANSLATE_NOOP("i2csim", "A választott %1 nagyobb, mint Rp(max) = %2: a felfutási idő (%3 ns) hosszabb a megengedett %4 ns-nál."),
+    QT_TRANSLATE_NOOP("i2csim", "Nincs megfelelő ellenállás: Rp(min) = %1 nagyobb, mint Rp(max) = %2. Csökkenteni kell a busz kapacitását, vagy nagyobb nyelőáramú meghajtó (gyorsabb mód) kell."),
+    QT_TRANSLATE_NOOP("i2csim", "A busz kapacitása (%1 pF) meghaladja a mód megengedett értékét (%2 pF)."),
+    // Bus events.
+    QT_TRANSLATE_NOOP("i2csim", "M1 ír S1-nek (cím %1) %2 adatbájtot, %3-mal."),
+    QT_TRANSLATE_NOOP("i2csim", "S1 %1 nyugtázása után nem nyújtja az órajelet: az alacsony szakasz a Master saját %2 ideje."),
+    QT_TRANSLATE_NOOP("i2csim", "S1 %1 nyugtázása után %2-tól %3-ig alacsonyan tartja az SCL-t: ez az alacsony szakasz %4 helyett %5."),
+    QT_TRANSLATE_NOOP("i2csim", "M1 (cím %1, %2) és M2 (cím %3, %4) egyszerre kezd."),
+    QT_TRANSLATE_NOOP("i2csim", "Órajel-szinkronizáció: az SCL alacsony, amíg bármelyik Master lehúzza, ezért alacsony ideje a hosszabbik (%1), magas ideje a rövidebbik (%2)."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 a táblázat %2. sorában („%3”, %4) 1-et küldött, %5 pedig 0-t: a huzalozott ÉS miatt a vonalon 0 lett, és a visszaolvasott 0 nem egyezik a küldött 1-gyel. Elvesztette az arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 %2 %3. bitjénél (%4) 1-et küldött, de 0-t olvasott: elvesztette az arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 nyert, és nem is vesz észre semmit: átvitelét a címzett Slave nyugtázza, és STOP-pal zárja. A vesztes a STOP után újra próbálkozhat."),
+    QT_TRANSLATE_NOOP("i2csim", "M1 a 0-s címet küldi írással (0000 0000), majd a második bájtot: %1 (%2)."),
+    QT_TRANSLATE_NOOP("i2csim", "Az utolsó bit 1: hardveres általános hívás. A második bájt felső 7 bitje a küldő Master saját címe (%1); utána adatok következhetnek, a Slave-ek nyugtázzák."),
+    QT_TRANSLATE_NOOP("i2csim", "%1: ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek figyelmen kívül hagyják: senki sem nyugtázza (NACK), M1 STOP-pal zár."),
+    QT_TRANSLATE_NOOP("i2csim", "Ismételt START következik, majd a rendes átvitel: cím %1 (W) és %2 adatbájt S1-nek."),
+    QT_TRANSLATE_NOOP("i2csim", "M1 normál módban (%1) START után a %2 mesterkódot küldi (%3)."),
+    QT_TRANSLATE_NOOP("i2csim", "A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni."),
+    QT_TRANSLATE_NOOP("i2csim", "M1 gyors módban (%1) START után a %2 mesterkódot küldi (%3)."),
+    QT_TRANSLATE_NOOP("i2csim", "Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és az adatok; a STOP után a busz visszatér gyors módba."),
+    QT_TRANSLATE_NOOP("i2csim", "S1 egy félbeszakadt olvasás közepén még %1 bitig alacsonyan tartja az SDA-t (például mert M1 közben újraindult)."),
+    QT_TRANSLATE_NOOP("i2csim", "Az %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad."),
+    QT_TRANSLATE_NOOP("i2csim", "A %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad."),
+    QT_TRANSLATE_NOOP("i2csim", "M1 SMBus írást végez S1-nek (cím %1): %2 adatbájt, utolsóként a csomaghiba-kód (PEC)."),
+    QT_TRANSLATE_NOOP("i2csim", "PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (%1) és minden adatbájton: %2."),
+    QT_TRANSLATE_NOOP("i2csim", "A nyújtás %1 adatbájt után van kérve, de csak %2 adatbájt van."),
+    QT_TRANSLATE_NOOP("i2csim", "az %1. adatbájt"),
+    QT_TRANSLATE_NOOP("i2csim", "a %1. adatbájt"),
+    QT_TRANSLATE_NOOP("i2csim", "az %1."),
+    QT_TRANSLATE_NOOP("i2csim", "a %1."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 bit/s"),
+    QT_TRANSLATE_NOOP("i2csim", "%1, %2."),
+    // Recordings, and what their readers say of a broken file.
+    QT_TRANSLATE_NOOP("i2csim", "%1 (%2): SCL = %3, SDA = %4; %5 jelváltás, %6 átvitel, mért sebesség %7, %8"),
+    QT_TRANSLATE_NOOP("i2csim", "Beolvasás: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "… és további %1 átvitel"),
+    QT_TRANSLATE_NOOP("i2csim", "… és további %1 hely."),
+    QT_TRANSLATE_NOOP("i2csim", "%1, %2. sor: %3"),
+    QT_TRANSLATE_NOOP("i2csim", "túl hosszú sor (legfeljebb %1 karakter)"),
+    QT_TRANSLATE_NOOP("i2csim", "túl hosszú szó (legfeljebb %1 karakter)"),
+    QT_TRANSLATE_NOOP("i2csim", "túl sok oszlop (legfeljebb %1)"),
+    QT_TRANSLATE_NOOP("i2csim", "túl sok jel (legfeljebb %1)"),
+    QT_TRANSLATE_NOOP("i2csim", "%1 oszlop kell, ebben a sorban %2 van"),
+    QT_TRANSLATE_NOOP("i2csim", "érvénytelen idő: \"%1\""),
+    QT_TRANSLATE_NOOP("i2csim", "az idő túl nagy: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "az idő visszafelé lép: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "az időbélyeg túl nagy: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "érvénytelen időbélyeg: \"%1\""),
+    QT_TRANSLATE_NOOP("i2csim", "érvénytelen értékváltozás: \"%1\""),
+    QT_TRANSLATE_NOOP("i2csim", "érvénytelen időlépték: \"%1\" (1, 10 vagy 100 és s, ms, us, ns, ps, fs)"),
+    QT_TRANSLATE_NOOP("i2csim", "a fájl csonka: a %1 nincs lezárva ($end hiányzik)"),
+    QT_TRANSLATE_NOOP("i2csim", "ez nem VCD fájl (váratlan szöveg: \"%1\")"),
+    QT_TRANSLATE_NOOP("i2csim", "nincs \"%1\" nevű egybites jel (van: %2)"),
+    QT_TRANSLATE_NOOP("i2csim", "két egybites jel kell (SCL és SDA), a fájlban %1"),
+    QT_TRANSLATE_NOOP("i2csim", "az SCL és az SDA ugyanaz a jel (\"%1\")"),
+    QT_TRANSLATE_NOOP("i2csim", "túl sok jelváltás (legfeljebb %1 millió vonalanként)"),
+    QT_TRANSLATE_NOOP("i2csim", "túl sok jelváltás (legfeljebb %1 vonalanként)"),
+    QT_TRANSLATE_NOOP("i2csim", "túl hosszú jelnév vagy azonosító (legfeljebb %1 karakter)"),
+    QT_TRANSLATE_NOOP("i2csim", "túl nagy fejléc (legfeljebb %1 MiB a $enddefinitions előtt)"),
+    QT_TRANSLATE_NOOP("i2csim", "csak %1 van"),
+    QT_TRANSLATE_NOOP("i2csim", "A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját idejében mikroszekundumban. A teljes felvételt a parancssor dolgozza fel (i2csim-export decode FÁJL)."),
+    QT_TRANSLATE_NOOP("i2csim", "időablak: %1 – %2 µs"),
+    QT_TRANSLATE_NOOP("i2csim", "%1 tüske (tSP-nél rövidebb impulzus) kiszűrve"),
+    QT_TRANSLATE_NOOP("i2csim", "Nem hozható létre átmeneti fájl: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "a(z) \"%1\" bejegyzés nem olvasható"),
+    QT_TRANSLATE_NOOP("i2csim", "a(z) \"%1\" bejegyzés nem nyitható meg"),
+    QT_TRANSLATE_NOOP("i2csim", "nincs benne \"%1\" (ez nem sigrok munkamenet)"),
+    QT_TRANSLATE_NOOP("i2csim", "a(z) \"%1\" túl nagy (legfeljebb 64 KiB)"),
+    QT_TRANSLATE_NOOP("i2csim", "a(z) \"%1\" tömörített adata sérült vagy csonka"),
+    QT_TRANSLATE_NOOP("i2csim", "a(z) \"%1\" tömörített adata sérült"),
+    QT_TRANSLATE_NOOP("i2csim", "érvénytelen unitsize: \"%1\" (1 … 8 lehet)"),
+    QT_TRANSLATE_NOOP("i2csim", "nincs benne logikai adat (\"%1\")"),
+    QT_TRANSLATE_NOOP("i2csim", "túl sok minta (legfeljebb %1 milliárd)"),
+    // Saving and help.
+    QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható: %1 (%2)"),
+    QT_TRANSLATE_NOOP("i2csim", "A mappa nem létezik: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A mappába nem lehet írni: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "Ez egy mappa, nem fájl: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A fájl írásvédett: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható, mert megtelt a lemez: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható, mert túllépi a megengedett fájlméretet: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1"),
+    QT_TRANSLATE_NOOP("i2csim", "A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található."),
+    QT_TRANSLATE_NOOP("i2csim", "%1, %2 bájt"),
+    QT_TRANSLATE_NOOP("i2csim", "%1 bájt"),
+    QT_TRANSLATE_NOOP("i2csim", "%1 átvitel"),
+    QT_TRANSLATE_NOOP("i2csim", "%1 (a sebességből)"),
+    // The clock.
+    QT_TRANSLATE_NOOP("i2csim", "%1    hétfő  "),
+    QT_TRANSLATE_NOOP("i2csim", "%1    kedd  "),
+    QT_TRANSLATE_NOOP("i2csim", "%1    szerda  "),
+    QT_TRANSLATE_NOOP("i2csim", "%1    csütörtök  "),
+    QT_TRANSLATE_NOOP("i2csim", "%1    péntek  "),
+    QT_TRANSLATE_NOOP("i2csim", "%1    szombat  "),
+    QT_TRANSLATE_NOOP("i2csim", "%1    vasárnap  "),
+    // Exported pictures' settings lines.
+    QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs a címbájt után"),
+    QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs az %2. adatbájt után"),
+    QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs a %2. adatbájt után"),
+    // Readout lines and settings lists: an element and its value, items one after the other.
+    QT_TRANSLATE_NOOP("i2csim", "%1 = %2"),
+    QT_TRANSLATE_NOOP("i2csim", "%1; %2"),
+    QT_TRANSLATE_NOOP("i2csim", "%1: %2"),
+    QT_TRANSLATE_NOOP("i2csim", "%1, %2"),
+};
+
+struct Composed {
+    QString source;
+    QString prefix; // the literal text before the first value
+    QRegularExpression shape;
+};
+
+std::vector<Composed> composedShapes() {
+    std::vector<Composed> out;
+    for (const char* text : composedTexts) {
+        const QString source = QString::fromUtf8(text);
+        // The literal pieces between the values, each escaped; every value is any text.
+        QStringList pieces = source.split(QRegularExpression(QStringLiteral("%\\d")));
+        for (QString& piece : pieces) {
+            piece = QRegularExpression::escape(piece);
+        }
+        const QString pattern = pieces.join(QStringLiteral("(.+?)"));
+        out.push_back({source, source.left(source.indexOf('%')),
+                       QRegularExpression(QStringLiteral("\\A") + pattern + QStringLiteral("\\z"),
+                                          QRegularExpression::DotMatchesEverythingOption)});
+    }
+    return out;
+}
+
+} // namespace
+
+bool worthTranslating(const QString& text) {
+    for (const QChar c : text) {
+        if (c.isLetter()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString translated(const QString& hungarian) {
+    const QByteArray utf8 = hungarian.toUtf8();
+    return QCoreApplication::translate(textContext, utf8.constData());
+}
+
+QString translatedText(const QString& hungarian) {
+    // The texts are written in Hungarian: without a translation installed there is nothing to
+    // look up (and the shapes are never compiled).
+    if (QCoreApplication::translate(textContext, languageMarker) == QLatin1String(languageMarker)) {
+        return hungarian;
+    }
+    const QString whole = translated(hungarian);
+    if (whole != hungarian || !worthTranslating(hungarian)) {
+        return whole;
+    }
+    if (hungarian.contains('\n')) {
+        QStringList lines = hungarian.split('\n');
+        for (QString& line : lines) {
+            line = translatedText(line);
+        }
+        return lines.join('\n');
+    }
+    static const std::vector<Composed> shapes = composedShapes();
+    for (const Composed& c : shapes) {
+        if (!hungarian.startsWith(c.prefix)) {
+            continue;
+        }
+        const QRegularExpressionMatch match = c.shape.match(hungarian);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        // A shape that reads the same in English ("%1, %2.") still has its values translated.
+        QString out = translated(c.source);
+        for (int i = match.lastCapturedIndex(); i >= 1; --i) {
+            out.replace(QLatin1Char('%') + QString::number(i), translatedText(match.captured(i)));
+        }
+        return out;
+    }
+    return hungarian;
+}
+
+} // namespace i2c::ui
