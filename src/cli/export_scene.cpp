@@ -25,8 +25,11 @@
 #include <QJsonArray>
 #include <QTemporaryFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 namespace cli {
 
@@ -531,12 +534,14 @@ void appendItem(std::string& out, std::size_t& count) { out += count++ > 0 ? ",\
 void putTimingJson(Output& out, const bus::TimingReport& report, bool modeGuessed) {
     QJsonObject timing = timingSummaryJson(report);
     timing["modeGuessed"] = modeGuessed;
+    timing["verdict"] = i2c::ui::translatedText(timing["verdict"].toString());
     std::string head = QJsonDocument(timing).toJson(QJsonDocument::Compact).toStdString();
     head.pop_back();
     out.put(head + ",\"violations\":[");
     for (std::size_t i = 0; i < report.violations.size(); ++i) {
-        out.put((i > 0 ? "," : "") +
-                QJsonDocument(violationJson(report.violations[i])).toJson(QJsonDocument::Compact).toStdString());
+        QJsonObject violation = violationJson(report.violations[i]);
+        violation["text"] = i2c::ui::translatedText(violation["text"].toString());
+        out.put((i > 0 ? "," : "") + QJsonDocument(violation).toJson(QJsonDocument::Compact).toStdString());
     }
     out.put("]}");
 }
@@ -596,16 +601,26 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
 }
 
 // The bit table of every transfer, one after the other, numbered through, written as each
-// transfer ends.
+// transfer ends, in the installed language.
 void streamDecodeCsv(const ExportRequest& r, Output& out) {
     int n = 0;
+    const bool translating = i2c::ui::translating();
+    // The kinds and values of the rows are few and repeat on every byte: each is looked up once.
+    std::unordered_map<std::string, std::string> said;
+    const auto say = [&](const std::string& text) -> const std::string& {
+        auto [at, added] = said.try_emplace(text);
+        if (added) {
+            at->second = translating ? i2c::ui::translatedText(q(text)).toStdString() : text;
+        }
+        return at->second;
+    };
     meres::RecordingPass::Sinks sinks;
     sinks.bits = true;
     sinks.started = [&](const capture::Recording&) {
         QStringList heading;
         const std::vector<std::vector<std::string>> none = meres::transferRows({}, {});
         for (const std::string& h : none.front()) {
-            heading << q(h);
+            heading << q(say(h));
         }
         out.put(i2c::ui::csvText({heading}).toStdString());
     };
@@ -614,10 +629,13 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
         const std::vector<std::vector<std::string>> rows = meres::transferRows(events, part);
         std::string text;
         for (std::size_t i = 1; i < rows.size(); ++i) {
-            // A time with a decimal comma is quoted, as RFC 4180 asks.
-            const std::string& time = rows[i][1];
+            // A time with a decimal comma is quoted, as RFC 4180 asks; in English it has a point.
+            std::string time = rows[i][1];
+            if (translating) {
+                std::replace(time.begin(), time.end(), ',', '.');
+            }
             text += rowNumberText(++n) + (time.find(',') != std::string::npos ? ",\"" + time + "\"," : "," + time + ",") +
-                    rows[i][2] + "," + rows[i][3] + "\r\n";
+                    say(rows[i][2]) + "," + say(rows[i][3]) + "\r\n";
         }
         out.put(text);
     };
@@ -736,9 +754,12 @@ QJsonValue translatedValue(const QJsonValue& value) {
 
 void translateScene(ExportScene& scene) {
     scene.json = translatedValue(scene.json).toObject();
+    // A cell that is a number alone has a decimal point in English ("22,5" would read as 225).
+    static const QRegularExpression decimalComma(QStringLiteral("\\A([+-]?\\d+),(\\d+)\\z"));
     for (QStringList& row : scene.table) {
         for (QString& cell : row) {
             cell = i2c::ui::translatedText(cell);
+            cell.replace(decimalComma, QStringLiteral("\\1.\\2"));
         }
     }
     scene.wires.title = i2c::ui::translatedText(scene.wires.title);

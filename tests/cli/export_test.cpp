@@ -604,6 +604,30 @@ TEST(ExportCommand, EnglishOnlyWithLangEnAndTheKeysNeverChange) {
     p.start(QStringLiteral(I2CSIM_EXPORT), {"transaction", "--lang", "de"});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 2);
+
+    // A decode is written while it reads, in the language asked for: the verdict, the bit
+    // table's heading and kinds, and times with a decimal point in English (a comma in Hungarian,
+    // quoted). A number alone in any English table has a point: "22,5" would read as 225.
+    const QString recording = QStringLiteral(I2CSIM_TEST_DATA "/arbitration.vcd");
+    const auto output = [&p](const QStringList& arguments) {
+        p.start(QStringLiteral(I2CSIM_EXPORT), arguments);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << arguments.join(' ').toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QJsonObject decoded =
+        QJsonDocument::fromJson(output({"decode", recording, "--lang", "en"}).toUtf8()).object();
+    EXPECT_TRUE(decoded["timing"]["verdict"].toString().startsWith("The timing meets the requirements of standard mode (Sm)."))
+        << decoded["timing"]["verdict"].toString().toStdString();
+    const QStringList english = output({"decode", recording, "--format", "csv", "--lang", "en"}).split("\r\n");
+    EXPECT_EQ(english.value(0), "No.,Time (µs),Type,Val.");
+    EXPECT_EQ(english.value(2), "2.,21.351,addr. (W) bit 7,1");
+    const QStringList hungarian = output({"decode", recording, "--format", "csv"}).split("\r\n");
+    EXPECT_EQ(hungarian.value(0), QString::fromUtf8("Nr.,Idő (µs),Típus,Ért."));
+    EXPECT_EQ(hungarian.value(2), QString::fromUtf8("2.,\"21,351\",cím (W) 7. bit,1"));
+    const QString scenario = output({"scenario", "--kind", "arbitration", "--format", "csv", "--lang", "en"});
+    EXPECT_TRUE(scenario.contains("2.,21.351,\"M1, M2\",addr. (W) bit 7,1")) << scenario.left(300).toStdString();
+    EXPECT_FALSE(scenario.contains(QRegularExpression(",\"\\d+,\\d+\",")));
 }
 
 // ---- Agreement with the i2c decoder of sigrok-cli ------------------------------------------

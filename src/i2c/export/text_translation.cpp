@@ -204,10 +204,14 @@ QString translated(const QString& hungarian) {
     return QCoreApplication::translate(textContext, utf8.constData());
 }
 
+bool translating() {
+    return QCoreApplication::translate(textContext, languageMarker) != QLatin1String(languageMarker);
+}
+
 QString translatedText(const QString& hungarian) {
     // The texts are written in Hungarian: without a translation installed there is nothing to
     // look up (and the shapes are never compiled).
-    if (QCoreApplication::translate(textContext, languageMarker) == QLatin1String(languageMarker)) {
+    if (!translating()) {
         return hungarian;
     }
     const QString whole = translated(hungarian);

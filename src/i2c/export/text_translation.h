@@ -17,6 +17,10 @@ QString translated(const QString& hungarian);
 // shape it was composed in, its values translated in turn; line by line where it has several.
 QString translatedText(const QString& hungarian);
 
+// Whether a language other than the source's is installed: without one every text stays as
+// it was written.
+bool translating();
+
 // Whether a text holds a word at all (numbers and signs are never translated).
 bool worthTranslating(const QString& text);
 
