@@ -41,9 +41,10 @@ std::size_t choose(const std::vector<std::string>& names, const std::string& wan
     }
     byName = false;
     if (!wanted.empty()) {
+        // Each name in quotes, as the file has it: a name is never a word to translate.
         std::string all;
         for (const std::string& n : names) {
-            all += (all.empty() ? "" : ", ") + n;
+            all += (all.empty() ? "\"" : ", \"") + n + "\"";
         }
         throw CaptureError(file + ": nincs \"" + wanted + "\" nevű egybites jel (van: " +
                            (all.empty() ? "egy sem" : all) + ")");

@@ -23,6 +23,8 @@ namespace i2c::ui {
 
 namespace {
 
+constexpr char userDataProperty[] = "i2csimUserData";
+
 // One caption: how it is read and written, and where its source and its last shown text are kept.
 struct Caption {
     std::function<QString()> get;
@@ -87,7 +89,7 @@ void captionsOf(QWidget* w, std::vector<Caption>& out) {
             out.push_back(propertyCaption(w, "tab" + QByteArray::number(i), [tabs, i] { return tabs->tabText(i); },
                                           [tabs, i](const QString& t) { tabs->setTabText(i, t); }));
         }
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    } else if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && !combo->property(userDataProperty).toBool()) {
         for (int i = 0; i < combo->count(); ++i) {
             out.push_back(propertyCaption(w, "item" + QByteArray::number(i), [combo, i] { return combo->itemText(i); },
                                           [combo, i](const QString& t) { combo->setItemText(i, t); }));
@@ -167,6 +169,8 @@ void makeRoom(QObject* owner) {
 }
 
 } // namespace
+
+void markAsUserData(QWidget& control) { control.setProperty(userDataProperty, true); }
 
 void retranslateTexts(QWidget& root) {
     for (const Caption& c : allCaptions(root)) {

@@ -16,6 +16,10 @@ class QWidget;
 
 namespace i2c::ui {
 
+// A control whose items are the user's data (a recording's channel names): the walk leaves
+// them as they are.
+void markAsUserData(QWidget& control);
+
 // Puts the installed language on every caption under the widget (itself included) and on the
 // menus of its actions. The Hungarian source of each caption is kept on the widget, so walking
 // again after a switch (or back) starts from it; a caption the program has changed since is

@@ -111,6 +111,8 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
         box->setObjectName(stem + name);
         box->setGeometry(x + 34, 4, 96, 22);
         box->setEnabled(false);
+        // Its items are the recording's own channel names.
+        ui::markAsUserData(*box);
         return box;
     };
     sclChoice_ = choice("SCL:", "scl", choicesLeft);

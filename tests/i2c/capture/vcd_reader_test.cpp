@@ -134,7 +134,7 @@ TEST(VcdReader, BrokenFilesGiveOneMessageWithFileAndLine) {
         EXPECT_NE(message.find(expected), std::string::npos) << message;
         EXPECT_EQ(message.rfind("felvetel.vcd", 0), 0u) << message;
     }
-    EXPECT_NE(failure(header, {"CLK", ""}).find("nincs \"CLK\" nevű egybites jel (van: SCL, SDA)"), std::string::npos);
+    EXPECT_NE(failure(header, {"CLK", ""}).find("nincs \"CLK\" nevű egybites jel (van: \"SCL\", \"SDA\")"), std::string::npos);
     EXPECT_NE(failure(header, {"SDA", "SDA"}).find("ugyanaz a jel"), std::string::npos);
 }
 

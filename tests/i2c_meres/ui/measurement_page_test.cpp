@@ -108,6 +108,31 @@ TEST(MeasurementPageTest, ARecordingReadInEnglishIsShownInEnglish) {
     EXPECT_TRUE(p.fileLine().contains("measured rate 100 kbit/s")) << p.fileLine().toStdString();
 }
 
+// Channel names are the user's data: in English a channel named "adat" is still "adat".
+TEST(MeasurementPageTest, ChannelNamesStayAsTheFileHasThemInEnglish) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hungarian-names.vcd");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QFile source(data + "arbitration.vcd");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    // The bus lines renamed: SCL "cím", SDA "adat" (each a word the catalogue translates).
+    QByteArray text = source.readAll();
+    text.replace(" SCL $end", " c\xc3\xadm $end").replace(" SDA $end", " adat $end");
+    f.write(text);
+    f.close();
+    MeasurementPage p;
+    p.form->setLanguage(foprogram::Language::English, false);
+    p.open(path);
+    p.form->setLanguage(foprogram::Language::English, false);
+    auto* scl = p.find<QComboBox>("lab_i2c_meres_scl");
+    auto* sda = p.find<QComboBox>("lab_i2c_meres_sda");
+    ASSERT_GE(scl->findText("adat"), 0);
+    ASSERT_GE(sda->findText(QString::fromUtf8("cím")), 0);
+    EXPECT_EQ(scl->findText("data"), -1);
+    EXPECT_EQ(scl->findText("address"), -1);
+}
+
 TEST(MeasurementPageTest, BrokenFilesGiveOneMessageAndKeepThePageUsable) {
     MeasurementPage p;
     QTemporaryDir dir;
