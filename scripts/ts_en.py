@@ -504,7 +504,7 @@ RESULTS = {
  "felfutási idő (30 % → 70 %)": "rise time (30 % → 70 %)",
  "lefutási idő (70 % → 30 %)": "fall time (70 % → 30 %)",
  "STOP előkészítési ideje": "set-up time of STOP",
- "szabad busz STOP és START között": "bus free time between STOP and START",
+ "szabad busz STOP és START között": "bus free time from STOP to START",
  "legnagyobb buszkapacitás": "largest bus capacitance",
  "az órajel gyorsabb a mód legnagyobb frekvenciájánál": "the clock is faster than the mode's highest frequency",
  "a START után túl korán esik le az SCL": "SCL falls too soon after the START",

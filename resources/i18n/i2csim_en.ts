@@ -1225,7 +1225,7 @@
     </message>
     <message>
         <source>szabad busz STOP és START között</source>
-        <translation>bus free time between STOP and START</translation>
+        <translation>bus free time from STOP to START</translation>
     </message>
     <message>
         <source>legnagyobb buszkapacitás</source>

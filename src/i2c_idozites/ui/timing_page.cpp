@@ -363,6 +363,12 @@ void TimingPage::markChosenMode() {
     for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
         const bus::ModeLimits limits =
             bus::limitsAt(bus::allSpeedModes[m], scene_.settings.vdd, scene_.settings.cbPf);
+        if (bus::allSpeedModes[m] == bus::SpeedMode::Hs) {
+            // Its column holds the limits at this bus's capacitance, and says so above 100 pF.
+            const double cb = std::max(scene_.settings.cbPf, 0.0);
+            limits_->setCellText(0, static_cast<int>(m) + 2,
+                                 cb > 100 ? QString::fromUtf8("Hs (%1 pF)").arg(std::min(cb, 400.0)) : QStringLiteral("Hs"));
+        }
         int row = 1;
         for (bus::Parameter p : bus::allParameters) {
             limits_->setCellText(row++, static_cast<int>(m) + 2, limitCell(p, limits));
