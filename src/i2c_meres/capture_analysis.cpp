@@ -3,8 +3,14 @@
 #include "i2c/bus/timing_texts.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <exception>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace i2c::meres {
 
@@ -331,6 +337,110 @@ void checkAgain(CaptureAnalysis& a, std::optional<bus::SpeedMode> mode) {
     checkAndColour(a, colours);
 }
 
+namespace {
+
+// The pass over a streamed reading on a thread of its own: the reader hands over each part and
+// reads on while the pass decodes and checks the parts before it. At most two parts wait, so
+// the memory stays bounded; a failure of the pass reaches the reader at its next part.
+class PassThread {
+public:
+    using Work = std::function<void(const bus::TwoWireCapture& part, Tick upTo, Tick done)>;
+
+    explicit PassThread(Work work) : work_(std::move(work)), thread_([this] { run(); }) {}
+    PassThread(const PassThread&) = delete;
+    PassThread& operator=(const PassThread&) = delete;
+
+    // What is still waiting is abandoned: the reading has failed.
+    ~PassThread() {
+        {
+            const std::lock_guard lock(mutex_);
+            abandoned_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+
+    // The part is copied into the storage of one passed before: no new memory once the first
+    // few parts have gone through.
+    void hand(const bus::TwoWireCapture& part, Tick upTo, Tick done) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_.size() < 2 || failure_; });
+        rethrowFailure();
+        Part next;
+        if (!spare_.empty()) {
+            next = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        lock.unlock();
+        next.capture = part;
+        next.upTo = upTo;
+        next.done = done;
+        lock.lock();
+        waiting_.push_back(std::move(next));
+        lock.unlock();
+        changed_.notify_all();
+    }
+
+    // Returns once every part handed over has been passed.
+    void finish() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return (waiting_.empty() && !busy_) || failure_; });
+        rethrowFailure();
+    }
+
+private:
+    struct Part {
+        bus::TwoWireCapture capture;
+        Tick upTo = 0, done = 0;
+    };
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return !waiting_.empty() || abandoned_; });
+            if (abandoned_ || failure_) {
+                return;
+            }
+            Part part = std::move(waiting_.front());
+            waiting_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            changed_.notify_all();
+            try {
+                work_(part.capture, part.upTo, part.done);
+            } catch (...) {
+                lock.lock();
+                failure_ = std::current_exception();
+                busy_ = false;
+                changed_.notify_all();
+                return;
+            }
+            lock.lock();
+            spare_.push_back(std::move(part));
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    void rethrowFailure() {
+        if (failure_) {
+            std::rethrow_exception(failure_);
+        }
+    }
+
+    Work work_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Part> waiting_;
+    std::vector<Part> spare_;
+    bool busy_ = false;
+    bool abandoned_ = false;
+    std::exception_ptr failure_;
+    std::thread thread_; // last: it starts once everything it uses is there
+};
+
+} // namespace
+
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
                                   const capture::TimeWindow& window, std::size_t chunkEdges) {
@@ -376,23 +486,40 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
             sinks.started(r);
         }
     };
+    const auto feed = [&](const bus::TwoWireCapture& read, Tick upTo, Tick before) {
+        if (filter->shortest() > 0) {
+            pass->feed(filter->pass(lines(read), upTo, before), upTo);
+        } else if (swapped) {
+            pass->feed(lines(read), upTo);
+        } else {
+            pass->feed(read, upTo);
+        }
+    };
+    // Where the reader needs nothing back from the pass, the two run side by side; a table of
+    // bits keeps the edges of the transfer still open, which only the pass knows.
+    std::optional<PassThread> beside;
+    if (!sinks.bits) {
+        beside.emplace(feed);
+    }
     options.stream = [&](const bus::TwoWireCapture& read, Tick settled) {
         RecordingPass& p = passFor(read);
         // A pulse is decided by the edge that ends it: the last tSP before `settled` waits.
         const Tick upTo = std::max(done, settled - filter->shortest());
-        if (filter->shortest() > 0) {
-            p.feed(filter->pass(lines(read), upTo, done), upTo);
-        } else if (swapped) {
-            p.feed(lines(read), upTo);
-        } else {
-            p.feed(read, upTo);
-        }
+        const Tick before = done;
         done = upTo;
+        if (beside) {
+            beside->hand(read, upTo, before);
+            return upTo;
+        }
+        feed(read, upTo, before);
         // The transfer still open keeps its edges: its bits are read when it ends.
         return sinks.bits ? std::min(upTo, p.openSince().value_or(upTo)) : upTo;
     };
     StreamedRecording out;
     out.recording = capture::readRecordingFile(path, choice, options);
+    if (beside) {
+        beside->finish();
+    }
     RecordingPass& p = passFor(out.recording.capture);
     if (swapped) {
         capture::swapLines(out.recording);
