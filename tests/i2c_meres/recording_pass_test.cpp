@@ -130,16 +130,20 @@ struct Streamed {
     StreamedRecording done;
 };
 
+// With `bits`, every transfer's bit table, which keeps the reader waiting for the pass;
+// without, the reader and the pass run side by side.
 Streamed streamed(const std::string& path, std::optional<bus::SpeedMode> mode, std::size_t chunk,
-                  const capture::TimeWindow& window = {}) {
+                  const capture::TimeWindow& window = {}, bool bits = true) {
     Streamed s;
     RecordingPass::Sinks sinks;
-    sinks.bits = true;
+    sinks.bits = bits;
     sinks.event = [&](const bus::BusEvent& e) { s.events.push_back(e); };
     sinks.transfer = [&](const Transfer& t, const std::vector<bus::BusEvent>& events,
                          const bus::TwoWireCapture& part) {
         s.transfers.push_back(t);
-        s.rows.push_back(transferRows(events, part));
+        if (bits) {
+            s.rows.push_back(transferRows(events, part));
+        }
     };
     s.done = streamRecording(path, {}, mode, sinks, window, chunk);
     return s;
@@ -179,6 +183,27 @@ void expectSameReport(const bus::TimingReport& a, const bus::TimingReport& b) {
     }
 }
 
+// A pass that fails while the reader reads on (a full disk under the output) stops the reading
+// with its own failure, wherever it happens, and nothing waits for ever.
+TEST(RecordingPass, AFailureOfThePassBesideTheReaderEndsTheReading) {
+    struct Full {};
+    const TempFile file(manyTransfers(60));
+    for (const std::size_t failAt : {std::size_t{0}, std::size_t{1}, std::size_t{100}, std::size_t{408}}) {
+        for (const std::size_t chunk : {std::size_t{7}, std::size_t{64}, std::size_t{1} << 16}) {
+            SCOPED_TRACE(std::to_string(failAt) + " events, parts of " + std::to_string(chunk));
+            std::size_t seen = 0;
+            RecordingPass::Sinks sinks;
+            sinks.event = [&](const bus::BusEvent&) {
+                if (seen++ == failAt) {
+                    throw Full{};
+                }
+            };
+            EXPECT_THROW(streamRecording(file.path(), {}, std::nullopt, sinks, {}, chunk), Full);
+            EXPECT_EQ(seen, failAt + 1);
+        }
+    }
+}
+
 // The command line reads a recording a chunk at a time; whatever the chunk, it finds what the
 // window finds in the whole.
 TEST(RecordingPass, AStreamedRecordingDecodesAndChecksAsTheWholeDoes) {
@@ -207,6 +232,13 @@ TEST(RecordingPass, AStreamedRecordingDecodesAndChecksAsTheWholeDoes) {
         if (chunk < edges / 4) {
             EXPECT_LT(s.done.recording.capture.scl.edges.size(), edges / 2);
         }
+        // The same read and passed side by side.
+        const Streamed beside = streamed(file.path(), std::nullopt, chunk, {}, false);
+        EXPECT_EQ(beside.events, whole.events);
+        expectSameTransfers(beside.transfers, whole.transfers);
+        EXPECT_EQ(beside.done.bitRate, whole.bitRate);
+        EXPECT_EQ(beside.done.mode, whole.mode);
+        expectSameReport(beside.done.timing, whole.timing);
     }
     // A chosen mode is checked as chosen.
     const Streamed fm = streamed(file.path(), bus::SpeedMode::Fm, 50);
