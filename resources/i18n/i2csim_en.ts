@@ -1708,6 +1708,14 @@ D7…D0</translation>
         <translation>Amounts of data (actual/target): %1</translation>
     </message>
     <message>
+        <source>Az időzítés nem felel meg a %1 előírásainak: %2 (1 helyen).</source>
+        <translation>The timing does not meet the requirements of %1: %2 (in 1 place).</translation>
+    </message>
+    <message>
+        <source>Az időzítés nem felel meg az %1 előírásainak: %2 (1 helyen).</source>
+        <translation>The timing does not meet the requirements of %1: %2 (in 1 place).</translation>
+    </message>
+    <message>
         <source>Az időzítés nem felel meg a %1 előírásainak: %2 (%3 helyen).</source>
         <translation>The timing does not meet the requirements of %1: %2 (in %3 places).</translation>
     </message>
@@ -1886,6 +1894,10 @@ D7…D0</translation>
     <message>
         <source>A beállított %1 helyett %2: a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron).</source>
         <translation>%2 instead of the set %1: the slow rise makes the Master begin its high phase later (clock synchronisation).</translation>
+    </message>
+    <message>
+        <source>VIH: az SCL 1 helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják.</source>
+        <translation>VIH: in 1 place SCL does not reach VIH before the Master pulls it low again: the Master does not wait for the rise, and the receivers do not see this clock.</translation>
     </message>
     <message>
         <source>VIH: az SCL %1 helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják.</source>
@@ -2068,8 +2080,20 @@ D7…D0</translation>
         <translation>… and %1 more transfers</translation>
     </message>
     <message>
+        <source>… és további 1 hely.</source>
+        <translation>… and 1 more place.</translation>
+    </message>
+    <message>
         <source>… és további %1 hely.</source>
         <translation>… and %1 more places.</translation>
+    </message>
+    <message>
+        <source>SCL impulzus</source>
+        <translation>SCL pulse</translation>
+    </message>
+    <message>
+        <source>HIBA</source>
+        <translation>FAIL</translation>
     </message>
     <message>
         <source>%1, %2. sor: %3</source>

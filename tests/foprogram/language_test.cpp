@@ -187,3 +187,32 @@ TEST(EnglishInterface, TheChoiceIsRememberedAndAPageBuiltLaterIsEnglishToo) {
 }
 
 } // namespace
+
+namespace {
+
+// A count of one is said in the singular; the words of tables (a verdict, a row kind) are
+// English too.
+TEST(EnglishInterface, ComposedTextsCountInTheSingularAndThePlural) {
+    English f;
+    f.form->setLanguage(Language::English, false);
+    const struct {
+        const char* hungarian;
+        const char* english;
+    } cases[] = {
+        {"Az időzítés nem felel meg a gyors mód (Fm) előírásainak: tLOW (1 helyen).",
+         "The timing does not meet the requirements of fast mode (Fm): tLOW (in 1 place)."},
+        {"Az időzítés nem felel meg a gyors mód (Fm) előírásainak: tLOW (11 helyen).",
+         "The timing does not meet the requirements of fast mode (Fm): tLOW (in 11 places)."},
+        {"Az időzítés nem felel meg az ultragyors mód (UFm) előírásainak: tr, tf (1 helyen).",
+         "The timing does not meet the requirements of ultra-fast mode (UFm): tr, tf (in 1 place)."},
+        {"… és további 1 hely.", "… and 1 more place."},
+        {"… és további 21 hely.", "… and 21 more places."},
+        {"HIBA", "FAIL"},
+        {"SCL impulzus", "SCL pulse"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(i2c::ui::translatedText(QString::fromUtf8(c.hungarian)), QString::fromUtf8(c.english)) << c.hungarian;
+    }
+}
+
+} // namespace

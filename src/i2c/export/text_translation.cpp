@@ -30,6 +30,9 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "A Master egység által vett bájtok száma: %1"),
     QT_TRANSLATE_NOOP("i2csim", "Az adatmennyiségek (valós/cél): %1"),
     // Timing.
+    // One place is said in the singular in English: the shapes with 1 come first.
+    QT_TRANSLATE_NOOP("i2csim", "Az időzítés nem felel meg a %1 előírásainak: %2 (1 helyen)."),
+    QT_TRANSLATE_NOOP("i2csim", "Az időzítés nem felel meg az %1 előírásainak: %2 (1 helyen)."),
     QT_TRANSLATE_NOOP("i2csim", "Az időzítés nem felel meg a %1 előírásainak: %2 (%3 helyen)."),
     QT_TRANSLATE_NOOP("i2csim", "Az időzítés nem felel meg az %1 előírásainak: %2 (%3 helyen)."),
     QT_TRANSLATE_NOOP("i2csim", "%1 = %2 < %3 (%4-nál): %5."),
@@ -53,6 +56,7 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "VOL: a vonal nem éri el a VIL szintet (%1 V)"),
     QT_TRANSLATE_NOOP("i2csim", "VOL: az alacsony szint %1 V (legfeljebb %2 V)"),
     QT_TRANSLATE_NOOP("i2csim", "A beállított %1 helyett %2: a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron)."),
+    QT_TRANSLATE_NOOP("i2csim", "VIH: az SCL 1 helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják."),
     QT_TRANSLATE_NOOP("i2csim", "VIH: az SCL %1 helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják."),
     QT_TRANSLATE_NOOP("i2csim", "%1 A vonalak szintje azonban hibás: a hibák listájának elején áll, miért."),
     QT_TRANSLATE_NOOP("i2csim", "SCL órajel frekvenciája (beállítva: %1)"),
@@ -94,6 +98,7 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "%1 (%2): SCL = %3, SDA = %4; %5 jelváltás, %6 átvitel, mért sebesség %7, %8"),
     QT_TRANSLATE_NOOP("i2csim", "Beolvasás: %1"),
     QT_TRANSLATE_NOOP("i2csim", "… és további %1 átvitel"),
+    QT_TRANSLATE_NOOP("i2csim", "… és további 1 hely."),
     QT_TRANSLATE_NOOP("i2csim", "… és további %1 hely."),
     QT_TRANSLATE_NOOP("i2csim", "%1, %2. sor: %3"),
     QT_TRANSLATE_NOOP("i2csim", "túl hosszú sor (legfeljebb %1 karakter)"),
