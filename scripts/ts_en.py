@@ -326,6 +326,8 @@ COMPOSED = {
  "a nyugta túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)": "the acknowledge becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)",
  "Nincs mérhető időzítés: az SCL órajelez, de a jelek között nincs START feltétel.": "Nothing to measure: SCL is clocking, but the lines hold no START condition.",
  "%1 A tr és a tf kétszintű felvételből nem mérhető.": "%1 tr and tf cannot be measured from a two-level recording.",
+ "%1 Egy mintán belül a határon: %2 (ennyit a felvétel nem dönt el).": "%1 Within one sample of the limit: %2 (finer than the recording can tell).",
+ "±1 minta": "±1 sample",
  "%1 A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).": "%1 The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).",
  "%1 A felvétel egy átvitel közben ér véget (az átvitel %2-nál kezdődött).": "%1 The recording ends inside a transfer (begun at %2).",
  "%1 < 1 minta (≤ %2) < %3 (%4-nál): %5.": "%1 < 1 sample (≤ %2) < %3 (at %4): %5.",

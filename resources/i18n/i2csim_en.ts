@@ -1792,6 +1792,14 @@ D7…D0</translation>
         <translation>%1 tr and tf cannot be measured from a two-level recording.</translation>
     </message>
     <message>
+        <source>%1 Egy mintán belül a határon: %2 (ennyit a felvétel nem dönt el).</source>
+        <translation>%1 Within one sample of the limit: %2 (finer than the recording can tell).</translation>
+    </message>
+    <message>
+        <source>±1 minta</source>
+        <translation>±1 sample</translation>
+    </message>
+    <message>
         <source>%1 A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
         <translation>%1 The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
     </message>

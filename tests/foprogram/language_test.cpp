@@ -208,6 +208,11 @@ TEST(EnglishInterface, ComposedTextsCountInTheSingularAndThePlural) {
         {"… és további 1 hely.", "… and 1 more place."},
         {"… és további 21 hely.", "… and 21 more places."},
         {"HIBA", "FAIL"},
+        {"±1 minta", "±1 sample"},
+        {"Az időzítés megfelel a gyors mód (Fm) előírásainak. Egy mintán belül a határon: fSCL, tLOW (ennyit a "
+         "felvétel nem dönt el).",
+         "The timing meets the requirements of fast mode (Fm). Within one sample of the limit: fSCL, tLOW (finer "
+         "than the recording can tell)."},
         {"SCL impulzus", "SCL pulse"},
     };
     for (const auto& c : cases) {

@@ -15,6 +15,7 @@ public:
     Checker(bool scl, bool sda, const std::vector<SpeedMode>& modes, const CheckOptions& options)
         : options_(options), scl_(scl), sda_(sda) {
         report_.recorded = options.samplePeriod > 0;
+        report_.samplePeriod = options.samplePeriod;
         for (const SpeedMode mode : modes) {
             judges_.push_back(judgeOf(limitsAt(mode, options.vdd, options.cbPf), mode, options.samplePeriod));
         }

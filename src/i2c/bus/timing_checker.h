@@ -63,6 +63,8 @@ struct TimingReport {
     bool clocked = false;
     // A sampled recording (a sample period was given), not a drawn bus.
     bool recorded = false;
+    // Its sample period: a value within one sample of its limit is not shown to break it.
+    Tick samplePeriod = 0;
     // A recording ends inside a transfer, begun at this time.
     std::optional<Tick> incompleteFrom;
 

@@ -91,6 +91,16 @@ bool unmeasurable(const TimingReport& report, Parameter p) {
     return report.recorded && report.twoLevel && isEdgeTime(p);
 }
 
+bool withinOneSample(const TimingReport& report, Parameter p) {
+    const std::optional<Measurement>& worst = report.worstOf(p);
+    if (!report.recorded || !worst || worst->withinSample || report.countOf[indexOf(p)] > 0 ||
+        !judgedIn(p, report.limits)) {
+        return false;
+    }
+    const Limit& l = report.limits[p];
+    return isFrequency(p) ? l.above(worst->value) : l.below(worst->value) || l.above(worst->value);
+}
+
 std::string limitText(Parameter p, const Limit& limit) {
     const bool zeroMin = limit.min && *limit.min == 0 && isFrequency(p);
     if (limit.min && limit.max && !zeroMin) {
@@ -197,6 +207,15 @@ std::string verdictText(const TimingReport& report) {
     if (report.incompleteFrom) {
         notes += " A felvétel egy átvitel közben ér véget (az átvitel " + formatTime(toNs(*report.incompleteFrom)) +
                  "-nál kezdődött).";
+    }
+    std::string borderline;
+    for (Parameter p : allParameters) {
+        if (withinOneSample(report, p)) {
+            borderline += (borderline.empty() ? "" : ", ") + std::string(parameterName(p));
+        }
+    }
+    if (!borderline.empty()) {
+        notes += " Egy mintán belül a határon: " + borderline + " (ennyit a felvétel nem dönt el).";
     }
     // A recording does not say how heavy its bus is: High-speed mode is judged as on 100 pF.
     if (report.recorded && report.mode == SpeedMode::Hs && report.limits.fSclMax() >= limitsOf(SpeedMode::Hs).fSclMax()) {

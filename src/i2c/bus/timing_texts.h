@@ -25,6 +25,9 @@ std::string measuredText(const Measurement& m);
 // Whether a parameter cannot be read from the report's capture at all (tr and tf of a
 // recording read at two levels).
 bool unmeasurable(const TimingReport& report, Parameter p);
+// Whether a parameter's worst value lies beyond its limit, but by less than a sample: the
+// recording cannot tell whether it breaks it, and it is not reported as broken.
+bool withinOneSample(const TimingReport& report, Parameter p);
 // "≥ 1,3 µs", "≤ 400 kHz", "20 ns … 300 ns"; "—" for no limit.
 std::string limitText(Parameter p, const Limit& limit);
 // "SCL alacsony ideje", …

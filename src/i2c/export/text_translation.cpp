@@ -38,6 +38,7 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "%1 = %2 < %3 (%4-nál): %5."),
     QT_TRANSLATE_NOOP("i2csim", "%1 = %2 > %3 (%4-nál): %5."),
     QT_TRANSLATE_NOOP("i2csim", "%1 A tr és a tf kétszintű felvételből nem mérhető."),
+    QT_TRANSLATE_NOOP("i2csim", "%1 Egy mintán belül a határon: %2 (ennyit a felvétel nem dönt el)."),
     QT_TRANSLATE_NOOP("i2csim", "%1 A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb)."),
     QT_TRANSLATE_NOOP("i2csim", "%1 A felvétel egy átvitel közben ér véget (az átvitel %2-nál kezdődött)."),
     QT_TRANSLATE_NOOP("i2csim", "%1 < 1 minta (≤ %2) < %3 (%4-nál): %5."),

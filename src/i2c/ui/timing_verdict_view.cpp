@@ -117,9 +117,11 @@ void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras
         table_->setCellText(row, 1, meaning);
         table_->setCellText(row, 2, worst ? q(bus::measuredText(*worst)) : QStringLiteral("—"));
         table_->setCellText(row, 3, q(bus::limitText(parameter, limits[parameter])));
-        table_->setCellText(row, 4, bus::unmeasurable(report, parameter) ? QString::fromUtf8("nem mérhető")
-                                    : !worst                              ? QString::fromUtf8("nem mért")
-                                           : (isBroken ? QStringLiteral("HIBA") : QStringLiteral("ok")));
+        table_->setCellText(row, 4, bus::unmeasurable(report, parameter)          ? QString::fromUtf8("nem mérhető")
+                                    : !worst                                       ? QString::fromUtf8("nem mért")
+                                    : isBroken                                     ? QStringLiteral("HIBA")
+                                    : bus::withinOneSample(report, parameter) ? QString::fromUtf8("±1 minta")
+                                                                                   : QStringLiteral("ok"));
         for (int c = 0; c < 5; ++c) {
             if (QTableWidgetItem* item = table_->item(row - 1, c)) {
                 item->setForeground(isBroken ? brokenColour : QColor(Qt::black));

@@ -133,6 +133,11 @@ TEST(TimingChecker, ARecordingBreaksALimitOnlyByMoreThanASample) {
         options.samplePeriod = fromNs(c.sampleNs);
         const TimingReport r = checkTiming(capture, SpeedMode::Fm, options);
         EXPECT_EQ(violated(r).count(P::FScl) > 0, c.broken) << c.periodNs << " ns at " << c.sampleNs;
+        // What is beyond the limit by less than a sample is said to be so.
+        const bool borderline = !c.broken && c.periodNs < 2500 && c.sampleNs > 0;
+        EXPECT_EQ(withinOneSample(r, P::FScl), borderline) << c.periodNs << " ns at " << c.sampleNs;
+        EXPECT_EQ(verdictText(r).find("Egy mintán belül a határon: fSCL") != std::string::npos, borderline)
+            << verdictText(r);
     }
 }
 
