@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -188,6 +189,33 @@ void skipToEnd(Tokens& t, std::string_view keyword) {
     t.fail("a fájl csonka: a " + std::string(keyword) + " nincs lezárva ($end hiányzik)");
 }
 
+// sigrok names its sample rate only in a comment ("Acquisition with 2/13 channels at 24 MHz")
+// and writes times in a finer timescale (100 ps): the rate, in Hz, where the comment is sigrok's;
+// 0 otherwise. The comment is read to its end either way.
+double acquisitionRate(Tokens& t) {
+    std::string_view word;
+    bool acquisition = false;
+    std::string previous;
+    double number = 0;
+    double rate = 0;
+    while (t.next(word)) {
+        if (word == "$end") {
+            return rate;
+        }
+        acquisition = acquisition || word == "Acquisition";
+        if (acquisition && rate == 0 && previous == "at") {
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+            number = error == std::errc() && end == word.data() + word.size() && number > 0 ? number : 0;
+        } else if (acquisition && rate == 0 && number > 0) {
+            const double unit = word == "Hz" ? 1 : word == "kHz" ? 1e3 : word == "MHz" ? 1e6 : word == "GHz" ? 1e9 : 0;
+            rate = number * unit;
+            number = 0;
+        }
+        previous = word;
+    }
+    t.fail("a fájl csonka: a $comment nincs lezárva ($end hiányzik)");
+}
+
 Variable parseVar(Tokens& t, bool& oneBit) {
     std::vector<std::string> words;
     std::string_view word;
@@ -220,6 +248,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     std::size_t variables = 0;
     std::string_view word;
     bool header = true;
+    double acquisitionHz = 0; // named by a sigrok comment
     while (header) {
         if (t.consumed() > maxVcdHeader) {
             t.fail("túl nagy fejléc (legfeljebb " + std::to_string(maxVcdHeader >> 20) + " MiB a $enddefinitions előtt)");
@@ -244,6 +273,8 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         } else if (word == "$enddefinitions") {
             skipToEnd(t, word);
             header = false;
+        } else if (word == "$comment") {
+            acquisitionHz = std::max(acquisitionHz, acquisitionRate(t));
         } else if (word.size() > 1 && word[0] == '$') {
             // $scope, $upscope, $comment, $date, $version and any other section
             skipToEnd(t, word);
@@ -263,7 +294,12 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     r.namedChannels = pair.named;
     r.sclName = scl->reference;
     r.sdaName = sda->reference;
+    // A sample is one timescale unit, or one period of the rate a sigrok comment names where that
+    // is longer.
     r.samplePeriodUs = static_cast<double>(scale.numerator) / static_cast<double>(scale.denominator) / 1e6;
+    if (acquisitionHz > 0) {
+        r.samplePeriodUs = std::max(r.samplePeriodUs, 1e6 / acquisitionHz);
+    }
 
     EdgeFlow flow(r, name, options);
     LineWriter sclChanges(r.capture.scl, flow);

@@ -99,6 +99,30 @@ TEST(VcdReader, TimescalesDownToFemtoseconds) {
     EXPECT_EQ(fs.capture.sda.edges.at(0).begin, 3);
 }
 
+// A sample is one timescale unit, or one period of the rate sigrok names in its comment where
+// that is longer: sigrok writes 24 MHz samples in a 100 ps timescale.
+TEST(VcdReader, ASampleIsThePeriodSigrokNamesOrTheTimescale) {
+    struct Case {
+        const char* header;
+        double samplePeriodUs;
+    };
+    const Case cases[] = {
+        {"$comment\n  Acquisition with 2/13 channels at 24 MHz\n$end $timescale 100 ps $end", 1 / 24.0},
+        {"$comment Acquisition with 2/8 channels at 500 kHz $end $timescale 1 us $end", 2},
+        {"$comment Acquisition with 2/8 channels at 1 GHz $end $timescale 10 ns $end", 0.01},
+        {"$comment recorded at 24 MHz $end $timescale 100 ps $end", 1e-4},
+        {"$comment Acquisition with 2/8 channels at fast MHz $end $timescale 1 ns $end", 1e-3},
+        {"$comment Acquisition with 2/8 channels at 24 $end $timescale 1 ns $end", 1e-3},
+        {"$timescale 1 ns $end", 1e-3},
+    };
+    for (const Case& c : cases) {
+        const Recording r = read(std::string(c.header) +
+                                 " $var wire 1 a SCL $end $var wire 1 b SDA $end $enddefinitions $end #0 1a 1b");
+        EXPECT_NEAR(r.samplePeriodUs, c.samplePeriodUs, 1e-12) << c.header;
+    }
+    EXPECT_NE(failure("$comment Acquisition with 2/8 channels at 24 MHz"), "no error");
+}
+
 TEST(VcdReader, ReadsBackWhatTheProgramWrites) {
     const LevelPair lane{0.1, 0.9};
     const Trace scl = {{0, 0.9, 0}, {10, 0.9, 0}, {15, 0.1, 0}, {20, 0.9, 0}};
