@@ -11,7 +11,7 @@
 #include "i2c/bus/clock_plan.h"
 #include "i2c_meres/capture_chart.h"
 #include <QListWidget>
-#include "i2c/export/chart_painter.h"
+#include "i2c/picture/chart_painter.h"
 #include "i2c/ui/text_translation.h"
 #include "i2c/bus/chart_reading.h"
 #include "i2c/levels.h"

@@ -21,7 +21,15 @@ if [ "$size" -gt 3000000 ]; then
 fi
 contents=$(dpkg-deb -c "$deb")
 for f in usr/share/doc/i2csim/kezikonyv.pdf usr/share/doc/i2csim/copyright usr/share/doc/i2csim/changelog.gz \
-         usr/share/man/man1/i2csim.1.gz usr/share/man/man1/i2csim-export.1.gz; do
+         usr/share/man/man1/i2csim.1.gz usr/share/man/man1/i2csim-export.1.gz \
+         usr/libexec/i2csim/i2csim-export-pictures; do
   grep -q "$f" <<<"$contents" || { echo "missing from the package: $f"; status=1; }
 done
+# The command line finds its picture program where the package puts it.
+dpkg-deb -x "$deb" "$out/root"
+if ! "$out/root/usr/bin/i2csim-export" timing --mode fm --format svg --output "$out/timing.svg" ||
+   ! grep -q '<svg' "$out/timing.svg"; then
+  echo "the packaged i2csim-export cannot draw a picture"
+  status=1
+fi
 exit $status

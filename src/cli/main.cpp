@@ -1,4 +1,8 @@
 // i2csim-export: the simulations without a window, writing JSON, VCD, CSV, SVG or PNG.
+//
+// Built twice: `i2csim-export` stands on Qt Core alone, so that a decode or a check starts
+// without loading Qt Gui, and hands a picture (SVG, PNG) to `i2csim-export-pictures`, the same
+// program built with I2CSIM_PICTURES, beside it or in libexec.
 #include "cli/export_request.h"
 #include "cli/export_scene.h"
 #include "i2c/io/save_file.h"
@@ -6,16 +10,26 @@
 #include "i2c/export/language.h"
 #include "i2c/export/text_translation.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QJsonDocument>
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#if I2CSIM_PICTURES
+#include "i2c/picture/chart_picture.h"
+#include "i2c/picture/interface_font.h"
+
+#include <QGuiApplication>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -48,6 +62,7 @@ int writeStreamed(const cli::ExportRequest& request) {
     return 0;
 }
 
+#if I2CSIM_PICTURES
 int writePicture(const cli::ExportRequest& request, cli::ExportScene& scene) {
     const i2c::ui::ChartPicture picture{scene.model, scene.size, i2c::ui::interfaceFont(), scene.name};
     i2c::ui::exportChart(picture, scene.wires,
@@ -56,6 +71,26 @@ int writePicture(const cli::ExportRequest& request, cli::ExportScene& scene) {
                          QString::fromStdString(request.output));
     return 0;
 }
+#else
+// The picture program, with the same arguments: beside this one (a build) or in the package's
+// libexec folder. Returns only where it cannot be started.
+int drawnByThePictureProgram(char* argv[]) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path folder = self.parent_path();
+        for (const std::filesystem::path& candidate :
+             {folder / "i2csim-export-pictures", folder.parent_path() / "libexec/i2csim/i2csim-export-pictures"}) {
+            if (::access(candidate.c_str(), X_OK) == 0) {
+                ::execv(candidate.c_str(), argv);
+            }
+        }
+    }
+    std::cerr << "i2csim-export: pictures (svg, png) are drawn by i2csim-export-pictures, which cannot be "
+                 "started here; the other formats need no more than this program\n";
+    return 1;
+}
+#endif
 
 } // namespace
 
@@ -75,12 +110,19 @@ int main(int argc, char* argv[]) {
     const bool picture = request.format == cli::Format::Svg || request.format == cli::Format::Png;
     const bool english = request.language == "en";
     std::unique_ptr<QCoreApplication> app;
+#if I2CSIM_PICTURES
     if (picture) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else if (english) {
+#else
+    if (picture) {
+        return drawnByThePictureProgram(argv);
+    }
+    if (english) {
+#endif
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     i2c::ui::LanguageSwitch language;
@@ -104,7 +146,11 @@ int main(int argc, char* argv[]) {
             return writeText(request, cli::csvTextOf(scene));
         case cli::Format::Svg:
         case cli::Format::Png:
+#if I2CSIM_PICTURES
             return writePicture(request, scene);
+#else
+            return drawnByThePictureProgram(argv);
+#endif
         }
     } catch (const std::exception& error) {
         std::cerr << "i2csim-export: " << i2c::ui::translatedText(QString::fromUtf8(error.what())).toStdString() << '\n';

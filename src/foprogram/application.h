@@ -2,7 +2,7 @@
 // with its own text, and the program goes on.
 #pragma once
 
-#include "i2c/export/language.h"
+#include "i2c/picture/interface_font.h"
 #include "i2c/ui/messages.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "i2c/ui/text_translation.h"
 
-#include "i2c/export/qt_colour.h"
+#include "i2c/picture/qt_colour.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "foprogram/description_texts.h"
 #include "i2c/ui/pictures.h"
-#include "i2c/export/qt_colour.h"
+#include "i2c/picture/qt_colour.h"
 
 #include <QComboBox>
 #include <QLabel>

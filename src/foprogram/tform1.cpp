@@ -7,7 +7,7 @@
 #include "i2c/ui/text_translation.h"
 #include "i2c/colour.h"
 #include "i2c/ui/pictures.h"
-#include "i2c/export/qt_colour.h"
+#include "i2c/picture/qt_colour.h"
 #include "i2c_acsszim/ui/composite_result_page.h"
 #include "i2c_acsszim/ui/composite_settings_page.h"
 #include "i2c_acsszim/ui/simplified_frame_tab.h"

@@ -1,23 +1,12 @@
 #include "i2c/export/chart_export.h"
 
-#include "i2c/export/chart_painter.h"
-
 #include "i2c/io/ascii_text.h"
-#include "i2c/io/save_file.h"
 #include "i2c/vcd.h"
 
-#include <QDateTime>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
-
-#include "i2c/chart_geometry.h"
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 
 namespace i2c::ui {
 
@@ -28,20 +17,6 @@ const char* const filters[] = {"PNG kép (*.png)", "PNG kép, kétszeres méret 
                                "VCD jelalak logikai analizátorhoz (*.vcd)",
                                "CSV táblázat (*.csv)"};
 
-QString todayText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd. HH:mm")); }
-
-QImage scaledImage(const ChartPicture& chart, const ChartExport& what, int scale) {
-    QImage image(describedSize(chart, what) * scale, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    paintDescribed(painter, chart, what, todayText());
-    return image;
-}
-
-QString documentTitle(const ChartPicture& chart, const ChartExport& what) {
-    return what.title.isEmpty() ? chart.name : what.title;
-}
-
 QString csvField(const QString& field) {
     if (!field.contains(',') && !field.contains('"') && !field.contains('\n')) {
         return field;
@@ -51,67 +26,7 @@ QString csvField(const QString& field) {
     return '"' + quoted + '"';
 }
 
-int captionWidth(const QFontMetrics& metrics, const ChartExport& what) {
-    int widest = 0;
-    for (const ExportWire& w : what.wires) {
-        widest = std::max(widest, metrics.horizontalAdvance(w.name));
-    }
-    return widest == 0 ? 0 : widest + 12;
-}
-
-int headerHeight(const QFontMetrics& metrics) { return 2 * metrics.height() + 10; }
-
 } // namespace
-
-QSize describedSize(const ChartPicture& chart, const ChartExport& what) {
-    const QFontMetrics metrics(chart.font);
-    return chart.size + QSize(captionWidth(metrics, what), headerHeight(metrics));
-}
-
-void paintDescribed(QPainter& painter, const ChartPicture& chart, const ChartExport& what,
-                    const QString& date) {
-    const QFontMetrics metrics(chart.font);
-    const QSize whole = describedSize(chart, what);
-    const int line = metrics.height();
-    const int left = captionWidth(metrics, what);
-    const int top = headerHeight(metrics);
-    painter.fillRect(QRect(QPoint(0, 0), whole), Qt::white);
-    painter.setPen(Qt::black);
-    QFont bold = chart.font;
-    bold.setBold(true);
-    painter.setFont(bold);
-    const QRect titleLine(6, 4, whole.width() - 12, line);
-    painter.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter, documentTitle(chart, what));
-    painter.setFont(chart.font);
-    painter.drawText(titleLine, Qt::AlignRight | Qt::AlignVCenter, date);
-    painter.drawText(titleLine.translated(0, line), Qt::AlignLeft | Qt::AlignVCenter, what.settings);
-    const PlotMapping map{plotRectOf(chart.size.width(), chart.size.height(), chart.model.timeLabelsVisible(), line),
-                          chart.model.bottomAxis(), chart.model.leftAxis()};
-    for (const ExportWire& w : what.wires) {
-        const int y = top + static_cast<int>(map.y((w.lane.low + w.lane.high) / 2));
-        painter.drawText(QRect(0, y - line / 2, left - 6, line), Qt::AlignRight | Qt::AlignVCenter, w.name);
-    }
-    painter.translate(left, top);
-    paintChart(painter, chart.model, QRect(QPoint(0, 0), chart.size));
-    painter.translate(-left, -top);
-}
-
-void savePdf(const QString& path, const QString& title, QPageLayout layout,
-             const std::function<void(QPainter&)>& paint) {
-    io::saveRendered(path, [&](QIODevice& file) {
-        QPdfWriter pdf(&file);
-        pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("ZELK LAB4T2-I2C"));
-        layout.setOrientation(QPageLayout::Landscape);
-        pdf.setPageLayout(layout);
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            return false;
-        }
-        paint(painter);
-        return painter.end();
-    });
-}
 
 ChartExport labelled(ChartExport what, const ExportLabel& label) {
     what.title = QString::fromStdString(label.title);
@@ -191,68 +106,6 @@ QString csvText(const std::vector<QStringList>& rows) {
         out += fields.join(',') + "\r\n";
     }
     return out;
-}
-
-void fitOnPage(QPainter& painter, QSize size) {
-    // The picture is scaled up whole, so the page keeps its on-screen proportions; a margin of a
-    // twentieth of its own size surrounds it.
-    const QRect page = painter.viewport();
-    const double marginX = size.width() / 20.0;
-    const double marginY = size.height() / 20.0;
-    const double scale = std::min(page.width() / (size.width() + 2 * marginX),
-                                  page.height() / (size.height() + 2 * marginY));
-    painter.translate(page.left() + (page.width() - size.width() * scale) / 2,
-                      page.top() + (page.height() - size.height() * scale) / 2);
-    painter.scale(scale, scale);
-}
-
-void exportChart(const ChartPicture& chart, const ChartExport& what, ExportFormat format,
-                 const QString& path) {
-    switch (format) {
-    case ExportFormat::Png:
-    case ExportFormat::Png2x:
-        io::saveRendered(path, [&](QIODevice& file) {
-            return scaledImage(chart, what, format == ExportFormat::Png ? 1 : 2).save(&file, "PNG");
-        });
-        return;
-    case ExportFormat::Svg: {
-        io::saveRendered(path, [&](QIODevice& file) {
-            const QSize size = describedSize(chart, what);
-            QSvgGenerator svg;
-            svg.setOutputDevice(&file);
-            svg.setSize(size);
-            svg.setViewBox(QRect(QPoint(0, 0), size));
-            svg.setTitle(documentTitle(chart, what));
-            svg.setDescription(what.settings);
-            QPainter painter;
-            if (!painter.begin(&svg)) {
-                return false;
-            }
-            paintDescribed(painter, chart, what, todayText());
-            return painter.end();
-        });
-        return;
-    }
-    case ExportFormat::Pdf: {
-        const QSize size = describedSize(chart, what);
-        const QString date = todayText();
-        savePdf(path, documentTitle(chart, what), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, {}),
-                [&](QPainter& painter) {
-                    fitOnPage(painter, size);
-                    paintDescribed(painter, chart, what, date);
-                });
-        return;
-    }
-    case ExportFormat::Vcd:
-        io::saveFile(path, QByteArray::fromStdString(chartVcd(chart.model, what)));
-        return;
-    case ExportFormat::Csv:
-        if (!what.table) {
-            throw std::runtime_error("Ehhez a diagramhoz nem tartozik táblázat.");
-        }
-        io::saveFile(path, csvText(what.table()).toUtf8());
-        return;
-    }
 }
 
 ChartExport transactionChartExport(const QString& stem, ChartFamily family,

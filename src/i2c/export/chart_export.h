@@ -1,13 +1,12 @@
-// Saving a chart as a file: PNG at the on-screen size or twice it, SVG, PDF (one landscape
-// page), VCD for logic-analyzer software, and the chart's bit table as CSV.
+// What a chart hands over to be saved as a file: its wires for a VCD, its table for a CSV, the
+// title and settings a picture carries, and the formats a save dialog offers. Qt Core only;
+// pictures (PNG, SVG, PDF) are drawn in i2c/picture.
 #pragma once
 
 #include "i2c/chart_model.h"
 #include "i2c/export_label.h"
 #include "i2c/levels.h"
 
-#include <QFont>
-#include <QPageLayout>
 #include <QSize>
 
 #include <QString>
@@ -16,8 +15,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-class QPainter;
 
 namespace i2c::ui {
 
@@ -62,32 +59,6 @@ struct ExportTarget {
     QString path;
 };
 ExportTarget exportTarget(const QString& typedPath, const QString& filter, const ChartExport& what);
-
-// A chart that exists only as its model, drawn at the given size and font.
-struct ChartPicture {
-    const ChartModel& model;
-    QSize size;
-    QFont font;
-    QString name;
-};
-// Saved as a file; throws i2c::io::WriteError, in the program's words, when the file cannot
-// be written.
-void exportChart(const ChartPicture& picture, const ChartExport& what, ExportFormat format,
-                 const QString& path);
-
-// The picture a file holds: the title line and the settings above the chart, the date on the
-// right, and the lane captions on the left facing their lanes.
-QSize describedSize(const ChartPicture& chart, const ChartExport& what);
-void paintDescribed(QPainter& painter, const ChartPicture& chart, const ChartExport& what,
-                    const QString& date);
-
-// Scales and centres a picture of the given size on the painter's page, with margins in
-// proportion to its shape.
-void fitOnPage(QPainter& painter, QSize size);
-// A PDF of one landscape page in the given page layout, drawn by paint, written whole or not at
-// all; throws std::runtime_error naming the file when it cannot be written.
-void savePdf(const QString& path, const QString& title, QPageLayout layout,
-             const std::function<void(QPainter&)>& paint);
 
 // The VCD text of a chart's wires.
 std::string chartVcd(const ChartModel& model, const ChartExport& what);

@@ -2,7 +2,6 @@
 // dialogs in the same language. Shared by the window and the command line.
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <QTranslator>
 
@@ -34,10 +33,5 @@ private:
     QTranslator qt_;
     Language current_ = Language::Hungarian;
 };
-
-// The interface font: Tahoma 8 point (11 pixels high), from the system or from the copy that
-// Debian's wine fonts carry; DejaVu Sans where neither is there. Pictures a file holds are
-// drawn in it too.
-QFont interfaceFont();
 
 } // namespace i2c::ui

@@ -1,7 +1,7 @@
 #include "i2c/ui/bit_table.h"
 
 #include "i2c/colour.h"
-#include "i2c/export/qt_colour.h"
+#include "i2c/picture/qt_colour.h"
 
 #include <QHeaderView>
 

@@ -4,7 +4,7 @@
 #include "i2c/ui/colour_swatch.h"
 #include "i2c/ui/display_group.h"
 #include "i2c/ui/labels.h"
-#include "i2c/export/qt_colour.h"
+#include "i2c/picture/qt_colour.h"
 #include "i2c/ui/radio_group.h"
 #include "i2c/ui/spin_field.h"
 

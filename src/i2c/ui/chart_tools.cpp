@@ -1,7 +1,7 @@
 #include "i2c/ui/chart_tools.h"
 
-#include "i2c/export/chart_export.h"
-#include "i2c/export/chart_painter.h"
+#include "i2c/picture/chart_picture.h"
+#include "i2c/picture/chart_painter.h"
 #include "i2c/ui/signal_chart.h"
 
 #include <QClipboard>

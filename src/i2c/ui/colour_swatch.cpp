@@ -1,7 +1,7 @@
 #include "i2c/ui/colour_swatch.h"
 
 #include "i2c/ui/labels.h"
-#include "i2c/export/qt_colour.h"
+#include "i2c/picture/qt_colour.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
 #include "i2c/ui/display_group.h"
 
 #include "i2c/colour.h"
-#include "i2c/export/qt_colour.h"
+#include "i2c/picture/qt_colour.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 

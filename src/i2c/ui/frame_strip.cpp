@@ -4,7 +4,7 @@
 
 #include "i2c/colour.h"
 #include "i2c/ui/labels.h"
-#include "i2c/export/qt_colour.h"
+#include "i2c/picture/qt_colour.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "i2c/ui/signal_chart.h"
 
 #include "i2c/chart_geometry.h"
-#include "i2c/export/chart_painter.h"
+#include "i2c/picture/chart_painter.h"
 #include "i2c/ui/text_translation.h"
 
 #include <QFontMetrics>

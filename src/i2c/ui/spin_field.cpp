@@ -1,6 +1,6 @@
 #include "i2c/ui/spin_field.h"
 
-#include "i2c/export/qt_colour.h"
+#include "i2c/picture/qt_colour.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

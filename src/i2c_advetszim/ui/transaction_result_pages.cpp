@@ -9,7 +9,7 @@
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/pictures.h"
-#include "i2c/export/qt_colour.h"
+#include "i2c/picture/qt_colour.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c_advetszim/table_rows.h"

@@ -1,7 +1,7 @@
-#include "i2c/export/chart_painter.h"
+#include "i2c/picture/chart_painter.h"
 
 #include "i2c/chart_geometry.h"
-#include "i2c/export/qt_colour.h"
+#include "i2c/picture/qt_colour.h"
 
 #include <QFontMetrics>
 #include <QPainter>
