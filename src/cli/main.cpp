@@ -109,20 +109,20 @@ int main(int argc, char* argv[]) {
     // Pictures are drawn, and English is looked up, through an application object.
     const bool picture = request.format == cli::Format::Svg || request.format == cli::Format::Png;
     const bool english = request.language == "en";
-    std::unique_ptr<QCoreApplication> app;
-#if I2CSIM_PICTURES
+#if !I2CSIM_PICTURES
     if (picture) {
+        return drawnByThePictureProgram(argv);
+    }
+#endif
+    std::unique_ptr<QCoreApplication> app;
+    if (picture) {
+#if I2CSIM_PICTURES
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         app = std::make_unique<QGuiApplication>(argc, argv);
-    } else if (english) {
-#else
-    if (picture) {
-        return drawnByThePictureProgram(argv);
-    }
-    if (english) {
 #endif
+    } else if (english) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     i2c::ui::LanguageSwitch language;
