@@ -234,6 +234,20 @@ RecordingPass::RecordingPass(bool scl, bool sda, const std::vector<bus::SpeedMod
                              const bus::CheckOptions& check)
     : state_(std::make_unique<State>(scl, sda, checked, std::move(sinks), check)) {}
 
+namespace {
+
+// The mode of a recording's measured rate, or Standard-mode without one. A period measured
+// from samples may be one sample short: a clock within a sample of a mode's fastest is that
+// mode's, as the check would judge it.
+bus::SpeedMode guessedMode(std::optional<double> bitRate, Tick samplePeriod) {
+    if (!bitRate || *bitRate <= 0) {
+        return bus::SpeedMode::Sm;
+    }
+    return bus::modeForRate(1e12 / (1e12 / *bitRate + static_cast<double>(samplePeriod)));
+}
+
+} // namespace
+
 bus::CheckOptions recordingCheckOptions(const capture::Recording& recording) {
     bus::CheckOptions options;
     options.samplePeriod = bus::fromUs(recording.samplePeriodUs);
@@ -318,7 +332,7 @@ CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMo
     stage();
     decodeInto(a, a.recording.capture);
     a.modeGuessed = !mode.has_value();
-    a.mode = mode ? *mode : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
+    a.mode = mode ? *mode : guessedMode(a.bitRate, bus::fromUs(a.recording.samplePeriodUs));
     stage();
     filterSpikes(a);
     stage();
@@ -330,7 +344,7 @@ void checkAgain(CaptureAnalysis& a, std::optional<bus::SpeedMode> mode) {
     const bool colours = !a.spans.empty();
     const Tick filterBefore = bus::spikeLimit(a.mode);
     a.modeGuessed = !mode.has_value();
-    a.mode = mode ? *mode : (a.bitRate ? bus::modeForRate(*a.bitRate) : bus::SpeedMode::Sm);
+    a.mode = mode ? *mode : guessedMode(a.bitRate, bus::fromUs(a.recording.samplePeriodUs));
     if (bus::spikeLimit(a.mode) != filterBefore) {
         filterSpikes(a);
     }
@@ -467,7 +481,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
             if (!filterMode) {
                 RecordingPass probe(c.scl.initial, c.sda.initial, {}, {});
                 probe.finish(c);
-                filterMode = probe.bitRate() ? bus::modeForRate(*probe.bitRate()) : bus::SpeedMode::Sm;
+                filterMode = guessedMode(probe.bitRate(), check.samplePeriod);
             }
             filter = std::make_unique<bus::SpikeFilter>(bus::spikeLimit(*filterMode));
             const bool scl = swapped ? c.sda.initial : c.scl.initial;
@@ -527,7 +541,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     p.finish(filter->shortest() > 0 ? filter->pass(out.recording.capture, INT64_MAX, done) : out.recording.capture);
     out.bitRate = p.bitRate();
     out.modeGuessed = !mode.has_value();
-    out.mode = mode ? *mode : (out.bitRate ? bus::modeForRate(*out.bitRate) : bus::SpeedMode::Sm);
+    out.mode = mode ? *mode : guessedMode(out.bitRate, check.samplePeriod);
     std::vector<bus::TimingReport> reports = p.takeReports();
     const auto chosen = std::find(checked.begin(), checked.end(), out.mode);
     out.timing = std::move(reports[static_cast<std::size_t>(chosen - checked.begin())]);

@@ -185,6 +185,27 @@ void expectSameReport(const bus::TimingReport& a, const bus::TimingReport& b) {
 
 // A pass that fails while the reader reads on (a full disk under the output) stops the reading
 // with its own failure, wherever it happens, and nothing waits for ever.
+// A period measured from samples may be a sample short: a clock within one sample of a mode's
+// fastest is guessed to be that mode, as the check judges it; two samples faster is the next.
+TEST(RecordingPass, AClockWithinASampleOfItsModesFastestIsThatMode) {
+    struct Case {
+        int periodNs; // at a 1 ns timescale
+        bus::SpeedMode guessed;
+    };
+    for (const Case c : {Case{10000, bus::SpeedMode::Sm}, Case{9999, bus::SpeedMode::Sm}, Case{9998, bus::SpeedMode::Fm}}) {
+        BusWriter w;
+        w.start();
+        w.byte(0xA0, true, c.periodNs - 2500);
+        w.byte(0x55, true, c.periodNs - 2500);
+        w.stop();
+        const TempFile file(w.vcd());
+        const CaptureAnalysis whole = analyse(capture::readRecordingFile(file.path(), {}), std::nullopt);
+        ASSERT_TRUE(whole.bitRate) << c.periodNs;
+        EXPECT_EQ(whole.mode, c.guessed) << c.periodNs << " ns: " << *whole.bitRate;
+        EXPECT_EQ(streamed(file.path(), std::nullopt, 7, {}, false).done.mode, c.guessed) << c.periodNs;
+    }
+}
+
 TEST(RecordingPass, AFailureOfThePassBesideTheReaderEndsTheReading) {
     struct Full {};
     const TempFile file(manyTransfers(60));
