@@ -25,7 +25,7 @@ constexpr int tableRows = static_cast<int>(bus::parameterCount) - 2 + 1;
 // more scroll, so that the list of violations below keeps its room.
 constexpr int rowsInView = tableRows - 3;
 // Paraméter, Jelentése, Legrosszabb, Határérték, Ért.: the meaning takes what the others leave.
-const std::vector<int> columnWidths = {62, 190, 84, 104, 58};
+const std::vector<int> columnWidths = {62, 190, 84, 104, 74};
 const QColor brokenColour(0xC0, 0x00, 0x00);
 const QColor metColour(0x00, 0x70, 0x00);
 
