@@ -374,9 +374,10 @@ public:
         thread_.join();
     }
 
-    // The part is copied into the storage of one passed before: no new memory once the first
-    // few parts have gone through.
-    void hand(const bus::TwoWireCapture& part, Tick upTo, Tick done) {
+    // The part's edges move into the pass's hands; the reader goes on in the storage of a part
+    // passed before, holding the edges from `upTo` on: nothing is copied but those few, and no
+    // new memory is taken once the first parts have gone through.
+    void hand(bus::TwoWireCapture& read, Tick upTo, Tick done) {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return waiting_.size() < 2 || failure_; });
         rethrowFailure();
@@ -386,7 +387,7 @@ public:
             spare_.pop_back();
         }
         lock.unlock();
-        next.capture = part;
+        capture::takeEdgesBefore(read, next.capture, upTo);
         next.upTo = upTo;
         next.done = done;
         lock.lock();
@@ -515,7 +516,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     if (!sinks.bits) {
         beside.emplace(feed);
     }
-    options.stream = [&](const bus::TwoWireCapture& read, Tick settled) {
+    options.stream = [&](bus::TwoWireCapture& read, Tick settled) {
         RecordingPass& p = passFor(read);
         // A pulse is decided by the edge that ends it: the last tSP before `settled` waits.
         const Tick upTo = std::max(done, settled - filter->shortest());

@@ -114,7 +114,7 @@ struct StreamedRecording {
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
                                   const capture::TimeWindow& window = {},
-                                  std::size_t chunkEdges = std::size_t{1} << 16);
+                                  std::size_t chunkEdges = std::size_t{1} << 13);
 
 // The bit table of one transfer: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer);

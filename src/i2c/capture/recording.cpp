@@ -150,7 +150,26 @@ void dropBefore(bus::Line& line, bus::Tick keep) {
     }
 }
 
+// Gives `line` the storage of `spare` holding only the edges from `keep` on; `spare` receives
+// every edge `line` held.
+void takeLineBefore(bus::Line& line, bus::Line& spare, bus::Tick keep) {
+    std::swap(line, spare);
+    const auto first = std::lower_bound(spare.edges.begin(), spare.edges.end(), keep,
+                                        [](const bus::Edge& e, bus::Tick t) { return e.at() < t; });
+    line.edges.clear();
+    line.edges.reserve(spare.edges.capacity());
+    line.edges.insert(line.edges.end(), first, spare.edges.end());
+    line.initial = first == spare.edges.begin() ? spare.initial : (first - 1)->level;
+}
+
 } // namespace
+
+void takeEdgesBefore(bus::TwoWireCapture& read, bus::TwoWireCapture& into, bus::Tick keep) {
+    takeLineBefore(read.scl, into.scl, keep);
+    takeLineBefore(read.sda, into.sda, keep);
+    into.begin = read.begin;
+    into.end = read.end;
+}
 
 void EdgeFlow::makeRoom(bus::Tick at) {
     const std::size_t limit = options_.edgeLimit;

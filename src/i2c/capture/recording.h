@@ -63,8 +63,14 @@ struct TimeWindow {
 
 // Hands on what has been read so far whenever a line holds a chunk of edges: every change
 // before `settled` is final. Returns the time before which the edges may be dropped (at most
-// `settled`; earlier keeps them, to read a transfer's bits once it ends).
-using EdgeStream = std::function<bus::Tick(const bus::TwoWireCapture& read, bus::Tick settled)>;
+// `settled`; earlier keeps them, to read a transfer's bits once it ends). The stream may take
+// the edges it is handed for itself (`takeEdgesBefore`), leaving those from that time on.
+using EdgeStream = std::function<bus::Tick(bus::TwoWireCapture& read, bus::Tick settled)>;
+
+// Moves the lines' edges into `into` (whose storage the lines take over, emptied) and leaves in
+// `read` only the edges from `keep` on, each line starting at the level it had then: a chunk is
+// handed on without copying it.
+void takeEdgesBefore(bus::TwoWireCapture& read, bus::TwoWireCapture& into, bus::Tick keep);
 
 struct Recording;
 
