@@ -27,6 +27,7 @@ void LanguageSwitch::removeAll() {
         return;
     }
     QCoreApplication::removeTranslator(&interface_);
+    QCoreApplication::removeTranslator(&composed_);
     QCoreApplication::removeTranslator(&qt_);
 }
 
@@ -38,6 +39,9 @@ void LanguageSwitch::apply(Language language) {
         // translation. Qt's own dialogs are English without one.
         if (interface_.load(QStringLiteral(":/i18n/i2csim_en.qm"))) {
             QCoreApplication::installTranslator(&interface_);
+        }
+        if (composed_.load(QStringLiteral(":/i18n/i2csim_en_qt.qm"))) {
+            QCoreApplication::installTranslator(&composed_);
         }
         return;
     }

@@ -29,7 +29,8 @@ public:
 private:
     void removeAll();
 
-    QTranslator interface_;
+    QTranslator interface_; // the texts looked up by their Hungarian
+    QTranslator composed_;  // the texts composed in the language (tr(), translate())
     QTranslator qt_;
     Language current_ = Language::Hungarian;
 };

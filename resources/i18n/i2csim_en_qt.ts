@@ -1,0 +1,298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Egy Slave a kiválasztott bájt nyugtázása után tovább tartja alacsonyan az SCL-t, mert még nem kész a következőre. A Master elengedi az SCL-t, de vár, amíg a vonal magas lesz.</source>
+            <translation>After acknowledging the chosen byte, a Slave keeps SCL low, because it is not ready for the next one. The Master releases SCL but waits until the line is high.</translation>
+        </message>
+        <message>
+            <source>Két Master egyszerre kezd, saját címmel, adatokkal és sebességgel. Az SCL közös (órajel-szinkronizáció), az SDA-n bitenként dől el, ki nyer: aki 1-et küld és 0-t olvas, kiesik.</source>
+            <translation>Two Masters start at once, each with its own address, data and rate. SCL is shared (clock synchronisation); on SDA each bit decides who wins: whoever sends 1 and reads 0 drops out.</translation>
+        </message>
+        <message>
+            <source>A 0-s cím írással minden eszközt megszólít. A második bájt mondja meg, mit tegyenek: 06h alaphelyzet és cím betöltése, 04h csak a cím betöltése.</source>
+            <translation>Address 0 with write calls every device. The second byte says what to do: 06h reset and load the address, 04h only load the address.</translation>
+        </message>
+        <message>
+            <source>A 0000 0001 bájt lassú, szoftveres figyelésű eszközöknek jelzi az átvitel kezdetét. Senki sem nyugtázza, ismételt START és a rendes átvitel követi.</source>
+            <translation>The byte 0000 0001 tells slow, software-polled devices that a transfer begins. Nobody acknowledges it; a repeated START and the normal transfer follow.</translation>
+        </message>
+        <message>
+            <source>Gyors módban a 0000 1XXX mesterkód jelzi a Hs-módba lépést; nem nyugtázza senki. Az ismételt START-tól az átvitel Hs-sebességgel folyik.</source>
+            <translation>In fast mode the master code 0000 1XXX announces Hs mode; nobody acknowledges it. From the repeated START on, the transfer runs at the Hs rate.</translation>
+        </message>
+        <message>
+            <source>Egy Slave egy félbeszakadt átvitelből még alacsonyan tartja az SDA-t. A Master legfeljebb kilenc SCL-impulzussal kilépteti, majd START és STOP következik.</source>
+            <translation>A Slave still holds SDA low from an interrupted transfer. The Master clocks it out with at most nine SCL pulses, then START and STOP follow.</translation>
+        </message>
+        <message>
+            <source>SMBus írás, amelynek utolsó bájtja a csomaghiba-kód: CRC-8 a címbájton és minden adatbájton. A vevő ugyanígy számol, és összeveti.</source>
+            <translation>An SMBus write whose last byte is the packet error code: CRC-8 over the address byte and every data byte. The receiver computes the same and compares.</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::advetszim::TransactionResultPages</name>
+        <message>
+            <source>Időzítés</source>
+            <translation>Timing</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::advetszim::TransactionSettingsPages</name>
+        <message>
+            <source>valós időzítés</source>
+            <translation>real timing</translation>
+        </message>
+        <message>
+            <source>Bejelölve a futás a sebességhez tartozó üzemmód időzítésével készül: az SCL alacsony és magas ideje a mód tLOW : tHIGH minimumainak arányában osztja fel a periódust, az SDA tHD;DAT idővel az SCL lefutása után változik, az élek véges meredekségűek. Kikapcsolva az idealizált rajz készül (egy bit 2T, 50 % kitöltés, függőleges élek). Az időzítés ellenőrzése mindkét esetben az eredmény „Időzítés” lapján olvasható.</source>
+            <translation>When checked, the run uses the timing of the rate's mode: SCL low and high share the period in the ratio of the mode's tLOW : tHIGH minimums, SDA changes tHD;DAT after SCL falls, and edges have finite slopes. Unchecked, the idealised drawing is made (one bit is 2T, 50 % duty, vertical edges). Either way, the timing check is on the result's "Timing" tab.</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::buszesem::BusEventsPage</name>
+        <message>
+            <source>Az adatbájtok száma</source>
+            <translation>The number of data bytes</translation>
+        </message>
+        <message>
+            <source>%1. adatbájt (decimális)</source>
+            <translation>Data byte %1 (decimal)</translation>
+        </message>
+        <message>
+            <source>Esemény</source>
+            <translation>Event</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Cím (S1):</source>
+            <translation>Address (S1):</translation>
+        </message>
+        <message>
+            <source>Adatbájtok (db, értékek):</source>
+            <translation>Data bytes (count, values):</translation>
+        </message>
+        <message>
+            <source>Sebesség (bit/s):</source>
+            <translation>Rate (bit/s):</translation>
+        </message>
+        <message>
+            <source>Nyújtás hossza (µs):</source>
+            <translation>Stretch length (µs):</translation>
+        </message>
+        <message>
+            <source>0: a cím nyugtázása után; 1–4: az adott adatbájt után</source>
+            <translation>0: after the address is acknowledged; 1–4: after that data byte</translation>
+        </message>
+        <message>
+            <source>Nyújtás a bájt után (0 = cím):</source>
+            <translation>Stretch after byte (0 = address):</translation>
+        </message>
+        <message>
+            <source>Cím (S2):</source>
+            <translation>Address (S2):</translation>
+        </message>
+        <message>
+            <source>M2 adatbájtjai (db, értékek):</source>
+            <translation>M2 data bytes (count, values):</translation>
+        </message>
+        <message>
+            <source>M2 sebessége (bit/s):</source>
+            <translation>M2 rate (bit/s):</translation>
+        </message>
+        <message>
+            <source>Második bájt:</source>
+            <translation>Second byte:</translation>
+        </message>
+        <message>
+            <source>A 0000 1XXX mesterkód XXX része</source>
+            <translation>The XXX part of the master code 0000 1XXX</translation>
+        </message>
+        <message>
+            <source>Mesterkód (XXX, 0–7):</source>
+            <translation>Master code (XXX, 0–7):</translation>
+        </message>
+        <message>
+            <source>Hs-sebesség (bit/s):</source>
+            <translation>Hs rate (bit/s):</translation>
+        </message>
+        <message>
+            <source>Beragadt bitek száma:</source>
+            <translation>Stuck bits:</translation>
+        </message>
+        <message>
+            <source>Szimuláció</source>
+            <translation>Simulation</translation>
+        </message>
+        <message>
+            <source>Az események leírása</source>
+            <translation>About the events</translation>
+        </message>
+        <message>
+            <source>Az eszközök meghajtása (SDA, SCL) és a busz vonalai; az idő µs-ban</source>
+            <translation>What each device drives (SDA, SCL) and the bus lines; time in µs</translation>
+        </message>
+        <message>
+            <source>Színmagyarázat (SDA)</source>
+            <translation>Colour legend (SDA)</translation>
+        </message>
+        <message>
+            <source>Az SCL az órajel színével rajzolódik.</source>
+            <translation>SCL is drawn in the clock's colour.</translation>
+        </message>
+        <message>
+            <source>Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja.</source>
+            <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::idozites::TimingPage</name>
+        <message>
+            <source>Busz beállításai</source>
+            <translation>Bus settings</translation>
+        </message>
+        <message>
+            <source>Üzemmód</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>a Master megvárja az SCL felfutását (órajel-szinkron)</source>
+            <translation>the Master waits for SCL to rise (clock synchronisation)</translation>
+        </message>
+        <message>
+            <source>Javasolt Rp</source>
+            <translation>Suggested Rp</translation>
+        </message>
+        <message>
+            <source>Felhúzó ellenállás méretezése</source>
+            <translation>Sizing the pull-up resistor</translation>
+        </message>
+        <message>
+            <source>Az üzemmódok időzítési határai (I2C-busz specifikáció, UM10204)</source>
+            <translation>Timing limits of the modes (I2C-bus standard, UM10204)</translation>
+        </message>
+        <message>
+            <source>Paraméter</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>Jelentése</source>
+            <translation>Meaning</translation>
+        </message>
+        <message>
+            <source>legnagyobb buszkapacitás</source>
+            <translation>largest bus capacitance</translation>
+        </message>
+        <message>
+            <source>Egy rövid átvitel valós időzítéssel: START, cím (55h, W), ACK, adat (A5h), ACK, STOP, majd a következő START</source>
+            <translation>A short transfer with real timing: START, address (55h, W), ACK, data (A5h), ACK, STOP, then the next START</translation>
+        </message>
+        <message>
+            <source>Az E12 sor legnagyobb ellenállása, amely ±5 %-os tűréssel is Rp(min) és Rp(max) közé esik</source>
+            <translation>The largest E12 resistor that lies between Rp(min) and Rp(max) even 5 % off</translation>
+        </message>
+        <message>
+            <source>Szaggatott vonalak sávonként felülről: VDD, VIH = 0,7 · VDD, VIL = 0,3 · VDD. A méretvonalak a paraméterek egy-egy előfordulását mutatják, a hibásakat pirossal; a hibák teljes listája a táblázat alatt áll.</source>
+            <translation>Dashed lines in each lane from the top: VDD, VIH = 0.7 · VDD, VIL = 0.3 · VDD. The dimension lines show one occurrence of each parameter, failing ones in red; the full list of failures is below the table.</translation>
+        </message>
+        <message>
+            <source>élenként</source>
+            <translation>per edge</translation>
+        </message>
+        <message>
+            <source>lásd tr</source>
+            <translation>see tr</translation>
+        </message>
+        <message>
+            <source>lásd tf</source>
+            <translation>see tf</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::meres::MeasurementPage</name>
+        <message>
+            <source>Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide egy VCD, sigrok (.sr) vagy CSV fájlt.</source>
+            <translation>No recording is open. Program → Open recording… (Ctrl+O), or drop a VCD, sigrok (.sr) or CSV file here.</translation>
+        </message>
+        <message>
+            <source>Az SCL és az SDA felcserélése</source>
+            <translation>Swap SCL and SDA</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Átvitelek (idő, cím, R/W, bájtok, nyugták)</source>
+            <translation>Transfers (time, address, R/W, bytes, acknowledges)</translation>
+        </message>
+        <message>
+            <source>A kiválasztott átvitel bitjei</source>
+            <translation>Bits of the chosen transfer</translation>
+        </message>
+        <message>
+            <source>A kiválasztott átvitel elemei (az első négy adatbájt)</source>
+            <translation>Elements of the chosen transfer (the first four data bytes)</translation>
+        </message>
+        <message>
+            <source>Üzemmód:</source>
+            <translation>Mode:</translation>
+        </message>
+        <message>
+            <source>a mért sebességből</source>
+            <translation>from the measured rate</translation>
+        </message>
+        <message>
+            <source>Beolvasás: %1</source>
+            <translation>Reading: %1</translation>
+        </message>
+        <message>
+            <source>A beolvasás megszakadt; a korábbi mérés látható.</source>
+            <translation>Reading was cancelled; the previous recording is shown.</translation>
+        </message>
+        <message>
+            <source>Nincs megnyitott mérés.</source>
+            <translation>No recording is open.</translation>
+        </message>
+        <message>
+            <source>Időablak megnyitása</source>
+            <translation>Open a time window</translation>
+        </message>
+        <message>
+            <source>A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját idejében mikroszekundumban. A teljes felvételt a parancssor dolgozza fel (i2csim-export decode FÁJL).</source>
+            <translation>%1 is too long to open whole: a line holds at most %2 million changes, and they were used up at %3 µs. A time window of it can be opened, in microseconds of the recording's own time. The command line reads the whole recording (i2csim-export decode FILE).</translation>
+        </message>
+        <message>
+            <source>Kezdete:</source>
+            <translation>From:</translation>
+        </message>
+        <message>
+            <source>Vége:</source>
+            <translation>To:</translation>
+        </message>
+        <message>
+            <source>nem mérhető</source>
+            <translation>not measurable</translation>
+        </message>
+        <message>
+            <source>%1 (%2): SCL = %3, SDA = %4; %5 jelváltás, %6 átvitel, mért sebesség %7, %8</source>
+            <translation>%1 (%2): SCL = %3, SDA = %4; %5 edges, %6 transfers, measured rate %7, %8</translation>
+        </message>
+        <message>
+            <source>%1 tüske (tSP-nél rövidebb impulzus) kiszűrve</source>
+            <translation>%1 spikes (pulses shorter than tSP) filtered out</translation>
+        </message>
+        <message>
+            <source>időablak: %1 – %2 µs</source>
+            <translation>time window: %1 – %2 µs</translation>
+        </message>
+        <message>
+            <source>… és további %1 átvitel</source>
+            <translation>… and %1 more transfers</translation>
+        </message>
+    </context>
+</TS>
