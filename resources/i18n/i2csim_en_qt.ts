@@ -33,6 +33,259 @@
         </message>
     </context>
     <context>
+        <name>TimingSceneWords</name>
+        <message>
+            <source>Nincs mérhető időzítés: a vonal nem éri el a VIL szintet, a vevők sosem olvasnak alacsony szintet.</source>
+            <translation>Nothing to measure: the line does not reach VIL, and the receivers never read a low.</translation>
+        </message>
+        <message>
+            <source>Nincs mérhető időzítés: az SCL nem éri el a VIH szintet, a vevők nem látnak órajelet.</source>
+            <translation>Nothing to measure: SCL does not reach VIH, and the receivers see no clock.</translation>
+        </message>
+        <message>
+            <source>A vonalak szintje azonban hibás: a hibák listájának elején áll, miért.</source>
+            <translation>The levels of the lines are wrong, though: the start of the list of faults says why.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimingWords</name>
+        <message>
+            <source>a normál mód (Sm)</source>
+            <translation>standard mode (Sm)</translation>
+        </message>
+        <message>
+            <source>a gyors mód (Fm)</source>
+            <translation>fast mode (Fm)</translation>
+        </message>
+        <message>
+            <source>a gyors mód plussz (Fm+)</source>
+            <translation>fast mode plus (Fm+)</translation>
+        </message>
+        <message>
+            <source>a nagysebességű mód (Hs)</source>
+            <translation>high-speed mode (Hs)</translation>
+        </message>
+        <message>
+            <source>az ultragyors mód (UFm)</source>
+            <translation>ultra-fast mode (UFm)</translation>
+        </message>
+        <message>
+            <source>SCL órajel frekvenciája</source>
+            <translation>SCL clock frequency</translation>
+        </message>
+        <message>
+            <source>START tartási ideje</source>
+            <translation>hold time of START</translation>
+        </message>
+        <message>
+            <source>SCL alacsony ideje</source>
+            <translation>SCL low time</translation>
+        </message>
+        <message>
+            <source>SCL magas ideje</source>
+            <translation>SCL high time</translation>
+        </message>
+        <message>
+            <source>ismételt START előkészítése</source>
+            <translation>set-up of a repeated START</translation>
+        </message>
+        <message>
+            <source>adattartási idő</source>
+            <translation>data hold time</translation>
+        </message>
+        <message>
+            <source>adat-előkészítési idő</source>
+            <translation>data set-up time</translation>
+        </message>
+        <message>
+            <source>felfutási idő (30 % → 70 %)</source>
+            <translation>rise time (30 % → 70 %)</translation>
+        </message>
+        <message>
+            <source>lefutási idő (70 % → 30 %)</source>
+            <translation>fall time (70 % → 30 %)</translation>
+        </message>
+        <message>
+            <source>STOP előkészítési ideje</source>
+            <translation>set-up time of STOP</translation>
+        </message>
+        <message>
+            <source>szabad busz STOP és START között</source>
+            <translation>bus free time from STOP to START</translation>
+        </message>
+        <message>
+            <source>adat érvényessé válása</source>
+            <translation>data valid time</translation>
+        </message>
+        <message>
+            <source>nyugta érvényessé válása</source>
+            <translation>acknowledge valid time</translation>
+        </message>
+        <message>
+            <source>SCLH felfutási ideje</source>
+            <translation>SCLH rise time</translation>
+        </message>
+        <message>
+            <source>SCLH felfutása Sr és nyugta után</source>
+            <translation>SCLH rise after Sr and acknowledge</translation>
+        </message>
+        <message>
+            <source>SCLH lefutási ideje</source>
+            <translation>SCLH fall time</translation>
+        </message>
+        <message>
+            <source>SDAH felfutási ideje</source>
+            <translation>SDAH rise time</translation>
+        </message>
+        <message>
+            <source>SDAH lefutási ideje</source>
+            <translation>SDAH fall time</translation>
+        </message>
+        <message>
+            <source>az órajel gyorsabb a mód legnagyobb frekvenciájánál</source>
+            <translation>the clock is faster than the mode's highest frequency</translation>
+        </message>
+        <message>
+            <source>a START után túl korán esik le az SCL</source>
+            <translation>SCL falls too soon after the START</translation>
+        </message>
+        <message>
+            <source>az SCL alacsony szakasza rövidebb a megengedettnél</source>
+            <translation>the SCL low phase is shorter than allowed</translation>
+        </message>
+        <message>
+            <source>az SCL magas szakasza rövidebb a megengedettnél</source>
+            <translation>the SCL high phase is shorter than allowed</translation>
+        </message>
+        <message>
+            <source>az ismételt START túl korán követi az SCL felfutását</source>
+            <translation>the repeated START follows the SCL rise too soon</translation>
+        </message>
+        <message>
+            <source>az SDA már az SCL lefutásának vége előtt változik</source>
+            <translation>SDA changes before SCL has finished falling</translation>
+        </message>
+        <message>
+            <source>az SDA túl későn változik az SCL lefutása után</source>
+            <translation>SDA changes too late after SCL falls</translation>
+        </message>
+        <message>
+            <source>az SDA túl későn áll be az SCL felfutása előtt</source>
+            <translation>SDA settles too late before SCL rises</translation>
+        </message>
+        <message>
+            <source>túl meredek felfutó él</source>
+            <translation>rising edge too steep</translation>
+        </message>
+        <message>
+            <source>túl lassú felfutó él (túl nagy Rp · Cb)</source>
+            <translation>rising edge too slow (Rp · Cb too large)</translation>
+        </message>
+        <message>
+            <source>túl meredek lefutó él</source>
+            <translation>falling edge too steep</translation>
+        </message>
+        <message>
+            <source>túl lassú lefutó él (kevés a meghajtó nyelőárama)</source>
+            <translation>falling edge too slow (the driver sinks too little current)</translation>
+        </message>
+        <message>
+            <source>a STOP túl korán követi az SCL felfutását</source>
+            <translation>the STOP follows the SCL rise too soon</translation>
+        </message>
+        <message>
+            <source>a STOP és a következő START között túl rövid ideig szabad a busz</source>
+            <translation>the bus is free too briefly between STOP and the next START</translation>
+        </message>
+        <message>
+            <source>az adatbit túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
+            <translation>the data bit becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
+        </message>
+        <message>
+            <source>a nyugta túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
+            <translation>the acknowledge becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
+        </message>
+        <message>
+            <source>&lt; 1 minta (≤ %1)</source>
+            <translation>&lt; 1 sample (≤ %1)</translation>
+        </message>
+        <message>
+            <source>&lt; 1 minta</source>
+            <translation>&lt; 1 sample</translation>
+        </message>
+        <message>
+            <source>normál mód (Sm)</source>
+            <translation>standard mode (Sm)</translation>
+        </message>
+        <message>
+            <source>gyors mód (Fm)</source>
+            <translation>fast mode (Fm)</translation>
+        </message>
+        <message>
+            <source>gyors mód plussz (Fm+)</source>
+            <translation>fast mode plus (Fm+)</translation>
+        </message>
+        <message>
+            <source>nagysebességű mód (Hs)</source>
+            <translation>high-speed mode (Hs)</translation>
+        </message>
+        <message>
+            <source>ultragyors mód (UFm)</source>
+            <translation>ultra-fast mode (UFm)</translation>
+        </message>
+        <message>
+            <source>%1 = %2 &lt; %3 (%4-nál): %5.</source>
+            <translation>%1 = %2 &lt; %3 (at %4): %5.</translation>
+        </message>
+        <message>
+            <source>%1 = %2 &gt; %3 (%4-nál): %5.</source>
+            <translation>%1 = %2 &gt; %3 (at %4): %5.</translation>
+        </message>
+        <message>
+            <source>%1 &lt; 1 minta (≤ %2) &lt; %3 (%4-nál): %5.</source>
+            <translation>%1 &lt; 1 sample (≤ %2) &lt; %3 (at %4): %5.</translation>
+        </message>
+        <message>
+            <source>%1 &lt; 1 minta &lt; %2 (%3-nál): %4.</source>
+            <translation>%1 &lt; 1 sample &lt; %2 (at %3): %4.</translation>
+        </message>
+        <message>
+            <source>Nincs mérhető időzítés: az SCL órajelez, de a jelek között nincs START feltétel.</source>
+            <translation>Nothing to measure: SCL is clocking, but the lines hold no START condition.</translation>
+        </message>
+        <message>
+            <source>Nincs mérhető időzítés: a jelek között nincs START feltétel.</source>
+            <translation>Nothing to measure: the lines hold no START condition.</translation>
+        </message>
+        <message>
+            <source>Az időzítés megfelel %1 előírásainak.</source>
+            <translation>The timing meets the requirements of %1.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Az időzítés nem felel meg %1 előírásainak: %2 (%n helyen).</source>
+            <translation>
+                <numerusform>The timing does not meet the requirements of %1: %2 (in %n place).</numerusform>
+                <numerusform>The timing does not meet the requirements of %1: %2 (in %n places).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A tr és a tf kétszintű felvételből nem mérhető.</source>
+            <translation>tr and tf cannot be measured from a two-level recording.</translation>
+        </message>
+        <message>
+            <source>A felvétel egy átvitel közben ér véget (az átvitel %1-nál kezdődött).</source>
+            <translation>The recording ends inside a transfer (begun at %1).</translation>
+        </message>
+        <message>
+            <source>Egy mintán belül a határon: %1 (ennyit a felvétel nem dönt el).</source>
+            <translation>Within one sample of the limit: %1 (finer than the recording can tell).</translation>
+        </message>
+        <message>
+            <source>A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
+            <translation>The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::advetszim::TransactionResultPages</name>
         <message>
             <source>Időzítés</source>
@@ -283,16 +536,60 @@
             <translation>%1 (%2): SCL = %3, SDA = %4; %5 edges, %6 transfers, measured rate %7, %8</translation>
         </message>
         <message>
-            <source>%1 tüske (tSP-nél rövidebb impulzus) kiszűrve</source>
-            <translation>%1 spikes (pulses shorter than tSP) filtered out</translation>
-        </message>
-        <message>
             <source>időablak: %1 – %2 µs</source>
             <translation>time window: %1 – %2 µs</translation>
         </message>
+        <message numerus="yes">
+            <source>… és további %n átvitel</source>
+            <translation>
+                <numerusform>… and %n more transfer</numerusform>
+                <numerusform>… and %n more transfers</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n tüske (tSP-nél rövidebb impulzus) kiszűrve</source>
+            <translation>
+                <numerusform>%n spike (a pulse shorter than tSP) filtered out</numerusform>
+                <numerusform>%n spikes (pulses shorter than tSP) filtered out</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::ui::TimingVerdictView</name>
         <message>
-            <source>… és további %1 átvitel</source>
-            <translation>… and %1 more transfers</translation>
+            <source>%1 (beállítva: %2)</source>
+            <translation>%1 (set: %2)</translation>
+        </message>
+        <message>
+            <source>nem mérhető</source>
+            <translation>not measurable</translation>
+        </message>
+        <message>
+            <source>nem mért</source>
+            <translation>n/a</translation>
+        </message>
+        <message>
+            <source>HIBA</source>
+            <translation>FAIL</translation>
+        </message>
+        <message>
+            <source>±1 minta</source>
+            <translation>±1 sample</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>Nincs időzítési hiba.</source>
+            <translation>No timing violation.</translation>
+        </message>
+        <message numerus="yes">
+            <source>… és további %n hely.</source>
+            <translation>
+                <numerusform>… and %n more place.</numerusform>
+                <numerusform>… and %n more places.</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

@@ -13,6 +13,8 @@
 #include "i2c_advetszim/real_timing.h"
 #include "i2c_buszesem/export/scenario_chart_export.h"
 #include "i2c_idozites/export/timing_chart_export.h"
+#include "i2c_idozites/export/timing_scene_words.h"
+#include "i2c/export/timing_words.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/export/text_translation.h"
@@ -151,7 +153,7 @@ QJsonObject violationJson(const bus::Violation& v) {
             {"measured", v.measurement.value},
             {"limit", v.limit},
             {"bound", v.bound == bus::Bound::Min ? "min" : "max"},
-            {"text", q(bus::violationLine(v))}};
+            {"text", i2c::ui::violationText(v)}};
 }
 
 QJsonArray violationsJson(const bus::TimingReport& report) {
@@ -197,7 +199,7 @@ QJsonObject timingSummaryJson(const bus::TimingReport& report) {
             {"incomplete", report.incompleteFrom ? QJsonValue(QJsonObject{{"t", bus::toUs(*report.incompleteFrom)}})
                                                  : QJsonValue()},
             {"violationCount", static_cast<qint64>(report.violationCount)},
-            {"verdict", q(bus::verdictText(report))}};
+            {"verdict", i2c::ui::verdictText(report)}};
 }
 
 QJsonObject timingCheckJson(const bus::TimingReport& report) {
@@ -248,7 +250,7 @@ ExportScene timingScene(const ExportRequest& r) {
     }
     s.json["violations"] = violations;
     s.json["violationCount"] = s.json["violationCount"].toInteger() + static_cast<qint64>(scene.lineFaults.size());
-    s.json["verdict"] = q(scene.verdict);
+    s.json["verdict"] = idozites::sceneVerdictText(scene);
     const auto& fastest = scene.report.worstOf(bus::Parameter::FScl);
     s.json["clock"] = QJsonObject{{"sync", scene.settings.clockSync},
                                   {"set", scene.settings.bitRate},
@@ -267,7 +269,7 @@ ExportScene timingScene(const ExportRequest& r) {
     Series& scl = s.model.addSeries("lab_i2c_ido_scl", false, clockSeriesColour);
     scl.sloped = true;
     scl.points = scene.sclVolts;
-    s.model.setMarkers(scene.markers);
+    s.model.setMarkers(i2c::ui::labelledMarkers(scene.markers));
     s.model.setLeftRange(scene.left.minimum, scene.left.maximum);
     s.model.setBottomRange(scene.bottom.minimum, scene.bottom.maximum);
     s.model.setTimeLabelsVisible(true);
@@ -534,13 +536,11 @@ void appendItem(std::string& out, std::size_t& count) { out += count++ > 0 ? ",\
 void putTimingJson(Output& out, const bus::TimingReport& report, bool modeGuessed) {
     QJsonObject timing = timingSummaryJson(report);
     timing["modeGuessed"] = modeGuessed;
-    timing["verdict"] = i2c::ui::translatedText(timing["verdict"].toString());
     std::string head = QJsonDocument(timing).toJson(QJsonDocument::Compact).toStdString();
     head.pop_back();
     out.put(head + ",\"violations\":[");
     for (std::size_t i = 0; i < report.violations.size(); ++i) {
-        QJsonObject violation = violationJson(report.violations[i]);
-        violation["text"] = i2c::ui::translatedText(violation["text"].toString());
+        const QJsonObject violation = violationJson(report.violations[i]);
         out.put((i > 0 ? "," : "") + QJsonDocument(violation).toJson(QJsonDocument::Compact).toStdString());
     }
     out.put("]}");

@@ -1,6 +1,7 @@
 // What a signal or mini chart shows: named series of points and fixed axis ranges.
 #pragma once
 
+#include "i2c/bus/timing_checker.h"
 #include "i2c/colour.h"
 #include "i2c/trace.h"
 
@@ -33,6 +34,10 @@ struct DimensionMarker {
     // bracket's ends down to them.
     std::optional<double> fromLevel = std::nullopt;
     std::optional<double> toLevel = std::nullopt;
+    // A measurement's marker: its label ("tLOW 1,476 µs (≥ 1,3 µs)") is composed in the user's
+    // language from these where it is shown, and `text` stays empty.
+    std::optional<bus::Measurement> measured = std::nullopt;
+    bus::Limit limit = {};
 
     friend bool operator==(const DimensionMarker&, const DimensionMarker&) = default;
 };

@@ -154,10 +154,10 @@ const MarkerPlace& placeOf(Parameter p) {
 DimensionMarker markerOf(const bus::Measurement& m, bool violated, const bus::ModeLimits& limits,
                          const bus::TwoWireCapture& capture, double voltsToLevel, double vdd) {
     const auto [fromScl, toScl] = linesOf(m.parameter);
-    return {bus::toUs(m.from), bus::toUs(m.to), placeOf(m.parameter).level, markerText(m, limits),
+    return {bus::toUs(m.from), bus::toUs(m.to), placeOf(m.parameter).level, std::string(),
             violated ? violationColour : markerColour,
             crossingLevel(capture, m.from, fromScl, voltsToLevel, vdd),
-            crossingLevel(capture, m.to, toScl, voltsToLevel, vdd)};
+            crossingLevel(capture, m.to, toScl, voltsToLevel, vdd), m, limits[m.parameter]};
 }
 
 std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, const bus::TwoWireCapture& capture,
@@ -225,7 +225,7 @@ void sayClockAndLines(TimingScene& s, double rate, double vdd) {
     if (neverLow) {
         s.lineFaults.push_back({"VOL", s.pullUp.lowV, s.pullUp.vol,
                                 "VOL: a vonal nem éri el a VIL szintet (" + bus::decimalComma(*s.pullUp.lowV, 2) + " V)"});
-        s.verdict = "Nincs mérhető időzítés: a vonal nem éri el a VIL szintet, a vevők sosem olvasnak alacsony szintet.";
+        s.judged = TimingScene::Judged::LinesNeverLow;
     } else if (s.pullUp.low == bus::LowLevel::NoMargin) {
         s.lineFaults.push_back({"VOL", s.pullUp.lowV, s.pullUp.vol,
                                 "VOL: az alacsony szint " + bus::decimalComma(*s.pullUp.lowV, 2) + " V (legfeljebb " +
@@ -234,16 +234,14 @@ void sayClockAndLines(TimingScene& s, double rate, double vdd) {
     if (s.unseenClocks > 0 && !neverLow) {
         // A clean report of a bus whose clock the receivers cannot see is no pass.
         if (!s.report.worstOf(Parameter::FScl)) {
-            s.verdict = "Nincs mérhető időzítés: az SCL nem éri el a VIH szintet, a vevők nem látnak órajelet.";
+            s.judged = TimingScene::Judged::ClockNeverSeen;
         }
         s.lineFaults.push_back({"VIH", std::nullopt, 0.7 * vdd,
                                 "VIH: az SCL " + std::to_string(s.unseenClocks) +
                                     " helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja "
                                     "meg a felfutást, a vevők ezeket az órajeleket nem látják."});
     }
-    if (!s.lineFaults.empty() && s.report.clean() && s.report.worstOf(Parameter::FScl)) {
-        s.verdict += " A vonalak szintje azonban hibás: a hibák listájának elején áll, miért.";
-    }
+    s.faultyLines = !s.lineFaults.empty() && s.report.clean() && s.report.worstOf(Parameter::FScl);
 }
 
 } // namespace
@@ -324,7 +322,6 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     check.instantEdges = true;
     check.cbPf = std::max(settings.cbPf, 0.0);
     s.report = bus::checkTiming(s.capture, settings.mode, check);
-    s.verdict = bus::verdictText(s.report);
     sayClockAndLines(s, rate, vdd);
 
     const auto volts = settings.clockSync ? bus::voltageTrace : bus::drivenVoltageTrace;
@@ -354,10 +351,5 @@ DimensionMarker violationMarker(const TimingScene& s, const bus::Measurement& m)
 }
 
 double defaultCapacitancePf(bus::SpeedMode mode) { return mode == bus::SpeedMode::Hs ? 100 : 200; }
-
-std::string markerText(const bus::Measurement& m, const bus::ModeLimits& limits) {
-    return std::string(bus::parameterName(m.parameter)) + " " + bus::formatMeasured(m.parameter, m.value) +
-           " (" + bus::limitText(m.parameter, limits[m.parameter]) + ")";
-}
 
 } // namespace i2c::idozites

@@ -57,7 +57,11 @@ struct TimingScene {
     std::vector<std::string> notes;   // what the picture cannot show, in words
     // What is wrong with the lines themselves, before any timing: "VOL: …".
     std::vector<LineFault> lineFaults;
-    std::string verdict;              // the timing's, unless the lines never read low
+    // What the verdict judges: the timing, unless the lines never read low or the receivers
+    // never see the clock; a clean timing on lines that break their levels says so.
+    enum class Judged { Timing, LinesNeverLow, ClockNeverSeen };
+    Judged judged = Judged::Timing;
+    bool faultyLines = false;
     // Said beside the verdict where the waiting master runs the clock slower than set.
     std::string clockNote;
     std::size_t unseenClocks = 0;     // without waiting: SCL releases that never reached VIH
@@ -81,7 +85,5 @@ DimensionMarker violationMarker(const TimingScene& s, const bus::Measurement& m)
 // to 100 pF, the others 200 pF.
 double defaultCapacitancePf(bus::SpeedMode mode);
 
-// A dimension marker's label: "tLOW 1,476 µs (≥ 1,3 µs)".
-std::string markerText(const bus::Measurement& m, const bus::ModeLimits& limits);
 
 } // namespace i2c::idozites

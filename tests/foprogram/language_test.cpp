@@ -9,7 +9,9 @@
 #include "i2c_idozites/ui/timing_page.h"
 #include "i2c_meres/ui/measurement_page.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -166,15 +168,21 @@ TEST(EnglishInterface, SwitchingIsImmediateKeepsTheSettingsAndComesBackWhole) {
     EXPECT_EQ(f.find<QAction>("Kilps1")->text(), QString::fromUtf8("Kilépés"));
 }
 
-TEST(EnglishInterface, TheChoiceIsRememberedAndAPageBuiltLaterIsEnglishToo) {
-    QString saved;
+// The window's surroundings as the fixture has them, starting in the given language.
+foprogram::Environment startingIn(const QString& language, i2c::ui::RecordedMessages& messages) {
     foprogram::Environment env;
-    i2c::ui::RecordedMessages messages;
     env.messages = &messages;
     env.screenSize = [] { return QSize(1600, 1200); };
     env.now = [] { return QDateTime(QDate(2024, 5, 17), QTime(9, 5, 3)); };
     env.descriptionFolders = {QStringLiteral(I2CSIM_SOURCE_DIR "/inf")};
-    env.language = QStringLiteral("en");
+    env.language = language;
+    return env;
+}
+
+TEST(EnglishInterface, TheChoiceIsRememberedAndAPageBuiltLaterIsEnglishToo) {
+    QString saved;
+    i2c::ui::RecordedMessages messages;
+    foprogram::Environment env = startingIn(QStringLiteral("en"), messages);
     env.saveLanguage = [&saved](const QString& code) { saved = code; };
     foprogram::TForm1 form(env);
     EXPECT_EQ(form.language(), Language::English);
@@ -184,6 +192,53 @@ TEST(EnglishInterface, TheChoiceIsRememberedAndAPageBuiltLaterIsEnglishToo) {
     form.findChild<QAction*>("Magyar1")->trigger();
     EXPECT_EQ(saved, "hu");
     EXPECT_EQ(form.findChild<QTabWidget*>("lab_i2c_ido_pc")->tabText(0), QString::fromUtf8("Beállítások"));
+}
+
+// A window started in English and switched to Hungarian shows what a window started in
+// Hungarian shows: the captions its pages composed in English go back to Hungarian, and so do
+// the results they show.
+TEST(EnglishInterface, AWindowStartedInEnglishComesBackToHungarianWhole) {
+    const auto captionsOf = [](const QString& language) {
+        i2c::ui::RecordedMessages messages;
+        foprogram::TForm1 form(startingIn(language, messages));
+        form.show();
+        form.buildSimulationPages();
+        form.timingPage();
+        form.busEventsPage();
+        form.measurementPage();
+        if (language != QLatin1String("hu")) {
+            form.findChild<QAction*>("Magyar1")->trigger();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        std::vector<QString> out;
+        for (QWidget* w : form.findChildren<QWidget*>()) {
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                out.push_back(w->objectName() + "=" + label->text());
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                out.push_back(w->objectName() + "=" + button->text());
+            } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+                out.push_back(w->objectName() + "=" + group->title());
+            }
+            if (!w->toolTip().isEmpty()) {
+                out.push_back(w->objectName() + ".toolTip=" + w->toolTip());
+            }
+            if (auto* table = qobject_cast<i2c::ui::BitTable*>(w)) {
+                for (int r = 0; r < table->rowCount(); ++r) {
+                    for (int c = 0; c < table->columnCount(); ++c) {
+                        out.push_back(w->objectName() + "." + QString::number(r) + "," + QString::number(c) + "=" +
+                                      table->cellText(r, c));
+                    }
+                }
+            }
+        }
+        return out;
+    };
+    const std::vector<QString> hungarian = captionsOf(QStringLiteral("hu"));
+    const std::vector<QString> back = captionsOf(QStringLiteral("en"));
+    ASSERT_EQ(hungarian.size(), back.size());
+    for (std::size_t i = 0; i < hungarian.size(); ++i) {
+        EXPECT_EQ(back[i], hungarian[i]);
+    }
 }
 
 } // namespace

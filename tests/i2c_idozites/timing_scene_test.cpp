@@ -91,10 +91,11 @@ TEST(TimingScene, SettingsThatBreakTheBus) {
         for (const DimensionMarker& m : s.markers) {
             const bool red = m.colour == 0x0000C0;
             bool expected = false;
+            ASSERT_TRUE(m.measured) << c.name;
             for (Parameter p : got) {
-                expected = expected || m.text.rfind(std::string(bus::parameterName(p)) + " ", 0) == 0;
+                expected = expected || m.measured->parameter == p;
             }
-            EXPECT_EQ(red, expected) << c.name << ": " << m.text;
+            EXPECT_EQ(red, expected) << c.name << ": " << bus::parameterName(m.measured->parameter);
         }
     }
 }
@@ -183,7 +184,7 @@ TEST(TimingScene, ClockSynchronisationShownAndItsOpposite) {
     EXPECT_EQ(hurries.unseenClocks, 19u); // every SCL pulse of the transfer
     ASSERT_EQ(hurries.lineFaults.size(), 1u);
     EXPECT_EQ(hurries.lineFaults[0].level, "VIH");
-    EXPECT_EQ(hurries.verdict.rfind("Nincs mérhető időzítés", 0), 0u) << hurries.verdict;
+    EXPECT_EQ(hurries.judged, TimingScene::Judged::ClockNeverSeen);
     EXPECT_TRUE(bus::decode(hurries.capture).size() <= 1);
 
     // The default bus, without waiting: the clock keeps its 400 kHz, and the high phase the
@@ -275,14 +276,13 @@ TEST(TimingScene, HighSpeedIsJudgedAtItsCapacitanceEdgeByEdge) {
         const TimingScene s = buildTimingScene({bus::SpeedMode::Hs, 0, 3.3, std::nullopt, c.cbPf, c.iolMa});
         EXPECT_NEAR(*s.report.limits[Parameter::FScl].max, c.rate, 1e-3) << c.cbPf;
         EXPECT_NEAR(s.settings.bitRate > 0 ? s.settings.bitRate : c.rate, c.rate, 1e-3) << c.cbPf;
-        EXPECT_TRUE(s.report.clean()) << c.cbPf << " pF: " << s.verdict;
-        for (const DimensionMarker& m : s.markers) {
-            EXPECT_NE(m.text.rfind("tr ", 0), 0u) << m.text;
-            EXPECT_NE(m.text.rfind("tf ", 0), 0u) << m.text;
-        }
+        EXPECT_TRUE(s.report.clean()) << c.cbPf << " pF: " << s.report.violations.size() << " violations";
         bool perEdge = false;
         for (const DimensionMarker& m : s.markers) {
-            perEdge = perEdge || m.text.rfind("trCL ", 0) == 0;
+            ASSERT_TRUE(m.measured);
+            EXPECT_NE(m.measured->parameter, Parameter::TR);
+            EXPECT_NE(m.measured->parameter, Parameter::TF);
+            perEdge = perEdge || m.measured->parameter == Parameter::TrCl;
         }
         EXPECT_TRUE(perEdge) << c.cbPf;
     }

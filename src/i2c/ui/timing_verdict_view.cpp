@@ -1,9 +1,12 @@
 #include "i2c/ui/timing_verdict_view.h"
 
 #include "i2c/bus/timing_texts.h"
+#include "i2c/export/timing_words.h"
 #include "i2c/colour.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/picture/qt_colour.h"
+
+#include <QEvent>
 
 #include <QLabel>
 #include <QListWidget>
@@ -77,6 +80,7 @@ TimingVerdictView::TimingVerdictView(const QString& stem, bool withViolationList
 }
 
 void TimingVerdictView::clear() {
+    shown_.reset();
     verdict_->setText(QString());
     for (int r = 1; r < tableRows; ++r) {
         for (int c = 0; c < 5; ++c) {
@@ -88,11 +92,20 @@ void TimingVerdictView::clear() {
     }
 }
 
+void TimingVerdictView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && shown_) {
+        const auto shown = std::move(*shown_);
+        showReport(shown.first, shown.second);
+    }
+}
+
 void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras& extras) {
     clear();
-    const std::vector<std::string>& lineFaults = extras.lineFaults;
-    const std::string verdict = extras.verdict.empty() ? bus::verdictText(report) : extras.verdict;
-    verdict_->setText(q(extras.note.empty() ? verdict : verdict + "\n" + extras.note));
+    shown_.emplace(report, extras);
+    const QStringList& lineFaults = extras.lineFaults;
+    const QString verdict = extras.verdict.isEmpty() ? ui::verdictText(report) : extras.verdict;
+    verdict_->setText(extras.note.isEmpty() ? verdict : verdict + QLatin1Char('\n') + extras.note);
     QPalette p = verdict_->palette();
     p.setColor(QPalette::WindowText, report.clean() && lineFaults.empty() ? metColour : brokenColour);
     verdict_->setPalette(p);
@@ -110,18 +123,18 @@ void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras
         const auto& worst = report.worstOf(parameter);
         const bool isBroken = broken.count(parameter) > 0;
         table_->setCellText(row, 0, q(std::string(bus::parameterName(parameter))));
-        QString meaning = q(bus::parameterMeaning(parameter));
+        QString meaning = parameterMeaning(parameter);
         if (parameter == bus::Parameter::FScl && extras.setRate) {
-            meaning = q(bus::parameterMeaning(parameter) + " (beállítva: " + bus::formatFrequency(*extras.setRate) + ")");
+            meaning = tr("%1 (beállítva: %2)").arg(meaning, frequencyText(*extras.setRate));
         }
         table_->setCellText(row, 1, meaning);
-        table_->setCellText(row, 2, worst ? q(bus::measuredText(*worst)) : QStringLiteral("—"));
-        table_->setCellText(row, 3, q(bus::limitText(parameter, limits[parameter])));
-        table_->setCellText(row, 4, bus::unmeasurable(report, parameter)          ? QString::fromUtf8("nem mérhető")
-                                    : !worst                                       ? QString::fromUtf8("nem mért")
-                                    : isBroken                                     ? QStringLiteral("HIBA")
-                                    : bus::withinOneSample(report, parameter) ? QString::fromUtf8("±1 minta")
-                                                                                   : QStringLiteral("ok"));
+        table_->setCellText(row, 2, worst ? ui::measurementText(*worst) : QStringLiteral("—"));
+        table_->setCellText(row, 3, ui::limitText(parameter, limits[parameter]));
+        table_->setCellText(row, 4, bus::unmeasurable(report, parameter)          ? tr("nem mérhető")
+                                    : !worst                                       ? tr("nem mért")
+                                    : isBroken                                     ? tr("HIBA")
+                                    : bus::withinOneSample(report, parameter) ? tr("±1 minta")
+                                                                                   : tr("ok"));
         for (int c = 0; c < 5; ++c) {
             if (QTableWidgetItem* item = table_->item(row - 1, c)) {
                 item->setForeground(isBroken ? brokenColour : QColor(Qt::black));
@@ -132,20 +145,20 @@ void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras
     table_->setRowCount(row);
     if (violations_ != nullptr) {
         faultRows_ = static_cast<int>(lineFaults.size());
-        for (const std::string& fault : lineFaults) {
-            auto* item = new QListWidgetItem(q(fault), violations_);
+        for (const QString& fault : lineFaults) {
+            auto* item = new QListWidgetItem(fault, violations_);
             item->setForeground(brokenColour);
         }
         for (const bus::Violation& v : report.violations) {
-            auto* item = new QListWidgetItem(q(bus::violationLine(v)), violations_);
+            auto* item = new QListWidgetItem(violationText(v), violations_);
             item->setForeground(brokenColour);
         }
         if (report.clean() && lineFaults.empty()) {
-            new QListWidgetItem(QString::fromUtf8("Nincs időzítési hiba."), violations_);
+            new QListWidgetItem(tr("Nincs időzítési hiba."), violations_);
         }
         if (report.violationCount > report.violations.size()) {
-            new QListWidgetItem(QString::fromUtf8("… és további %1 hely.")
-                                    .arg(report.violationCount - report.violations.size()),
+            new QListWidgetItem(tr("… és további %n hely.", nullptr,
+                                   static_cast<int>(std::min<std::size_t>(report.violationCount - report.violations.size(), INT32_MAX))),
                                 violations_);
         }
     }

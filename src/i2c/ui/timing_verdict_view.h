@@ -5,9 +5,11 @@
 
 #include "i2c/bus/timing_checker.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -28,15 +30,21 @@ public:
     // What a drawn bus adds to its report.
     struct Extras {
         // What is wrong with the lines themselves, listed before the timing's violations.
-        std::vector<std::string> lineFaults;
-        std::string verdict;             // replaces the report's own where given
-        std::string note;                // a line under the verdict
+        QStringList lineFaults;
+        QString verdict;                 // replaces the report's own where given
+        QString note;                    // a line under the verdict
         std::optional<double> setRate;   // bit/s: fSCL's row shows it beside the measured
     };
     void showReport(const bus::TimingReport& report, const Extras& extras = {});
     void clear();
 
     QLabel* verdict() const { return verdict_; }
+
+protected:
+    // The last report is shown again in the new language.
+    void changeEvent(QEvent* event) override;
+
+public:
     BitTable* table() const { return table_; }
     QListWidget* violations() const { return violations_; }
 
@@ -52,6 +60,7 @@ private:
     BitTable* table_;
     QListWidget* violations_ = nullptr;
     int faultRows_ = 0; // the line faults that head the list
+    std::optional<std::pair<bus::TimingReport, Extras>> shown_;
 };
 
 } // namespace i2c::ui

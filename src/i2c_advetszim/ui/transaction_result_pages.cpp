@@ -16,6 +16,7 @@
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
 #include "i2c_advetszim/real_timing.h"
 #include "i2c_advetszim/waveform.h"
+#include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/timing_verdict_view.h"
 
 #include <QGroupBox>
@@ -60,7 +61,8 @@ TransactionResultPages::TransactionResultPages(QWidget* masterSlaveTab, QWidget*
                                                QWidget* outcomeTab,
                                                const TransactionSettingsPages& settings,
                                                ui::ChartActions& actions)
-    : QObject(outcomeTab), settings_(settings), actions_(actions) {
+    : QObject(outcomeTab), settings_(settings), actions_(actions),
+      captions_(new ui::CaptionKeeper(outcomeTab, staticMetaObject.className())) {
     masterSlave_ = buildChart(masterSlaveTab, "lab_i2c_avsz_msv_chart", "lab_i2c_avsz_msv_", 5,
                               {t("Master adatvonal meghajtása"), t("Slave adatvonal meghajtása"),
                                t("Adatvonal állapota (SDA)"), t("Órajel (SCL)"), t("Mintavétel")},
@@ -184,7 +186,10 @@ void TransactionResultPages::buildBreakdown(QWidget* tab, const QRect& place) {
     // The timing check of the drawn waveform, beside the element tabs and always shown.
     auto* timingPage = new QWidget(breakdown_);
     timingPage->setObjectName("lab_i2c_idozites_ts");
-    breakdown_->addTab(timingPage, tr("Időzítés"));
+    breakdown_->addTab(timingPage, QString());
+    captions_->keep(QT_TR_NOOP("Időzítés"), [this, timingPage](const QString& t) {
+        breakdown_->setTabText(breakdown_->indexOf(timingPage), t);
+    });
     timing_ = new ui::TimingVerdictView("lab_i2c_avsz_idozites_", false, timingPage);
     timing_->setGeometry(6, 4, place.width() - 16, place.height() - 34);
 }

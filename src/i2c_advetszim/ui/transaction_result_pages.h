@@ -16,6 +16,7 @@ class QWidget;
 namespace i2c::ui {
 class BitTable;
 class BreakdownTabSet;
+class CaptionKeeper;
 class ChartActions;
 class SignalChart;
 class SpinField;
@@ -59,6 +60,7 @@ private:
     QLabel* errorPicture_ = nullptr;
     ui::BitTable* table_ = nullptr;
     ui::BreakdownTabSet* breakdown_ = nullptr;
+    ui::CaptionKeeper* captions_;
     ui::TimingVerdictView* timing_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
 
+#include "i2c/ui/caption_keeper.h"
+
 #include "i2c/ui/display_group.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/radio_group.h"
@@ -82,7 +84,7 @@ const QString sizeNote = QString::fromUtf8(
 
 TransactionSettingsPages::TransactionSettingsPages(QWidget* masterPage1, QWidget* masterPage2,
                                                    QWidget* slavePage1)
-    : QObject(masterPage1) {
+    : QObject(masterPage1), captions_(new ui::CaptionKeeper(masterPage1, staticMetaObject.className())) {
     heading(t("Master egység beállításai"), masterPage1, 8, 6);
     label(t("Kommunikáció általános beállításai:"), masterPage1, 8, 40);
     mode_ = new ui::RadioGroup(t("Adatküldés"), {t("adás"), t("vétel"), t("adás és vétel")}, 3,
@@ -273,16 +275,17 @@ void TransactionSettingsPages::buildRatePage(QWidget* page) {
     }
     y += 16;
     heading(t("Időzítés:"), page, 8, y);
-    realTiming_ = new QCheckBox(tr("valós időzítés"), page);
+    realTiming_ = new QCheckBox(page);
+    captions_->keep(realTiming_, "text", QT_TR_NOOP("valós időzítés"));
     realTiming_->setObjectName("lab_i2c_avsz_m_valosido");
     realTiming_->move(8, y + 24);
     realTiming_->adjustSize();
-    label(tr("Bejelölve a futás a sebességhez tartozó üzemmód időzítésével készül: az SCL alacsony "
-             "és magas ideje a mód tLOW : tHIGH minimumainak arányában osztja fel a periódust, az "
-             "SDA tHD;DAT idővel az SCL lefutása után változik, az élek véges meredekségűek. "
-             "Kikapcsolva az idealizált rajz készül (egy bit 2T, 50 % kitöltés, függőleges élek). "
-             "Az időzítés ellenőrzése mindkét esetben az eredmény „Időzítés” lapján olvasható."),
-          page, 8, y + 50, QString(), 540);
+    captions_->keep(label(QString(), page, 8, y + 50, QString(), 540), "text",
+                    QT_TR_NOOP("Bejelölve a futás a sebességhez tartozó üzemmód időzítésével készül: az SCL alacsony "
+                               "és magas ideje a mód tLOW : tHIGH minimumainak arányában osztja fel a periódust, az "
+                               "SDA tHD;DAT idővel az SCL lefutása után változik, az élek véges meredekségűek. "
+                               "Kikapcsolva az idealizált rajz készül (egy bit 2T, 50 % kitöltés, függőleges élek). "
+                               "Az időzítés ellenőrzése mindkét esetben az eredmény „Időzítés” lapján olvasható."));
     connect(rate_, &ui::SpinField::changed, this, &TransactionSettingsPages::lab_i2c_avsz_m_sebChange);
     connect(rateList_, &ui::RadioGroup::clicked, this, &TransactionSettingsPages::lab_i2c_avsz_m_sebrgClick);
 }

@@ -14,6 +14,7 @@ class QLabel;
 class QWidget;
 
 namespace i2c::ui {
+class CaptionKeeper;
 class DisplayGroup;
 class RadioGroup;
 class SignalChart;
@@ -71,6 +72,7 @@ private:
     void addressTypeRule(PartyControls& party, bool isMaster);
     static void byteRowRule(PartyControls& party);
 
+    ui::CaptionKeeper* captions_;
     PartyControls master_;
     PartyControls slave_;
     ui::RadioGroup* mode_ = nullptr;

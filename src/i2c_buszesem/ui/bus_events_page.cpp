@@ -4,7 +4,8 @@
 
 #include "i2c/colour.h"
 #include "i2c_buszesem/export_labels.h"
-#include "i2c/ui//bit_table.h"
+#include "i2c/ui/bit_table.h"
+#include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_table_link.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/colour_swatch.h"
@@ -83,11 +84,21 @@ int clamped(const ui::SpinField* f) { return std::clamp(f->value(), f->minimum()
 
 BusEventsPage::BusEventsPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions& actions,
                              ui::Messages& messages)
-    : QObject(settingsTab), messages_(messages) {
+    : QObject(settingsTab), messages_(messages),
+      captions_(new ui::CaptionKeeper(settingsTab, staticMetaObject.className())),
+      chartCaptions_(new ui::CaptionKeeper(chartTab, staticMetaObject.className())) {
     buildSettings(settingsTab);
     buildChart(chartTab, actions);
     lab_i2c_busz_listaChange();
     lab_i2c_busz_szimClick();
+    // What the page composed itself, again in the new language.
+    captions_->onChange([this] {
+        about_->setText(aboutText(settings().kind));
+        about_->adjustSize();
+        if (otherChosen_) {
+            memo_->setPlainText(tr("Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja."));
+        }
+    });
 }
 
 ui::SpinField* BusEventsPage::spin(QWidget* parent, const QString& name, int minimum, int maximum,
@@ -102,11 +113,12 @@ std::vector<QWidget*> BusEventsPage::byteFields(QWidget* parent, const QString& 
                                                 std::array<ui::SpinField*, 5>& fields,
                                                 const std::vector<int>& values) {
     fields[0] = spin(parent, stem + "hossz", 1, 4, static_cast<int>(values.size()), 44);
-    fields[0]->setToolTip(tr("Az adatbájtok száma"));
+    captions_->keep(fields[0], "toolTip", QT_TR_NOOP("Az adatbájtok száma"));
     std::vector<QWidget*> out{fields[0]};
     for (std::size_t i = 1; i <= 4; ++i) {
         fields[i] = spin(parent, stem + QString("adat%1").arg(i), 0, 255, i <= values.size() ? values[i - 1] : 0, 56);
-        fields[i]->setToolTip(tr("%1. adatbájt (decimális)").arg(i));
+        captions_->keep(QT_TR_NOOP("%1. adatbájt (decimális)"),
+                        [f = fields[i], i](const QString& t) { f->setToolTip(t.arg(i)); });
         out.push_back(fields[i]);
         connect(fields[0], &ui::SpinField::changed, fields[i], [count = fields[0], f = fields[i], i] {
             f->setEnabled(static_cast<int>(i) <= std::clamp(count->value(), 1, 4));
@@ -116,10 +128,11 @@ std::vector<QWidget*> BusEventsPage::byteFields(QWidget* parent, const QString& 
     return out;
 }
 
-void BusEventsPage::addRow(QWidget* parent, const QString& caption,
-                                                 std::vector<QWidget*> fields, std::vector<ScenarioKind> kinds) {
+void BusEventsPage::addRow(QWidget* parent, const char* caption, std::vector<QWidget*> fields,
+                           std::vector<ScenarioKind> kinds) {
     SettingRow row;
-    row.label = new QLabel(caption, parent);
+    row.label = new QLabel(parent);
+    captions_->keep(row.label, "text", caption);
     row.fields = std::move(fields);
     row.kinds = std::move(kinds);
     rows_.push_back(std::move(row));
@@ -127,7 +140,7 @@ void BusEventsPage::addRow(QWidget* parent, const QString& caption,
 
 void BusEventsPage::buildSettings(QWidget* tab) {
     const ScenarioSettings d;
-    ui::makeLabel(tr("Esemény"), tab, 8, 6, ui::LabelStyle::Bold);
+    captions_->keep(ui::makeLabel(QString(), tab, 8, 6, ui::LabelStyle::Bold), "text", QT_TR_NOOP("Esemény"));
     list_ = new QListWidget(tab);
     list_->setObjectName("lab_i2c_busz_lista");
     for (ScenarioKind kind : allScenarioKinds) {
@@ -139,7 +152,8 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     about_ = ui::makeLabel(QString(), tab, 8, 26 + list_->height() + 8, ui::LabelStyle::Plain, 300,
                            "lab_i2c_busz_leiras");
 
-    auto* group = new QGroupBox(tr("Beállítások"), tab);
+    auto* group = new QGroupBox(tab);
+    captions_->keep(group, "title", QT_TR_NOOP("Beállítások"));
     group->setObjectName("lab_i2c_busz_beall_csoport");
     settingsGroup_ = group;
     using K = ScenarioKind;
@@ -149,36 +163,37 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     address_ = new ui::DisplayGroup({"lab_i2c_busz_cim", ValueKind::Address7, 8, 119, d.address}, group);
     // The general call reaches every slave, and a bus clear frees one by clock pulses, whatever
     // their addresses: those scenarios show no address to set.
-    addRow(group, tr("Cím (S1):"), {address_}, withData);
-    addRow(group, tr("Adatbájtok (db, értékek):"), byteFields(group, "lab_i2c_busz_", data_, d.data), withData);
+    addRow(group, QT_TR_NOOP("Cím (S1):"), {address_}, withData);
+    addRow(group, QT_TR_NOOP("Adatbájtok (db, értékek):"), byteFields(group, "lab_i2c_busz_", data_, d.data), withData);
     rate_ = spin(group, "lab_i2c_busz_seb", 10000, 1000000, static_cast<int>(d.rate), 90);
-    addRow(group, tr("Sebesség (bit/s):"), {rate_}, all);
+    addRow(group, QT_TR_NOOP("Sebesség (bit/s):"), {rate_}, all);
     stretchUs_ = spin(group, "lab_i2c_busz_nyujtas", 0, 10000, static_cast<int>(d.stretchUs));
-    addRow(group, tr("Nyújtás hossza (µs):"), {stretchUs_}, {K::Stretch});
+    addRow(group, QT_TR_NOOP("Nyújtás hossza (µs):"), {stretchUs_}, {K::Stretch});
     stretchAfter_ = spin(group, "lab_i2c_busz_nyujtas_utan", 0, 4, d.stretchAfter, 44);
-    stretchAfter_->setToolTip(tr("0: a cím nyugtázása után; 1–4: az adott adatbájt után"));
-    addRow(group, tr("Nyújtás a bájt után (0 = cím):"), {stretchAfter_}, {K::Stretch});
+    captions_->keep(stretchAfter_, "toolTip", QT_TR_NOOP("0: a cím nyugtázása után; 1–4: az adott adatbájt után"));
+    addRow(group, QT_TR_NOOP("Nyújtás a bájt után (0 = cím):"), {stretchAfter_}, {K::Stretch});
     address2_ = new ui::DisplayGroup({"lab_i2c_busz_cim2", ValueKind::Address7, 8, 119, d.address2}, group);
-    addRow(group, tr("Cím (S2):"), {address2_}, {K::Arbitration});
-    addRow(group, tr("M2 adatbájtjai (db, értékek):"), byteFields(group, "lab_i2c_busz_m2_", data2_, d.data2),
+    addRow(group, QT_TR_NOOP("Cím (S2):"), {address2_}, {K::Arbitration});
+    addRow(group, QT_TR_NOOP("M2 adatbájtjai (db, értékek):"), byteFields(group, "lab_i2c_busz_m2_", data2_, d.data2),
            {K::Arbitration});
     rate2_ = spin(group, "lab_i2c_busz_seb2", 10000, 1000000, static_cast<int>(d.rate2), 90);
-    addRow(group, tr("M2 sebessége (bit/s):"), {rate2_}, {K::Arbitration});
+    addRow(group, QT_TR_NOOP("M2 sebessége (bit/s):"), {rate2_}, {K::Arbitration});
     secondByte_ = new ui::DisplayGroup({"lab_i2c_busz_masodik", ValueKind::Byte, 0, 255, d.secondByte}, group);
-    addRow(group, tr("Második bájt:"), {secondByte_}, {K::GeneralCall});
+    addRow(group, QT_TR_NOOP("Második bájt:"), {secondByte_}, {K::GeneralCall});
     masterCode_ = spin(group, "lab_i2c_busz_mesterkod", 0, 7, d.masterCode, 44);
-    masterCode_->setToolTip(tr("A 0000 1XXX mesterkód XXX része"));
-    addRow(group, tr("Mesterkód (XXX, 0–7):"), {masterCode_}, {K::HsEntry});
+    captions_->keep(masterCode_, "toolTip", QT_TR_NOOP("A 0000 1XXX mesterkód XXX része"));
+    addRow(group, QT_TR_NOOP("Mesterkód (XXX, 0–7):"), {masterCode_}, {K::HsEntry});
     hsRate_ = spin(group, "lab_i2c_busz_hsseb", 100000, 3400000, static_cast<int>(d.hsRate), 90);
-    addRow(group, tr("Hs-sebesség (bit/s):"), {hsRate_}, {K::HsEntry});
+    addRow(group, QT_TR_NOOP("Hs-sebesség (bit/s):"), {hsRate_}, {K::HsEntry});
     stuckBits_ = spin(group, "lab_i2c_busz_ragadt", 1, 9, d.stuckBits, 44);
-    addRow(group, tr("Beragadt bitek száma:"), {stuckBits_}, {K::BusClear});
+    addRow(group, QT_TR_NOOP("Beragadt bitek száma:"), {stuckBits_}, {K::BusClear});
 
-    simulate_ = new QPushButton(tr("Szimuláció"), tab);
+    simulate_ = new QPushButton(tab);
+    captions_->keep(simulate_, "text", QT_TR_NOOP("Szimuláció"));
     simulate_->setObjectName("lab_i2c_busz_szim");
     connect(simulate_, &QPushButton::clicked, this, &BusEventsPage::lab_i2c_busz_szimClick);
 
-    ui::makeLabel(tr("Az események leírása"), tab, 8, 340, ui::LabelStyle::Bold);
+    captions_->keep(ui::makeLabel(QString(), tab, 8, 340, ui::LabelStyle::Bold), "text", QT_TR_NOOP("Az események leírása"));
     memo_ = new QPlainTextEdit(tab);
     memo_->setObjectName("lab_i2c_busz_memo");
     memo_->setReadOnly(true);
@@ -186,8 +201,8 @@ void BusEventsPage::buildSettings(QWidget* tab) {
 }
 
 void BusEventsPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
-    ui::makeLabel(tr("Az eszközök meghajtása (SDA, SCL) és a busz vonalai; az idő µs-ban"), tab,
-                  chartPlace.left(), 2, ui::LabelStyle::Bold);
+    chartCaptions_->keep(ui::makeLabel(QString(), tab, chartPlace.left(), 2, ui::LabelStyle::Bold), "text",
+                         QT_TR_NOOP("Az eszközök meghajtása (SDA, SCL) és a busz vonalai; az idő µs-ban"));
     chart_ = new ui::SignalChart(ChartModel::Style::Signal, tab);
     chart_->setObjectName("lab_i2c_busz_chart");
     chart_->setGeometry(chartPlace);
@@ -227,7 +242,8 @@ void BusEventsPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
 }
 
 void BusEventsPage::buildLegend(QWidget* tab, QPoint at) {
-    ui::makeLabel(tr("Színmagyarázat (SDA)"), tab, at.x(), at.y(), ui::LabelStyle::Bold);
+    chartCaptions_->keep(ui::makeLabel(QString(), tab, at.x(), at.y(), ui::LabelStyle::Bold), "text",
+                         QT_TR_NOOP("Színmagyarázat (SDA)"));
     int y = at.y() + 22;
     for (ElementKind kind : allElementKinds) {
         const std::string_view caption = legendCaption(kind);
@@ -243,7 +259,8 @@ void BusEventsPage::buildLegend(QWidget* tab, QPoint at) {
         swatch->setGeometry(at.x(), y, 130, 18);
         y += 22;
     }
-    ui::makeLabel(tr("Az SCL az órajel színével rajzolódik."), tab, at.x(), y + 4, ui::LabelStyle::Plain, 200);
+    chartCaptions_->keep(ui::makeLabel(QString(), tab, at.x(), y + 4, ui::LabelStyle::Plain, 200), "text",
+                         QT_TR_NOOP("Az SCL az órajel színével rajzolódik."));
 }
 
 ScenarioSettings BusEventsPage::settings() const {
@@ -282,6 +299,7 @@ void BusEventsPage::lab_i2c_busz_listaChange() {
     }
     if (shownKind_ && *shownKind_ != kind) {
         clearRun(tr("Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja."));
+        otherChosen_ = true;
     }
     shownKind_ = kind;
     int y = 22;
@@ -306,6 +324,7 @@ void BusEventsPage::lab_i2c_busz_listaChange() {
 }
 
 void BusEventsPage::lab_i2c_busz_szimClick() {
+    otherChosen_ = false;
     const ScenarioSettings s = settings();
     const Contradiction c = contradictionOf(s);
     if (c != Contradiction::None) {

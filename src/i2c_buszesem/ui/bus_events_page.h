@@ -24,6 +24,7 @@ class QWidget;
 
 namespace i2c::ui {
 class BitTable;
+class CaptionKeeper;
 class ChartActions;
 class DisplayGroup;
 class Messages;
@@ -59,7 +60,7 @@ private:
     void buildSettings(QWidget* tab);
     void buildChart(QWidget* tab, ui::ChartActions& actions);
     void buildLegend(QWidget* tab, QPoint at);
-    void addRow(QWidget* parent, const QString& caption, std::vector<QWidget*> fields,
+    void addRow(QWidget* parent, const char* caption, std::vector<QWidget*> fields,
                        std::vector<ScenarioKind> kinds);
     ui::SpinField* spin(QWidget* parent, const QString& name, int minimum, int maximum, int value, int width = 70);
     std::vector<QWidget*> byteFields(QWidget* parent, const QString& stem, std::array<ui::SpinField*, 5>& fields,
@@ -74,6 +75,9 @@ private:
     std::optional<ScenarioKind> shownKind_;
     ScenarioChart picture_;
     ui::Messages& messages_;
+    ui::CaptionKeeper* captions_;      // the settings tab's
+    ui::CaptionKeeper* chartCaptions_; // the chart tab's
+    bool otherChosen_ = false;         // the memo says another scenario is chosen
     QListWidget* list_ = nullptr;
     QLabel* about_ = nullptr;
     QWidget* settingsGroup_ = nullptr;

@@ -3,7 +3,8 @@
 #include "i2c/bus/timing_texts.h"
 #include "i2c/colour.h"
 #include "i2c_idozites/export_labels.h"
-#include "i2c/ui//bit_table.h"
+#include "i2c/ui/bit_table.h"
+#include "i2c/ui/caption_keeper.h"
 #include "i2c/export/chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/labels.h"
@@ -13,6 +14,9 @@
 #include "i2c/ui/spin_field.h"
 #include "i2c/ui/timing_verdict_view.h"
 #include "i2c_idozites/export/timing_chart_export.h"
+#include "i2c_idozites/export/timing_scene_words.h"
+#include "i2c/export/text_translation.h"
+#include "i2c/export/timing_words.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -44,7 +48,7 @@ QString ohms(const std::optional<double>& v) {
 }
 
 QString nanoseconds(const std::optional<double>& v) {
-    return v ? q(bus::formatTime(*v)) : QString::fromUtf8("—");
+    return v ? ui::timeText(*v) : QString::fromUtf8("—");
 }
 
 QString volts(double v) { return QString::number(v, 'f', 2).replace('.', ','); }
@@ -78,22 +82,34 @@ QLineEdit* resultText(const QString& name, QWidget* parent) {
 } // namespace
 
 TimingPage::TimingPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions& actions)
-    : QObject(settingsTab) {
+    : QObject(settingsTab), captions_(new ui::CaptionKeeper(settingsTab, staticMetaObject.className())),
+      chartCaptions_(new ui::CaptionKeeper(chartTab, staticMetaObject.className())) {
     buildSettings(settingsTab);
     buildPullUp(settingsTab);
     buildLimitsTable(settingsTab, 312);
     buildChart(chartTab, actions);
     redraw();
+    // What the page composed from its last scene, again in the new language.
+    captions_->onChange([this] {
+        int row = 1;
+        for (bus::Parameter p : bus::allParameters) {
+            limits_->setCellText(row++, 1, ui::parameterMeaning(p));
+        }
+        showPullUp();
+        markChosenMode();
+    });
+    chartCaptions_->onChange([this] { showChart(); });
 }
 
 void TimingPage::buildSettings(QWidget* tab) {
-    ui::makeLabel(tr("Busz beállításai"), tab, 8, 6, ui::LabelStyle::Bold);
+    captions_->keep(ui::makeLabel(QString(), tab, 8, 6, ui::LabelStyle::Bold), "text", QT_TR_NOOP("Busz beállításai"));
     QStringList modes;
     for (bus::SpeedMode m : bus::allSpeedModes) {
         modes << q(std::string(bus::modeCaption(m))) + QString::fromUtf8(", legfeljebb ") +
                      q(bus::formatFrequency(bus::limitsOf(m).fSclMax()));
     }
-    mode_ = new ui::RadioGroup(tr("Üzemmód"), modes, 1, tab);
+    mode_ = new ui::RadioGroup(QString(), modes, 1, tab);
+    captions_->keep(mode_, "title", QT_TR_NOOP("Üzemmód"));
     mode_->setObjectName("lab_i2c_ido_mod");
     mode_->setItemIndex(1);
     mode_->move(8, 28);
@@ -115,20 +131,23 @@ void TimingPage::buildSettings(QWidget* tab) {
         *fields[i] = field;
         y += 26;
     }
-    sync_ = new QCheckBox(tr("a Master megvárja az SCL felfutását (órajel-szinkron)"), tab);
+    sync_ = new QCheckBox(tab);
+    captions_->keep(sync_, "text", QT_TR_NOOP("a Master megvárja az SCL felfutását (órajel-szinkron)"));
     sync_->setObjectName("lab_i2c_ido_szinkron");
     sync_->setChecked(true);
     sync_->move(8, y + 2);
     sync_->adjustSize();
     connect(sync_, &QCheckBox::toggled, this, &TimingPage::redraw);
-    recommend_ = new QPushButton(tr("Javasolt Rp"), tab);
+    recommend_ = new QPushButton(tab);
+    captions_->keep(recommend_, "text", QT_TR_NOOP("Javasolt Rp"));
     recommend_->setObjectName("lab_i2c_ido_rpjavasolt");
     recommend_->setGeometry(284, 28 + mode_->height() + 10 + 2 * 26 - 2, 90, 24);
     connect(recommend_, &QPushButton::clicked, this, &TimingPage::lab_i2c_ido_rpjavasoltClick);
 }
 
 void TimingPage::buildPullUp(QWidget* tab) {
-    auto* group = new QGroupBox(tr("Felhúzó ellenállás méretezése"), tab);
+    auto* group = new QGroupBox(tab);
+    captions_->keep(group, "title", QT_TR_NOOP("Felhúzó ellenállás méretezése"));
     group->setObjectName("lab_i2c_ido_felhuzo");
     group->setGeometry(392, 28, 440, 262);
     const std::array<std::pair<const char*, const char*>, 6> rows = {{
@@ -150,13 +169,13 @@ void TimingPage::buildPullUp(QWidget* tab) {
 }
 
 void TimingPage::buildLimitsTable(QWidget* tab, int top) {
-    ui::makeLabel(tr("Az üzemmódok időzítési határai (I2C-busz specifikáció, UM10204)"), tab, 8, top,
-                  ui::LabelStyle::Bold);
+    captions_->keep(ui::makeLabel(QString(), tab, 8, top, ui::LabelStyle::Bold), "text",
+                    QT_TR_NOOP("Az üzemmódok időzítési határai (I2C-busz specifikáció, UM10204)"));
     limits_ = new ui::BitTable({70, 180, 110, 110, 110, 110, 110}, tab);
     limits_->setObjectName("lab_i2c_ido_hatarok");
     limits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    limits_->setCellText(0, 0, tr("Paraméter"));
-    limits_->setCellText(0, 1, tr("Jelentése"));
+    captions_->keep(QT_TR_NOOP("Paraméter"), [this](const QString& t) { limits_->setCellText(0, 0, t); });
+    captions_->keep(QT_TR_NOOP("Jelentése"), [this](const QString& t) { limits_->setCellText(0, 1, t); });
     for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
         const std::string caption(bus::modeCaption(bus::allSpeedModes[m]));
         // The short name in brackets: "Sm", "Fm", …
@@ -169,11 +188,11 @@ void TimingPage::buildLimitsTable(QWidget* tab, int top) {
     int row = 1;
     for (bus::Parameter p : bus::allParameters) {
         limits_->setCellText(row, 0, q(std::string(bus::parameterName(p))));
-        limits_->setCellText(row, 1, q(bus::parameterMeaning(p)));
+        limits_->setCellText(row, 1, ui::parameterMeaning(p));
         ++row;
     }
     limits_->setCellText(row, 0, "Cb");
-    limits_->setCellText(row, 1, tr("legnagyobb buszkapacitás"));
+    captions_->keep(QT_TR_NOOP("legnagyobb buszkapacitás"), [this, row](const QString& t) { limits_->setCellText(row, 1, t); });
     for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
         limits_->setCellText(row, static_cast<int>(m) + 2,
                              QString::fromUtf8("≤ %1 pF").arg(bus::limitsOf(bus::allSpeedModes[m]).cbMaxPf));
@@ -182,9 +201,9 @@ void TimingPage::buildLimitsTable(QWidget* tab, int top) {
 }
 
 void TimingPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
-    ui::makeLabel(tr("Egy rövid átvitel valós időzítéssel: START, cím (55h, W), ACK, adat (A5h), ACK, "
-                     "STOP, majd a következő START"),
-                  tab, chartPlace.left(), 2, ui::LabelStyle::Bold);
+    chartCaptions_->keep(ui::makeLabel(QString(), tab, chartPlace.left(), 2, ui::LabelStyle::Bold), "text",
+                         QT_TR_NOOP("Egy rövid átvitel valós időzítéssel: START, cím (55h, W), ACK, adat (A5h), ACK, "
+                                    "STOP, majd a következő START"));
     chart_ = new ui::SignalChart(ChartModel::Style::Signal, tab);
     chart_->setObjectName("lab_i2c_ido_chart");
     chart_->setGeometry(chartPlace);
@@ -227,13 +246,12 @@ void TimingPage::showViolation(int index) {
     const bus::Measurement& m = scene_.report.violations[static_cast<std::size_t>(index)].measurement;
     // The chosen place takes its parameter's marker, and the chart turns to it.
     std::vector<DimensionMarker> markers = scene_.markers;
-    const std::string prefix = std::string(bus::parameterName(m.parameter)) + " ";
     for (DimensionMarker& marker : markers) {
-        if (marker.text.rfind(prefix, 0) == 0) {
+        if (marker.measured && marker.measured->parameter == m.parameter) {
             marker = violationMarker(scene_, m);
         }
     }
-    chart_->setMarkers(std::move(markers));
+    chart_->setMarkers(ui::labelledMarkers(std::move(markers)));
     // About three bit periods around it, or the whole interval where it is longer.
     const double middle = (bus::toUs(m.from) + bus::toUs(m.to)) / 2;
     const double span = std::max(3 * bus::toUs(scene_.plan.period()), 1.2 * std::abs(bus::toUs(m.to - m.from)));
@@ -321,20 +339,21 @@ void TimingPage::showChart() {
     chart_->setPoints("lab_i2c_ido_scl", scene_.sclVolts);
     chart_->setLeftRange(scene_.left.minimum, scene_.left.maximum);
     chart_->setBottomRange(scene_.bottom.minimum, scene_.bottom.maximum);
-    chart_->setMarkers(scene_.markers);
+    chart_->setMarkers(ui::labelledMarkers(scene_.markers));
     ui::TimingVerdictView::Extras extras;
+    // The lines' faults and the clock's note are still composed in Hungarian by the scene.
     for (const LineFault& f : scene_.lineFaults) {
-        extras.lineFaults.push_back(f.text);
+        extras.lineFaults << ui::translatedText(q(f.text));
     }
-    extras.verdict = scene_.verdict;
-    extras.note = scene_.clockNote;
+    extras.verdict = sceneVerdictText(scene_);
+    extras.note = scene_.clockNote.empty() ? QString() : ui::translatedText(q(scene_.clockNote));
     extras.setRate = scene_.settings.bitRate;
     verdict_->showReport(scene_.report, extras);
     QStringList notes{tr("Szaggatott vonalak sávonként felülről: VDD, VIH = 0,7 · VDD, VIL = 0,3 · VDD. "
                          "A méretvonalak a paraméterek egy-egy előfordulását mutatják, a hibásakat "
                          "pirossal; a hibák teljes listája a táblázat alatt áll.")};
     for (const std::string& note : scene_.notes) {
-        notes << q(note);
+        notes << ui::translatedText(q(note));
     }
     notes_->setText(notes.join(' '));
     notes_->adjustSize();
@@ -346,7 +365,7 @@ namespace {
 // point to them; where it judges each edge by its own, its tr and tf rows say so.
 QString limitCell(bus::Parameter p, const bus::ModeLimits& limits) {
     if (bus::judgedIn(p, limits)) {
-        return q(bus::limitText(p, limits[p]));
+        return ui::limitText(p, limits[p]);
     }
     if (p == bus::Parameter::TR || p == bus::Parameter::TF) {
         return TimingPage::tr("élenként");

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace i2c::ui {
 class BitTable;
+class CaptionKeeper;
 class ChartActions;
 class RadioGroup;
 class SignalChart;
@@ -54,6 +55,8 @@ private:
     void showChart();
     void markChosenMode();
 
+    ui::CaptionKeeper* captions_;      // the settings tab's
+    ui::CaptionKeeper* chartCaptions_; // the chart tab's
     TimingScene scene_;
     ui::RadioGroup* mode_ = nullptr;
     ui::SpinField* rate_ = nullptr;

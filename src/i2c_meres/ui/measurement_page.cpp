@@ -1,10 +1,12 @@
 #include "i2c_meres/ui/measurement_page.h"
 
 #include "i2c/bus/timing_texts.h"
+#include "i2c/export/timing_words.h"
 #include "i2c/colour.h"
 #include "i2c/swatches.h"
 #include "i2c_meres/export_labels.h"
-#include "i2c/ui//bit_table.h"
+#include "i2c/ui/bit_table.h"
+#include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_table_link.h"
 #include "i2c/ui/breakdown_tabs.h"
 #include "i2c/ui/chart_tool_row.h"
@@ -68,10 +70,25 @@ struct MeasurementPage::Load {
 
 MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidget* timingTab,
                                  ui::ChartActions& actions, ui::Messages& messages)
-    : QObject(chartTab), messages_(messages) {
+    : QObject(chartTab), messages_(messages),
+      captions_(new ui::CaptionKeeper(chartTab, staticMetaObject.className())),
+      breakdownCaptions_(new ui::CaptionKeeper(breakdownTab, staticMetaObject.className())),
+      timingCaptions_(new ui::CaptionKeeper(timingTab, staticMetaObject.className())) {
     buildChartTab(chartTab, actions);
     buildBreakdown(breakdownTab);
     buildTiming(timingTab);
+    // What the page composed from its last recording, again in the new language.
+    captions_->onChange([this] {
+        file_->setText(fileLine_());
+        if (analysis_ && analysis_->transfers.size() > maxListed && list_->count() > 0) {
+            list_->item(list_->count() - 1)->setText(moreTransfersText(analysis_->transfers.size() - maxListed));
+        }
+    });
+    timingCaptions_->onChange([this] {
+        if (analysis_) {
+            showTiming();
+        }
+    });
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(50);
     connect(progressTimer_, &QTimer::timeout, this, [this] {
@@ -89,9 +106,11 @@ MeasurementPage::~MeasurementPage() {
 }
 
 void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
-    file_ = ui::makeLabel(tr("Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide "
-                             "egy VCD, sigrok (.sr) vagy CSV fájlt."),
-                          tab, chartPlace.left(), 4, ui::LabelStyle::Plain, 739, stem + "fajl");
+    file_ = ui::makeLabel(QString(), tab, chartPlace.left(), 4, ui::LabelStyle::Plain, 739, stem + "fajl");
+    setFileLine([] {
+        return tr("Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide "
+                  "egy VCD, sigrok (.sr) vagy CSV fájlt.");
+    });
     // Two lines above the chart (a time window makes the line longer), read from the top.
     file_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     file_->setFixedHeight(chartPlace.top() - file_->y() - 2);
@@ -120,13 +139,14 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     swap_ = new QToolButton(tab);
     swap_->setObjectName(stem + "csere");
     swap_->setText(QString::fromUtf8("⇄"));
-    swap_->setToolTip(tr("Az SCL és az SDA felcserélése"));
+    captions_->keep(swap_, "toolTip", QT_TR_NOOP("Az SCL és az SDA felcserélése"));
     swap_->setGeometry(choicesLeft + 264, 4, 24, 22);
     swap_->setEnabled(false);
     connect(sclChoice_, &QComboBox::activated, this, [this] { chooseChannels(ChannelChange::Scl); });
     connect(sdaChoice_, &QComboBox::activated, this, [this] { chooseChannels(ChannelChange::Sda); });
     connect(swap_, &QToolButton::clicked, this, [this] { chooseChannels(ChannelChange::Swap); });
-    cancel_ = new QPushButton(tr("Megszakítás"), tab);
+    cancel_ = new QPushButton(tab);
+    captions_->keep(cancel_, "text", QT_TR_NOOP("Megszakítás"));
     cancel_->setObjectName(stem + "megszakit");
     cancel_->setGeometry(choicesLeft - 138, 19, 129, 24);
     cancel_->hide();
@@ -162,12 +182,14 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
                       });
 
     const int top = chartPlace.bottom() + 64;
-    ui::makeLabel(tr("Átvitelek (idő, cím, R/W, bájtok, nyugták)"), tab, 8, top, ui::LabelStyle::Bold);
+    captions_->keep(ui::makeLabel(QString(), tab, 8, top, ui::LabelStyle::Bold), "text",
+                    QT_TR_NOOP("Átvitelek (idő, cím, R/W, bájtok, nyugták)"));
     list_ = new QListWidget(tab);
     list_->setObjectName(stem + "lista");
     list_->setGeometry(8, top + 20, 380, 720 - top - 20);
     connect(list_, &QListWidget::currentRowChanged, this, &MeasurementPage::lab_i2c_meres_listaChange);
-    ui::makeLabel(tr("A kiválasztott átvitel bitjei"), tab, 400, top, ui::LabelStyle::Bold);
+    captions_->keep(ui::makeLabel(QString(), tab, 400, top, ui::LabelStyle::Bold), "text",
+                    QT_TR_NOOP("A kiválasztott átvitel bitjei"));
     table_ = new ui::BitTable({40, 80, 190, 70}, tab);
     table_->setObjectName(stem + "tabla");
     ui::linkChartAndTable(*chart_, *table_, {2, 1});
@@ -195,7 +217,8 @@ void MeasurementPage::buildBreakdown(QWidget* tab) {
          e + "adatwszin", e + "adatw_nyugtaszin", e + "adatw_adathossz"},
         {e + "adatr_d%1", e + "adatr_d%1ny", e + "adatr_d%1nyl", {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
          e + "adatrszin", e + "adatr_nyugtaszin", e + "adatr_adathossz"}};
-    ui::makeLabel(tr("A kiválasztott átvitel elemei (az első négy adatbájt)"), tab, 8, 6, ui::LabelStyle::Bold);
+    breakdownCaptions_->keep(ui::makeLabel(QString(), tab, 8, 6, ui::LabelStyle::Bold), "text",
+                             QT_TR_NOOP("A kiválasztott átvitel elemei (az első négy adatbájt)"));
     breakdown_ = new ui::BreakdownTabSet(names, QRect(8, 28, 820, 400), tab);
     // The swatches take the colours and captions of the transaction view's same swatches.
     for (auto* swatch : tab->findChildren<ui::ColourSwatch*>()) {
@@ -209,10 +232,11 @@ void MeasurementPage::buildBreakdown(QWidget* tab) {
 }
 
 void MeasurementPage::buildTiming(QWidget* tab) {
-    ui::makeLabel(tr("Üzemmód:"), tab, 8, 9);
+    timingCaptions_->keep(ui::makeLabel(QString(), tab, 8, 9), "text", QT_TR_NOOP("Üzemmód:"));
     mode_ = new QComboBox(tab);
     mode_->setObjectName(stem + "mod");
-    mode_->addItem(tr("a mért sebességből"));
+    mode_->addItem(QString());
+    timingCaptions_->keep(QT_TR_NOOP("a mért sebességből"), [this](const QString& t) { mode_->setItemText(0, t); });
     for (bus::SpeedMode m : bus::allSpeedModes) {
         mode_->addItem(q(std::string(bus::modeCaption(m))));
     }
@@ -244,7 +268,7 @@ void MeasurementPage::open(const QString& path, const capture::TimeWindow& windo
     progress_->setValue(0);
     progress_->show();
     cancel_->show();
-    file_->setText(tr("Beolvasás: %1").arg(QFileInfo(path).fileName()));
+    setFileLine([name = QFileInfo(path).fileName()] { return tr("Beolvasás: %1").arg(name); });
     startWorker(load);
 }
 
@@ -323,9 +347,9 @@ void MeasurementPage::loadEnded(const std::shared_ptr<Load>& load, QThread* thre
         showAnalysis();
         fillChannelChoices();
     } else if (analysis_) {
-        file_->setText(tr("A beolvasás megszakadt; a korábbi mérés látható."));
+        setFileLine([] { return tr("A beolvasás megszakadt; a korábbi mérés látható."); });
     } else {
-        file_->setText(tr("Nincs megnyitott mérés."));
+        setFileLine([] { return tr("Nincs megnyitott mérés."); });
     }
     load_.reset();
     emit finished();
@@ -425,27 +449,46 @@ void MeasurementPage::offerWindow(const QString& path, const capture::TimeWindow
     dialog->open();
 }
 
-void MeasurementPage::showAnalysis() {
+void MeasurementPage::setFileLine(std::function<QString()> compose) {
+    fileLine_ = std::move(compose);
+    file_->setText(fileLine_());
+}
+
+QString MeasurementPage::moreTransfersText(std::size_t more) {
+    return tr("… és további %n átvitel", nullptr, static_cast<int>(std::min<std::size_t>(more, INT32_MAX)));
+}
+
+// The recording's line above the chart: its file and format, the channels, what was read and
+// measured. File and channel names are the recording's own.
+QString MeasurementPage::analysisLine() const {
     const CaptureAnalysis& a = *analysis_;
     const std::size_t edges = a.recording.capture.scl.edges.size() + a.recording.capture.sda.edges.size();
     QString rate = tr("nem mérhető");
     if (a.bitRate) {
-        rate = *a.bitRate >= 1e6 ? q(bus::decimalComma(*a.bitRate / 1e6, 2)) + " Mbit/s"
-                                 : q(bus::decimalComma(*a.bitRate / 1e3, 1)) + " kbit/s";
+        rate = *a.bitRate >= 1e6 ? ui::numberText(*a.bitRate / 1e6, 2) + QStringLiteral(" Mbit/s")
+                                 : ui::numberText(*a.bitRate / 1e3, 1) + QStringLiteral(" kbit/s");
     }
-    file_->setText(tr("%1 (%2): SCL = %3, SDA = %4; %5 jelváltás, %6 átvitel, mért sebesség %7, %8")
+    QString line = tr("%1 (%2): SCL = %3, SDA = %4; %5 jelváltás, %6 átvitel, mért sebesség %7, %8")
                        .arg(QFileInfo(path_).fileName(), QString(capture::formatKey(a.recording.format)).toUpper(),
                             q(a.recording.sclName), q(a.recording.sdaName))
                        .arg(edges)
                        .arg(a.transfers.size())
-                       .arg(rate, q(std::string(bus::modeCaption(a.mode)))) +
-                   (a.spikeCount == 0 ? QString()
-                                      : QStringLiteral("; ") + tr("%1 tüske (tSP-nél rövidebb impulzus) kiszűrve").arg(a.spikeCount)) +
-                   (window_.from == INT64_MIN && window_.to == INT64_MAX
-                        ? QString()
-                        : QStringLiteral("; ") + tr("időablak: %1 – %2 µs")
-                              .arg(q(bus::decimalComma(bus::toUs(a.recording.capture.begin), 3)),
-                                   q(bus::decimalComma(bus::toUs(a.recording.capture.end), 3)))));
+                       .arg(rate, ui::modeName(a.mode));
+    if (a.spikeCount > 0) {
+        line += QStringLiteral("; ") + tr("%n tüske (tSP-nél rövidebb impulzus) kiszűrve", nullptr,
+                                          static_cast<int>(std::min<std::size_t>(a.spikeCount, INT32_MAX)));
+    }
+    if (window_.from != INT64_MIN || window_.to != INT64_MAX) {
+        line += QStringLiteral("; ") + tr("időablak: %1 – %2 µs")
+                                           .arg(ui::numberText(bus::toUs(a.recording.capture.begin), 3),
+                                                ui::numberText(bus::toUs(a.recording.capture.end), 3));
+    }
+    return line;
+}
+
+void MeasurementPage::showAnalysis() {
+    const CaptureAnalysis& a = *analysis_;
+    setFileLine([this] { return analysisLine(); });
     list_->blockSignals(true);
     list_->clear();
     const std::size_t listed = std::min<std::size_t>(a.transfers.size(), maxListed);
@@ -453,7 +496,7 @@ void MeasurementPage::showAnalysis() {
         list_->addItem(q(transferLine(a.transfers[i])));
     }
     if (a.transfers.size() > listed) {
-        list_->addItem(tr("… és további %1 átvitel").arg(a.transfers.size() - listed));
+        list_->addItem(moreTransfersText(a.transfers.size() - listed));
     }
     list_->blockSignals(false);
     chart_->setMarkers(violationMarkers(-1));
@@ -558,7 +601,7 @@ std::vector<DimensionMarker> MeasurementPage::violationMarkers(int chosen) const
     for (std::size_t i = 0; i < v.size() && i < maxMarked; ++i) {
         const bus::Measurement& m = v[i].measurement;
         out.push_back({bus::toUs(m.from), bus::toUs(m.to), (sdaLane.high + levelTop) / 2,
-                       static_cast<int>(i) == chosen ? bus::violationLine(v[i]) : std::string(), rgbColour(0xC0, 0, 0)});
+                       static_cast<int>(i) == chosen ? ui::violationText(v[i]).toStdString() : std::string(), rgbColour(0xC0, 0, 0)});
     }
     return out;
 }
@@ -571,7 +614,7 @@ void MeasurementPage::showViolation(int index) {
     std::vector<DimensionMarker> markers = violationMarkers(index);
     if (static_cast<std::size_t>(index) >= maxMarked) {
         markers.push_back({bus::toUs(m.from), bus::toUs(m.to), (sdaLane.high + levelTop) / 2,
-                           bus::violationLine(analysis_->timing.violations[static_cast<std::size_t>(index)]),
+                           ui::violationText(analysis_->timing.violations[static_cast<std::size_t>(index)]).toStdString(),
                            rgbColour(0xC0, 0, 0)});
     }
     chart_->setMarkers(std::move(markers));

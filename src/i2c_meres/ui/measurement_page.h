@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,7 @@ class QWidget;
 
 namespace i2c::ui {
 class BitTable;
+class CaptionKeeper;
 class BreakdownTabSet;
 class ChartActions;
 class Messages;
@@ -80,12 +82,20 @@ private:
     // The recording does not fit whole: a dialog proposes the part before `reached`.
     void offerWindow(const QString& path, const capture::TimeWindow& tried, bus::Tick reached);
     void showAnalysis();
+    // The line above the chart, composed now and again after a language change.
+    void setFileLine(std::function<QString()> compose);
+    QString analysisLine() const;
+    static QString moreTransfersText(std::size_t more);
     void redrawView();
     void showTiming();
     void showBreakdown(const Transfer& t);
     std::vector<DimensionMarker> violationMarkers(int chosen) const;
 
     ui::Messages& messages_;
+    ui::CaptionKeeper* captions_;          // the chart tab's
+    ui::CaptionKeeper* breakdownCaptions_; // the breakdown tab's
+    ui::CaptionKeeper* timingCaptions_;    // the timing tab's
+    std::function<QString()> fileLine_;
     std::optional<CaptureAnalysis> analysis_;
     QThread* worker_ = nullptr;
     std::shared_ptr<Load> load_;

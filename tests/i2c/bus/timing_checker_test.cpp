@@ -94,8 +94,6 @@ TEST(TimingChecker, HighSpeedEdgesEachMeetTheirOwnLimit) {
         EXPECT_EQ(count[P::TrCl], 16);
         EXPECT_EQ(count[P::TrCl] + count[P::TrCl1] + count[P::TrDa], count[P::TR]);
         EXPECT_EQ(count[P::TfCl] + count[P::TfDa], count[P::TF]);
-        // Drawn at a known capacitance, the verdict has nothing to add about it.
-        EXPECT_EQ(verdictText(r).find("100 pF"), std::string::npos);
         // Fast-mode judges the same edges by tr and tf alone.
         const TimingReport fm = checkTiming(capture, SpeedMode::Fm, options);
         for (const Violation& v : fm.violations) {
@@ -111,8 +109,9 @@ TEST(TimingChecker, AHighSpeedRecordingSaysItIsJudgedAsOn100pF) {
     const TwoWireCapture capture = synthesiseTransfer(shortTransfer(), plan, true);
     CheckOptions options;
     options.samplePeriod = fromNs(5);
-    EXPECT_NE(verdictText(checkTiming(capture, SpeedMode::Hs, options)).find("100 pF"), std::string::npos);
-    EXPECT_EQ(verdictText(checkTiming(capture, SpeedMode::Fm, options)).find("100 pF"), std::string::npos);
+    const TimingReport hs = checkTiming(capture, SpeedMode::Hs, options);
+    EXPECT_TRUE(hs.recorded);
+    EXPECT_EQ(hs.limits.fSclMax(), limitsOf(SpeedMode::Hs).fSclMax());
 }
 
 // A sampled interval may be a sample longer or shorter than the real one: a clock a little
@@ -136,8 +135,6 @@ TEST(TimingChecker, ARecordingBreaksALimitOnlyByMoreThanASample) {
         // What is beyond the limit by less than a sample is said to be so.
         const bool borderline = !c.broken && c.periodNs < 2500 && c.sampleNs > 0;
         EXPECT_EQ(withinOneSample(r, P::FScl), borderline) << c.periodNs << " ns at " << c.sampleNs;
-        EXPECT_EQ(verdictText(r).find("Egy mintán belül a határon: fSCL") != std::string::npos, borderline)
-            << verdictText(r);
     }
 }
 
@@ -269,7 +266,7 @@ TEST(TimingChecker, NothingBeforeTheFirstStartIsMeasured) {
 namespace i2c::bus {
 namespace {
 
-TEST(TimingTexts, ValuesLimitsAndVerdicts) {
+TEST(TimingTexts, TimesAndFrequencies) {
     const std::pair<double, const char*> times[] = {
         {250, "250 ns"}, {147.06, "147,1 ns"}, {1250, "1,25 µs"}, {12500, "12,5 µs"}, {4700, "4,7 µs"}, {0, "0 ns"}};
     for (const auto& [ns, text] : times) {
@@ -277,20 +274,6 @@ TEST(TimingTexts, ValuesLimitsAndVerdicts) {
     }
     EXPECT_EQ(formatFrequency(400000), "400 kHz");
     EXPECT_EQ(formatFrequency(3400000), "3,4 MHz");
-    EXPECT_EQ(limitText(Parameter::TLow, limitsOf(SpeedMode::Fm)[Parameter::TLow]), "≥ 1,3 µs");
-    EXPECT_EQ(limitText(Parameter::FScl, limitsOf(SpeedMode::Fm)[Parameter::FScl]), "≤ 400 kHz");
-    EXPECT_EQ(limitText(Parameter::TR, limitsOf(SpeedMode::Fm)[Parameter::TR]), "20 ns … 300 ns");
-    EXPECT_EQ(limitText(Parameter::TBuf, limitsOf(SpeedMode::Hs)[Parameter::TBuf]), "—");
-
-    const TwoWireCapture c = test::BusScript(1250).start().byte(0xA0).stop().capture();
-    const TimingReport r = checkTiming(c, SpeedMode::Fm);
-    EXPECT_EQ(verdictText(r), "Az időzítés nem felel meg a gyors mód (Fm) előírásainak: tLOW (10 helyen).");
-    EXPECT_EQ(violationLine(r.violations.front()),
-              "tLOW = 1,25 µs < 1,3 µs (1,25 µs-nál): az SCL alacsony szakasza rövidebb a megengedettnél.");
-    TimingReport ufm = checkTiming(test::BusScript(5000).start().stop().capture(), SpeedMode::UFm);
-    EXPECT_EQ(verdictText(ufm), "Az időzítés megfelel az ultragyors mód (UFm) előírásainak.");
-    EXPECT_EQ(verdictText(checkTiming({}, SpeedMode::Sm)),
-              "Nincs mérhető időzítés: a jelek között nincs START feltétel.");
 }
 
 } // namespace
@@ -321,18 +304,17 @@ TEST(TimingChecker, WhatARecordingCannotShowIsSaid) {
     ASSERT_FALSE(r.violations.empty());
     const Violation& hold = r.violations.front();
     EXPECT_EQ(hold.measurement.parameter, P::THdSta);
-    EXPECT_EQ(violationLine(hold).rfind("tHD;STA < 1 minta (≤ 100 ns) < 4 µs", 0), 0U) << violationLine(hold);
-    EXPECT_EQ(verdictText(r).find("Nincs mérhető"), std::string::npos) << verdictText(r);
+    EXPECT_EQ(hold.limit, 4000);
     // The same fall while a transfer runs is a data bit changing with the clock: no START.
     test::BusScript busy(5000);
     busy.start().bit(true).both(false, false).wait(2500).bit(false).stop();
     for (const Violation& v : checkTiming(busy.capture(), SpeedMode::Sm, recording).violations) {
-        EXPECT_FALSE(v.measurement.withinSample) << violationLine(v);
+        EXPECT_FALSE(v.measurement.withinSample) << parameterName(v.measurement.parameter);
     }
 
     // A clocking bus without any START is not "nothing to measure" without a word.
     const TimingReport clocking = checkTiming(test::BusScript(100).bit(true).bit(false).capture(), SpeedMode::Sm, recording);
-    EXPECT_NE(verdictText(clocking).find("az SCL órajelez"), std::string::npos) << verdictText(clocking);
+    EXPECT_TRUE(clocking.clocked);
 
     // Two levels only: tr and tf are not measurable, and the verdict says so; a recording that
     // stops inside a transfer says where that transfer began.
@@ -344,9 +326,6 @@ TEST(TimingChecker, WhatARecordingCannotShowIsSaid) {
     EXPECT_FALSE(unmeasurable(open, P::TLow));
     ASSERT_TRUE(open.incompleteFrom);
     EXPECT_EQ(*open.incompleteFrom, fromNs(1000));
-    EXPECT_NE(verdictText(open).find("kétszintű felvételből nem mérhető"), std::string::npos) << verdictText(open);
-    EXPECT_NE(verdictText(open).find("átvitel közben ér véget (az átvitel 1 µs-nál kezdődött)"), std::string::npos)
-        << verdictText(open);
     // A drawn bus is no recording: neither is said of it.
     const TimingReport drawn = checkTiming(cut.capture(), SpeedMode::Sm);
     EXPECT_FALSE(unmeasurable(drawn, P::TR));
@@ -403,9 +382,9 @@ TEST(TimingChecker, DataAndAcknowledgeValidTimes) {
         EXPECT_EQ(found, c.broken) << c.name;
         ASSERT_TRUE(r.worstOf(P::TVdDat)) << c.name;
     }
-    EXPECT_EQ(limitText(P::TVdDat, limitsOf(SpeedMode::Fm)[P::TVdDat]), "≤ 900 ns");
-    EXPECT_EQ(limitText(P::TVdAck, limitsOf(SpeedMode::FmPlus)[P::TVdAck]), "≤ 450 ns");
-    EXPECT_EQ(limitText(P::TVdAck, limitsOf(SpeedMode::Hs)[P::TVdAck]), "—");
+    EXPECT_EQ(limitsOf(SpeedMode::Fm)[P::TVdDat].max, 900);
+    EXPECT_EQ(limitsOf(SpeedMode::FmPlus)[P::TVdAck].max, 450);
+    EXPECT_FALSE(limitsOf(SpeedMode::Hs)[P::TVdAck].max);
     EXPECT_EQ(parameterName(P::TVdDat), "tVD;DAT");
     EXPECT_EQ(parameterName(P::TVdAck), "tVD;ACK");
 }

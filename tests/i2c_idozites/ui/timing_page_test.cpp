@@ -128,7 +128,7 @@ TEST(TimingPageTest, TypedSettingsRedrawAndExplainWhatBreaks) {
     EXPECT_TRUE(list->item(0)->text().startsWith("tr = ")) << list->item(0)->text().toStdString();
     bool redMarker = false;
     for (const i2c::DimensionMarker& m : f.markers()) {
-        redMarker = redMarker || (m.text.rfind("tr ", 0) == 0 && m.colour == 0x0000C0);
+        redMarker = redMarker || (m.text.rfind("tr ", 0) == 0 && m.colour == 0x0000C0 && m.measured);
     }
     EXPECT_TRUE(redMarker);
     // Choosing a violation in the list marks that place and turns the chart to it.

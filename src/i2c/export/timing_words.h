@@ -1,0 +1,50 @@
+// The timing check in the user's language: values with their units and the language's decimal
+// sign, limits, a name and a one-line explanation for every parameter, a violation and the
+// verdict of a report. Composed when asked, from the report's values; shared by the window and
+// the command line.
+#pragma once
+
+#include "i2c/bus/speed_mode.h"
+#include "i2c/bus/timing_checker.h"
+#include "i2c/chart_model.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <vector>
+
+namespace i2c::ui {
+
+// The locale of the installed language: Hungarian (decimal comma) or English (decimal point),
+// without group separators.
+QLocale numberLocale();
+// At most `decimals` decimals, trailing zeros dropped: "966,7" / "966.7", "0,4" / "0.4".
+QString numberText(double v, int decimals);
+
+// "250 ns", "147,1 ns", "1,25 µs", "12,5 µs": ns below 1 µs, else µs; at most three significant
+// decimals.
+QString timeText(double ns);
+// "400 kHz", "3,4 MHz".
+QString frequencyText(double hz);
+QString measuredText(bus::Parameter p, double value);
+// A measured interval: its value, or "< 1 minta (≤ 41,67 ns)" where it was shorter than a sample.
+QString measurementText(const bus::Measurement& m);
+// "≥ 1,3 µs", "≤ 400 kHz", "20 ns … 300 ns"; "—" for no limit.
+QString limitText(bus::Parameter p, const bus::Limit& limit);
+// "normál mód (Sm)", …
+QString modeName(bus::SpeedMode mode);
+// "SCL alacsony ideje", …
+QString parameterMeaning(bus::Parameter p);
+// Why a value beyond its bound is a fault, in one line.
+QString explanationText(bus::Parameter p, bus::Bound bound);
+// "tLOW = 1,25 µs < 1,3 µs (12,5 µs-nál): az SCL alacsony szakasza rövidebb a megengedettnél."
+QString violationText(const bus::Violation& v);
+// "Az időzítés megfelel a gyors mód (Fm) előírásainak." or what breaks them, with what the
+// capture cannot show.
+QString verdictText(const bus::TimingReport& report);
+// A dimension marker's label: "tLOW 1,476 µs (≥ 1,3 µs)".
+QString markerText(const bus::Measurement& m, const bus::Limit& limit);
+// The markers with their measurements' labels composed in the installed language.
+std::vector<DimensionMarker> labelledMarkers(std::vector<DimensionMarker> markers);
+
+} // namespace i2c::ui

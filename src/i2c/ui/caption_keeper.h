@@ -1,0 +1,44 @@
+// Captions a page composes with tr(), set again in the new language on every language change:
+// each is kept as its source text, never read back from its widget.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace i2c::ui {
+
+class CaptionKeeper : public QObject {
+public:
+    // Watches `root` (a page's tab) for language changes; `context` is the class whose tr()
+    // the sources were marked for (QT_TR_NOOP in that class).
+    CaptionKeeper(QWidget* root, const char* context);
+
+    // Sets the caption now, in the installed language, and again after each change.
+    void keep(const char* source, std::function<void(const QString&)> set);
+    // The same for a widget's text property ("text", "title", "toolTip", "placeholderText").
+    void keep(QObject* target, const char* property, const char* source);
+    // The installed language's text for a source marked in the context.
+    QString text(const char* source) const;
+
+    // Runs after the kept captions are set again, to re-format what the page composed itself.
+    void onChange(std::function<void()> reformat) { reformat_.push_back(std::move(reformat)); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Kept {
+        const char* source;
+        std::function<void(const QString&)> set;
+    };
+    const char* context_;
+    std::vector<Kept> kept_;
+    std::vector<std::function<void()>> reformat_;
+};
+
+} // namespace i2c::ui
