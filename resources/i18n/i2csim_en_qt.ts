@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
     <context>
+        <name>PullUpWords</name>
+        <message>
+            <source>Az ultragyors (UFm) busz push-pull meghajtású: a vonalakat a meghajtó mindkét irányba aktívan húzza, felhúzó ellenállást nem kell méretezni.</source>
+            <translation>The ultra-fast (UFm) bus is push-pull: the driver pulls the lines actively both ways, so there is no pull-up resistor to size.</translation>
+        </message>
+        <message>
+            <source>A tápfeszültség 0 V: a buszon nincs jel, az ellenállás nem méretezhető.</source>
+            <translation>The supply is 0 V: there is no signal on the bus, the resistor cannot be sized.</translation>
+        </message>
+        <message>
+            <source>IOL = 0 mA: a meghajtó nem nyel áramot, így a vonalat nem tudja alacsony szintre húzni; a busz nem működik.</source>
+            <translation>IOL = 0 mA: the driver sinks no current, so it cannot pull the line low; the bus does not work.</translation>
+        </message>
+        <message>
+            <source>Rp = 0 Ω: a vonal közvetlenül a tápra kapcsolódik, a meghajtó nem tudja alacsony szintre húzni; a busz nem működik.</source>
+            <translation>Rp = 0 Ω: the line is tied straight to the supply, the driver cannot pull it low; the bus does not work.</translation>
+        </message>
+        <message>
+            <source>Nincs megfelelő ellenállás: Rp(min) = %1 nagyobb, mint Rp(max) = %2. Csökkenteni kell a busz kapacitását, vagy nagyobb nyelőáramú meghajtó (gyorsabb mód) kell.</source>
+            <translation>No resistor fits: Rp(min) = %1 is more than Rp(max) = %2. Lower the bus capacitance, or use a driver with a larger sink current (a faster mode).</translation>
+        </message>
+        <message>
+            <source>A választott %1 kisebb, mint Rp(min) = %2: a meghajtó nem tudja a vonalat VOL = %3 V alá húzni.</source>
+            <translation>The chosen %1 is less than Rp(min) = %2: the driver cannot pull the line below VOL = %3 V.</translation>
+        </message>
+        <message>
+            <source>A választott %1 nagyobb, mint Rp(max) = %2: a felfutási idő (%3 ns) hosszabb a megengedett %4 ns-nál.</source>
+            <translation>The chosen %1 is more than Rp(max) = %2: the rise time (%3 ns) is longer than the allowed %4 ns.</translation>
+        </message>
+        <message>
+            <source>A választott %1 megfelelő: Rp(min) és Rp(max) közé esik.</source>
+            <translation>The chosen %1 is right: it lies between Rp(min) and Rp(max).</translation>
+        </message>
+        <message>
+            <source>Egy ±5 %-os példány (%1 … %2) már kilóghat a tartományból: a legkisebb a VOL szintet sem biztosítja.</source>
+            <translation>A ±5 % part (%1 … %2) may fall outside the range: the smallest does not even ensure VOL.</translation>
+        </message>
+        <message>
+            <source>Egy ±5 %-os példány (%1 … %2) már kilóghat a tartományból: a legnagyobbal a felfutás %3 ns, több a megengedett %4 ns-nál.</source>
+            <translation>A ±5 % part (%1 … %2) may fall outside the range: with the largest the rise takes %3 ns, more than the allowed %4 ns.</translation>
+        </message>
+        <message>
+            <source>Egy ±5 %-os példány (%1 … %2) is a tartományban marad.</source>
+            <translation>A ±5 % part (%1 … %2) stays in the range too.</translation>
+        </message>
+        <message>
+            <source>Egy ±5 %-os példány (%1 … %2) is a tartományban marad: a felfutás legfeljebb %3 ns a megengedett %4 ns-ból.</source>
+            <translation>A ±5 % part (%1 … %2) stays in the range too: the rise takes at most %3 ns of the allowed %4 ns.</translation>
+        </message>
+        <message>
+            <source>Megfelelő ellenállás választható Rp(min) és Rp(max) között.</source>
+            <translation>A suitable resistor can be chosen between Rp(min) and Rp(max).</translation>
+        </message>
+        <message>
+            <source>Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) és Rp(max) közé esne: szűkebb tűrésű alkatrész vagy más kapacitás, nyelőáram kell.</source>
+            <translation>No E12 value lies between Rp(min) and Rp(max) even 5 % off: a part of closer tolerance, or another capacitance or sink current, is needed.</translation>
+        </message>
+        <message>
+            <source>A vonal nem éri el a VIL szintet: a pontosan IOL áramot nyelő meghajtóval %1 V-ig süllyed (VIL = %2 V), a vevők sosem olvasnak alacsony szintet.</source>
+            <translation>The line does not reach VIL: with a driver that sinks exactly IOL it only falls to %1 V (VIL = %2 V), and the receivers never read a low.</translation>
+        </message>
+        <message>
+            <source>A pontosan IOL áramot nyelő meghajtóval az alacsony szint %1 V: még VIL = %2 V alatt van, de a zajtartalék kisebb a megengedettnél.</source>
+            <translation>With a driver that sinks exactly IOL the low level is %1 V: still below VIL = %2 V, but with less noise margin than allowed.</translation>
+        </message>
+        <message>
+            <source>Cb = 0 pF: kapacitás nélkül a felfutás azonnali, ezért Rp(max) nem korlátos; a valós buszon a vezetékek és a bemenetek mindig adnak kapacitást.</source>
+            <translation>Cb = 0 pF: without capacitance the rise is instant, so Rp(max) is unbounded; on a real bus the wires and inputs always add capacitance.</translation>
+        </message>
+        <message>
+            <source>A busz kapacitása (%1 pF) meghaladja a mód megengedett értékét (%2 pF).</source>
+            <translation>The bus capacitance (%1 pF) exceeds the mode's limit (%2 pF).</translation>
+        </message>
+        <message>
+            <source>Nagysebességű módban a Master az SCLH vonalon áramgenerátoros felhúzást kapcsol be a felfutás gyorsítására; az ellenállás egymagában ritkán elég.</source>
+            <translation>In high-speed mode the Master switches on a current-source pull-up on SCLH to speed up the rise; the resistor alone is seldom enough.</translation>
+        </message>
+        <message>
+            <source>A rajzon minden élt az ellenállás tölt, ezért Rp(max) a trCL határából adódik; az SDAH éleinek és az SCLH ismételt START, illetve nyugta utáni felfutásának (trCL1) kétszer ennyi idő is megengedett.</source>
+            <translation>In the drawing the resistor charges every edge, so Rp(max) follows from trCL's limit; SDAH's edges and SCLH's rise after a repeated START or an acknowledge (trCL1) may take twice as long.</translation>
+        </message>
+        <message>
+            <source>Push-pull buszon (UFm) nincs felhúzó ellenállás.</source>
+            <translation>A push-pull bus (UFm) has no pull-up resistor.</translation>
+        </message>
+        <message>
+            <source>A meghajtó nem nyel áramot (IOL = 0 mA), így egyetlen ellenállással sem működik a busz.</source>
+            <translation>The driver sinks no current (IOL = 0 mA), so the bus works with no resistor.</translation>
+        </message>
+        <message>
+            <source>Nincs megfelelő ellenállás, mert Rp(min) = %1 nagyobb, mint Rp(max) = %2.</source>
+            <translation>No resistor fits, as Rp(min) = %1 is more than Rp(max) = %2.</translation>
+        </message>
+        <message>
+            <source>Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) = %1 és Rp(max) = %2 közé esne.</source>
+            <translation>No E12 value lies between Rp(min) = %1 and Rp(max) = %2 even 5 % off.</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>Egy Slave a kiválasztott bájt nyugtázása után tovább tartja alacsonyan az SCL-t, mert még nem kész a következőre. A Master elengedi az SCL-t, de vár, amíg a vonal magas lesz.</source>
@@ -45,6 +144,45 @@
         <message>
             <source>A vonalak szintje azonban hibás: a hibák listájának elején áll, miért.</source>
             <translation>The levels of the lines are wrong, though: the start of the list of faults says why.</translation>
+        </message>
+        <message>
+            <source>VOL: a vonal nem éri el a VIL szintet (%1 V)</source>
+            <translation>VOL: the line does not reach VIL (%1 V)</translation>
+        </message>
+        <message>
+            <source>VOL: az alacsony szint %1 V (legfeljebb %2 V)</source>
+            <translation>VOL: the low level is %1 V (at most %2 V)</translation>
+        </message>
+        <message numerus="yes">
+            <source>VIH: az SCL %n helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják.</source>
+            <translation>
+                <numerusform>VIH: in %n place SCL does not reach VIH before the Master pulls it low again: the Master does not wait for the rise, and the receivers do not see this clock.</numerusform>
+                <numerusform>VIH: in %n places SCL does not reach VIH before the Master pulls it low again: the Master does not wait for the rise, and the receivers do not see these clocks.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Nincs javasolható ellenállás, a rajz a legkisebb E12 értékkel (%1 Ω) készült, amelyet a meghajtó ±5 %-kal is le tud húzni.</source>
+            <translation>No resistor can be suggested: the drawing uses the smallest E12 value (%1 Ω) that the driver can pull low even 5 % off.</translation>
+        </message>
+        <message>
+            <source>A vonalakat senki nem tudja alacsony szintre húzni, ezért a buszon nincs átvitel.</source>
+            <translation>Nobody can pull the lines low, so there is no transfer on the bus.</translation>
+        </message>
+        <message>
+            <source>A vonal nem éri el a VIL szintet: a Master húzza, de a vevők sosem olvasnak alacsony szintet, ezért a buszon nincs átvitel.</source>
+            <translation>The line does not reach VIL: the Master pulls it, but the receivers never read a low, so there is no transfer on the bus.</translation>
+        </message>
+        <message>
+            <source>Az UFm busz push-pull: mindkét élt a meghajtó hajtja, és nincs nyugtázás, a kilencedik órajelnél a Master magasan tartja az SDA-t.</source>
+            <translation>The UFm bus is push-pull: the driver drives both edges, and there is no acknowledge; at the ninth clock the Master holds SDA high.</translation>
+        </message>
+        <message>
+            <source>A tSU;STA ismételt START nélkül nem mérhető; ez az átvitel nem tartalmaz ismételt STARTot.</source>
+            <translation>tSU;STA cannot be measured without a repeated START; this transfer has none.</translation>
+        </message>
+        <message>
+            <source>A beállított %1 helyett %2: a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron).</source>
+            <translation>%2 instead of the set %1: the slow rise makes the Master begin its high phase later (clock synchronisation).</translation>
         </message>
     </context>
     <context>
@@ -463,6 +601,10 @@
         <message>
             <source>lásd tf</source>
             <translation>see tf</translation>
+        </message>
+        <message>
+            <source>nincs korlát</source>
+            <translation>no limit</translation>
         </message>
     </context>
     <context>

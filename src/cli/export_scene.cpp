@@ -14,6 +14,7 @@
 #include "i2c_buszesem/export/scenario_chart_export.h"
 #include "i2c_idozites/export/timing_chart_export.h"
 #include "i2c_idozites/export/timing_scene_words.h"
+#include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c/bus/timing_texts.h"
@@ -211,10 +212,7 @@ QJsonObject timingCheckJson(const bus::TimingReport& report) {
 ExportScene timingScene(const ExportRequest& r) {
     ExportScene s;
     const idozites::TimingScene scene = idozites::buildTimingScene(r.timing);
-    QJsonArray pullUpVerdict;
-    for (const std::string& line : scene.pullUp.verdict) {
-        pullUpVerdict.append(q(line));
-    }
+    const QJsonArray pullUpVerdict = QJsonArray::fromStringList(i2c::ui::pullUpVerdict(scene.pullUp));
     s.json = timingCheckJson(scene.report);
     s.json["limits"] = limitsJson(scene.report.limits);
     s.json["rate"] = scene.settings.bitRate;
@@ -243,7 +241,7 @@ ExportScene timingScene(const ExportRequest& r) {
                                       {"measured", volts(f.measured)},
                                       {"limit", volts(f.limit)},
                                       {"bound", f.level == "VOL" ? "max" : "min"},
-                                      {"text", q(f.text)}});
+                                      {"text", idozites::lineFaultText(f)}});
     }
     for (const QJsonValue v : s.json["violations"].toArray()) {
         violations.append(v);
@@ -256,7 +254,7 @@ ExportScene timingScene(const ExportRequest& r) {
                                   {"set", scene.settings.bitRate},
                                   {"measured", fastest ? QJsonValue(std::round(fastest->value * 100) / 100) : QJsonValue()},
                                   {"unseen", static_cast<qint64>(scene.unseenClocks)},
-                                  {"note", scene.clockNote.empty() ? QJsonValue() : QJsonValue(q(scene.clockNote))}};
+                                  {"note", scene.slowedClock ? QJsonValue(idozites::slowedClockText(*scene.slowedClock)) : QJsonValue()}};
     s.model.setBackground(0xFFFFFF);
     for (std::size_t i = 0; i < scene.references.size(); ++i) {
         Series& line = s.model.addSeries("lab_i2c_ido_ref" + std::to_string(i), false, scene.references[i].colour);

@@ -107,6 +107,9 @@ TForm1::TForm1(Environment environment, QWidget* parent)
 
 void TForm1::setLanguage(Language language, bool remember) {
     language_.apply(language);
+    // The pages set their captions and results again now, not after the next event loop turn:
+    // the window never shows two languages at once, and what follows reads the new language.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     // The captions are built in Hungarian: a window that has never shown another language
     // needs no walk.
     translated_ = translated_ || language != Language::Hungarian;

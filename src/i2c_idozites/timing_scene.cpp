@@ -218,28 +218,21 @@ void sayClockAndLines(TimingScene& s, double rate, double vdd) {
     const bool neverLow = s.pullUp.low == bus::LowLevel::NeverLow;
     const auto& clock = s.report.worstOf(Parameter::FScl);
     if (s.settings.clockSync && clock && clock->value < rate * 0.995) {
-        s.clockNote = "A beállított " + bus::formatFrequency(rate) + " helyett " + bus::formatFrequency(clock->value) +
-                      ": a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron).";
+        s.slowedClock = SlowedClock{rate, clock->value};
     }
     // A low level above VOL(max) breaks the lines, not their timing: named by the limit it breaks.
     if (neverLow) {
-        s.lineFaults.push_back({"VOL", s.pullUp.lowV, s.pullUp.vol,
-                                "VOL: a vonal nem éri el a VIL szintet (" + bus::decimalComma(*s.pullUp.lowV, 2) + " V)"});
+        s.lineFaults.push_back({"VOL", s.pullUp.lowV, s.pullUp.vol, LineFault::Kind::NeverLow});
         s.judged = TimingScene::Judged::LinesNeverLow;
     } else if (s.pullUp.low == bus::LowLevel::NoMargin) {
-        s.lineFaults.push_back({"VOL", s.pullUp.lowV, s.pullUp.vol,
-                                "VOL: az alacsony szint " + bus::decimalComma(*s.pullUp.lowV, 2) + " V (legfeljebb " +
-                                    bus::decimalComma(s.pullUp.vol, 2) + " V)"});
+        s.lineFaults.push_back({"VOL", s.pullUp.lowV, s.pullUp.vol, LineFault::Kind::NoMargin});
     }
     if (s.unseenClocks > 0 && !neverLow) {
         // A clean report of a bus whose clock the receivers cannot see is no pass.
         if (!s.report.worstOf(Parameter::FScl)) {
             s.judged = TimingScene::Judged::ClockNeverSeen;
         }
-        s.lineFaults.push_back({"VIH", std::nullopt, 0.7 * vdd,
-                                "VIH: az SCL " + std::to_string(s.unseenClocks) +
-                                    " helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja "
-                                    "meg a felfutást, a vevők ezeket az órajeleket nem látják."});
+        s.lineFaults.push_back({"VIH", std::nullopt, 0.7 * vdd, LineFault::Kind::ClockUnseen, s.unseenClocks});
     }
     s.faultyLines = !s.lineFaults.empty() && s.report.clean() && s.report.worstOf(Parameter::FScl);
 }
@@ -266,9 +259,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
             s.pullUp.tfNs = drawn.tfNs;
             s.pullUp.lowV = drawn.lowV;
             s.pullUp.low = drawn.low;
-            s.notes.push_back("Nincs javasolható ellenállás, a rajz a legkisebb E12 értékkel (" +
-                              bus::decimalComma(*pullable, 1) +
-                              " Ω) készült, amelyet a meghajtó ±5 %-kal is le tud húzni.");
+            s.notes.push_back({SceneNote::Kind::DrawnWithSmallestPullable, *pullable});
         }
     } else if (!limits.pushPull) {
         s.rpUsed = settings.rpOhm;
@@ -290,7 +281,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     bus::TwoWireCapture driven;
     if (!s.pullUp.linesCanGoLow) {
         driven.end = s.plan.period() * 22;
-        s.notes.push_back("A vonalakat senki nem tudja alacsony szintre húzni, ezért a buszon nincs átvitel.");
+        s.notes.push_back({SceneNote::Kind::NobodyPullsLow});
         s.capture = driven;
     } else if (settings.clockSync) {
         // The master waits for each edge: the plan has made room for them.
@@ -313,8 +304,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     if (neverLow) {
         s.capture = bus::TwoWireCapture{};
         s.capture.end = driven.end;
-        s.notes.push_back("A vonal nem éri el a VIL szintet: a Master húzza, de a vevők sosem olvasnak alacsony "
-                          "szintet, ezért a buszon nincs átvitel.");
+        s.notes.push_back({SceneNote::Kind::NeverReadLow});
     }
     bus::CheckOptions check;
     check.keepMeasurements = true;
@@ -336,11 +326,10 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     s.markers = markersOf(s.report, s.capture, scale, vdd);
     s.left = {0, 5.2};
     if (limits.pushPull) {
-        s.notes.push_back("Az UFm busz push-pull: mindkét élt a meghajtó hajtja, és nincs nyugtázás, a kilencedik "
-                          "órajelnél a Master magasan tartja az SDA-t.");
+        s.notes.push_back({SceneNote::Kind::UfmPushPull});
     }
     if (!s.report.worstOf(Parameter::TSuSta)) {
-        s.notes.push_back("A tSU;STA ismételt START nélkül nem mérhető; ez az átvitel nem tartalmaz ismételt STARTot.");
+        s.notes.push_back({SceneNote::Kind::NoRepeatedStart});
     }
     return s;
 }

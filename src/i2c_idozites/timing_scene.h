@@ -38,9 +38,34 @@ struct ReferenceLine {
 // A fault of the lines themselves, named by the level it misses: "VOL" (a low too high) or
 // "VIH" (a clock pulse that never reaches VIH).
 struct LineFault {
-    std::string level;
+    std::string level;                     // the limit it breaks: "VOL", "VIH"
     std::optional<double> measured, limit; // V
-    std::string text;
+    enum class Kind {
+        NeverLow,    // the low stays at or above VIL (measured)
+        NoMargin,    // the low is above VOL(max) but below VIL (measured, limit)
+        ClockUnseen, // SCL pulses that never reach VIH before the master pulls low again (count)
+    };
+    Kind kind = Kind::NoMargin;
+    std::size_t count = 0;
+};
+
+// What the picture cannot show, said beside it.
+struct SceneNote {
+    enum class Kind {
+        DrawnWithSmallestPullable, // no resistor fits: drawn with this one (value, Ω)
+        NobodyPullsLow,            // Rp = 0 or no sink current: no transfer on the bus
+        NeverReadLow,              // the master pulls, but the receivers never read a low
+        UfmPushPull,               // both edges driven, no acknowledge
+        NoRepeatedStart,           // tSU;STA needs a repeated START, which this transfer lacks
+    };
+    Kind kind;
+    double value = 0;
+    friend bool operator==(const SceneNote&, const SceneNote&) = default;
+};
+
+// A waiting master runs the clock slower than set: both rates, Hz.
+struct SlowedClock {
+    double set = 0, measured = 0;
 };
 
 struct TimingScene {
@@ -54,7 +79,7 @@ struct TimingScene {
     std::vector<ReferenceLine> references;
     std::vector<DimensionMarker> markers;
     AxisRange bottom, left;
-    std::vector<std::string> notes;   // what the picture cannot show, in words
+    std::vector<SceneNote> notes;     // what the picture cannot show
     // What is wrong with the lines themselves, before any timing: "VOL: …".
     std::vector<LineFault> lineFaults;
     // What the verdict judges: the timing, unless the lines never read low or the receivers
@@ -63,7 +88,7 @@ struct TimingScene {
     Judged judged = Judged::Timing;
     bool faultyLines = false;
     // Said beside the verdict where the waiting master runs the clock slower than set.
-    std::string clockNote;
+    std::optional<SlowedClock> slowedClock;
     std::size_t unseenClocks = 0;     // without waiting: SCL releases that never reached VIH
 };
 

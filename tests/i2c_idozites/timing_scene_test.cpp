@@ -30,7 +30,7 @@ TEST(TimingScene, DefaultFastModeTransferIsCleanAndDimensioned) {
     EXPECT_EQ(s.markers.size(), static_cast<std::size_t>(judged) - 1);
     EXPECT_EQ(s.references.size(), 6u);
     ASSERT_FALSE(s.notes.empty());
-    EXPECT_NE(s.notes.back().find("tSU;STA"), std::string::npos);
+    EXPECT_EQ(s.notes.back().kind, SceneNote::Kind::NoRepeatedStart);
     // The lines carry the transfer: address 55h W, ACK, A5h, ACK, STOP, and the next START.
     const std::vector<bus::BusEvent> events = bus::decode(s.capture);
     ASSERT_EQ(events.size(), 7u);
@@ -132,11 +132,7 @@ TEST(TimingScene, ALineThatNeverReadsLowIsDrawnWhereItStops) {
     EXPECT_EQ(s.pullUp.low, bus::LowLevel::NeverLow);
     EXPECT_TRUE(s.capture.scl.edges.empty());
     EXPECT_TRUE(s.report.violations.empty());
-    bool said = false;
-    for (const std::string& note : s.notes) {
-        said = said || note.find("nem éri el a VIL") != std::string::npos;
-    }
-    EXPECT_TRUE(said);
+    EXPECT_NE(std::find(s.notes.begin(), s.notes.end(), SceneNote{SceneNote::Kind::NeverReadLow}), s.notes.end());
     const double scale = laneHeight / 5.5;
     double lowest = 1e9;
     for (const TracePoint& p : s.sclVolts) {
@@ -157,14 +153,11 @@ TEST(TimingScene, ALineThatNeverReadsLowIsDrawnWhereItStops) {
 TEST(TimingScene, NothingIsChosenWhereNothingFits) {
     const TimingScene s = buildTimingScene({bus::SpeedMode::FmPlus, 1000000, 5.0, std::nullopt, 550, 20.0});
     EXPECT_EQ(s.rpUsed, 270.0);
-    for (const std::string& line : s.pullUp.verdict) {
-        EXPECT_EQ(line.find("választott"), std::string::npos) << line;
+    for (const bus::PullUpSay chosen : {bus::PullUpSay::ChosenFits, bus::PullUpSay::ChosenTooSmall, bus::PullUpSay::ChosenTooLarge}) {
+        EXPECT_FALSE(bus::says(s.pullUp, chosen));
     }
-    bool said = false;
-    for (const std::string& note : s.notes) {
-        said = said || note.find("270 Ω") != std::string::npos;
-    }
-    EXPECT_TRUE(said);
+    EXPECT_NE(std::find(s.notes.begin(), s.notes.end(), SceneNote{SceneNote::Kind::DrawnWithSmallestPullable, 270}),
+              s.notes.end());
 }
 
 // 10 kΩ and 400 pF on a Fast-mode bus at 400 kbit/s. A master that waits for SCL to reach VIH
@@ -174,16 +167,20 @@ TEST(TimingScene, ClockSynchronisationShownAndItsOpposite) {
     TimingSettings slow{bus::SpeedMode::Fm, 400000, 3.3, 10000.0, 400, std::nullopt};
     const TimingScene waits = buildTimingScene(slow);
     EXPECT_LT(waits.report.worstOf(Parameter::FScl)->value, 81000);
-    EXPECT_NE(waits.clockNote.find("A beállított 400 kHz helyett 79,"), std::string::npos) << waits.clockNote;
+    ASSERT_TRUE(waits.slowedClock);
+    EXPECT_EQ(waits.slowedClock->set, 400000);
+    EXPECT_NEAR(waits.slowedClock->measured, 79500, 500);
     EXPECT_EQ(waits.unseenClocks, 0u);
     EXPECT_TRUE(waits.lineFaults.empty());
 
     slow.clockSync = false;
     const TimingScene hurries = buildTimingScene(slow);
-    EXPECT_TRUE(hurries.clockNote.empty());
+    EXPECT_FALSE(hurries.slowedClock);
     EXPECT_EQ(hurries.unseenClocks, 19u); // every SCL pulse of the transfer
     ASSERT_EQ(hurries.lineFaults.size(), 1u);
     EXPECT_EQ(hurries.lineFaults[0].level, "VIH");
+    EXPECT_EQ(hurries.lineFaults[0].kind, LineFault::Kind::ClockUnseen);
+    EXPECT_EQ(hurries.lineFaults[0].count, 19u);
     EXPECT_EQ(hurries.judged, TimingScene::Judged::ClockNeverSeen);
     EXPECT_TRUE(bus::decode(hurries.capture).size() <= 1);
 
@@ -199,7 +196,7 @@ TEST(TimingScene, ClockSynchronisationShownAndItsOpposite) {
     const LevelPair scl{sclLaneBase, sclLaneBase + laneHeight};
     EXPECT_EQ(bus::lineOfTrace(own.sclVolts, scl, true).edges.size(), own.capture.scl.edges.size());
     // With waiting the default bus is clean and at its rate: nothing to say.
-    EXPECT_TRUE(buildTimingScene({}).clockNote.empty());
+    EXPECT_FALSE(buildTimingScene({}).slowedClock);
 }
 
 // Ultra Fast-mode is push-pull and has no acknowledge: both edges are driven (a straight rise,
@@ -224,11 +221,7 @@ TEST(TimingScene, UltraFastModeDrivesBothEdgesAndIsNeverAcknowledged) {
                 << "a curve at " << p.time;
         }
     }
-    bool said = false;
-    for (const std::string& note : s.notes) {
-        said = said || note.find("nincs nyugtázás") != std::string::npos;
-    }
-    EXPECT_TRUE(said);
+    EXPECT_NE(std::find(s.notes.begin(), s.notes.end(), SceneNote{SceneNote::Kind::UfmPushPull}), s.notes.end());
     EXPECT_EQ(defaultCapacitancePf(bus::SpeedMode::Hs), 100);
     EXPECT_EQ(defaultCapacitancePf(bus::SpeedMode::Fm), 200);
 }

@@ -1,15 +1,12 @@
 #include "i2c/bus/pull_up.h"
 
-#include "i2c/bus/timing_texts.h"
-
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace i2c::bus {
 
 namespace {
-
-std::string ohms(double v) { return decimalComma(v, 1) + " Ω"; }
 
 constexpr std::array<double, 12> e12 = {1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2};
 
@@ -45,23 +42,18 @@ std::optional<double> fallTimeNs(double vdd, double iolA, double cb, std::option
 }
 
 // How the chosen resistor fares at its tolerance's ends: the margin a real part leaves.
-std::string marginText(const PullUpResult& r, double rp, double cb, double trMaxNs) {
+PullUpLine margin(const PullUpResult& r, double rp, double cb, double trMaxNs) {
     const double lowest = rp * (1 - resistorTolerance);
     const double highest = rp * (1 + resistorTolerance);
-    const std::string range = " (" + ohms(lowest) + " … " + ohms(highest) + ")";
+    const double slowest = riseTimeConstants * highest * cb * 1e9;
     if (!withinBounds(r, lowest, highest)) {
-        return "Egy ±5 %-os példány" + range + " már kilóghat a tartományból: " +
-               (lowest < *r.rpMin ? "a legkisebb a VOL szintet sem biztosítja."
-                                  : "a legnagyobbal a felfutás " +
-                                        decimalComma(riseTimeConstants * highest * cb * 1e9, 1) + " ns, több a megengedett " +
-                                        decimalComma(trMaxNs, 0) + " ns-nál.");
+        return lowest < *r.rpMin ? PullUpLine{PullUpSay::PartMayFailLow, {lowest, highest}}
+                                 : PullUpLine{PullUpSay::PartMayRiseTooSlowly, {lowest, highest, slowest, trMaxNs}};
     }
     if (cb <= 0) {
-        return "Egy ±5 %-os példány" + range + " is a tartományban marad.";
+        return {PullUpSay::PartStaysWithin, {lowest, highest}};
     }
-    return "Egy ±5 %-os példány" + range + " is a tartományban marad: a felfutás legfeljebb " +
-           decimalComma(riseTimeConstants * highest * cb * 1e9, 1) + " ns a megengedett " +
-           decimalComma(trMaxNs, 0) + " ns-ból.";
+    return {PullUpSay::PartRisesWithin, {lowest, highest, slowest, trMaxNs}};
 }
 
 } // namespace
@@ -81,13 +73,12 @@ PullUpResult sizePullUp(const PullUpInput& in) {
     if (limits.pushPull) {
         r.feasible = true;
         r.chosenFits = true;
-        r.verdict.push_back("Az ultragyors (UFm) busz push-pull meghajtású: a vonalakat a meghajtó "
-                            "mindkét irányba aktívan húzza, felhúzó ellenállást nem kell méretezni.");
+        r.verdict.push_back({PullUpSay::PushPull, {}});
         return r;
     }
     if (vdd <= 0) {
         r.linesCanGoLow = false;
-        r.verdict.push_back("A tápfeszültség 0 V: a buszon nincs jel, az ellenállás nem méretezhető.");
+        r.verdict.push_back({PullUpSay::NoSupply, {}});
         return r;
     }
     if (r.iolMa > 0) {
@@ -117,62 +108,41 @@ PullUpResult sizePullUp(const PullUpInput& in) {
         r.linesCanGoLow = r.iolMa > 0;
     }
 
-    std::vector<std::string>& v = r.verdict;
+    std::vector<PullUpLine>& v = r.verdict;
     if (r.iolMa <= 0) {
-        v.push_back("IOL = 0 mA: a meghajtó nem nyel áramot, így a vonalat nem tudja alacsony "
-                    "szintre húzni; a busz nem működik.");
+        v.push_back({PullUpSay::NoSinkCurrent, {}});
         return r;
     }
     if (in.rpOhm && *in.rpOhm <= 0) {
-        v.push_back("Rp = 0 Ω: a vonal közvetlenül a tápra kapcsolódik, a meghajtó nem tudja "
-                    "alacsony szintre húzni; a busz nem működik.");
+        v.push_back({PullUpSay::ShortToSupply, {}});
     } else if (!r.feasible) {
-        v.push_back("Nincs megfelelő ellenállás: Rp(min) = " + ohms(*r.rpMin) + " nagyobb, mint "
-                    "Rp(max) = " + ohms(*r.rpMax) + ". Csökkenteni kell a busz kapacitását, "
-                    "vagy nagyobb nyelőáramú meghajtó (gyorsabb mód) kell.");
+        v.push_back({PullUpSay::NoResistorFits, {*r.rpMin, *r.rpMax}});
     } else if (in.rpOhm && !r.chosenFits) {
         if (*in.rpOhm < *r.rpMin) {
-            v.push_back("A választott " + ohms(*in.rpOhm) + " kisebb, mint Rp(min) = " +
-                        ohms(*r.rpMin) + ": a meghajtó nem tudja a vonalat VOL = " +
-                        decimalComma(r.vol, 2) + " V alá húzni.");
-
+            v.push_back({PullUpSay::ChosenTooSmall, {*in.rpOhm, *r.rpMin, r.vol}});
         } else {
-            v.push_back("A választott " + ohms(*in.rpOhm) + " nagyobb, mint Rp(max) = " +
-                        ohms(*r.rpMax) + ": a felfutási idő (" + decimalComma(*r.trNs, 1) +
-                        " ns) hosszabb a megengedett " + decimalComma(trMaxNs, 0) + " ns-nál.");
+            v.push_back({PullUpSay::ChosenTooLarge, {*in.rpOhm, *r.rpMax, *r.trNs, trMaxNs}});
         }
     } else if (in.rpOhm) {
-        v.push_back("A választott " + ohms(*in.rpOhm) + " megfelelő: Rp(min) és Rp(max) közé esik.");
-        v.push_back(marginText(r, *in.rpOhm, cb, trMaxNs));
+        v.push_back({PullUpSay::ChosenFits, {*in.rpOhm}});
+        v.push_back(margin(r, *in.rpOhm, cb, trMaxNs));
     } else {
-        v.push_back("Megfelelő ellenállás választható Rp(min) és Rp(max) között.");
+        v.push_back({PullUpSay::AnyBetweenBounds, {}});
     }
     if (r.feasible && !recommendedResistor(r)) {
-        v.push_back("Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) és Rp(max) közé esne: "
-                    "szűkebb tűrésű alkatrész vagy más kapacitás, nyelőáram kell.");
+        v.push_back({PullUpSay::NoE12WithinTolerance, {}});
     }
     if (r.low != LowLevel::Good) {
-        v.push_back(r.low == LowLevel::NeverLow
-                        ? "A vonal nem éri el a VIL szintet: a pontosan IOL áramot nyelő meghajtóval " +
-                              decimalComma(*r.lowV, 2) + " V-ig süllyed (VIL = " + decimalComma(r.vil, 2) +
-                              " V), a vevők sosem olvasnak alacsony szintet."
-                        : "A pontosan IOL áramot nyelő meghajtóval az alacsony szint " + decimalComma(*r.lowV, 2) +
-                              " V: még VIL = " + decimalComma(r.vil, 2) +
-                              " V alatt van, de a zajtartalék kisebb a megengedettnél.");
+        v.push_back({r.low == LowLevel::NeverLow ? PullUpSay::NeverLow : PullUpSay::LowWithoutMargin, {*r.lowV, r.vil}});
     }
     if (cb <= 0) {
-        v.push_back("Cb = 0 pF: kapacitás nélkül a felfutás azonnali, ezért Rp(max) nem "
-                    "korlátos; a valós buszon a vezetékek és a bemenetek mindig adnak kapacitást.");
+        v.push_back({PullUpSay::NoCapacitance, {}});
     } else if (in.cbPf > limits.cbMaxPf) {
-        v.push_back("A busz kapacitása (" + decimalComma(in.cbPf, 0) + " pF) meghaladja a mód "
-                    "megengedett értékét (" + decimalComma(limits.cbMaxPf, 0) + " pF).");
+        v.push_back({PullUpSay::CapacitanceTooLarge, {in.cbPf, limits.cbMaxPf}});
     }
     if (in.mode == SpeedMode::Hs) {
-        v.push_back("Nagysebességű módban a Master az SCLH vonalon áramgenerátoros felhúzást "
-                    "kapcsol be a felfutás gyorsítására; az ellenállás egymagában ritkán elég.");
-        v.push_back("A rajzon minden élt az ellenállás tölt, ezért Rp(max) a trCL határából adódik; az SDAH "
-                    "éleinek és az SCLH ismételt START, illetve nyugta utáni felfutásának (trCL1) kétszer "
-                    "ennyi idő is megengedett.");
+        v.push_back({PullUpSay::HsCurrentSource, {}});
+        v.push_back({PullUpSay::HsEdgesByResistor, {}});
     }
     return r;
 }
@@ -212,22 +182,24 @@ std::optional<double> smallestPullableResistor(const PullUpResult& result) {
     return found;
 }
 
-std::string noRecommendationReason(const PullUpResult& result, SpeedMode mode) {
+std::optional<PullUpLine> noRecommendationReason(const PullUpResult& result, SpeedMode mode) {
     if (limitsOf(mode).pushPull) {
-        return "Push-pull buszon (UFm) nincs felhúzó ellenállás.";
+        return PullUpLine{PullUpSay::NoneOnPushPull, {}};
     }
     if (!result.rpMin) {
-        return "A meghajtó nem nyel áramot (IOL = 0 mA), így egyetlen ellenállással sem működik a busz.";
+        return PullUpLine{PullUpSay::NoneWithoutSinkCurrent, {}};
     }
     if (!result.feasible) {
-        return "Nincs megfelelő ellenállás, mert Rp(min) = " + ohms(*result.rpMin) + " nagyobb, mint Rp(max) = " +
-               ohms(*result.rpMax) + ".";
+        return PullUpLine{PullUpSay::NoneBetweenBounds, {*result.rpMin, *result.rpMax}};
     }
     if (!recommendedResistor(result)) {
-        return "Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) = " + ohms(*result.rpMin) +
-               " és Rp(max) = " + ohms(*result.rpMax) + " közé esne.";
+        return PullUpLine{PullUpSay::NoE12BetweenBounds, {*result.rpMin, result.rpMax.value_or(0)}};
     }
-    return {};
+    return std::nullopt;
+}
+
+bool says(const PullUpResult& result, PullUpSay say) {
+    return std::any_of(result.verdict.begin(), result.verdict.end(), [say](const PullUpLine& l) { return l.say == say; });
 }
 
 } // namespace i2c::bus

@@ -6,7 +6,6 @@
 #include "i2c/bus/speed_mode.h"
 
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace i2c::bus {
@@ -31,6 +30,42 @@ struct PullUpInput {
     std::optional<double> rpOhm;    // the chosen resistor, when there is one
 };
 
+// What the sizing says, each a message with its values (Ω, V, ns, pF, as named); the words are
+// the front end's.
+enum class PullUpSay {
+    PushPull,             // UFm drives both edges: nothing to size
+    NoSupply,             // VDD = 0 V
+    NoSinkCurrent,        // IOL = 0 mA: the bus cannot work
+    ShortToSupply,        // Rp = 0 Ω: the bus cannot work
+    NoResistorFits,       // rpMin, rpMax: Rp(min) above Rp(max)
+    ChosenTooSmall,       // rp, rpMin, vol
+    ChosenTooLarge,       // rp, rpMax, trNs, trMaxNs
+    ChosenFits,           // rp
+    PartMayFailLow,       // lowest, highest: the smallest part of ±5 % cannot pull below VOL
+    PartMayRiseTooSlowly, // lowest, highest, trNs of the largest, trMaxNs
+    PartStaysWithin,      // lowest, highest (no capacitance: no rise to tell)
+    PartRisesWithin,      // lowest, highest, trNs of the largest, trMaxNs
+    AnyBetweenBounds,     // no resistor chosen, and one fits
+    NoE12WithinTolerance, // a part fits, but no E12 value does with its ±5 %
+    NeverLow,             // lowV, vil
+    LowWithoutMargin,     // lowV, vil
+    NoCapacitance,        // Cb = 0 pF: Rp(max) unbounded
+    CapacitanceTooLarge,  // cbPf, cbMaxPf
+    HsCurrentSource,      // Hs masters switch on a current source for SCLH's rises
+    HsEdgesByResistor,    // the drawing charges every edge through Rp: Rp(max) follows trCL
+    // Why no resistor is recommended:
+    NoneOnPushPull,
+    NoneWithoutSinkCurrent,
+    NoneBetweenBounds,    // rpMin, rpMax
+    NoE12BetweenBounds,   // rpMin, rpMax
+};
+
+struct PullUpLine {
+    PullUpSay say;
+    std::vector<double> values;
+    friend bool operator==(const PullUpLine&, const PullUpLine&) = default;
+};
+
 struct PullUpResult {
     double vil = 0, vih = 0, vol = 0; // V
     double iolMa = 0;
@@ -47,7 +82,7 @@ struct PullUpResult {
     LowLevel low = LowLevel::Good;
     bool chosenFits = false;          // the chosen resistor lies within both bounds
     bool linesCanGoLow = true;        // false for Rp = 0 or no sink current: the lines stay high
-    std::vector<std::string> verdict; // Hungarian sentences, the conclusion first
+    std::vector<PullUpLine> verdict;  // the conclusion first
 };
 
 PullUpResult sizePullUp(const PullUpInput& input);
@@ -62,7 +97,9 @@ std::optional<double> recommendedResistor(const PullUpResult& result);
 // The smallest E12 value the driver can still pull below VOL, ±5 % included: what a bus with no
 // fitting resistor is drawn with.
 std::optional<double> smallestPullableResistor(const PullUpResult& result);
-// Why no resistor is recommended, in words; empty when one is.
-std::string noRecommendationReason(const PullUpResult& result, SpeedMode mode);
+// Why no resistor is recommended; none when one is.
+std::optional<PullUpLine> noRecommendationReason(const PullUpResult& result, SpeedMode mode);
+// Whether the verdict says this.
+bool says(const PullUpResult& result, PullUpSay say);
 
 } // namespace i2c::bus

@@ -16,6 +16,7 @@
 #include "i2c_idozites/export/timing_chart_export.h"
 #include "i2c_idozites/export/timing_scene_words.h"
 #include "i2c/export/text_translation.h"
+#include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
 
 #include <QFontMetrics>
@@ -42,16 +43,16 @@ QString referenceSeries(int i) { return QStringLiteral("lab_i2c_ido_ref%1").arg(
 
 QString ohms(const std::optional<double>& v) {
     if (!v) {
-        return QString::fromUtf8("nincs korlát");
+        return TimingPage::tr("nincs korlát");
     }
-    return QString::number(*v, 'f', 1).replace('.', ',') + QString::fromUtf8(" Ω");
+    return ui::numberLocale().toString(*v, 'f', 1) + QString::fromUtf8(" Ω");
 }
 
 QString nanoseconds(const std::optional<double>& v) {
     return v ? ui::timeText(*v) : QString::fromUtf8("—");
 }
 
-QString volts(double v) { return QString::number(v, 'f', 2).replace('.', ','); }
+QString volts(double v) { return ui::numberLocale().toString(v, 'f', 2); }
 
 struct FieldSpec {
     const char* name;
@@ -313,21 +314,17 @@ void TimingPage::showPullUp() {
     pullUpFields_[3]->setText(nanoseconds(r.tfNs));
     pullUpFields_[4]->setText(volts(r.vil) + " V / " + volts(r.vih) + " V / " + volts(r.vol) + " V");
     pullUpFields_[5]->setText(pushPull || !r.lowV ? QString::fromUtf8("—") : volts(*r.lowV) + " V");
-    QStringList verdict;
-    for (const std::string& line : r.verdict) {
-        verdict << q(line);
-    }
-    pullUpVerdict_->setText(verdict.join('\n'));
+    pullUpVerdict_->setText(ui::pullUpVerdict(r).join('\n'));
     const bool good = r.linesCanGoLow && r.chosenFits && r.feasible && r.low == bus::LowLevel::Good;
     pullUpVerdict_->setStyleSheet(good ? QStringLiteral("font-weight: bold; color: #007000;")
                                        : QStringLiteral("font-weight: bold; color: #c00000;"));
     pullUpVerdict_->adjustSize();
     // A disabled button says why: nothing fits, or there is nothing to size.
-    const std::string why = bus::noRecommendationReason(r, scene_.settings.mode);
-    recommend_->setEnabled(why.empty());
-    recommend_->setToolTip(why.empty() ? tr("Az E12 sor legnagyobb ellenállása, amely ±5 %-os tűréssel is Rp(min) és "
-                                            "Rp(max) közé esik")
-                                       : q(why));
+    const std::optional<bus::PullUpLine> why = bus::noRecommendationReason(r, scene_.settings.mode);
+    recommend_->setEnabled(!why);
+    recommend_->setToolTip(!why ? tr("Az E12 sor legnagyobb ellenállása, amely ±5 %-os tűréssel is Rp(min) és "
+                                     "Rp(max) közé esik")
+                                : ui::pullUpText(*why));
 }
 
 void TimingPage::showChart() {
@@ -341,19 +338,18 @@ void TimingPage::showChart() {
     chart_->setBottomRange(scene_.bottom.minimum, scene_.bottom.maximum);
     chart_->setMarkers(ui::labelledMarkers(scene_.markers));
     ui::TimingVerdictView::Extras extras;
-    // The lines' faults and the clock's note are still composed in Hungarian by the scene.
     for (const LineFault& f : scene_.lineFaults) {
-        extras.lineFaults << ui::translatedText(q(f.text));
+        extras.lineFaults << lineFaultText(f);
     }
     extras.verdict = sceneVerdictText(scene_);
-    extras.note = scene_.clockNote.empty() ? QString() : ui::translatedText(q(scene_.clockNote));
+    extras.note = scene_.slowedClock ? slowedClockText(*scene_.slowedClock) : QString();
     extras.setRate = scene_.settings.bitRate;
     verdict_->showReport(scene_.report, extras);
     QStringList notes{tr("Szaggatott vonalak sávonként felülről: VDD, VIH = 0,7 · VDD, VIL = 0,3 · VDD. "
                          "A méretvonalak a paraméterek egy-egy előfordulását mutatják, a hibásakat "
                          "pirossal; a hibák teljes listája a táblázat alatt áll.")};
-    for (const std::string& note : scene_.notes) {
-        notes << ui::translatedText(q(note));
+    for (const SceneNote& note : scene_.notes) {
+        notes << sceneNoteText(note);
     }
     notes_->setText(notes.join(' '));
     notes_->adjustSize();

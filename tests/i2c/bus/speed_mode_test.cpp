@@ -81,7 +81,7 @@ TEST(PullUp, FastModeAt400pFHasNoResistor) {
     EXPECT_FALSE(r.feasible);
     EXPECT_FALSE(recommendedResistor(r));
     ASSERT_FALSE(r.verdict.empty());
-    EXPECT_NE(r.verdict.front().find("Nincs megfelelő ellenállás"), std::string::npos);
+    EXPECT_EQ(r.verdict.front(), (PullUpLine{PullUpSay::NoResistorFits, {*r.rpMin, *r.rpMax}}));
 }
 
 TEST(PullUp, BoundsRiseTimeAndVerdicts) {
@@ -89,17 +89,17 @@ TEST(PullUp, BoundsRiseTimeAndVerdicts) {
         PullUpInput in;
         double rpMin, rpMax, tr;
         bool feasible, fits;
-        const char* verdict;
+        PullUpSay verdict;
     };
     const Case cases[] = {
         // Sm, 5 V, 200 pF: (5 - 0.4) / 3 mA; 1000 ns / (0.8473 · 200 pF); 0.8473 · 4.7 kΩ · 200 pF.
-        {{SpeedMode::Sm, 5.0, 200, std::nullopt, 4700.0}, 1533.3, 5901.1, 796.5, true, true, "megfelelő"},
+        {{SpeedMode::Sm, 5.0, 200, std::nullopt, 4700.0}, 1533.3, 5901.1, 796.5, true, true, PullUpSay::ChosenFits},
         // Fm+ sinks 20 mA.
-        {{SpeedMode::FmPlus, 3.3, 550, std::nullopt, 220.0}, 145.0, 257.5, 102.5, true, true, "megfelelő"},
+        {{SpeedMode::FmPlus, 3.3, 550, std::nullopt, 220.0}, 145.0, 257.5, 102.5, true, true, PullUpSay::ChosenFits},
         // A low supply: VOL is 0.2 VDD.
-        {{SpeedMode::Fm, 1.8, 100, 2.0, 1000.0}, 720.0, 3540.7, 84.7, true, true, "megfelelő"},
-        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 470.0}, 966.7, 1770.3, 79.6, true, false, "kisebb, mint Rp(min)"},
-        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 4700.0}, 966.7, 1770.3, 796.5, true, false, "hosszabb"},
+        {{SpeedMode::Fm, 1.8, 100, 2.0, 1000.0}, 720.0, 3540.7, 84.7, true, true, PullUpSay::ChosenFits},
+        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 470.0}, 966.7, 1770.3, 79.6, true, false, PullUpSay::ChosenTooSmall},
+        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 4700.0}, 966.7, 1770.3, 796.5, true, false, PullUpSay::ChosenTooLarge},
     };
     for (const Case& c : cases) {
         const PullUpResult r = sizePullUp(c.in);
@@ -108,14 +108,14 @@ TEST(PullUp, BoundsRiseTimeAndVerdicts) {
         EXPECT_NEAR(*r.trNs, c.tr, 0.05);
         EXPECT_EQ(r.feasible, c.feasible);
         EXPECT_EQ(r.chosenFits, c.fits);
-        EXPECT_NE(r.verdict.front().find(c.verdict), std::string::npos) << r.verdict.front();
+        EXPECT_EQ(r.verdict.front().say, c.verdict);
     }
 }
 
 TEST(PullUp, ImpossibleCombinationsGiveAVerdictNotANumberError) {
     const PullUpResult noResistor = sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, 0.0});
     EXPECT_FALSE(noResistor.linesCanGoLow);
-    EXPECT_NE(noResistor.verdict.front().find("Rp = 0"), std::string::npos);
+    EXPECT_EQ(noResistor.verdict.front().say, PullUpSay::ShortToSupply);
     EXPECT_EQ(noResistor.trNs, 0.0);
 
     const PullUpResult noCapacitance = sizePullUp({SpeedMode::Fm, 3.3, 0, std::nullopt, 1000.0});
@@ -171,9 +171,9 @@ TEST(PullUp, ARecommendationHoldsForEveryPartWithinItsTolerance) {
                     EXPECT_TRUE(isE12(*rp)) << where << ": " << *rp;
                     EXPECT_GE(*rp * 0.95, *r.rpMin) << where;
                     EXPECT_LE(*rp * 1.05, *r.rpMax) << where;
-                    EXPECT_TRUE(noRecommendationReason(r, mode).empty()) << where;
+                    EXPECT_FALSE(noRecommendationReason(r, mode)) << where;
                 } else {
-                    EXPECT_FALSE(noRecommendationReason(r, mode).empty()) << where;
+                    EXPECT_TRUE(noRecommendationReason(r, mode)) << where;
                 }
             }
         }
@@ -181,33 +181,40 @@ TEST(PullUp, ARecommendationHoldsForEveryPartWithinItsTolerance) {
     struct Case {
         PullUpInput in;
         std::optional<double> recommended;
-        const char* said; // in the verdict of the recommended value, or the reason for none
+        PullUpLine said; // in the verdict of the recommended value, or the reason for none
     };
     const Case cases[] = {
         // 1 533 … 5 901 Ω: 5,6 kΩ + 5 % rises in 996,4 ns of the 1 000 ns allowed.
-        {{SpeedMode::Sm, 5.0, 200, std::nullopt, std::nullopt}, 5600.0, "legfeljebb 996,4 ns a megengedett 1000 ns-ból"},
+        {{SpeedMode::Sm, 5.0, 200, std::nullopt, std::nullopt}, 5600.0,
+         {PullUpSay::PartRisesWithin, {5320, 5880, riseTimeConstants * 5880 * 200e-3, 1000}}},
         // 230 … 257,5 Ω: 270 Ω is out, 220 Ω too small.
-        {{SpeedMode::FmPlus, 5.0, 550, 20.0, std::nullopt}, std::nullopt, "Nincs olyan E12 érték"},
-        {{SpeedMode::Fm, 3.3, 400, std::nullopt, std::nullopt}, std::nullopt, "Nincs megfelelő ellenállás"},
-        {{SpeedMode::UFm, 3.3, 200, std::nullopt, std::nullopt}, std::nullopt, "Push-pull"},
+        {{SpeedMode::FmPlus, 5.0, 550, 20.0, std::nullopt}, std::nullopt, {PullUpSay::NoE12BetweenBounds, {}}},
+        {{SpeedMode::Fm, 3.3, 400, std::nullopt, std::nullopt}, std::nullopt, {PullUpSay::NoneBetweenBounds, {}}},
+        {{SpeedMode::UFm, 3.3, 200, std::nullopt, std::nullopt}, std::nullopt, {PullUpSay::NoneOnPushPull, {}}},
     };
     for (const Case& c : cases) {
         const PullUpResult r = sizePullUp(c.in);
-        EXPECT_EQ(recommendedResistor(r), c.recommended) << c.said;
-        std::string text = noRecommendationReason(r, c.in.mode);
+        EXPECT_EQ(recommendedResistor(r), c.recommended) << static_cast<int>(c.said.say);
+        std::vector<PullUpLine> said;
+        if (const auto reason = noRecommendationReason(r, c.in.mode)) {
+            said.push_back(*reason);
+        }
         if (c.recommended) {
             PullUpInput chosen = c.in;
             chosen.rpOhm = c.recommended;
-            for (const std::string& line : sizePullUp(chosen).verdict) {
-                text += line;
-            }
+            said = sizePullUp(chosen).verdict;
         }
-        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        const auto found = std::find_if(said.begin(), said.end(), [&](const PullUpLine& l) { return l.say == c.said.say; });
+        ASSERT_NE(found, said.end()) << static_cast<int>(c.said.say);
+        // The values that matter are the ones said; the rest of the case gives only the kind.
+        for (std::size_t i = 0; i < c.said.values.size() && c.said.say == PullUpSay::PartRisesWithin; ++i) {
+            EXPECT_NEAR(found->values.at(i), c.said.values[i], 0.05) << i;
+        }
     }
     // A chosen value that fits only as marked is told so.
     const PullUpResult edge = sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, 1000.0});
     EXPECT_TRUE(edge.chosenFits);
-    EXPECT_NE(edge.verdict.at(1).find("kilóghat"), std::string::npos) << edge.verdict.at(1);
+    EXPECT_EQ(edge.verdict.at(1).say, PullUpSay::PartMayFailLow);
 }
 
 // IOL is what the standard guarantees at VOL: the worst driver sinks exactly that, and the line
@@ -236,11 +243,9 @@ TEST(PullUp, TheLowLevelAndTheFallOfADriverSinkingExactlyIol) {
         if (c.tf && r.tfNs) {
             EXPECT_NEAR(*r.tfNs, *c.tf, 0.1);
         }
-        bool said = false;
-        for (const std::string& line : r.verdict) {
-            said = said || line.find(c.judged == LowLevel::NeverLow ? "nem éri el a VIL" : "zajtartalék") != std::string::npos;
-        }
-        EXPECT_EQ(said, c.judged != LowLevel::Good) << c.low;
+        EXPECT_EQ(says(r, c.judged == LowLevel::NeverLow ? PullUpSay::NeverLow : PullUpSay::LowWithoutMargin),
+                  c.judged != LowLevel::Good)
+            << c.low;
     }
     // Without a resistor the driver alone discharges Cb: 0,4 · VDD · Cb / IOL; a huge resistor
     // takes almost nothing from it.

@@ -2,6 +2,8 @@
 #include "i2c/bus/timing_checker.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/export/language.h"
+#include "i2c/export/pull_up_words.h"
+#include "i2c_idozites/export/timing_scene_words.h"
 #include "i2c/export/timing_words.h"
 
 #include "../bus/bus_script.h"
@@ -165,3 +167,86 @@ TEST_F(TimingWords, WhatARecordingCannotShowIsSaid) {
 
 } // namespace
 } // namespace i2c::ui
+
+namespace i2c::ui {
+namespace {
+
+// The pull-up's verdict speaks the installed language with its decimal sign.
+TEST_F(TimingWords, ThePullUpVerdictInEachLanguage) {
+    const bus::PullUpResult fits = bus::sizePullUp({SpeedMode::Sm, 5.0, 200, std::nullopt, 5600.0});
+    const bus::PullUpResult small = bus::sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, 470.0});
+    const bus::PullUpResult none = bus::sizePullUp({SpeedMode::Fm, 3.3, 400, std::nullopt, std::nullopt});
+    speak(Language::Hungarian);
+    EXPECT_EQ(pullUpVerdict(fits).join('|'),
+              QString::fromUtf8("A választott 5600 Ω megfelelő: Rp(min) és Rp(max) közé esik.|Egy ±5 %-os példány "
+                                "(5320 Ω … 5880 Ω) is a tartományban marad: a felfutás legfeljebb 996,4 ns a "
+                                "megengedett 1000 ns-ból."));
+    EXPECT_EQ(pullUpText(small.verdict.front()),
+              QString::fromUtf8("A választott 470 Ω kisebb, mint Rp(min) = 966,7 Ω: a meghajtó nem tudja a vonalat "
+                                "VOL = 0,4 V alá húzni."));
+    speak(Language::English);
+    EXPECT_EQ(pullUpVerdict(fits).join('|'),
+              QString::fromUtf8("The chosen 5600 Ω is right: it lies between Rp(min) and Rp(max).|A ±5 % part "
+                                "(5320 Ω … 5880 Ω) stays in the range too: the rise takes at most 996.4 ns of the "
+                                "allowed 1000 ns."));
+    EXPECT_TRUE(pullUpText(small.verdict.front()).contains("966.7 Ω")) << pullUpText(small.verdict.front()).toStdString();
+    const QString reason = pullUpText(*bus::noRecommendationReason(none, SpeedMode::Fm));
+    EXPECT_TRUE(reason.contains("966.7 Ω") && reason.contains("885.2 Ω")) << reason.toStdString();
+    for (const QString& line : pullUpVerdict(none) + pullUpVerdict(small) + QStringList{reason}) {
+        for (const QChar ch : QString::fromUtf8("áéíóöőúüű")) {
+            EXPECT_FALSE(line.contains(ch, Qt::CaseInsensitive)) << line.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace i2c::ui
+
+namespace i2c::idozites {
+namespace {
+
+using ui::Language;
+using TimingWordsBase = ui::TimingWords;
+
+// What the drawn bus says beside its timing: the faults of its lines, the notes, a slowed
+// clock, each in the installed language, counted in its forms.
+TEST_F(TimingWordsBase, TheDrawnBusSaysItsFaultsAndNotesInEachLanguage) {
+    TimingSettings slow{bus::SpeedMode::Fm, 400000, 3.3, 10000.0, 400, std::nullopt};
+    const TimingScene waits = buildTimingScene(slow);
+    slow.clockSync = false;
+    const TimingScene hurries = buildTimingScene(slow);
+    const TimingScene margin = buildTimingScene({bus::SpeedMode::Fm, 400000, 3.3, 800.0, 200, std::nullopt});
+    ASSERT_TRUE(waits.slowedClock);
+    ASSERT_EQ(hurries.lineFaults.size(), 1u);
+    ASSERT_FALSE(margin.lineFaults.empty());
+    LineFault once = hurries.lineFaults[0];
+    once.count = 1;
+
+    speak(Language::Hungarian);
+    EXPECT_TRUE(slowedClockText(*waits.slowedClock).startsWith(QString::fromUtf8("A beállított 400 kHz helyett 79,")));
+    EXPECT_EQ(lineFaultText(margin.lineFaults[0]), QString::fromUtf8("VOL: az alacsony szint 0,9 V (legfeljebb 0,4 V)"));
+    EXPECT_TRUE(lineFaultText(hurries.lineFaults[0]).startsWith(QString::fromUtf8("VIH: az SCL 19 helyen")));
+    EXPECT_TRUE(sceneVerdictText(hurries).startsWith(QString::fromUtf8("Nincs mérhető időzítés: az SCL nem éri el")));
+
+    speak(Language::English);
+    EXPECT_TRUE(slowedClockText(*waits.slowedClock).startsWith("79.") &&
+                slowedClockText(*waits.slowedClock).contains("instead of the set 400 kHz"))
+        << slowedClockText(*waits.slowedClock).toStdString();
+    EXPECT_EQ(lineFaultText(margin.lineFaults[0]), "VOL: the low level is 0.9 V (at most 0.4 V)");
+    EXPECT_TRUE(lineFaultText(hurries.lineFaults[0]).startsWith("VIH: in 19 places SCL"));
+    EXPECT_TRUE(lineFaultText(once).startsWith("VIH: in 1 place SCL")) << lineFaultText(once).toStdString();
+    EXPECT_TRUE(sceneVerdictText(hurries).startsWith("Nothing to measure: SCL does not reach VIH"))
+        << sceneVerdictText(hurries).toStdString();
+    for (const SceneNote& note : {SceneNote{SceneNote::Kind::DrawnWithSmallestPullable, 270}, SceneNote{SceneNote::Kind::NobodyPullsLow},
+                                  SceneNote{SceneNote::Kind::NeverReadLow}, SceneNote{SceneNote::Kind::UfmPushPull},
+                                  SceneNote{SceneNote::Kind::NoRepeatedStart}}) {
+        const QString text = sceneNoteText(note);
+        EXPECT_FALSE(text.isEmpty());
+        for (const QChar ch : QString::fromUtf8("áéíóöőúüű")) {
+            EXPECT_FALSE(text.contains(ch, Qt::CaseInsensitive)) << text.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace i2c::idozites
