@@ -132,6 +132,205 @@
         </message>
     </context>
     <context>
+        <name>ScenarioWords</name>
+        <message>
+            <source>a címbájt</source>
+            <translation>the address byte</translation>
+        </message>
+        <message>
+            <source>az %1. adatbájt</source>
+            <translation>data byte %1</translation>
+        </message>
+        <message>
+            <source>a %1. adatbájt</source>
+            <translation>data byte %1</translation>
+        </message>
+        <message>
+            <source>Órajel-nyújtás (clock stretching)</source>
+            <translation>Clock stretching</translation>
+        </message>
+        <message>
+            <source>Arbitráció két Master között</source>
+            <translation>Arbitration between two Masters</translation>
+        </message>
+        <message>
+            <source>Általános hívás (general call)</source>
+            <translation>General call</translation>
+        </message>
+        <message>
+            <source>START bájt</source>
+            <translation>START byte</translation>
+        </message>
+        <message>
+            <source>Belépés Hs-módba (mesterkód)</source>
+            <translation>Entering Hs mode (master code)</translation>
+        </message>
+        <message>
+            <source>Beragadt busz felszabadítása</source>
+            <translation>Clearing a stuck bus</translation>
+        </message>
+        <message>
+            <source>SMBus csomaghiba-kód (PEC)</source>
+            <translation>SMBus packet error code (PEC)</translation>
+        </message>
+        <message>
+            <source>%1, %2.</source>
+            <translation>%1, %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>M1 ír S1-nek (cím %1) %n adatbájtot, %2-mal.</source>
+            <translation>
+                <numerusform>M1 writes %n data byte to S1 (address %1) at %2.</numerusform>
+                <numerusform>M1 writes %n data bytes to S1 (address %1) at %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>S1 %1 nyugtázása után nem nyújtja az órajelet: az alacsony szakasz a Master saját %2 ideje.</source>
+            <translation>After acknowledging %1, S1 does not stretch the clock: the low phase is the Master's own %2.</translation>
+        </message>
+        <message>
+            <source>S1 %1 nyugtázása után %2-tól %3-ig alacsonyan tartja az SCL-t: ez az alacsony szakasz %4 helyett %5.</source>
+            <translation>After acknowledging %1, S1 holds SCL low from %2 to %3: this low phase lasts %5 instead of %4.</translation>
+        </message>
+        <message>
+            <source>M1 a saját alacsony ideje végén elengedi az SCL-t, de a vonal alacsony marad: megvárja, amíg S1 is elengedi, és csak azután folytatja.</source>
+            <translation>At the end of its own low time M1 releases SCL, but the line stays low: it waits until S1 releases it too, and only then goes on.</translation>
+        </message>
+        <message>
+            <source>M1 (cím %1, %2) és M2 (cím %3, %4) egyszerre kezd.</source>
+            <translation>M1 (address %1, %2) and M2 (address %3, %4) start at once.</translation>
+        </message>
+        <message>
+            <source>Órajel-szinkronizáció: az SCL alacsony, amíg bármelyik Master lehúzza, ezért alacsony ideje a hosszabbik (%1), magas ideje a rövidebbik (%2).</source>
+            <translation>Clock synchronisation: SCL is low while any Master pulls it low, so its low time is the longer one (%1) and its high time the shorter one (%2).</translation>
+        </message>
+        <message>
+            <source>%1 a táblázat %2. sorában („%3”, %4) 1-et küldött, %5 pedig 0-t: a huzalozott ÉS miatt a vonalon 0 lett, és a visszaolvasott 0 nem egyezik a küldött 1-gyel. Elvesztette az arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad.</source>
+            <translation>In row %2 of the table (“%3”, %4) %1 sent 1 and %5 sent 0: the wired AND made the line 0, and the 0 read back differs from the 1 sent. It has lost the arbitration, releases SDA at once and keeps clocking to the end of the byte.</translation>
+        </message>
+        <message>
+            <source>%1 nyert, és nem is vesz észre semmit: átvitelét a címzett Slave nyugtázza, és STOP-pal zárja. A vesztes a STOP után újra próbálkozhat.</source>
+            <translation>%1 won and notices nothing: the addressed Slave acknowledges its transfer, which it ends with STOP. The loser may try again after the STOP.</translation>
+        </message>
+        <message>
+            <source>Senki sem vesztett: a két Master ugyanazt a címet és ugyanazokat az adatokat küldte, így minden bitnél azt olvasták vissza, amit küldtek. Mindkettő végigviszi az átvitelt, és egy közös STOP-pal zárja; a Slave egyetlen üzenetet kap.</source>
+            <translation>Nobody lost: both Masters sent the same address and the same data, so at every bit they read back what they sent. Both carry the transfer through and end it with one shared STOP; the Slave receives a single message.</translation>
+        </message>
+        <message>
+            <source>M1 a 0-s címet küldi írással (0000 0000), majd a második bájtot: %1 (%2).</source>
+            <translation>M1 sends address 0 with write (0000 0000), then the second byte: %1 (%2).</translation>
+        </message>
+        <message>
+            <source>A címet S1 és S2 is nyugtázza: a vonalon egyetlen ACK látszik, mert mindkettő ugyanazt a nullát húzza le.</source>
+            <translation>Both S1 and S2 acknowledge the address: the line shows a single ACK, because both pull down the same zero.</translation>
+        </message>
+        <message>
+            <source>06h: a hívást fogadó Slave-ek nyugtázzák, alaphelyzetbe állnak, és betöltik címük programozható részét.</source>
+            <translation>06h: the Slaves that take the call acknowledge it, reset, and load the programmable part of their address.</translation>
+        </message>
+        <message>
+            <source>04h: a hívást fogadó Slave-ek nyugtázzák, és alaphelyzetbe állás nélkül betöltik címük programozható részét.</source>
+            <translation>04h: the Slaves that take the call acknowledge it and load the programmable part of their address without a reset.</translation>
+        </message>
+        <message>
+            <source>Az utolsó bit 1: hardveres általános hívás. A második bájt felső 7 bitje a küldő Master saját címe (%1); utána adatok következhetnek, a Slave-ek nyugtázzák.</source>
+            <translation>The last bit is 1: a hardware general call. The upper 7 bits of the second byte are the sending Master's own address (%1); data may follow, and the Slaves acknowledge it.</translation>
+        </message>
+        <message>
+            <source>%1: ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek figyelmen kívül hagyják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
+            <translation>%1: this code has no meaning (00h is forbidden); the Slaves ignore it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
+        </message>
+        <message>
+            <source>M1 a 0000 0001 START bájtot küldi: egy lassú, az SDA-t csak ritkán mintavételező eszköz a hosszú 0-sorozatból is észreveszi, hogy átvitel kezdődik.</source>
+            <translation>M1 sends the START byte 0000 0001: a slow device that samples SDA only now and then notices from the long run of zeros that a transfer begins.</translation>
+        </message>
+        <message>
+            <source>Erre senki sem válaszolhat: a nyugtázó bitnél az SDA magas marad (NACK), M1 ezt így várja.</source>
+            <translation>Nobody may answer it: SDA stays high at the acknowledge bit (NACK), as M1 expects.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ismételt START következik, majd a rendes átvitel: cím %1 (W) és %n adatbájt S1-nek.</source>
+            <translation>
+                <numerusform>A repeated START follows, then the normal transfer: address %1 (W) and %n data byte to S1.</numerusform>
+                <numerusform>A repeated START follows, then the normal transfer: address %1 (W) and %n data bytes to S1.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>M1 normál módban (%1) START után a %2 mesterkódot küldi (%3).</source>
+            <translation>In standard mode (%1), after START M1 sends the master code %2 (%3).</translation>
+        </message>
+        <message>
+            <source>M1 gyors módban (%1) START után a %2 mesterkódot küldi (%3).</source>
+            <translation>In fast mode (%1), after START M1 sends the master code %2 (%3).</translation>
+        </message>
+        <message>
+            <source>A mesterkódot egyetlen eszköz sem nyugtázhatja (NACK); több Hs-Master között ezen dől el az arbitráció, mert mindegyiknek saját kódja van.</source>
+            <translation>No device may acknowledge the master code (NACK); among several Hs Masters it decides the arbitration, since each has its own code.</translation>
+        </message>
+        <message>
+            <source>Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és az adatok; a STOP után a busz visszatér gyors módba.</source>
+            <translation>From the repeated START on, M1 goes on in Hs mode at %1: address %2 (W) and the data; after the STOP the bus returns to fast mode.</translation>
+        </message>
+        <message numerus="yes">
+            <source>S1 egy félbeszakadt olvasás közepén még %n bitig alacsonyan tartja az SDA-t (például mert M1 közben újraindult).</source>
+            <translation>
+                <numerusform>In the middle of an interrupted read, S1 still holds SDA low for %n bit (for example because M1 restarted meanwhile).</numerusform>
+                <numerusform>In the middle of an interrupted read, S1 still holds SDA low for %n bits (for example because M1 restarted meanwhile).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>M1 az SDA-t elengedve SCL-impulzusokat ad, legfeljebb kilencet; S1 minden impulzusra a következő bitjére lép. Minden impulzus után, az SCL alacsony szakaszában M1 megnézi az SDA-t.</source>
+            <translation>With SDA released, M1 sends SCL pulses, at most nine; S1 moves to its next bit at every pulse. After each pulse, while SCL is low, M1 looks at SDA.</translation>
+        </message>
+        <message>
+            <source>Kilenc impulzus után is alacsony az SDA: a busz így nem szabadítható fel, a beragadt eszközt hardveresen kell alaphelyzetbe állítani.</source>
+            <translation>SDA is still low after nine pulses: the bus cannot be cleared this way, and the stuck device needs a hardware reset.</translation>
+        </message>
+        <message>
+            <source>Az %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.</source>
+            <translation>After pulse %1 SDA is high: S1 has let it go. M1 sends STOP: it pulls SDA low while SCL is low, lets SCL go, then SDA, and the bus is free again.</translation>
+        </message>
+        <message>
+            <source>A %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.</source>
+            <translation>After pulse %1 SDA is high: S1 has let it go. M1 sends STOP: it pulls SDA low while SCL is low, lets SCL go, then SDA, and the bus is free again.</translation>
+        </message>
+        <message numerus="yes">
+            <source>M1 SMBus írást végez S1-nek (cím %1): %n adatbájt, utolsóként a csomaghiba-kód (PEC).</source>
+            <translation>
+                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data byte, the last one the packet error code (PEC).</numerusform>
+                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data bytes, the last one the packet error code (PEC).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (%1) és minden adatbájton: %2.</source>
+            <translation>PEC = CRC-8 (x⁸ + x² + x + 1, initial value 0) over the address byte (%1) and every data byte: %2.</translation>
+        </message>
+        <message>
+            <source>S1 a vett bájtokból ugyanezt számolja: egyezik, az üzenet épen érkezett.</source>
+            <translation>S1 computes the same from the bytes it received: they match, the message arrived intact.</translation>
+        </message>
+        <message>
+            <source>S1 a vett bájtokból mást számol: az üzenet sérült.</source>
+            <translation>S1 computes something else from the bytes it received: the message is damaged.</translation>
+        </message>
+        <message>
+            <source>Minden bájtot nyugtáztak.</source>
+            <translation>Every byte was acknowledged.</translation>
+        </message>
+        <message>
+            <source>Nem minden bájtot nyugtáztak (NACK).</source>
+            <translation>Not every byte was acknowledged (NACK).</translation>
+        </message>
+        <message>
+            <source>A táblázat és az események a két vonalból visszafejtve: azt mutatják, amit egy logikai analizátor látna.</source>
+            <translation>The table and the events are read back from the two lines: they show what a logic analyser would see.</translation>
+        </message>
+        <message>
+            <source>A szimuláció a lépésszám korlátjánál megállt.</source>
+            <translation>The simulation stopped at its step limit.</translation>
+        </message>
+    </context>
+    <context>
         <name>TimingSceneWords</name>
         <message>
             <source>Nincs mérhető időzítés: a vonal nem éri el a VIL szintet, a vevők sosem olvasnak alacsony szintet.</source>

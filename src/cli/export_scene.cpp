@@ -12,6 +12,7 @@
 #include "i2c_advetszim/table_rows.h"
 #include "i2c_advetszim/real_timing.h"
 #include "i2c_buszesem/export/scenario_chart_export.h"
+#include "i2c_buszesem/export/scenario_words.h"
 #include "i2c_idozites/export/timing_chart_export.h"
 #include "i2c_idozites/export/timing_scene_words.h"
 #include "i2c/export/pull_up_words.h"
@@ -406,10 +407,7 @@ ExportScene scenarioScene(const ExportRequest& r) {
         o["by"] = q(devicesText(e.by, run.devices));
         events.append(o);
     }
-    QJsonArray memo;
-    for (const std::string& line : run.memo) {
-        memo.append(q(line));
-    }
+    const QJsonArray memo = QJsonArray::fromStringList(buszesem::memoLines(run));
     s.json = {{"kind", q(std::string(scenarioKey(run.settings.kind)))},
               {"mode", q(std::string(bus::modeKey(run.mode)))},
               {"devices", devices},

@@ -32,25 +32,6 @@ constexpr std::array<KindText, 7> kindTexts = {{
 
 const KindText& textOf(ScenarioKind kind) { return kindTexts[static_cast<std::size_t>(kind)]; }
 
-std::string hex(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02Xh", value & 0xFF);
-    return text;
-}
-
-std::string binary(int byte) {
-    std::string out;
-    for (int i = 7; i >= 0; --i) {
-        out += ((byte >> i) & 1) != 0 ? '1' : '0';
-        if (i == 4) {
-            out += ' ';
-        }
-    }
-    return out;
-}
-
-std::string micro(Tick t) { return bus::decimalComma(bus::toUs(t), 3) + " µs"; }
-
 std::string rateText(double rate) {
     std::string digits = std::to_string(static_cast<long long>(rate));
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
@@ -272,39 +253,24 @@ void tabulate(ScenarioRun& run, const std::vector<Sample>& samples, Tick idleAft
     run.elements = std::move(table.spans);
 }
 
-std::string byteName(std::size_t byteIndex) {
-    return byteIndex == 0 ? "a címbájt" : ordinal(static_cast<int>(byteIndex)) + " adatbájt";
-}
-
 bool everyByteAcknowledged(const ScenarioRun& run) {
     return std::none_of(run.events.begin(), run.events.end(),
                         [](const ScenarioEvent& e) { return e.event.kind == bus::EventKind::Nack; });
 }
 
-std::string opening(const ScenarioRun& run) {
-    const ScenarioSettings& s = run.settings;
-    return std::string(scenarioCaption(s.kind)) + ", " + std::string(bus::modeCaption(run.mode)) + ".";
-}
-
 void stretchMemo(ScenarioRun& run, const Cast& c) {
     const ScenarioSettings& s = run.settings;
     const Slave& slave = c.slaves.front();
-    run.memo.push_back("M1 ír S1-nek (cím " + hex(s.address) + ") " + std::to_string(s.data.size()) +
-                       " adatbájtot, " + rateText(s.rate) + "-mal.");
-    if (slave.stretchedFrom() && slave.stretchedTo() && *slave.stretchedTo() - *slave.stretchedFrom() <= c.plans.front().low) {
+    const long long byte = s.stretchAfter;
+    run.memo.push_back({MemoSay::StretchWrites, {s.address, static_cast<long long>(s.data.size()), static_cast<long long>(s.rate)}});
+    const Tick low = c.plans.front().low;
+    if (slave.stretchedFrom() && slave.stretchedTo() && *slave.stretchedTo() - *slave.stretchedFrom() <= low) {
         // Held no longer than the master's own low time: no stretch at all.
-        run.memo.push_back("S1 " + byteName(static_cast<std::size_t>(s.stretchAfter)) +
-                           " nyugtázása után nem nyújtja az órajelet: az alacsony szakasz a Master saját " +
-                           micro(c.plans.front().low) + " ideje.");
+        run.memo.push_back({MemoSay::NoStretch, {byte}, {low}});
     } else if (slave.stretchedFrom() && slave.stretchedTo()) {
-        const Tick low = c.plans.front().low;
-        run.memo.push_back("S1 " + byteName(static_cast<std::size_t>(s.stretchAfter)) +
-                           " nyugtázása után " + micro(*slave.stretchedFrom()) + "-tól " +
-                           micro(*slave.stretchedTo()) + "-ig alacsonyan tartja az SCL-t: ez az "
-                           "alacsony szakasz " + micro(low) + " helyett " +
-                           micro(*slave.stretchedTo() - *slave.stretchedFrom()) + ".");
-        run.memo.push_back("M1 a saját alacsony ideje végén elengedi az SCL-t, de a vonal alacsony "
-                           "marad: megvárja, amíg S1 is elengedi, és csak azután folytatja.");
+        run.memo.push_back({MemoSay::Stretched, {byte},
+                            {*slave.stretchedFrom(), *slave.stretchedTo(), low, *slave.stretchedTo() - *slave.stretchedFrom()}});
+        run.memo.push_back({MemoSay::StretchWaits});
     }
 }
 
@@ -312,11 +278,9 @@ void arbitrationMemo(ScenarioRun& run, const Cast& c) {
     const ScenarioSettings& s = run.settings;
     const bus::ClockPlan one = planAt(run.mode, s.rate);
     const bus::ClockPlan two = planAt(run.mode, s.rate2);
-    run.memo.push_back("M1 (cím " + hex(s.address) + ", " + rateText(s.rate) + ") és M2 (cím " +
-                       hex(s.address2) + ", " + rateText(s.rate2) + ") egyszerre kezd.");
-    run.memo.push_back("Órajel-szinkronizáció: az SCL alacsony, amíg bármelyik Master lehúzza, ezért "
-                       "alacsony ideje a hosszabbik (" + micro(std::max(one.low, two.low)) +
-                       "), magas ideje a rövidebbik (" + micro(std::min(one.high, two.high)) + ").");
+    run.memo.push_back({MemoSay::ArbitrationStart,
+                        {s.address, static_cast<long long>(s.rate), s.address2, static_cast<long long>(s.rate2)}});
+    run.memo.push_back({MemoSay::ClockSync, {}, {std::max(one.low, two.low), std::min(one.high, two.high)}});
     for (std::size_t m = 0; m < c.masters.size(); ++m) {
         const Master& loser = c.masters[m];
         if (!loser.lostAt()) {
@@ -329,82 +293,56 @@ void arbitrationMemo(ScenarioRun& run, const Cast& c) {
                                       [&](const ScenarioRow& r) { return r.at == *loser.lostAt(); });
         if (row != run.rows.end()) {
             run.arbitration->row = static_cast<std::size_t>(row - run.rows.begin());
-            run.memo.push_back(run.devices[m].name + " a táblázat " + std::to_string(*run.arbitration->row + 1) +
-                               ". sorában („" + row->row.type + "”, " + micro(*loser.lostAt()) + ") 1-et küldött, " +
-                               run.devices[winner].name + " pedig 0-t: a huzalozott ÉS miatt a vonalon 0 lett, és a "
-                               "visszaolvasott 0 nem egyezik a küldött 1-gyel. Elvesztette az arbitrációt, azonnal "
-                               "elengedi az SDA-t, és a bájt végéig még órajelet ad.");
+            run.memo.push_back({MemoSay::LostAt,
+                                {static_cast<long long>(*run.arbitration->row + 1)},
+                                {*loser.lostAt()},
+                                {run.devices[m].name, row->row.type, run.devices[winner].name}});
         }
-        run.memo.push_back(run.devices[winner].name + " nyert, és nem is vesz észre semmit: "
-                           "átvitelét a címzett Slave nyugtázza, és STOP-pal zárja. A vesztes a STOP "
-                           "után újra próbálkozhat.");
+        run.memo.push_back({MemoSay::Won, {}, {}, {run.devices[winner].name}});
     }
     if (!run.arbitration) {
-        run.memo.push_back("Senki sem vesztett: a két Master ugyanazt a címet és ugyanazokat az adatokat küldte, így "
-                           "minden bitnél azt olvasták vissza, amit küldtek. Mindkettő végigviszi az átvitelt, és egy "
-                           "közös STOP-pal zárja; a Slave egyetlen üzenetet kap.");
+        run.memo.push_back({MemoSay::NobodyLost});
     }
 }
 
 void generalCallMemo(ScenarioRun& run) {
     const int b = run.settings.secondByte;
-    run.memo.push_back("M1 a 0-s címet küldi írással (0000 0000), majd a második bájtot: " + hex(b) +
-                       " (" + binary(b) + ").");
-    run.memo.push_back("A címet S1 és S2 is nyugtázza: a vonalon egyetlen ACK látszik, mert mindkettő "
-                       "ugyanazt a nullát húzza le.");
+    run.memo.push_back({MemoSay::GeneralCallSends, {b}});
+    run.memo.push_back({MemoSay::BothAcknowledge});
     if (b == 0x06) {
-        run.memo.push_back("06h: a hívást fogadó Slave-ek nyugtázzák, alaphelyzetbe állnak, és "
-                           "betöltik címük programozható részét.");
+        run.memo.push_back({MemoSay::ResetAndLoad});
     } else if (b == 0x04) {
-        run.memo.push_back("04h: a hívást fogadó Slave-ek nyugtázzák, és alaphelyzetbe állás nélkül "
-                           "betöltik címük programozható részét.");
+        run.memo.push_back({MemoSay::LoadWithoutReset});
     } else if ((b & 1) != 0) {
-        run.memo.push_back("Az utolsó bit 1: hardveres általános hívás. A második bájt felső 7 bitje "
-                           "a küldő Master saját címe (" + hex(b >> 1) + "); utána adatok "
-                           "következhetnek, a Slave-ek nyugtázzák.");
+        run.memo.push_back({MemoSay::HardwareCall, {b >> 1}});
     } else {
-        run.memo.push_back(hex(b) + ": ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek "
-                           "figyelmen kívül hagyják: senki sem nyugtázza (NACK), M1 STOP-pal zár.");
+        run.memo.push_back({MemoSay::MeaninglessCode, {b}});
     }
 }
 
 void startByteMemo(ScenarioRun& run) {
-    run.memo.push_back("M1 a 0000 0001 START bájtot küldi: egy lassú, az SDA-t csak ritkán mintavételező "
-                       "eszköz a hosszú 0-sorozatból is észreveszi, hogy átvitel kezdődik.");
-    run.memo.push_back("Erre senki sem válaszolhat: a nyugtázó bitnél az SDA magas marad (NACK), M1 "
-                       "ezt így várja.");
-    run.memo.push_back("Ismételt START következik, majd a rendes átvitel: cím " + hex(run.settings.address) +
-                       " (W) és " + std::to_string(run.settings.data.size()) + " adatbájt S1-nek.");
+    run.memo.push_back({MemoSay::StartByteSent});
+    run.memo.push_back({MemoSay::StartByteUnanswered});
+    run.memo.push_back({MemoSay::StartByteThen, {run.settings.address, static_cast<long long>(run.settings.data.size())}});
 }
 
 void hsMemo(ScenarioRun& run) {
     const ScenarioSettings& s = run.settings;
     const int code = 0x08 | (s.masterCode & 0x07);
     const bool standard = bus::modeForRate(s.rate) == bus::SpeedMode::Sm;
-    run.memo.push_back("M1 " + std::string(standard ? "normál" : "gyors") + " módban (" + rateText(s.rate) +
-                       ") START után a " + binary(code) + " mesterkódot küldi (" + hex(code) + ").");
-    run.memo.push_back("A mesterkódot egyetlen eszköz sem nyugtázhatja (NACK); több Hs-Master között "
-                       "ezen dől el az arbitráció, mert mindegyiknek saját kódja van.");
-    run.memo.push_back("Az ismételt START-tól M1 Hs-módban, " + rateText(s.hsRate) + "-mal folytatja: "
-                       "cím " + hex(s.address) + " (W) és az adatok; a STOP után a busz visszatér gyors módba.");
+    run.memo.push_back({MemoSay::MasterCodeSent, {standard ? 1 : 0, static_cast<long long>(s.rate), code}});
+    run.memo.push_back({MemoSay::MasterCodeUnanswered});
+    run.memo.push_back({MemoSay::HsContinues, {static_cast<long long>(s.hsRate), s.address}});
 }
 
 void busClearMemo(ScenarioRun& run, const Cast& c) {
     const Master& m = c.masters.front();
-    run.memo.push_back("S1 egy félbeszakadt olvasás közepén még " + std::to_string(run.settings.stuckBits) +
-                       " bitig alacsonyan tartja az SDA-t (például mert M1 közben újraindult).");
-    run.memo.push_back("M1 az SDA-t elengedve SCL-impulzusokat ad, legfeljebb kilencet; S1 minden "
-                       "impulzusra a következő bitjére lép. Minden impulzus után, az SCL alacsony szakaszában M1 "
-                       "megnézi az SDA-t.");
+    run.memo.push_back({MemoSay::BusStuck, {run.settings.stuckBits}});
+    run.memo.push_back({MemoSay::BusPulses});
     if (m.clearFailed()) {
-        run.memo.push_back("Kilenc impulzus után is alacsony az SDA: a busz így nem szabadítható fel, a beragadt "
-                           "eszközt hardveresen kell alaphelyzetbe állítani.");
+        run.memo.push_back({MemoSay::BusStillStuck});
     } else {
-        // "A 4." or "Az 5.": the article follows the number's sound.
-        std::string at = ordinal(m.clearPulses());
-        at[0] = 'A';
-        run.memo.push_back(at + " impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony "
-                           "szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.");
+        run.memo.push_back({MemoSay::BusFreed, {m.clearPulses()}});
     }
 }
 
@@ -412,23 +350,19 @@ void pecMemo(ScenarioRun& run, const Cast& c) {
     const ScenarioSettings& s = run.settings;
     std::vector<int> message{s.address << 1};
     message.insert(message.end(), s.data.begin(), s.data.end());
-    const int pec = bus::smbusPec(message);
-    run.memo.push_back("M1 SMBus írást végez S1-nek (cím " + hex(s.address) + "): " +
-                       std::to_string(s.data.size()) + " adatbájt, utolsóként a csomaghiba-kód (PEC).");
-    run.memo.push_back("PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (" + hex(s.address << 1) +
-                       ") és minden adatbájton: " + hex(pec) + ".");
+    run.memo.push_back({MemoSay::PecWrite, {s.address, static_cast<long long>(s.data.size())}});
+    run.memo.push_back({MemoSay::PecValue, {s.address << 1, bus::smbusPec(message)}});
     const std::vector<std::vector<int>>& got = c.slaves.front().received();
     if (!got.empty() && !got.front().empty()) {
         std::vector<int> check{s.address << 1};
         check.insert(check.end(), got.front().begin(), got.front().end() - 1);
         const bool same = bus::smbusPec(check) == got.front().back();
-        run.memo.push_back(same ? "S1 a vett bájtokból ugyanezt számolja: egyezik, az üzenet épen érkezett."
-                                : "S1 a vett bájtokból mást számol: az üzenet sérült.");
+        run.memo.push_back({same ? MemoSay::PecMatches : MemoSay::PecDiffers});
     }
 }
 
 void writeMemo(ScenarioRun& run, const Cast& c) {
-    run.memo.push_back(opening(run));
+    run.memo.push_back({MemoSay::Opening, {static_cast<long long>(run.settings.kind), static_cast<long long>(run.mode)}});
     switch (run.settings.kind) {
     case ScenarioKind::Stretch:
         stretchMemo(run, c);
@@ -457,11 +391,9 @@ void writeMemo(ScenarioRun& run, const Cast& c) {
                              (run.settings.kind == ScenarioKind::GeneralCall &&
                               !generalCallTakes(run.settings.secondByte));
     if (!expectsNack && run.settings.kind != ScenarioKind::BusClear) {
-        run.memo.push_back(everyByteAcknowledged(run) ? "Minden bájtot nyugtáztak."
-                                                      : "Nem minden bájtot nyugtáztak (NACK).");
+        run.memo.push_back({everyByteAcknowledged(run) ? MemoSay::EveryByteAcknowledged : MemoSay::NotEveryByteAcknowledged});
     }
-    run.memo.push_back("A táblázat és az események a két vonalból visszafejtve: azt mutatják, amit egy "
-                       "logikai analizátor látna.");
+    run.memo.push_back({MemoSay::ReadBack});
 }
 
 } // namespace
@@ -536,7 +468,7 @@ ScenarioRun runScenario(const ScenarioSettings& settings) {
     tabulate(run, rec.samples, tail / 4);
     writeMemo(run, cast);
     if (!rec.settled) {
-        run.memo.push_back("A szimuláció a lépésszám korlátjánál megállt.");
+        run.memo.push_back({MemoSay::StepLimit});
     }
     return run;
 }

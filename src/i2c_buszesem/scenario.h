@@ -83,6 +83,53 @@ struct Arbitration {
     std::optional<std::size_t> row; // the deciding bit's row in the table
 };
 
+// What a run says of itself, a line at a time: a kind and its values; the words are the front
+// end's.
+enum class MemoSay {
+    Opening,            // numbers: the scenario's kind, the mode
+    StretchWrites,      // numbers: address, data bytes, rate
+    NoStretch,          // numbers: the byte (0 = address); times: the master's low
+    Stretched,          // numbers: the byte; times: from, to, the master's low, the low held
+    StretchWaits,
+    ArbitrationStart,   // numbers: address 1, rate 1, address 2, rate 2
+    ClockSync,          // times: the longer low, the shorter high
+    LostAt,             // numbers: the table row (from 1); times: when; names: loser, row caption, winner
+    Won,                // names: winner
+    NobodyLost,
+    GeneralCallSends,   // numbers: the second byte
+    BothAcknowledge,
+    ResetAndLoad,       // 06h
+    LoadWithoutReset,   // 04h
+    HardwareCall,       // numbers: the sending master's address
+    MeaninglessCode,    // numbers: the second byte
+    StartByteSent,
+    StartByteUnanswered,
+    StartByteThen,      // numbers: address, data bytes
+    MasterCodeSent,     // numbers: 1 from standard mode (0 from fast mode), rate, the code
+    MasterCodeUnanswered,
+    HsContinues,        // numbers: the Hs rate, address
+    BusStuck,           // numbers: the bits held
+    BusPulses,
+    BusStillStuck,
+    BusFreed,           // numbers: the pulse after which SDA is high
+    PecWrite,           // numbers: address, data bytes
+    PecValue,           // numbers: the address byte, the PEC
+    PecMatches,
+    PecDiffers,
+    EveryByteAcknowledged,
+    NotEveryByteAcknowledged,
+    ReadBack,
+    StepLimit,
+};
+
+struct MemoLine {
+    MemoSay say;
+    std::vector<long long> numbers = {};
+    std::vector<bus::Tick> times = {};
+    std::vector<std::string> names = {};
+    friend bool operator==(const MemoLine&, const MemoLine&) = default;
+};
+
 struct ScenarioRun {
     ScenarioSettings settings;
     bus::SpeedMode mode = bus::SpeedMode::Sm;
@@ -92,7 +139,7 @@ struct ScenarioRun {
     std::vector<ScenarioEvent> events;      // the decoder's reading of the lines
     std::vector<ScenarioRow> rows;
     std::vector<ElementSpan> elements;
-    std::vector<std::string> memo;
+    std::vector<MemoLine> memo;
     std::optional<Arbitration> arbitration;
 };
 

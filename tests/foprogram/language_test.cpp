@@ -77,9 +77,14 @@ bool composedInEnglish(QStringView text) {
             return out;
         }
         QXmlStreamReader xml(&file);
+        bool plural = false; // a message with plural forms keeps them in numerusform elements
         while (!xml.atEnd()) {
             xml.readNext();
-            if (xml.isStartElement() && (xml.name() == QLatin1String("translation") || xml.name() == QLatin1String("numerusform"))) {
+            if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
+                plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            }
+            if (xml.isStartElement() && ((xml.name() == QLatin1String("translation") && !plural) ||
+                                         xml.name() == QLatin1String("numerusform"))) {
                 const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 if (english.isEmpty()) {
                     continue;
@@ -150,7 +155,7 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
     run("lab_i2c_busz_szim");
     const QString memo = f.find<QPlainTextEdit>("lab_i2c_busz_memo")->toPlainText();
     EXPECT_TRUE(memo.startsWith("Clock stretching, standard mode (Sm).")) << memo.toStdString();
-    EXPECT_TRUE(memo.contains("M1 writes 2 data bytes to S1 (address 50h) at 100 000 bit/s.")) << memo.toStdString();
+    EXPECT_TRUE(memo.contains("M1 writes 2 data bytes to S1 (address 50h) at 100,000 bit/s.")) << memo.toStdString();
     EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla")->cellText(2, 3), "addr. (W) bit 7");
 
     // The chart's readout speaks English too.

@@ -119,8 +119,8 @@ void expectSound(const ScenarioRun& run) {
     expectWiredAnd(run);
     EXPECT_EQ(eventsOf(run), bus::decode(run.lines));
     ASSERT_FALSE(run.memo.empty());
-    for (const std::string& line : run.memo) {
-        EXPECT_EQ(line.find("lépésszám"), std::string::npos) << line;
+    for (const MemoLine& line : run.memo) {
+        EXPECT_NE(line.say, MemoSay::StepLimit);
     }
     for (std::size_t i = 1; i < run.elements.size(); ++i) {
         EXPECT_LT(run.elements[i - 1].begin, run.elements[i].begin);
@@ -332,12 +332,9 @@ TEST(ScenarioTest, BusClearGivesOnePulsePerStuckBitThenAStop) {
         EXPECT_TRUE(sda.edges.back().level);
         EXPECT_TRUE(levelAt(run.lines.scl, sda.edges.back().at()));
         EXPECT_FALSE(levelAt(run.lines.scl, sda.edges[sda.edges.size() - 2].at()));
-        bool said = false;
-        for (const std::string& line : run.memo) {
-            said = said || line.find("A(z) " + std::to_string(stuck) + ". impulzus után") != std::string::npos ||
-                   line.find(". impulzus után az SDA magas") != std::string::npos;
-        }
-        EXPECT_TRUE(said);
+        EXPECT_NE(std::find_if(run.memo.begin(), run.memo.end(),
+                               [](const MemoLine& l) { return l.say == MemoSay::BusFreed && l.numbers.at(0) >= 1; }),
+                  run.memo.end());
     }
 }
 
@@ -422,7 +419,8 @@ TEST(ScenarioTest, HsEntryStartsInTheModeOfItsRate) {
     ASSERT_NE(rise, scl.edges.end());
     ASSERT_NE(rise + 1, scl.edges.end());
     EXPECT_GE((rise + 1)->at() - rise->at(), bus::fromNs(4000));
-    EXPECT_NE(run.memo.at(1).find("normál módban"), std::string::npos) << run.memo.at(1);
+    EXPECT_EQ(run.memo.at(1).say, MemoSay::MasterCodeSent);
+    EXPECT_EQ(run.memo.at(1).numbers.at(0), 1); // from standard mode
     s.hsRate = 100000;
     EXPECT_EQ(contradictionOf(s), Contradiction::HsRateNotAbove);
     EXPECT_NE(contradictionText(Contradiction::HsRateNotAbove, s).find("nem nagyobb"), std::string::npos);
@@ -435,12 +433,11 @@ TEST(ScenarioTest, AStretchOfNothingIsNoStretch) {
     s.kind = ScenarioKind::Stretch;
     s.stretchUs = 0;
     const ScenarioRun run = runScenario(s);
-    bool said = false;
-    for (const std::string& line : run.memo) {
-        said = said || line.find("nem nyújtja az órajelet") != std::string::npos;
-        EXPECT_EQ(line.find(" helyett "), std::string::npos) << line;
-    }
-    EXPECT_TRUE(said);
+    const auto says = [&](MemoSay say) {
+        return std::any_of(run.memo.begin(), run.memo.end(), [say](const MemoLine& l) { return l.say == say; });
+    };
+    EXPECT_TRUE(says(MemoSay::NoStretch));
+    EXPECT_FALSE(says(MemoSay::Stretched));
 }
 
 // The bytes the lines alone would read as an address or as data are named as what they are,
@@ -528,11 +525,7 @@ TEST(ScenarioTest, TheSameMessageFromBothMastersIsNoContest) {
     EXPECT_EQ(std::count_if(run.events.begin(), run.events.end(),
                             [](const ScenarioEvent& e) { return e.event.kind == EventKind::Stop; }),
               1);
-    bool said = false;
-    for (const std::string& line : run.memo) {
-        said = said || line.rfind("Senki sem vesztett", 0) == 0;
-    }
-    EXPECT_TRUE(said);
+    EXPECT_NE(std::find(run.memo.begin(), run.memo.end(), MemoLine{MemoSay::NobodyLost}), run.memo.end());
     s.data2 = {s.data.front()};
     EXPECT_EQ(contradictionOf(s), Contradiction::SameTransfers);
 }

@@ -4,6 +4,7 @@
 
 #include "i2c/colour.h"
 #include "i2c_buszesem/export_labels.h"
+#include "i2c_buszesem/export/scenario_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_table_link.h"
@@ -97,6 +98,9 @@ BusEventsPage::BusEventsPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartA
         about_->adjustSize();
         if (otherChosen_) {
             memo_->setPlainText(tr("Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja."));
+        } else if (!run_.memo.empty()) {
+            memo_->setPlainText(memoLines(run_).join('\n'));
+            memo_->moveCursor(QTextCursor::Start);
         }
     });
 }
@@ -358,11 +362,7 @@ void BusEventsPage::showRun() {
         const int y = chartPlace.top() + chart_->yOfLevel((lane.lane.low + lane.lane.high) / 2);
         caption->setGeometry(0, y - 9, chartPlace.left() - 4, 18);
     }
-    QStringList memo;
-    for (const std::string& line : run_.memo) {
-        memo << q(line);
-    }
-    memo_->setPlainText(memo.join('\n'));
+    memo_->setPlainText(memoLines(run_).join('\n'));
     memo_->moveCursor(QTextCursor::Start);
     const std::vector<std::vector<std::string>> rows = tableText(run_);
     // The cells of the last run are rewritten, not made anew.

@@ -3,12 +3,14 @@
 #include "i2c/bus/timing_texts.h"
 #include "i2c/export/language.h"
 #include "i2c/export/pull_up_words.h"
+#include "i2c_buszesem/export/scenario_words.h"
 #include "i2c_idozites/export/timing_scene_words.h"
 #include "i2c/export/timing_words.h"
 
 #include "../bus/bus_script.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -250,3 +252,52 @@ TEST_F(TimingWordsBase, TheDrawnBusSaysItsFaultsAndNotesInEachLanguage) {
 
 } // namespace
 } // namespace i2c::idozites
+
+namespace i2c::buszesem {
+namespace {
+
+using ui::Language;
+using ScenarioWordsTest = ui::TimingWords;
+
+// Every scenario's memo reads in English without a Hungarian word, with decimal points; the
+// sentences that teach keep their parts in order; counts take their forms.
+TEST_F(ScenarioWordsTest, EveryScenarioTellsItsStoryInEachLanguage) {
+    for (ScenarioKind kind : allScenarioKinds) {
+        ScenarioSettings s;
+        s.kind = kind;
+        if (kind == ScenarioKind::HsEntry) {
+            s.rate = 400000;
+        }
+        const ScenarioRun run = runScenario(s);
+        speak(Language::English);
+        const QString english = memoLines(run).join('\n');
+        SCOPED_TRACE(english.toStdString());
+        for (const QChar ch : QString::fromUtf8("áéíóöőúüű")) {
+            EXPECT_FALSE(english.contains(ch, Qt::CaseInsensitive));
+        }
+        EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("\\d,\\d{3} µs"))));
+        speak(Language::Hungarian);
+        EXPECT_TRUE(memoLines(run).join('\n').contains(QString::fromUtf8("visszafejtve")));
+    }
+    ScenarioSettings arbitration;
+    arbitration.kind = ScenarioKind::Arbitration;
+    const ScenarioRun lost = runScenario(arbitration);
+    speak(Language::English);
+    const QString memo = memoLines(lost).join('\n');
+    EXPECT_TRUE(memo.contains(QRegularExpression(QString::fromUtf8(
+        "In row \\d+ of the table \\(“addr\\. \\(W\\) bit \\d”, \\d+\\.\\d+ µs\\) M\\d sent 1 and M\\d sent 0"))))
+        << memo.toStdString();
+    ScenarioSettings one;
+    one.kind = ScenarioKind::Stretch;
+    one.data = {0x12};
+    EXPECT_TRUE(memoLines(runScenario(one)).join('\n').contains("M1 writes 1 data byte to S1"));
+    ScenarioSettings stuck;
+    stuck.kind = ScenarioKind::BusClear;
+    stuck.stuckBits = 5;
+    speak(Language::Hungarian);
+    EXPECT_TRUE(memoLines(runScenario(stuck)).join('\n').contains(QString::fromUtf8("Az 5. impulzus után")))
+        << memoLines(runScenario(stuck)).join('\n').toStdString();
+}
+
+} // namespace
+} // namespace i2c::buszesem

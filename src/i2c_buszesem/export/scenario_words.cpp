@@ -1,0 +1,209 @@
+#include "i2c_buszesem/export/scenario_words.h"
+
+#include "i2c/export/text_translation.h"
+#include "i2c/export/timing_words.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
+
+namespace i2c::buszesem {
+
+namespace {
+
+class ScenarioWords {
+    Q_DECLARE_TR_FUNCTIONS(ScenarioWords)
+};
+
+QString hex(long long value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper() + QLatin1Char('h'); }
+
+// "0000 0110": the byte's bits, in two groups of four.
+QString binary(long long byte) {
+    QString out = QStringLiteral("%1").arg(byte & 0xFF, 8, 2, QLatin1Char('0'));
+    out.insert(4, QLatin1Char(' '));
+    return out;
+}
+
+// "100 000 bit/s" / "100,000 bit/s": the rate with the language's digit groups.
+QString rateText(long long rate) {
+    QLocale locale = ui::numberLocale();
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale.toString(rate) + QStringLiteral(" bit/s");
+}
+
+QString micro(bus::Tick t) { return ui::numberText(bus::toUs(t), 3) + QStringLiteral(" µs"); }
+
+int count(long long n) { return static_cast<int>(std::clamp<long long>(n, 0, INT_MAX)); }
+
+// The byte a stretch follows: the address byte, or a data byte by its number. Hungarian puts
+// "az" before a numeral read with a vowel (1., 5.).
+QString byteName(long long index) {
+    if (index == 0) {
+        return ScenarioWords::tr("a címbájt");
+    }
+    return (index == 1 || index == 5 ? ScenarioWords::tr("az %1. adatbájt") : ScenarioWords::tr("a %1. adatbájt")).arg(index);
+}
+
+long long number(const MemoLine& l, std::size_t i) { return i < l.numbers.size() ? l.numbers[i] : 0; }
+bus::Tick time(const MemoLine& l, std::size_t i) { return i < l.times.size() ? l.times[i] : 0; }
+QString name(const MemoLine& l, std::size_t i) {
+    return i < l.names.size() ? QString::fromStdString(l.names[i]) : QString();
+}
+
+} // namespace
+
+QString scenarioName(ScenarioKind kind) {
+    switch (kind) {
+    case ScenarioKind::Stretch:
+        return ScenarioWords::tr("Órajel-nyújtás (clock stretching)");
+    case ScenarioKind::Arbitration:
+        return ScenarioWords::tr("Arbitráció két Master között");
+    case ScenarioKind::GeneralCall:
+        return ScenarioWords::tr("Általános hívás (general call)");
+    case ScenarioKind::StartByte:
+        return ScenarioWords::tr("START bájt");
+    case ScenarioKind::HsEntry:
+        return ScenarioWords::tr("Belépés Hs-módba (mesterkód)");
+    case ScenarioKind::BusClear:
+        return ScenarioWords::tr("Beragadt busz felszabadítása");
+    case ScenarioKind::Pec:
+        return ScenarioWords::tr("SMBus csomaghiba-kód (PEC)");
+    }
+    return {};
+}
+
+QString memoText(const MemoLine& l) {
+    using S = MemoSay;
+    switch (l.say) {
+    case S::Opening:
+        return ScenarioWords::tr("%1, %2.")
+            .arg(scenarioName(static_cast<ScenarioKind>(number(l, 0))), ui::modeName(static_cast<bus::SpeedMode>(number(l, 1))));
+    case S::StretchWrites:
+        return ScenarioWords::tr("M1 ír S1-nek (cím %1) %n adatbájtot, %2-mal.", nullptr, count(number(l, 1)))
+            .arg(hex(number(l, 0)), rateText(number(l, 2)));
+    case S::NoStretch:
+        return ScenarioWords::tr("S1 %1 nyugtázása után nem nyújtja az órajelet: az alacsony szakasz a Master saját %2 ideje.")
+            .arg(byteName(number(l, 0)), micro(time(l, 0)));
+    case S::Stretched:
+        return ScenarioWords::tr("S1 %1 nyugtázása után %2-tól %3-ig alacsonyan tartja az SCL-t: ez az alacsony szakasz %4 "
+                                 "helyett %5.")
+            .arg(byteName(number(l, 0)), micro(time(l, 0)), micro(time(l, 1)), micro(time(l, 2)), micro(time(l, 3)));
+    case S::StretchWaits:
+        return ScenarioWords::tr("M1 a saját alacsony ideje végén elengedi az SCL-t, de a vonal alacsony marad: megvárja, "
+                                 "amíg S1 is elengedi, és csak azután folytatja.");
+    case S::ArbitrationStart:
+        return ScenarioWords::tr("M1 (cím %1, %2) és M2 (cím %3, %4) egyszerre kezd.")
+            .arg(hex(number(l, 0)), rateText(number(l, 1)), hex(number(l, 2)), rateText(number(l, 3)));
+    case S::ClockSync:
+        return ScenarioWords::tr("Órajel-szinkronizáció: az SCL alacsony, amíg bármelyik Master lehúzza, ezért alacsony "
+                                 "ideje a hosszabbik (%1), magas ideje a rövidebbik (%2).")
+            .arg(micro(time(l, 0)), micro(time(l, 1)));
+    case S::LostAt:
+        // The row's caption is the table's own, still written in Hungarian by the table.
+        return ScenarioWords::tr("%1 a táblázat %2. sorában („%3”, %4) 1-et küldött, %5 pedig 0-t: a huzalozott ÉS miatt a "
+                                 "vonalon 0 lett, és a visszaolvasott 0 nem egyezik a küldött 1-gyel. Elvesztette az "
+                                 "arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad.")
+            .arg(name(l, 0), QString::number(number(l, 0)), ui::translatedText(name(l, 1)), micro(time(l, 0)), name(l, 2));
+    case S::Won:
+        return ScenarioWords::tr("%1 nyert, és nem is vesz észre semmit: átvitelét a címzett Slave nyugtázza, és STOP-pal "
+                                 "zárja. A vesztes a STOP után újra próbálkozhat.")
+            .arg(name(l, 0));
+    case S::NobodyLost:
+        return ScenarioWords::tr("Senki sem vesztett: a két Master ugyanazt a címet és ugyanazokat az adatokat küldte, így "
+                                 "minden bitnél azt olvasták vissza, amit küldtek. Mindkettő végigviszi az átvitelt, és egy "
+                                 "közös STOP-pal zárja; a Slave egyetlen üzenetet kap.");
+    case S::GeneralCallSends:
+        return ScenarioWords::tr("M1 a 0-s címet küldi írással (0000 0000), majd a második bájtot: %1 (%2).")
+            .arg(hex(number(l, 0)), binary(number(l, 0)));
+    case S::BothAcknowledge:
+        return ScenarioWords::tr("A címet S1 és S2 is nyugtázza: a vonalon egyetlen ACK látszik, mert mindkettő ugyanazt a "
+                                 "nullát húzza le.");
+    case S::ResetAndLoad:
+        return ScenarioWords::tr("06h: a hívást fogadó Slave-ek nyugtázzák, alaphelyzetbe állnak, és betöltik címük "
+                                 "programozható részét.");
+    case S::LoadWithoutReset:
+        return ScenarioWords::tr("04h: a hívást fogadó Slave-ek nyugtázzák, és alaphelyzetbe állás nélkül betöltik címük "
+                                 "programozható részét.");
+    case S::HardwareCall:
+        return ScenarioWords::tr("Az utolsó bit 1: hardveres általános hívás. A második bájt felső 7 bitje a küldő Master "
+                                 "saját címe (%1); utána adatok következhetnek, a Slave-ek nyugtázzák.")
+            .arg(hex(number(l, 0)));
+    case S::MeaninglessCode:
+        return ScenarioWords::tr("%1: ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek figyelmen kívül hagyják: "
+                                 "senki sem nyugtázza (NACK), M1 STOP-pal zár.")
+            .arg(hex(number(l, 0)));
+    case S::StartByteSent:
+        return ScenarioWords::tr("M1 a 0000 0001 START bájtot küldi: egy lassú, az SDA-t csak ritkán mintavételező eszköz a "
+                                 "hosszú 0-sorozatból is észreveszi, hogy átvitel kezdődik.");
+    case S::StartByteUnanswered:
+        return ScenarioWords::tr("Erre senki sem válaszolhat: a nyugtázó bitnél az SDA magas marad (NACK), M1 ezt így várja.");
+    case S::StartByteThen:
+        return ScenarioWords::tr("Ismételt START következik, majd a rendes átvitel: cím %1 (W) és %n adatbájt S1-nek.", nullptr,
+                                 count(number(l, 1)))
+            .arg(hex(number(l, 0)));
+    case S::MasterCodeSent:
+        return (number(l, 0) != 0 ? ScenarioWords::tr("M1 normál módban (%1) START után a %2 mesterkódot küldi (%3).")
+                                  : ScenarioWords::tr("M1 gyors módban (%1) START után a %2 mesterkódot küldi (%3)."))
+            .arg(rateText(number(l, 1)), binary(number(l, 2)), hex(number(l, 2)));
+    case S::MasterCodeUnanswered:
+        return ScenarioWords::tr("A mesterkódot egyetlen eszköz sem nyugtázhatja (NACK); több Hs-Master között ezen dől el "
+                                 "az arbitráció, mert mindegyiknek saját kódja van.");
+    case S::HsContinues:
+        return ScenarioWords::tr("Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és az adatok; a STOP után a "
+                                 "busz visszatér gyors módba.")
+            .arg(rateText(number(l, 0)), hex(number(l, 1)));
+    case S::BusStuck:
+        return ScenarioWords::tr("S1 egy félbeszakadt olvasás közepén még %n bitig alacsonyan tartja az SDA-t (például mert "
+                                 "M1 közben újraindult).",
+                                 nullptr, count(number(l, 0)));
+    case S::BusPulses:
+        return ScenarioWords::tr("M1 az SDA-t elengedve SCL-impulzusokat ad, legfeljebb kilencet; S1 minden impulzusra a "
+                                 "következő bitjére lép. Minden impulzus után, az SCL alacsony szakaszában M1 megnézi az "
+                                 "SDA-t.");
+    case S::BusStillStuck:
+        return ScenarioWords::tr("Kilenc impulzus után is alacsony az SDA: a busz így nem szabadítható fel, a beragadt "
+                                 "eszközt hardveresen kell alaphelyzetbe állítani.");
+    case S::BusFreed: {
+        // "A 4." or "Az 5.": the article follows the number's sound.
+        const long long pulse = number(l, 0);
+        return (pulse == 1 || pulse == 5
+                    ? ScenarioWords::tr("Az %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony "
+                                        "szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.")
+                    : ScenarioWords::tr("A %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony "
+                                        "szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad."))
+            .arg(pulse);
+    }
+    case S::PecWrite:
+        return ScenarioWords::tr("M1 SMBus írást végez S1-nek (cím %1): %n adatbájt, utolsóként a csomaghiba-kód (PEC).",
+                                 nullptr, count(number(l, 1)))
+            .arg(hex(number(l, 0)));
+    case S::PecValue:
+        return ScenarioWords::tr("PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (%1) és minden adatbájton: %2.")
+            .arg(hex(number(l, 0)), hex(number(l, 1)));
+    case S::PecMatches:
+        return ScenarioWords::tr("S1 a vett bájtokból ugyanezt számolja: egyezik, az üzenet épen érkezett.");
+    case S::PecDiffers:
+        return ScenarioWords::tr("S1 a vett bájtokból mást számol: az üzenet sérült.");
+    case S::EveryByteAcknowledged:
+        return ScenarioWords::tr("Minden bájtot nyugtáztak.");
+    case S::NotEveryByteAcknowledged:
+        return ScenarioWords::tr("Nem minden bájtot nyugtáztak (NACK).");
+    case S::ReadBack:
+        return ScenarioWords::tr("A táblázat és az események a két vonalból visszafejtve: azt mutatják, amit egy logikai "
+                                 "analizátor látna.");
+    case S::StepLimit:
+        return ScenarioWords::tr("A szimuláció a lépésszám korlátjánál megállt.");
+    }
+    return {};
+}
+
+QStringList memoLines(const ScenarioRun& run) {
+    QStringList out;
+    for (const MemoLine& line : run.memo) {
+        out << memoText(line);
+    }
+    return out;
+}
+
+} // namespace i2c::buszesem

@@ -1,0 +1,17 @@
+// What a bus-event run says of itself, in the user's language: its memo line by line, with the
+// language's numbers. Device names and the table's own captions pass through as they are.
+#pragma once
+
+#include "i2c_buszesem/scenario.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace i2c::buszesem {
+
+QString memoText(const MemoLine& line);
+QStringList memoLines(const ScenarioRun& run);
+// "Órajel-nyújtás (clock stretching)", …
+QString scenarioName(ScenarioKind kind);
+
+} // namespace i2c::buszesem
