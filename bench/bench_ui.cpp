@@ -110,6 +110,25 @@ void BM_EnglishWalkAfterARun(benchmark::State& state) {
 }
 BENCHMARK(BM_EnglishWalkAfterARun)->Unit(benchmark::kMillisecond);
 
+// A language switch of the whole window, every page built and run once: Hungarian to English
+// and back, so each iteration is two switches.
+void BM_LanguageSwitchTwice(benchmark::State& state) {
+    i2c::ui::RecordedMessages messages;
+    foprogram::TForm1 form(benchEnvironment(messages));
+    form.show();
+    form.buildSimulationPages();
+    form.timingPage();
+    form.busEventsPage();
+    form.measurementPage();
+    form.findChild<QPushButton*>("lab_i2c_avsz_szim")->click();
+    form.findChild<QPushButton*>("lab_i2c_busz_szim")->click();
+    for (auto _ : state) {
+        form.setLanguage(foprogram::Language::English, false);
+        form.setLanguage(foprogram::Language::Hungarian, false);
+    }
+}
+BENCHMARK(BM_LanguageSwitchTwice)->Unit(benchmark::kMillisecond);
+
 // Reading a transaction chart back as a bus: what the first hover over it costs.
 void BM_TransactionChartMarks(benchmark::State& state) {
     i2c::ui::RecordedMessages messages;
