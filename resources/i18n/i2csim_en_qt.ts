@@ -623,6 +623,20 @@
         </message>
     </context>
     <context>
+        <name>TransferWords</name>
+        <message>
+            <source>(nincs cím)</source>
+            <translation>(no address)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 µs: %2, %n bájt</source>
+            <translation>
+                <numerusform>%1 µs: %2, %n byte</numerusform>
+                <numerusform>%1 µs: %2, %n bytes</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::advetszim::TransactionResultPages</name>
         <message>
             <source>Időzítés</source>

@@ -580,19 +580,4 @@ std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, st
     return transferRows(events, decodedCapture(a));
 }
 
-std::string transferLine(const Transfer& t) {
-    char address[16];
-    std::snprintf(address, sizeof address, t.tenBit ? "%03Xh" : "%02Xh", t.address);
-    std::string out = bus::decimalComma(bus::toUs(t.start), 3) + " µs: ";
-    out += t.addressed ? std::string(address) + (t.rw == Direction::Read ? " R" : " W") : std::string("(nincs cím)");
-    out += ", " + std::to_string(t.bytes.size()) + " bájt";
-    if (!t.acks.empty()) {
-        out += ",";
-        for (bool ack : t.acks) {
-            out += ack ? " ACK" : " NACK";
-        }
-    }
-    return out;
-}
-
 } // namespace i2c::meres

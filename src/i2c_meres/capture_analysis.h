@@ -122,7 +122,4 @@ std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, st
 std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
                                                    const bus::TwoWireCapture& capture);
 
-// "12,5 µs: 50h W, 2 bájt, ACK ACK ACK" for the list of transfers.
-std::string transferLine(const Transfer& t);
-
 } // namespace i2c::meres

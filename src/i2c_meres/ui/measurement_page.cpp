@@ -2,6 +2,7 @@
 
 #include "i2c/bus/timing_texts.h"
 #include "i2c/export/timing_words.h"
+#include "i2c_meres/export/transfer_words.h"
 #include "i2c/colour.h"
 #include "i2c/swatches.h"
 #include "i2c_meres/export_labels.h"
@@ -80,8 +81,14 @@ MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidg
     // What the page composed from its last recording, again in the new language.
     captions_->onChange([this] {
         file_->setText(fileLine_());
-        if (analysis_ && analysis_->transfers.size() > maxListed && list_->count() > 0) {
-            list_->item(list_->count() - 1)->setText(moreTransfersText(analysis_->transfers.size() - maxListed));
+        if (analysis_) {
+            const std::size_t listed = std::min<std::size_t>(analysis_->transfers.size(), maxListed);
+            for (std::size_t i = 0; i < listed && static_cast<int>(i) < list_->count(); ++i) {
+                list_->item(static_cast<int>(i))->setText(transferText(analysis_->transfers[i]));
+            }
+            if (analysis_->transfers.size() > listed && list_->count() > static_cast<int>(listed)) {
+                list_->item(static_cast<int>(listed))->setText(moreTransfersText(analysis_->transfers.size() - listed));
+            }
         }
     });
     timingCaptions_->onChange([this] {
@@ -493,7 +500,7 @@ void MeasurementPage::showAnalysis() {
     list_->clear();
     const std::size_t listed = std::min<std::size_t>(a.transfers.size(), maxListed);
     for (std::size_t i = 0; i < listed; ++i) {
-        list_->addItem(q(transferLine(a.transfers[i])));
+        list_->addItem(transferText(a.transfers[i]));
     }
     if (a.transfers.size() > listed) {
         list_->addItem(moreTransfersText(a.transfers.size() - listed));

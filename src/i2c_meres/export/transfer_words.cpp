@@ -1,0 +1,37 @@
+#include "i2c_meres/export/transfer_words.h"
+
+#include "i2c/export/timing_words.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
+
+namespace i2c::meres {
+
+namespace {
+
+class TransferWords {
+    Q_DECLARE_TR_FUNCTIONS(TransferWords)
+};
+
+} // namespace
+
+QString transferText(const Transfer& t) {
+    const QString address =
+        t.addressed ? QStringLiteral("%1h %2")
+                          .arg(QStringLiteral("%1").arg(t.address, t.tenBit ? 3 : 2, 16, QLatin1Char('0')).toUpper(),
+                               t.rw == Direction::Read ? QStringLiteral("R") : QStringLiteral("W"))
+                    : TransferWords::tr("(nincs cím)");
+    QString out = TransferWords::tr("%1 µs: %2, %n bájt", nullptr, static_cast<int>(std::min<std::size_t>(t.bytes.size(), INT_MAX)))
+                      .arg(ui::numberText(bus::toUs(t.start), 3), address);
+    if (!t.acks.empty()) {
+        out += QLatin1Char(',');
+        for (bool ack : t.acks) {
+            out += ack ? QStringLiteral(" ACK") : QStringLiteral(" NACK");
+        }
+    }
+    return out;
+}
+
+} // namespace i2c::meres

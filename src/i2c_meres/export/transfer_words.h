@@ -1,0 +1,12 @@
+// A recorded transfer in one line of the user's language: "12,5 µs: 50h W, 2 bájt, ACK ACK ACK".
+#pragma once
+
+#include "i2c_meres/capture_analysis.h"
+
+#include <QString>
+
+namespace i2c::meres {
+
+QString transferText(const Transfer& t);
+
+} // namespace i2c::meres
