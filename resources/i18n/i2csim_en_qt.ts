@@ -887,10 +887,6 @@
             <translation>not measurable</translation>
         </message>
         <message>
-            <source>%1 (%2): SCL = %3, SDA = %4; %5 jelváltás, %6 átvitel, mért sebesség %7, %8</source>
-            <translation>%1 (%2): SCL = %3, SDA = %4; %5 edges, %6 transfers, measured rate %7, %8</translation>
-        </message>
-        <message>
             <source>időablak: %1 – %2 µs</source>
             <translation>time window: %1 – %2 µs</translation>
         </message>
@@ -906,6 +902,24 @@
             <translation>
                 <numerusform>%n spike (a pulse shorter than tSP) filtered out</numerusform>
                 <numerusform>%n spikes (pulses shorter than tSP) filtered out</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, mért sebesség %7, %8</source>
+            <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, measured rate %7, %8</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n jelváltás</source>
+            <translation>
+                <numerusform>%n edge</numerusform>
+                <numerusform>%n edges</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n átvitel</source>
+            <translation>
+                <numerusform>%n transfer</numerusform>
+                <numerusform>%n transfers</numerusform>
             </translation>
         </message>
     </context>

@@ -552,7 +552,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
 }
 
 std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
-                                                   const bus::TwoWireCapture& capture) {
+                                                   const bus::TwoWireCapture& capture, const TimeCell& time) {
     std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Típus", "Ért."}};
     if (events.empty()) {
         return out;
@@ -565,19 +565,21 @@ std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEve
     const bus::FrameTable table = bus::frameTable(events, bus::bitSamples(part), bus::sclFalls(part), 0);
     int n = 0;
     for (const bus::FrameRow& row : table.rows) {
-        out.push_back({rowNumberText(++n), bus::decimalComma(bus::toUs(row.at), 3), row.row.type, row.row.value});
+        const double us = bus::toUs(row.at);
+        out.push_back({rowNumberText(++n), time ? time(us) : bus::decimalComma(us, 3), row.row.type, row.row.value});
     }
     return out;
 }
 
-std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer) {
+std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,
+                                                    const TimeCell& time) {
     if (transfer >= a.transfers.size()) {
         return {{"Nr.", "Idő (µs)", "Típus", "Ért."}};
     }
     const Transfer& t = a.transfers[transfer];
     const std::vector<bus::BusEvent> events(a.events.begin() + static_cast<std::ptrdiff_t>(t.firstEvent),
                                             a.events.begin() + static_cast<std::ptrdiff_t>(t.endEvent));
-    return transferRows(events, decodedCapture(a));
+    return transferRows(events, decodedCapture(a), time);
 }
 
 } // namespace i2c::meres

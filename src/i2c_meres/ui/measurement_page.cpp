@@ -89,6 +89,10 @@ MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidg
             if (analysis_->transfers.size() > listed && list_->count() > static_cast<int>(listed)) {
                 list_->item(static_cast<int>(listed))->setText(moreTransfersText(analysis_->transfers.size() - listed));
             }
+            const int row = list_->currentRow();
+            if (row >= 0 && static_cast<std::size_t>(row) < analysis_->transfers.size()) {
+                fillTransferTable(static_cast<std::size_t>(row));
+            }
         }
     });
     timingCaptions_->onChange([this] {
@@ -475,12 +479,11 @@ QString MeasurementPage::analysisLine() const {
         rate = *a.bitRate >= 1e6 ? ui::numberText(*a.bitRate / 1e6, 2) + QStringLiteral(" Mbit/s")
                                  : ui::numberText(*a.bitRate / 1e3, 1) + QStringLiteral(" kbit/s");
     }
-    QString line = tr("%1 (%2): SCL = %3, SDA = %4; %5 jelváltás, %6 átvitel, mért sebesség %7, %8")
+    const auto counted = [](std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, INT32_MAX)); };
+    QString line = tr("%1 (%2): SCL = %3, SDA = %4; %5, %6, mért sebesség %7, %8")
                        .arg(QFileInfo(path_).fileName(), QString(capture::formatKey(a.recording.format)).toUpper(),
-                            q(a.recording.sclName), q(a.recording.sdaName))
-                       .arg(edges)
-                       .arg(a.transfers.size())
-                       .arg(rate, ui::modeName(a.mode));
+                            q(a.recording.sclName), q(a.recording.sdaName), tr("%n jelváltás", nullptr, counted(edges)),
+                            tr("%n átvitel", nullptr, counted(a.transfers.size())), rate, ui::modeName(a.mode));
     if (a.spikeCount > 0) {
         line += QStringLiteral("; ") + tr("%n tüske (tSP-nél rövidebb impulzus) kiszűrve", nullptr,
                                           static_cast<int>(std::min<std::size_t>(a.spikeCount, INT32_MAX)));
@@ -529,6 +532,18 @@ void MeasurementPage::redrawView() {
     redrawing_ = false;
 }
 
+// The chosen transfer's bits, its times in the interface's language.
+void MeasurementPage::fillTransferTable(std::size_t transfer) {
+    const std::vector<std::vector<std::string>> rows =
+        transferTable(*analysis_, transfer, [](double us) { return ui::numberText(us, 3).toStdString(); });
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            table_->setCellText(static_cast<int>(r), static_cast<int>(c), q(rows[r][c]));
+        }
+    }
+}
+
 void MeasurementPage::lab_i2c_meres_listaChange() {
     if (!analysis_) {
         return;
@@ -538,13 +553,7 @@ void MeasurementPage::lab_i2c_meres_listaChange() {
         return;
     }
     const Transfer& t = analysis_->transfers[static_cast<std::size_t>(row)];
-    const std::vector<std::vector<std::string>> rows = transferTable(*analysis_, static_cast<std::size_t>(row));
-    table_->setRowCount(static_cast<int>(rows.size()));
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            table_->setCellText(static_cast<int>(r), static_cast<int>(c), q(rows[r][c]));
-        }
-    }
+    fillTransferTable(static_cast<std::size_t>(row));
     table_->scrollToTop();
     const double span = std::max(bus::toUs(t.end - t.start), 1e-3);
     chart_->setBottomRange(bus::toUs(t.start) - span * 0.05, bus::toUs(t.end) + span * 0.05);

@@ -82,6 +82,7 @@ private:
     // The recording does not fit whole: a dialog proposes the part before `reached`.
     void offerWindow(const QString& path, const capture::TimeWindow& tried, bus::Tick reached);
     void showAnalysis();
+    void fillTransferTable(std::size_t transfer);
     // The line above the chart, composed now and again after a language change.
     void setFileLine(std::function<QString()> compose);
     QString analysisLine() const;

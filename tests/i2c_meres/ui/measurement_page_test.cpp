@@ -106,6 +106,15 @@ TEST(MeasurementPageTest, ARecordingReadInEnglishIsShownInEnglish) {
     EXPECT_EQ(p.table()->cellText(1, 2), "START");
     EXPECT_EQ(p.table()->cellText(2, 2), "addr. (W) bit 7");
     EXPECT_TRUE(p.fileLine().contains("measured rate 100 kbit/s")) << p.fileLine().toStdString();
+    // One transfer is one; times take the language's decimal sign.
+    EXPECT_TRUE(p.fileLine().contains("70 edges, 1 transfer,")) << p.fileLine().toStdString();
+    EXPECT_EQ(p.table()->cellText(2, 1), "21.351");
+    // Back in Hungarian, what the page shows from the recording is Hungarian again.
+    p.form->setLanguage(foprogram::Language::Hungarian, false);
+    EXPECT_EQ(p.list()->item(0)->text(), QString::fromUtf8("10 µs: 50h W, 2 bájt, ACK ACK ACK"));
+    EXPECT_EQ(p.table()->cellText(2, 1), "21,351");
+    EXPECT_TRUE(p.fileLine().contains(QString::fromUtf8("70 jelváltás, 1 átvitel, mért sebesség 100 kbit/s")))
+        << p.fileLine().toStdString();
 }
 
 // Channel names are the user's data: in English a channel named "adat" is still "adat".
