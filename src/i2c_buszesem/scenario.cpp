@@ -473,11 +473,11 @@ ScenarioRun runScenario(const ScenarioSettings& settings) {
     return run;
 }
 
-std::vector<std::vector<std::string>> tableText(const ScenarioRun& run) {
+std::vector<std::vector<std::string>> tableText(const ScenarioRun& run, const bus::TimeCell& time) {
     std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Küldő", "Típus", "Ért."}};
     int n = 0;
     for (const ScenarioRow& row : run.rows) {
-        out.push_back({rowNumberText(++n), bus::decimalComma(bus::toUs(row.at), 3),
+        out.push_back({rowNumberText(++n), bus::timeCell(time, bus::toUs(row.at)),
                        devicesText(row.by, run.devices), row.row.type, row.row.value});
     }
     return out;

@@ -3,6 +3,8 @@
 // error code. Each runs its devices on one open-drain bus and reports what the lines say.
 #pragma once
 
+#include "i2c/bus/timing_texts.h"
+
 #include "i2c/bit_rows.h"
 #include "i2c/bus/decoder.h"
 #include "i2c/bus/frame_table.h"
@@ -148,7 +150,7 @@ ScenarioRun runScenario(const ScenarioSettings& settings);
 
 // The bit table as the page shows it, heading row first: "Nr.", "Idő (µs)", "Küldő", "Típus",
 // "Ért.".
-std::vector<std::vector<std::string>> tableText(const ScenarioRun& run);
+std::vector<std::vector<std::string>> tableText(const ScenarioRun& run, const bus::TimeCell& time = {});
 
 // "M1, M2", or "—" for nobody.
 std::string devicesText(DeviceSet set, const std::vector<DeviceInfo>& devices);

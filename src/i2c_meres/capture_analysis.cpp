@@ -552,7 +552,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
 }
 
 std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
-                                                   const bus::TwoWireCapture& capture, const TimeCell& time) {
+                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time) {
     std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Típus", "Ért."}};
     if (events.empty()) {
         return out;
@@ -565,14 +565,13 @@ std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEve
     const bus::FrameTable table = bus::frameTable(events, bus::bitSamples(part), bus::sclFalls(part), 0);
     int n = 0;
     for (const bus::FrameRow& row : table.rows) {
-        const double us = bus::toUs(row.at);
-        out.push_back({rowNumberText(++n), time ? time(us) : bus::decimalComma(us, 3), row.row.type, row.row.value});
+        out.push_back({rowNumberText(++n), bus::timeCell(time, bus::toUs(row.at)), row.row.type, row.row.value});
     }
     return out;
 }
 
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,
-                                                    const TimeCell& time) {
+                                                    const bus::TimeCell& time) {
     if (transfer >= a.transfers.size()) {
         return {{"Nr.", "Idő (µs)", "Típus", "Ért."}};
     }

@@ -8,6 +8,7 @@
 #include "i2c/bus/speed_mode.h"
 #include "i2c/bus/spike_filter.h"
 #include "i2c/bus/timing_checker.h"
+#include "i2c/bus/timing_texts.h"
 #include "i2c/capture/recording.h"
 
 #include <functional>
@@ -116,15 +117,11 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
                                   const capture::TimeWindow& window = {},
                                   std::size_t chunkEdges = std::size_t{1} << 13);
 
-// How a table writes a time in µs: by default with three decimals and a decimal comma; the
-// window passes its language's way.
-using TimeCell = std::function<std::string(double us)>;
-
 // The bit table of one transfer: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,
-                                                    const TimeCell& time = {});
+                                                    const bus::TimeCell& time = {});
 // The same from a transfer's events and a part of the recording that holds them.
 std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
-                                                   const bus::TwoWireCapture& capture, const TimeCell& time = {});
+                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time = {});
 
 } // namespace i2c::meres

@@ -157,6 +157,20 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
     EXPECT_TRUE(memo.startsWith("Clock stretching, standard mode (Sm).")) << memo.toStdString();
     EXPECT_TRUE(memo.contains("M1 writes 2 data bytes to S1 (address 50h) at 100,000 bit/s.")) << memo.toStdString();
     EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla")->cellText(2, 3), "addr. (W) bit 7");
+    // Times with the language's decimal sign, in the memo and the table, and back in Hungarian.
+    EXPECT_TRUE(memo.contains("from 104.598 µs to 130 µs")) << memo.toStdString();
+    auto* events = f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla");
+    int fractional = 0; // the first time that is not whole
+    for (int r = 1; r < events->rowCount() && fractional == 0; ++r) {
+        fractional = events->cellText(r, 1).contains('.') ? r : 0;
+    }
+    ASSERT_GT(fractional, 0);
+    const QString english = events->cellText(fractional, 1);
+    EXPECT_FALSE(english.contains(','));
+    f.form->setLanguage(Language::Hungarian, false);
+    EXPECT_TRUE(f.find<QPlainTextEdit>("lab_i2c_busz_memo")->toPlainText().contains(QString::fromUtf8("104,598 µs-tól")));
+    EXPECT_EQ(events->cellText(fractional, 1), QString(english).replace('.', ','));
+    f.form->setLanguage(Language::English, false);
 
     // The chart's readout speaks English too.
     auto* chart = f.find<i2c::ui::SignalChart>("lab_i2c_avsz_chart");

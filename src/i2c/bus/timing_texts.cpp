@@ -27,6 +27,8 @@ std::string decimalComma(double v, int decimals) {
     return s == "-0" ? "0" : s;
 }
 
+std::string timeCell(const TimeCell& format, double us) { return format ? format(us) : decimalComma(us, 3); }
+
 namespace {
 
 int decimalsFor(double v) {

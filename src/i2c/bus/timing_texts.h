@@ -6,6 +6,7 @@
 #include "i2c/bus/speed_mode.h"
 #include "i2c/bus/timing_checker.h"
 
+#include <functional>
 #include <string>
 
 namespace i2c::bus {
@@ -15,6 +16,10 @@ namespace i2c::bus {
 std::string formatTime(double ns);
 // At most `decimals` decimals with a decimal comma, trailing zeros dropped: "966,7", "0,4".
 std::string decimalComma(double v, int decimals);
+// How a table writes a time in µs: by default with three decimals and a decimal comma; the
+// window passes its language's way.
+using TimeCell = std::function<std::string(double us)>;
+std::string timeCell(const TimeCell& format, double us);
 // A number as C would print it, without trailing zeros ("5.5", "1e+06" never): for messages
 // in English.
 std::string formatNumberPlain(double v);

@@ -5,6 +5,7 @@
 #include "i2c/colour.h"
 #include "i2c_buszesem/export_labels.h"
 #include "i2c_buszesem/export/scenario_words.h"
+#include "i2c/export/timing_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_table_link.h"
@@ -37,6 +38,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 const QRect chartPlace(70, 22, 739, 400);
 constexpr int rowPitch = 28;
 constexpr int fieldLeft = 170;
+
+std::string timeInLanguage(double us) { return ui::numberText(us, 3).toStdString(); }
 
 // What each scenario shows, in a few words under the list.
 QString aboutText(ScenarioKind kind) {
@@ -101,6 +104,11 @@ BusEventsPage::BusEventsPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartA
         } else if (!run_.memo.empty()) {
             memo_->setPlainText(memoLines(run_).join('\n'));
             memo_->moveCursor(QTextCursor::Start);
+            // The table's times take the language's decimal sign.
+            const std::vector<std::vector<std::string>> rows = tableText(run_, timeInLanguage);
+            for (std::size_t r = 1; r < rows.size() && static_cast<int>(r) < table_->rowCount(); ++r) {
+                table_->setCellText(static_cast<int>(r), 1, q(rows[r][1]));
+            }
         }
     });
 }
@@ -364,7 +372,7 @@ void BusEventsPage::showRun() {
     }
     memo_->setPlainText(memoLines(run_).join('\n'));
     memo_->moveCursor(QTextCursor::Start);
-    const std::vector<std::vector<std::string>> rows = tableText(run_);
+    const std::vector<std::vector<std::string>> rows = tableText(run_, timeInLanguage);
     // The cells of the last run are rewritten, not made anew.
     table_->setRowCount(static_cast<int>(rows.size()));
     // The bit that decided an arbitration stands out; every other row as usual.
