@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <set>
 
 #include "support/qt_printers.h"
@@ -628,6 +630,64 @@ TEST(ExportCommand, EnglishOnlyWithLangEnAndTheKeysNeverChange) {
     const QString scenario = output({"scenario", "--kind", "arbitration", "--format", "csv", "--lang", "en"});
     EXPECT_TRUE(scenario.contains("2.,21.351,\"M1, M2\",addr. (W) bit 7,1")) << scenario.left(300).toStdString();
     EXPECT_FALSE(scenario.contains(QRegularExpression(",\"\\d+,\\d+\",")));
+}
+
+// Every kind of output asked for in English holds no Hungarian letter in any of its texts; the
+// recording's own names (its file and channels, under "source") are the user's and pass as they
+// are. Numbers that are texts carry decimal points.
+TEST(ExportCommand, EveryOutputInEnglishHasNoHungarianWord) {
+    const QString recording = QStringLiteral(I2CSIM_TEST_DATA "/arbitration.vcd");
+    const QList<QStringList> requests = {
+        {"frame", "--type", "MasterTxRx7"},
+        {"packet", "--type", "3"},
+        {"transaction", "--real-timing"},
+        {"transaction", "--slave-nack", "on"},
+        {"timing", "--mode", "fm"},
+        {"timing", "--mode", "fm", "--cb", "400", "--rp", "10000"},
+        {"timing", "--mode", "fm", "--rp", "800", "--sync", "off"},
+        {"timing", "--mode", "hs", "--cb", "250"},
+        {"timing", "--mode", "ufm"},
+        {"check", recording, "--mode", "fm"},
+        {"decode", recording},
+        {"scenario", "--kind", "stretch"},
+        {"scenario", "--kind", "arbitration"},
+        {"scenario", "--kind", "general-call", "--second-byte", "3"},
+        {"scenario", "--kind", "start-byte"},
+        {"scenario", "--kind", "hs-entry"},
+        {"scenario", "--kind", "bus-clear"},
+        {"scenario", "--kind", "pec"},
+    };
+    const QRegularExpression hungarian(QString::fromUtf8("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]"));
+    const QRegularExpression decimalComma(QStringLiteral("\\d,\\d+ (µs|ns|V|Ω|kHz|MHz)"));
+    for (const QStringList& request : requests) {
+        SCOPED_TRACE(request.join(' ').toStdString());
+        QProcess p;
+        p.start(QStringLiteral(I2CSIM_EXPORT), request + QStringList{"--format", "json", "--lang", "en"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QJsonObject json = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        json.remove(QStringLiteral("source"));
+        json.remove(QStringLiteral("channels"));
+        std::vector<QString> texts;
+        std::function<void(const QJsonValue&)> collect = [&](const QJsonValue& v) {
+            if (v.isString()) {
+                texts.push_back(v.toString());
+            } else if (v.isArray()) {
+                for (const QJsonValue& e : v.toArray()) {
+                    collect(e);
+                }
+            } else if (v.isObject()) {
+                for (const QJsonValue& e : v.toObject()) {
+                    collect(e);
+                }
+            }
+        };
+        collect(json);
+        for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains(hungarian)) << text.toStdString();
+            EXPECT_FALSE(text.contains(decimalComma)) << text.toStdString();
+        }
+    }
 }
 
 // ---- Agreement with the i2c decoder of sigrok-cli ------------------------------------------
