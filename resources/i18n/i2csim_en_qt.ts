@@ -132,6 +132,253 @@
         </message>
     </context>
     <context>
+        <name>ReadErrorWords</name>
+        <message>
+            <source>(szabványos bemenet)</source>
+            <translation>(standard input)</translation>
+        </message>
+        <message>
+            <source>%1, %2. sor: %3</source>
+            <translation>%1, line %2: %3</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>a fájl nem nyitható meg</source>
+            <translation>the file cannot be opened</translation>
+        </message>
+        <message>
+            <source>ez egy mappa, nem felvétel</source>
+            <translation>this is a folder, not a recording</translation>
+        </message>
+        <message>
+            <source>a fájl üres</source>
+            <translation>the file is empty</translation>
+        </message>
+        <message>
+            <source>nem felvétel (bináris adat: sem VCD, sem sigrok munkamenet, sem CSV)</source>
+            <translation>not a recording (binary data: neither a VCD, nor a sigrok session, nor a CSV)</translation>
+        </message>
+        <message>
+            <source>UTF-16 kódolású szöveg (a VCD és a CSV ASCII vagy UTF-8 kódolású legyen)</source>
+            <translation>UTF-16 text (a VCD or a CSV must be ASCII or UTF-8)</translation>
+        </message>
+        <message>
+            <source>egy csőből olvasott sigrok munkamenet legfeljebb 1 GiB lehet (mentse fájlba, és azt nyissa meg)</source>
+            <translation>a sigrok session read from a pipe may be 1 GiB at most (save it to a file and open that)</translation>
+        </message>
+        <message>
+            <source>nincs "%1" nevű egybites jel (van: %2)</source>
+            <translation>there is no one-bit signal named "%1" (there are: %2)</translation>
+        </message>
+        <message>
+            <source>nincs "%1" nevű egybites jel (van: egy sem)</source>
+            <translation>there is no one-bit signal named "%1" (there is none)</translation>
+        </message>
+        <message>
+            <source>két egybites jel kell (SCL és SDA), a fájlban egy sincs</source>
+            <translation>two one-bit signals are needed (SCL and SDA), the file has none</translation>
+        </message>
+        <message>
+            <source>két egybites jel kell (SCL és SDA), a fájlban csak %1 van</source>
+            <translation>two one-bit signals are needed (SCL and SDA), the file has only %1</translation>
+        </message>
+        <message>
+            <source>az SCL és az SDA ugyanaz a jel ("%1")</source>
+            <translation>SCL and SDA are the same signal ("%1")</translation>
+        </message>
+        <message>
+            <source>érvénytelen mintavételi frekvencia</source>
+            <translation>invalid sample rate</translation>
+        </message>
+        <message>
+            <source>a mintavételi frekvencia túl nagy (legfeljebb 1 THz: az idők pikoszekundumban állnak)</source>
+            <translation>the sample rate is too high (at most 1 THz: times are kept in picoseconds)</translation>
+        </message>
+        <message>
+            <source>a felvétel túl hosszú ehhez a mintavételi frekvenciához (az idők túllépnék a 106 napot)</source>
+            <translation>the recording is too long for this sample rate (its times would pass 106 days)</translation>
+        </message>
+        <message>
+            <source>túl sok jelváltás (legfeljebb %1 millió vonalanként)</source>
+            <translation>too many edges (at most %1 million per line)</translation>
+        </message>
+        <message>
+            <source>túl sok jelváltás (legfeljebb %1 vonalanként)</source>
+            <translation>too many edges (at most %1 per line)</translation>
+        </message>
+        <message>
+            <source>ez nem VCD fájl (nincs benne $var és $enddefinitions)</source>
+            <translation>this is not a VCD file (it has no $var and $enddefinitions)</translation>
+        </message>
+        <message>
+            <source>ez nem VCD fájl (váratlan szöveg: "%1")</source>
+            <translation>this is not a VCD file (unexpected text: "%1")</translation>
+        </message>
+        <message>
+            <source>váratlan szöveg a fejlécben: "%1"</source>
+            <translation>unexpected text in the header: "%1"</translation>
+        </message>
+        <message>
+            <source>túl hosszú szó (legfeljebb %1 karakter)</source>
+            <translation>word too long (at most %1 characters)</translation>
+        </message>
+        <message>
+            <source>a $timescale nincs lezárva ($end hiányzik)</source>
+            <translation>$timescale is not closed ($end missing)</translation>
+        </message>
+        <message>
+            <source>érvénytelen időlépték: "%1" (1, 10 vagy 100 és s, ms, us, ns, ps, fs)</source>
+            <translation>invalid timescale: "%1" (1, 10 or 100 and s, ms, us, ns, ps, fs)</translation>
+        </message>
+        <message>
+            <source>a fájl csonka: a %1 nincs lezárva ($end hiányzik)</source>
+            <translation>the file is cut short: %1 is not closed ($end missing)</translation>
+        </message>
+        <message>
+            <source>a fájl csonka: a $var nincs lezárva ($end hiányzik)</source>
+            <translation>the file is cut short: $var is not closed ($end missing)</translation>
+        </message>
+        <message>
+            <source>hiányos $var sor (típus, szélesség, azonosító és név kell)</source>
+            <translation>incomplete $var line (type, width, identifier and name are needed)</translation>
+        </message>
+        <message>
+            <source>túl hosszú jelnév vagy azonosító (legfeljebb %1 karakter)</source>
+            <translation>signal name or identifier too long (at most %1 characters)</translation>
+        </message>
+        <message>
+            <source>túl nagy fejléc (legfeljebb %1 MiB a $enddefinitions előtt)</source>
+            <translation>header too large (at most %1 MiB before $enddefinitions)</translation>
+        </message>
+        <message>
+            <source>a fájl csonka: a fejléc nem ér véget ($enddefinitions hiányzik)</source>
+            <translation>the file is cut short: the header does not end ($enddefinitions missing)</translation>
+        </message>
+        <message>
+            <source>túl sok jel (legfeljebb %1)</source>
+            <translation>too many signals (at most %1)</translation>
+        </message>
+        <message>
+            <source>érvénytelen időbélyeg: "%1"</source>
+            <translation>invalid timestamp: "%1"</translation>
+        </message>
+        <message>
+            <source>az időbélyeg túl nagy: %1</source>
+            <translation>timestamp too large: %1</translation>
+        </message>
+        <message>
+            <source>az idő visszafelé lép: %1</source>
+            <translation>time goes backwards: %1</translation>
+        </message>
+        <message>
+            <source>hiányzó azonosító az értékváltozásban</source>
+            <translation>missing identifier in a value change</translation>
+        </message>
+        <message>
+            <source>a fájl csonka: a vektorértékhez nem tartozik azonosító</source>
+            <translation>the file is cut short: a vector value has no identifier</translation>
+        </message>
+        <message>
+            <source>érvénytelen értékváltozás: "%1"</source>
+            <translation>invalid value change: "%1"</translation>
+        </message>
+        <message>
+            <source>a fájlban nincs adat</source>
+            <translation>the file holds no data</translation>
+        </message>
+        <message>
+            <source>túl hosszú sor (legfeljebb %1 karakter)</source>
+            <translation>line too long (at most %1 characters)</translation>
+        </message>
+        <message>
+            <source>a sor pontosvesszővel tagolt, a program vesszővel tagolt CSV-t olvas (a táblázatkezelőben vesszőt válasszon elválasztónak)</source>
+            <translation>the line is separated by semicolons, the program reads comma-separated CSV (choose the comma as separator in the spreadsheet)</translation>
+        </message>
+        <message>
+            <source>túl sok oszlop (legfeljebb %1)</source>
+            <translation>too many columns (at most %1)</translation>
+        </message>
+        <message>
+            <source>%1 oszlop kell, ebben a sorban %2 van</source>
+            <translation>%1 columns are needed, this line has %2</translation>
+        </message>
+        <message>
+            <source>a jelek értéke 0 vagy 1 lehet</source>
+            <translation>signal values can be 0 or 1</translation>
+        </message>
+        <message>
+            <source>érvénytelen idő: "%1"</source>
+            <translation>invalid time: "%1"</translation>
+        </message>
+        <message>
+            <source>az idő túl nagy: %1</source>
+            <translation>time too large: %1</translation>
+        </message>
+        <message>
+            <source>nincs megadva a mintavételi frekvencia (samplerate), és az első oszlop nem idő</source>
+            <translation>no sample rate is given, and the first column is not time</translation>
+        </message>
+        <message>
+            <source>a sigrok munkamenet nem olvasható, mert a libzip könyvtár (Debian: libzip4) hiányzik</source>
+            <translation>the sigrok session cannot be read: the libzip library (Debian: libzip4) is missing</translation>
+        </message>
+        <message>
+            <source>nem olvasható sigrok munkamenet (a zip fájl sérült vagy nem zip)</source>
+            <translation>unreadable sigrok session (the zip file is damaged or not a zip)</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" bejegyzés nem olvasható</source>
+            <translation>the entry "%1" cannot be read</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" bejegyzés nem nyitható meg</source>
+            <translation>the entry "%1" cannot be opened</translation>
+        </message>
+        <message>
+            <source>nincs benne "%1" (ez nem sigrok munkamenet)</source>
+            <translation>it has no "%1" (this is not a sigrok session)</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" túl nagy (legfeljebb 64 KiB)</source>
+            <translation>"%1" is too large (at most 64 KiB)</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" tömörített adata sérült</source>
+            <translation>the compressed data of "%1" is damaged</translation>
+        </message>
+        <message>
+            <source>érvénytelen unitsize: "%1" (1 … 8 lehet)</source>
+            <translation>invalid unitsize: "%1" (1 … 8)</translation>
+        </message>
+        <message>
+            <source>a metadata nem nevez meg logikai adatot (capturefile hiányzik)</source>
+            <translation>the metadata names no logic data (capturefile missing)</translation>
+        </message>
+        <message>
+            <source>a metadata nem ad meg érvényes mintavételi frekvenciát (samplerate)</source>
+            <translation>the metadata gives no valid sample rate</translation>
+        </message>
+        <message>
+            <source>nincs benne logikai adat ("%1")</source>
+            <translation>it has no logic data ("%1")</translation>
+        </message>
+        <message>
+            <source>túl sok minta (legfeljebb %1 milliárd)</source>
+            <translation>too many samples (at most %1 billion)</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" tömörített adata sérült vagy csonka</source>
+            <translation>the compressed data of "%1" is damaged or cut short</translation>
+        </message>
+        <message>
+            <source>a logikai adat üres</source>
+            <translation>the logic data is empty</translation>
+        </message>
+    </context>
+    <context>
         <name>ScenarioWords</name>
         <message>
             <source>a címbájt</source>

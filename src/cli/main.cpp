@@ -8,6 +8,7 @@
 #include "i2c/io/save_file.h"
 #include "i2c/export/chart_export.h"
 #include "i2c/export/language.h"
+#include "i2c/export/read_error_words.h"
 #include "i2c/export/text_translation.h"
 
 #include <QCoreApplication>
@@ -152,6 +153,9 @@ int main(int argc, char* argv[]) {
             return drawnByThePictureProgram(argv);
 #endif
         }
+    } catch (const i2c::capture::CaptureError& error) {
+        std::cerr << "i2csim-export: " << i2c::ui::readErrorText(error.error()).toStdString() << '\n';
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "i2csim-export: " << i2c::ui::translatedText(QString::fromUtf8(error.what())).toStdString() << '\n';
         return 1;

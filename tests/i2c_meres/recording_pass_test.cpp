@@ -280,7 +280,7 @@ TEST(RecordingPass, ARecordingTooLongForTheWindowSaysWhereItStoppedAndOpensInPar
         FAIL() << "read whole";
     } catch (const capture::TooManyEdges& e) {
         reached = e.reached;
-        EXPECT_NE(std::string(e.what()).find("legfeljebb 100 vonalanként"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("too-many-edges \"100\""), std::string::npos)
             << e.what();
     }
     EXPECT_EQ(reached, whole.capture.scl.edges[limit].at());

@@ -37,7 +37,7 @@ public:
             at_ = static_cast<std::size_t>(newline - in_.data());
             if (line.size() > maxCsvLine) {
                 ++number_;
-                fail("túl hosszú sor (legfeljebb " + std::to_string(maxCsvLine) + " karakter)");
+                fail(ReadSay::LineTooLong, {std::to_string(maxCsvLine)});
             }
             if (newline != end) {
                 ++at_;
@@ -50,8 +50,8 @@ public:
         }
     }
 
-    [[noreturn]] void fail(const std::string& what) const {
-        throw CaptureError(name_ + ", " + std::to_string(number_) + ". sor: " + what);
+    [[noreturn]] void fail(ReadSay say, std::vector<std::string> values = {}) const {
+        throw CaptureError({name_, say, std::move(values), number_});
     }
 
 private:
@@ -212,7 +212,7 @@ public:
         double samplerate = 0;
         while (true) {
             if (!lines_.next(line)) {
-                throw CaptureError(name_ + ": a fájlban nincs adat");
+                throw CaptureError({name_, ReadSay::NoData});
             }
             if (line.empty()) {
                 continue;
@@ -228,8 +228,7 @@ public:
         }
         const std::vector<std::string_view> first = fields(line);
         if (first.size() == 1 && line.find(';') != std::string::npos) {
-            lines_.fail("a sor pontosvesszővel tagolt, a program vesszővel tagolt CSV-t olvas (a táblázatkezelőben "
-                        "vesszőt válasszon elválasztónak)");
+            lines_.fail(ReadSay::SemicolonSeparated);
         }
         if (lower(trim(first.front())).rfind("time", 0) == 0) {
             return timed(first);
@@ -240,7 +239,7 @@ public:
 private:
     void chooseFrom(const std::vector<std::string>& names, std::size_t offset) {
         if (names.size() > maxCsvColumns) {
-            lines_.fail("túl sok oszlop (legfeljebb " + std::to_string(maxCsvColumns) + ")");
+            lines_.fail(ReadSay::TooManyColumns, {std::to_string(maxCsvColumns)});
         }
         r_.channels = names;
         pair_ = chooseChannels(names, choice_, name_);
@@ -254,12 +253,12 @@ private:
     // One row: exactly the header's columns, each channel 0 or 1.
     std::pair<bool, bool> levels(const std::vector<std::string_view>& row) const {
         if (row.size() != columns_) {
-            lines_.fail(std::to_string(columns_) + " oszlop kell, ebben a sorban " + std::to_string(row.size()) + " van");
+            lines_.fail(ReadSay::ColumnCount, {std::to_string(columns_), std::to_string(row.size())});
         }
         const auto scl = bitOf(row[pair_.scl + offset_]);
         const auto sda = bitOf(row[pair_.sda + offset_]);
         if (!scl || !sda) {
-            lines_.fail("a jelek értéke 0 vagy 1 lehet");
+            lines_.fail(ReadSay::LevelNotBinary);
         }
         return {*scl, *sda};
     }
@@ -288,18 +287,18 @@ private:
             // Exact to the picosecond from the first row's time.
             const std::optional<Wide> ps = picosecondsOf(t);
             if (!ps) {
-                lines_.fail("érvénytelen idő: \"" + t.substr(0, 40) + "\"");
+                lines_.fail(ReadSay::TimeInvalid, {t.substr(0, 40)});
             }
             if (!origin) {
                 origin = *ps;
             }
             const Wide fromStart = *ps - *origin;
             if (fromStart >= static_cast<Wide>(9e18)) {
-                lines_.fail("az idő túl nagy: " + t.substr(0, 40));
+                lines_.fail(ReadSay::TimeTooLarge, {t.substr(0, 40)});
             }
             const auto at = static_cast<bus::Tick>(fromStart);
             if (at < last) {
-                lines_.fail("az idő visszafelé lép: " + t.substr(0, 40));
+                lines_.fail(ReadSay::TimeGoesBack, {t.substr(0, 40)});
             }
             if (flow_.pastWindow(at)) {
                 break;
@@ -309,7 +308,7 @@ private:
             last = at;
         }
         if (!origin) {
-            throw CaptureError(name_ + ": a fájlban nincs adat");
+            throw CaptureError({name_, ReadSay::NoData});
         }
         flow_.finish(0, last);
         return std::move(r_);
@@ -317,7 +316,7 @@ private:
 
     Recording sampled(const std::string& firstLine, std::vector<std::string> names, double samplerate) {
         if (!(samplerate > 0)) {
-            lines_.fail("nincs megadva a mintavételi frekvencia (samplerate), és az első oszlop nem idő");
+            lines_.fail(ReadSay::NoSampleRateNoTime);
         }
         std::vector<std::string_view> row = fields(firstLine);
         const bool header = !bitOf(row.front()).has_value();
@@ -345,7 +344,7 @@ private:
         const auto tickOf = [&](std::uint64_t n) {
             const std::optional<bus::Tick> at = clock.at(n);
             if (!at) {
-                lines_.fail(tooLongForSampleRate);
+                lines_.fail(ReadSay::TooLongForSampleRate);
             }
             return *at;
         };
@@ -373,7 +372,7 @@ private:
             have = lines_.next(line);
         }
         if (n == 0) {
-            throw CaptureError(name_ + ": a fájlban nincs adat");
+            throw CaptureError({name_, ReadSay::NoData});
         }
         flow_.finish(0, tickOf(n));
         return std::move(r_);
@@ -402,7 +401,7 @@ Recording readCsv(std::istream& in, const std::string& name, const ChannelChoice
 Recording readCsvFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw CaptureError(path + ": a fájl nem nyitható meg");
+        throw CaptureError({path, ReadSay::CannotOpen});
     }
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);

@@ -41,29 +41,24 @@ std::size_t choose(const std::vector<std::string>& names, const std::string& wan
     }
     byName = false;
     if (!wanted.empty()) {
-        // Each name in quotes, as the file has it: a name is never a word to translate.
-        std::string all;
-        for (const std::string& n : names) {
-            all += (all.empty() ? "\"" : ", \"") + n + "\"";
-        }
-        throw CaptureError(file + ": nincs \"" + wanted + "\" nevű egybites jel (van: " +
-                           (all.empty() ? "egy sem" : all) + ")");
+        std::vector<std::string> values{wanted};
+        values.insert(values.end(), names.begin(), names.end());
+        throw CaptureError({file, ReadSay::NoSuchChannel, std::move(values)});
     }
     if (fallbackIndex < names.size()) {
         return fallbackIndex;
     }
-    throw CaptureError(file + ": két egybites jel kell (SCL és SDA), a fájlban " +
-                       (names.empty() ? std::string("egy sincs") : "csak " + std::to_string(names.size()) + " van"));
+    throw CaptureError({file, ReadSay::TwoChannelsNeeded, {std::to_string(names.size())}});
 }
 
 } // namespace
 
 SampleClock::SampleClock(double samplerate, const std::string& file) : ticksPerSample_(0) {
     if (!(samplerate > 0) || !std::isfinite(samplerate)) {
-        throw CaptureError(file + ": érvénytelen mintavételi frekvencia");
+        throw CaptureError({file, ReadSay::InvalidSampleRate});
     }
     if (samplerate > 1e12) {
-        throw CaptureError(file + ": a mintavételi frekvencia túl nagy (legfeljebb 1 THz: az idők pikoszekundumban állnak)");
+        throw CaptureError({file, ReadSay::SampleRateTooHigh});
     }
     ticksPerSample_ = 1e12L / static_cast<long double>(samplerate);
 }
@@ -100,7 +95,7 @@ ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelC
     ChannelPair p{choose(names, choice.scl, "SCL", 0, file, sclNamed), choose(names, choice.sda, "SDA", 1, file, sdaNamed)};
     p.named = sclNamed || sdaNamed;
     if (p.scl == p.sda) {
-        throw CaptureError(file + ": az SCL és az SDA ugyanaz a jel (\"" + names[p.scl] + "\")");
+        throw CaptureError({file, ReadSay::SameChannel, {names[p.scl]}});
     }
     return p;
 }
@@ -117,16 +112,91 @@ bool InputBlocks::refill() {
 
 namespace {
 
-std::string tooManyText(const std::string& file, std::size_t limit) {
-    const std::string most = limit % 1'000'000 == 0 ? std::to_string(limit / 1'000'000) + " millió"
-                                                    : std::to_string(limit);
-    return file + ": túl sok jelváltás (legfeljebb " + most + " vonalanként)";
+constexpr std::array<std::string_view, 55> readSayKeys = {
+    "cannot-open",
+    "directory",
+    "empty",
+    "binary",
+    "utf16",
+    "piped-session-too-large",
+    "no-such-channel",
+    "two-channels-needed",
+    "same-channel",
+    "invalid-sample-rate",
+    "sample-rate-too-high",
+    "too-long-for-sample-rate",
+    "too-many-edges",
+    "not-vcd",
+    "not-vcd-text",
+    "unexpected-in-header",
+    "word-too-long",
+    "timescale-not-closed",
+    "timescale-invalid",
+    "keyword-not-closed",
+    "var-not-closed",
+    "var-incomplete",
+    "name-too-long",
+    "header-too-large",
+    "header-not-ended",
+    "too-many-signals",
+    "timestamp-invalid",
+    "timestamp-too-large",
+    "time-goes-back",
+    "value-without-id",
+    "vector-without-id",
+    "value-change-invalid",
+    "no-data",
+    "line-too-long",
+    "semicolon-separated",
+    "too-many-columns",
+    "column-count",
+    "level-not-binary",
+    "time-invalid",
+    "time-too-large",
+    "no-sample-rate-no-time",
+    "no-libzip",
+    "not-zip",
+    "entry-unreadable",
+    "entry-cannot-open",
+    "entry-missing",
+    "entry-too-large",
+    "entry-corrupt",
+    "unitsize-invalid",
+    "no-capture-file",
+    "no-session-sample-rate",
+    "no-logic-data",
+    "too-many-samples",
+    "chunk-corrupt",
+    "logic-data-empty",
+};
+
+static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::LogicDataEmpty) + 1, "a key for every reason");
+
+// The words of what() for a log: which file, where, the reason's key and its values.
+std::string logText(const ReadError& e) {
+    std::string out = e.file + (e.line > 0 ? ", line " + std::to_string(e.line) : "") + ": " +
+                      std::string(readSayKey(e.say));
+    for (std::size_t i = 0; i < e.values.size(); ++i) {
+        out += (i == 0 ? " \"" : ", \"") + e.values[i].substr(0, 80) + "\"";
+    }
+    return out;
 }
 
 } // namespace
 
+std::string_view readSayKey(ReadSay say) {
+    const auto i = static_cast<std::size_t>(say);
+    return i < readSayKeys.size() ? readSayKeys[i] : std::string_view("unknown");
+}
+
+namespace {
+
+} // namespace
+
+CaptureError::CaptureError(ReadError error) : std::runtime_error(logText(error)), error_(std::move(error)) {}
+
 TooManyEdges::TooManyEdges(const std::string& file, std::size_t limit, bus::Tick reached)
-    : CaptureError(tooManyText(file, limit)), reached(reached) {}
+    : CaptureError({file, ReadSay::TooManyEdges, {std::to_string(limit)}}), reached(reached) {}
 
 EdgeFlow::EdgeFlow(Recording& recording, const std::string& file, const ReadOptions& options)
     : recording_(recording), capture_(recording.capture), file_(file), options_(options),
@@ -277,8 +347,7 @@ std::string wholeOf(const std::string& start, std::istream& in, const std::strin
     while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
         all.append(block.data(), static_cast<std::size_t>(in.gcount()));
         if (all.size() > maxPipedSession) {
-            throw CaptureError(name + ": egy csőből olvasott sigrok munkamenet legfeljebb 1 GiB lehet (mentse fájlba, és azt "
-                                      "nyissa meg)");
+            throw CaptureError({name, ReadSay::PipedSessionTooLarge});
         }
     }
     return all;
@@ -305,17 +374,17 @@ bool binaryText(const std::string& start) {
 Recording readRecordingFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options) {
     // "-" is the standard input; a pipe or a device is read once, as it comes.
     const bool standardInput = path == "-";
-    const std::string name = standardInput ? "(szabványos bemenet)" : path;
+    const std::string& name = path;
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (!standardInput && std::filesystem::is_directory(status)) {
-        throw CaptureError(name + ": ez egy mappa, nem felvétel");
+        throw CaptureError({name, ReadSay::Directory});
     }
     std::ifstream file;
     if (!standardInput) {
         file.open(path, std::ios::binary);
         if (!file) {
-            throw CaptureError(name + ": a fájl nem nyitható meg");
+            throw CaptureError({name, ReadSay::CannotOpen});
         }
     }
     std::istream& in = standardInput ? std::cin : file;
@@ -332,16 +401,16 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
         return byActivity(readSr(all.data(), all.size(), name, choice, options), options);
     }
     if (start.rfind("\xFF\xFE", 0) == 0 || start.rfind("\xFE\xFF", 0) == 0) {
-        throw CaptureError(name + ": UTF-16 kódolású szöveg (a VCD és a CSV ASCII vagy UTF-8 kódolású legyen)");
+        throw CaptureError({name, ReadSay::Utf16});
     }
     // A byte-order mark before UTF-8 text is passed over.
     const std::size_t bom = start.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     start.erase(0, bom);
     if (start.empty() && !in.good()) {
-        throw CaptureError(name + ": a fájl üres");
+        throw CaptureError({name, ReadSay::Empty});
     }
     if (binaryText(start)) {
-        throw CaptureError(name + ": nem felvétel (bináris adat: sem VCD, sem sigrok munkamenet, sem CSV)");
+        throw CaptureError({name, ReadSay::Binary});
     }
     std::size_t size = 0;
     if (regular) {

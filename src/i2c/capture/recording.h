@@ -13,16 +13,98 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace i2c::capture {
 
-// A recording that cannot be read: the message names the file and, where it helps, the place.
+// Why a reader refuses a file: a kind and its values (a name, a number, the text it stumbled
+// on); the words are the front end's.
+enum class ReadSay {
+    // Any format.
+    CannotOpen,
+    Directory,
+    Empty,
+    Binary,
+    Utf16,
+    PipedSessionTooLarge,
+    NoSuchChannel,        // the name asked for; the names there are, each quoted
+    TwoChannelsNeeded,    // how many one-bit channels there are
+    SameChannel,          // the name both were chosen as
+    InvalidSampleRate,
+    SampleRateTooHigh,
+    TooLongForSampleRate,
+    TooManyEdges,         // the most a line keeps
+    // VCD.
+    NotVcd,
+    NotVcdText,           // the text found instead
+    UnexpectedInHeader,   // the text
+    WordTooLong,          // the longest allowed
+    TimescaleNotClosed,
+    TimescaleInvalid,     // the text
+    KeywordNotClosed,     // the keyword
+    VarNotClosed,
+    VarIncomplete,
+    NameTooLong,          // the longest allowed
+    HeaderTooLarge,       // MiB
+    HeaderNotEnded,
+    TooManySignals,       // the most allowed
+    TimestampInvalid,     // the text
+    TimestampTooLarge,    // the text
+    TimeGoesBack,         // the text
+    ValueWithoutId,
+    VectorWithoutId,
+    ValueChangeInvalid,   // the text
+    // CSV.
+    NoData,
+    LineTooLong,          // the longest allowed
+    SemicolonSeparated,
+    TooManyColumns,       // the most allowed
+    ColumnCount,          // columns needed, columns in the line
+    LevelNotBinary,
+    TimeInvalid,          // the text
+    TimeTooLarge,         // the text
+    NoSampleRateNoTime,
+    // sigrok session.
+    NoLibzip,
+    NotZip,
+    EntryUnreadable,      // the entry
+    EntryCannotOpen,      // the entry
+    EntryMissing,         // the entry
+    EntryTooLarge,        // the entry
+    EntryCorrupt,         // the entry
+    UnitsizeInvalid,      // the text
+    NoCaptureFile,
+    NoSessionSampleRate,
+    NoLogicData,          // the entry
+    TooManySamples,       // the most allowed, in milliards
+    ChunkCorrupt,         // the entry
+    LogicDataEmpty,
+};
+
+// Where and why: the file as it was named ("-" for the standard input), the line of a text
+// file (0: none), the reason with its values.
+struct ReadError {
+    std::string file;
+    ReadSay say = ReadSay::CannotOpen;
+    std::vector<std::string> values = {};
+    std::size_t line = 0;
+};
+
+// The reason's key, for logs and tests: "cannot-open", "timestamp-invalid", …
+std::string_view readSayKey(ReadSay say);
+
+// A recording that cannot be read. what() names the file, the line and the reason's key with
+// its values, for logs; a user is told the reason in words (readErrorText in the export library).
 class CaptureError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CaptureError(ReadError error);
+    const ReadError& error() const { return error_; }
+
+private:
+    ReadError error_;
 };
 
 // The reading was stopped by its caller.
@@ -98,8 +180,6 @@ public:
 };
 
 // Why a sampled recording is refused when its times run past what a tick holds.
-inline constexpr const char* tooLongForSampleRate =
-    "a felvétel túl hosszú ehhez a mintavételi frekvenciához (az idők túllépnék a 106 napot)";
 
 // The times of a sampled recording: sample n at n / samplerate, in picoseconds.
 class SampleClock {

@@ -64,7 +64,7 @@ const ZipApi& zipApi(const std::string& file) {
         return found ? std::optional<ZipApi>(a) : std::nullopt;
     }();
     if (!api) {
-        throw CaptureError(file + ": a sigrok munkamenet nem olvasható, mert a libzip könyvtár (Debian: libzip4) hiányzik");
+        throw CaptureError({file, ReadSay::NoLibzip});
     }
     return *api;
 }
@@ -84,11 +84,13 @@ class Session {
 public:
     Session(const std::string& path, zip_t* zip) : path_(path), zip_(zip) {
         if (!zip_) {
-            fail("nem olvasható sigrok munkamenet (a zip fájl sérült vagy nem zip)");
+            fail(ReadSay::NotZip);
         }
     }
 
-    [[noreturn]] void fail(const std::string& what) const { throw CaptureError(path_ + ": " + what); }
+    [[noreturn]] void fail(ReadSay say, std::vector<std::string> values = {}) const {
+        throw CaptureError({path_, say, std::move(values)});
+    }
 
     bool has(const std::string& entry) const { return zipApi(path_).name_locate(zip_.get(), entry.c_str(), 0) >= 0; }
 
@@ -96,7 +98,7 @@ public:
         zip_stat_t st;
         zipApi(path_).stat_init(&st);
         if (zipApi(path_).stat(zip_.get(), entry.c_str(), 0, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0) {
-            fail("a(z) \"" + entry + "\" bejegyzés nem olvasható");
+            fail(ReadSay::EntryUnreadable, {entry});
         }
         return st.size;
     }
@@ -104,17 +106,17 @@ public:
     ZipFile open(const std::string& entry) const {
         ZipFile f(zipApi(path_).fopen(zip_.get(), entry.c_str(), 0));
         if (!f) {
-            fail("a(z) \"" + entry + "\" bejegyzés nem nyitható meg");
+            fail(ReadSay::EntryCannotOpen, {entry});
         }
         return f;
     }
 
     std::string text(const std::string& entry) const {
         if (!has(entry)) {
-            fail("nincs benne \"" + entry + "\" (ez nem sigrok munkamenet)");
+            fail(ReadSay::EntryMissing, {entry});
         }
         if (sizeOf(entry) > maxMetadata) {
-            fail("a(z) \"" + entry + "\" túl nagy (legfeljebb 64 KiB)");
+            fail(ReadSay::EntryTooLarge, {entry});
         }
         ZipFile f = open(entry);
         std::string out;
@@ -123,11 +125,11 @@ public:
         while ((n = zipApi(path_).fread(f.get(), buffer.data(), buffer.size())) > 0) {
             out.append(buffer.data(), static_cast<std::size_t>(n));
             if (out.size() > maxMetadata) {
-                fail("a(z) \"" + entry + "\" túl nagy (legfeljebb 64 KiB)");
+                fail(ReadSay::EntryTooLarge, {entry});
             }
         }
         if (n < 0) {
-            fail("a(z) \"" + entry + "\" tömörített adata sérült");
+            fail(ReadSay::EntryCorrupt, {entry});
         }
         return out;
     }
@@ -200,7 +202,7 @@ Metadata parseMetadata(const std::string& text, const Session& session) {
         } else if (key == "unitsize") {
             const auto [p, e] = std::from_chars(value.data(), value.data() + value.size(), m.unitsize);
             if (e != std::errc() || m.unitsize < 1 || m.unitsize > 8) {
-                session.fail("érvénytelen unitsize: \"" + value.substr(0, 20) + "\" (1 … 8 lehet)");
+                session.fail(ReadSay::UnitsizeInvalid, {value.substr(0, 20)});
             }
         } else if (key == "total probes") {
             std::from_chars(value.data(), value.data() + value.size(), total);
@@ -211,10 +213,10 @@ Metadata parseMetadata(const std::string& text, const Session& session) {
         }
     }
     if (m.capturefile.empty()) {
-        session.fail("a metadata nem nevez meg logikai adatot (capturefile hiányzik)");
+        session.fail(ReadSay::NoCaptureFile);
     }
     if (!(m.samplerate > 0)) {
-        session.fail("a metadata nem ad meg érvényes mintavételi frekvenciát (samplerate)");
+        session.fail(ReadSay::NoSessionSampleRate);
     }
     // A probe's number is its bit, whatever numbers are missing between them (channels not
     // recorded); a file that names none has the sample's bits as D0, D1, …
@@ -241,7 +243,7 @@ std::vector<std::string> chunksOf(const Metadata& m, const Session& session) {
         out.push_back(m.capturefile + "-" + std::to_string(i));
     }
     if (out.empty()) {
-        session.fail("nincs benne logikai adat (\"" + m.capturefile + "-1\")");
+        session.fail(ReadSay::NoLogicData, {m.capturefile + "-1"});
     }
     return out;
 }
@@ -270,7 +272,7 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     auto tickOf = [&](std::uint64_t n) {
         const std::optional<bus::Tick> at = clock.at(n);
         if (!at) {
-            session.fail(tooLongForSampleRate);
+            session.fail(ReadSay::TooLongForSampleRate);
         }
         return *at;
     };
@@ -289,7 +291,7 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     const auto count = [&](std::uint64_t more) {
         samples += more;
         if (samples > maxSessionSamples) {
-            session.fail("túl sok minta (legfeljebb " + std::to_string(maxSessionSamples / 1'000'000'000) + " milliárd)");
+            session.fail(ReadSay::TooManySamples, {std::to_string(maxSessionSamples / 1'000'000'000)});
         }
     };
     // One sample: its two channels' levels, an edge where they change.
@@ -345,11 +347,11 @@ Recording readSession(const Session& session, const std::string& path, const Cha
             }
         }
         if (n < 0) {
-            session.fail("a(z) \"" + chunk + "\" tömörített adata sérült vagy csonka");
+            session.fail(ReadSay::ChunkCorrupt, {chunk});
         }
     }
     if (samples == 0) {
-        session.fail("a logikai adat üres");
+        session.fail(ReadSay::LogicDataEmpty);
     }
     flow.finish(0, tickOf(samples));
     return r;

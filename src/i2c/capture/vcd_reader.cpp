@@ -48,7 +48,7 @@ public:
         while (refill()) {
             at_ = endOfWord(0);
             if (carry_.size() + at_ > maxVcdToken) {
-                fail("túl hosszú szó (legfeljebb " + std::to_string(maxVcdToken) + " karakter)");
+                fail(ReadSay::WordTooLong, {std::to_string(maxVcdToken)});
             }
             carry_.append(in_.data(), at_);
             if (at_ < in_.size()) {
@@ -59,8 +59,8 @@ public:
         return true;
     }
 
-    [[noreturn]] void fail(const std::string& what) const {
-        throw CaptureError(name_ + ", " + std::to_string(line_) + ". sor: " + what);
+    [[noreturn]] void fail(ReadSay say, std::vector<std::string> values = {}) const {
+        throw CaptureError({name_, say, std::move(values), line_});
     }
 
     // The bytes read up to the current word.
@@ -154,7 +154,7 @@ Scale parseTimescale(Tokens& t) {
         text += word;
     }
     if (word != "$end") {
-        t.fail("a $timescale nincs lezárva ($end hiányzik)");
+        t.fail(ReadSay::TimescaleNotClosed);
     }
     std::size_t digits = 0;
     while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
@@ -163,7 +163,7 @@ Scale parseTimescale(Tokens& t) {
     const std::string number = text.substr(0, digits);
     const std::string unit = lower(text.substr(digits));
     if (number != "1" && number != "10" && number != "100") {
-        t.fail("érvénytelen időlépték: \"" + text + "\" (1, 10 vagy 100 és s, ms, us, ns, ps, fs)");
+        t.fail(ReadSay::TimescaleInvalid, {text});
     }
     const bus::Tick factor = number == "1" ? 1 : (number == "10" ? 10 : 100);
     static const std::array<std::pair<const char*, bus::Tick>, 5> units = {
@@ -176,7 +176,7 @@ Scale parseTimescale(Tokens& t) {
     if (unit == "fs") {
         return {factor, 1000};
     }
-    t.fail("érvénytelen időlépték: \"" + text + "\" (1, 10 vagy 100 és s, ms, us, ns, ps, fs)");
+    t.fail(ReadSay::TimescaleInvalid, {text});
 }
 
 void skipToEnd(Tokens& t, std::string_view keyword) {
@@ -186,7 +186,7 @@ void skipToEnd(Tokens& t, std::string_view keyword) {
             return;
         }
     }
-    t.fail("a fájl csonka: a " + std::string(keyword) + " nincs lezárva ($end hiányzik)");
+    t.fail(ReadSay::KeywordNotClosed, {std::string(keyword)});
 }
 
 // sigrok names its sample rate only in a comment ("Acquisition with 2/13 channels at 24 MHz")
@@ -213,7 +213,7 @@ double acquisitionRate(Tokens& t) {
         }
         previous = word;
     }
-    t.fail("a fájl csonka: a $comment nincs lezárva ($end hiányzik)");
+    t.fail(ReadSay::KeywordNotClosed, {"$comment"});
 }
 
 Variable parseVar(Tokens& t, bool& oneBit) {
@@ -225,13 +225,13 @@ Variable parseVar(Tokens& t, bool& oneBit) {
         }
     }
     if (word != "$end") {
-        t.fail("a fájl csonka: a $var nincs lezárva ($end hiányzik)");
+        t.fail(ReadSay::VarNotClosed);
     }
     if (words.size() < 4) {
-        t.fail("hiányos $var sor (típus, szélesség, azonosító és név kell)");
+        t.fail(ReadSay::VarIncomplete);
     }
     if (words[2].size() > maxVcdName || words[3].size() > maxVcdName) {
-        t.fail("túl hosszú jelnév vagy azonosító (legfeljebb " + std::to_string(maxVcdName) + " karakter)");
+        t.fail(ReadSay::NameTooLong, {std::to_string(maxVcdName)});
     }
     oneBit = words[1] == "1";
     return {words[2], words[3]};
@@ -251,13 +251,13 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     double acquisitionHz = 0; // named by a sigrok comment
     while (header) {
         if (t.consumed() > maxVcdHeader) {
-            t.fail("túl nagy fejléc (legfeljebb " + std::to_string(maxVcdHeader >> 20) + " MiB a $enddefinitions előtt)");
+            t.fail(ReadSay::HeaderTooLarge, {std::to_string(maxVcdHeader >> 20)});
         }
         if (!t.next(word)) {
             if (variables == 0 && wires.empty()) {
-                throw CaptureError(name + ": ez nem VCD fájl (nincs benne $var és $enddefinitions)");
+                throw CaptureError({name, ReadSay::NotVcd});
             }
-            t.fail("a fájl csonka: a fejléc nem ér véget ($enddefinitions hiányzik)");
+            t.fail(ReadSay::HeaderNotEnded);
         }
         if (word == "$timescale") {
             scale = parseTimescale(t);
@@ -265,7 +265,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             bool oneBit = false;
             Variable v = parseVar(t, oneBit);
             if (++variables > maxVcdVariables) {
-                t.fail("túl sok jel (legfeljebb " + std::to_string(maxVcdVariables) + ")");
+                t.fail(ReadSay::TooManySignals, {std::to_string(maxVcdVariables)});
             }
             if (oneBit) {
                 wires.push_back(std::move(v));
@@ -279,8 +279,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             // $scope, $upscope, $comment, $date, $version and any other section
             skipToEnd(t, word);
         } else {
-            t.fail(variables == 0 ? "ez nem VCD fájl (váratlan szöveg: \"" + std::string(word.substr(0, 40)) + "\")"
-                                  : "váratlan szöveg a fejlécben: \"" + std::string(word.substr(0, 40)) + "\"");
+            t.fail(variables == 0 ? ReadSay::NotVcdText : ReadSay::UnexpectedInHeader, {std::string(word.substr(0, 40))});
         }
     }
     std::vector<std::string> names;
@@ -326,18 +325,18 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         if (lead == '#') {
             const std::string_view digits = word.substr(1);
             if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) {
-                t.fail("érvénytelen időbélyeg: \"" + std::string(word.substr(0, 40)) + "\"");
+                t.fail(ReadSay::TimestampInvalid, {std::string(word.substr(0, 40))});
             }
             const std::optional<unsigned long long> ticks = decimalUpTo(digits, largestTicks);
             if (!ticks) {
-                t.fail("az időbélyeg túl nagy: " + std::string(word.substr(0, 40)));
+                t.fail(ReadSay::TimestampTooLarge, {std::string(word.substr(0, 40))});
             }
             bus::Tick at = static_cast<bus::Tick>(*ticks) * scale.numerator;
             if (scale.denominator != 1) {
                 at /= scale.denominator;
             }
             if (timed && at < now) {
-                t.fail("az idő visszafelé lép: " + std::string(word.substr(0, 40)));
+                t.fail(ReadSay::TimeGoesBack, {std::string(word.substr(0, 40))});
             }
             if (flow.pastWindow(at)) {
                 break;
@@ -350,7 +349,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         } else if (lead == '0' || lead == '1' || lead == 'x' || lead == 'X' || lead == 'z' || lead == 'Z') {
             const std::string_view id(word.data() + 1, word.size() - 1);
             if (id.empty()) {
-                t.fail("hiányzó azonosító az értékváltozásban");
+                t.fail(ReadSay::ValueWithoutId);
             }
             change(id, lead != '0');
         } else if (lead == 'b' || lead == 'B' || lead == 'r' || lead == 'R') {
@@ -358,7 +357,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             const bool vector = lead == 'b' || lead == 'B';
             const char last = vector && word.size() > 1 ? word.back() : '0';
             if (!t.next(word)) {
-                t.fail("a fájl csonka: a vektorértékhez nem tartozik azonosító");
+                t.fail(ReadSay::VectorWithoutId);
             }
             if (vector) {
                 change(word, last != '0');
@@ -369,7 +368,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         } else if (word == "$comment") {
             skipToEnd(t, word);
         } else {
-            t.fail("érvénytelen értékváltozás: \"" + std::string(word.substr(0, 40)) + "\"");
+            t.fail(ReadSay::ValueChangeInvalid, {std::string(word.substr(0, 40))});
         }
     }
     flow.finish(timed ? first : 0, now);
@@ -379,7 +378,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
 Recording readVcdFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw CaptureError(path + ": a fájl nem nyitható meg");
+        throw CaptureError({path, ReadSay::CannotOpen});
     }
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);

@@ -1,6 +1,7 @@
 #include "i2c_meres/ui/measurement_page.h"
 
 #include "i2c/bus/timing_texts.h"
+#include "i2c/export/read_error_words.h"
 #include "i2c/export/timing_words.h"
 #include "i2c_meres/export/transfer_words.h"
 #include "i2c/colour.h"
@@ -64,6 +65,7 @@ struct MeasurementPage::Load {
     std::atomic<bool> cancelled{false};
     std::optional<CaptureAnalysis> result;
     std::string error;
+    std::optional<capture::ReadError> readError; // told in the interface's language when shown
     // Checked again against another mode rather than read: the page's analysis, handed over.
     std::optional<CaptureAnalysis> again;
     std::optional<std::size_t> spikesBefore; // set for a check again: the spikes it had
@@ -303,9 +305,9 @@ void MeasurementPage::startWorker(const std::shared_ptr<Load>& load) {
         } catch (const capture::CaptureCancelled&) {
         } catch (const capture::TooManyEdges& e) {
             load->tooLongAt = e.reached;
-            load->error = e.what();
+            load->readError = e.error();
         } catch (const capture::CaptureError& e) {
-            load->error = e.what();
+            load->readError = e.error();
         } catch (const std::bad_alloc&) {
             load->error = load->path + ": a felvétel nem fér el a memóriában";
         } catch (const std::exception& e) {
@@ -341,6 +343,8 @@ void MeasurementPage::loadEnded(const std::shared_ptr<Load>& load, QThread* thre
     cancel_->hide();
     if (load->tooLongAt) {
         offerWindow(q(load->path), load->window, *load->tooLongAt);
+    } else if (load->readError) {
+        messages_.error(ui::readErrorText(*load->readError));
     } else if (!load->error.empty()) {
         messages_.error(q(load->error));
     }

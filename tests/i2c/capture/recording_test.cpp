@@ -91,23 +91,23 @@ TEST(CsvReader, BothForms) {
 
 TEST(CsvReader, BrokenFilesSayWhatAndWhere) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", "nincs adat"},
-        {"; only comments\n", "nincs adat"},
-        {"1,1\n0,1\n", "mintavételi frekvencia"},
-        {"Time,SCL,SDA\n0,1,1\n1e-6,1\n", "3. sor: 3 oszlop kell"},
-        {"Time,SCL,SDA\n0,1,1\n1e-6,1,2\n", "0 vagy 1"},
-        {"Time,SCL,SDA\n1e-6,1,1\n0,1,0\n", "visszafelé"},
-        {"Time,SCL,SDA\nx,1,1\n", "érvénytelen idő"},
-        {"Time,SCL,SDA\n0,1,1\n1e300,1,1\n", "túl nagy"},
-        {"Time,SCL\n0,1\n", "két egybites jel kell"},
-        {std::string(70000, 'a') + "\n", "túl hosszú sor"},
+        {"", "no-data"},
+        {"; only comments\n", "no-data"},
+        {"1,1\n0,1\n", "no-sample-rate-no-time"},
+        {"Time,SCL,SDA\n0,1,1\n1e-6,1\n", "line 3: column-count \"3\", \"2\""},
+        {"Time,SCL,SDA\n0,1,1\n1e-6,1,2\n", "level-not-binary"},
+        {"Time,SCL,SDA\n1e-6,1,1\n0,1,0\n", "time-goes-back"},
+        {"Time,SCL,SDA\nx,1,1\n", "time-invalid"},
+        {"Time,SCL,SDA\n0,1,1\n1e300,1,1\n", "time-too-large"},
+        {"Time,SCL\n0,1\n", "two-channels-needed \"1\""},
+        {std::string(70000, 'a') + "\n", "line-too-long"},
     };
     for (const auto& [text, expected] : cases) {
         const std::string message = csvFailure(text);
         EXPECT_NE(message.find(expected), std::string::npos) << text.substr(0, 40) << " → " << message;
         EXPECT_EQ(message.rfind("t.csv", 0), 0U) << message;
     }
-    EXPECT_NE(csvFailure("Time,SCL,SDA\n0,1,1\n", {"CLK", ""}).find("nincs \"CLK\""), std::string::npos);
+    EXPECT_NE(csvFailure("Time,SCL,SDA\n0,1,1\n", {"CLK", ""}).find("no-such-channel \"CLK\""), std::string::npos);
 }
 
 // A session written as sigrok writes one, with the given metadata and sample bytes.
@@ -187,11 +187,11 @@ TEST(SrReader, BrokenSessionsSayWhat) {
     std::string badUnit = goodMetadata;
     badUnit.replace(badUnit.find("unitsize=1"), 10, "unitsize=9");
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {session("", {{"logic-1-1", "\x01"}}), "metadata"},
-        {session(noRate, {{"logic-1-1", "\x01"}}), "samplerate"},
-        {session(badUnit, {{"logic-1-1", "\x01"}}), "unitsize"},
-        {session(goodMetadata, {}), "nincs benne logikai adat"},
-        {session(goodMetadata, {{"logic-1-1", ""}}), "üres"},
+        {session("", {{"logic-1-1", "\x01"}}), "entry-missing \"metadata\""},
+        {session(noRate, {{"logic-1-1", "\x01"}}), "no-session-sample-rate"},
+        {session(badUnit, {{"logic-1-1", "\x01"}}), "unitsize-invalid \"9\""},
+        {session(goodMetadata, {}), "no-logic-data \"logic-1-1\""},
+        {session(goodMetadata, {{"logic-1-1", ""}}), "logic-data-empty"},
     };
     for (const auto& [path, expected] : cases) {
         const std::string message = srFailure(path);
@@ -199,7 +199,7 @@ TEST(SrReader, BrokenSessionsSayWhat) {
         std::filesystem::remove(path);
     }
     const std::string good = session(goodMetadata, {{"logic-1-1", "\x06"}});
-    EXPECT_NE(srFailure(good, {"nope", ""}).find("nincs \"nope\""), std::string::npos);
+    EXPECT_NE(srFailure(good, {"nope", ""}).find("no-such-channel \"nope\""), std::string::npos);
     // Cut in the middle of its data: libzip finds the zip broken.
     std::string bytes;
     {
@@ -207,7 +207,7 @@ TEST(SrReader, BrokenSessionsSayWhat) {
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
     std::ofstream(good, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
-    EXPECT_NE(srFailure(good).find("nem olvasható sigrok munkamenet"), std::string::npos);
+    EXPECT_NE(srFailure(good).find("not-zip"), std::string::npos);
     std::filesystem::remove(good);
 }
 
@@ -258,14 +258,14 @@ TEST(RecordingFiles, SampleRatesBeyondWhatTimesHoldAreRefused) {
     samples[9'999'999] = '\x02';
     std::string slow = goodMetadata;
     slow.replace(slow.find("samplerate=1 MHz"), 16, "samplerate=1 Hz");
-    EXPECT_NE(failure(session(slow, {{"logic-1-1", samples}})).find("túl hosszú ehhez a mintavételi frekvenciához"),
+    EXPECT_NE(failure(session(slow, {{"logic-1-1", samples}})).find("too-long-for-sample-rate"),
               std::string::npos);
     std::string fast = goodMetadata;
     fast.replace(fast.find("samplerate=1 MHz"), 16, "samplerate=1e308 GHz");
-    EXPECT_NE(failure(session(fast, {{"logic-1-1", "\x06"}})).find("mintavételi frekvencia"), std::string::npos);
+    EXPECT_NE(failure(session(fast, {{"logic-1-1", "\x06"}})).find("sample-rate"), std::string::npos);
     std::string tooFast = goodMetadata;
     tooFast.replace(tooFast.find("samplerate=1 MHz"), 16, "samplerate=2000 GHz");
-    EXPECT_NE(failure(session(tooFast, {{"logic-1-1", "\x06"}})).find("legfeljebb 1 THz"), std::string::npos);
+    EXPECT_NE(failure(session(tooFast, {{"logic-1-1", "\x06"}})).find("sample-rate-too-high"), std::string::npos);
 }
 
 TEST(CsvReader, AbsoluteClockTimesKeepEveryPicosecond) {
@@ -293,17 +293,17 @@ TEST(RecordingFiles, WhatIsNoRecordingIsNamed) {
     };
     const std::vector<Case> cases = {
         {"bom.vcd", "\xEF\xBB\xBF" + vcd, ""},
-        {"utf16.csv", std::string("\xFF\xFET\0i\0m\0e\0", 10), "UTF-16"},
-        {"garbage.vcd", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), "bináris adat"},
-        {"semicolon.csv", "Time;SCL;SDA\n0;1;1\n", "pontosvesszővel tagolt"},
-        {"empty.vcd", "", "a fájl üres"},
-        {"none.vcd", "$enddefinitions $end\n#0\n", "a fájlban egy sincs"},
-        {"one.vcd", "$var wire 1 ! SCL $end $enddefinitions $end\n#0\n1!\n", "a fájlban csak 1 van"},
+        {"utf16.csv", std::string("\xFF\xFET\0i\0m\0e\0", 10), "utf16"},
+        {"garbage.vcd", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), "binary"},
+        {"semicolon.csv", "Time;SCL;SDA\n0;1;1\n", "semicolon-separated"},
+        {"empty.vcd", "", "empty"},
+        {"none.vcd", "$enddefinitions $end\n#0\n", "two-channels-needed \"0\""},
+        {"one.vcd", "$var wire 1 ! SCL $end $enddefinitions $end\n#0\n1!\n", "two-channels-needed \"1\""},
         {"vector.vcd",
          "$timescale 1 us $end $var wire 1 ! SCL $end $var wire 1 \" SDA $end $enddefinitions $end\n"
          "#0\nb1 !\nb1 \"\n#10\nb0 \"\n#20\nb0 !\n",
          ""},
-        {"long-name.vcd", "$var wire 1 ! " + std::string(5000, 'n') + " $end\n", "túl hosszú jelnév"},
+        {"long-name.vcd", "$var wire 1 ! " + std::string(5000, 'n') + " $end\n", "name-too-long"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,7 +327,7 @@ TEST(RecordingFiles, WhatIsNoRecordingIsNamed) {
         readRecordingFile(dir, {});
         ADD_FAILURE() << "a folder was read";
     } catch (const CaptureError& e) {
-        EXPECT_NE(std::string(e.what()).find("mappa"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("directory"), std::string::npos);
     }
     std::filesystem::remove_all(dir);
 }
@@ -343,8 +343,8 @@ TEST(VcdReader, AHeaderBeyondItsLimitIsRefusedWithItsLine) {
         readVcd(in, "big.vcd", {});
         ADD_FAILURE() << "read";
     } catch (const CaptureError& e) {
-        EXPECT_NE(std::string(e.what()).find("túl nagy fejléc"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("big.vcd, 6"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("header-too-large"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("big.vcd, line 6"), std::string::npos) << e.what();
     }
 }
 

@@ -136,30 +136,30 @@ TEST(VcdReader, ReadsBackWhatTheProgramWrites) {
 TEST(VcdReader, BrokenFilesGiveOneMessageWithFileAndLine) {
     const std::string header = "$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n$enddefinitions $end\n";
     const std::pair<std::string, std::string> cases[] = {
-        {"hello world", "felvetel.vcd, 1. sor: ez nem VCD fájl"},
-        {"", "felvetel.vcd: ez nem VCD fájl"},
-        {"$var wire 1 a SCL $end\n$var wire 1 b SDA", "felvetel.vcd, 2. sor: a fájl csonka: a $var nincs lezárva"},
-        {"$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n", "csonka: a fejléc nem ér véget"},
-        {"$timescale 3 ns $end\n", "érvénytelen időlépték"},
-        {header + "#10\n1a\n#5\n", "felvetel.vcd, 6. sor: az idő visszafelé lép"},
-        {header + "#1x\n", "felvetel.vcd, 4. sor: érvénytelen időbélyeg"},
-        {header + "#99999999999999999999\n", "az időbélyeg túl nagy"},
-        {header + "#\n", "érvénytelen időbélyeg"},
-        {header + "#-5\n", "érvénytelen időbélyeg"},
-        {header + "#+5\n", "érvénytelen időbélyeg"},
+        {"hello world", "felvetel.vcd, line 1: not-vcd"},
+        {"", "felvetel.vcd: not-vcd"},
+        {"$var wire 1 a SCL $end\n$var wire 1 b SDA", "felvetel.vcd, line 2: var-not-closed"},
+        {"$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n", "header-not-ended"},
+        {"$timescale 3 ns $end\n", "timescale-invalid"},
+        {header + "#10\n1a\n#5\n", "felvetel.vcd, line 6: time-goes-back"},
+        {header + "#1x\n", "felvetel.vcd, line 4: timestamp-invalid"},
+        {header + "#99999999999999999999\n", "timestamp-too-large"},
+        {header + "#\n", "timestamp-invalid"},
+        {header + "#-5\n", "timestamp-invalid"},
+        {header + "#+5\n", "timestamp-invalid"},
         // 2^63 ps is past the last instant a recording can hold
-        {header + "#9223372036854776\n", "az időbélyeg túl nagy"},
-        {header + "#1\nhello\n", "érvénytelen értékváltozás"},
-        {header + "#1\nb1010\n", "a vektorértékhez nem tartozik azonosító"},
-        {"$var wire 1 a SCL $end $enddefinitions $end", "két egybites jel kell"},
+        {header + "#9223372036854776\n", "timestamp-too-large"},
+        {header + "#1\nhello\n", "value-change-invalid"},
+        {header + "#1\nb1010\n", "vector-without-id"},
+        {"$var wire 1 a SCL $end $enddefinitions $end", "two-channels-needed"},
     };
     for (const auto& [text, expected] : cases) {
         const std::string message = failure(text);
         EXPECT_NE(message.find(expected), std::string::npos) << message;
         EXPECT_EQ(message.rfind("felvetel.vcd", 0), 0u) << message;
     }
-    EXPECT_NE(failure(header, {"CLK", ""}).find("nincs \"CLK\" nevű egybites jel (van: \"SCL\", \"SDA\")"), std::string::npos);
-    EXPECT_NE(failure(header, {"SDA", "SDA"}).find("ugyanaz a jel"), std::string::npos);
+    EXPECT_NE(failure(header, {"CLK", ""}).find("no-such-channel \"CLK\", \"SCL\", \"SDA\""), std::string::npos);
+    EXPECT_NE(failure(header, {"SDA", "SDA"}).find("same-channel \"SDA\""), std::string::npos);
 }
 
 TEST(VcdReader, HostileSizesAreRefusedWithTheLimit) {
@@ -167,8 +167,8 @@ TEST(VcdReader, HostileSizesAreRefusedWithTheLimit) {
     for (std::size_t i = 0; i <= maxVcdVariables; ++i) {
         many += "$var wire 8 v" + std::to_string(i) + " x $end\n";
     }
-    EXPECT_NE(failure(many).find("túl sok jel (legfeljebb 100000)"), std::string::npos);
-    EXPECT_NE(failure(std::string(maxVcdToken + 10, 'a')).find("túl hosszú szó"), std::string::npos);
+    EXPECT_NE(failure(many).find("too-many-signals \"100000\""), std::string::npos);
+    EXPECT_NE(failure(std::string(maxVcdToken + 10, 'a')).find("word-too-long"), std::string::npos);
 }
 
 // The reader takes the file a block at a time: a word cut by a block's end reads as the same

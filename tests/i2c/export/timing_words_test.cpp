@@ -3,6 +3,7 @@
 #include "i2c/bus/timing_texts.h"
 #include "i2c/export/language.h"
 #include "i2c/export/pull_up_words.h"
+#include "i2c/export/read_error_words.h"
 #include "i2c_buszesem/export/scenario_words.h"
 #include "i2c_idozites/export/timing_scene_words.h"
 #include "i2c/export/timing_words.h"
@@ -301,3 +302,50 @@ TEST_F(ScenarioWordsTest, EveryScenarioTellsItsStoryInEachLanguage) {
 
 } // namespace
 } // namespace i2c::buszesem
+
+namespace i2c::ui {
+namespace {
+
+// A recording's reader says why it refuses a file in the installed language; the file's and the
+// channels' names are the user's and stay as they are, whatever words they happen to be.
+TEST_F(TimingWords, AReadersRefusalInEachLanguage) {
+    using capture::ReadError;
+    using capture::ReadSay;
+    struct Case {
+        ReadError error;
+        const char* hungarian;
+        const char* english;
+    };
+    const Case cases[] = {
+        {{"chan.vcd", ReadSay::NoSuchChannel, {"foo", "adat", "cím"}},
+         "chan.vcd: nincs \"foo\" nevű egybites jel (van: \"adat\", \"cím\")",
+         "chan.vcd: there is no one-bit signal named \"foo\" (there are: \"adat\", \"cím\")"},
+        {{"t.csv", ReadSay::ColumnCount, {"3", "2"}, 3}, "t.csv, 3. sor: 3 oszlop kell, ebben a sorban 2 van",
+         "t.csv, line 3: 3 columns are needed, this line has 2"},
+        {{"-", ReadSay::Empty}, "(szabványos bemenet): a fájl üres", "(standard input): the file is empty"},
+        {{"run.vcd", ReadSay::TwoChannelsNeeded, {"0"}}, "run.vcd: két egybites jel kell (SCL és SDA), a fájlban egy sincs",
+         "run.vcd: two one-bit signals are needed (SCL and SDA), the file has none"},
+        {{"big.vcd", ReadSay::TooManyEdges, {"40000000"}}, "big.vcd: túl sok jelváltás (legfeljebb 40 millió vonalanként)",
+         "big.vcd: too many edges (at most 40 million per line)"},
+    };
+    for (const Case& c : cases) {
+        speak(Language::Hungarian);
+        EXPECT_EQ(readErrorText(c.error), QString::fromUtf8(c.hungarian));
+        speak(Language::English);
+        EXPECT_EQ(readErrorText(c.error), QString::fromUtf8(c.english));
+    }
+    // Every reason has its words in both languages.
+    for (int say = 0; say <= static_cast<int>(ReadSay::LogicDataEmpty); ++say) {
+        const ReadError e{"f", static_cast<ReadSay>(say), {"1", "2"}};
+        speak(Language::Hungarian);
+        const QString hungarian = readErrorText(e);
+        speak(Language::English);
+        const QString english = readErrorText(e);
+        EXPECT_GT(hungarian.size(), 4) << say;
+        EXPECT_NE(hungarian, english) << say;
+        EXPECT_FALSE(english.contains(QRegularExpression(QString::fromUtf8("[áéíóöőúüű]")))) << english.toStdString();
+    }
+}
+
+} // namespace
+} // namespace i2c::ui
