@@ -576,6 +576,28 @@
             <source>A szimuláció a lépésszám korlátjánál megállt.</source>
             <translation>The simulation stopped at its step limit.</translation>
         </message>
+        <message numerus="yes">
+            <source>A nyújtás az %1. adatbájt után van kérve, de csak %n adatbájt van.</source>
+            <translation>
+                <numerusform>The stretch is asked for after data byte %1, but there is only %n data byte.</numerusform>
+                <numerusform>The stretch is asked for after data byte %1, but there are only %n data bytes.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>A nyújtás a %1. adatbájt után van kérve, de csak %n adatbájt van.</source>
+            <translation>
+                <numerusform>The stretch is asked for after data byte %1, but there is only %n data byte.</numerusform>
+                <numerusform>The stretch is asked for after data byte %1, but there are only %n data bytes.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A két Master címe és adatai a rövidebb átvitel végéig megegyeznek, de az egyik hosszabb: az arbitráció nem dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő címet, adatot vagy azonos hosszt.</source>
+            <translation>The two Masters' addresses and data agree up to the end of the shorter transfer, but one is longer: arbitration cannot decide, and one STOP would meet the other's data bit. Give a different address or data, or the same length.</translation>
+        </message>
+        <message>
+            <source>A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni.</source>
+            <translation>The Hs-mode rate (%1) is not above the starting rate (%2): after the master code the transfer must go on faster.</translation>
+        </message>
     </context>
     <context>
         <name>TimingSceneWords</name>

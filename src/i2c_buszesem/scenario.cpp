@@ -32,17 +32,6 @@ constexpr std::array<KindText, 7> kindTexts = {{
 
 const KindText& textOf(ScenarioKind kind) { return kindTexts[static_cast<std::size_t>(kind)]; }
 
-std::string rateText(double rate) {
-    std::string digits = std::to_string(static_cast<long long>(rate));
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
-        digits.insert(static_cast<std::size_t>(i), " ");
-    }
-    return digits + " bit/s";
-}
-
-// Hungarian takes "az" before a numeral read with a vowel (1., 5.) and "a" before the others.
-std::string ordinal(int n) { return std::string(n == 1 || n == 5 ? "az " : "a ") + std::to_string(n) + "."; }
-
 // The master's pace at a rate: SCL low and high split by the mode's minimums, and SDA changed
 // a quarter of the low phase after SCL has fallen, so that every change is seen apart.
 bus::ClockPlan planAt(bus::SpeedMode mode, double rate) {
@@ -432,24 +421,6 @@ Contradiction contradictionOf(const ScenarioSettings& s) {
         return Contradiction::HsRateNotAbove;
     }
     return Contradiction::None;
-}
-
-std::string contradictionText(Contradiction c, const ScenarioSettings& s) {
-    switch (c) {
-    case Contradiction::StretchBeyondData:
-        return "A nyújtás " + ordinal(s.stretchAfter) + " adatbájt után van kérve, de csak " +
-               std::to_string(s.data.size()) + " adatbájt van.";
-    case Contradiction::SameTransfers:
-        return "A két Master címe és adatai a rövidebb átvitel végéig megegyeznek, de az egyik hosszabb: az "
-               "arbitráció nem dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő címet, "
-               "adatot vagy azonos hosszt.";
-    case Contradiction::HsRateNotAbove:
-        return "A Hs-mód sebessége (" + rateText(s.hsRate) + ") nem nagyobb, mint a kezdő sebesség (" +
-               rateText(s.rate) + "): a mesterkód után gyorsabban kell folytatni.";
-    case Contradiction::None:
-        break;
-    }
-    return {};
 }
 
 ScenarioRun runScenario(const ScenarioSettings& settings) {

@@ -52,8 +52,6 @@ struct ScenarioSettings {
 // Settings whose ranges are right but which cannot run together.
 enum class Contradiction { None, StretchBeyondData, SameTransfers, HsRateNotAbove };
 Contradiction contradictionOf(const ScenarioSettings& s);
-// Why, in the program's words.
-std::string contradictionText(Contradiction c, const ScenarioSettings& s);
 
 enum class Role { Master, Slave };
 

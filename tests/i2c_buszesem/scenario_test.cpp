@@ -423,7 +423,6 @@ TEST(ScenarioTest, HsEntryStartsInTheModeOfItsRate) {
     EXPECT_EQ(run.memo.at(1).numbers.at(0), 1); // from standard mode
     s.hsRate = 100000;
     EXPECT_EQ(contradictionOf(s), Contradiction::HsRateNotAbove);
-    EXPECT_NE(contradictionText(Contradiction::HsRateNotAbove, s).find("nem nagyobb"), std::string::npos);
 }
 
 // Held no longer than the master's own low time, the clock is not stretched, and the memo says
@@ -549,7 +548,6 @@ TEST(ScenarioTest, ContradictionsAreNamed) {
     s.data = {1, 2};
     s.stretchAfter = 3;
     EXPECT_EQ(contradictionOf(s), Contradiction::StretchBeyondData);
-    EXPECT_NE(contradictionText(Contradiction::StretchBeyondData, s).find("csak 2 adatbájt"), std::string::npos);
     s.kind = ScenarioKind::Arbitration;
     s.address2 = s.address;
     s.data2 = {1};

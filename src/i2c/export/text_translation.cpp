@@ -38,8 +38,6 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "VIH: az SCL 1 helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják."),
     QT_TRANSLATE_NOOP("i2csim", "VIH: az SCL %1 helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják."),
     // Bus events.
-    QT_TRANSLATE_NOOP("i2csim", "A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni."),
-    QT_TRANSLATE_NOOP("i2csim", "A nyújtás %1 adatbájt után van kérve, de csak %2 adatbájt van."),
     QT_TRANSLATE_NOOP("i2csim", "az %1."),
     QT_TRANSLATE_NOOP("i2csim", "a %1."),
     QT_TRANSLATE_NOOP("i2csim", "%1 bit/s"),

@@ -36,13 +36,16 @@ QString micro(bus::Tick t) { return ui::numberText(bus::toUs(t), 3) + QStringLit
 
 int count(long long n) { return static_cast<int>(std::clamp<long long>(n, 0, INT_MAX)); }
 
-// The byte a stretch follows: the address byte, or a data byte by its number. Hungarian puts
-// "az" before a numeral read with a vowel (1., 5.).
+// Hungarian puts "az" before a numeral read with a vowel (1., 5.) and "a" before the others:
+// such a sentence has a source for each.
+bool readWithVowel(long long n) { return n == 1 || n == 5; }
+
+// The byte a stretch follows: the address byte, or a data byte by its number.
 QString byteName(long long index) {
     if (index == 0) {
         return ScenarioWords::tr("a címbájt");
     }
-    return (index == 1 || index == 5 ? ScenarioWords::tr("az %1. adatbájt") : ScenarioWords::tr("a %1. adatbájt")).arg(index);
+    return (readWithVowel(index) ? ScenarioWords::tr("az %1. adatbájt") : ScenarioWords::tr("a %1. adatbájt")).arg(index);
 }
 
 long long number(const MemoLine& l, std::size_t i) { return i < l.numbers.size() ? l.numbers[i] : 0; }
@@ -165,9 +168,8 @@ QString memoText(const MemoLine& l) {
         return ScenarioWords::tr("Kilenc impulzus után is alacsony az SDA: a busz így nem szabadítható fel, a beragadt "
                                  "eszközt hardveresen kell alaphelyzetbe állítani.");
     case S::BusFreed: {
-        // "A 4." or "Az 5.": the article follows the number's sound.
         const long long pulse = number(l, 0);
-        return (pulse == 1 || pulse == 5
+        return (readWithVowel(pulse)
                     ? ScenarioWords::tr("Az %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony "
                                         "szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.")
                     : ScenarioWords::tr("A %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony "
@@ -194,6 +196,29 @@ QString memoText(const MemoLine& l) {
                                  "analizátor látna.");
     case S::StepLimit:
         return ScenarioWords::tr("A szimuláció a lépésszám korlátjánál megállt.");
+    }
+    return {};
+}
+
+QString contradictionWords(Contradiction c, const ScenarioSettings& s) {
+    switch (c) {
+    case Contradiction::StretchBeyondData:
+        return (readWithVowel(s.stretchAfter)
+                    ? ScenarioWords::tr("A nyújtás az %1. adatbájt után van kérve, de csak %n adatbájt van.", nullptr,
+                                        count(static_cast<long long>(s.data.size())))
+                    : ScenarioWords::tr("A nyújtás a %1. adatbájt után van kérve, de csak %n adatbájt van.", nullptr,
+                                        count(static_cast<long long>(s.data.size()))))
+            .arg(s.stretchAfter);
+    case Contradiction::SameTransfers:
+        return ScenarioWords::tr("A két Master címe és adatai a rövidebb átvitel végéig megegyeznek, de az egyik hosszabb: az "
+                                 "arbitráció nem dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő "
+                                 "címet, adatot vagy azonos hosszt.");
+    case Contradiction::HsRateNotAbove:
+        return ScenarioWords::tr("A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után "
+                                 "gyorsabban kell folytatni.")
+            .arg(rateText(static_cast<long long>(s.hsRate)), rateText(static_cast<long long>(s.rate)));
+    case Contradiction::None:
+        break;
     }
     return {};
 }

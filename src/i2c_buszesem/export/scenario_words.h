@@ -11,6 +11,8 @@ namespace i2c::buszesem {
 
 QString memoText(const MemoLine& line);
 QStringList memoLines(const ScenarioRun& run);
+// Why settings cannot run, in words.
+QString contradictionWords(Contradiction c, const ScenarioSettings& s);
 // "Órajel-nyújtás (clock stretching)", …
 QString scenarioName(ScenarioKind kind);
 

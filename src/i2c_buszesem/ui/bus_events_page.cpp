@@ -101,6 +101,8 @@ BusEventsPage::BusEventsPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartA
         about_->adjustSize();
         if (otherChosen_) {
             memo_->setPlainText(tr("Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja."));
+        } else if (refused_) {
+            memo_->setPlainText(contradictionWords(refused_->first, refused_->second));
         } else if (!run_.memo.empty()) {
             memo_->setPlainText(memoLines(run_).join('\n'));
             memo_->moveCursor(QTextCursor::Start);
@@ -312,6 +314,7 @@ void BusEventsPage::lab_i2c_busz_listaChange() {
     if (shownKind_ && *shownKind_ != kind) {
         clearRun(tr("Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja."));
         otherChosen_ = true;
+        refused_.reset();
     }
     shownKind_ = kind;
     int y = 22;
@@ -340,10 +343,12 @@ void BusEventsPage::lab_i2c_busz_szimClick() {
     const ScenarioSettings s = settings();
     const Contradiction c = contradictionOf(s);
     if (c != Contradiction::None) {
-        messages_.error(q(contradictionText(c, s)));
-        clearRun(q(contradictionText(c, s)));
+        messages_.error(contradictionWords(c, s));
+        clearRun(contradictionWords(c, s));
+        refused_ = std::pair(c, s);
         return;
     }
+    refused_.reset();
     run_ = runScenario(s);
     showRun();
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -78,6 +79,8 @@ private:
     ui::CaptionKeeper* captions_;      // the settings tab's
     ui::CaptionKeeper* chartCaptions_; // the chart tab's
     bool otherChosen_ = false;         // the memo says another scenario is chosen
+    // The settings the last press refused, and why: the memo says so.
+    std::optional<std::pair<Contradiction, ScenarioSettings>> refused_;
     QListWidget* list_ = nullptr;
     QLabel* about_ = nullptr;
     QWidget* settingsGroup_ = nullptr;

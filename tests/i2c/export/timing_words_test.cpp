@@ -292,12 +292,26 @@ TEST_F(ScenarioWordsTest, EveryScenarioTellsItsStoryInEachLanguage) {
     one.kind = ScenarioKind::Stretch;
     one.data = {0x12};
     EXPECT_TRUE(memoLines(runScenario(one)).join('\n').contains("M1 writes 1 data byte to S1"));
+    ScenarioSettings refused;
+    refused.kind = ScenarioKind::Stretch;
+    refused.data = {1, 2};
+    refused.stretchAfter = 3;
+    EXPECT_EQ(contradictionWords(Contradiction::StretchBeyondData, refused),
+              "The stretch is asked for after data byte 3, but there are only 2 data bytes.");
+    refused.kind = ScenarioKind::HsEntry;
+    refused.rate = 400000;
+    refused.hsRate = 100000;
+    EXPECT_TRUE(contradictionWords(Contradiction::HsRateNotAbove, refused).startsWith("The Hs-mode rate (100,000 bit/s) is not above"));
     ScenarioSettings stuck;
     stuck.kind = ScenarioKind::BusClear;
     stuck.stuckBits = 5;
     speak(Language::Hungarian);
     EXPECT_TRUE(memoLines(runScenario(stuck)).join('\n').contains(QString::fromUtf8("Az 5. impulzus után")))
         << memoLines(runScenario(stuck)).join('\n').toStdString();
+    refused.kind = ScenarioKind::Stretch;
+    refused.stretchAfter = 5;
+    EXPECT_EQ(contradictionWords(Contradiction::StretchBeyondData, refused),
+              QString::fromUtf8("A nyújtás az 5. adatbájt után van kérve, de csak 2 adatbájt van."));
 }
 
 } // namespace
