@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -169,6 +171,8 @@ QString numberText(double v, int decimals) {
     return s;
 }
 
+int pluralCount(long long n) { return static_cast<int>(std::clamp<long long>(n, 0, INT_MAX)); }
+
 QString timeText(double ns) {
     if (!std::isfinite(ns)) {
         return QStringLiteral("—");
@@ -276,7 +280,7 @@ QString verdictText(const bus::TimingReport& report) {
             broken.insert(v.measurement.parameter);
         }
         sentences << TimingWords::tr("Az időzítés nem felel meg %1 előírásainak: %2 (%n helyen).", nullptr,
-                                     static_cast<int>(std::min<std::size_t>(report.violationCount, INT32_MAX)))
+                                     pluralCount(static_cast<long long>(report.violationCount)))
                          .arg(mode, parameterNames(broken));
     }
     // What the capture cannot show is said, never passed over as met.

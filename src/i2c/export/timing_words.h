@@ -20,6 +20,8 @@ namespace i2c::ui {
 QLocale numberLocale();
 // At most `decimals` decimals, trailing zeros dropped: "966,7" / "966.7", "0,4" / "0.4".
 QString numberText(double v, int decimals);
+// A count as tr() takes it for its plural forms (%n): an int, a larger count held at the largest.
+int pluralCount(long long n);
 
 // "250 ns", "147,1 ns", "1,25 µs", "12,5 µs": ns below 1 µs, else µs; at most three significant
 // decimals.

@@ -158,7 +158,7 @@ void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras
         }
         if (report.violationCount > report.violations.size()) {
             new QListWidgetItem(tr("… és további %n hely.", nullptr,
-                                   static_cast<int>(std::min<std::size_t>(report.violationCount - report.violations.size(), INT32_MAX))),
+                                   pluralCount(static_cast<long long>(report.violationCount - report.violations.size()))),
                                 violations_);
         }
     }

@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <climits>
 
 namespace i2c::buszesem {
 
@@ -33,8 +31,6 @@ QString rateText(long long rate) {
 }
 
 QString micro(bus::Tick t) { return ui::numberText(bus::toUs(t), 3) + QStringLiteral(" µs"); }
-
-int count(long long n) { return static_cast<int>(std::clamp<long long>(n, 0, INT_MAX)); }
 
 // Hungarian puts "az" before a numeral read with a vowel (1., 5.) and "a" before the others:
 // such a sentence has a source for each.
@@ -83,7 +79,7 @@ QString memoText(const MemoLine& l) {
         return ScenarioWords::tr("%1, %2.")
             .arg(scenarioName(static_cast<ScenarioKind>(number(l, 0))), ui::modeName(static_cast<bus::SpeedMode>(number(l, 1))));
     case S::StretchWrites:
-        return ScenarioWords::tr("M1 ír S1-nek (cím %1) %n adatbájtot, %2-mal.", nullptr, count(number(l, 1)))
+        return ScenarioWords::tr("M1 ír S1-nek (cím %1) %n adatbájtot, %2-mal.", nullptr, ui::pluralCount(number(l, 1)))
             .arg(hex(number(l, 0)), rateText(number(l, 2)));
     case S::NoStretch:
         return ScenarioWords::tr("S1 %1 nyugtázása után nem nyújtja az órajelet: az alacsony szakasz a Master saját %2 ideje.")
@@ -143,7 +139,7 @@ QString memoText(const MemoLine& l) {
         return ScenarioWords::tr("Erre senki sem válaszolhat: a nyugtázó bitnél az SDA magas marad (NACK), M1 ezt így várja.");
     case S::StartByteThen:
         return ScenarioWords::tr("Ismételt START következik, majd a rendes átvitel: cím %1 (W) és %n adatbájt S1-nek.", nullptr,
-                                 count(number(l, 1)))
+                                 ui::pluralCount(number(l, 1)))
             .arg(hex(number(l, 0)));
     case S::MasterCodeSent:
         return (number(l, 0) != 0 ? ScenarioWords::tr("M1 normál módban (%1) START után a %2 mesterkódot küldi (%3).")
@@ -159,7 +155,7 @@ QString memoText(const MemoLine& l) {
     case S::BusStuck:
         return ScenarioWords::tr("S1 egy félbeszakadt olvasás közepén még %n bitig alacsonyan tartja az SDA-t (például mert "
                                  "M1 közben újraindult).",
-                                 nullptr, count(number(l, 0)));
+                                 nullptr, ui::pluralCount(number(l, 0)));
     case S::BusPulses:
         return ScenarioWords::tr("M1 az SDA-t elengedve SCL-impulzusokat ad, legfeljebb kilencet; S1 minden impulzusra a "
                                  "következő bitjére lép. Minden impulzus után, az SCL alacsony szakaszában M1 megnézi az "
@@ -178,7 +174,7 @@ QString memoText(const MemoLine& l) {
     }
     case S::PecWrite:
         return ScenarioWords::tr("M1 SMBus írást végez S1-nek (cím %1): %n adatbájt, utolsóként a csomaghiba-kód (PEC).",
-                                 nullptr, count(number(l, 1)))
+                                 nullptr, ui::pluralCount(number(l, 1)))
             .arg(hex(number(l, 0)));
     case S::PecValue:
         return ScenarioWords::tr("PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (%1) és minden adatbájton: %2.")
@@ -205,9 +201,9 @@ QString contradictionWords(Contradiction c, const ScenarioSettings& s) {
     case Contradiction::StretchBeyondData:
         return (readWithVowel(s.stretchAfter)
                     ? ScenarioWords::tr("A nyújtás az %1. adatbájt után van kérve, de csak %n adatbájt van.", nullptr,
-                                        count(static_cast<long long>(s.data.size())))
+                                        ui::pluralCount(static_cast<long long>(s.data.size())))
                     : ScenarioWords::tr("A nyújtás a %1. adatbájt után van kérve, de csak %n adatbájt van.", nullptr,
-                                        count(static_cast<long long>(s.data.size()))))
+                                        ui::pluralCount(static_cast<long long>(s.data.size()))))
             .arg(s.stretchAfter);
     case Contradiction::SameTransfers:
         return ScenarioWords::tr("A két Master címe és adatai a rövidebb átvitel végéig megegyeznek, de az egyik hosszabb: az "

@@ -4,9 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <climits>
-
 namespace i2c::idozites {
 
 namespace {
@@ -44,7 +41,7 @@ QString lineFaultText(const LineFault& fault) {
     case LineFault::Kind::ClockUnseen:
         return TimingSceneWords::tr("VIH: az SCL %n helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master "
                                     "nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják.",
-                                    nullptr, static_cast<int>(std::min<std::size_t>(fault.count, INT32_MAX)));
+                                    nullptr, ui::pluralCount(static_cast<long long>(fault.count)));
     }
     return {};
 }

@@ -92,10 +92,7 @@ TimingPage::TimingPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions
     redraw();
     // What the page composed from its last scene, again in the new language.
     captions_->onChange([this] {
-        int row = 1;
-        for (bus::Parameter p : bus::allParameters) {
-            limits_->setCellText(row++, 1, ui::parameterMeaning(p));
-        }
+        showMeanings();
         showPullUp();
         markChosenMode();
     });
@@ -189,9 +186,9 @@ void TimingPage::buildLimitsTable(QWidget* tab, int top) {
     int row = 1;
     for (bus::Parameter p : bus::allParameters) {
         limits_->setCellText(row, 0, q(std::string(bus::parameterName(p))));
-        limits_->setCellText(row, 1, ui::parameterMeaning(p));
         ++row;
     }
+    showMeanings();
     limits_->setCellText(row, 0, "Cb");
     captions_->keep(QT_TR_NOOP("legnagyobb buszkapacitás"), [this, row](const QString& t) { limits_->setCellText(row, 1, t); });
     for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
@@ -303,6 +300,14 @@ void TimingPage::redraw() {
     showPullUp();
     showChart();
     markChosenMode();
+}
+
+// What each parameter means, in the limits table's second column.
+void TimingPage::showMeanings() {
+    int row = 1;
+    for (bus::Parameter p : bus::allParameters) {
+        limits_->setCellText(row++, 1, ui::parameterMeaning(p));
+    }
 }
 
 void TimingPage::showPullUp() {

@@ -51,6 +51,7 @@ private:
     void buildLimitsTable(QWidget* tab, int top);
     void buildPullUp(QWidget* tab);
     void buildChart(QWidget* tab, ui::ChartActions& actions);
+    void showMeanings();
     void showPullUp();
     void showChart();
     void markChosenMode();

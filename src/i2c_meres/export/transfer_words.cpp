@@ -4,9 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <climits>
-
 namespace i2c::meres {
 
 namespace {
@@ -23,7 +20,7 @@ QString transferText(const Transfer& t) {
                           .arg(QStringLiteral("%1").arg(t.address, t.tenBit ? 3 : 2, 16, QLatin1Char('0')).toUpper(),
                                t.rw == Direction::Read ? QStringLiteral("R") : QStringLiteral("W"))
                     : TransferWords::tr("(nincs cím)");
-    QString out = TransferWords::tr("%1 µs: %2, %n bájt", nullptr, static_cast<int>(std::min<std::size_t>(t.bytes.size(), INT_MAX)))
+    QString out = TransferWords::tr("%1 µs: %2, %n bájt", nullptr, ui::pluralCount(static_cast<long long>(t.bytes.size())))
                       .arg(ui::numberText(bus::toUs(t.start), 3), address);
     if (!t.acks.empty()) {
         out += QLatin1Char(',');

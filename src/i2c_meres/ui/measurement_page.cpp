@@ -470,7 +470,7 @@ void MeasurementPage::setFileLine(std::function<QString()> compose) {
 }
 
 QString MeasurementPage::moreTransfersText(std::size_t more) {
-    return tr("… és további %n átvitel", nullptr, static_cast<int>(std::min<std::size_t>(more, INT32_MAX)));
+    return tr("… és további %n átvitel", nullptr, ui::pluralCount(static_cast<long long>(more)));
 }
 
 // The recording's line above the chart: its file and format, the channels, what was read and
@@ -483,14 +483,13 @@ QString MeasurementPage::analysisLine() const {
         rate = *a.bitRate >= 1e6 ? ui::numberText(*a.bitRate / 1e6, 2) + QStringLiteral(" Mbit/s")
                                  : ui::numberText(*a.bitRate / 1e3, 1) + QStringLiteral(" kbit/s");
     }
-    const auto counted = [](std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, INT32_MAX)); };
     QString line = tr("%1 (%2): SCL = %3, SDA = %4; %5, %6, mért sebesség %7, %8")
                        .arg(QFileInfo(path_).fileName(), QString(capture::formatKey(a.recording.format)).toUpper(),
-                            q(a.recording.sclName), q(a.recording.sdaName), tr("%n jelváltás", nullptr, counted(edges)),
-                            tr("%n átvitel", nullptr, counted(a.transfers.size())), rate, ui::modeName(a.mode));
+                            q(a.recording.sclName), q(a.recording.sdaName), tr("%n jelváltás", nullptr, ui::pluralCount(static_cast<long long>(edges))),
+                            tr("%n átvitel", nullptr, ui::pluralCount(static_cast<long long>(a.transfers.size()))), rate, ui::modeName(a.mode));
     if (a.spikeCount > 0) {
         line += QStringLiteral("; ") + tr("%n tüske (tSP-nél rövidebb impulzus) kiszűrve", nullptr,
-                                          static_cast<int>(std::min<std::size_t>(a.spikeCount, INT32_MAX)));
+                                          ui::pluralCount(static_cast<long long>(a.spikeCount)));
     }
     if (window_.from != INT64_MIN || window_.to != INT64_MAX) {
         line += QStringLiteral("; ") + tr("időablak: %1 – %2 µs")
