@@ -32,7 +32,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdio>
 #include <charconv>
+#include <cmath>
 #include <unordered_map>
 
 namespace cli {
@@ -353,7 +355,7 @@ QJsonObject linesJson(const bus::TwoWireCapture& c) {
     return {{"scl", stepsJson(c.scl)}, {"sda", stepsJson(c.sda)}};
 }
 
-const char* eventKindKey(bus::EventKind kind) {
+std::string_view eventKindKey(bus::EventKind kind) {
     switch (kind) {
     case bus::EventKind::Start:
         return "start";
@@ -376,7 +378,7 @@ const char* eventKindKey(bus::EventKind kind) {
 QJsonObject eventJson(const bus::BusEvent& e) {
     const bool byte = e.kind == bus::EventKind::Address || e.kind == bus::EventKind::Data;
     return {{"t", bus::toUs(e.at)},
-            {"kind", eventKindKey(e.kind)},
+            {"kind", QLatin1StringView(eventKindKey(e.kind).data(), static_cast<qsizetype>(eventKindKey(e.kind).size()))},
             {"value", byte ? QJsonValue(e.value) : QJsonValue()},
             {"rw", byte ? QJsonValue(e.rw == Direction::Read ? "R" : "W") : QJsonValue()},
             {"tenBit", e.tenBit}};
@@ -445,24 +447,41 @@ ExportScene scenarioScene(const ExportRequest& r) {
     return s;
 }
 
-// JSON numbers as the shortest text that reads back the same.
+// JSON numbers as the shortest text that reads back the same; a whole number (most times in
+// microseconds) as its digits, which is the same text found without the search for the shortest.
 void appendNumber(std::string& out, double v) {
     char text[32];
+    constexpr double exact = 9007199254740992.0; // 2^53: every whole number below is a double
+    const bool whole = v > -exact && v < exact && v == static_cast<double>(static_cast<long long>(v)) &&
+                       !(v == 0 && std::signbit(v));
+    const auto [end, error] = whole ? std::to_chars(text, text + sizeof text, static_cast<long long>(v))
+                                    : std::to_chars(text, text + sizeof text, v);
+    out.append(text, error == std::errc() ? end : text);
+}
+
+void appendInteger(std::string& out, long long v) {
+    char text[24];
     const auto [end, error] = std::to_chars(text, text + sizeof text, v);
     out.append(text, error == std::errc() ? end : text);
 }
 
+// Written for each of a recording's events (a dense one has hundreds of thousands): the literal
+// pieces are appended with their lengths known.
 void appendEvent(std::string& out, const bus::BusEvent& e) {
+    using namespace std::string_view_literals;
     const bool byte = e.kind == bus::EventKind::Address || e.kind == bus::EventKind::Data;
-    out += "{\"t\": ";
+    out += R"({"t": )"sv;
     appendNumber(out, bus::toUs(e.at));
-    out += ", \"kind\": \"";
+    out += R"(, "kind": ")"sv;
     out += eventKindKey(e.kind);
-    out += "\", \"value\": ";
-    out += byte ? std::to_string(e.value) : "null";
-    out += ", \"rw\": ";
-    out += byte ? (e.rw == Direction::Read ? "\"R\"" : "\"W\"") : "null";
-    out += e.tenBit ? ", \"tenBit\": true}" : ", \"tenBit\": false}";
+    out += R"(", "value": )"sv;
+    if (byte) {
+        appendInteger(out, e.value);
+        out += e.rw == Direction::Read ? R"(, "rw": "R")"sv : R"(, "rw": "W")"sv;
+    } else {
+        out += R"(null, "rw": null)"sv;
+    }
+    out += e.tenBit ? R"(, "tenBit": true})"sv : R"(, "tenBit": false})"sv;
 }
 
 void appendTransfer(std::string& out, const meres::Transfer& t) {
@@ -471,12 +490,17 @@ void appendTransfer(std::string& out, const meres::Transfer& t) {
     out += ", \"end\": ";
     appendNumber(out, bus::toUs(t.end));
     out += ", \"address\": ";
-    out += t.addressed ? std::to_string(t.address) : "null";
+    if (t.addressed) {
+        appendInteger(out, t.address);
+    } else {
+        out += "null";
+    }
     out += ", \"rw\": ";
     out += t.addressed ? (t.rw == Direction::Read ? "\"R\"" : "\"W\"") : "null";
     out += t.tenBit ? ", \"tenBit\": true, \"bytes\": [" : ", \"tenBit\": false, \"bytes\": [";
     for (std::size_t i = 0; i < t.bytes.size(); ++i) {
-        out += (i > 0 ? ", " : "") + std::to_string(t.bytes[i]);
+        out += i > 0 ? ", " : "";
+        appendInteger(out, t.bytes[i]);
     }
     out += "], \"acks\": [";
     for (std::size_t i = 0; i < t.acks.size(); ++i) {
@@ -493,9 +517,13 @@ public:
     explicit Output(QIODevice& device) : device_(device) {}
     void put(std::string_view text) {
         buffer_ += text;
-        if (buffer_.size() >= (std::size_t{1} << 16)) {
-            flush();
-        }
+        written();
+    }
+    // Text composed straight into the buffer: `compose` appends to the string it is given.
+    template <class Compose>
+    void compose(Compose&& compose) {
+        compose(buffer_);
+        written();
     }
     void flush() {
         const auto size = static_cast<qint64>(buffer_.size());
@@ -506,6 +534,12 @@ public:
     }
 
 private:
+    void written() {
+        if (buffer_.size() >= (std::size_t{1} << 16)) {
+            flush();
+        }
+    }
+
     QIODevice& device_;
     std::string buffer_;
 };
@@ -524,7 +558,44 @@ std::string sourceJson(const capture::Recording& r) {
 }
 
 // One line of a JSON array: the first opens it, the others follow a comma.
-void appendItem(std::string& out, std::size_t& count) { out += count++ > 0 ? ",\n    " : "\n    "; }
+void appendItem(std::string& out, std::size_t& count) {
+    using namespace std::string_view_literals;
+    out += count++ > 0 ? ",\n    "sv : "\n    "sv;
+}
+
+// A JSON string: quotes, backslashes and control characters escaped, the rest as its UTF-8.
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// One violation as violationJson has it, keys in the same order, written directly: a dense
+// recording lists thousands, and a document object for each cost more than all its texts.
+void appendViolation(std::string& out, const bus::Violation& v) {
+    out += R"({"at":)";
+    appendNumber(out, bus::toUs(v.measurement.from));
+    out += v.bound == bus::Bound::Min ? R"(,"bound":"min","limit":)" : R"(,"bound":"max","limit":)";
+    appendNumber(out, v.limit);
+    out += R"(,"measured":)";
+    appendNumber(out, v.measurement.value);
+    out += R"(,"parameter":)";
+    appendJsonString(out, bus::parameterName(v.measurement.parameter));
+    out += R"(,"text":)";
+    appendJsonString(out, i2c::ui::violationText(v).toStdString());
+    out += '}';
+}
 
 // The timing check as one compact JSON object, its violations (up to a hundred thousand) written
 // one by one rather than built as one document: the same text in a fraction of the memory. The
@@ -536,8 +607,10 @@ void putTimingJson(Output& out, const bus::TimingReport& report, bool modeGuesse
     head.pop_back();
     out.put(head + ",\"violations\":[");
     for (std::size_t i = 0; i < report.violations.size(); ++i) {
-        const QJsonObject violation = violationJson(report.violations[i]);
-        out.put((i > 0 ? "," : "") + QJsonDocument(violation).toJson(QJsonDocument::Compact).toStdString());
+        out.compose([&](std::string& text) {
+            text += i > 0 ? "," : "";
+            appendViolation(text, report.violations[i]);
+        });
     }
     out.put("]}");
 }
@@ -558,16 +631,16 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
         out.put("{\n  \"source\": " + sourceJson(recording) + ",\n  \"events\": [");
     };
     sinks.event = [&](const bus::BusEvent& e) {
-        line.clear();
-        appendItem(line, events);
-        appendEvent(line, e);
-        out.put(line);
+        out.compose([&](std::string& text) {
+            appendItem(text, events);
+            appendEvent(text, e);
+        });
     };
     sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>&, const bus::TwoWireCapture&) {
-        line.clear();
-        appendItem(line, transferCount);
-        appendTransfer(line, t);
-        transfers.put(line);
+        transfers.compose([&](std::string& text) {
+            appendItem(text, transferCount);
+            appendTransfer(text, t);
+        });
     };
     const meres::StreamedRecording done = meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
     out.put(events > 0 ? "\n  ],\n  \"transactions\": [" : "],\n  \"transactions\": [");

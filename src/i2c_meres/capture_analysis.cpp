@@ -501,9 +501,16 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
             sinks.started(r);
         }
     };
+    // Used by one thread at a time: the pass's, then this one's once it has finished.
+    bus::TwoWireCapture filtered;
     const auto feed = [&](const bus::TwoWireCapture& read, Tick upTo, Tick before) {
         if (filter->shortest() > 0) {
-            pass->feed(filter->pass(lines(read), upTo, before), upTo);
+            if (swapped) {
+                filter->pass(lines(read), upTo, before, filtered);
+            } else {
+                filter->pass(read, upTo, before, filtered);
+            }
+            pass->feed(filtered, upTo);
         } else if (swapped) {
             pass->feed(lines(read), upTo);
         } else {

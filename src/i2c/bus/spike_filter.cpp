@@ -22,6 +22,7 @@ void SpikeFilter::passLine(const Line& in, Line& out, bool scl, Tick upTo, Tick 
     const std::vector<Edge>& e = in.edges;
     Tick& taken = taken_[scl ? 0 : 1];
     out.initial = in.initial;
+    out.edges.clear();
     std::size_t i = 0;
     if (!e.empty() && e.front().at() == taken) {
         // The pulse this edge ends was taken away with its first edge: the level before it holds.
@@ -48,11 +49,15 @@ void SpikeFilter::passLine(const Line& in, Line& out, bool scl, Tick upTo, Tick 
 
 TwoWireCapture SpikeFilter::pass(const TwoWireCapture& part, Tick upTo, Tick countFrom) {
     TwoWireCapture out;
+    pass(part, upTo, countFrom, out);
+    return out;
+}
+
+void SpikeFilter::pass(const TwoWireCapture& part, Tick upTo, Tick countFrom, TwoWireCapture& out) {
     out.begin = part.begin;
     out.end = part.end;
     passLine(part.scl, out.scl, true, upTo, countFrom);
     passLine(part.sda, out.sda, false, upTo, countFrom);
-    return out;
 }
 
 TwoWireCapture withoutSpikes(const TwoWireCapture& capture, SpikeFilter& filter) {

@@ -34,6 +34,9 @@ public:
     // A pulse is decided by its second edge, which must lie in `part` when it is within the
     // limit of the first: `part` holds at least the limit's length of changes after upTo.
     TwoWireCapture pass(const TwoWireCapture& part, Tick upTo, Tick countFrom = INT64_MIN);
+    // The same into `out`, whose storage is used again: a recording passed a part at a time
+    // does not allocate (and return to the system) a part's worth of memory for each.
+    void pass(const TwoWireCapture& part, Tick upTo, Tick countFrom, TwoWireCapture& out);
 
     const std::vector<Spike>& spikes() const { return spikes_; }
     std::size_t count() const { return count_; }

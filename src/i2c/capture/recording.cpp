@@ -203,11 +203,6 @@ EdgeFlow::EdgeFlow(Recording& recording, const std::string& file, const ReadOpti
       capacity_(options.stream ? std::min(std::max<std::size_t>(options.chunkEdges, 1), options.edgeLimit)
                                : options.edgeLimit) {}
 
-bool EdgeFlow::pastWindow(bus::Tick at) {
-    cut_ = cut_ || at > options_.window.to;
-    return cut_;
-}
-
 namespace {
 
 // Drops the edges before `keep`, the line's initial level becoming the level they left.
@@ -281,27 +276,6 @@ void LineWriter::reserve(std::size_t edges) {
         if (end > begin) {
             madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
         }
-    }
-}
-
-void LineWriter::set(bool level, bus::Tick at, bool atFirstInstant) {
-    flow_.start();
-    if (flow_.beforeWindow(at) || (!known_ && atFirstInstant)) {
-        // The level the line (or its window) begins with.
-        known_ = true;
-        line_.initial = level;
-        return;
-    }
-    known_ = true;
-    if (!line_.edges.empty() && line_.edges.back().begin == at) {
-        line_.edges.pop_back();
-    }
-    const bool current = line_.edges.empty() ? line_.initial : line_.edges.back().level;
-    if (current != level) {
-        if (line_.edges.size() >= flow_.capacity()) {
-            flow_.makeRoom(at);
-        }
-        line_.edges.push_back({at, 0, level});
     }
 }
 

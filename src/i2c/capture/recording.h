@@ -217,7 +217,10 @@ public:
     const std::string& file() const { return file_; }
     bool beforeWindow(bus::Tick at) const { return at < options_.window.from; }
     // True, and remembered, for an instant past the window: the reading ends there.
-    bool pastWindow(bus::Tick at);
+    bool pastWindow(bus::Tick at) {
+        cut_ = cut_ || at > options_.window.to;
+        return cut_;
+    }
     // The most edges a line holds before room is made.
     std::size_t capacity() const { return capacity_; }
     // A line is full: the settled edges are handed on and dropped, or TooManyEdges.
@@ -261,6 +264,28 @@ private:
     EdgeFlow& flow_;
     bool known_ = false;
 };
+
+// Called for every change of a recording: kept where the reader's loop can inline it.
+inline void LineWriter::set(bool level, bus::Tick at, bool atFirstInstant) {
+    flow_.start();
+    if (flow_.beforeWindow(at) || (!known_ && atFirstInstant)) {
+        // The level the line (or its window) begins with.
+        known_ = true;
+        line_.initial = level;
+        return;
+    }
+    known_ = true;
+    if (!line_.edges.empty() && line_.edges.back().begin == at) {
+        line_.edges.pop_back();
+    }
+    const bool current = line_.edges.empty() ? line_.initial : line_.edges.back().level;
+    if (current != level) {
+        if (line_.edges.size() >= flow_.capacity()) {
+            flow_.makeRoom(at);
+        }
+        line_.edges.push_back({at, 0, level});
+    }
+}
 
 // A text input read a block at a time through a fixed buffer, reporting how far it has come
 // against its size (0: unknown).

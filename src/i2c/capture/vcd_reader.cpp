@@ -23,28 +23,39 @@ public:
     // the buffer, or, where it runs over the end of a block, into a copy gathered across blocks.
     // This loop reads every byte of a file, so a word is found a run at a time and not copied.
     bool next(std::string_view& word) {
+        // Kept in locals while scanning: the members are written back once per word.
+        const char* data = in_.data();
+        std::size_t size = in_.size();
+        std::size_t at = at_;
+        std::size_t lines = currentLine_;
         while (true) {
-            if (at_ == in_.size() && !refill()) {
-                return false;
+            while (at < size && space(data[at])) {
+                lines += data[at] == '\n' ? 1 : 0;
+                ++at;
             }
-            const char* data = in_.data();
-            const std::size_t size = in_.size();
-            while (at_ < size && space(data[at_])) {
-                currentLine_ += data[at_] == '\n' ? 1 : 0;
-                ++at_;
-            }
-            if (at_ < size) {
+            if (at < size) {
                 break;
             }
+            if (!refill()) {
+                currentLine_ = lines;
+                return false;
+            }
+            data = in_.data();
+            size = in_.size();
+            at = 0;
         }
-        line_ = currentLine_;
-        const std::size_t begin = at_;
-        at_ = endOfWord(at_);
-        if (at_ < in_.size()) {
-            word = std::string_view(in_.data() + begin, at_ - begin);
+        currentLine_ = lines;
+        line_ = lines;
+        const std::size_t begin = at;
+        while (at < size && !space(data[at])) {
+            ++at;
+        }
+        at_ = at;
+        if (at < size) {
+            word = std::string_view(data + begin, at - begin);
             return true;
         }
-        carry_.assign(in_.data() + begin, at_ - begin);
+        carry_.assign(data + begin, at - begin);
         while (refill()) {
             at_ = endOfWord(0);
             if (carry_.size() + at_ > maxVcdToken) {
@@ -63,11 +74,20 @@ public:
         throw CaptureError({name_, say, std::move(values), line_});
     }
 
+    // The rest of the current block, for a caller that reads whole words in place; it tells
+    // how far it went with `advance`, and leaves a word that runs past the block to `next`.
+    std::string_view block() const { return {in_.data() + at_, in_.size() - at_}; }
+    void advance(std::size_t bytes, std::size_t newlines) {
+        at_ += bytes;
+        currentLine_ += newlines;
+    }
+
     // The bytes read up to the current word.
     std::size_t consumed() const { return in_.consumed() - (in_.size() - at_); }
 
-private:
     static bool space(char c) { return spaces[static_cast<unsigned char>(c)]; }
+
+private:
     static constexpr std::array<bool, 256> spaces = [] {
         std::array<bool, 256> out{};
         for (const char c : {' ', '\n', '\r', '\t', '\v', '\f'}) {
@@ -97,25 +117,31 @@ private:
     std::size_t currentLine_ = 1;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// A timestamp's digits read in one pass: whether they are digits at all (and some), and their
+// value where it is at most `most`. Written out rather than std::from_chars, which is not
+// inlined here: this runs for every timestamp of a recording, and the call cost an eighth of
+// the reading.
+struct Decimal {
+    bool digits = false;
+    std::optional<unsigned long long> value;
+};
 
-// The value of a run of decimal digits, or nothing above `most`. Written out rather than
-// std::from_chars, which is not inlined here: this runs for every timestamp of a recording, and
-// the call cost an eighth of the reading.
-std::optional<unsigned long long> decimalUpTo(std::string_view digits, unsigned long long most) {
-    // Nineteen digits always fit in 64 bits, whatever they are.
-    const std::size_t lead = digits.find_first_not_of('0');
-    if (lead == std::string_view::npos) {
-        return 0;
-    }
-    if (digits.size() - lead > 19) {
-        return std::nullopt;
-    }
+[[gnu::always_inline]] inline Decimal decimalUpTo(std::string_view text, unsigned long long most) {
     unsigned long long value = 0;
-    for (const char c : digits.substr(lead)) {
-        value = value * 10 + static_cast<unsigned long long>(c - '0');
+    std::size_t significant = 0;
+    for (const char c : text) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+        if (digit > 9) {
+            return {};
+        }
+        // Nineteen significant digits always fit in 64 bits, whatever they are.
+        significant += significant > 0 || digit != 0 ? 1 : 0;
+        value = significant <= 19 ? value * 10 + digit : value;
     }
-    return value <= most ? std::optional(value) : std::nullopt;
+    if (text.empty()) {
+        return {};
+    }
+    return {true, significant <= 19 && value <= most ? std::optional(value) : std::nullopt};
 }
 
 // Identifier codes are a few characters: compared in place, without a library call per change.
@@ -312,40 +338,91 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     bus::Tick first = 0;
     bool timed = false;
     // A change of a wire: the chosen lines take it, the others are passed over.
+    const std::string_view sclId = scl->id;
+    const std::string_view sdaId = sda->id;
     const auto change = [&](std::string_view id, bool level) {
-        if (sameId(id, scl->id)) {
+        if (sameId(id, sclId)) {
             sclChanges.set(level, now, now == first);
         }
-        if (sameId(id, sda->id)) {
+        if (sameId(id, sdaId)) {
             sdaChanges.set(level, now, now == first);
         }
     };
-    while (t.next(word)) {
+    const auto timeOf = [&](unsigned long long ticks) {
+        bus::Tick at = static_cast<bus::Tick>(ticks) * scale.numerator;
+        return scale.denominator != 1 ? at / scale.denominator : at;
+    };
+    // False, and nothing changed, for an instant past the window: the reading ends there.
+    const auto moveTo = [&](bus::Tick at) {
+        if (flow.pastWindow(at)) {
+            return false;
+        }
+        first = timed ? first : at;
+        now = at;
+        timed = true;
+        return true;
+    };
+    // The timestamps and scalar changes that fill most of a recording, read in place from the
+    // block: found and parsed in one pass, without a call per word. It stops before any other
+    // word, before one that is wrong (the general path below says what is wrong, with its
+    // line) and before one the block does not hold whole. False: the reading is past the window.
+    const auto readInPlace = [&] {
+        const std::string_view block = t.block();
+        const char* const begin = block.data();
+        const char* const end = begin + block.size();
+        const char* done = begin;
+        std::size_t newlines = 0;
+        bool going = true;
+        while (going) {
+            const char* at = done;
+            std::size_t lines = 0;
+            while (at < end && Tokens::space(*at)) {
+                lines += *at == '\n' ? 1 : 0;
+                ++at;
+            }
+            const char* const word = at;
+            while (at < end && !Tokens::space(*at)) {
+                ++at;
+            }
+            if (at == end) {
+                break;
+            }
+            const char lead = *word;
+            const std::string_view rest(word + 1, static_cast<std::size_t>(at - word - 1));
+            if (lead == '#') {
+                const Decimal ticks = decimalUpTo(rest, largestTicks);
+                if (!ticks.value || (timed && timeOf(*ticks.value) < now)) {
+                    break;
+                }
+                going = moveTo(timeOf(*ticks.value));
+            } else if ((lead == '0' || lead == '1') && !rest.empty()) {
+                change(rest, lead == '1');
+            } else {
+                break;
+            }
+            done = at;
+            newlines += lines;
+        }
+        t.advance(static_cast<std::size_t>(done - begin), newlines);
+        return going;
+    };
+    while (readInPlace() && t.next(word)) {
         const char lead = word[0];
         if (lead == '#') {
-            const std::string_view digits = word.substr(1);
-            if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) {
+            const Decimal ticks = decimalUpTo(word.substr(1), largestTicks);
+            if (!ticks.digits) {
                 t.fail(ReadSay::TimestampInvalid, {std::string(word.substr(0, 40))});
             }
-            const std::optional<unsigned long long> ticks = decimalUpTo(digits, largestTicks);
-            if (!ticks) {
+            if (!ticks.value) {
                 t.fail(ReadSay::TimestampTooLarge, {std::string(word.substr(0, 40))});
             }
-            bus::Tick at = static_cast<bus::Tick>(*ticks) * scale.numerator;
-            if (scale.denominator != 1) {
-                at /= scale.denominator;
-            }
+            const bus::Tick at = timeOf(*ticks.value);
             if (timed && at < now) {
                 t.fail(ReadSay::TimeGoesBack, {std::string(word.substr(0, 40))});
             }
-            if (flow.pastWindow(at)) {
+            if (!moveTo(at)) {
                 break;
             }
-            if (!timed) {
-                first = at;
-            }
-            now = at;
-            timed = true;
         } else if (lead == '0' || lead == '1' || lead == 'x' || lead == 'X' || lead == 'z' || lead == 'Z') {
             const std::string_view id(word.data() + 1, word.size() - 1);
             if (id.empty()) {

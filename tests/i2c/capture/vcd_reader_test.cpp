@@ -187,6 +187,25 @@ TEST(VcdReader, WordsAcrossBlockEndsReadWhole) {
     }
 }
 
+// Most words are read in place a block at a time: a fault many blocks in is still told with its
+// own line, whatever the line ends ("\n", "\r\n", several words on a line).
+TEST(VcdReader, AFaultManyBlocksInIsToldWithItsLine) {
+    const std::string header = "$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n$enddefinitions $end\n";
+    for (const std::string ending : {"\n", "\r\n"}) {
+        std::string text = header;
+        std::size_t lines = 3;
+        for (int i = 0; i < 40000; ++i) {
+            text += "#" + std::to_string(10 * i) + ending + (i % 2 == 0 ? "1a 0b" : "0a") + ending;
+            lines += 2;
+        }
+        for (const auto& [fault, key] : {std::pair{"#1x", "timestamp-invalid"}, {"#5", "time-goes-back"},
+                                         {"hello", "value-change-invalid"}, {"0", "value-without-id"}}) {
+            const std::string message = failure(text + "1b" + ending + fault + ending);
+            EXPECT_NE(message.find("line " + std::to_string(lines + 2) + ": " + key), std::string::npos) << message;
+        }
+    }
+}
+
 TEST(VcdReader, DecodesAfterReading) {
     const std::string text =
         "$var wire 1 c SCL $end $var wire 1 d SDA $end $enddefinitions $end\n"
