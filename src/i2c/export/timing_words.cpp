@@ -142,10 +142,15 @@ QString parameterNames(const std::set<bus::Parameter>& parameters) {
 } // namespace
 
 QLocale numberLocale() {
-    QLocale locale = translating() ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                   : QLocale(QLocale::Hungarian, QLocale::Hungary);
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
+    // Made once each: a long recording's texts ask for them thousands of times.
+    const auto made = [](QLocale::Language language, QLocale::Territory territory) {
+        QLocale locale(language, territory);
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale;
+    };
+    static const QLocale english = made(QLocale::English, QLocale::UnitedKingdom);
+    static const QLocale hungarian = made(QLocale::Hungarian, QLocale::Hungary);
+    return translating() ? english : hungarian;
 }
 
 QString numberText(double v, int decimals) {
@@ -158,8 +163,9 @@ QString numberText(double v, int decimals) {
     if (rounded == 0) {
         rounded = 0;
     }
-    QString s = numberLocale().toString(rounded, 'f', decimals);
-    const QString point = numberLocale().decimalPoint();
+    const QLocale locale = numberLocale();
+    QString s = locale.toString(rounded, 'f', decimals);
+    const QString point = locale.decimalPoint();
     if (s.contains(point)) {
         while (s.endsWith(QLatin1Char('0'))) {
             s.chop(1);
