@@ -504,18 +504,15 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     // Used by one thread at a time: the pass's, then this one's once it has finished.
     bus::TwoWireCapture filtered;
     const auto feed = [&](const bus::TwoWireCapture& read, Tick upTo, Tick before) {
-        if (filter->shortest() > 0) {
-            if (swapped) {
-                filter->pass(lines(read), upTo, before, filtered);
-            } else {
-                filter->pass(read, upTo, before, filtered);
-            }
-            pass->feed(filtered, upTo);
-        } else if (swapped) {
-            pass->feed(lines(read), upTo);
-        } else {
-            pass->feed(read, upTo);
+        // Lines told apart by activity alone come exchanged (a copy, for such recordings only).
+        const std::optional<bus::TwoWireCapture> exchanged = swapped ? std::optional(lines(read)) : std::nullopt;
+        const bus::TwoWireCapture& part = exchanged ? *exchanged : read;
+        if (filter->leavesAsItIs(part, upTo)) {
+            pass->feed(part, upTo);
+            return;
         }
+        filter->pass(part, upTo, before, filtered);
+        pass->feed(filtered, upTo);
     };
     // Where the reader needs nothing back from the pass, the two run side by side; a table of
     // bits keeps the edges of the transfer still open, which only the pass knows.

@@ -43,6 +43,12 @@ public:
         }
         bit(!ack, highNs);
     }
+    // A pulse on one line, `widthNs` wide, `afterNs` from now.
+    void pulse(bool onScl, int widthNs, int afterNs = 1000) {
+        line(scl_, sda_, afterNs);
+        line(onScl ? !scl_ : scl_, onScl ? sda_ : !sda_, widthNs);
+        line(onScl ? !scl_ : scl_, onScl ? sda_ : !sda_, 0);
+    }
     // SCL is wire "!", SDA wire "\""; `sdaFirst` declares SDA first.
     std::string vcd(const std::string& scl = "SCL", const std::string& sda = "SDA", bool sdaFirst = false) const {
         const std::string sclVar = "$var wire 1 ! " + scl + " $end\n";
@@ -265,6 +271,40 @@ TEST(RecordingPass, AStreamedRecordingDecodesAndChecksAsTheWholeDoes) {
     const Streamed fm = streamed(file.path(), bus::SpeedMode::Fm, 50);
     expectSameReport(fm.done.timing, bus::checkTiming(whole.recording.capture, bus::SpeedMode::Fm));
     EXPECT_FALSE(fm.done.modeGuessed);
+}
+
+// Pulses under tSP are taken away by a stream as from the whole, whether a part holds one, a
+// part's end cuts one, or a part holds none and passes as it was read.
+TEST(RecordingPass, AStreamTakesAwayThePulsesTheWholeDoes) {
+    BusWriter w;
+    for (int i = 0; i < 40; ++i) {
+        w.start();
+        w.byte(0xA0, true);
+        if (i % 3 == 0) {
+            w.pulse(true, 20); // an SCL pulse while it is low: a clock without the filter
+        }
+        if (i % 3 == 1) {
+            w.pulse(true, 20); // and one on each line, the second within tSP of the first's end
+            w.pulse(false, 20, 30 + i);
+        }
+        w.byte(i, true);
+        w.stop();
+    }
+    const TempFile file(w.vcd());
+    const CaptureAnalysis whole = analyse(capture::readRecordingFile(file.path(), {}), bus::SpeedMode::Fm);
+    ASSERT_GT(whole.spikeCount, 10u);
+    ASSERT_EQ(whole.transfers.size(), 40u);
+    EXPECT_NE(streamed(file.path(), bus::SpeedMode::Sm, 64).events, whole.events); // Sm keeps them
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{64}, std::size_t{333},
+                                    std::size_t{1} << 20}) {
+        SCOPED_TRACE(chunk);
+        for (const bool bits : {true, false}) {
+            const Streamed s = streamed(file.path(), bus::SpeedMode::Fm, chunk, {}, bits);
+            EXPECT_EQ(s.events, whole.events);
+            EXPECT_EQ(s.done.spikeCount, whole.spikeCount);
+            expectSameReport(s.done.timing, whole.timing);
+        }
+    }
 }
 
 TEST(RecordingPass, ARecordingTooLongForTheWindowSaysWhereItStoppedAndOpensInPart) {

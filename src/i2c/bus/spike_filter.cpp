@@ -47,6 +47,22 @@ void SpikeFilter::passLine(const Line& in, Line& out, bool scl, Tick upTo, Tick 
     }
 }
 
+bool SpikeFilter::leavesAsItIs(const TwoWireCapture& part, Tick upTo) const {
+    const auto lineClean = [&](const Line& line, Tick taken) {
+        const std::vector<Edge>& e = line.edges;
+        if (!e.empty() && e.front().at() == taken) {
+            return false;
+        }
+        for (std::size_t i = 0; i + 1 < e.size() && e[i].at() < upTo; ++i) {
+            if (e[i + 1].at() - e[i].at() < shortest_) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return shortest_ <= 0 || (lineClean(part.scl, taken_[0]) && lineClean(part.sda, taken_[1]));
+}
+
 TwoWireCapture SpikeFilter::pass(const TwoWireCapture& part, Tick upTo, Tick countFrom) {
     TwoWireCapture out;
     pass(part, upTo, countFrom, out);

@@ -34,6 +34,9 @@ public:
     // A pulse is decided by its second edge, which must lie in `part` when it is within the
     // limit of the first: `part` holds at least the limit's length of changes after upTo.
     TwoWireCapture pass(const TwoWireCapture& part, Tick upTo, Tick countFrom = INT64_MIN);
+    // Whether `part` holds no pulse before `upTo` (nor the end of one taken before): passing it
+    // would give its changes unchanged, and a caller may take them as they are, without a copy.
+    bool leavesAsItIs(const TwoWireCapture& part, Tick upTo) const;
     // The same into `out`, whose storage is used again: a recording passed a part at a time
     // does not allocate (and return to the system) a part's worth of memory for each.
     void pass(const TwoWireCapture& part, Tick upTo, Tick countFrom, TwoWireCapture& out);
