@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
     <context>
+        <name>BitRowWords</name>
+        <message>
+            <source>cím (W) %1. bit</source>
+            <translation>addr. (W) bit %1</translation>
+        </message>
+        <message>
+            <source>cím (R) %1. bit</source>
+            <translation>addr. (R) bit %1</translation>
+        </message>
+        <message>
+            <source>adat (W) %1. bit</source>
+            <translation>data (W) bit %1</translation>
+        </message>
+        <message>
+            <source>adat (R) %1. bit</source>
+            <translation>data (R) bit %1</translation>
+        </message>
+        <message>
+            <source>START bájt %1. bit</source>
+            <translation>START byte bit %1</translation>
+        </message>
+        <message>
+            <source>mester kód %1. bit</source>
+            <translation>master code bit %1</translation>
+        </message>
+        <message>
+            <source>PEC %1. bit</source>
+            <translation>PEC bit %1</translation>
+        </message>
+        <message>
+            <source>start feltétel</source>
+            <translation>START</translation>
+        </message>
+        <message>
+            <source>ismételt start</source>
+            <translation>repeated START</translation>
+        </message>
+        <message>
+            <source>stop feltétel</source>
+            <translation>STOP</translation>
+        </message>
+        <message>
+            <source>fix bit</source>
+            <translation>fixed bit</translation>
+        </message>
+        <message>
+            <source>nyugtázó bit</source>
+            <translation>acknowledge bit</translation>
+        </message>
+        <message>
+            <source>%1 = %2</source>
+            <translation>%1 = %2</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>SCL impulzus</source>
+            <translation>SCL pulse</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClockText</name>
+        <message>
+            <source>vasárnap</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>hétfő</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>kedd</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>szerda</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>csütörtök</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>péntek</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>szombat</source>
+            <translation>Saturday</translation>
+        </message>
+    </context>
+    <context>
         <name>PullUpWords</name>
         <message>
             <source>Az ultragyors (UFm) busz push-pull meghajtású: a vonalakat a meghajtó mindkét irányba aktívan húzza, felhúzó ellenállást nem kell méretezni.</source>

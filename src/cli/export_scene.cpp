@@ -15,6 +15,7 @@
 #include "i2c_buszesem/export/scenario_words.h"
 #include "i2c_idozites/export/timing_chart_export.h"
 #include "i2c_idozites/export/timing_scene_words.h"
+#include "i2c/export/bit_row_words.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
 #include "i2c_advetszim/waveform.h"
@@ -116,7 +117,7 @@ ExportScene packetScene(const ExportRequest& r) {
     s.table.push_back({"Nr.", QString::fromUtf8("Típus"), QString::fromUtf8("Ért.")});
     int n = 0;
     for (const BitRow& row : f.rows) {
-        s.table.push_back({q(rowNumberText(++n)), q(row.type), q(row.value)});
+        s.table.push_back({q(rowNumberText(++n)), i2c::ui::bitRowText(row), q(row.value)});
     }
     s.json = {{"traces", traceJson(f.traces)},
               {"axis", QJsonArray{-1.0, f.axisEnd}},
@@ -301,7 +302,7 @@ ExportScene transactionScene(const ExportRequest& r) {
     s.table.push_back({"Nr.", QString::fromUtf8("Küldő"), QString::fromUtf8("Típus"), QString::fromUtf8("Ért.")});
     int n = 0;
     for (const TransactionRow& row : renderTable(t.steps)) {
-        s.table.push_back({q(rowNumberText(++n)), q(row.sender), q(row.row.type), q(row.row.value)});
+        s.table.push_back({q(rowNumberText(++n)), q(row.sender), i2c::ui::bitRowText(row.row), q(row.row.value)});
     }
     QJsonArray memo;
     for (const std::string& line : t.memo) {
@@ -389,7 +390,7 @@ ExportScene scenarioScene(const ExportRequest& r) {
     ExportScene s;
     const ScenarioRun run = runScenario(r.scenario);
     const ScenarioChart chart = chartOf(run);
-    for (const std::vector<std::string>& row : tableText(run)) {
+    for (const std::vector<std::string>& row : tableText(run, {}, i2c::ui::bitRowCell)) {
         QStringList cells;
         for (const std::string& cell : row) {
             cells << q(cell);
@@ -428,7 +429,7 @@ ExportScene scenarioScene(const ExportRequest& r) {
         s.json["arbitration"] = QJsonObject{{"winner", q(run.devices[run.arbitration->winner].name)},
                                             {"lostAt", bus::toUs(run.arbitration->lostAt)},
                                             {"row", row ? QJsonValue(static_cast<qint64>(*row + 1)) : QJsonValue()},
-                                            {"bit", row ? QJsonValue(q(run.rows[*row].row.type)) : QJsonValue()}};
+                                            {"bit", row ? QJsonValue(i2c::ui::bitRowText(run.rows[*row].row)) : QJsonValue()}};
     }
     s.model.setBackground(0xFFFFFF);
     s.model.setMarkers(chart.markers);
@@ -695,7 +696,7 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
     };
     sinks.transfer = [&](const meres::Transfer&, const std::vector<bus::BusEvent>& events,
                          const bus::TwoWireCapture& part) {
-        const std::vector<std::vector<std::string>> rows = meres::transferRows(events, part);
+        const std::vector<std::vector<std::string>> rows = meres::transferRows(events, part, {}, i2c::ui::bitRowCell);
         std::string text;
         for (std::size_t i = 1; i < rows.size(); ++i) {
             // A time with a decimal comma is quoted, as RFC 4180 asks; in English it has a point.
@@ -704,7 +705,7 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
                 std::replace(time.begin(), time.end(), ',', '.');
             }
             text += rowNumberText(++n) + (time.find(',') != std::string::npos ? ",\"" + time + "\"," : "," + time + ",") +
-                    say(rows[i][2]) + "," + say(rows[i][3]) + "\r\n";
+                    rows[i][2] + "," + say(rows[i][3]) + "\r\n";
         }
         out.put(text);
     };

@@ -1,16 +1,21 @@
 #include "foprogram/clock_text.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace foprogram {
 
 QString dayName(int weekdayNumber) {
     static const std::array<const char*, 7> names = {
-        "vasárnap", "hétfő", "kedd", "szerda", "csütörtök", "péntek", "szombat"};
+        QT_TRANSLATE_NOOP("ClockText", "vasárnap"), QT_TRANSLATE_NOOP("ClockText", "hétfő"),
+        QT_TRANSLATE_NOOP("ClockText", "kedd"),     QT_TRANSLATE_NOOP("ClockText", "szerda"),
+        QT_TRANSLATE_NOOP("ClockText", "csütörtök"), QT_TRANSLATE_NOOP("ClockText", "péntek"),
+        QT_TRANSLATE_NOOP("ClockText", "szombat")};
     if (weekdayNumber < 1 || weekdayNumber > 7) {
         return {};
     }
-    return QString::fromUtf8(names[static_cast<std::size_t>(weekdayNumber - 1)]);
+    return QCoreApplication::translate("ClockText", names[static_cast<std::size_t>(weekdayNumber - 1)]);
 }
 
 QString clockText(const QDateTime& now) {

@@ -478,8 +478,7 @@ void TForm1::saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartEx
 }
 
 void TForm1::ido_kiirTimer() {
-    statusPanels_[2]->setText(i2c::ui::translatedText(
-        clockText(environment_.now ? environment_.now() : QDateTime::currentDateTime())));
+    statusPanels_[2]->setText(clockText(environment_.now ? environment_.now() : QDateTime::currentDateTime()));
 }
 
 void TForm1::Nyomtatbelltsai1Click() {

@@ -185,7 +185,7 @@ DeviceSet sdaChangers(const std::vector<bus::TwoWireCapture>& drives, Tick at, b
 
 // The byte a scenario gives a name of its own, which the lines alone read as an address or data:
 // the START byte, the master code, the packet error code. Its event and its name.
-std::optional<std::pair<std::size_t, std::string>> namedByte(ScenarioKind kind, const std::vector<ScenarioEvent>& events) {
+std::optional<std::pair<std::size_t, RowName>> namedByte(ScenarioKind kind, const std::vector<ScenarioEvent>& events) {
     const auto first = [&](bus::EventKind k) {
         return std::find_if(events.begin(), events.end(), [k](const ScenarioEvent& e) { return e.event.kind == k; });
     };
@@ -193,14 +193,14 @@ std::optional<std::pair<std::size_t, std::string>> namedByte(ScenarioKind kind, 
     if (kind == ScenarioKind::StartByte || kind == ScenarioKind::HsEntry) {
         const auto address = first(bus::EventKind::Address);
         if (address != events.end()) {
-            return std::pair(index(address), std::string(kind == ScenarioKind::StartByte ? "START bájt" : "mester kód"));
+            return std::pair(index(address), kind == ScenarioKind::StartByte ? RowName::StartByteBit : RowName::MasterCodeBit);
         }
     }
     if (kind == ScenarioKind::Pec) {
         const auto last = std::find_if(events.rbegin(), events.rend(),
                                        [](const ScenarioEvent& e) { return e.event.kind == bus::EventKind::Data; });
         if (last != events.rend()) {
-            return std::pair(index(last.base() - 1), std::string("PEC"));
+            return std::pair(index(last.base() - 1), RowName::PecBit);
         }
     }
     return std::nullopt;
@@ -234,8 +234,7 @@ void tabulate(ScenarioRun& run, const std::vector<Sample>& samples, Tick idleAft
         }
         // The bits of a named byte, most significant first: "START bájt 8. bit" … "1. bit".
         if (named && row.event == named->first && row.sample != bus::noIndex) {
-            row.row = {named->second + " " + std::to_string(8 - namedBits++) + ". bit",
-                       samples[row.sample].sda ? "1" : "0"};
+            row.row = namedBitRow(named->second, 8 - namedBits++, samples[row.sample].sda);
         }
         run.rows.push_back({row.at, by, std::move(row.row), row.kind});
     }
@@ -444,12 +443,12 @@ ScenarioRun runScenario(const ScenarioSettings& settings) {
     return run;
 }
 
-std::vector<std::vector<std::string>> tableText(const ScenarioRun& run, const bus::TimeCell& time) {
+std::vector<std::vector<std::string>> tableText(const ScenarioRun& run, const bus::TimeCell& time, const RowCell& type) {
     std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Küldő", "Típus", "Ért."}};
     int n = 0;
     for (const ScenarioRow& row : run.rows) {
         out.push_back({rowNumberText(++n), bus::timeCell(time, bus::toUs(row.at)),
-                       devicesText(row.by, run.devices), row.row.type, row.row.value});
+                       devicesText(row.by, run.devices), rowCell(type, row.row), row.row.value});
     }
     return out;
 }

@@ -148,7 +148,8 @@ ScenarioRun runScenario(const ScenarioSettings& settings);
 
 // The bit table as the page shows it, heading row first: "Nr.", "Idő (µs)", "Küldő", "Típus",
 // "Ért.".
-std::vector<std::vector<std::string>> tableText(const ScenarioRun& run, const bus::TimeCell& time = {});
+std::vector<std::vector<std::string>> tableText(const ScenarioRun& run, const bus::TimeCell& time = {},
+                                                const RowCell& type = {});
 
 // "M1, M2", or "—" for nobody.
 std::string devicesText(DeviceSet set, const std::vector<DeviceInfo>& devices);

@@ -556,7 +556,8 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
 }
 
 std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
-                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time) {
+                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time,
+                                                   const RowCell& type) {
     std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Típus", "Ért."}};
     if (events.empty()) {
         return out;
@@ -569,20 +570,20 @@ std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEve
     const bus::FrameTable table = bus::frameTable(events, bus::bitSamples(part), bus::sclFalls(part), 0);
     int n = 0;
     for (const bus::FrameRow& row : table.rows) {
-        out.push_back({rowNumberText(++n), bus::timeCell(time, bus::toUs(row.at)), row.row.type, row.row.value});
+        out.push_back({rowNumberText(++n), bus::timeCell(time, bus::toUs(row.at)), rowCell(type, row.row), row.row.value});
     }
     return out;
 }
 
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,
-                                                    const bus::TimeCell& time) {
+                                                    const bus::TimeCell& time, const RowCell& type) {
     if (transfer >= a.transfers.size()) {
         return {{"Nr.", "Idő (µs)", "Típus", "Ért."}};
     }
     const Transfer& t = a.transfers[transfer];
     const std::vector<bus::BusEvent> events(a.events.begin() + static_cast<std::ptrdiff_t>(t.firstEvent),
                                             a.events.begin() + static_cast<std::ptrdiff_t>(t.endEvent));
-    return transferRows(events, decodedCapture(a), time);
+    return transferRows(events, decodedCapture(a), time, type);
 }
 
 } // namespace i2c::meres

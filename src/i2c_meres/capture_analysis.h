@@ -119,9 +119,10 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
 
 // The bit table of one transfer: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,
-                                                    const bus::TimeCell& time = {});
+                                                    const bus::TimeCell& time = {}, const RowCell& type = {});
 // The same from a transfer's events and a part of the recording that holds them.
 std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
-                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time = {});
+                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time = {},
+                                                   const RowCell& type = {});
 
 } // namespace i2c::meres

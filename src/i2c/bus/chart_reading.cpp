@@ -84,17 +84,6 @@ int markBeside(const std::vector<ChartMark>& marks, double time, int step) {
     return first == marks.begin() ? -1 : static_cast<int>(first - marks.begin()) - 1;
 }
 
-std::string markText(const BitRow& row) {
-    if (row.value.empty() || row.value == "ok") {
-        return row.type;
-    }
-    const std::size_t slash = row.value.find('/');
-    if (slash != std::string::npos) {
-        return row.type + ": " + row.value.substr(slash + 1);
-    }
-    return row.type + " = " + row.value;
-}
-
 std::optional<bool> levelAt(const Trace& trace, const LevelPair& lane, double time) {
     if (trace.empty() || time < trace.front().time || time > trace.back().time) {
         return std::nullopt;

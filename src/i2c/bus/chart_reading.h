@@ -44,9 +44,6 @@ int markAt(const std::vector<ChartMark>& marks, double time);
 // The mark after (step 1) or before (step -1) a time, by the time it is read at; -1 at the ends.
 int markBeside(const std::vector<ChartMark>& marks, double time, int step);
 
-// What the readout says of a row: "cím (W) 5. bit = 1", "nyugtázó bit: ACK", "ismételt start".
-std::string markText(const BitRow& row);
-
 // The level of a lane at a time, as a bit (above the lane's middle is 1); none before the first
 // point or after the last.
 std::optional<bool> levelAt(const Trace& trace, const LevelPair& lane, double time);

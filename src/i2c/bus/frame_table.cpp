@@ -152,7 +152,7 @@ private:
         const std::size_t last = conditionHasClock && end > next_ ? end - 1 : end;
         for (; next_ < last; ++next_) {
             const BitSample& s = samples_[next_];
-            push({s.at, {"SCL impulzus", s.sda ? "1" : "0"}, ElementKind::Plain, next_, noIndex});
+            push({s.at, sclPulseRow(s.sda), ElementKind::Plain, next_, noIndex});
             span(fallBefore(s.at), ElementKind::Plain);
         }
         next_ = end;

@@ -14,15 +14,10 @@ namespace {
 constexpr char languageMarker[] = QT_TRANSLATE_NOOP("i2csim", "i2csim:language");
 
 // Texts a run composes from its values: each is looked up with its values taken out, and the
-// values are translated in turn ("cím (W) 7. bit" → "address (W) bit 7"). The more particular
+// values are translated in turn ("t = 6,5 bitidő" → "t = 6.5 bit times"). The more particular
 // come first.
 const char* const composedTexts[] = {
-    // Bit tables and the chart readout.
-    QT_TRANSLATE_NOOP("i2csim", "START bájt %1. bit"),
-    QT_TRANSLATE_NOOP("i2csim", "mester kód %1. bit"),
-    QT_TRANSLATE_NOOP("i2csim", "PEC %1. bit"),
-    QT_TRANSLATE_NOOP("i2csim", "cím (%1) %2. bit"),
-    QT_TRANSLATE_NOOP("i2csim", "adat (%1) %2. bit"),
+    // The chart readout.
     QT_TRANSLATE_NOOP("i2csim", "t = %1 bitidő"),
     QT_TRANSLATE_NOOP("i2csim", "Δt = %1 bitidő"),
     // The transaction's verdict.

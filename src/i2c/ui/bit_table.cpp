@@ -1,8 +1,10 @@
 #include "i2c/ui/bit_table.h"
 
 #include "i2c/colour.h"
+#include "i2c/export/bit_row_words.h"
 #include "i2c/picture/qt_colour.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -49,7 +51,10 @@ BitTable::BitTable(const std::vector<int>& columnWidths, QWidget* parent)
 
 int BitTable::rowCount() const { return QTableWidget::rowCount() + 1; }
 
-void BitTable::setRowCount(int rows) { QTableWidget::setRowCount(std::max(0, rows - 1)); }
+void BitTable::setRowCount(int rows) {
+    QTableWidget::setRowCount(std::max(0, rows - 1));
+    names_.erase(names_.lower_bound({std::max(1, rows), 0}), names_.end());
+}
 
 QString BitTable::cellText(int row, int column) const {
     const QTableWidgetItem* cell =
@@ -58,6 +63,27 @@ QString BitTable::cellText(int row, int column) const {
 }
 
 void BitTable::setCellText(int row, int column, const QString& text) {
+    names_.erase({row, column});
+    writeCell(row, column, text);
+}
+
+void BitTable::setRowName(int row, int column, const BitRow& name) {
+    writeCell(row, column, bitRowText(name));
+    if (row > 0 && row < rowCount() && column >= 0 && column < columnCount()) {
+        names_[{row, column}] = name;
+    }
+}
+
+void BitTable::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        for (const auto& [cell, name] : names_) {
+            writeCell(cell.first, cell.second, bitRowText(name));
+        }
+    }
+    QTableWidget::changeEvent(event);
+}
+
+void BitTable::writeCell(int row, int column, const QString& text) {
     if (row < 0 || column < 0 || column >= columnCount()) {
         return;
     }
@@ -94,6 +120,7 @@ std::vector<QStringList> BitTable::rows() const {
 
 void BitTable::prepare(int rows) {
     clearContents();
+    names_.clear();
     setRowCount(rows);
     // A new run is read from its first row.
     scrollToTop();

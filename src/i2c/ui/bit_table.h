@@ -1,10 +1,14 @@
 // String grid of protocol bits: a fixed heading row 0 above numbered body rows.
 #pragma once
 
+#include "i2c/bit_rows.h"
+
 #include <QTableWidget>
 
 #include <QStringList>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace i2c::ui {
@@ -23,10 +27,21 @@ public:
     void setRowCount(int rows);
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
+    // A body cell that names its row ("cím (W) 7. bit"): written in the installed language now,
+    // and again after each change of language.
+    void setRowName(int row, int column, const BitRow& name);
     // The heading row and every body row that holds a text, as the grid shows them.
     std::vector<QStringList> rows() const;
     // Empties every body cell and prepares the given number of rows (heading included).
     void prepare(int rows = preparedRows);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void writeCell(int row, int column, const QString& text);
+
+    std::map<std::pair<int, int>, BitRow> names_; // (row, column): the row named there
 };
 
 } // namespace i2c::ui

@@ -3,7 +3,7 @@
 #include "i2c/bus/chart_reading.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/signal_chart.h"
-#include "i2c/ui/text_translation.h"
+#include "i2c/export/bit_row_words.h"
 
 #include <QSignalBlocker>
 
@@ -25,19 +25,17 @@ std::vector<int> marksOfRows(const SignalChart& chart, const BitTable& table, Ta
     std::vector<std::string> types;
     std::vector<std::optional<double>> times;
     for (int row = 1; row < table.rowCount(); ++row) {
-        // A cell may not be translated yet (written since the last walk): both sides are read
-        // in the interface's language.
-        const QString type = translatedText(table.cellText(row, columns.type));
+        const QString type = table.cellText(row, columns.type);
         if (type.isEmpty()) {
             break;
         }
         types.push_back(type.toStdString());
         times.push_back(columns.time >= 0 ? timeOfCell(table.cellText(row, columns.time)) : std::nullopt);
     }
-    // The table shows its rows in the interface's language; the chart reads them in Hungarian.
+    // The table names its rows in the interface's language, and so the marks are named here.
     std::vector<bus::ChartMark> shown = chart.marks();
     for (bus::ChartMark& m : shown) {
-        m.row.type = translatedText(QString::fromStdString(m.row.type)).toStdString();
+        m.row.type = bitRowCell(m.row);
     }
     return bus::rowMarks(shown, types, times);
 }

@@ -2,6 +2,7 @@
 
 #include "i2c/chart_geometry.h"
 #include "i2c/picture/chart_painter.h"
+#include "i2c/export/bit_row_words.h"
 #include "i2c/ui/text_translation.h"
 
 #include <QFontMetrics>
@@ -203,7 +204,7 @@ QStringList SignalChart::readoutAt(QPointF position) const {
     }
     const int m = bus::markAt(marks(), time);
     if (m >= 0) {
-        lines << QString::fromStdString(bus::markText(marks()[static_cast<std::size_t>(m)].row));
+        lines << markText(marks()[static_cast<std::size_t>(m)].row);
     }
     return lines;
 }

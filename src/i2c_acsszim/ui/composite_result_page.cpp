@@ -136,7 +136,7 @@ void CompositeResultPage::writeTable(const CompositeFrame& frame) {
     int row = 0;
     for (const BitRow& r : frame.rows) {
         ++row;
-        table_->setCellText(row, 1, QString::fromStdString(r.type));
+        table_->setRowName(row, 1, r);
         table_->setCellText(row, 2, QString::fromStdString(r.value));
     }
     for (int r = 1; r <= row; ++r) {

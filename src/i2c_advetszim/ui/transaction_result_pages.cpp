@@ -274,7 +274,7 @@ void TransactionResultPages::writeTable(const Transaction& run) {
     for (const TransactionRow& r : renderTable(run.steps)) {
         ++row;
         table_->setCellText(row, 1, q(r.sender));
-        table_->setCellText(row, 2, q(r.row.type));
+        table_->setRowName(row, 2, r.row);
         table_->setCellText(row, 3, q(r.row.value));
     }
     for (int r = 1; r <= row; ++r) {

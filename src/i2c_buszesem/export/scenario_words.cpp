@@ -1,6 +1,6 @@
 #include "i2c_buszesem/export/scenario_words.h"
 
-#include "i2c/export/text_translation.h"
+#include "i2c/export/bit_row_words.h"
 #include "i2c/export/timing_words.h"
 
 #include <QCoreApplication>
@@ -50,6 +50,13 @@ QString name(const MemoLine& l, std::size_t i) {
     return i < l.names.size() ? QString::fromStdString(l.names[i]) : QString();
 }
 
+// The name of the table row a line points to (its first number, counted from 1).
+QString rowName(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
+    const long long row = number(l, 0);
+    return row >= 1 && static_cast<std::size_t>(row) <= rows.size() ? ui::bitRowText(rows[static_cast<std::size_t>(row - 1)].row)
+                                                                     : name(l, 1);
+}
+
 } // namespace
 
 QString scenarioName(ScenarioKind kind) {
@@ -72,7 +79,7 @@ QString scenarioName(ScenarioKind kind) {
     return {};
 }
 
-QString memoText(const MemoLine& l) {
+QString memoText(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
     using S = MemoSay;
     switch (l.say) {
     case S::Opening:
@@ -99,11 +106,11 @@ QString memoText(const MemoLine& l) {
                                  "ideje a hosszabbik (%1), magas ideje a rövidebbik (%2).")
             .arg(micro(time(l, 0)), micro(time(l, 1)));
     case S::LostAt:
-        // The row's caption is the table's own, still written in Hungarian by the table.
+        // The row named as the table names it.
         return ScenarioWords::tr("%1 a táblázat %2. sorában („%3”, %4) 1-et küldött, %5 pedig 0-t: a huzalozott ÉS miatt a "
                                  "vonalon 0 lett, és a visszaolvasott 0 nem egyezik a küldött 1-gyel. Elvesztette az "
                                  "arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad.")
-            .arg(name(l, 0), QString::number(number(l, 0)), ui::translatedText(name(l, 1)), micro(time(l, 0)), name(l, 2));
+            .arg(name(l, 0), QString::number(number(l, 0)), rowName(l, rows), micro(time(l, 0)), name(l, 2));
     case S::Won:
         return ScenarioWords::tr("%1 nyert, és nem is vesz észre semmit: átvitelét a címzett Slave nyugtázza, és STOP-pal "
                                  "zárja. A vesztes a STOP után újra próbálkozhat.")
@@ -222,7 +229,7 @@ QString contradictionWords(Contradiction c, const ScenarioSettings& s) {
 QStringList memoLines(const ScenarioRun& run) {
     QStringList out;
     for (const MemoLine& line : run.memo) {
-        out << memoText(line);
+        out << memoText(line, run.rows);
     }
     return out;
 }

@@ -1,5 +1,5 @@
 // What a bus-event run says of itself, in the user's language: its memo line by line, with the
-// language's numbers. Device names and the table's own captions pass through as they are.
+// language's numbers. Device names pass through as they are.
 #pragma once
 
 #include "i2c_buszesem/scenario.h"
@@ -9,7 +9,8 @@
 
 namespace i2c::buszesem {
 
-QString memoText(const MemoLine& line);
+// A line of the memo; `rows`, the run's table, names the row a line points to.
+QString memoText(const MemoLine& line, const std::vector<ScenarioRow>& rows);
 QStringList memoLines(const ScenarioRun& run);
 // Why settings cannot run, in words.
 QString contradictionWords(Contradiction c, const ScenarioSettings& s);

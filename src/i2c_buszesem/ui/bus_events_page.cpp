@@ -5,6 +5,7 @@
 #include "i2c/colour.h"
 #include "i2c_buszesem/export_labels.h"
 #include "i2c_buszesem/export/scenario_words.h"
+#include "i2c/export/bit_row_words.h"
 #include "i2c/export/timing_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/caption_keeper.h"
@@ -106,10 +107,12 @@ BusEventsPage::BusEventsPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartA
         } else if (!run_.memo.empty()) {
             memo_->setPlainText(memoLines(run_).join('\n'));
             memo_->moveCursor(QTextCursor::Start);
-            // The table's times take the language's decimal sign.
-            const std::vector<std::vector<std::string>> rows = tableText(run_, timeInLanguage);
+            // The table's times take the language's decimal sign, its rows their names.
+            const std::vector<std::vector<std::string>> rows = tableText(run_, timeInLanguage, ui::bitRowCell);
             for (std::size_t r = 1; r < rows.size() && static_cast<int>(r) < table_->rowCount(); ++r) {
-                table_->setCellText(static_cast<int>(r), 1, q(rows[r][1]));
+                for (std::size_t c = 1; c < rows[r].size(); ++c) {
+                    table_->setCellText(static_cast<int>(r), static_cast<int>(c), q(rows[r][c]));
+                }
             }
         }
     });
@@ -377,7 +380,7 @@ void BusEventsPage::showRun() {
     }
     memo_->setPlainText(memoLines(run_).join('\n'));
     memo_->moveCursor(QTextCursor::Start);
-    const std::vector<std::vector<std::string>> rows = tableText(run_, timeInLanguage);
+    const std::vector<std::vector<std::string>> rows = tableText(run_, timeInLanguage, ui::bitRowCell);
     // The cells of the last run are rewritten, not made anew.
     table_->setRowCount(static_cast<int>(rows.size()));
     // The bit that decided an arbitration stands out; every other row as usual.

@@ -2,6 +2,7 @@
 
 #include "i2c/bus/timing_texts.h"
 #include "i2c/export/read_error_words.h"
+#include "i2c/export/bit_row_words.h"
 #include "i2c/export/timing_words.h"
 #include "i2c_meres/export/transfer_words.h"
 #include "i2c/colour.h"
@@ -538,7 +539,7 @@ void MeasurementPage::redrawView() {
 // The chosen transfer's bits, its times in the interface's language.
 void MeasurementPage::fillTransferTable(std::size_t transfer) {
     const std::vector<std::vector<std::string>> rows =
-        transferTable(*analysis_, transfer, [](double us) { return ui::numberText(us, 3).toStdString(); });
+        transferTable(*analysis_, transfer, [](double us) { return ui::numberText(us, 3).toStdString(); }, ui::bitRowCell);
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {

@@ -72,19 +72,7 @@ TEST(ChartReading, AChartWithoutBothLanesOrWithoutAFrameHasNoMarks) {
     EXPECT_TRUE(chartMarks({&empty, sclLane, false}, {&empty, sdaLane, false}).empty());
 }
 
-TEST(ChartReading, MarkTextsAndLevels) {
-    const std::pair<BitRow, std::string> texts[] = {
-        {addressBitRow(Direction::Write, 5, true), "cím (W) 5. bit = 1"},
-        {dataBitRow(Direction::Read, 1, false), "adat (R) 1. bit = 0"},
-        {ackRow(false), "nyugtázó bit: ACK"},
-        {ackRow(true), "nyugtázó bit: NACK"},
-        {readWriteRow(Direction::Read), "R/W: R"},
-        {repeatedStartRow(), "ismételt start"},
-        {fixedBitRow(true), "fix bit = 1"},
-    };
-    for (const auto& [row, text] : texts) {
-        EXPECT_EQ(markText(row), text);
-    }
+TEST(ChartReading, LevelsOfALane) {
     // A stair point's level runs from the point before it up to its own time.
     const Trace t{{0, 1, 0}, {4, 1, 0}, {4, 0, 0}, {8, 0, 0}};
     const std::pair<double, std::optional<bool>> levels[] = {

@@ -1,6 +1,7 @@
 #include "i2c/bus/clock_plan.h"
 #include "i2c/bus/timing_checker.h"
 #include "i2c/bus/timing_texts.h"
+#include "i2c/export/bit_row_words.h"
 #include "i2c/export/language.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/read_error_words.h"
@@ -358,6 +359,45 @@ TEST_F(TimingWords, AReadersRefusalInEachLanguage) {
         EXPECT_GT(hungarian.size(), 4) << say;
         EXPECT_NE(hungarian, english) << say;
         EXPECT_FALSE(english.contains(QRegularExpression(QString::fromUtf8("[áéíóöőúüű]")))) << english.toStdString();
+    }
+}
+
+// A table row's name and the chart's readout of it, in either language, from the row itself:
+// its kind, direction and bit number, never its Hungarian text.
+TEST_F(TimingWords, BitRowsAndTheirReadoutsInBothLanguages) {
+    struct Case {
+        BitRow row;
+        const char* hungarian;
+        const char* english;
+        const char* readoutHu;
+        const char* readoutEn;
+    };
+    const Case cases[] = {
+        {addressBitRow(Direction::Write, 5, true), "cím (W) 5. bit", "addr. (W) bit 5", "cím (W) 5. bit = 1",
+         "addr. (W) bit 5 = 1"},
+        {dataBitRow(Direction::Read, 1, false), "adat (R) 1. bit", "data (R) bit 1", "adat (R) 1. bit = 0",
+         "data (R) bit 1 = 0"},
+        {ackRow(false), "nyugtázó bit", "acknowledge bit", "nyugtázó bit: ACK", "acknowledge bit: ACK"},
+        {ackRow(true), "nyugtázó bit", "acknowledge bit", "nyugtázó bit: NACK", "acknowledge bit: NACK"},
+        {readWriteRow(Direction::Read), "R/W", "R/W", "R/W: R", "R/W: R"},
+        {repeatedStartRow(), "ismételt start", "repeated START", "ismételt start", "repeated START"},
+        {stopRow(), "stop feltétel", "STOP", "stop feltétel", "STOP"},
+        {fixedBitRow(true), "fix bit", "fixed bit", "fix bit = 1", "fixed bit = 1"},
+        {namedBitRow(RowName::StartByteBit, 8, false), "START bájt 8. bit", "START byte bit 8",
+         "START bájt 8. bit = 0", "START byte bit 8 = 0"},
+        {namedBitRow(RowName::MasterCodeBit, 3, true), "mester kód 3. bit", "master code bit 3",
+         "mester kód 3. bit = 1", "master code bit 3 = 1"},
+        {namedBitRow(RowName::PecBit, 1, true), "PEC 1. bit", "PEC bit 1", "PEC 1. bit = 1", "PEC bit 1 = 1"},
+        {sclPulseRow(true), "SCL impulzus", "SCL pulse", "SCL impulzus = 1", "SCL pulse = 1"},
+    };
+    for (const Case& c : cases) {
+        speak(Language::Hungarian);
+        EXPECT_EQ(bitRowText(c.row), QString::fromUtf8(c.hungarian));
+        EXPECT_EQ(c.row.type, c.hungarian); // the key a row is told by stays as it was
+        EXPECT_EQ(markText(c.row), QString::fromUtf8(c.readoutHu));
+        speak(Language::English);
+        EXPECT_EQ(bitRowText(c.row), QString::fromUtf8(c.english));
+        EXPECT_EQ(markText(c.row), QString::fromUtf8(c.readoutEn));
     }
 }
 

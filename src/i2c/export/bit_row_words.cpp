@@ -1,0 +1,81 @@
+#include "i2c/export/bit_row_words.h"
+
+#include <QCoreApplication>
+
+namespace i2c::ui {
+
+namespace {
+
+class BitRowWords {
+    Q_DECLARE_TR_FUNCTIONS(BitRowWords)
+
+public:
+    static QString numbered(const BitRow& row) {
+        const bool write = row.direction == Direction::Write;
+        switch (row.name) {
+        case RowName::AddressBit:
+            return (write ? tr("cím (W) %1. bit") : tr("cím (R) %1. bit")).arg(row.number);
+        case RowName::DataBit:
+            return (write ? tr("adat (W) %1. bit") : tr("adat (R) %1. bit")).arg(row.number);
+        case RowName::StartByteBit:
+            return tr("START bájt %1. bit").arg(row.number);
+        case RowName::MasterCodeBit:
+            return tr("mester kód %1. bit").arg(row.number);
+        case RowName::PecBit:
+            return tr("PEC %1. bit").arg(row.number);
+        default:
+            return {};
+        }
+    }
+
+    static QString named(RowName name) {
+        switch (name) {
+        case RowName::Start:
+            return tr("start feltétel");
+        case RowName::RepeatedStart:
+            return tr("ismételt start");
+        case RowName::Stop:
+            return tr("stop feltétel");
+        case RowName::FixedBit:
+            return tr("fix bit");
+        case RowName::ReadWrite:
+            return QStringLiteral("R/W");
+        case RowName::Ack:
+            return tr("nyugtázó bit");
+        case RowName::SclPulse:
+            return tr("SCL impulzus");
+        default:
+            return {};
+        }
+    }
+
+    // "%1 = %2" and "%1: %2" read the same in both languages; marked all the same, so that a
+    // language that puts them otherwise can.
+    static QString valued(const QString& name, const QString& value) { return tr("%1 = %2").arg(name, value); }
+    static QString said(const QString& name, const QString& value) { return tr("%1: %2").arg(name, value); }
+};
+
+} // namespace
+
+QString bitRowText(const BitRow& row) {
+    if (row.name == RowName::Unnamed) {
+        return QString::fromStdString(row.type);
+    }
+    const QString numbered = BitRowWords::numbered(row);
+    return numbered.isEmpty() ? BitRowWords::named(row.name) : numbered;
+}
+
+std::string bitRowCell(const BitRow& row) { return bitRowText(row).toStdString(); }
+
+QString markText(const BitRow& row) {
+    const QString name = bitRowText(row);
+    const QString value = QString::fromStdString(row.value);
+    if (value.isEmpty() || value == QLatin1String("ok")) {
+        return name;
+    }
+    // "0/ACK", "1/R": the word after the slash says it.
+    const qsizetype slash = value.indexOf(QLatin1Char('/'));
+    return slash >= 0 ? BitRowWords::said(name, value.mid(slash + 1)) : BitRowWords::valued(name, value);
+}
+
+} // namespace i2c::ui
