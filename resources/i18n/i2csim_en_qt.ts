@@ -65,6 +65,25 @@
         </message>
     </context>
     <context>
+        <name>ChartWords</name>
+        <message>
+            <source>%1 bitidő</source>
+            <translation>%1 bit periods</translation>
+        </message>
+        <message>
+            <source>t = %1</source>
+            <translation>t = %1</translation>
+        </message>
+        <message>
+            <source>Δt = %1</source>
+            <translation>Δt = %1</translation>
+        </message>
+        <message>
+            <source>Δt = %1   1/Δt = %2</source>
+            <translation>Δt = %1   1/Δt = %2</translation>
+        </message>
+    </context>
+    <context>
         <name>ClockText</name>
         <message>
             <source>vasárnap</source>

@@ -14,12 +14,8 @@ namespace {
 constexpr char languageMarker[] = QT_TRANSLATE_NOOP("i2csim", "i2csim:language");
 
 // Texts a run composes from its values: each is looked up with its values taken out, and the
-// values are translated in turn ("t = 6,5 bitidő" → "t = 6.5 bit times"). The more particular
-// come first.
+// values are translated in turn ("A fájl nem írható: %1"). The more particular come first.
 const char* const composedTexts[] = {
-    // The chart readout.
-    QT_TRANSLATE_NOOP("i2csim", "t = %1 bitidő"),
-    QT_TRANSLATE_NOOP("i2csim", "Δt = %1 bitidő"),
     // The transaction's verdict.
     QT_TRANSLATE_NOOP("i2csim", "A Slave egység által vett bájtok száma: %1"),
     QT_TRANSLATE_NOOP("i2csim", "A Master egység által vett bájtok száma: %1"),
@@ -55,14 +51,6 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "%1 bájt"),
     QT_TRANSLATE_NOOP("i2csim", "%1 átvitel"),
     QT_TRANSLATE_NOOP("i2csim", "%1 (a sebességből)"),
-    // The clock.
-    QT_TRANSLATE_NOOP("i2csim", "%1    hétfő  "),
-    QT_TRANSLATE_NOOP("i2csim", "%1    kedd  "),
-    QT_TRANSLATE_NOOP("i2csim", "%1    szerda  "),
-    QT_TRANSLATE_NOOP("i2csim", "%1    csütörtök  "),
-    QT_TRANSLATE_NOOP("i2csim", "%1    péntek  "),
-    QT_TRANSLATE_NOOP("i2csim", "%1    szombat  "),
-    QT_TRANSLATE_NOOP("i2csim", "%1    vasárnap  "),
     // Exported pictures' settings lines.
     QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs a címbájt után"),
     QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs az %2. adatbájt után"),

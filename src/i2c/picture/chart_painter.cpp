@@ -1,6 +1,7 @@
 #include "i2c/picture/chart_painter.h"
 
 #include "i2c/chart_geometry.h"
+#include "i2c/export/chart_words.h"
 #include "i2c/picture/qt_colour.h"
 
 #include <QFontMetrics>
@@ -50,7 +51,7 @@ void paintTimeAxis(QPainter& painter, const PlotMapping& map, const QRect& targe
     painter.setPen(Qt::black);
     const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1.0;
     for (double t : ticks) {
-        const QString label = QString::fromStdString(microsecondsLabel(t, step));
+        const QString label = ui::microsecondsText(t, step);
         const double x = map.x(t);
         const double w = metrics.horizontalAdvance(label);
         painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + 3));

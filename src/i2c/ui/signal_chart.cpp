@@ -3,7 +3,7 @@
 #include "i2c/chart_geometry.h"
 #include "i2c/picture/chart_painter.h"
 #include "i2c/export/bit_row_words.h"
-#include "i2c/ui/text_translation.h"
+#include "i2c/export/chart_words.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -190,7 +190,7 @@ QStringList SignalChart::readoutAt(QPointF position) const {
     }
     const ChartProbe& p = probe();
     const double time = timeAtX(position.x());
-    QStringList lines{QStringLiteral("t = ") + QString::fromStdString(readoutTime(time, map.timePerPixel(), p.base))};
+    QStringList lines{readoutLine(time, map.timePerPixel(), p.base)};
     QStringList levels;
     for (const ProbeLane& lane : p.lanes) {
         const Series* s = model_.findSeries(lane.series.toStdString());
@@ -209,13 +209,7 @@ QStringList SignalChart::readoutAt(QPointF position) const {
     return lines;
 }
 
-QStringList SignalChart::readout() const {
-    QStringList lines = hover_ ? readoutAt(*hover_) : QStringList{};
-    for (QString& line : lines) {
-        line = translatedText(line);
-    }
-    return lines;
-}
+QStringList SignalChart::readout() const { return hover_ ? readoutAt(*hover_) : QStringList{}; }
 
 void SignalChart::setMeasureCursor(int which, std::optional<double> time) {
     (which == 0 ? cursor1_ : cursor2_) = time;
@@ -227,8 +221,7 @@ QString SignalChart::cursorText() const {
     if (!cursor1_ || !cursor2_) {
         return {};
     }
-    return translatedText(
-        QString::fromStdString(cursorSpanText(*cursor1_, *cursor2_, mapping().timePerPixel(), probe().base)));
+    return cursorSpanWords(*cursor1_, *cursor2_, mapping().timePerPixel(), probe().base);
 }
 
 void SignalChart::highlightMark(int index) {

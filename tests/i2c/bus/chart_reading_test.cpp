@@ -1,7 +1,6 @@
 #include "i2c/bus/chart_reading.h"
 
 #include "i2c/bus/edge_model.h"
-#include "i2c/chart_readout.h"
 
 #include "bus_script.h"
 
@@ -91,23 +90,6 @@ TEST(ChartReading, TableRowsFindTheirMarksByTimeOrInOrder) {
     EXPECT_EQ(rowMarks(marks, {"cím (W) 6. bit", "cím (W) 6. bit", "stop feltétel"},
                        {marks[2].at, marks[3].at, marks.back().at}),
               (std::vector<int>{2, -1, static_cast<int>(marks.size()) - 1}));
-}
-
-TEST(ChartReadout, TimesAndSpansInMicrosecondsOrBitPeriods) {
-    const TimeBase us;
-    const TimeBase packet{2};
-    EXPECT_EQ(readoutTime(1234.4, 1.5, us), "1 234µs");
-    EXPECT_EQ(readoutTime(12.345, 0.02, us), "12,35µs");
-    EXPECT_EQ(readoutTime(13, 0.2, packet), "6,5 bitidő");
-    EXPECT_EQ(cursorSpanText(20, 30, 1.5, us), "Δt = 10µs   1/Δt = 100 kHz");
-    EXPECT_EQ(cursorSpanText(30, 20, 0.001, us), "Δt = 10,000µs   1/Δt = 100 kHz");
-    EXPECT_EQ(cursorSpanText(5, 23, 2, packet), "Δt = 9 bitidő");
-    EXPECT_EQ(cursorSpanText(5, 5, 1, us), "Δt = 0µs");
-    const std::pair<double, std::string> frequencies[] = {
-        {400000, "400 kHz"}, {1250000, "1,25 MHz"}, {33.333, "33,3 Hz"}, {999.9, "1,00 kHz"}, {0, "–"}};
-    for (const auto& [hz, text] : frequencies) {
-        EXPECT_EQ(frequencyText(hz), text) << hz;
-    }
 }
 
 } // namespace

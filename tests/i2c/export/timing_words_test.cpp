@@ -2,6 +2,7 @@
 #include "i2c/bus/timing_checker.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/export/bit_row_words.h"
+#include "i2c/export/chart_words.h"
 #include "i2c/export/language.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/read_error_words.h"
@@ -398,6 +399,41 @@ TEST_F(TimingWords, BitRowsAndTheirReadoutsInBothLanguages) {
         speak(Language::English);
         EXPECT_EQ(bitRowText(c.row), QString::fromUtf8(c.english));
         EXPECT_EQ(markText(c.row), QString::fromUtf8(c.readoutEn));
+    }
+}
+
+// The chart's measuring tools: as many decimals as the zoom needs, in µs or bit periods, with
+// the language's decimal sign and digit groups.
+TEST_F(TimingWords, ChartTimesAndSpansInBothLanguages) {
+    const TimeBase us;
+    const TimeBase packet{2};
+    struct Case {
+        QString text;
+        const char* hungarian;
+        const char* english;
+    };
+    const auto cases = [&] {
+        return std::vector<Case>{
+            {readoutLine(1234.4, 1.5, us), "t = 1 234µs", "t = 1,234µs"},
+            {readoutLine(12.345, 0.02, us), "t = 12,35µs", "t = 12.35µs"},
+            {readoutLine(-0.001, 0.1, us), "t = 0,0µs", "t = 0.0µs"},
+            {readoutLine(13, 0.2, packet), "t = 6,5 bitidő", "t = 6.5 bit periods"},
+            {cursorSpanWords(20, 30, 1.5, us), "Δt = 10µs   1/Δt = 100 kHz", "Δt = 10µs   1/Δt = 100 kHz"},
+            {cursorSpanWords(30, 20, 0.001, us), "Δt = 10,000µs   1/Δt = 100 kHz", "Δt = 10.000µs   1/Δt = 100 kHz"},
+            {cursorSpanWords(0, 0.8, 0.001, us), "Δt = 0,800µs   1/Δt = 1,25 MHz", "Δt = 0.800µs   1/Δt = 1.25 MHz"},
+            {cursorSpanWords(0, 30000, 1, us), "Δt = 30 000µs   1/Δt = 33,3 Hz", "Δt = 30,000µs   1/Δt = 33.3 Hz"},
+            {cursorSpanWords(5, 23, 2, packet), "Δt = 9 bitidő", "Δt = 9 bit periods"},
+            {cursorSpanWords(5, 5, 1, us), "Δt = 0µs", "Δt = 0µs"},
+            {microsecondsText(-2500, 500), "-2 500µs", "-2,500µs"},
+        };
+    };
+    speak(Language::Hungarian);
+    for (const Case& c : cases()) {
+        EXPECT_EQ(c.text, QString::fromUtf8(c.hungarian));
+    }
+    speak(Language::English);
+    for (const Case& c : cases()) {
+        EXPECT_EQ(c.text, QString::fromUtf8(c.english));
     }
 }
 
