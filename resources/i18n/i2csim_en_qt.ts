@@ -115,6 +115,13 @@
         </message>
     </context>
     <context>
+        <name>ExportScene</name>
+        <message>
+            <source>Nem hozható létre átmeneti fájl: %1</source>
+            <translation>No temporary file can be made: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>PullUpWords</name>
         <message>
             <source>Az ultragyors (UFm) busz push-pull meghajtású: a vonalakat a meghajtó mindkét irányba aktívan húzza, felhúzó ellenállást nem kell méretezni.</source>
@@ -1016,6 +1023,56 @@
                 <numerusform>%1 µs: %2, %n byte</numerusform>
                 <numerusform>%1 µs: %2, %n bytes</numerusform>
             </translation>
+        </message>
+    </context>
+    <context>
+        <name>WriteWords</name>
+        <message>
+            <source>Nincs megadva fájlnév.</source>
+            <translation>No file name was given.</translation>
+        </message>
+        <message>
+            <source>A mappa nem létezik: %1</source>
+            <translation>The folder does not exist: %1</translation>
+        </message>
+        <message>
+            <source>A mappába nem lehet írni: %1</source>
+            <translation>No file can be written into the folder: %1</translation>
+        </message>
+        <message>
+            <source>Ez egy mappa, nem fájl: %1</source>
+            <translation>This is a folder, not a file: %1</translation>
+        </message>
+        <message>
+            <source>A fájl írásvédett: %1</source>
+            <translation>The file is write-protected: %1</translation>
+        </message>
+        <message>
+            <source>A fájl nem írható, mert megtelt a lemez: %1</source>
+            <translation>The file cannot be written: the disk is full: %1</translation>
+        </message>
+        <message>
+            <source>A fájl nem írható, mert túllépi a megengedett fájlméretet: %1</source>
+            <translation>The file cannot be written: it exceeds the allowed file size: %1</translation>
+        </message>
+        <message>
+            <source>A fájl nem írható: %1</source>
+            <translation>The file cannot be written: %1</translation>
+        </message>
+        <message>
+            <source>A fájl nem írható: %1 (%2)</source>
+            <translation>The file cannot be written: %1 (%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>foprogram::TForm1</name>
+        <message>
+            <source>A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1</source>
+            <translation>The manual cannot be opened: no PDF viewer is set up. The manual's file: %1</translation>
+        </message>
+        <message>
+            <source>A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található.</source>
+            <translation>The manual is the PDF file that comes with the program (%1), but it cannot be found.</translation>
         </message>
     </context>
     <context>

@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QTemporaryFile>
 #include <QJsonDocument>
@@ -621,7 +622,8 @@ void putTimingJson(Output& out, const bus::TimingReport& report, bool modeGuesse
 void streamDecodeJson(const ExportRequest& r, Output& out) {
     QTemporaryFile spill;
     if (!spill.open()) {
-        throw std::runtime_error(QString::fromUtf8("Nem hozható létre átmeneti fájl: %1").arg(spill.errorString()).toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("ExportScene", "Nem hozható létre átmeneti fájl: %1").arg(spill.errorString()).toStdString());
     }
     Output transfers(spill);
     std::size_t events = 0;

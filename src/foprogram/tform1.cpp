@@ -507,14 +507,14 @@ void TForm1::Sgmegnyitsa1Click() {
         if (QFileInfo(file).isFile()) {
             if (!environment_.openUrl || !environment_.openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()))) {
                 environment_.messages->error(
-                    text("A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1")
+                    tr("A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1")
                         .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
             }
             return;
         }
     }
     environment_.messages->error(
-        text("A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található.").arg(manualFileName()));
+        tr("A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található.").arg(manualFileName()));
 }
 
 void TForm1::Nvjegy1Click() {

@@ -20,33 +20,14 @@ const char* const composedTexts[] = {
     QT_TRANSLATE_NOOP("i2csim", "A Slave egység által vett bájtok száma: %1"),
     QT_TRANSLATE_NOOP("i2csim", "A Master egység által vett bájtok száma: %1"),
     QT_TRANSLATE_NOOP("i2csim", "Az adatmennyiségek (valós/cél): %1"),
-    // Timing.
-    // Pull-up sizing.
-    QT_TRANSLATE_NOOP("i2csim", "Nincs javasolható ellenállás, a rajz a legkisebb E12 értékkel (%1 Ω) készült, amelyet a meghajtó ±5 %-kal is le tud húzni."),
-    QT_TRANSLATE_NOOP("i2csim", "VOL: a vonal nem éri el a VIL szintet (%1 V)"),
-    QT_TRANSLATE_NOOP("i2csim", "VOL: az alacsony szint %1 V (legfeljebb %2 V)"),
-    QT_TRANSLATE_NOOP("i2csim", "A beállított %1 helyett %2: a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron)."),
-    QT_TRANSLATE_NOOP("i2csim", "VIH: az SCL 1 helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják."),
-    QT_TRANSLATE_NOOP("i2csim", "VIH: az SCL %1 helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják."),
     // Bus events.
     QT_TRANSLATE_NOOP("i2csim", "az %1."),
     QT_TRANSLATE_NOOP("i2csim", "a %1."),
     QT_TRANSLATE_NOOP("i2csim", "%1 bit/s"),
     QT_TRANSLATE_NOOP("i2csim", "%1, %2."),
-    // Recordings, and what their readers say of a broken file.
+    // Recordings.
     QT_TRANSLATE_NOOP("i2csim", "A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját idejében mikroszekundumban. A teljes felvételt a parancssor dolgozza fel (i2csim-export decode FÁJL)."),
-    QT_TRANSLATE_NOOP("i2csim", "Nem hozható létre átmeneti fájl: %1"),
-    // Saving and help.
-    QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható: %1"),
-    QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható: %1 (%2)"),
-    QT_TRANSLATE_NOOP("i2csim", "A mappa nem létezik: %1"),
-    QT_TRANSLATE_NOOP("i2csim", "A mappába nem lehet írni: %1"),
-    QT_TRANSLATE_NOOP("i2csim", "Ez egy mappa, nem fájl: %1"),
-    QT_TRANSLATE_NOOP("i2csim", "A fájl írásvédett: %1"),
-    QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható, mert megtelt a lemez: %1"),
-    QT_TRANSLATE_NOOP("i2csim", "A fájl nem írható, mert túllépi a megengedett fájlméretet: %1"),
-    QT_TRANSLATE_NOOP("i2csim", "A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1"),
-    QT_TRANSLATE_NOOP("i2csim", "A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található."),
+    // The recording page's lists.
     QT_TRANSLATE_NOOP("i2csim", "%1, %2 bájt"),
     QT_TRANSLATE_NOOP("i2csim", "%1 bájt"),
     QT_TRANSLATE_NOOP("i2csim", "%1 átvitel"),

@@ -1,6 +1,7 @@
 #include "i2c/io/save_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,28 +75,40 @@ void writeChecked(QFileDevice& file, const QString& path,
 
 } // namespace
 
-QString writeFailureText(WriteFailure failure, const QString& path, const QString& detail) {
-    switch (failure) {
-    case WriteFailure::NoName:
-        return QString::fromUtf8("Nincs megadva fájlnév.");
-    case WriteFailure::NoFolder:
-        return QString::fromUtf8("A mappa nem létezik: %1").arg(path);
-    case WriteFailure::FolderLocked:
-        return QString::fromUtf8("A mappába nem lehet írni: %1").arg(path);
-    case WriteFailure::IsFolder:
-        return QString::fromUtf8("Ez egy mappa, nem fájl: %1").arg(path);
-    case WriteFailure::FileLocked:
-        return QString::fromUtf8("A fájl írásvédett: %1").arg(path);
-    case WriteFailure::DiskFull:
-        return QString::fromUtf8("A fájl nem írható, mert megtelt a lemez: %1").arg(path);
-    case WriteFailure::TooLarge:
-        return QString::fromUtf8("A fájl nem írható, mert túllépi a megengedett fájlméretet: %1")
-            .arg(path);
-    case WriteFailure::Other:
-        break;
+namespace {
+
+class WriteWords {
+    Q_DECLARE_TR_FUNCTIONS(WriteWords)
+
+public:
+    static QString text(WriteFailure failure, const QString& path, const QString& detail) {
+        switch (failure) {
+        case WriteFailure::NoName:
+            return tr("Nincs megadva fájlnév.");
+        case WriteFailure::NoFolder:
+            return tr("A mappa nem létezik: %1").arg(path);
+        case WriteFailure::FolderLocked:
+            return tr("A mappába nem lehet írni: %1").arg(path);
+        case WriteFailure::IsFolder:
+            return tr("Ez egy mappa, nem fájl: %1").arg(path);
+        case WriteFailure::FileLocked:
+            return tr("A fájl írásvédett: %1").arg(path);
+        case WriteFailure::DiskFull:
+            return tr("A fájl nem írható, mert megtelt a lemez: %1").arg(path);
+        case WriteFailure::TooLarge:
+            return tr("A fájl nem írható, mert túllépi a megengedett fájlméretet: %1").arg(path);
+        case WriteFailure::Other:
+            break;
+        }
+        // The system's own words, as it gives them.
+        return detail.isEmpty() ? tr("A fájl nem írható: %1").arg(path) : tr("A fájl nem írható: %1 (%2)").arg(path, detail);
     }
-    return detail.isEmpty() ? QString::fromUtf8("A fájl nem írható: %1").arg(path)
-                            : QString::fromUtf8("A fájl nem írható: %1 (%2)").arg(path, detail);
+};
+
+} // namespace
+
+QString writeFailureText(WriteFailure failure, const QString& path, const QString& detail) {
+    return WriteWords::text(failure, path, detail);
 }
 
 WriteError::WriteError(WriteFailure failure, const QString& path, const QString& detail)

@@ -24,7 +24,8 @@ enum class WriteFailure {
     Other,        // anything else: the system's own words are added
 };
 
-// Thrown when a write fails; what() is the message in the program's words.
+// Thrown when a write fails; what() is the message in the program's words, in the language
+// installed when it was thrown.
 class WriteError : public std::runtime_error {
 public:
     WriteError(WriteFailure failure, const QString& path, const QString& detail = {});
@@ -34,7 +35,8 @@ private:
     WriteFailure failure_;
 };
 
-// The message for a failure ("A fájl nem írható, mert megtelt a lemez: out.vcd").
+// The message for a failure in the installed language ("A fájl nem írható, mert megtelt a
+// lemez: out.vcd"); the path and the system's detail pass as they are.
 QString writeFailureText(WriteFailure failure, const QString& path, const QString& detail = {});
 
 // Writes through `write`, which returns false when it could not write what it had to. A

@@ -9,6 +9,7 @@
 #include "i2c_buszesem/export/scenario_words.h"
 #include "i2c_idozites/export/timing_scene_words.h"
 #include "i2c/export/timing_words.h"
+#include "i2c/io/save_file.h"
 
 #include "../bus/bus_script.h"
 
@@ -435,6 +436,29 @@ TEST_F(TimingWords, ChartTimesAndSpansInBothLanguages) {
     for (const Case& c : cases()) {
         EXPECT_EQ(c.text, QString::fromUtf8(c.english));
     }
+}
+
+// A write that fails says so in the installed language, with the file's name as it is.
+TEST_F(TimingWords, WriteFailuresInBothLanguages) {
+    using io::WriteFailure;
+    const QString path = QString::fromUtf8("mérés/ő.vcd");
+    for (const WriteFailure f : {WriteFailure::NoFolder, WriteFailure::FolderLocked, WriteFailure::IsFolder,
+                                 WriteFailure::FileLocked, WriteFailure::DiskFull, WriteFailure::TooLarge,
+                                 WriteFailure::Other}) {
+        speak(Language::Hungarian);
+        const QString hungarian = io::writeFailureText(f, path, QStringLiteral("No space left on device"));
+        EXPECT_TRUE(hungarian.contains(path));
+        EXPECT_TRUE(hungarian.startsWith(QString::fromUtf8("A ")) || hungarian.startsWith(QString::fromUtf8("Ez ")))
+            << hungarian.toStdString();
+        speak(Language::English);
+        const QString english = io::writeFailureText(f, path, QStringLiteral("No space left on device"));
+        EXPECT_TRUE(english.contains(path)) << english.toStdString();
+        EXPECT_FALSE(QString(english).remove(path).contains(QRegularExpression(QString::fromUtf8("[áéíóöőúüű]"))))
+            << english.toStdString();
+        EXPECT_EQ(io::WriteError(f, path).what(), io::writeFailureText(f, path).toStdString());
+    }
+    EXPECT_EQ(io::writeFailureText(WriteFailure::DiskFull, QStringLiteral("out.vcd")),
+              QStringLiteral("The file cannot be written: the disk is full: out.vcd"));
 }
 
 } // namespace
