@@ -1012,6 +1012,61 @@
         </message>
     </context>
     <context>
+        <name>TransactionWords</name>
+        <message>
+            <source>Cím (W) nyugtázás megfelelő, Slave egység válaszolt.</source>
+            <translation>Address (W) acknowledged, the Slave unit answered.</translation>
+        </message>
+        <message>
+            <source>HIBA! Cím (W) nyugtázás nem megfelelő, Slave egység nem válaszolt.</source>
+            <translation>ERROR! Address (W) not acknowledged, the Slave unit did not answer.</translation>
+        </message>
+        <message>
+            <source>Cím (W) 1. bájt nyugtázás megfelelő, Slave egység válaszolt. (De még nem teljes a cím.)</source>
+            <translation>Address (W) byte 1 acknowledged, the Slave unit answered. (The address is not complete yet.)</translation>
+        </message>
+        <message>
+            <source>HIBA! Cím (W) 1. bájt nyugtázás nem megfelelő, Slave egység nem válaszolt.</source>
+            <translation>ERROR! Address (W) byte 1 not acknowledged, the Slave unit did not answer.</translation>
+        </message>
+        <message>
+            <source>Cím (R) nyugtázás megfelelő, Slave egység válaszolt.</source>
+            <translation>Address (R) acknowledged, the Slave unit answered.</translation>
+        </message>
+        <message>
+            <source>HIBA! Cím (R) nyugtázás nem megfelelő, Slave egység nem válaszolt.</source>
+            <translation>ERROR! Address (R) not acknowledged, the Slave unit did not answer.</translation>
+        </message>
+        <message>
+            <source>A Slave egység által vett bájtok száma: %1</source>
+            <translation>Bytes received by the Slave unit: %1</translation>
+        </message>
+        <message>
+            <source>A Master egység által vett bájtok száma: %1</source>
+            <translation>Bytes received by the Master unit: %1</translation>
+        </message>
+        <message>
+            <source>A Master egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel a Slave egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
+            <translation>The Master unit could not send the amount of data set, because the Slave unit sent NACK and so ended the communication. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
+        </message>
+        <message>
+            <source>A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretet volna. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
+            <translation>The Master unit sent less data than the Slave unit wanted to receive. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
+        </message>
+        <message>
+            <source>HIBA! A Slave egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel a Master egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Így a kommunikáció során adatvesztés történt, tehát az adatkommunikáció sikertelen volt.</source>
+            <translation>ERROR! The Slave unit could not send the amount of data set, because the Master unit sent NACK and so ended the communication. Data was lost, so the communication failed.</translation>
+        </message>
+        <message>
+            <source>HIBA! A Master egység több adatot vett, mint a Slave egység küldött. Így a busz tétlen jelet vette a Master egység. Az adatkommunikáció során így olyan adatot vett a Master egység, melyet nem is küldött a Slave egység, tehát a kommunikáció sikertelen volt.</source>
+            <translation>ERROR! The Master unit received more data than the Slave unit sent, so it read the idle bus. It received data the Slave unit never sent, so the communication failed.</translation>
+        </message>
+        <message>
+            <source>Az adatmennyiségek (valós/cél): %1/%2</source>
+            <translation>Amounts of data (actual/target): %1/%2</translation>
+        </message>
+    </context>
+    <context>
         <name>TransferWords</name>
         <message>
             <source>(nincs cím)</source>

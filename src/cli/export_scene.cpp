@@ -18,6 +18,7 @@
 #include "i2c/export/bit_row_words.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
+#include "i2c_advetszim/export/transaction_words.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/export/text_translation.h"
@@ -305,10 +306,7 @@ ExportScene transactionScene(const ExportRequest& r) {
     for (const TransactionRow& row : renderTable(t.steps)) {
         s.table.push_back({q(rowNumberText(++n)), q(row.sender), i2c::ui::bitRowText(row.row), q(row.row.value)});
     }
-    QJsonArray memo;
-    for (const std::string& line : t.memo) {
-        memo.append(q(line));
-    }
+    const QJsonArray memo = QJsonArray::fromStringList(advetszim::transactionMemo(t.memo));
     const ByteCounts& k = t.counts;
     s.json = {{"traces", QJsonObject{{"master", points(c.master)}, {"slave", points(c.slave)},
                                      {"sda", points(c.sda)}, {"scl", points(c.scl)},

@@ -45,11 +45,11 @@ private:
         step.direction = direction;
         emit(std::move(step));
     }
-    void memo(std::initializer_list<std::string> lines) {
-        for (const std::string& line : lines) {
+    void memo(std::initializer_list<TransactionLine> lines) {
+        for (const TransactionLine& line : lines) {
             r_.memo.push_back(line);
         }
-        r_.memo.push_back(" ");
+        r_.memo.push_back({TransactionSay::Break});
     }
     void show(Tab tab) { r_.tabShown[tab] = true; }
 
@@ -129,10 +129,10 @@ private:
     }
     bool slave10Matches() const { return s_.slaveTenBit && s_.masterAddress10 == s_.slaveAddress10; }
 
-    void addressDecision(AddressTabValues& tab, bool acknowledged, const char* success,
-                         const char* failure) {
+    void addressDecision(AddressTabValues& tab, bool acknowledged, TransactionSay success,
+                         TransactionSay failure) {
         tab.ackText = acknowledged ? "0/ACK" : "1/NACK";
-        memo({acknowledged ? success : failure});
+        memo({{acknowledged ? success : failure}});
         if (!acknowledged) {
             r_.ok = false;
         }
@@ -155,17 +155,15 @@ private:
             emit(StepKind::RwBit, Direction::Write);
             acknowledged = slave7Matches();
             addressDecision(tab, acknowledged,
-                            "Cím (W) nyugtázás megfelelő, Slave egység válaszolt.",
-                            "HIBA! Cím (W) nyugtázás nem megfelelő, Slave egység nem válaszolt.");
+                            TransactionSay::WriteAddressAcked,
+                            TransactionSay::WriteAddressRefused);
         } else {
             emit(addressStep(Direction::Write, AddressByte::TenBitHeader));
             emit(StepKind::RwBit, Direction::Write);
             acknowledged = slaveTopBitsMatch();
             addressDecision(tab, acknowledged,
-                            "Cím (W) 1. bájt nyugtázás megfelelő, Slave egység válaszolt. (De még "
-                            "nem teljes a cím.)",
-                            "HIBA! Cím (W) 1. bájt nyugtázás nem megfelelő, Slave egység nem "
-                            "válaszolt.");
+                            TransactionSay::TenBitFirstByteAcked,
+                            TransactionSay::TenBitFirstByteRefused);
             if (!acknowledged) {
                 addressAck(false);
                 return false;
@@ -175,8 +173,8 @@ private:
             emit(addressStep(Direction::Write, AddressByte::TenBitLow));
             acknowledged = slave10Matches();
             addressDecision(tab, acknowledged,
-                            "Cím (W) nyugtázás megfelelő, Slave egység válaszolt.",
-                            "HIBA! Cím (W) nyugtázás nem megfelelő, Slave egység nem válaszolt.");
+                            TransactionSay::WriteAddressAcked,
+                            TransactionSay::WriteAddressRefused);
         }
         addressAck(acknowledged, s_.masterTenBit);
         if (acknowledged && withData) {
@@ -203,21 +201,12 @@ private:
             r_.counts.sv = s_.slaveNack ? nackCount : masterLength;
             r_.counts.mksv = s_.slaveNack ? writeCount - writeTarget : 0;
         }
-        memo({"A Slave egység által vett bájtok száma: " + std::to_string(writeCount)});
-        const std::string quantities = "Az adatmennyiségek (valós/cél): " +
-                                       std::to_string(writeCount) + "/" +
-                                       std::to_string(writeTarget);
+        memo({{TransactionSay::SlaveReceived, {writeCount}}});
+        const TransactionLine quantities{TransactionSay::Quantities, {writeCount, writeTarget}};
         if (s_.slaveNack && nackCount < masterLength) {
-            memo({"A Master egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel "
-                  "a Slave egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Viszont "
-                  "nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a "
-                  "Master egység kezelni tudja.).",
-                  quantities});
+            memo({{TransactionSay::SlaveCutTheWrite}, quantities});
         } else if (s_.slaveNack && masterLength < nackCount) {
-            memo({"A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni "
-                  "szeretet volna. Viszont nem volt adatvesztés, így az adatkommunikáció "
-                  "sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).",
-                  quantities});
+            memo({{TransactionSay::MasterSentLess}, quantities});
         }
         for (int k = 1; k <= writeCount; ++k) {
             const std::size_t i = static_cast<std::size_t>(k - 1);
@@ -244,8 +233,7 @@ private:
                          s_.masterTenBit ? AddressByte::TenBitHeader : AddressByte::Seven));
         emit(StepKind::RwBit, Direction::Read);
         const bool acknowledged = s_.masterTenBit ? slave10Matches() : slave7Matches();
-        addressDecision(tab, acknowledged, "Cím (R) nyugtázás megfelelő, Slave egység válaszolt.",
-                        "HIBA! Cím (R) nyugtázás nem megfelelő, Slave egység nem válaszolt.");
+        addressDecision(tab, acknowledged, TransactionSay::ReadAddressAcked, TransactionSay::ReadAddressRefused);
         addressAck(acknowledged);
         if (acknowledged) {
             readData();
@@ -264,22 +252,13 @@ private:
             r_.counts.mv = readCount;
             r_.counts.skmv = readCount - readTarget;
         }
-        memo({"A Master egység által vett bájtok száma: " + std::to_string(readCount)});
-        const std::string quantities = "Az adatmennyiségek (valós/cél): " +
-                                       std::to_string(readCount) + "/" + std::to_string(readTarget);
+        memo({{TransactionSay::MasterReceived, {readCount}}});
+        const TransactionLine quantities{TransactionSay::Quantities, {readCount, readTarget}};
         if (readCount < slaveLength) {
-            memo({"HIBA! A Slave egység nem tudta az előre beállított adatmennyiséget elküldeni, "
-                  "mivel a Master egység NACK jelet küldött, ezáltal befejezve a kommunikációt. "
-                  "Így a kommunikáció során adatvesztés történt, tehát az adatkommunikáció "
-                  "sikertelen volt.",
-                  quantities});
+            memo({{TransactionSay::MasterCutTheRead}, quantities});
             r_.ok = false;
         } else if (slaveLength < readCount) {
-            memo({"HIBA! A Master egység több adatot vett, mint a Slave egység küldött. Így a busz "
-                  "tétlen jelet vette a Master egység. Az adatkommunikáció során így olyan adatot "
-                  "vett a Master egység, melyet nem is küldött a Slave egység, tehát a "
-                  "kommunikáció sikertelen volt.",
-                  quantities});
+            memo({{TransactionSay::MasterReadMore}, quantities});
             r_.ok = false;
         }
         for (int k = 1; k <= readCount; ++k) {

@@ -85,11 +85,37 @@ struct DataTabValues {
     std::vector<std::string> ackTexts;
 };
 
+// What a run says of itself, a line at a time; its words are made in the user's language
+// (transaction_words).
+enum class TransactionSay : unsigned char {
+    Break,                  // the blank line after each group
+    WriteAddressAcked,      // the Slave answered the write address
+    WriteAddressRefused,
+    TenBitFirstByteAcked,   // the first byte of a 10-bit address answered (the address goes on)
+    TenBitFirstByteRefused,
+    ReadAddressAcked,
+    ReadAddressRefused,
+    SlaveReceived,          // numbers: the bytes the Slave received
+    MasterReceived,         // numbers: the bytes the Master received
+    SlaveCutTheWrite,       // the Slave's NACK ended the write early: no data lost
+    MasterSentLess,         // the Master sent fewer than the Slave would take: no data lost
+    MasterCutTheRead,       // the Master's NACK ended the read early: data lost
+    MasterReadMore,         // the Master read more than the Slave sent: idle bus read as data
+    Quantities,             // numbers: actual, target
+};
+
+struct TransactionLine {
+    TransactionSay say = TransactionSay::Break;
+    std::vector<int> numbers = {};
+
+    friend bool operator==(const TransactionLine&, const TransactionLine&) = default;
+};
+
 struct Transaction {
     double bitTime = 5; // T in microseconds: half a bit period
     int bitRate = 100000; // the rate the run used, within 10 000 … 3 400 000 bit/s
     std::vector<TransactionStep> steps;
-    std::vector<std::string> memo;
+    std::vector<TransactionLine> memo;
     ByteCounts counts;
     bool ok = true;
     std::array<bool, 5> tabShown{}; // cím (W), adat (W), ismételt start, cím (R), adat (R)

@@ -101,6 +101,8 @@ bool composedInEnglish(QStringView text) {
         }
         return out;
     }();
+    // Lines of a memo follow one another, a blank line between groups.
+    text = text.trimmed();
     if (text.isEmpty()) {
         return true;
     }
@@ -225,6 +227,10 @@ TEST(EnglishInterface, SwitchingIsImmediateKeepsTheSettingsAndComesBackWhole) {
     EXPECT_EQ(f.find<QTabWidget>("lab_i2c_avsz_eredmeny_pc")->tabText(0), "START");
     EXPECT_EQ(rate->value(), 400000);
     EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(0, 2), "Type");
+    // What the run said and tabulated is told again in the new language.
+    EXPECT_TRUE(f.find<QPlainTextEdit>("lab_i2c_avsz_eredmeny")->toPlainText().startsWith("Address (W) acknowledged"));
+    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(1, 2), "START");
+    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(2, 2), "addr. (W) bit 7");
 
     f.find<QAction>("Magyar1")->trigger();
     EXPECT_EQ(f.captions(), hungarian);

@@ -33,24 +33,25 @@ struct Given {
     Given& rate(int r) { s.bitRate = r; return *this; }
 };
 
-const std::string V1 = "Cím (W) nyugtázás megfelelő, Slave egység válaszolt.";
-const std::string V2 = "HIBA! Cím (W) nyugtázás nem megfelelő, Slave egység nem válaszolt.";
-const std::string V3 = "Cím (W) 1. bájt nyugtázás megfelelő, Slave egység válaszolt. (De még nem teljes a cím.)";
-const std::string V4 = "HIBA! Cím (W) 1. bájt nyugtázás nem megfelelő, Slave egység nem válaszolt.";
-const std::string V5 = "Cím (R) nyugtázás megfelelő, Slave egység válaszolt.";
-const std::string V6 = "HIBA! Cím (R) nyugtázás nem megfelelő, Slave egység nem válaszolt.";
-std::string V7(int n) { return "A Slave egység által vett bájtok száma: " + std::to_string(n); }
-const std::string V8 = "A Master egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel a Slave egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).";
-const std::string V9 = "A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretet volna. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).";
-std::string V10(int n) { return "A Master egység által vett bájtok száma: " + std::to_string(n); }
-const std::string V11 = "HIBA! A Slave egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel a Master egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Így a kommunikáció során adatvesztés történt, tehát az adatkommunikáció sikertelen volt.";
-const std::string V12 = "HIBA! A Master egység több adatot vett, mint a Slave egység küldött. Így a busz tétlen jelet vette a Master egység. Az adatkommunikáció során így olyan adatot vett a Master egység, melyet nem is küldött a Slave egység, tehát a kommunikáció sikertelen volt.";
-std::string Q(int a, int b) { return "Az adatmennyiségek (valós/cél): " + std::to_string(a) + "/" + std::to_string(b); }
-const std::string sep = " ";
+using Say = TransactionSay;
+const TransactionLine V1{Say::WriteAddressAcked};
+const TransactionLine V2{Say::WriteAddressRefused};
+const TransactionLine V3{Say::TenBitFirstByteAcked};
+const TransactionLine V4{Say::TenBitFirstByteRefused};
+const TransactionLine V5{Say::ReadAddressAcked};
+const TransactionLine V6{Say::ReadAddressRefused};
+TransactionLine V7(int n) { return {Say::SlaveReceived, {n}}; }
+const TransactionLine V8{Say::SlaveCutTheWrite};
+const TransactionLine V9{Say::MasterSentLess};
+TransactionLine V10(int n) { return {Say::MasterReceived, {n}}; }
+const TransactionLine V11{Say::MasterCutTheRead};
+const TransactionLine V12{Say::MasterReadMore};
+TransactionLine Q(int a, int b) { return {Say::Quantities, {a, b}}; }
+const TransactionLine sep{Say::Break};
 
 TEST(Transaction, DefaultRun) {
     const Transaction t = runTransaction(Given{}.s);
-    EXPECT_EQ(t.memo, (std::vector<std::string>{V1, sep, V7(4), sep, V5, sep, V10(4), sep}));
+    EXPECT_EQ(t.memo, (std::vector<TransactionLine>{V1, sep, V7(4), sep, V5, sep, V10(4), sep}));
     EXPECT_EQ(t.counts, (ByteCounts{4, 4, 0, 4, 4, 4, 0, 4}));
     EXPECT_TRUE(t.ok);
     EXPECT_EQ(t.tabShown, (std::array<bool, 5>{true, true, true, true, true}));
@@ -115,7 +116,7 @@ TEST(Transaction, LengthCombinations) {
         int masterLength, slaveNackCount;
         bool slaveNack;
         int masterRead, slaveLength;
-        std::vector<std::string> memo;
+        std::vector<TransactionLine> memo;
         ByteCounts counts;
         bool ok;
     };
@@ -186,11 +187,11 @@ TEST(Transaction, UnacknowledgedAddresses) {
     EXPECT_EQ(a.writeAddress->ackText, "1/NACK");
     EXPECT_FALSE(a.tabShown[1]);
     EXPECT_FALSE(a.ok);
-    EXPECT_EQ(a.memo, (std::vector<std::string>{V2, sep}));
+    EXPECT_EQ(a.memo, (std::vector<TransactionLine>{V2, sep}));
 
     // 7-bit, both directions, addresses differ: V2 and V6 only, the repeated start stays.
     const Transaction b = runTransaction(Given{}.slave7(9).s);
-    EXPECT_EQ(b.memo, (std::vector<std::string>{V2, sep, V6, sep}));
+    EXPECT_EQ(b.memo, (std::vector<TransactionLine>{V2, sep, V6, sep}));
     EXPECT_EQ(b.counts, ByteCounts{});
     EXPECT_TRUE(std::any_of(b.steps.begin(), b.steps.end(),
                             [](const TransactionStep& s) { return s.kind == StepKind::RepeatedStart; }));
@@ -200,14 +201,14 @@ TEST(Transaction, UnacknowledgedAddresses) {
 
     // 10-bit, top bits differ: V4 only, no repeated start and no read part.
     const Transaction c = runTransaction(Given{}.master10(0).slave10(256).s);
-    EXPECT_EQ(c.memo, (std::vector<std::string>{V4, sep}));
+    EXPECT_EQ(c.memo, (std::vector<TransactionLine>{V4, sep}));
     EXPECT_FALSE(std::any_of(c.steps.begin(), c.steps.end(),
                              [](const TransactionStep& s) { return s.kind == StepKind::RepeatedStart; }));
     EXPECT_FALSE(c.ok);
 
     // 10-bit, same top bits, second byte differs: V3 then V2.
     const Transaction d = runTransaction(Given{}.master10(1).slave10(2).mode(TransactionMode::Send).s);
-    EXPECT_EQ(d.memo, (std::vector<std::string>{V3, sep, V2, sep}));
+    EXPECT_EQ(d.memo, (std::vector<TransactionLine>{V3, sep, V2, sep}));
     EXPECT_EQ(d.writeAddress->ackText, "1/NACK");
     EXPECT_FALSE(d.ok);
 }
@@ -227,13 +228,13 @@ TEST(Transaction, TenBitRows) {
                          "nyugtázó bit=0/ACK", "adat (W) 8. bit=0"}));
 
     const Transaction both = runTransaction(Given{}.master10(677).slave10(677).s);
-    EXPECT_EQ(both.memo, (std::vector<std::string>{V3, sep, V1, sep, V7(4), sep, V5, sep, V10(4), sep}));
+    EXPECT_EQ(both.memo, (std::vector<TransactionLine>{V3, sep, V1, sep, V7(4), sep, V5, sep, V10(4), sep}));
     EXPECT_EQ(renderTable(both.steps).size(), 102u);
 }
 
 TEST(Transaction, ReadFirstOrder) {
     const Transaction t = runTransaction(Given{}.mode(TransactionMode::Both, true).s);
-    EXPECT_EQ(t.memo, (std::vector<std::string>{V5, sep, V10(4), sep, V1, sep, V7(4), sep}));
+    EXPECT_EQ(t.memo, (std::vector<TransactionLine>{V5, sep, V10(4), sep, V1, sep, V7(4), sep}));
     EXPECT_TRUE(t.readFirstTabOrder);
     EXPECT_FALSE(runTransaction(Given{}.s).readFirstTabOrder);
     EXPECT_FALSE(runTransaction(Given{}.master10(5).slave10(5).mode(TransactionMode::Both, true).s).readFirstTabOrder);
@@ -243,7 +244,7 @@ TEST(Transaction, ReadFirstOrder) {
 // repeated start and the header byte with R.
 TEST(Transaction, TenBitReceiveAddressesTheSlaveFirst) {
     const Transaction t = runTransaction(Given{}.master10(677).slave10(677).mode(TransactionMode::Receive).s);
-    EXPECT_EQ(t.memo, (std::vector<std::string>{V3, sep, V1, sep, V5, sep, V10(4), sep}));
+    EXPECT_EQ(t.memo, (std::vector<TransactionLine>{V3, sep, V1, sep, V5, sep, V10(4), sep}));
     EXPECT_EQ(t.counts, (ByteCounts{0, 0, 0, 0, 4, 4, 0, 4}));
     EXPECT_TRUE(t.ok);
     EXPECT_EQ(t.tabShown, (std::array<bool, 5>{true, false, true, true, true}));
@@ -255,7 +256,7 @@ TEST(Transaction, TenBitReceiveAddressesTheSlaveFirst) {
 
     const Transaction unanswered =
         runTransaction(Given{}.master10(677).slave10(678).mode(TransactionMode::Receive).s);
-    EXPECT_EQ(unanswered.memo, (std::vector<std::string>{V3, sep, V2, sep}));
+    EXPECT_EQ(unanswered.memo, (std::vector<TransactionLine>{V3, sep, V2, sep}));
     EXPECT_FALSE(unanswered.ok);
     EXPECT_EQ(unanswered.steps.back().kind, StepKind::Stop);
 }

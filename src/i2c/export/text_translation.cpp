@@ -16,10 +16,6 @@ constexpr char languageMarker[] = QT_TRANSLATE_NOOP("i2csim", "i2csim:language")
 // Texts a run composes from its values: each is looked up with its values taken out, and the
 // values are translated in turn ("A fájl nem írható: %1"). The more particular come first.
 const char* const composedTexts[] = {
-    // The transaction's verdict.
-    QT_TRANSLATE_NOOP("i2csim", "A Slave egység által vett bájtok száma: %1"),
-    QT_TRANSLATE_NOOP("i2csim", "A Master egység által vett bájtok száma: %1"),
-    QT_TRANSLATE_NOOP("i2csim", "Az adatmennyiségek (valós/cél): %1"),
     // Bus events.
     QT_TRANSLATE_NOOP("i2csim", "az %1."),
     QT_TRANSLATE_NOOP("i2csim", "a %1."),

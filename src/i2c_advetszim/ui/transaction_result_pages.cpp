@@ -1,5 +1,7 @@
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 
+#include "i2c_advetszim/export/transaction_words.h"
+
 #include "i2c/colour.h"
 #include "i2c_advetszim/export_labels.h"
 #include "i2c/ui//bit_table.h"
@@ -191,6 +193,12 @@ void TransactionResultPages::buildBreakdown(QWidget* tab, const QRect& place) {
         breakdown_->setTabText(breakdown_->indexOf(timingPage), t);
     });
     timing_ = new ui::TimingVerdictView("lab_i2c_avsz_idozites_", false, timingPage);
+    // The memo of the last run, told again in the new language.
+    captions_->onChange([this] {
+        if (!memoShown_.empty()) {
+            writeMemo();
+        }
+    });
     timing_->setGeometry(6, 4, place.width() - 16, place.height() - 34);
 }
 
@@ -233,13 +241,16 @@ void TransactionResultPages::lab_i2c_avsz_szimClick() {
     okPicture_->setVisible(run.ok);
 }
 
-void TransactionResultPages::writeOutcome(const Transaction& run) {
-    for (const std::string& line : run.memo) {
-        memo_->appendPlainText(q(line));
-    }
+void TransactionResultPages::writeMemo() {
+    memo_->setPlainText(transactionMemo(memoShown_).join(QLatin1Char('\n')));
     // The verdict stands in the first line.
     memo_->moveCursor(QTextCursor::Start);
     memo_->ensureCursorVisible();
+}
+
+void TransactionResultPages::writeOutcome(const Transaction& run) {
+    memoShown_ = run.memo;
+    writeMemo();
     const ByteCounts& c = run.counts;
     const std::array<int, 8> values = {c.mk, c.sv, c.mksv, c.msvalos, c.sk, c.mv, c.skmv, c.smvalos};
     for (std::size_t i = 0; i < values.size(); ++i) {

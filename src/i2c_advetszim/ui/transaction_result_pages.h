@@ -48,6 +48,7 @@ private:
     void buildOutcome(QWidget* tab);
     void buildBreakdown(QWidget* tab, const QRect& place);
     void writeOutcome(const Transaction& run);
+    void writeMemo();
     void writeTable(const Transaction& run);
 
     const TransactionSettingsPages& settings_;
@@ -62,6 +63,7 @@ private:
     ui::BreakdownTabSet* breakdown_ = nullptr;
     ui::CaptionKeeper* captions_;
     ui::TimingVerdictView* timing_ = nullptr;
+    std::vector<TransactionLine> memoShown_;
 };
 
 } // namespace i2c::advetszim
