@@ -122,6 +122,57 @@
         </message>
     </context>
     <context>
+        <name>PacketLabelWords</name>
+        <message>
+            <source>Master adó (cím 7 bit)</source>
+            <translation>Master TX (7-bit)</translation>
+        </message>
+        <message>
+            <source>Master vevő (cím 7 bit)</source>
+            <translation>Master RX (7-bit)</translation>
+        </message>
+        <message>
+            <source>Master adó/vevő (cím 7 bit)</source>
+            <translation>Master TX/RX (7-bit)</translation>
+        </message>
+        <message>
+            <source>Master adó (cím 10 bit)</source>
+            <translation>Master TX (10-bit)</translation>
+        </message>
+        <message>
+            <source>Master vevő (cím 10 bit)</source>
+            <translation>Master RX (10-bit)</translation>
+        </message>
+        <message>
+            <source>Master adó/vevő (cím 10 bit)</source>
+            <translation>Master TX/RX (10-bit)</translation>
+        </message>
+        <message>
+            <source>cím: %1, adat: %2</source>
+            <translation>address: %1, data: %2</translation>
+        </message>
+        <message>
+            <source>Egyszerűsített keret: %1</source>
+            <translation>Simplified frame: %1</translation>
+        </message>
+        <message>
+            <source>cím: %1</source>
+            <translation>address: %1</translation>
+        </message>
+        <message>
+            <source>, küldött: %1</source>
+            <translation>, sent: %1</translation>
+        </message>
+        <message>
+            <source>, fogadott: %1</source>
+            <translation>, received: %1</translation>
+        </message>
+        <message>
+            <source>Adatcsomag szimuláció: %1</source>
+            <translation>Packet simulation: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>PullUpWords</name>
         <message>
             <source>Az ultragyors (UFm) busz push-pull meghajtású: a vonalakat a meghajtó mindkét irányba aktívan húzza, felhúzó ellenállást nem kell méretezni.</source>
@@ -499,6 +550,67 @@
         </message>
     </context>
     <context>
+        <name>RecordingLabelWords</name>
+        <message>
+            <source>sigrok munkamenet</source>
+            <translation>sigrok session</translation>
+        </message>
+        <message>
+            <source>%1 (a sebességből)</source>
+            <translation>%1 (from the rate)</translation>
+        </message>
+        <message>
+            <source>%1, SCL: %2, SDA: %3, %4</source>
+            <translation>%1, SCL: %2, SDA: %3, %4</translation>
+        </message>
+        <message>
+            <source>, mért: %1</source>
+            <translation>, measured: %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>, %n átvitel</source>
+            <translation>
+                <numerusform>, %n transfer</numerusform>
+                <numerusform>, %n transfers</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Mérés: %1</source>
+            <translation>Measurement: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScenarioLabelWords</name>
+        <message>
+            <source>cím: %1, adat: %2, %3</source>
+            <translation>address: %1, data: %2, %3</translation>
+        </message>
+        <message>
+            <source>, nyújtás: %1 µs %2 után</source>
+            <translation>, stretch: %1 µs after %2</translation>
+        </message>
+        <message>
+            <source>; M2 cím: %1, adat: %2, %3</source>
+            <translation>; M2 address: %1, data: %2, %3</translation>
+        </message>
+        <message>
+            <source>második bájt: %1, %2</source>
+            <translation>second byte: %1, %2</translation>
+        </message>
+        <message>
+            <source>, mesterkód: %1, Hs: %2</source>
+            <translation>, master code: %1, Hs: %2</translation>
+        </message>
+        <message>
+            <source>beragadt bitek: %1, %2</source>
+            <translation>stuck bits: %1, %2</translation>
+        </message>
+        <message>
+            <source>Busz események: %1</source>
+            <translation>Bus events: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ScenarioWords</name>
         <message>
             <source>a címbájt</source>
@@ -717,6 +829,17 @@
         <message>
             <source>A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni.</source>
             <translation>The Hs-mode rate (%1) is not above the starting rate (%2): after the master code the transfer must go on faster.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimingLabelWords</name>
+        <message>
+            <source>%1, VDD %2 V, Cb %3 pF</source>
+            <translation>%1, VDD %2 V, Cb %3 pF</translation>
+        </message>
+        <message>
+            <source>Időzítés: %1</source>
+            <translation>Timing: %1</translation>
         </message>
     </context>
     <context>
@@ -1009,6 +1132,41 @@
         <message>
             <source>A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
             <translation>The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransactionLabelWords</name>
+        <message>
+            <source>adás</source>
+            <translation>write</translation>
+        </message>
+        <message>
+            <source>vétel</source>
+            <translation>read</translation>
+        </message>
+        <message>
+            <source>vétel, adás</source>
+            <translation>read, write</translation>
+        </message>
+        <message>
+            <source>adás, vétel</source>
+            <translation>write, read</translation>
+        </message>
+        <message>
+            <source>Master cím: %1, %2</source>
+            <translation>Master address: %1, %2</translation>
+        </message>
+        <message>
+            <source>, küldött: %1</source>
+            <translation>, sent: %1</translation>
+        </message>
+        <message>
+            <source>, %1; Slave cím: %2</source>
+            <translation>, %1; Slave address: %2</translation>
+        </message>
+        <message>
+            <source>Adatátvitel szimuláció: Master / Slave</source>
+            <translation>Transaction simulation: Master / Slave</translation>
         </message>
     </context>
     <context>

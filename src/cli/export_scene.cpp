@@ -1,10 +1,10 @@
 #include "cli/export_scene.h"
 
-#include "i2c_acsszim/export_labels.h"
-#include "i2c_advetszim/export_labels.h"
-#include "i2c_buszesem/export_labels.h"
-#include "i2c_idozites/export_labels.h"
-#include "i2c_meres/export_labels.h"
+#include "i2c_acsszim/export/label_words.h"
+#include "i2c_advetszim/export/label_words.h"
+#include "i2c_buszesem/export/label_words.h"
+#include "i2c_idozites/export/label_words.h"
+#include "i2c_meres/export/label_words.h"
 
 #include "i2c/bit_rows.h"
 #include "i2c/colour.h"

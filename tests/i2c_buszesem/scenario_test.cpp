@@ -3,7 +3,6 @@
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/bus/open_drain_bus.h"
 #include "i2c_buszesem/bus_devices.h"
-#include "i2c_buszesem/export_labels.h"
 #include "i2c_buszesem/scenario_chart.h"
 
 #include <gtest/gtest.h>
@@ -527,19 +526,6 @@ TEST(ScenarioTest, TheSameMessageFromBothMastersIsNoContest) {
     EXPECT_NE(std::find(run.memo.begin(), run.memo.end(), MemoLine{MemoSay::NobodyLost}), run.memo.end());
     s.data2 = {s.data.front()};
     EXPECT_EQ(contradictionOf(s), Contradiction::SameTransfers);
-}
-
-// The picture's subtitle names the stretched byte as the settings mean it: 0 is the address.
-TEST(ScenarioTest, TheSubtitleNamesTheStretchedByte) {
-    ScenarioSettings s;
-    s.kind = ScenarioKind::Stretch;
-    s.stretchUs = 20;
-    for (const auto& [after, said] : std::vector<std::pair<int, std::string>>{
-             {0, "nyújtás: 20 µs a címbájt után"}, {1, "nyújtás: 20 µs az 1. adatbájt után"},
-             {2, "nyújtás: 20 µs a 2. adatbájt után"}}) {
-        s.stretchAfter = after;
-        EXPECT_NE(scenarioLabel(s).settings.find(said), std::string::npos) << scenarioLabel(s).settings;
-    }
 }
 
 TEST(ScenarioTest, ContradictionsAreNamed) {

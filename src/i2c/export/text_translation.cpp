@@ -19,19 +19,12 @@ const char* const composedTexts[] = {
     // Bus events.
     QT_TRANSLATE_NOOP("i2csim", "az %1."),
     QT_TRANSLATE_NOOP("i2csim", "a %1."),
-    QT_TRANSLATE_NOOP("i2csim", "%1 bit/s"),
     QT_TRANSLATE_NOOP("i2csim", "%1, %2."),
-    // Recordings.
-    QT_TRANSLATE_NOOP("i2csim", "A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját idejében mikroszekundumban. A teljes felvételt a parancssor dolgozza fel (i2csim-export decode FÁJL)."),
     // The recording page's lists.
     QT_TRANSLATE_NOOP("i2csim", "%1, %2 bájt"),
     QT_TRANSLATE_NOOP("i2csim", "%1 bájt"),
     QT_TRANSLATE_NOOP("i2csim", "%1 átvitel"),
     QT_TRANSLATE_NOOP("i2csim", "%1 (a sebességből)"),
-    // Exported pictures' settings lines.
-    QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs a címbájt után"),
-    QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs az %2. adatbájt után"),
-    QT_TRANSLATE_NOOP("i2csim", "nyújtás: %1 µs a %2. adatbájt után"),
     // Readout lines and settings lists: an element and its value, items one after the other.
     QT_TRANSLATE_NOOP("i2csim", "%1 = %2"),
     QT_TRANSLATE_NOOP("i2csim", "%1; %2"),

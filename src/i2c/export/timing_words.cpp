@@ -177,6 +177,13 @@ QString numberText(double v, int decimals) {
     return s;
 }
 
+QString rateText(double bitsPerSecond) {
+    QLocale locale = numberLocale();
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale.toString(static_cast<qlonglong>(std::llround(bitsPerSecond))).replace(QChar(0x00A0), QLatin1Char(' ')) +
+           QStringLiteral(" bit/s");
+}
+
 int pluralCount(long long n) { return static_cast<int>(std::clamp<long long>(n, 0, INT_MAX)); }
 
 QString timeText(double ns) {

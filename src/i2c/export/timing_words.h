@@ -20,6 +20,9 @@ namespace i2c::ui {
 QLocale numberLocale();
 // At most `decimals` decimals, trailing zeros dropped: "966,7" / "966.7", "0,4" / "0.4".
 QString numberText(double v, int decimals);
+// "100 000 bit/s" / "100,000 bit/s": a rate with the language's digit groups (a plain space
+// where the language puts a no-break one, so that a file's text stays plain).
+QString rateText(double bitsPerSecond);
 // A count as tr() takes it for its plural forms (%n): an int, a larger count held at the largest.
 int pluralCount(long long n);
 

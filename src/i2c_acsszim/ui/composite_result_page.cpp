@@ -2,7 +2,7 @@
 
 #include "i2c/bit_rows.h"
 #include "i2c/colour.h"
-#include "i2c_acsszim/export_labels.h"
+#include "i2c_acsszim/export/label_words.h"
 #include "i2c/ui//bit_table.h"
 #include "i2c/ui/chart_table_link.h"
 #include "i2c/ui/breakdown_tabs.h"

@@ -2,7 +2,7 @@
 
 #include "i2c/colour.h"
 #include "i2c/levels.h"
-#include "i2c_acsszim/export_labels.h"
+#include "i2c_acsszim/export/label_words.h"
 #include "i2c/export/chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/labels.h"

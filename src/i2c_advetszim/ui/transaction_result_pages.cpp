@@ -3,7 +3,7 @@
 #include "i2c_advetszim/export/transaction_words.h"
 
 #include "i2c/colour.h"
-#include "i2c_advetszim/export_labels.h"
+#include "i2c_advetszim/export/label_words.h"
 #include "i2c/ui//bit_table.h"
 #include "i2c/ui/chart_table_link.h"
 #include "i2c/ui/breakdown_tabs.h"

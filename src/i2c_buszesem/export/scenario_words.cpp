@@ -23,26 +23,13 @@ QString binary(long long byte) {
     return out;
 }
 
-// "100 000 bit/s" / "100,000 bit/s": the rate with the language's digit groups.
-QString rateText(long long rate) {
-    QLocale locale = ui::numberLocale();
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(rate) + QStringLiteral(" bit/s");
-}
+QString rateText(long long rate) { return ui::rateText(static_cast<double>(rate)); }
 
 QString micro(bus::Tick t) { return ui::numberText(bus::toUs(t), 3) + QStringLiteral(" µs"); }
 
 // Hungarian puts "az" before a numeral read with a vowel (1., 5.) and "a" before the others:
 // such a sentence has a source for each.
 bool readWithVowel(long long n) { return n == 1 || n == 5; }
-
-// The byte a stretch follows: the address byte, or a data byte by its number.
-QString byteName(long long index) {
-    if (index == 0) {
-        return ScenarioWords::tr("a címbájt");
-    }
-    return (readWithVowel(index) ? ScenarioWords::tr("az %1. adatbájt") : ScenarioWords::tr("a %1. adatbájt")).arg(index);
-}
 
 long long number(const MemoLine& l, std::size_t i) { return i < l.numbers.size() ? l.numbers[i] : 0; }
 bus::Tick time(const MemoLine& l, std::size_t i) { return i < l.times.size() ? l.times[i] : 0; }
@@ -58,6 +45,13 @@ QString rowName(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
 }
 
 } // namespace
+
+QString stretchedByteName(long long index) {
+    if (index == 0) {
+        return ScenarioWords::tr("a címbájt");
+    }
+    return (readWithVowel(index) ? ScenarioWords::tr("az %1. adatbájt") : ScenarioWords::tr("a %1. adatbájt")).arg(index);
+}
 
 QString scenarioName(ScenarioKind kind) {
     switch (kind) {
@@ -90,11 +84,11 @@ QString memoText(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
             .arg(hex(number(l, 0)), rateText(number(l, 2)));
     case S::NoStretch:
         return ScenarioWords::tr("S1 %1 nyugtázása után nem nyújtja az órajelet: az alacsony szakasz a Master saját %2 ideje.")
-            .arg(byteName(number(l, 0)), micro(time(l, 0)));
+            .arg(stretchedByteName(number(l, 0)), micro(time(l, 0)));
     case S::Stretched:
         return ScenarioWords::tr("S1 %1 nyugtázása után %2-tól %3-ig alacsonyan tartja az SCL-t: ez az alacsony szakasz %4 "
                                  "helyett %5.")
-            .arg(byteName(number(l, 0)), micro(time(l, 0)), micro(time(l, 1)), micro(time(l, 2)), micro(time(l, 3)));
+            .arg(stretchedByteName(number(l, 0)), micro(time(l, 0)), micro(time(l, 1)), micro(time(l, 2)), micro(time(l, 3)));
     case S::StretchWaits:
         return ScenarioWords::tr("M1 a saját alacsony ideje végén elengedi az SCL-t, de a vonal alacsony marad: megvárja, "
                                  "amíg S1 is elengedi, és csak azután folytatja.");

@@ -14,6 +14,8 @@ QString memoText(const MemoLine& line, const std::vector<ScenarioRow>& rows);
 QStringList memoLines(const ScenarioRun& run);
 // Why settings cannot run, in words.
 QString contradictionWords(Contradiction c, const ScenarioSettings& s);
+// The byte a stretch follows: "a címbájt", "az 1. adatbájt" (0: the address byte).
+QString stretchedByteName(long long index);
 // "Órajel-nyújtás (clock stretching)", …
 QString scenarioName(ScenarioKind kind);
 

@@ -3,7 +3,7 @@
 #include "i2c_buszesem/export/scenario_chart_export.h"
 
 #include "i2c/colour.h"
-#include "i2c_buszesem/export_labels.h"
+#include "i2c_buszesem/export/label_words.h"
 #include "i2c_buszesem/export/scenario_words.h"
 #include "i2c/export/bit_row_words.h"
 #include "i2c/export/timing_words.h"

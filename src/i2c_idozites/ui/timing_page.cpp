@@ -2,7 +2,7 @@
 
 #include "i2c/bus/timing_texts.h"
 #include "i2c/colour.h"
-#include "i2c_idozites/export_labels.h"
+#include "i2c_idozites/export/label_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/export/chart_export.h"

@@ -7,7 +7,7 @@
 #include "i2c_meres/export/transfer_words.h"
 #include "i2c/colour.h"
 #include "i2c/swatches.h"
-#include "i2c_meres/export_labels.h"
+#include "i2c_meres/export/label_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_table_link.h"
@@ -413,17 +413,17 @@ void MeasurementPage::offerWindow(const QString& path, const capture::TimeWindow
     auto* dialog = new QDialog(chart_->window());
     dialog->setObjectName(stem + "ablak");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(ui::translatedText(tr("Időablak megnyitása")));
+    dialog->setWindowTitle(tr("Időablak megnyitása"));
     dialog->setMinimumWidth(520);
     auto* layout = new QVBoxLayout(dialog);
-    const QString question = ui::translatedText(
+    const QString question =
         tr("A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió "
            "jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját "
            "idejében mikroszekundumban. A teljes felvételt a parancssor dolgozza fel "
            "(i2csim-export decode FÁJL).")
             .arg(QFileInfo(path).fileName())
             .arg(capture::maxEdges / 1'000'000)
-            .arg(q(bus::decimalComma(bus::toUs(reached), 3))));
+            .arg(ui::numberText(bus::toUs(reached), 3));
     // Composed in the interface's language here, and set as rich text only for its line spacing:
     // wrapped lines of the interface font otherwise touch.
     auto* text = new QLabel(QStringLiteral("<p style=\"line-height:125%\">%1</p>").arg(question.toHtmlEscaped()), dialog);

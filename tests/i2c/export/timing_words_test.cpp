@@ -6,7 +6,9 @@
 #include "i2c/export/language.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/read_error_words.h"
+#include "i2c_buszesem/export/label_words.h"
 #include "i2c_buszesem/export/scenario_words.h"
+#include "i2c_idozites/export/label_words.h"
 #include "i2c_idozites/export/timing_scene_words.h"
 #include "i2c/export/timing_words.h"
 #include "i2c/io/save_file.h"
@@ -459,6 +461,39 @@ TEST_F(TimingWords, WriteFailuresInBothLanguages) {
     }
     EXPECT_EQ(io::writeFailureText(WriteFailure::DiskFull, QStringLiteral("out.vcd")),
               QStringLiteral("The file cannot be written: the disk is full: out.vcd"));
+}
+
+// A saved picture's subtitle names the stretched byte as the settings mean it (0 is the
+// address), and its numbers and words are the language's; the file name it proposes is not.
+TEST_F(TimingWords, PictureSubtitlesInBothLanguages) {
+    buszesem::ScenarioSettings s;
+    s.kind = buszesem::ScenarioKind::Stretch;
+    s.stretchUs = 20;
+    const std::tuple<int, const char*, const char*> stretched[] = {
+        {0, "nyújtás: 20 µs a címbájt után", "stretch: 20 µs after the address byte"},
+        {1, "nyújtás: 20 µs az 1. adatbájt után", "stretch: 20 µs after data byte 1"},
+        {2, "nyújtás: 20 µs a 2. adatbájt után", "stretch: 20 µs after data byte 2"}};
+    for (const auto& [after, hungarian, english] : stretched) {
+        s.stretchAfter = after;
+        speak(Language::Hungarian);
+        const ExportLabel hu = buszesem::scenarioLabel(s);
+        EXPECT_NE(hu.settings.find(hungarian), std::string::npos) << hu.settings;
+        EXPECT_NE(hu.settings.find("100 000 bit/s"), std::string::npos) << hu.settings;
+        speak(Language::English);
+        const ExportLabel en = buszesem::scenarioLabel(s);
+        EXPECT_NE(en.settings.find(english), std::string::npos) << en.settings;
+        EXPECT_NE(en.settings.find("100,000 bit/s"), std::string::npos) << en.settings;
+        EXPECT_EQ(en.stem, hu.stem);
+    }
+    idozites::TimingSettings t;
+    t.vdd = 3.3;
+    speak(Language::Hungarian);
+    EXPECT_NE(idozites::timingLabel(t).settings.find("VDD 3,3 V"), std::string::npos) << idozites::timingLabel(t).settings;
+    speak(Language::English);
+    const ExportLabel en = idozites::timingLabel(t);
+    EXPECT_NE(en.settings.find("VDD 3.3 V"), std::string::npos) << en.settings;
+    EXPECT_FALSE(QString::fromStdString(en.title + en.settings).contains(QRegularExpression(QString::fromUtf8("[áéíóöőúüű]"))))
+        << en.title << " / " << en.settings;
 }
 
 } // namespace

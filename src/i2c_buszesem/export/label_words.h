@@ -1,4 +1,5 @@
-// How the shared-bus chart describes itself in a saved file.
+// How the shared-bus chart describes itself in a saved file, in the user's language (the file
+// name it proposes stays the same in every language).
 #pragma once
 
 #include "i2c/export_label.h"

@@ -1,4 +1,5 @@
-// How the packet charts describe themselves in a saved file.
+// How the packet charts describe themselves in a saved file, in the user's language (the file name
+// they propose stays the same in every language).
 #pragma once
 
 #include "i2c/export_label.h"
