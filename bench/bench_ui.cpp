@@ -12,7 +12,6 @@
 #include "i2c_meres/capture_chart.h"
 #include <QListWidget>
 #include "i2c/picture/chart_painter.h"
-#include "i2c/ui/text_translation.h"
 #include "i2c/bus/chart_reading.h"
 #include "i2c/levels.h"
 #include <QPushButton>
@@ -96,19 +95,23 @@ void BM_TransactionPress(benchmark::State& state) {
 }
 BENCHMARK(BM_TransactionPress)->Unit(benchmark::kMillisecond);
 
-// The English walk a click sets off after a transaction run: every caption, table cell and memo
-// line of the window looked up again.
-void BM_EnglishWalkAfterARun(benchmark::State& state) {
+// The same press in English: the run's texts are composed in the language as they are written,
+// with no lookup of the window's captions afterwards, so it costs what the Hungarian press does.
+void BM_TransactionPressInEnglish(benchmark::State& state) {
     i2c::ui::RecordedMessages messages;
     foprogram::TForm1 form(benchEnvironment(messages));
+    form.show();
     form.buildSimulationPages();
     form.setLanguage(foprogram::Language::English, false);
-    form.findChild<QPushButton*>("lab_i2c_avsz_szim")->click();
+    form.Adsvtelszimulci4Click();
+    form.pages().transactionTabs->setCurrentIndex(3);
+    QApplication::processEvents();
     for (auto _ : state) {
-        i2c::ui::retranslateTexts(form);
+        form.lab_i2c_avsz_szimClick();
+        form.transactionResult().masterSlaveChart()->repaint();
     }
 }
-BENCHMARK(BM_EnglishWalkAfterARun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransactionPressInEnglish)->Unit(benchmark::kMillisecond);
 
 // A language switch of the whole window, every page built and run once: Hungarian to English
 // and back, so each iteration is two switches.

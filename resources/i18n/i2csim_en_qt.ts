@@ -1289,6 +1289,17 @@
         </message>
     </context>
     <context>
+        <name>i2c::acsszim::SimplifiedFrameTab</name>
+        <message>
+            <source>Vételi adat:</source>
+            <translation>Data to receive:</translation>
+        </message>
+        <message>
+            <source>Küldendő adat:</source>
+            <translation>Data to send:</translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::advetszim::TransactionResultPages</name>
         <message>
             <source>Időzítés</source>

@@ -100,9 +100,8 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     clock_->start();
     // 7. The language: Hungarian texts are the source, so only another language walks them.
     setLanguage(languageOf(environment_.language).value_or(Language::Hungarian), false);
-    // The window watches every event: its own first paints let the simulation pages be built,
-    // and in English a click or key lets what it wrote be translated.
-    qApp->installEventFilter(this);
+    // The window watches its own first paints: they let the simulation pages be built.
+    installEventFilter(this);
 }
 
 void TForm1::setLanguage(Language language, bool remember) {
@@ -138,22 +137,7 @@ void TForm1::translateBuilt(std::initializer_list<QWidget*> pages) {
     }
 }
 
-void TForm1::translateLater() {
-    if (language_.current() == Language::Hungarian || translationPending_) {
-        return;
-    }
-    translationPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        translationPending_ = false;
-        i2c::ui::retranslateTexts(*this);
-    });
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // What a click or a key has made a page write appears translated.
-    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease) {
-        translateLater();
-    }
     const bool drawing = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
     if (watched == this && drawing && !simulationPagesBuilt_) {
         // The pages are built once the window has stopped drawing for a moment: its first
@@ -381,8 +365,6 @@ i2c::meres::MeasurementPage& TForm1::measurementPage() {
     if (measurementPage_ == nullptr) {
         measurementPage_ = new i2c::meres::MeasurementPage(pages_.measurementChart, pages_.measurementElements,
                                                            pages_.measurementTiming, *this, *environment_.messages);
-        // A recording is read on a worker: what it writes when done is translated then.
-        connect(measurementPage_, &i2c::meres::MeasurementPage::finished, this, &TForm1::translateLater);
         showBuiltChildren({pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
         translateBuilt({pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
     }
@@ -394,8 +376,6 @@ void TForm1::openRecording(const QString& path) {
     pages_.root->setCurrentWidget(pages_.measurementPage);
     pages_.measurementTabs->setCurrentIndex(0);
     measurementPage().open(path);
-    // Opened from the command line or a drop, no click follows to translate the progress line.
-    translateLater();
 }
 
 void TForm1::Mrsmegnyitsa1Click() {

@@ -115,9 +115,6 @@ private:
     void buildPageControls();
     // Pages added to a tab that is already on screen show their children by hand.
     static void showBuiltChildren(std::initializer_list<QWidget*> tabs);
-    // In English, the captions a page or a handler has just written in Hungarian are translated
-    // once the event that wrote them is over.
-    void translateLater();
     void translateBuilt(std::initializer_list<QWidget*> pages);
 
     Environment environment_;
@@ -139,7 +136,6 @@ private:
     QTimer* pageBuildTimer_ = nullptr;
     std::optional<RtfDocument> pendingSimulationText_;
     LanguageSwitch language_;
-    bool translationPending_ = false;
     bool translated_ = false;
     static constexpr int pageBuildPauseMs = 40;
 };

@@ -4,6 +4,7 @@
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
+#include "i2c/ui/radio_group.h"
 #include "i2c/ui/text_translation.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
 #include "i2c_idozites/ui/timing_page.h"
@@ -137,7 +138,7 @@ TEST(EnglishInterface, EveryTextOfTheWindowIsEnglish) {
 TEST(EnglishInterface, EachSimulationRunsInEnglish) {
     English f;
     f.find<QAction>("English1")->trigger();
-    // Clicked as a user clicks: what the run writes is translated once the click is over.
+    // Clicked as a user clicks: what a run writes is written in English.
     const auto run = [&f](const char* button) {
         QTest::mouseClick(f.find<QPushButton>(button), Qt::LeftButton);
         QCoreApplication::processEvents();
@@ -173,6 +174,20 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
     EXPECT_TRUE(f.find<QPlainTextEdit>("lab_i2c_busz_memo")->toPlainText().contains(QString::fromUtf8("104,598 µs-tól")));
     EXPECT_EQ(events->cellText(fractional, 1), QString(english).replace('.', ','));
     f.form->setLanguage(Language::English, false);
+
+    // A caption that a choice rewrites is written in the language of the moment: the combined
+    // frame's data captions change places with its direction, and again after a switch.
+    auto* direction = f.find<i2c::ui::RadioGroup>("lab_i2c_acssz_mav7_rw1");
+    auto* first = f.find<QLabel>("lab_i2c_acssz_mav7_kadatl");
+    direction->setItemIndex(0);
+    EXPECT_EQ(first->text(), "Data to receive:");
+    direction->setItemIndex(1);
+    EXPECT_EQ(first->text(), "Data to send:");
+    direction->setItemIndex(0);
+    f.form->setLanguage(Language::Hungarian, false);
+    EXPECT_EQ(first->text(), QString::fromUtf8("Vételi adat:"));
+    f.form->setLanguage(Language::English, false);
+    EXPECT_EQ(first->text(), "Data to receive:");
 
     // The chart's readout speaks English too.
     auto* chart = f.find<i2c::ui::SignalChart>("lab_i2c_avsz_chart");

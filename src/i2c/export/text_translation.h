@@ -1,7 +1,7 @@
-// The program's texts in the installed language: each text is written in Hungarian and looked
-// up in Qt's translation system under one context; a text a run composed is looked up by the
-// shape it was composed in, its values translated in turn. Shared by the window and the
-// command line.
+// The fixed captions the pages are built with, in the installed language: each is written in
+// Hungarian and looked up whole in Qt's translation system under one context. Texts composed
+// from values never come here: they are made in the language with tr() where they are made.
+// Shared by the window and the command line.
 #pragma once
 
 #include <QString>
@@ -13,8 +13,8 @@ inline constexpr char textContext[] = "i2csim";
 // The installed language's text for a Hungarian source text; the source where there is none.
 QString translated(const QString& hungarian);
 
-// The same for a text a run composed: whole where the translation knows it, otherwise by the
-// shape it was composed in, its values translated in turn; line by line where it has several.
+// The same for a caption of several lines: whole where the translation knows it, otherwise
+// line by line.
 QString translatedText(const QString& hungarian);
 
 // Whether a language other than the source's is installed: without one every text stays as

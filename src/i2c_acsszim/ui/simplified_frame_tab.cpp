@@ -1,5 +1,7 @@
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
 
+#include "i2c/ui/caption_keeper.h"
+
 #include "i2c/colour.h"
 #include "i2c/levels.h"
 #include "i2c_acsszim/export/label_words.h"
@@ -146,6 +148,10 @@ void SimplifiedFrameTab::buildInputs(QWidget* page) {
             applyDirection(item == 1);
         });
         connect(ack2_, &ui::RadioGroup::clicked, this, &SimplifiedFrameTab::drawSimplifiedFrame);
+        // The data captions follow the direction, in the language of the moment.
+        (new ui::CaptionKeeper(page, staticMetaObject.className()))->onChange([this] {
+            applyDirection(rw1_->itemIndex() == 0);
+        });
     } else if (hasAck(type_)) {
         const int x = isCombined(type_) ? 8 + step + 2 * byteStep : 8 + step + byteStep;
         ack_ = addRadio(page, prefix_ + "ack", "ACK", ackItems, 1, {x, 0});
@@ -229,8 +235,8 @@ void SimplifiedFrameTab::drawSimplifiedFrame() {
 }
 
 void SimplifiedFrameTab::applyDirection(bool readFirst) {
-    firstCaption_->setText(readFirst ? t("Vételi adat:") : t("Küldendő adat:"));
-    secondCaption_->setText(readFirst ? t("Küldendő adat:") : t("Vételi adat:"));
+    firstCaption_->setText(readFirst ? tr("Vételi adat:") : tr("Küldendő adat:"));
+    secondCaption_->setText(readFirst ? tr("Küldendő adat:") : tr("Vételi adat:"));
     firstCaption_->adjustSize();
     secondCaption_->adjustSize();
     ack_->setVisible(!readFirst);
