@@ -63,6 +63,26 @@
             <source>SCL impulzus</source>
             <translation>SCL pulse</translation>
         </message>
+        <message>
+            <source>Nr.</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>Idő (µs)</source>
+            <translation>Time (µs)</translation>
+        </message>
+        <message>
+            <source>Küldő</source>
+            <translation>By</translation>
+        </message>
+        <message>
+            <source>Típus</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Ért.</source>
+            <translation>Val.</translation>
+        </message>
     </context>
     <context>
         <name>ChartWords</name>
@@ -119,6 +139,34 @@
         <message>
             <source>Nem hozható létre átmeneti fájl: %1</source>
             <translation>No temporary file can be made: %1</translation>
+        </message>
+        <message>
+            <source>start feltétel</source>
+            <translation>START</translation>
+        </message>
+        <message>
+            <source>cím (W)</source>
+            <translation>address (W)</translation>
+        </message>
+        <message>
+            <source>adat (W)</source>
+            <translation>data (W)</translation>
+        </message>
+        <message>
+            <source>ismételt start</source>
+            <translation>repeated START</translation>
+        </message>
+        <message>
+            <source>cím (R)</source>
+            <translation>address (R)</translation>
+        </message>
+        <message>
+            <source>adat (R)</source>
+            <translation>data (R)</translation>
+        </message>
+        <message>
+            <source>stop feltétel</source>
+            <translation>STOP</translation>
         </message>
     </context>
     <context>

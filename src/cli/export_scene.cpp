@@ -81,8 +81,14 @@ QJsonObject traceJson(const FrameTraces& t) {
 
 QString frameStem(PacketType type) { return QString::fromLatin1(simplifiedTabPrefix(type)); }
 
-const char* const tabCaptions[7] = {"start feltétel", "cím (W)", "adat (W)", "ismételt start",
-                                    "cím (R)", "adat (R)", "stop feltétel"};
+using i2c::ui::Column;
+
+// The element tabs of the packet and transaction pages, in their order.
+const char* const tabCaptions[7] = {
+    QT_TRANSLATE_NOOP("ExportScene", "start feltétel"), QT_TRANSLATE_NOOP("ExportScene", "cím (W)"),
+    QT_TRANSLATE_NOOP("ExportScene", "adat (W)"),       QT_TRANSLATE_NOOP("ExportScene", "ismételt start"),
+    QT_TRANSLATE_NOOP("ExportScene", "cím (R)"),        QT_TRANSLATE_NOOP("ExportScene", "adat (R)"),
+    QT_TRANSLATE_NOOP("ExportScene", "stop feltétel")};
 
 QJsonArray tabsJson(const std::array<bool, 5>& shown, bool readFirst) {
     const std::array<int, 7> order = readFirst ? std::array<int, 7>{0, 4, 5, 3, 1, 2, 6}
@@ -90,7 +96,7 @@ QJsonArray tabsJson(const std::array<bool, 5>& shown, bool readFirst) {
     QJsonArray out;
     for (int i : order) {
         const bool visible = i == 0 || i == 6 || shown[static_cast<std::size_t>(i - 1)];
-        out.append(QJsonObject{{"caption", QString::fromUtf8(tabCaptions[i])}, {"visible", visible}});
+        out.append(QJsonObject{{"caption", QCoreApplication::translate("ExportScene", tabCaptions[i])}, {"visible", visible}});
     }
     return out;
 }
@@ -116,7 +122,7 @@ ExportScene frameScene(const ExportRequest& r) {
 ExportScene packetScene(const ExportRequest& r) {
     ExportScene s;
     CompositeFrame f = buildCompositeFrame(r.packet);
-    s.table.push_back({"Nr.", QString::fromUtf8("Típus"), QString::fromUtf8("Ért.")});
+    s.table.push_back(i2c::ui::columnHeadings({Column::Number, Column::Type, Column::Value}));
     int n = 0;
     for (const BitRow& row : f.rows) {
         s.table.push_back({q(rowNumberText(++n)), i2c::ui::bitRowText(row), q(row.value)});
@@ -301,7 +307,7 @@ ExportScene transactionScene(const ExportRequest& r) {
     ExportScene s;
     const Transaction t = runTransaction(r.transaction);
     TransactionCharts c = drawTransaction(t, r.transaction.realTiming);
-    s.table.push_back({"Nr.", QString::fromUtf8("Küldő"), QString::fromUtf8("Típus"), QString::fromUtf8("Ért.")});
+    s.table.push_back(i2c::ui::columnHeadings({Column::Number, Column::Sender, Column::Type, Column::Value}));
     int n = 0;
     for (const TransactionRow& row : renderTable(t.steps)) {
         s.table.push_back({q(rowNumberText(++n)), q(row.sender), i2c::ui::bitRowText(row.row), q(row.row.value)});
@@ -389,13 +395,16 @@ ExportScene scenarioScene(const ExportRequest& r) {
     ExportScene s;
     const ScenarioRun run = runScenario(r.scenario);
     const ScenarioChart chart = chartOf(run);
-    for (const std::vector<std::string>& row : tableText(run, {}, i2c::ui::bitRowCell)) {
+    // Times with the language's decimal sign: "22,5" in an English spreadsheet reads as 225.
+    const auto timeInLanguage = [](double us) { return i2c::ui::numberText(us, 3).toStdString(); };
+    for (const std::vector<std::string>& row : tableText(run, timeInLanguage, i2c::ui::bitRowCell)) {
         QStringList cells;
         for (const std::string& cell : row) {
             cells << q(cell);
         }
         s.table.push_back(cells);
     }
+    s.table.front() = i2c::ui::columnHeadings({Column::Number, Column::Time, Column::Sender, Column::Type, Column::Value});
     QJsonArray devices;
     QJsonObject drives;
     for (std::size_t i = 0; i < run.devices.size(); ++i) {
@@ -675,23 +684,10 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
 void streamDecodeCsv(const ExportRequest& r, Output& out) {
     int n = 0;
     const bool translating = i2c::ui::translating();
-    // The kinds and values of the rows are few and repeat on every byte: each is looked up once.
-    std::unordered_map<std::string, std::string> said;
-    const auto say = [&](const std::string& text) -> const std::string& {
-        auto [at, added] = said.try_emplace(text);
-        if (added) {
-            at->second = translating ? i2c::ui::translatedText(q(text)).toStdString() : text;
-        }
-        return at->second;
-    };
     meres::RecordingPass::Sinks sinks;
     sinks.bits = true;
     sinks.started = [&](const capture::Recording&) {
-        QStringList heading;
-        const std::vector<std::vector<std::string>> none = meres::transferRows({}, {});
-        for (const std::string& h : none.front()) {
-            heading << q(say(h));
-        }
+        const QStringList heading = i2c::ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
         out.put(i2c::ui::csvText({heading}).toStdString());
     };
     sinks.transfer = [&](const meres::Transfer&, const std::vector<bus::BusEvent>& events,
@@ -705,7 +701,7 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
                 std::replace(time.begin(), time.end(), ',', '.');
             }
             text += rowNumberText(++n) + (time.find(',') != std::string::npos ? ",\"" + time + "\"," : "," + time + ",") +
-                    rows[i][2] + "," + say(rows[i][3]) + "\r\n";
+                    rows[i][2] + "," + rows[i][3] + "\r\n";
         }
         out.put(text);
     };
@@ -794,46 +790,6 @@ ExportScene buildScene(const ExportRequest& request) {
         return decodeScene(request);
     }
     return frameScene(request);
-}
-
-namespace {
-
-QJsonValue translatedValue(const QJsonValue& value) {
-    if (value.isString()) {
-        return i2c::ui::translatedText(value.toString());
-    }
-    if (value.isArray()) {
-        QJsonArray out;
-        for (const QJsonValue& v : value.toArray()) {
-            out.append(translatedValue(v));
-        }
-        return out;
-    }
-    if (value.isObject()) {
-        QJsonObject out;
-        const QJsonObject in = value.toObject();
-        for (auto it = in.begin(); it != in.end(); ++it) {
-            out.insert(it.key(), translatedValue(it.value()));
-        }
-        return out;
-    }
-    return value;
-}
-
-} // namespace
-
-void translateScene(ExportScene& scene) {
-    scene.json = translatedValue(scene.json).toObject();
-    // A cell that is a number alone has a decimal point in English ("22,5" would read as 225).
-    static const QRegularExpression decimalComma(QStringLiteral("\\A([+-]?\\d+),(\\d+)\\z"));
-    for (QStringList& row : scene.table) {
-        for (QString& cell : row) {
-            cell = i2c::ui::translatedText(cell);
-            cell.replace(decimalComma, QStringLiteral("\\1.\\2"));
-        }
-    }
-    scene.wires.title = i2c::ui::translatedText(scene.wires.title);
-    scene.wires.settings = i2c::ui::translatedText(scene.wires.settings);
 }
 
 } // namespace cli

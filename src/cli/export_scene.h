@@ -43,8 +43,4 @@ ExportScene buildScene(const ExportRequest& request);
 bool streamsToOutput(const ExportRequest& request);
 bool writeStreamed(const ExportRequest& request, QIODevice& device);
 
-// The scene's texts (JSON values, table cells, picture title and settings) in the installed
-// language; JSON keys and values that name no text stay as they are.
-void translateScene(ExportScene& scene);
-
 } // namespace cli

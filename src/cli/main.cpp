@@ -135,9 +135,6 @@ int main(int argc, char* argv[]) {
             return writeStreamed(request);
         }
         cli::ExportScene scene = cli::buildScene(request);
-        if (english) {
-            cli::translateScene(scene);
-        }
         switch (request.format) {
         case cli::Format::Json:
             return writeText(request, cli::jsonTextOf(scene));

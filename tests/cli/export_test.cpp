@@ -659,6 +659,7 @@ TEST(ExportCommand, EveryOutputInEnglishHasNoHungarianWord) {
     };
     const QRegularExpression hungarian(QString::fromUtf8("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]"));
     const QRegularExpression decimalComma(QStringLiteral("\\d,\\d+ (µs|ns|V|Ω|kHz|MHz)"));
+    const QRegularExpression commaNumber(QStringLiteral("\\A[+-]?\\d+,\\d+\\z")); // a table's time cell
     for (const QStringList& request : requests) {
         SCOPED_TRACE(request.join(' ').toStdString());
         QProcess p;
@@ -686,6 +687,7 @@ TEST(ExportCommand, EveryOutputInEnglishHasNoHungarianWord) {
         for (const QString& text : texts) {
             EXPECT_FALSE(text.contains(hungarian)) << text.toStdString();
             EXPECT_FALSE(text.contains(decimalComma)) << text.toStdString();
+            EXPECT_FALSE(text.contains(commaNumber)) << text.toStdString();
         }
     }
 }

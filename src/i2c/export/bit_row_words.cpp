@@ -49,6 +49,22 @@ public:
         }
     }
 
+    static QString heading(Column column) {
+        switch (column) {
+        case Column::Number:
+            return tr("Nr.");
+        case Column::Time:
+            return tr("Idő (µs)");
+        case Column::Sender:
+            return tr("Küldő");
+        case Column::Type:
+            return tr("Típus");
+        case Column::Value:
+            return tr("Ért.");
+        }
+        return {};
+    }
+
     // "%1 = %2" and "%1: %2" read the same in both languages; marked all the same, so that a
     // language that puts them otherwise can.
     static QString valued(const QString& name, const QString& value) { return tr("%1 = %2").arg(name, value); }
@@ -66,6 +82,16 @@ QString bitRowText(const BitRow& row) {
 }
 
 std::string bitRowCell(const BitRow& row) { return bitRowText(row).toStdString(); }
+
+QString columnHeading(Column column) { return BitRowWords::heading(column); }
+
+QStringList columnHeadings(std::initializer_list<Column> columns) {
+    QStringList out;
+    for (const Column c : columns) {
+        out << columnHeading(c);
+    }
+    return out;
+}
 
 QString markText(const BitRow& row) {
     const QString name = bitRowText(row);
