@@ -170,6 +170,85 @@
         </message>
     </context>
     <context>
+        <name>FrameStrip</name>
+        <message>
+            <source>Start
+(SDA 1→0)</source>
+            <translation>Start
+(SDA 1→0)</translation>
+        </message>
+        <message>
+            <source>Ismételt
+start</source>
+            <translation>Repeated
+start</translation>
+        </message>
+        <message>
+            <source>Stop
+(SDA 0→1)</source>
+            <translation>Stop
+(SDA 0→1)</translation>
+        </message>
+        <message>
+            <source>Slave cím
+A6…A0</source>
+            <translation>Slave address
+A6…A0</translation>
+        </message>
+        <message>
+            <source>Fix
+1111 0</source>
+            <translation>Fixed
+1111 0</translation>
+        </message>
+        <message>
+            <source>Cím
+A9…A8</source>
+            <translation>Address
+A9…A8</translation>
+        </message>
+        <message>
+            <source>Slave cím
+A7…A0</source>
+            <translation>Slave address
+A7…A0</translation>
+        </message>
+        <message>
+            <source>R/W
+1 (R)</source>
+            <translation>R/W
+1 (R)</translation>
+        </message>
+        <message>
+            <source>R/W
+0 (W)</source>
+            <translation>R/W
+0 (W)</translation>
+        </message>
+        <message>
+            <source>ACK
+0</source>
+            <translation>ACK
+0</translation>
+        </message>
+        <message>
+            <source>NACK
+1</source>
+            <translation>NACK
+1</translation>
+        </message>
+        <message>
+            <source>(N)ACK</source>
+            <translation>(N)ACK</translation>
+        </message>
+        <message>
+            <source>Adat
+D7…D0</source>
+            <translation>Data
+D7…D0</translation>
+        </message>
+    </context>
+    <context>
         <name>PacketLabelWords</name>
         <message>
             <source>Master adó (cím 7 bit)</source>

@@ -1,11 +1,11 @@
 #include "i2c/ui/frame_strip.h"
 
-#include "i2c/ui/text_translation.h"
-
 #include "i2c/colour.h"
 #include "i2c/ui/labels.h"
 #include "i2c/picture/qt_colour.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 
 namespace i2c::ui {
@@ -53,10 +53,17 @@ void FrameStrip::paintEvent(QPaintEvent* /*event*/) {
         // A narrow cell sets its text smaller rather than cutting it ("(N)ACK", "Ismételt start").
         const QRect box = r.adjusted(2, 2, -2, -2);
         const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-        const QString label = translatedText(cell.label);
+        const QString label = QCoreApplication::translate(stripContext, cell.label);
         painter.setFont(fittingFont(font(), label, box.size(), flags));
         painter.drawText(box, flags, label);
     }
+}
+
+void FrameStrip::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace i2c::ui

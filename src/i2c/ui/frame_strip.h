@@ -9,8 +9,12 @@
 
 namespace i2c::ui {
 
+// The context a cell's label is marked for (QT_TRANSLATE_NOOP): it is shown in the installed
+// language, and again in the new one after a change.
+inline constexpr char stripContext[] = "FrameStrip";
+
 struct StripCell {
-    QString label;      // may hold '\n' for a second line
+    const char* label = ""; // its source text; may hold '\n' for a second line
     int weight = 1;     // share of the strip's width
     bool gap = false;   // a pause between elements, drawn in the window's grey
 };
@@ -27,6 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::vector<StripCell> cells_;

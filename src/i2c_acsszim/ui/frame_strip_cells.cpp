@@ -1,26 +1,28 @@
 #include "i2c_acsszim/ui/frame_strip_cells.h"
 
+#include <QtGlobal>
+
 namespace i2c::acsszim {
 
 namespace {
 
 using ui::StripCell;
 
-QString t(const char* utf8) { return QString::fromUtf8(utf8); }
-
-StripCell gap() { return {QString(), 1, true}; }
-StripCell start() { return {t("Start\n(SDA 1→0)"), 5, false}; }
-StripCell repeatedStart() { return {t("Ismételt\nstart"), 4, false}; }
-StripCell stop() { return {t("Stop\n(SDA 0→1)"), 5, false}; }
-StripCell address7() { return {t("Slave cím\nA6…A0"), 5, false}; }
-StripCell prefix() { return {t("Fix\n1111 0"), 4, false}; }
-StripCell address98() { return {t("Cím\nA9…A8"), 3, false}; }
-StripCell address70() { return {t("Slave cím\nA7…A0"), 5, false}; }
-StripCell rw(bool read) { return {read ? t("R/W\n1 (R)") : t("R/W\n0 (W)"), 3, false}; }
-StripCell ack() { return {t("ACK\n0"), 3, false}; }
-StripCell nack() { return {t("NACK\n1"), 3, false}; }
-StripCell eitherAck() { return {t("(N)ACK"), 3, false}; }
-StripCell data() { return {t("Adat\nD7…D0"), 5, false}; }
+StripCell gap() { return {"", 1, true}; }
+StripCell start() { return {QT_TRANSLATE_NOOP("FrameStrip", "Start\n(SDA 1→0)"), 5, false}; }
+StripCell repeatedStart() { return {QT_TRANSLATE_NOOP("FrameStrip", "Ismételt\nstart"), 4, false}; }
+StripCell stop() { return {QT_TRANSLATE_NOOP("FrameStrip", "Stop\n(SDA 0→1)"), 5, false}; }
+StripCell address7() { return {QT_TRANSLATE_NOOP("FrameStrip", "Slave cím\nA6…A0"), 5, false}; }
+StripCell prefix() { return {QT_TRANSLATE_NOOP("FrameStrip", "Fix\n1111 0"), 4, false}; }
+StripCell address98() { return {QT_TRANSLATE_NOOP("FrameStrip", "Cím\nA9…A8"), 3, false}; }
+StripCell address70() { return {QT_TRANSLATE_NOOP("FrameStrip", "Slave cím\nA7…A0"), 5, false}; }
+StripCell rw(bool read) {
+    return {read ? QT_TRANSLATE_NOOP("FrameStrip", "R/W\n1 (R)") : QT_TRANSLATE_NOOP("FrameStrip", "R/W\n0 (W)"), 3, false};
+}
+StripCell ack() { return {QT_TRANSLATE_NOOP("FrameStrip", "ACK\n0"), 3, false}; }
+StripCell nack() { return {QT_TRANSLATE_NOOP("FrameStrip", "NACK\n1"), 3, false}; }
+StripCell eitherAck() { return {QT_TRANSLATE_NOOP("FrameStrip", "(N)ACK"), 3, false}; }
+StripCell data() { return {QT_TRANSLATE_NOOP("FrameStrip", "Adat\nD7…D0"), 5, false}; }
 
 } // namespace
 
