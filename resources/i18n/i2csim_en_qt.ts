@@ -85,6 +85,33 @@
         </message>
     </context>
     <context>
+        <name>ChartExport</name>
+        <message>
+            <source>PNG kép (*.png)</source>
+            <translation>PNG image (*.png)</translation>
+        </message>
+        <message>
+            <source>PNG kép, kétszeres méret (*.png)</source>
+            <translation>PNG image, double size (*.png)</translation>
+        </message>
+        <message>
+            <source>SVG vektoros kép (*.svg)</source>
+            <translation>SVG vector image (*.svg)</translation>
+        </message>
+        <message>
+            <source>PDF dokumentum (*.pdf)</source>
+            <translation>PDF document (*.pdf)</translation>
+        </message>
+        <message>
+            <source>VCD jelalak logikai analizátorhoz (*.vcd)</source>
+            <translation>VCD waveform for logic analysers (*.vcd)</translation>
+        </message>
+        <message>
+            <source>CSV táblázat (*.csv)</source>
+            <translation>CSV table (*.csv)</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartWords</name>
         <message>
             <source>%1 bitidő</source>
@@ -1413,6 +1440,18 @@ D7…D0</translation>
         <message>
             <source>A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található.</source>
             <translation>The manual is the PDF file that comes with the program (%1), but it cannot be found.</translation>
+        </message>
+        <message>
+            <source>Mérés megnyitása</source>
+            <translation>Open recording</translation>
+        </message>
+        <message>
+            <source>Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)</source>
+            <translation>Logic analyser recordings (*.vcd *.sr *.csv);;All files (*)</translation>
+        </message>
+        <message>
+            <source>Nézet mentése</source>
+            <translation>Save view</translation>
         </message>
     </context>
     <context>

@@ -380,8 +380,7 @@ void TForm1::openRecording(const QString& path) {
 
 void TForm1::Mrsmegnyitsa1Click() {
     const QString path = QFileDialog::getOpenFileName(
-        this, i2c::ui::translated(text("Mérés megnyitása")), QString(),
-        i2c::ui::translated(text("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)")));
+        this, tr("Mérés megnyitása"), QString(), tr("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)"));
     if (!path.isEmpty()) {
         openRecording(path);
     }
@@ -434,14 +433,14 @@ void TForm1::printChart(const i2c::ui::SignalChart& chart) {
 void TForm1::lab_i2c_avsz_szimClick() { transactionResult().lab_i2c_avsz_szimClick(); }
 
 void TForm1::saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartExport& what) {
-    QFileDialog dialog(this, i2c::ui::translated(text("Nézet mentése")));
+    QFileDialog dialog(this, tr("Nézet mentése"));
     dialog.setObjectName("SaveDialog1");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The filters are shown in the interface's language and read back by their place.
     const QStringList filters = i2c::ui::exportFilters(what);
     QStringList shownFilters;
     for (const QString& filter : filters) {
-        shownFilters << i2c::ui::translated(filter);
+        shownFilters << i2c::ui::shownFilter(filter);
     }
     dialog.setNameFilters(shownFilters);
     dialog.selectFile(what.fileStem.isEmpty() ? chart.objectName() : what.fileStem);

@@ -3,6 +3,7 @@
 #include "i2c/io/ascii_text.h"
 #include "i2c/vcd.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -12,10 +13,12 @@ namespace i2c::ui {
 
 namespace {
 
-const char* const filters[] = {"PNG kép (*.png)", "PNG kép, kétszeres méret (*.png)",
-                               "SVG vektoros kép (*.svg)", "PDF dokumentum (*.pdf)",
-                               "VCD jelalak logikai analizátorhoz (*.vcd)",
-                               "CSV táblázat (*.csv)"};
+const char* const filters[] = {QT_TRANSLATE_NOOP("ChartExport", "PNG kép (*.png)"),
+                               QT_TRANSLATE_NOOP("ChartExport", "PNG kép, kétszeres méret (*.png)"),
+                               QT_TRANSLATE_NOOP("ChartExport", "SVG vektoros kép (*.svg)"),
+                               QT_TRANSLATE_NOOP("ChartExport", "PDF dokumentum (*.pdf)"),
+                               QT_TRANSLATE_NOOP("ChartExport", "VCD jelalak logikai analizátorhoz (*.vcd)"),
+                               QT_TRANSLATE_NOOP("ChartExport", "CSV táblázat (*.csv)")};
 
 QString csvField(const QString& field) {
     if (!field.contains(',') && !field.contains('"') && !field.contains('\n')) {
@@ -85,6 +88,11 @@ QStringList exportFilters(const ChartExport& what) {
         out.removeLast();
     }
     return out;
+}
+
+QString shownFilter(const QString& filter) {
+    const QByteArray source = filter.toUtf8();
+    return QCoreApplication::translate("ChartExport", source.constData());
 }
 
 ExportFormat formatOfFilter(const QString& filter) {

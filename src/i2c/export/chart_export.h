@@ -50,6 +50,9 @@ enum class ExportFormat { Png, Png2x, Svg, Pdf, Vcd, Csv };
 
 // The save dialog's file filters in the order of ExportFormat; CSV only where there is a table.
 QStringList exportFilters(const ChartExport& what);
+// A filter as the dialog shows it, in the installed language (the program reads it back by its
+// place in the list).
+QString shownFilter(const QString& filter);
 ExportFormat formatOfFilter(const QString& filter);
 
 // The save dialog's answer: a typed extension the program knows chooses the format; a name

@@ -2,6 +2,7 @@
 #include "i2c/bus/timing_checker.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/export/bit_row_words.h"
+#include "i2c/export/chart_export.h"
 #include "i2c/export/chart_words.h"
 #include "i2c/export/language.h"
 #include "i2c/export/pull_up_words.h"
@@ -494,6 +495,23 @@ TEST_F(TimingWords, PictureSubtitlesInBothLanguages) {
     EXPECT_NE(en.settings.find("VDD 3.3 V"), std::string::npos) << en.settings;
     EXPECT_FALSE(QString::fromStdString(en.title + en.settings).contains(QRegularExpression(QString::fromUtf8("[áéíóöőúüű]"))))
         << en.title << " / " << en.settings;
+}
+
+// The save dialog's filters are shown in the installed language, each with its patterns (the
+// program reads the choice back by its place).
+TEST_F(TimingWords, SaveFiltersInBothLanguages) {
+    ChartExport what;
+    what.table = [] { return std::vector<QStringList>{}; };
+    const QStringList filters = exportFilters(what);
+    ASSERT_EQ(filters.size(), 6);
+    speak(Language::English);
+    for (const QString& f : filters) {
+        const QString shown = shownFilter(f);
+        EXPECT_FALSE(shown.contains(QRegularExpression(QString::fromUtf8("[áéíóöőúüű]")))) << shown.toStdString();
+        EXPECT_EQ(shown.mid(shown.indexOf('(')), f.mid(f.indexOf('('))) << shown.toStdString();
+    }
+    speak(Language::Hungarian);
+    EXPECT_EQ(shownFilter(filters[3]), QString::fromUtf8("PDF dokumentum (*.pdf)"));
 }
 
 } // namespace
