@@ -79,12 +79,14 @@ void BM_CompositeRun(benchmark::State& state) {
 }
 BENCHMARK(BM_CompositeRun)->Unit(benchmark::kMillisecond);
 
-// One press of the transaction's "Szimuláció" to every output written and the chart repainted.
-void BM_TransactionPress(benchmark::State& state) {
+// One press of the transaction's "Szimuláció" to every output written and the chart repainted,
+// with the window in the given language.
+void pressTransaction(benchmark::State& state, foprogram::Language language) {
     i2c::ui::RecordedMessages messages;
     foprogram::TForm1 form(benchEnvironment(messages));
     form.show();
     form.buildSimulationPages();
+    form.setLanguage(language, false);
     form.Adsvtelszimulci4Click();
     form.pages().transactionTabs->setCurrentIndex(3);
     QApplication::processEvents();
@@ -93,24 +95,13 @@ void BM_TransactionPress(benchmark::State& state) {
         form.transactionResult().masterSlaveChart()->repaint();
     }
 }
+
+void BM_TransactionPress(benchmark::State& state) { pressTransaction(state, foprogram::Language::Hungarian); }
 BENCHMARK(BM_TransactionPress)->Unit(benchmark::kMillisecond);
 
 // The same press in English: the run's texts are composed in the language as they are written,
 // with no lookup of the window's captions afterwards, so it costs what the Hungarian press does.
-void BM_TransactionPressInEnglish(benchmark::State& state) {
-    i2c::ui::RecordedMessages messages;
-    foprogram::TForm1 form(benchEnvironment(messages));
-    form.show();
-    form.buildSimulationPages();
-    form.setLanguage(foprogram::Language::English, false);
-    form.Adsvtelszimulci4Click();
-    form.pages().transactionTabs->setCurrentIndex(3);
-    QApplication::processEvents();
-    for (auto _ : state) {
-        form.lab_i2c_avsz_szimClick();
-        form.transactionResult().masterSlaveChart()->repaint();
-    }
-}
+void BM_TransactionPressInEnglish(benchmark::State& state) { pressTransaction(state, foprogram::Language::English); }
 BENCHMARK(BM_TransactionPressInEnglish)->Unit(benchmark::kMillisecond);
 
 // A language switch of the whole window, every page built and run once: Hungarian to English

@@ -395,9 +395,7 @@ ExportScene scenarioScene(const ExportRequest& r) {
     ExportScene s;
     const ScenarioRun run = runScenario(r.scenario);
     const ScenarioChart chart = chartOf(run);
-    // Times with the language's decimal sign: "22,5" in an English spreadsheet reads as 225.
-    const auto timeInLanguage = [](double us) { return i2c::ui::numberText(us, 3).toStdString(); };
-    for (const std::vector<std::string>& row : tableText(run, timeInLanguage, i2c::ui::bitRowCell)) {
+    for (const std::vector<std::string>& row : tableText(run, i2c::ui::tableTimeCell, i2c::ui::bitRowCell)) {
         QStringList cells;
         for (const std::string& cell : row) {
             cells << q(cell);

@@ -48,8 +48,9 @@ QString grouped(double value, int decimals) {
     return english.toString(rounded, 'f', decimals);
 }
 
-// "400 kHz", "1,25 MHz": three significant digits and the unit that fits.
-QString rateText(double hertz) {
+// The rate of a cursor span: "400 kHz", "1,25 MHz", three significant digits and the unit
+// that fits.
+QString spanRateText(double hertz) {
     if (!std::isfinite(hertz) || hertz <= 0) {
         return QStringLiteral("–");
     }
@@ -88,7 +89,7 @@ QString cursorSpanWords(double from, double to, double resolution, TimeBase base
     const double span = std::abs(to - from);
     const QString time = readoutTimeText(span, resolution, base);
     if (!base.inBits() && span > 0) {
-        return ChartWords::spanAndRate(time, rateText(1e6 / span));
+        return ChartWords::spanAndRate(time, spanRateText(1e6 / span));
     }
     return ChartWords::span(time);
 }

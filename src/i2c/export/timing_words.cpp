@@ -177,6 +177,8 @@ QString numberText(double v, int decimals) {
     return s;
 }
 
+std::string tableTimeCell(double us) { return numberText(us, 3).toStdString(); }
+
 QString rateText(double bitsPerSecond) {
     QLocale locale = numberLocale();
     locale.setNumberOptions(QLocale::DefaultNumberOptions);

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 namespace i2c::ui {
@@ -20,6 +21,9 @@ namespace i2c::ui {
 QLocale numberLocale();
 // At most `decimals` decimals, trailing zeros dropped: "966,7" / "966.7", "0,4" / "0.4".
 QString numberText(double v, int decimals);
+// A bit table's time cell in µs: up to three decimals, the language's decimal sign ("22,5" in
+// an English spreadsheet would read as 225). A bus::TimeCell.
+std::string tableTimeCell(double us);
 // "100 000 bit/s" / "100,000 bit/s": a rate with the language's digit groups (a plain space
 // where the language puts a no-break one, so that a file's text stays plain).
 QString rateText(double bitsPerSecond);

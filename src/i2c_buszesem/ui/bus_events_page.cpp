@@ -40,8 +40,6 @@ const QRect chartPlace(70, 22, 739, 400);
 constexpr int rowPitch = 28;
 constexpr int fieldLeft = 170;
 
-std::string timeInLanguage(double us) { return ui::numberText(us, 3).toStdString(); }
-
 // What each scenario shows, in a few words under the list.
 QString aboutText(ScenarioKind kind) {
     switch (kind) {
@@ -108,7 +106,7 @@ BusEventsPage::BusEventsPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartA
             memo_->setPlainText(memoLines(run_).join('\n'));
             memo_->moveCursor(QTextCursor::Start);
             // The table's times take the language's decimal sign, its rows their names.
-            const std::vector<std::vector<std::string>> rows = tableText(run_, timeInLanguage, ui::bitRowCell);
+            const std::vector<std::vector<std::string>> rows = tableText(run_, ui::tableTimeCell, ui::bitRowCell);
             for (std::size_t r = 1; r < rows.size() && static_cast<int>(r) < table_->rowCount(); ++r) {
                 for (std::size_t c = 1; c < rows[r].size(); ++c) {
                     table_->setCellText(static_cast<int>(r), static_cast<int>(c), q(rows[r][c]));
@@ -380,7 +378,7 @@ void BusEventsPage::showRun() {
     }
     memo_->setPlainText(memoLines(run_).join('\n'));
     memo_->moveCursor(QTextCursor::Start);
-    const std::vector<std::vector<std::string>> rows = tableText(run_, timeInLanguage, ui::bitRowCell);
+    const std::vector<std::vector<std::string>> rows = tableText(run_, ui::tableTimeCell, ui::bitRowCell);
     // The cells of the last run are rewritten, not made anew.
     table_->setRowCount(static_cast<int>(rows.size()));
     // The bit that decided an arbitration stands out; every other row as usual.

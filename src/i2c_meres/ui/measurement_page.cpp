@@ -539,7 +539,7 @@ void MeasurementPage::redrawView() {
 // The chosen transfer's bits, its times in the interface's language.
 void MeasurementPage::fillTransferTable(std::size_t transfer) {
     const std::vector<std::vector<std::string>> rows =
-        transferTable(*analysis_, transfer, [](double us) { return ui::numberText(us, 3).toStdString(); }, ui::bitRowCell);
+        transferTable(*analysis_, transfer, ui::tableTimeCell, ui::bitRowCell);
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
