@@ -85,6 +85,101 @@
         </message>
     </context>
     <context>
+        <name>BreakdownTabs</name>
+        <message>
+            <source>Célcím:</source>
+            <translation>Target address:</translation>
+        </message>
+        <message>
+            <source>Cím típusa</source>
+            <translation>Address type</translation>
+        </message>
+        <message>
+            <source>7 bit</source>
+            <translation>7 bit</translation>
+        </message>
+        <message>
+            <source>10 bit</source>
+            <translation>10 bit</translation>
+        </message>
+        <message>
+            <source>A cím típusától függően más a keret felépítése.</source>
+            <translation>The frame is built differently for each address type.</translation>
+        </message>
+        <message>
+            <source>R/W:</source>
+            <translation>R/W:</translation>
+        </message>
+        <message>
+            <source>Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)</source>
+            <translation>Sets the direction of the transfer. (W: write, R: read, as seen by the Master)</translation>
+        </message>
+        <message>
+            <source>Nyugta:</source>
+            <translation>Acknowledge:</translation>
+        </message>
+        <message>
+            <source>Nyugtát mindig az aktuális foadó egység küld.</source>
+            <translation>The acknowledge is always sent by the current receiver.</translation>
+        </message>
+        <message>
+            <source>Adathossz:</source>
+            <translation>Data length:</translation>
+        </message>
+        <message>
+            <source>%1. adat:</source>
+            <translation>Data %1:</translation>
+        </message>
+        <message>
+            <source>Az adat bitjei bájtonként MSB...LSB sorrendben kerülnek átküldésre.</source>
+            <translation>The bits of each data byte are sent MSB...LSB.</translation>
+        </message>
+        <message>
+            <source>start feltétel</source>
+            <translation>START</translation>
+        </message>
+        <message>
+            <source>cím (W)</source>
+            <translation>address (W)</translation>
+        </message>
+        <message>
+            <source>adat (W)</source>
+            <translation>data (W)</translation>
+        </message>
+        <message>
+            <source>ismételt start</source>
+            <translation>repeated START</translation>
+        </message>
+        <message>
+            <source>cím (R)</source>
+            <translation>address (R)</translation>
+        </message>
+        <message>
+            <source>adat (R)</source>
+            <translation>data (R)</translation>
+        </message>
+        <message>
+            <source>stop feltétel</source>
+            <translation>STOP</translation>
+        </message>
+        <message>
+            <source>A start feltétel: az órajel magas értéke alatt az adatvonal "1" szintről "0" szintre vált. Az adatok között ez azért nem fordulhat elő, mivel az adatoknak az órajel magas értéke alatt stabilnak kell lennie (nem válthat értéket).</source>
+            <translation>The START condition: while the clock is high, the data line changes from "1" to "0". This cannot happen among the data bits, since data must stay stable while the clock is high.</translation>
+        </message>
+        <message>
+            <source>Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal "1" szintről "0" szintre vált. Ez a fajta start feltétel egy start és egy stop feltétel közt szerepel.</source>
+            <translation>The repeated START condition: while the clock is high, the data line changes from "1" to "0". This kind of START stands between a START and a STOP condition.</translation>
+        </message>
+        <message>
+            <source>ismételt start feltétel</source>
+            <translation>repeated START condition</translation>
+        </message>
+        <message>
+            <source>A stop feltétel: az órajel magas értéke alatt az adatvonal "0" szintről "1" szintre vált.</source>
+            <translation>The STOP condition: while the clock is high, the data line changes from "0" to "1".</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartExport</name>
         <message>
             <source>PNG kép (*.png)</source>
@@ -109,6 +204,29 @@
         <message>
             <source>CSV táblázat (*.csv)</source>
             <translation>CSV table (*.csv)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartTools</name>
+        <message>
+            <source>Nézet másolása        </source>
+            <translation>Copy view        </translation>
+        </message>
+        <message>
+            <source>Nézet nyomtatása     </source>
+            <translation>Print view     </translation>
+        </message>
+        <message>
+            <source>Nézet mentése        </source>
+            <translation>Save view        </translation>
+        </message>
+        <message>
+            <source>Időtengely összenyomása: kétszer annyi idő látszik</source>
+            <translation>Compress the time axis: twice the time in view</translation>
+        </message>
+        <message>
+            <source>Időtengely nyújtása: fele annyi idő látszik, részletesebben</source>
+            <translation>Stretch the time axis: half the time in view, in more detail</translation>
         </message>
     </context>
     <context>
@@ -159,6 +277,69 @@
         <message>
             <source>szombat</source>
             <translation>Saturday</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColourSwatch</name>
+        <message>
+            <source>start</source>
+            <translation>start</translation>
+        </message>
+        <message>
+            <source>stop</source>
+            <translation>stop</translation>
+        </message>
+        <message>
+            <source>cím</source>
+            <translation>address</translation>
+        </message>
+        <message>
+            <source>adat</source>
+            <translation>data</translation>
+        </message>
+        <message>
+            <source>R/W</source>
+            <translation>R/W</translation>
+        </message>
+        <message>
+            <source>ACK/NACK</source>
+            <translation>ACK/NACK</translation>
+        </message>
+        <message>
+            <source>busz tétlen/vár</source>
+            <translation>bus idle/wait</translation>
+        </message>
+        <message>
+            <source>start színminta</source>
+            <translation>START colour</translation>
+        </message>
+        <message>
+            <source>cím (W) színminta</source>
+            <translation>address (W) colour</translation>
+        </message>
+        <message>
+            <source>R/W színminta</source>
+            <translation>R/W colour</translation>
+        </message>
+        <message>
+            <source>nyugta színminta</source>
+            <translation>acknowledge colour</translation>
+        </message>
+        <message>
+            <source>adat színminta</source>
+            <translation>data colour</translation>
+        </message>
+        <message>
+            <source>ismételt start színminta</source>
+            <translation>repeated START colour</translation>
+        </message>
+        <message>
+            <source>cím (R) színminta</source>
+            <translation>address (R) colour</translation>
+        </message>
+        <message>
+            <source>stop színminta</source>
+            <translation>STOP colour</translation>
         </message>
     </context>
     <context>

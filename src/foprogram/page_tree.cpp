@@ -114,9 +114,7 @@ void buildLegend(QWidget* page) {
     };
     for (const auto& [name, at] : places) {
         const i2c::SwatchSpec* spec = i2c::findSwatch(name);
-        auto* swatch = new i2c::ui::ColourSwatch(
-            QString::fromUtf8(spec->caption.data(), static_cast<qsizetype>(spec->caption.size())),
-            legend);
+        auto* swatch = i2c::ui::ColourSwatch::captioned(spec->caption, legend);
         swatch->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         swatch->setGeometry(at.x(), at.y(), 77, 17);
         swatch->fitCaption();

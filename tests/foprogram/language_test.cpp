@@ -86,7 +86,8 @@ bool composedInEnglish(QStringView text) {
             }
             if (xml.isStartElement() && ((xml.name() == QLatin1String("translation") && !plural) ||
                                          xml.name() == QLatin1String("numerusform"))) {
-                const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                // Trimmed as the texts it is matched with are.
+                const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
                 if (english.isEmpty()) {
                     continue;
                 }

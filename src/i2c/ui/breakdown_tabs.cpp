@@ -1,6 +1,7 @@
 #include "i2c/ui/breakdown_tabs.h"
 
 #include "i2c/swatches.h"
+#include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/colour_swatch.h"
 #include "i2c/ui/display_group.h"
 #include "i2c/ui/labels.h"
@@ -19,14 +20,12 @@ namespace i2c::ui {
 
 namespace {
 
-QString t(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QLabel* label(const QString& text, QWidget* parent, int x, int y, int width = 0) {
-    return makeLabel(text, parent, x, y, LabelStyle::Plain, width);
+QLabel* label(CaptionKeeper& captions, const char* text, QWidget* parent, int x, int y, int width = 0) {
+    return makeLabel(captions, text, parent, x, y, LabelStyle::Plain, width);
 }
 
-QLabel* boldLabel(const QString& text, QWidget* parent, int x, int y) {
-    return makeLabel(text, parent, x, y, LabelStyle::Bold);
+QLabel* boldLabel(CaptionKeeper& captions, const char* text, QWidget* parent, int x, int y) {
+    return makeLabel(captions, text, parent, x, y, LabelStyle::Bold);
 }
 
 constexpr int swatchWidth = 150;
@@ -40,10 +39,7 @@ int textWidth(const QWidget* page, int x) { return swatchX(page) - x - 12; }
 QWidget* makeSwatch(const QString& name, QWidget* parent) {
     const QByteArray key = name.toUtf8();
     const SwatchSpec* spec = findSwatch(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
-    const QString caption = spec != nullptr ? QString::fromUtf8(spec->caption.data(),
-                                                                static_cast<qsizetype>(spec->caption.size()))
-                                            : QString();
-    auto* swatch = new ColourSwatch(caption, parent);
+    auto* swatch = ColourSwatch::captioned(spec != nullptr ? spec->caption : std::string_view(), parent);
     swatch->setObjectName(name);
     swatch->resize(swatchWidth, 17);
     return swatch;
@@ -61,16 +57,17 @@ QLineEdit* makeResultText(const QString& name, const QString& text, QWidget* par
     return field;
 }
 
-ConditionBreakdown::ConditionBreakdown(QWidget* page, const QString& text,
+ConditionBreakdown::ConditionBreakdown(CaptionKeeper& captions, QWidget* page, const char* text,
                                        const QString& swatchName, const QString& checkName,
-                                       const QString& checkCaption)
+                                       const char* checkCaption)
     : QObject(page) {
-    check_ = new QCheckBox(checkCaption, page);
+    check_ = new QCheckBox(page);
+    captions.keep(check_, "text", checkCaption);
     check_->setObjectName(checkName);
     check_->setChecked(true);
     check_->move(12, 10);
     check_->adjustSize();
-    label(text, page, 12, 36, textWidth(page, 12));
+    label(captions, text, page, 12, 36, textWidth(page, 12));
     makeSwatch(swatchName, page)->move(swatchX(page), 10);
     // A result indicator: a click puts the tick straight back.
     connect(check_, &QCheckBox::toggled, this, [this](bool on) {
@@ -80,9 +77,9 @@ ConditionBreakdown::ConditionBreakdown(QWidget* page, const QString& text,
     });
 }
 
-AddressBreakdown::AddressBreakdown(QWidget* page, const AddressBreakdownNames& names)
+AddressBreakdown::AddressBreakdown(CaptionKeeper& captions, QWidget* page, const AddressBreakdownNames& names)
     : QObject(page) {
-    boldLabel(t("Célcím:"), page, 12, 8);
+    boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Célcím:"), page, 12, 8);
     heads7_ = DisplayGroup::makeHeadings(ValueKind::Address7, page);
     heads7_->move(12, 26);
     heads7_->adjustSize();
@@ -98,22 +95,24 @@ AddressBreakdown::AddressBreakdown(QWidget* page, const AddressBreakdownNames& n
     address10_->adjustSize();
     address10_->hide();
 
-    type_ = new RadioGroup(t("Cím típusa"), {"7 bit", "10 bit"}, 2, page);
+    type_ = makeRadioGroup(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Cím típusa"),
+                           {QT_TRANSLATE_NOOP("BreakdownTabs", "7 bit"), QT_TRANSLATE_NOOP("BreakdownTabs", "10 bit")}, 2,
+                           page);
     type_->setObjectName(names.typeRadio);
     type_->setItemIndex(0);
     type_->move(230, 4);
     type_->resize(type_->sizeHint());
-    label(t("A cím típusától függően más a keret felépítése."), page, 230, 52,
+    label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "A cím típusától függően más a keret felépítése."), page, 230, 52,
           std::min(200, textWidth(page, 230)));
 
-    boldLabel(t("R/W:"), page, 12, 84);
+    boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "R/W:"), page, 12, 84);
     makeResultText(names.readWrite, names.readWriteText, page)->move(70, 80);
-    label(t("Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)"),
+    label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)"),
           page, 140, 80, textWidth(page, 140));
-    boldLabel(t("Nyugta:"), page, 12, 124);
-    ack_ = makeResultText(names.ack, t("0/ACK"), page);
+    boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugta:"), page, 12, 124);
+    ack_ = makeResultText(names.ack, QStringLiteral("0/ACK"), page);
     ack_->move(70, 120);
-    label(t("Nyugtát mindig az aktuális foadó egység küld."), page, 140, 124,
+    label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugtát mindig az aktuális foadó egység küld."), page, 140, 124,
           textWidth(page, 140));
 
     makeSwatch(names.swatchAddress, page)->move(swatchX(page), 100);
@@ -140,12 +139,12 @@ void AddressBreakdown::applyRecordedWidth() {
     (tenBit_ ? address10_ : address7_)->refresh();
 }
 
-DataBreakdown::DataBreakdown(QWidget* page, const DataBreakdownNames& names, int top)
+DataBreakdown::DataBreakdown(CaptionKeeper& captions, QWidget* page, const DataBreakdownNames& names, int top)
     : QObject(page) {
     const int count = static_cast<int>(names.ackTexts.size());
     int y = top;
     if (!names.lengthName.isEmpty()) {
-        boldLabel(t("Adathossz:"), page, 12, y + 4);
+        boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Adathossz:"), page, 12, y + 4);
         length_ = new SpinField(1, 4, count, page);
         length_->setObjectName(names.lengthName);
         length_->setResultField(true);
@@ -158,7 +157,9 @@ DataBreakdown::DataBreakdown(QWidget* page, const DataBreakdownNames& names, int
     for (int i = 0; i < count; ++i) {
         const QString n = QString::number(i + 1);
         RowWidgets row;
-        QLabel* caption = boldLabel(n + t(". adat:"), page, 12, y + 18);
+        QLabel* caption = makeLabel(QString(), page, 12, y + 18, LabelStyle::Bold);
+        captions.keep(caption, "text", QT_TRANSLATE_NOOP("BreakdownTabs", "%1. adat:"),
+                      [n](const QString& t) { return t.arg(n); });
         caption->setObjectName(names.bytePattern.arg(n) + "l");
         row.widgets.push_back(caption);
         QWidget* heads = DisplayGroup::makeHeadings(ValueKind::Byte, page);
@@ -169,7 +170,7 @@ DataBreakdown::DataBreakdown(QWidget* page, const DataBreakdownNames& names, int
         group->move(80, y + 16);
         group->adjustSize();
         row.widgets.push_back(group);
-        QLabel* ackCaption = boldLabel(t("Nyugta:"), page, 300, y + 18);
+        QLabel* ackCaption = boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugta:"), page, 300, y + 18);
         if (!names.ackCaptionPattern.isEmpty()) {
             ackCaption->setObjectName(names.ackCaptionPattern.arg(n));
         }
@@ -182,7 +183,7 @@ DataBreakdown::DataBreakdown(QWidget* page, const DataBreakdownNames& names, int
         rows_.push_back(row);
         y += count > 2 ? 40 : 44;
     }
-    label(t("Az adat bitjei bájtonként MSB...LSB sorrendben kerülnek átküldésre."), page, 12, y + 4,
+    label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Az adat bitjei bájtonként MSB...LSB sorrendben kerülnek átküldésre."), page, 12, y + 4,
           textWidth(page, 12));
     makeSwatch(names.swatchData, page)->move(12, y + 26);
     makeSwatch(names.swatchAck, page)->move(12 + swatchWidth + 8, y + 26);
@@ -214,8 +215,12 @@ void DataBreakdown::showBytes(int n) {
 
 BreakdownTabSet::BreakdownTabSet(const BreakdownNames& names, const QRect& place, QWidget* parent)
     : QTabWidget(parent) {
-    const char* const captions[7] = {"start feltétel", "cím (W)", "adat (W)", "ismételt start",
-                                     "cím (R)", "adat (R)", "stop feltétel"};
+    const char* const tabCaptions[7] = {
+        QT_TRANSLATE_NOOP("BreakdownTabs", "start feltétel"), QT_TRANSLATE_NOOP("BreakdownTabs", "cím (W)"),
+        QT_TRANSLATE_NOOP("BreakdownTabs", "adat (W)"),       QT_TRANSLATE_NOOP("BreakdownTabs", "ismételt start"),
+        QT_TRANSLATE_NOOP("BreakdownTabs", "cím (R)"),        QT_TRANSLATE_NOOP("BreakdownTabs", "adat (R)"),
+        QT_TRANSLATE_NOOP("BreakdownTabs", "stop feltétel")};
+    auto& captions = *new CaptionKeeper(this, "BreakdownTabs");
     setObjectName(names.pageControl);
     setGeometry(place);
     // On the tab bar only: a sheet on the tab widget would reach every control of every tab.
@@ -224,29 +229,30 @@ BreakdownTabSet::BreakdownTabSet(const BreakdownNames& names, const QRect& place
         pages_[i] = new QWidget(this);
         pages_[i]->setObjectName(names.pages[i]);
         pages_[i]->resize(place.width() - 8, place.height() - 30);
-        addTab(pages_[i], t(captions[i]));
+        addTab(pages_[i], QString());
+        captions.keepTab(this, pages_[i], tabCaptions[i]);
     }
     new ConditionBreakdown(
-        pages_[0],
-        t("A start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről \"0\" "
+        captions, pages_[0],
+        QT_TRANSLATE_NOOP("BreakdownTabs", "A start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről \"0\" "
           "szintre vált. Az adatok között ez azért nem fordulhat elő, mivel az adatoknak az "
           "órajel magas értéke alatt stabilnak kell lennie (nem válthat értéket)."),
-        names.startSwatch, names.startCheck, t("start feltétel"));
-    writeAddress_ = new AddressBreakdown(pages_[1], names.writeAddress);
-    writeData_ = new DataBreakdown(pages_[2], names.writeData, 4);
+        names.startSwatch, names.startCheck, QT_TRANSLATE_NOOP("BreakdownTabs", "start feltétel"));
+    writeAddress_ = new AddressBreakdown(captions, pages_[1], names.writeAddress);
+    writeData_ = new DataBreakdown(captions, pages_[2], names.writeData, 4);
     new ConditionBreakdown(
-        pages_[3],
-        t("Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről "
+        captions, pages_[3],
+        QT_TRANSLATE_NOOP("BreakdownTabs", "Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről "
           "\"0\" szintre vált. Ez a fajta start feltétel egy start és egy stop feltétel közt "
           "szerepel."),
-        names.repeatedStartSwatch, names.repeatedStartCheck, t("ismételt start feltétel"));
-    readAddress_ = new AddressBreakdown(pages_[4], names.readAddress);
-    readData_ = new DataBreakdown(pages_[5], names.readData, 4);
+        names.repeatedStartSwatch, names.repeatedStartCheck, QT_TRANSLATE_NOOP("BreakdownTabs", "ismételt start feltétel"));
+    readAddress_ = new AddressBreakdown(captions, pages_[4], names.readAddress);
+    readData_ = new DataBreakdown(captions, pages_[5], names.readData, 4);
     new ConditionBreakdown(
-        pages_[6],
-        t("A stop feltétel: az órajel magas értéke alatt az adatvonal \"0\" szintről \"1\" "
+        captions, pages_[6],
+        QT_TRANSLATE_NOOP("BreakdownTabs", "A stop feltétel: az órajel magas értéke alatt az adatvonal \"0\" szintről \"1\" "
           "szintre vált."),
-        names.stopSwatch, names.stopCheck, t("stop feltétel"));
+        names.stopSwatch, names.stopCheck, QT_TRANSLATE_NOOP("BreakdownTabs", "stop feltétel"));
 }
 
 void BreakdownTabSet::applyRun(const std::array<bool, 5>& shown, bool readFirst) {

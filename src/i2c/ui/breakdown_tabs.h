@@ -18,6 +18,7 @@ class QWidget;
 
 namespace i2c::ui {
 
+class CaptionKeeper;
 class DisplayGroup;
 class RadioGroup;
 class SpinField;
@@ -32,8 +33,9 @@ class ConditionBreakdown : public QObject {
     Q_OBJECT
 
 public:
-    ConditionBreakdown(QWidget* page, const QString& text, const QString& swatchName,
-                       const QString& checkName, const QString& checkCaption);
+    // The text and the check box's caption are marked for translation in the keeper's context.
+    ConditionBreakdown(CaptionKeeper& captions, QWidget* page, const char* text, const QString& swatchName,
+                       const QString& checkName, const char* checkCaption);
     QCheckBox* check() const { return check_; }
 
 private:
@@ -54,7 +56,7 @@ class AddressBreakdown : public QObject {
     Q_OBJECT
 
 public:
-    AddressBreakdown(QWidget* page, const AddressBreakdownNames& names);
+    AddressBreakdown(CaptionKeeper& captions, QWidget* page, const AddressBreakdownNames& names);
 
     // Records the width (false: 7 bit, true: 10 bit), selects it and shows that address.
     void showAddress(bool tenBit, int address);
@@ -90,7 +92,7 @@ class DataBreakdown : public QObject {
     Q_OBJECT
 
 public:
-    DataBreakdown(QWidget* page, const DataBreakdownNames& names, int top = 8);
+    DataBreakdown(CaptionKeeper& captions, QWidget* page, const DataBreakdownNames& names, int top = 8);
 
     int byteCount() const { return static_cast<int>(bytes_.size()); }
     void setByte(int index, int value);

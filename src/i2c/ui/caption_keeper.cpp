@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,12 +26,20 @@ void CaptionKeeper::keep(const char* source, std::function<void(const QString&)>
 
 namespace {
 
-// A one-line caption placed in pixels (no layout) widens to hold a longer text.
+// A caption placed in pixels (no layout) grows to hold a longer text: a one-line caption
+// (label, check box, radio button) widens, a wrapped label grows taller within its width.
 void makeRoom(QObject* target) {
     auto* w = qobject_cast<QWidget*>(target);
+    if (w == nullptr || (w->parentWidget() != nullptr && w->parentWidget()->layout() != nullptr)) {
+        return;
+    }
     auto* label = qobject_cast<QLabel*>(target);
-    const bool oneLine = (label != nullptr && !label->wordWrap()) || qobject_cast<QAbstractButton*>(target) != nullptr;
-    if (w == nullptr || !oneLine || (w->parentWidget() != nullptr && w->parentWidget()->layout() != nullptr)) {
+    if (label != nullptr && label->wordWrap()) {
+        w->resize(w->width(), std::max(w->heightForWidth(w->width()), w->height()));
+        return;
+    }
+    // A push button keeps the size it was placed with.
+    if (label == nullptr && qobject_cast<QCheckBox*>(target) == nullptr && qobject_cast<QRadioButton*>(target) == nullptr) {
         return;
     }
     const QSize needed = w->sizeHint();
@@ -39,11 +49,24 @@ void makeRoom(QObject* target) {
 } // namespace
 
 void CaptionKeeper::keep(QObject* target, const char* property, const char* source) {
+    keep(target, property, source, [](const QString& t) { return t; });
+}
+
+void CaptionKeeper::keep(QObject* target, const char* property, const char* source,
+                         std::function<QString(const QString&)> fill) {
     // A target deleted before the page is passed over.
-    keep(source, [target = QPointer<QObject>(target), property](const QString& t) {
+    keep(source, [target = QPointer<QObject>(target), property, fill = std::move(fill)](const QString& t) {
         if (target != nullptr) {
-            target->setProperty(property, t);
+            target->setProperty(property, fill(t));
             makeRoom(target);
+        }
+    });
+}
+
+void CaptionKeeper::keepTab(QTabWidget* tabs, QWidget* page, const char* source) {
+    keep(source, [tabs = QPointer<QTabWidget>(tabs), page](const QString& t) {
+        if (tabs != nullptr && tabs->indexOf(page) >= 0) {
+            tabs->setTabText(tabs->indexOf(page), t);
         }
     });
 }

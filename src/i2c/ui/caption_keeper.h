@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QTabWidget;
 class QWidget;
 
 namespace i2c::ui {
@@ -22,6 +23,12 @@ public:
     void keep(const char* source, std::function<void(const QString&)> set);
     // The same for a widget's text property ("text", "title", "toolTip", "placeholderText").
     void keep(QObject* target, const char* property, const char* source);
+    // The same with values filled in: `fill` turns the translated text into the caption
+    // (e.g. its %1 replaced by a number).
+    void keep(QObject* target, const char* property, const char* source,
+              std::function<QString(const QString&)> fill);
+    // The caption of a tab, found by its page (tabs may be moved or hidden).
+    void keepTab(QTabWidget* tabs, QWidget* page, const char* source);
     // The installed language's text for a source marked in the context.
     QString text(const char* source) const;
 

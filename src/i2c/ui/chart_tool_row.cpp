@@ -1,5 +1,6 @@
 #include "i2c/ui/chart_tool_row.h"
 
+#include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_tools.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/ui/signal_chart.h"
@@ -10,9 +11,8 @@ namespace i2c::ui {
 
 namespace {
 
-QPushButton* toolButton(const QString& name, const QString& caption, const QString& picture,
-                        const QRect& geometry, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+QPushButton* toolButton(const QString& name, const QString& picture, const QRect& geometry, QWidget* parent) {
+    auto* button = new QPushButton(parent);
     button->setObjectName(name);
     button->setIcon(pictureIcon(picture));
     button->setIconSize({28, 28});
@@ -24,14 +24,13 @@ QPushButton* toolButton(const QString& name, const QString& caption, const QStri
 
 void addChartTools(QWidget* page, SignalChart* chart, const ChartToolRow& row,
                    ChartActions& actions, std::function<ChartExport()> exportInfo) {
-    const QString t1 = QString::fromUtf8("Nézet másolása        ");
-    const QString t2 = QString::fromUtf8("Nézet nyomtatása     ");
-    const QString t3 = QString::fromUtf8("Nézet mentése        ");
-    QPushButton* copy = toolButton(row.stem + "nezetmasol", t1, "camera", {row.left, row.y, 178, 51}, page);
-    QPushButton* print =
-        toolButton(row.stem + "nezetnyomtat", t2, "printer", {row.left + 184, row.y, 178, 51}, page);
-    QPushButton* save =
-        toolButton(row.stem + "nezetmentes", t3, "save", {row.left + 368, row.y, 178, 51}, page);
+    auto& captions = *new CaptionKeeper(page, "ChartTools");
+    QPushButton* copy = toolButton(row.stem + "nezetmasol", "camera", {row.left, row.y, 178, 51}, page);
+    QPushButton* print = toolButton(row.stem + "nezetnyomtat", "printer", {row.left + 184, row.y, 178, 51}, page);
+    QPushButton* save = toolButton(row.stem + "nezetmentes", "save", {row.left + 368, row.y, 178, 51}, page);
+    captions.keep(copy, "text", QT_TRANSLATE_NOOP("ChartTools", "Nézet másolása        "));
+    captions.keep(print, "text", QT_TRANSLATE_NOOP("ChartTools", "Nézet nyomtatása     "));
+    captions.keep(save, "text", QT_TRANSLATE_NOOP("ChartTools", "Nézet mentése        "));
     chart->setProbeSource([exportInfo] {
         const ChartExport what = exportInfo();
         ChartProbe probe;
@@ -49,12 +48,12 @@ void addChartTools(QWidget* page, SignalChart* chart, const ChartToolRow& row,
     if (!row.timeScale) {
         return;
     }
-    QPushButton* compress = toolButton(row.stem + "tengelycsok", QString(), "compress",
-                                       {row.right - 62 - 62 - 4, row.y, 62, 51}, page);
-    QPushButton* stretch =
-        toolButton(row.stem + "tengelynov", QString(), "stretch", {row.right - 62, row.y, 62, 51}, page);
-    compress->setToolTip(QString::fromUtf8("Időtengely összenyomása: kétszer annyi idő látszik"));
-    stretch->setToolTip(QString::fromUtf8("Időtengely nyújtása: fele annyi idő látszik, részletesebben"));
+    QPushButton* compress =
+        toolButton(row.stem + "tengelycsok", "compress", {row.right - 62 - 62 - 4, row.y, 62, 51}, page);
+    QPushButton* stretch = toolButton(row.stem + "tengelynov", "stretch", {row.right - 62, row.y, 62, 51}, page);
+    captions.keep(compress, "toolTip", QT_TRANSLATE_NOOP("ChartTools", "Időtengely összenyomása: kétszer annyi idő látszik"));
+    captions.keep(stretch, "toolTip",
+                  QT_TRANSLATE_NOOP("ChartTools", "Időtengely nyújtása: fele annyi idő látszik, részletesebben"));
     QObject::connect(compress, &QPushButton::clicked, chart, [chart] { scaleTimeSpan(*chart, 2.0); });
     QObject::connect(stretch, &QPushButton::clicked, chart, [chart] { scaleTimeSpan(*chart, 0.5); });
 }

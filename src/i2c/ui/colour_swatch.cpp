@@ -3,6 +3,7 @@
 #include "i2c/ui/labels.h"
 #include "i2c/picture/qt_colour.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 namespace i2c::ui {
@@ -13,6 +14,51 @@ ColourSwatch::ColourSwatch(const QString& caption, QWidget* parent) : QLabel(cap
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     applyPalette();
+}
+
+namespace {
+
+// The captions of the swatch and element-legend tables, marked for the catalogue: the tables
+// belong to the core, which knows nothing of translation.
+[[maybe_unused]] constexpr const char* tableCaptions[] = {
+    QT_TRANSLATE_NOOP("ColourSwatch", "start"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "stop"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "cím"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "adat"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "R/W"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "ACK/NACK"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "busz tétlen/vár"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "start színminta"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "cím (W) színminta"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "R/W színminta"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "nyugta színminta"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "adat színminta"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "ismételt start színminta"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "cím (R) színminta"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "stop színminta"),
+};
+
+} // namespace
+
+QString ColourSwatch::captionText(std::string_view caption) {
+    const std::string source(caption);
+    return QCoreApplication::translate("ColourSwatch", source.c_str());
+}
+
+ColourSwatch* ColourSwatch::captioned(std::string_view caption, QWidget* parent) {
+    auto* swatch = new ColourSwatch(captionText(caption), parent);
+    swatch->caption_ = std::string(caption);
+    return swatch;
+}
+
+void ColourSwatch::setCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    showCaption();
+}
+
+void ColourSwatch::showCaption() {
+    setText(captionText(caption_));
+    fitCaption();
 }
 
 void ColourSwatch::setColour(Colour background) {
@@ -34,6 +80,9 @@ void ColourSwatch::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange && !fitting_) {
         fitCaption();
+    }
+    if (event->type() == QEvent::LanguageChange && !caption_.empty()) {
+        showCaption();
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include <QLabel>
 
+#include <string>
+#include <string_view>
+
 namespace i2c::ui {
 
 class ColourSwatch : public QLabel {
@@ -12,6 +15,12 @@ class ColourSwatch : public QLabel {
 
 public:
     explicit ColourSwatch(const QString& caption, QWidget* parent = nullptr);
+    // A swatch captioned by one of the element and swatch tables' captions (UTF-8, Hungarian),
+    // shown in the interface's language and shown again after each language change.
+    static ColourSwatch* captioned(std::string_view caption, QWidget* parent);
+    void setCaption(std::string_view caption);
+    // The interface's language for a caption of those tables.
+    static QString captionText(std::string_view caption);
 
     void setColour(Colour background);
     Colour colour() const { return colour_; }
@@ -28,7 +37,10 @@ protected:
 private:
     void applyPalette();
 
+    void showCaption();
+
     bool fitting_ = false;
+    std::string caption_; // the table's caption; empty for a caption given as it is shown
 
     Colour colour_ = windowBackground;
     Colour captionColour_ = 0x000000;

@@ -1,5 +1,7 @@
 #include "i2c/ui/labels.h"
 
+#include "i2c/ui/caption_keeper.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -29,6 +31,13 @@ QLabel* makeLabel(const QString& text, QWidget* parent, int x, int y, LabelStyle
     label->setContentsMargins(0, above, 0, 0);
     label->move(x, y - above);
     label->adjustSize();
+    return label;
+}
+
+QLabel* makeLabel(CaptionKeeper& captions, const char* source, QWidget* parent, int x, int y,
+                  LabelStyle style, int wrapWidth, const QString& name) {
+    QLabel* label = makeLabel(captions.text(source), parent, x, y, style, wrapWidth, name);
+    captions.keep(label, "text", source);
     return label;
 }
 

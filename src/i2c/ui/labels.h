@@ -10,10 +10,17 @@ class QWidget;
 
 namespace i2c::ui {
 
+class CaptionKeeper;
+
 enum class LabelStyle { Plain, Bold };
 
 // A wrap width above 0 wraps the text within that width.
 QLabel* makeLabel(const QString& text, QWidget* parent, int x, int y,
+                  LabelStyle style = LabelStyle::Plain, int wrapWidth = 0,
+                  const QString& name = QString());
+// The same with a caption marked for translation in the keeper's context, kept in the
+// language of the moment.
+QLabel* makeLabel(CaptionKeeper& captions, const char* source, QWidget* parent, int x, int y,
                   LabelStyle style = LabelStyle::Plain, int wrapWidth = 0,
                   const QString& name = QString());
 

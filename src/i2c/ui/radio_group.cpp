@@ -1,10 +1,14 @@
 #include "i2c/ui/radio_group.h"
 
+#include "i2c/ui/caption_keeper.h"
+
 #include <QButtonGroup>
+#include <QPointer>
 #include <QGridLayout>
 #include <QRadioButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace i2c::ui {
 
@@ -57,6 +61,37 @@ void RadioGroup::onToggled(int id, bool checked) {
     }
     current_ = id;
     emit clicked(id);
+}
+
+} // namespace i2c::ui
+
+namespace i2c::ui {
+
+RadioGroup* makeRadioGroup(CaptionKeeper& captions, const char* title,
+                           std::initializer_list<const char*> items, int columns, QWidget* parent) {
+    QStringList shown;
+    for (const char* item : items) {
+        shown.push_back(captions.text(item));
+    }
+    auto* group = new RadioGroup(captions.text(title), shown, columns, parent);
+    // A caption set before the group is laid out in pixels grows it; a group deleted before the
+    // page is passed over.
+    const auto set = [group = QPointer<RadioGroup>(group)](const std::function<void(RadioGroup&)>& change) {
+        if (group == nullptr) {
+            return;
+        }
+        change(*group);
+        if (group->parentWidget() == nullptr || group->parentWidget()->layout() == nullptr) {
+            group->resize(group->size().expandedTo(group->sizeHint()));
+        }
+    };
+    captions.keep(title, [set](const QString& t) { set([&t](RadioGroup& g) { g.setTitle(t); }); });
+    int i = 0;
+    for (const char* item : items) {
+        captions.keep(item, [set, i](const QString& t) { set([&t, i](RadioGroup& g) { g.button(i)->setText(t); }); });
+        ++i;
+    }
+    return group;
 }
 
 } // namespace i2c::ui

@@ -4,10 +4,14 @@
 #include <QGroupBox>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QButtonGroup;
 class QRadioButton;
 
 namespace i2c::ui {
+
+class CaptionKeeper;
 
 class RadioGroup : public QGroupBox {
     Q_OBJECT
@@ -34,5 +38,10 @@ private:
     QButtonGroup* buttons_;
     int current_ = -1;
 };
+
+// A radio group whose title and items are sources marked for translation in the keeper's
+// context, kept in the language of the moment; the group grows to hold longer captions.
+RadioGroup* makeRadioGroup(CaptionKeeper& captions, const char* title,
+                           std::initializer_list<const char*> items, int columns, QWidget* parent);
 
 } // namespace i2c::ui

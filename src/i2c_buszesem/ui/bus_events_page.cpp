@@ -265,7 +265,7 @@ void BusEventsPage::buildLegend(QWidget* tab, QPoint at) {
         if (caption.empty()) {
             continue;
         }
-        auto* swatch = new ui::ColourSwatch(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), tab);
+        auto* swatch = ui::ColourSwatch::captioned(caption, tab);
         swatch->setObjectName(QString("lab_i2c_busz_szin_%1").arg(static_cast<int>(kind)));
         const Colour c = colourOf(kind);
         swatch->setColour(c);

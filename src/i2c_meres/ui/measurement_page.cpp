@@ -238,7 +238,7 @@ void MeasurementPage::buildBreakdown(QWidget* tab) {
     for (auto* swatch : tab->findChildren<ui::ColourSwatch*>()) {
         const std::string suffix = swatch->objectName().mid(stem.size()).toStdString();
         if (const SwatchSpec* spec = findSwatch("lab_i2c_avsz_eredmeny_" + suffix)) {
-            swatch->setText(QString::fromUtf8(spec->caption.data(), static_cast<qsizetype>(spec->caption.size())));
+            swatch->setCaption(spec->caption);
             swatch->setColour(colourOf(spec->kind));
             swatch->setCaptionColour(spec->whiteCaption ? 0xFFFFFF : 0x000000);
         }
