@@ -1636,6 +1636,84 @@ D7…D0</translation>
         </message>
     </context>
     <context>
+        <name>i2c::acsszim::CompositeResultPage</name>
+        <message>
+            <source>Grafikon</source>
+            <translation>Chart</translation>
+        </message>
+        <message>
+            <source>Master adatvonal meghajtása</source>
+            <translation>Master drives the data line</translation>
+        </message>
+        <message>
+            <source>Slave adatvonal meghajtása</source>
+            <translation>Slave drives the data line</translation>
+        </message>
+        <message>
+            <source>Adatvonal állapota (SDA)</source>
+            <translation>Data line state (SDA)</translation>
+        </message>
+        <message>
+            <source>Órajel (SCL)</source>
+            <translation>Clock (SCL)</translation>
+        </message>
+        <message>
+            <source>Adatcsomag szimuláció</source>
+            <translation>Packet simulation</translation>
+        </message>
+        <message>
+            <source>Szimuláció</source>
+            <translation>Simulation</translation>
+        </message>
+        <message>
+            <source>Adatcsomag tartalma</source>
+            <translation>Packet contents</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::acsszim::CompositeSettingsPage</name>
+        <message>
+            <source>Adatcsomag beállításai</source>
+            <translation>Packet settings</translation>
+        </message>
+        <message>
+            <source>Kommunikáció általános beállításai:</source>
+            <translation>General communication settings:</translation>
+        </message>
+        <message>
+            <source>Adatcsomag típusa</source>
+            <translation>Packet type</translation>
+        </message>
+        <message>
+            <source>Címbeállítások:</source>
+            <translation>Address settings:</translation>
+        </message>
+        <message>
+            <source>Célcím:</source>
+            <translation>Target address:</translation>
+        </message>
+        <message>
+            <source>Küldendő adatok:</source>
+            <translation>Data to send:</translation>
+        </message>
+        <message>
+            <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+            <translation>By the design of the I2C protocol, any number of data bytes can be sent in one frame. This packet always sends 2 data bytes.</translation>
+        </message>
+        <message>
+            <source>Vételi adatok:</source>
+            <translation>Data to receive:</translation>
+        </message>
+        <message>
+            <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájtot küldhet a Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+            <translation>By the design of the I2C protocol, the Slave unit can send any number of data bytes in one frame. This packet always sends 2 data bytes.</translation>
+        </message>
+        <message>
+            <source>%1. adat:</source>
+            <translation>Data %1:</translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::acsszim::SimplifiedFrameTab</name>
         <message>
             <source>Vételi adat:</source>
@@ -1645,12 +1723,104 @@ D7…D0</translation>
             <source>Küldendő adat:</source>
             <translation>Data to send:</translation>
         </message>
+        <message>
+            <source>Célcím:</source>
+            <translation>Target address:</translation>
+        </message>
+        <message>
+            <source>Grafikon</source>
+            <translation>Chart</translation>
+        </message>
+        <message>
+            <source>Master adatvonal meghajtása</source>
+            <translation>Master drives the data line</translation>
+        </message>
+        <message>
+            <source>Slave adatvonal meghajtása</source>
+            <translation>Slave drives the data line</translation>
+        </message>
+        <message>
+            <source>Adatvonal állapota (SDA)</source>
+            <translation>Data line state (SDA)</translation>
+        </message>
+        <message>
+            <source>Órajel (SCL)</source>
+            <translation>Clock (SCL)</translation>
+        </message>
     </context>
     <context>
         <name>i2c::advetszim::TransactionResultPages</name>
         <message>
             <source>Időzítés</source>
             <translation>Timing</translation>
+        </message>
+        <message>
+            <source>Master küldendő (cél):</source>
+            <translation>Master sends (goal):</translation>
+        </message>
+        <message>
+            <source>Slave vételi (cél):</source>
+            <translation>Slave gets (goal):</translation>
+        </message>
+        <message>
+            <source>Eltérés (valós-cél):</source>
+            <translation>Difference:</translation>
+        </message>
+        <message>
+            <source>Valós továbbított:</source>
+            <translation>Actually sent:</translation>
+        </message>
+        <message>
+            <source>Slave küldendő (cél):</source>
+            <translation>Slave sends (goal):</translation>
+        </message>
+        <message>
+            <source>Master vételi (cél):</source>
+            <translation>Master gets (goal):</translation>
+        </message>
+        <message>
+            <source>Master adatvonal meghajtása</source>
+            <translation>Master drives the data line</translation>
+        </message>
+        <message>
+            <source>Slave adatvonal meghajtása</source>
+            <translation>Slave drives the data line</translation>
+        </message>
+        <message>
+            <source>Adatvonal állapota (SDA)</source>
+            <translation>Data line state (SDA)</translation>
+        </message>
+        <message>
+            <source>Órajel (SCL)</source>
+            <translation>Clock (SCL)</translation>
+        </message>
+        <message>
+            <source>Mintavétel</source>
+            <translation>Sampling</translation>
+        </message>
+        <message>
+            <source>Master/Slave viszony</source>
+            <translation>Master/Slave relation</translation>
+        </message>
+        <message>
+            <source>Adatkommunikáció összefoglalása</source>
+            <translation>Communication summary</translation>
+        </message>
+        <message>
+            <source>Adatkommunikáció eredménye</source>
+            <translation>Communication result</translation>
+        </message>
+        <message>
+            <source>Adatmennyiségek</source>
+            <translation>Amounts of data</translation>
+        </message>
+        <message>
+            <source>Adatvonalon átküldött adatok</source>
+            <translation>Data sent on the data line</translation>
+        </message>
+        <message>
+            <source>Adatvonal állapotok összefoglalása</source>
+            <translation>Summary of the data line states</translation>
         </message>
     </context>
     <context>
@@ -1662,6 +1832,182 @@ D7…D0</translation>
         <message>
             <source>Bejelölve a futás a sebességhez tartozó üzemmód időzítésével készül: az SCL alacsony és magas ideje a mód tLOW : tHIGH minimumainak arányában osztja fel a periódust, az SDA tHD;DAT idővel az SCL lefutása után változik, az élek véges meredekségűek. Kikapcsolva az idealizált rajz készül (egy bit 2T, 50 % kitöltés, függőleges élek). Az időzítés ellenőrzése mindkét esetben az eredmény „Időzítés” lapján olvasható.</source>
             <translation>When checked, the run uses the timing of the rate's mode: SCL low and high share the period in the ratio of the mode's tLOW : tHIGH minimums, SDA changes tHD;DAT after SCL falls, and edges have finite slopes. Unchecked, the idealised drawing is made (one bit is 2T, 50 % duty, vertical edges). Either way, the timing check is on the result's "Timing" tab.</translation>
+        </message>
+        <message>
+            <source>10 000 bps (normál mód)</source>
+            <translation>10 000 bps (standard mode)</translation>
+        </message>
+        <message>
+            <source>50 000 bps  (normál mód)</source>
+            <translation>50 000 bps  (standard mode)</translation>
+        </message>
+        <message>
+            <source>100 000 bps (normál mód)</source>
+            <translation>100 000 bps (standard mode)</translation>
+        </message>
+        <message>
+            <source>400 000 bps (gyors mód)</source>
+            <translation>400 000 bps (fast mode)</translation>
+        </message>
+        <message>
+            <source>1 000 000 bps (gyors mód plussz)</source>
+            <translation>1 000 000 bps (fast mode plus)</translation>
+        </message>
+        <message>
+            <source>3 400 000 bps (nagysebességű mód)</source>
+            <translation>3 400 000 bps (high-speed mode)</translation>
+        </message>
+        <message>
+            <source>Az adathossz nem része a protokollnak, mivel korlátlan számú adat küldhető egy adásvétel során. Így az adathossz beállítás csak egy szimulációs korlátozás az egyszerű megértés érdekében.</source>
+            <translation>The data length is not part of the protocol, since any number of bytes can be sent in one transaction. The data length setting is only a limit of the simulation, to keep it easy to follow.</translation>
+        </message>
+        <message>
+            <source>Master egység beállításai</source>
+            <translation>Master unit settings</translation>
+        </message>
+        <message>
+            <source>Kommunikáció általános beállításai:</source>
+            <translation>General communication settings:</translation>
+        </message>
+        <message>
+            <source>Adatküldés</source>
+            <translation>Data transfer</translation>
+        </message>
+        <message>
+            <source>adás</source>
+            <translation>write</translation>
+        </message>
+        <message>
+            <source>vétel</source>
+            <translation>read</translation>
+        </message>
+        <message>
+            <source>adás és vétel</source>
+            <translation>both</translation>
+        </message>
+        <message>
+            <source>Adás, vétel sorrend</source>
+            <translation>Write/read order</translation>
+        </message>
+        <message>
+            <source>adás, vétel</source>
+            <translation>write, read</translation>
+        </message>
+        <message>
+            <source>vétel, adás</source>
+            <translation>read, write</translation>
+        </message>
+        <message>
+            <source>Címbeállítások:</source>
+            <translation>Address settings:</translation>
+        </message>
+        <message>
+            <source>Célcím:</source>
+            <translation>Target address:</translation>
+        </message>
+        <message>
+            <source>Slave egység beállításai</source>
+            <translation>Slave unit settings</translation>
+        </message>
+        <message>
+            <source>A Slave egység nem kezdeményezhet sem adást, sem vételt, erre csak a Master egységnek van meg a jogosultsága. A Slave egység csak a Master egység által kezdeményezett irányú kommunikációt szolgálhatja ki.</source>
+            <translation>The Slave unit can start neither sending nor receiving; only the Master unit may. The Slave unit can only serve the communication in the direction the Master unit started.</translation>
+        </message>
+        <message>
+            <source>Saját cím:</source>
+            <translation>Own address:</translation>
+        </message>
+        <message>
+            <source>Cím típusa</source>
+            <translation>Address type</translation>
+        </message>
+        <message>
+            <source>7 bit</source>
+            <translation>7 bit</translation>
+        </message>
+        <message>
+            <source>10 bit</source>
+            <translation>10 bit</translation>
+        </message>
+        <message>
+            <source>Küldendő adatok:</source>
+            <translation>Data to send:</translation>
+        </message>
+        <message>
+            <source>Adatküldés tiltott!</source>
+            <translation>Sending is disabled!</translation>
+        </message>
+        <message>
+            <source>Adathossz:</source>
+            <translation>Data length:</translation>
+        </message>
+        <message>
+            <source>%1. adat:</source>
+            <translation>Data %1:</translation>
+        </message>
+        <message>
+            <source>Vételi adatok:</source>
+            <translation>Data to receive:</translation>
+        </message>
+        <message>
+            <source>Adatvétel tiltott!</source>
+            <translation>Receiving is disabled!</translation>
+        </message>
+        <message>
+            <source>NACK jel generálás</source>
+            <translation>Generate NACK</translation>
+        </message>
+        <message>
+            <source>Ennyi darab vett bájt után a Master egység NACK jelet fog generálni és a további adás megszakad.</source>
+            <translation>After this many received bytes the Master unit generates NACK and the transfer stops.</translation>
+        </message>
+        <message>
+            <source>A NACK jel generálás Master egység adatvétele esetén kötelező.</source>
+            <translation>Generating NACK is mandatory when the Master unit receives.</translation>
+        </message>
+        <message>
+            <source>Ennyi darab vett bájt után a Slave egység NACK jelet küld, és az adatátvitel megszakad.</source>
+            <translation>After this many received bytes the Slave unit sends NACK, and the transfer stops.</translation>
+        </message>
+        <message>
+            <source>A NACK jel generálásának akkor van jelentősége, ha fix méretű adatcsomagokról van szó. Ha az adatcsomag mérete változik, akkor érdemesebb kikapcsolni. Ekkor a Slave minden méretű adatcsomag kezelésére alkalmassá válik (megfelelő programozás esetén).</source>
+            <translation>Generating NACK matters for packets of a fixed size. If the packet size varies, it is better switched off; the Slave can then handle packets of any size (when programmed accordingly).</translation>
+        </message>
+        <message>
+            <source>Adatátviteli beállítások:</source>
+            <translation>Transfer settings:</translation>
+        </message>
+        <message>
+            <source>Adatátviteli sebesség:</source>
+            <translation>Bit rate:</translation>
+        </message>
+        <message>
+            <source>Leggyakrabban használt adatátviteli sebességek</source>
+            <translation>The most common bit rates</translation>
+        </message>
+        <message>
+            <source>Üzemmódok értelmezése:</source>
+            <translation>The modes:</translation>
+        </message>
+        <message>
+            <source>0-100kbps: normál mód</source>
+            <translation>0-100kbps: standard mode</translation>
+        </message>
+        <message>
+            <source>0-400kbps: gyors mód</source>
+            <translation>0-400kbps: fast mode</translation>
+        </message>
+        <message>
+            <source>0-1Mbps: gyors mód plussz</source>
+            <translation>0-1Mbps: fast mode plus</translation>
+        </message>
+        <message>
+            <source>0-3,4Mbps: nagysebességű mód</source>
+            <translation>0-3.4Mbps: high-speed mode</translation>
+        </message>
+        <message>
+            <source>Időzítés:</source>
+            <translation>Timing:</translation>
         </message>
     </context>
     <context>
@@ -1969,6 +2315,26 @@ D7…D0</translation>
                 <numerusform>… and %n more place.</numerusform>
                 <numerusform>… and %n more places.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Paraméter</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>Jelentése</source>
+            <translation>Meaning</translation>
+        </message>
+        <message>
+            <source>Legrosszabb</source>
+            <translation>Worst</translation>
+        </message>
+        <message>
+            <source>Határérték</source>
+            <translation>Limit</translation>
+        </message>
+        <message>
+            <source>Ért.</source>
+            <translation>Val.</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "i2c/element_kind.h"
 #include "i2c/levels.h"
 #include "i2c/swatches.h"
+#include "i2c/export/bit_row_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/colour_swatch.h"
 #include "i2c/ui/signal_chart.h"
@@ -65,17 +66,12 @@ void colourSwatches(TForm1& form) {
 }
 
 void writeTableHeadings(TForm1& form) {
+    using i2c::ui::Column;
     if (auto* table = form.findChild<i2c::ui::BitTable*>("lab_i2c_avsz_tabla")) {
-        const char* heads[] = {"Nr.", "Küldő", "Típus", "Ért."};
-        for (int c = 0; c < 4; ++c) {
-            table->setCellText(0, c, QString::fromUtf8(heads[c]));
-        }
+        table->setHeadings([] { return i2c::ui::columnHeadings({Column::Number, Column::Sender, Column::Type, Column::Value}); });
     }
     if (auto* table = form.findChild<i2c::ui::BitTable*>("lab_i2c_acssz_tabla")) {
-        const char* heads[] = {"Nr.", "Típus", "Ért."};
-        for (int c = 0; c < 3; ++c) {
-            table->setCellText(0, c, QString::fromUtf8(heads[c]));
-        }
+        table->setHeadings([] { return i2c::ui::columnHeadings({Column::Number, Column::Type, Column::Value}); });
     }
 }
 

@@ -74,8 +74,19 @@ void BitTable::setRowName(int row, int column, const BitRow& name) {
     }
 }
 
+void BitTable::setHeadings(std::function<QStringList()> headings) {
+    headings_ = std::move(headings);
+    const QStringList shown = headings_();
+    for (int c = 0; c < shown.size(); ++c) {
+        writeCell(0, c, shown[c]);
+    }
+}
+
 void BitTable::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
+        if (headings_) {
+            setHeadings(std::move(headings_));
+        }
         for (const auto& [cell, name] : names_) {
             writeCell(cell.first, cell.second, bitRowText(name));
         }

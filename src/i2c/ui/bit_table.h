@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     // A body cell that names its row ("cím (W) 7. bit"): written in the installed language now,
     // and again after each change of language.
     void setRowName(int row, int column, const BitRow& name);
+    // The heading row, made in the installed language now and again after each change of
+    // language.
+    void setHeadings(std::function<QStringList()> headings);
     // The heading row and every body row that holds a text, as the grid shows them.
     std::vector<QStringList> rows() const;
     // Empties every body cell and prepares the given number of rows (heading included).
@@ -42,6 +46,7 @@ private:
     void writeCell(int row, int column, const QString& text);
 
     std::map<std::pair<int, int>, BitRow> names_; // (row, column): the row named there
+    std::function<QStringList()> headings_;
 };
 
 } // namespace i2c::ui

@@ -50,10 +50,9 @@ TimingVerdictView::TimingVerdictView(const QString& stem, bool withViolationList
     table_ = new BitTable(columnWidths, this);
     table_->setObjectName(stem + "tabla");
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    const char* headings[] = {"Paraméter", "Jelentése", "Legrosszabb", "Határérték", "Ért."};
-    for (int c = 0; c < 5; ++c) {
-        table_->setCellText(0, c, QString::fromUtf8(headings[c]));
-    }
+    table_->setHeadings([] {
+        return QStringList{tr("Paraméter"), tr("Jelentése"), tr("Legrosszabb"), tr("Határérték"), tr("Ért.")};
+    });
     table_->setRowCount(tableRows);
     table_->setFixedHeight(BitTable::rowHeight * rowsInView + 6);
     layout->addWidget(table_);

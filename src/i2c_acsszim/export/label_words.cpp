@@ -57,6 +57,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
+QString packetTypeName(PacketType type) { return PacketLabelWords::typeName(type); }
+
 ExportLabel simplifiedLabel(PacketType type, const SimplifiedInputs& inputs) {
     QString settings = PacketLabelWords::tr("cím: %1, adat: %2").arg(q(inputs.addressBin), q(inputs.firstDataBin));
     if (both(type)) {

@@ -1,5 +1,7 @@
 #include "i2c_acsszim/ui/composite_result_page.h"
 
+#include "i2c/ui/caption_keeper.h"
+
 #include "i2c/bit_rows.h"
 #include "i2c/colour.h"
 #include "i2c_acsszim/export/label_words.h"
@@ -22,10 +24,8 @@ namespace i2c::acsszim {
 
 namespace {
 
-QString t(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QLabel* boldLabel(const QString& text, QWidget* parent, int x, int y) {
-    return ui::makeLabel(text, parent, x, y, ui::LabelStyle::Bold);
+QLabel* boldLabel(ui::CaptionKeeper& captions, const char* source, QWidget* parent, int x, int y) {
+    return ui::makeLabel(captions, source, parent, x, y, ui::LabelStyle::Bold);
 }
 
 const QString stem = "lab_i2c_acssz_msv_";
@@ -35,14 +35,15 @@ const QRect chartPlace(77, 18, 739, 326);
 
 CompositeResultPage::CompositeResultPage(QWidget* page, const CompositeSettingsPage& settings,
                                          ui::ChartActions& actions)
-    : QObject(page), settings_(settings), actions_(actions) {
+    : QObject(page), settings_(settings), actions_(actions),
+      captions_(new ui::CaptionKeeper(page, staticMetaObject.className())) {
     buildChart(page);
     buildTools(page);
     buildBreakdown(page);
 }
 
 void CompositeResultPage::buildChart(QWidget* page) {
-    boldLabel(t("Grafikon"), page, chartPlace.left(), 2);
+    boldLabel(*captions_, QT_TR_NOOP("Grafikon"), page, chartPlace.left(), 2);
     chart_ = new ui::SignalChart(ChartModel::Style::Signal, page);
     chart_->setObjectName("lab_i2c_acsszim");
     chart_->setGeometry(chartPlace);
@@ -55,11 +56,12 @@ void CompositeResultPage::buildChart(QWidget* page) {
     chart_->addSeries(stem + "sslave", true, 0x000000);
     chart_->addSeries(stem + "sadatvonal", true, 0x000000);
     chart_->addSeries(stem + "sorajel", false, clockSeriesColour);
-    const char* captions[] = {"Master adatvonal meghajtása", "Slave adatvonal meghajtása",
-                              "Adatvonal állapota (SDA)", "Órajel (SCL)"};
+    const char* captions[] = {QT_TR_NOOP("Master adatvonal meghajtása"), QT_TR_NOOP("Slave adatvonal meghajtása"),
+                              QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)")};
     const double laneHeight = (chartPlace.height() - 8) / 4.0;
     for (int lane = 0; lane < 4; ++lane) {
-        auto* caption = new QLabel(t(captions[lane]), page);
+        auto* caption = new QLabel(page);
+        captions_->keep(caption, "text", captions[lane]);
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int middle = static_cast<int>(chartPlace.top() + 4 + laneHeight * (lane + 0.5));
@@ -77,16 +79,18 @@ void CompositeResultPage::buildTools(QWidget* page) {
                       });
 
     const int lower = y + 57;
-    auto* group = new QGroupBox(t("Adatcsomag szimuláció"), page);
+    auto* group = new QGroupBox(page);
+    captions_->keep(group, "title", QT_TR_NOOP("Adatcsomag szimuláció"));
     group->setGeometry(8, lower, 622, 58);
-    auto* run = new QPushButton(t("Szimuláció"), group);
+    auto* run = new QPushButton(group);
+    captions_->keep(run, "text", QT_TR_NOOP("Szimuláció"));
     run->setObjectName("lab_i2c_acssz_szim");
     run->setIcon(ui::pictureIcon("simulate"));
     run->setIconSize({22, 22});
     run->setGeometry(12, 20, 178, 32);
     connect(run, &QPushButton::clicked, this, &CompositeResultPage::lab_i2c_acssz_szimClick);
 
-    boldLabel(t("Adatcsomag tartalma"), page, 640, lower - 2);
+    boldLabel(*captions_, QT_TR_NOOP("Adatcsomag tartalma"), page, 640, lower - 2);
     table_ = new ui::BitTable({28, 87, 45}, page);
     table_->setObjectName("lab_i2c_acssz_tabla");
     table_->setGeometry(640, lower + 14, 183, 289);

@@ -12,6 +12,7 @@ class QTabWidget;
 class QWidget;
 
 namespace i2c::ui {
+class CaptionKeeper;
 class BitTable;
 class BreakdownTabSet;
 class ChartActions;
@@ -45,6 +46,7 @@ private:
 
     const CompositeSettingsPage& settings_;
     ui::ChartActions& actions_;
+    ui::CaptionKeeper* captions_;
     ui::SignalChart* chart_ = nullptr;
     ui::BitTable* table_ = nullptr;
     ui::BreakdownTabSet* breakdown_ = nullptr;

@@ -1,6 +1,8 @@
 #include "i2c_acsszim/ui/composite_settings_page.h"
 
+#include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/display_group.h"
+#include "i2c_acsszim/export/label_words.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/radio_group.h"
 #include "i2c/ui/signal_chart.h"
@@ -8,15 +10,15 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace i2c::acsszim {
 
 namespace {
 
-QString t(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QLabel* label(const QString& text, QWidget* parent, int x, int y, bool bold = false) {
-    return ui::makeLabel(text, parent, x, y, bold ? ui::LabelStyle::Bold : ui::LabelStyle::Plain);
+// A caption marked for translation, kept by the page's keeper in the language of the moment.
+QLabel* label(ui::CaptionKeeper& captions, const char* source, QWidget* parent, int x, int y, bool bold = false) {
+    return ui::makeLabel(captions, source, parent, x, y, bold ? ui::LabelStyle::Bold : ui::LabelStyle::Plain);
 }
 
 void rule(QWidget* parent, int y) {
@@ -28,8 +30,8 @@ void rule(QWidget* parent, int y) {
 
 // "MSB" over the left end of a pattern chart and "LSB" over its right end.
 void patternHeads(QWidget* parent, int x, int width, int y) {
-    label("MSB", parent, x, y);
-    QLabel* lsb = label("LSB", parent, 0, y);
+    ui::makeLabel(QStringLiteral("MSB"), parent, x, y);
+    QLabel* lsb = ui::makeLabel(QStringLiteral("LSB"), parent, 0, y);
     lsb->move(x + width - lsb->width(), y);
 }
 
@@ -39,15 +41,24 @@ constexpr int byteChartX = 330;
 
 } // namespace
 
-CompositeSettingsPage::CompositeSettingsPage(QWidget* page) : QObject(page) {
-    label(t("Adatcsomag beállításai"), page, 8, 6, true);
+CompositeSettingsPage::CompositeSettingsPage(QWidget* page)
+    : QObject(page), captions_(new ui::CaptionKeeper(page, staticMetaObject.className())) {
+    ui::CaptionKeeper& k = *captions_;
+    label(k, QT_TR_NOOP("Adatcsomag beállításai"), page, 8, 6, true);
 
-    label(t("Kommunikáció általános beállításai:"), page, 8, 40);
+    label(k, QT_TR_NOOP("Kommunikáció általános beállításai:"), page, 8, 40);
     QStringList items;
     for (PacketType type : allPacketTypes) {
-        items << QString::fromUtf8(packetTypeCaption(type).data());
+        items << packetTypeName(type);
     }
-    type_ = new ui::RadioGroup(t("Adatcsomag típusa"), items, 2, page);
+    type_ = new ui::RadioGroup(QString(), items, 2, page);
+    k.keep(type_, "title", QT_TR_NOOP("Adatcsomag típusa"));
+    k.onChange([this] {
+        for (std::size_t i = 0; i < allPacketTypes.size(); ++i) {
+            type_->button(static_cast<int>(i))->setText(packetTypeName(allPacketTypes[i]));
+        }
+        type_->resize(type_->size().expandedTo(type_->sizeHint()));
+    });
     type_->setObjectName("lab_i2c_acssz_csom_tip");
     type_->setItemIndex(2);
     type_->move(230, 26);
@@ -55,8 +66,8 @@ CompositeSettingsPage::CompositeSettingsPage(QWidget* page) : QObject(page) {
     connect(type_, &ui::RadioGroup::clicked, this, &CompositeSettingsPage::lab_i2c_acssz_csom_tipClick);
     rule(page, 116);
 
-    label(t("Címbeállítások:"), page, 8, 124, true);
-    label(t("Célcím:"), page, 8, 160);
+    label(k, QT_TR_NOOP("Címbeállítások:"), page, 8, 124, true);
+    label(k, QT_TR_NOOP("Célcím:"), page, 8, 160);
     heads7_ = ui::DisplayGroup::makeHeadings(ValueKind::Address7, page);
     heads7_->move(valueX, 140);
     heads7_->adjustSize();
@@ -78,21 +89,22 @@ CompositeSettingsPage::CompositeSettingsPage(QWidget* page) : QObject(page) {
     address10_->attachPattern(addressChart_, "lab_i2c_acssz_csom_cims");
     rule(page, 200);
 
-    buildBytes(page, t("Küldendő adatok:"), "lab_i2c_acssz_csom_d", 208,
-               t("Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájt átküldhető. "
+    buildBytes(page, QT_TR_NOOP("Küldendő adatok:"), "lab_i2c_acssz_csom_d", 208,
+               QT_TR_NOOP("Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájt átküldhető. "
                  "Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre."),
                send_);
     rule(page, 356);
-    buildBytes(page, t("Vételi adatok:"), "lab_i2c_acssz_csom_vd", 364,
-               t("Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájtot küldhet a "
+    buildBytes(page, QT_TR_NOOP("Vételi adatok:"), "lab_i2c_acssz_csom_vd", 364,
+               QT_TR_NOOP("Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájtot küldhet a "
                  "Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre."),
                receive_);
 }
 
-void CompositeSettingsPage::buildBytes(QWidget* page, const QString& heading, const QString& stem,
-                                       int top, const QString& note,
+void CompositeSettingsPage::buildBytes(QWidget* page, const char* heading, const QString& stem,
+                                       int top, const char* note,
                                        std::array<ui::DisplayGroup*, 2>& groups) {
-    label(heading, page, 8, top, true);
+    ui::CaptionKeeper& k = *captions_;
+    label(k, heading, page, 8, top, true);
     QWidget* heads = ui::DisplayGroup::makeHeadings(ValueKind::Byte, page);
     heads->move(valueX, top + 18);
     heads->adjustSize();
@@ -100,7 +112,8 @@ void CompositeSettingsPage::buildBytes(QWidget* page, const QString& heading, co
     for (int i = 0; i < 2; ++i) {
         const int y = top + 36 + i * 38;
         const QString name = stem + QString::number(i + 1);
-        label(QString::number(i + 1) + t(". adat:"), page, 8, y + 4);
+        k.keep(ui::makeLabel(QString(), page, 8, y + 4), "text", QT_TR_NOOP("%1. adat:"),
+               [i](const QString& t) { return t.arg(i + 1); });
         groups[static_cast<std::size_t>(i)] =
             new ui::DisplayGroup({name, ValueKind::Byte, 0, 255, 0, false}, page);
         groups[static_cast<std::size_t>(i)]->move(valueX, y + 2);
@@ -109,8 +122,9 @@ void CompositeSettingsPage::buildBytes(QWidget* page, const QString& heading, co
         chart->setGeometry(byteChartX, y, 290, 33);
         groups[static_cast<std::size_t>(i)]->attachPattern(chart, name + "s");
     }
-    auto* text = new QLabel(note, page);
+    auto* text = new QLabel(page);
     text->setWordWrap(true);
+    k.keep(text, "text", note);
     text->setGeometry(8, top + 112, 760, 30);
 }
 

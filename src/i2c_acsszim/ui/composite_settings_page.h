@@ -11,6 +11,7 @@
 class QWidget;
 
 namespace i2c::ui {
+class CaptionKeeper;
 class DisplayGroup;
 class RadioGroup;
 class SignalChart;
@@ -32,9 +33,10 @@ public:
     void lab_i2c_acssz_csom_tipClick();
 
 private:
-    void buildBytes(QWidget* page, const QString& heading, const QString& stem, int top,
-                    const QString& note, std::array<ui::DisplayGroup*, 2>& groups);
+    void buildBytes(QWidget* page, const char* heading, const QString& stem, int top,
+                    const char* note, std::array<ui::DisplayGroup*, 2>& groups);
 
+    ui::CaptionKeeper* captions_;
     ui::RadioGroup* type_ = nullptr;
     ui::DisplayGroup* address7_ = nullptr;
     ui::DisplayGroup* address10_ = nullptr;

@@ -24,8 +24,6 @@ namespace i2c::acsszim {
 
 namespace {
 
-QString t(const char* utf8) { return QString::fromUtf8(utf8); }
-
 bool isTenBit(PacketType type) {
     return type == PacketType::MasterTx10 || type == PacketType::MasterRx10 ||
            type == PacketType::MasterTxRx10;
@@ -61,10 +59,6 @@ QString stripName(PacketType type) {
 const QRect chartPlace(77, 114, 725, 412);
 const QRect stripPlace(82, 532, 716, 103);
 
-QLabel* boldLabel(const QString& text, QWidget* parent) {
-    return ui::makeLabel(text, parent, 0, 0, ui::LabelStyle::Bold);
-}
-
 } // namespace
 
 QString SimplifiedFrameTab::prefixOf(PacketType type) {
@@ -73,7 +67,8 @@ QString SimplifiedFrameTab::prefixOf(PacketType type) {
 
 SimplifiedFrameTab::SimplifiedFrameTab(PacketType type, QWidget* page,
                                        ui::ChartActions& actions)
-    : QObject(page), type_(type), prefix_(prefixOf(type)), actions_(actions) {
+    : QObject(page), type_(type), prefix_(prefixOf(type)), actions_(actions),
+      captions_(new ui::CaptionKeeper(page, staticMetaObject.className())) {
     buildInputs(page);
     buildChart(page);
     buildStrips(page);
@@ -81,10 +76,10 @@ SimplifiedFrameTab::SimplifiedFrameTab(PacketType type, QWidget* page,
 }
 
 ui::DisplayGroup* SimplifiedFrameTab::addValue(QWidget* page, const QString& name, ValueKind kind,
-                                               const QString& caption, int x,
+                                               const char* caption, int x,
                                                QLabel** captionLabel) {
     const bool address = kind != ValueKind::Byte;
-    auto* label = boldLabel(caption, page);
+    auto* label = ui::makeLabel(*captions_, caption, page, 0, 0, ui::LabelStyle::Bold);
     label->setObjectName(name + "l");
     label->move(x, 6);
     label->adjustSize();
@@ -119,16 +114,16 @@ void SimplifiedFrameTab::buildInputs(QWidget* page) {
     // Value columns: the address, then one or two bytes, then the choices.
     const int step = isTenBit(type_) ? 214 : 184;
     const int byteStep = 218;
-    address_ = addValue(page, prefix_ + "cim", addressKind, t("Célcím:"), 8);
+    address_ = addValue(page, prefix_ + "cim", addressKind, QT_TR_NOOP("Célcím:"), 8);
     const bool receiveOnly = !hasAck(type_);
     if (isCombined(type_)) {
-        firstData_ = addValue(page, prefix_ + "kadat", ValueKind::Byte, t("Küldendő adat:"),
+        firstData_ = addValue(page, prefix_ + "kadat", ValueKind::Byte, QT_TR_NOOP("Küldendő adat:"),
                               8 + step, &firstCaption_);
-        secondData_ = addValue(page, prefix_ + "vadat", ValueKind::Byte, t("Vételi adat:"),
+        secondData_ = addValue(page, prefix_ + "vadat", ValueKind::Byte, QT_TR_NOOP("Vételi adat:"),
                                8 + step + byteStep, &secondCaption_);
     } else {
         firstData_ = addValue(page, prefix_ + "adat", ValueKind::Byte,
-                              receiveOnly ? t("Vételi adat:") : t("Küldendő adat:"), 8 + step);
+                              receiveOnly ? QT_TR_NOOP("Vételi adat:") : QT_TR_NOOP("Küldendő adat:"), 8 + step);
     }
     const QStringList ackItems = {"ACK", "NACK"};
     if (type_ == PacketType::MasterTxRx7) {
@@ -149,7 +144,7 @@ void SimplifiedFrameTab::buildInputs(QWidget* page) {
         });
         connect(ack2_, &ui::RadioGroup::clicked, this, &SimplifiedFrameTab::drawSimplifiedFrame);
         // The data captions follow the direction, in the language of the moment.
-        (new ui::CaptionKeeper(page, staticMetaObject.className()))->onChange([this] {
+        captions_->onChange([this] {
             applyDirection(rw1_->itemIndex() == 0);
         });
     } else if (hasAck(type_)) {
@@ -162,7 +157,7 @@ void SimplifiedFrameTab::buildInputs(QWidget* page) {
 }
 
 void SimplifiedFrameTab::buildChart(QWidget* page) {
-    auto* heading = boldLabel(t("Grafikon"), page);
+    auto* heading = ui::makeLabel(*captions_, QT_TR_NOOP("Grafikon"), page, 0, 0, ui::LabelStyle::Bold);
     heading->move(chartPlace.left(), chartPlace.top() - 18);
     chart_ = new ui::SignalChart(ChartModel::Style::Signal, page);
     chart_->setObjectName(prefix_ + "chart");
@@ -178,12 +173,13 @@ void SimplifiedFrameTab::buildChart(QWidget* page) {
     chart_->addSeries(prefix_ + "sorajel", false, clockSeriesColour);
 
     // Each caption sits left of the chart, level with the middle of its trace's lane.
-    const char* captions[] = {"Master adatvonal meghajtása", "Slave adatvonal meghajtása",
-                              "Adatvonal állapota (SDA)", "Órajel (SCL)"};
+    const char* captions[] = {QT_TR_NOOP("Master adatvonal meghajtása"), QT_TR_NOOP("Slave adatvonal meghajtása"),
+                              QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)")};
     const double plotTop = chartPlace.top() + 4;
     const double laneHeight = (chartPlace.height() - 8) / 4.0;
     for (int lane = 0; lane < 4; ++lane) {
-        auto* caption = new QLabel(t(captions[lane]), page);
+        auto* caption = new QLabel(page);
+        captions_->keep(caption, "text", captions[lane]);
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int middle = static_cast<int>(plotTop + laneHeight * (lane + 0.5));

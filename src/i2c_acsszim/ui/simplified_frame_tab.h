@@ -15,6 +15,7 @@ class QPushButton;
 class QWidget;
 
 namespace i2c::ui {
+class CaptionKeeper;
 class ChartActions;
 class DisplayGroup;
 class FrameStrip;
@@ -47,7 +48,7 @@ private:
     void buildStrips(QWidget* page);
     void buildButtons(QWidget* page);
     ui::DisplayGroup* addValue(QWidget* page, const QString& name, ValueKind kind,
-                               const QString& caption, int x, QLabel** captionLabel = nullptr);
+                               const char* caption, int x, QLabel** captionLabel = nullptr);
     ui::RadioGroup* addRadio(QWidget* page, const QString& name, const QString& caption,
                              const QStringList& items, int item, const QPoint& place);
     SimplifiedInputs readInputs() const;
@@ -57,6 +58,7 @@ private:
     PacketType type_;
     QString prefix_;
     ui::ChartActions& actions_;
+    ui::CaptionKeeper* captions_;
     ui::DisplayGroup* address_ = nullptr;
     ui::DisplayGroup* firstData_ = nullptr;
     ui::DisplayGroup* secondData_ = nullptr;

@@ -33,11 +33,11 @@ namespace i2c::advetszim {
 
 namespace {
 
-QString t(const char* utf8) { return QString::fromUtf8(utf8); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QLabel* label(const QString& text, QWidget* parent, int x, int y, bool bold = false) {
-    return ui::makeLabel(text, parent, x, y, bold ? ui::LabelStyle::Bold : ui::LabelStyle::Plain);
+// A caption marked for translation, kept by the page's keeper in the language of the moment.
+QLabel* label(ui::CaptionKeeper& captions, const char* source, QWidget* parent, int x, int y, bool bold = false) {
+    return ui::makeLabel(captions, source, parent, x, y, bold ? ui::LabelStyle::Bold : ui::LabelStyle::Plain);
 }
 
 const QRect chartPlace(70, 20, 739, 496);
@@ -46,10 +46,12 @@ const char* const countNames[8] = {
     "lab_i2c_avsz_eredmeny_mk", "lab_i2c_avsz_eredmeny_sv", "lab_i2c_avsz_eredmeny_mksv",
     "lab_i2c_avsz_eredmeny_msvalos", "lab_i2c_avsz_eredmeny_sk", "lab_i2c_avsz_eredmeny_mv",
     "lab_i2c_avsz_eredmeny_skmv", "lab_i2c_avsz_eredmeny_smvalos"};
-const char* const countCaptions[4] = {"Master küldendő (cél):", "Slave vételi (cél):",
-                                      "Eltérés (valós-cél):", "Valós továbbított:"};
-const char* const readCountCaptions[4] = {"Slave küldendő (cél):", "Master vételi (cél):",
-                                          "Eltérés (valós-cél):", "Valós továbbított:"};
+const char* const countCaptions[4] = {
+    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Master küldendő (cél):"), QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Slave vételi (cél):"),
+    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Eltérés (valós-cél):"), QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Valós továbbított:")};
+const char* const readCountCaptions[4] = {
+    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Slave küldendő (cél):"), QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Master vételi (cél):"),
+    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Eltérés (valós-cél):"), QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Valós továbbított:")};
 
 // A difference other than 0 is shown in red.
 void colourDifference(ui::SpinField* field) {
@@ -66,20 +68,20 @@ TransactionResultPages::TransactionResultPages(QWidget* masterSlaveTab, QWidget*
     : QObject(outcomeTab), settings_(settings), actions_(actions),
       captions_(new ui::CaptionKeeper(outcomeTab, staticMetaObject.className())) {
     masterSlave_ = buildChart(masterSlaveTab, "lab_i2c_avsz_msv_chart", "lab_i2c_avsz_msv_", 5,
-                              {t("Master adatvonal meghajtása"), t("Slave adatvonal meghajtása"),
-                               t("Adatvonal állapota (SDA)"), t("Órajel (SCL)"), t("Mintavétel")},
+                              {QT_TR_NOOP("Master adatvonal meghajtása"), QT_TR_NOOP("Slave adatvonal meghajtása"),
+                               QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)"), QT_TR_NOOP("Mintavétel")},
                               "lab_i2c_avsz_msv_");
     summary_ = buildChart(summaryTab, "lab_i2c_avsz_chart", "lab_i2c_avsz_", 3,
-                          {t("Adatvonal állapota (SDA)"), t("Órajel (SCL)"), t("Mintavétel")},
+                          {QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)"), QT_TR_NOOP("Mintavétel")},
                           "lab_i2c_avsz_");
     buildOutcome(outcomeTab);
 }
 
 ui::SignalChart* TransactionResultPages::buildChart(QWidget* tab, const QString& name,
                                                     const QString& stem, int lanes,
-                                                    const QStringList& captions,
+                                                    const std::vector<const char*>& captions,
                                                     const QString& toolStem) {
-    label(captions.size() == 5 ? t("Master/Slave viszony") : t("Adatkommunikáció összefoglalása"),
+    label(*captions_, captions.size() == 5 ? QT_TR_NOOP("Master/Slave viszony") : QT_TR_NOOP("Adatkommunikáció összefoglalása"),
           tab, chartPlace.left(), 2, true);
     auto* chart = new ui::SignalChart(ChartModel::Style::Signal, tab);
     chart->setObjectName(name);
@@ -100,7 +102,8 @@ ui::SignalChart* TransactionResultPages::buildChart(QWidget* tab, const QString&
     const double plotHeight = chartPlace.height() - 8 - (QFontMetrics(chart->font()).height() + 6);
     const double laneHeight = plotHeight / lanes;
     for (int lane = 0; lane < lanes; ++lane) {
-        auto* caption = new QLabel(captions[lane], tab);
+        auto* caption = new QLabel(tab);
+        captions_->keep(caption, "text", captions[static_cast<std::size_t>(lane)]);
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int middle = static_cast<int>(chartPlace.top() + 4 + laneHeight * (lane + 0.5));
@@ -118,7 +121,8 @@ ui::SignalChart* TransactionResultPages::buildChart(QWidget* tab, const QString&
 }
 
 void TransactionResultPages::buildOutcome(QWidget* tab) {
-    label(t("Adatkommunikáció eredménye"), tab, 8, 2, true);
+    ui::CaptionKeeper& k = *captions_;
+    label(k, QT_TR_NOOP("Adatkommunikáció eredménye"), tab, 8, 2, true);
     memo_ = new QPlainTextEdit(tab);
     memo_->setObjectName("lab_i2c_avsz_eredmeny");
     memo_->setReadOnly(true);
@@ -127,17 +131,18 @@ void TransactionResultPages::buildOutcome(QWidget* tab) {
     memoPalette.setColor(QPalette::Base, ui::toQColor(readOnlyFieldBackground));
     memo_->setPalette(memoPalette);
 
-    auto* amounts = new QGroupBox(t("Adatmennyiségek"), tab);
+    auto* amounts = new QGroupBox(tab);
+    k.keep(amounts, "title", QT_TR_NOOP("Adatmennyiségek"));
     amounts->setObjectName("lab_i2c_avsz_adatmennyisegek");
     amounts->setGeometry(8, 176, 548, 128);
-    label(t("Master->Slave"), amounts, 10, 18, true);
-    label(t("Slave->Master"), amounts, 250, 18, true);
+    ui::makeLabel(QStringLiteral("Master->Slave"), amounts, 10, 18, ui::LabelStyle::Bold);
+    ui::makeLabel(QStringLiteral("Slave->Master"), amounts, 250, 18, ui::LabelStyle::Bold);
     for (int i = 0; i < 8; ++i) {
         const int column = i / 4;
         const int row = i % 4;
         const int x = 10 + column * 240;
         const int y = 38 + row * 22;
-        label(t(column == 0 ? countCaptions[row] : readCountCaptions[row]), amounts, x, y + 3);
+        label(k, column == 0 ? countCaptions[row] : readCountCaptions[row], amounts, x, y + 3);
         auto* field = new ui::SpinField(INT_MIN, INT_MAX, 0, amounts);
         field->setObjectName(countNames[i]);
         field->setResultField(true);
@@ -156,14 +161,14 @@ void TransactionResultPages::buildOutcome(QWidget* tab) {
     okPicture_->hide();
     errorPicture_->hide();
 
-    label(t("Adatvonalon átküldött adatok"), tab, 566, 2, true);
+    label(k, QT_TR_NOOP("Adatvonalon átküldött adatok"), tab, 566, 2, true);
     table_ = new ui::BitTable({28, 31, 103, 44}, tab);
     table_->setObjectName("lab_i2c_avsz_tabla");
     table_->setGeometry(566, 20, 230, 579);
     ui::linkChartAndTable(*masterSlave_, *table_, {2});
     ui::linkChartAndTable(*summary_, *table_, {2});
 
-    label(t("Adatvonal állapotok összefoglalása"), tab, 8, 308, true);
+    label(k, QT_TR_NOOP("Adatvonal állapotok összefoglalása"), tab, 8, 308, true);
     buildBreakdown(tab, {8, 326, 548, 276});
 }
 
@@ -189,9 +194,7 @@ void TransactionResultPages::buildBreakdown(QWidget* tab, const QRect& place) {
     auto* timingPage = new QWidget(breakdown_);
     timingPage->setObjectName("lab_i2c_idozites_ts");
     breakdown_->addTab(timingPage, QString());
-    captions_->keep(QT_TR_NOOP("Időzítés"), [this, timingPage](const QString& t) {
-        breakdown_->setTabText(breakdown_->indexOf(timingPage), t);
-    });
+    captions_->keepTab(breakdown_, timingPage, QT_TR_NOOP("Időzítés"));
     timing_ = new ui::TimingVerdictView("lab_i2c_avsz_idozites_", false, timingPage);
     // The memo of the last run, told again in the new language.
     captions_->onChange([this] {

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 #include <array>
 
 class QLabel;
@@ -44,7 +46,7 @@ public:
 
 private:
     ui::SignalChart* buildChart(QWidget* tab, const QString& name, const QString& stem,
-                                int lanes, const QStringList& captions, const QString& toolStem);
+                                int lanes, const std::vector<const char*>& captions, const QString& toolStem);
     void buildOutcome(QWidget* tab);
     void buildBreakdown(QWidget* tab, const QRect& place);
     void writeOutcome(const Transaction& run);

@@ -19,19 +19,23 @@ namespace i2c::advetszim {
 
 namespace {
 
-QString t(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QLabel* label(const QString& text, QWidget* parent, int x, int y, const QString& name = QString(),
-              int wrapWidth = 0) {
-    return ui::makeLabel(text, parent, x, y, ui::LabelStyle::Plain, wrapWidth, name);
+// A caption marked for translation, kept by the page's keeper in the language of the moment.
+QLabel* label(ui::CaptionKeeper& captions, const char* source, QWidget* parent, int x, int y,
+              const QString& name = QString(), int wrapWidth = 0) {
+    return ui::makeLabel(captions, source, parent, x, y, ui::LabelStyle::Plain, wrapWidth, name);
 }
 
-QLabel* heading(const QString& text, QWidget* parent, int x, int y) {
-    return ui::makeLabel(text, parent, x, y, ui::LabelStyle::Bold);
+QLabel* heading(ui::CaptionKeeper& captions, const char* source, QWidget* parent, int x, int y) {
+    return ui::makeLabel(captions, source, parent, x, y, ui::LabelStyle::Bold);
 }
 
-QLabel* warning(const QString& name, const QString& text, QWidget* parent, int x, int y) {
-    QLabel* l = label(text, parent, x, y, name);
+// A symbol or unit that reads the same in every language ("DEC", "MSB", "bps").
+QLabel* symbol(const QString& text, QWidget* parent, int x, int y, const QString& name = QString()) {
+    return ui::makeLabel(text, parent, x, y, ui::LabelStyle::Plain, 0, name);
+}
+
+QLabel* warning(ui::CaptionKeeper& captions, const QString& name, const char* source, QWidget* parent, int x, int y) {
+    QLabel* l = label(captions, source, parent, x, y, name);
     QFont bold = l->font();
     bold.setBold(true);
     l->setFont(bold);
@@ -64,18 +68,19 @@ struct RateItem {
     int rate;
 };
 const std::array<RateItem, 6> rateItems = {{
-    {"10 000 bps (normál mód)", 10000},
-    {"50 000 bps  (normál mód)", 50000},
-    {"100 000 bps (normál mód)", 100000},
-    {"400 000 bps (gyors mód)", 400000},
-    {"1 000 000 bps (gyors mód plussz)", 1000000},
-    {"3 400 000 bps (nagysebességű mód)", 3400000},
+    {QT_TRANSLATE_NOOP("i2c::advetszim::TransactionSettingsPages", "10 000 bps (normál mód)"), 10000},
+    {QT_TRANSLATE_NOOP("i2c::advetszim::TransactionSettingsPages", "50 000 bps  (normál mód)"), 50000},
+    {QT_TRANSLATE_NOOP("i2c::advetszim::TransactionSettingsPages", "100 000 bps (normál mód)"), 100000},
+    {QT_TRANSLATE_NOOP("i2c::advetszim::TransactionSettingsPages", "400 000 bps (gyors mód)"), 400000},
+    {QT_TRANSLATE_NOOP("i2c::advetszim::TransactionSettingsPages", "1 000 000 bps (gyors mód plussz)"), 1000000},
+    {QT_TRANSLATE_NOOP("i2c::advetszim::TransactionSettingsPages", "3 400 000 bps (nagysebességű mód)"), 3400000},
 }};
 
 constexpr int valueX = 90;
 constexpr int chartX = 330;
 
-const QString sizeNote = QString::fromUtf8(
+const char* const sizeNote = QT_TRANSLATE_NOOP(
+    "i2c::advetszim::TransactionSettingsPages",
     "Az adathossz nem része a protokollnak, mivel korlátlan számú adat küldhető egy adásvétel "
     "során. Így az adathossz beállítás csak egy szimulációs korlátozás az egyszerű megértés "
     "érdekében.");
@@ -85,32 +90,33 @@ const QString sizeNote = QString::fromUtf8(
 TransactionSettingsPages::TransactionSettingsPages(QWidget* masterPage1, QWidget* masterPage2,
                                                    QWidget* slavePage1)
     : QObject(masterPage1), captions_(new ui::CaptionKeeper(masterPage1, staticMetaObject.className())) {
-    heading(t("Master egység beállításai"), masterPage1, 8, 6);
-    label(t("Kommunikáció általános beállításai:"), masterPage1, 8, 40);
-    mode_ = new ui::RadioGroup(t("Adatküldés"), {t("adás"), t("vétel"), t("adás és vétel")}, 3,
-                               masterPage1);
+    ui::CaptionKeeper& k = *captions_;
+    heading(k, QT_TR_NOOP("Master egység beállításai"), masterPage1, 8, 6);
+    label(k, QT_TR_NOOP("Kommunikáció általános beállításai:"), masterPage1, 8, 40);
+    mode_ = ui::makeRadioGroup(k, QT_TR_NOOP("Adatküldés"), {QT_TR_NOOP("adás"), QT_TR_NOOP("vétel"), QT_TR_NOOP("adás és vétel")},
+                               3, masterPage1);
     mode_->setObjectName("lab_i2c_avsz_m_adatkulde");
     mode_->setItemIndex(2);
     mode_->move(230, 26);
     mode_->resize(mode_->sizeHint());
-    order_ = new ui::RadioGroup(t("Adás, vétel sorrend"), {t("adás, vétel"), t("vétel, adás")}, 2,
-                                masterPage1);
+    order_ = ui::makeRadioGroup(k, QT_TR_NOOP("Adás, vétel sorrend"), {QT_TR_NOOP("adás, vétel"), QT_TR_NOOP("vétel, adás")},
+                                2, masterPage1);
     order_->setObjectName("lab_i2c_avsz_m_advetsorrend");
     order_->setItemIndex(0);
     order_->move(240 + mode_->width(), 26);
     order_->resize(order_->sizeHint());
-    buildParty(masterPage1, master_, "lab_i2c_avsz_m_", t("Címbeállítások:"), t("Célcím:"), 76);
+    buildParty(masterPage1, master_, "lab_i2c_avsz_m_", QT_TR_NOOP("Címbeállítások:"), QT_TR_NOOP("Célcím:"), 76);
     buildMasterReceive(masterPage1, 440);
 
     buildRatePage(masterPage2);
 
-    heading(t("Slave egység beállításai"), slavePage1, 8, 6);
-    label(t("Kommunikáció általános beállításai:"), slavePage1, 8, 30);
-    label(t("A Slave egység nem kezdeményezhet sem adást, sem vételt, erre csak a Master egységnek "
+    heading(k, QT_TR_NOOP("Slave egység beállításai"), slavePage1, 8, 6);
+    label(k, QT_TR_NOOP("Kommunikáció általános beállításai:"), slavePage1, 8, 30);
+    label(k, QT_TR_NOOP("A Slave egység nem kezdeményezhet sem adást, sem vételt, erre csak a Master egységnek "
             "van meg a jogosultsága. A Slave egység csak a Master egység által kezdeményezett "
             "irányú kommunikációt szolgálhatja ki."),
           slavePage1, 230, 30, QString(), 540);
-    buildParty(slavePage1, slave_, "lab_i2c_avsz_s_", t("Címbeállítások:"), t("Saját cím:"), 76);
+    buildParty(slavePage1, slave_, "lab_i2c_avsz_s_", QT_TR_NOOP("Címbeállítások:"), QT_TR_NOOP("Saját cím:"), 76);
     buildSlaveReceive(slavePage1, 440);
 
     connect(mode_, &ui::RadioGroup::clicked, this,
@@ -122,18 +128,19 @@ TransactionSettingsPages::TransactionSettingsPages(QWidget* masterPage1, QWidget
 }
 
 void TransactionSettingsPages::buildParty(QWidget* page, PartyControls& party,
-                                          const QString& prefix, const QString& headingText,
-                                          const QString& addressCaption, int top) {
+                                          const QString& prefix, const char* headingText,
+                                          const char* addressCaption, int top) {
+    ui::CaptionKeeper& k = *captions_;
     rule(page, top);
-    heading(headingText, page, 8, top + 8);
-    party.addressType = new ui::RadioGroup(t("Cím típusa"), {"7 bit", "10 bit"}, 2, page);
+    heading(k, headingText, page, 8, top + 8);
+    party.addressType = ui::makeRadioGroup(k, QT_TR_NOOP("Cím típusa"), {QT_TR_NOOP("7 bit"), QT_TR_NOOP("10 bit")}, 2, page);
     party.addressType->setObjectName(prefix + "cimtip");
     party.addressType->setItemIndex(0);
     party.addressType->move(230, top + 4);
     party.addressType->resize(party.addressType->sizeHint());
 
     const int row = top + 56;
-    label(addressCaption, page, 8, row + 4);
+    label(k, addressCaption, page, 8, row + 4);
     party.heads7 = ui::DisplayGroup::makeHeadings(ValueKind::Address7, page);
     party.heads7->move(valueX, row - 16);
     party.heads7->adjustSize();
@@ -141,8 +148,8 @@ void TransactionSettingsPages::buildParty(QWidget* page, PartyControls& party,
     party.heads10->move(valueX, row - 16);
     party.heads10->adjustSize();
     party.heads10->hide();
-    label("MSB", page, chartX, row - 16);
-    label("LSB", page, chartX + 374 - 22, row - 16);
+    symbol("MSB", page, chartX, row - 16);
+    symbol("LSB", page, chartX + 374 - 22, row - 16);
     party.address7 = new ui::DisplayGroup({prefix + "cim7", ValueKind::Address7, 8, 119, 8, false}, page);
     party.address7->move(valueX, row + 2);
     party.address7->adjustSize();
@@ -157,30 +164,31 @@ void TransactionSettingsPages::buildParty(QWidget* page, PartyControls& party,
 
     const int sendTop = row + 44;
     rule(page, sendTop);
-    heading(t("Küldendő adatok:"), page, 8, sendTop + 8);
-    party.sendForbidden = warning(prefix + "aktilt", t("Adatküldés tiltott!"), page, 8, sendTop + 30);
+    heading(k, QT_TR_NOOP("Küldendő adatok:"), page, 8, sendTop + 8);
+    party.sendForbidden = warning(k, prefix + "aktilt", QT_TR_NOOP("Adatküldés tiltott!"), page, 8, sendTop + 30);
 
     // The send group: length, column heads, four byte rows and the note, shown and hidden whole.
     party.sendGroup = new QWidget(page);
     party.sendGroup->setGeometry(0, sendTop + 26, 800, 224);
     QWidget* g = party.sendGroup;
-    label(t("Adathossz:"), g, 8, 4, prefix + "ahl");
+    label(k, QT_TR_NOOP("Adathossz:"), g, 8, 4, prefix + "ahl");
     party.length = countField(prefix + "adathossz", g, valueX, 0);
-    label("DEC", g, valueX + 62, 4, prefix + "ahdecl");
+    symbol("DEC", g, valueX + 62, 4, prefix + "ahdecl");
     const int heads = 30;
     const char* headNames[] = {"decl", "hexl", "binl", "asciil"};
     const char* headTexts[] = {"DEC", "HEX", "BIN", "ASCII"};
     int x = valueX;
     for (int c = 0; c < 4; ++c) {
-        label(headTexts[c], g, x, heads, prefix + headNames[c]);
+        symbol(headTexts[c], g, x, heads, prefix + headNames[c]);
         x += ui::DisplayGroup::columnWidth(ValueKind::Byte, c) + 4;
     }
-    label("MSB", g, chartX, heads, prefix + "msbl");
-    label("LSB", g, chartX + 290 - 22, heads, prefix + "lsbl");
+    symbol("MSB", g, chartX, heads, prefix + "msbl");
+    symbol("LSB", g, chartX + 290 - 22, heads, prefix + "lsbl");
     for (int i = 0; i < 4; ++i) {
         const int y = heads + 18 + i * 36;
         const QString n = QString::number(i + 1);
-        QLabel* caption = label(n + t(". adat:"), g, 8, y + 6, prefix + "d" + n + "l");
+        QLabel* caption = symbol(QString(), g, 8, y + 6, prefix + "d" + n + "l");
+        k.keep(caption, "text", QT_TR_NOOP("%1. adat:"), [n](const QString& text) { return text.arg(n); });
         auto* group = new ui::DisplayGroup({prefix + "d" + n, ValueKind::Byte, 0, 255, 0, false}, g);
         group->move(valueX, y + 2);
         group->adjustSize();
@@ -190,7 +198,7 @@ void TransactionSettingsPages::buildParty(QWidget* page, PartyControls& party,
         party.bytes[static_cast<std::size_t>(i)] = group;
         party.byteRows[static_cast<std::size_t>(i)] = {caption, group, chart};
     }
-    label(sizeNote, g, 8, heads + 18 + 4 * 36 + 2, prefix + "ahsziml", 760);
+    label(k, sizeNote, g, 8, heads + 18 + 4 * 36 + 2, prefix + "ahsziml", 760);
     connect(party.length, &ui::SpinField::changed, this, [&party] { byteRowRule(party); });
 }
 
@@ -198,30 +206,32 @@ void TransactionSettingsPages::buildParty(QWidget* page, PartyControls& party,
 // count's label, field, "DEC" label and note, which the Slave's NACK box shows and hides.
 std::array<QWidget*, 4> TransactionSettingsPages::buildReceive(QWidget* page, PartyControls& party,
                                                                const QString& prefix, int top,
-                                                               const QString& countNote) {
+                                                               const char* countNote) {
+    ui::CaptionKeeper& k = *captions_;
     rule(page, top);
-    heading(t("Vételi adatok:"), page, 8, top + 8);
-    party.receiveForbidden = warning(prefix + "avtilt", t("Adatvétel tiltott!"), page, 8, top + 30);
+    heading(k, QT_TR_NOOP("Vételi adatok:"), page, 8, top + 8);
+    party.receiveForbidden = warning(k, prefix + "avtilt", QT_TR_NOOP("Adatvétel tiltott!"), page, 8, top + 30);
     party.receiveGroup = new QWidget(page);
     party.receiveGroup->setGeometry(0, top + 26, 800, 130);
     QWidget* g = party.receiveGroup;
-    party.nack = new QCheckBox(t("NACK jel generálás"), g);
+    party.nack = new QCheckBox(g);
+    k.keep(party.nack, "text", QT_TR_NOOP("NACK jel generálás"));
     party.nack->setObjectName(prefix + "nackvane");
     party.nack->setChecked(true);
     party.nack->move(8, 2);
     party.nack->adjustSize();
-    QLabel* countLabel = label(t("Adathossz:"), g, 200, 4, prefix + "nackahl");
+    QLabel* countLabel = label(k, QT_TR_NOOP("Adathossz:"), g, 200, 4, prefix + "nackahl");
     party.nackCount = countField(prefix + "nackah", g, 270, 0);
-    QLabel* dec = label("DEC", g, 332, 4, prefix + "nackdecl");
-    QLabel* note = label(countNote, g, 8, 30, prefix + "nackl", 760);
+    QLabel* dec = symbol("DEC", g, 332, 4, prefix + "nackdecl");
+    QLabel* note = label(k, countNote, g, 8, 30, prefix + "nackl", 760);
     return {countLabel, party.nackCount, dec, note};
 }
 
 void TransactionSettingsPages::buildMasterReceive(QWidget* page, int top) {
     buildReceive(page, master_, "lab_i2c_avsz_m_", top,
-                 t("Ennyi darab vett bájt után a Master egység NACK jelet fog generálni és a "
+                 QT_TR_NOOP("Ennyi darab vett bájt után a Master egység NACK jelet fog generálni és a "
                    "további adás megszakad."));
-    label(t("A NACK jel generálás Master egység adatvétele esetén kötelező."), master_.receiveGroup,
+    label(*captions_, QT_TR_NOOP("A NACK jel generálás Master egység adatvétele esetén kötelező."), master_.receiveGroup,
           8, 52, "lab_i2c_avsz_m_nacksziml", 760);
     // The Master always answers the last byte it reads with NACK: the box cannot be cleared.
     connect(master_.nack, &QCheckBox::toggled, this, [this](bool on) {
@@ -234,10 +244,10 @@ void TransactionSettingsPages::buildMasterReceive(QWidget* page, int top) {
 void TransactionSettingsPages::buildSlaveReceive(QWidget* page, int top) {
     const std::array<QWidget*, 4> details = buildReceive(
         page, slave_, "lab_i2c_avsz_s_", top,
-        t("Ennyi darab vett bájt után a Slave egység NACK jelet küld, és az adatátvitel "
+        QT_TR_NOOP("Ennyi darab vett bájt után a Slave egység NACK jelet küld, és az adatátvitel "
           "megszakad."));
     std::copy(details.begin(), details.end(), slaveNackDetails_);
-    label(t("A NACK jel generálásának akkor van jelentősége, ha fix méretű adatcsomagokról van szó. "
+    label(*captions_, QT_TR_NOOP("A NACK jel generálásának akkor van jelentősége, ha fix méretű adatcsomagokról van szó. "
             "Ha az adatcsomag mérete változik, akkor érdemesebb kikapcsolni. Ekkor a Slave minden "
             "méretű adatcsomag kezelésére alkalmassá válik (megfelelő programozás esetén)."),
           slave_.receiveGroup, 8, 54, "lab_i2c_avsz_s_nackinfl", 760);
@@ -249,43 +259,44 @@ void TransactionSettingsPages::buildSlaveReceive(QWidget* page, int top) {
 }
 
 void TransactionSettingsPages::buildRatePage(QWidget* page) {
-    heading(t("Master egység beállításai"), page, 8, 6);
-    heading(t("Adatátviteli beállítások:"), page, 8, 40);
-    label(t("Adatátviteli sebesség:"), page, 8, 76);
+    ui::CaptionKeeper& k = *captions_;
+    heading(k, QT_TR_NOOP("Master egység beállításai"), page, 8, 6);
+    heading(k, QT_TR_NOOP("Adatátviteli beállítások:"), page, 8, 40);
+    label(k, QT_TR_NOOP("Adatátviteli sebesség:"), page, 8, 76);
     rate_ = new ui::SpinField(10000, 3400000, 100000, page);
     rate_->setObjectName("lab_i2c_avsz_m_seb");
     rate_->setFixedWidth(96);
     rate_->move(150, 72);
     rate_->adjustSize();
-    label("bps", page, 252, 76);
-    QStringList items;
-    for (const RateItem& item : rateItems) {
-        items << t(item.text);
-    }
-    rateList_ = new ui::RadioGroup(t("Leggyakrabban használt adatátviteli sebességek"), items, 2, page);
+    symbol("bps", page, 252, 76);
+    rateList_ = ui::makeRadioGroup(k, QT_TR_NOOP("Leggyakrabban használt adatátviteli sebességek"),
+                                   {rateItems[0].text, rateItems[1].text, rateItems[2].text, rateItems[3].text,
+                                    rateItems[4].text, rateItems[5].text},
+                                   2, page);
     rateList_->setObjectName("lab_i2c_avsz_m_sebrg");
     rateList_->setItemIndex(2);
     rateList_->move(8, 110);
     rateList_->resize(rateList_->sizeHint().width() + 20, rateList_->sizeHint().height());
     int y = 110 + rateList_->height() + 16;
-    for (const char* text : {"Üzemmódok értelmezése:", "0-100kbps: normál mód", "0-400kbps: gyors mód",
-                             "0-1Mbps: gyors mód plussz", "0-3,4Mbps: nagysebességű mód"}) {
-        label(t(text), page, 8, y);
+    for (const char* text : {QT_TR_NOOP("Üzemmódok értelmezése:"), QT_TR_NOOP("0-100kbps: normál mód"),
+                             QT_TR_NOOP("0-400kbps: gyors mód"), QT_TR_NOOP("0-1Mbps: gyors mód plussz"),
+                             QT_TR_NOOP("0-3,4Mbps: nagysebességű mód")}) {
+        label(k, text, page, 8, y);
         y += 18;
     }
     y += 16;
-    heading(t("Időzítés:"), page, 8, y);
+    heading(k, QT_TR_NOOP("Időzítés:"), page, 8, y);
     realTiming_ = new QCheckBox(page);
-    captions_->keep(realTiming_, "text", QT_TR_NOOP("valós időzítés"));
+    k.keep(realTiming_, "text", QT_TR_NOOP("valós időzítés"));
     realTiming_->setObjectName("lab_i2c_avsz_m_valosido");
     realTiming_->move(8, y + 24);
     realTiming_->adjustSize();
-    captions_->keep(label(QString(), page, 8, y + 50, QString(), 540), "text",
-                    QT_TR_NOOP("Bejelölve a futás a sebességhez tartozó üzemmód időzítésével készül: az SCL alacsony "
+    label(k, QT_TR_NOOP("Bejelölve a futás a sebességhez tartozó üzemmód időzítésével készül: az SCL alacsony "
                                "és magas ideje a mód tLOW : tHIGH minimumainak arányában osztja fel a periódust, az "
                                "SDA tHD;DAT idővel az SCL lefutása után változik, az élek véges meredekségűek. "
                                "Kikapcsolva az idealizált rajz készül (egy bit 2T, 50 % kitöltés, függőleges élek). "
-                               "Az időzítés ellenőrzése mindkét esetben az eredmény „Időzítés” lapján olvasható."));
+                               "Az időzítés ellenőrzése mindkét esetben az eredmény „Időzítés” lapján olvasható."),
+          page, 8, y + 50, QString(), 540);
     connect(rate_, &ui::SpinField::changed, this, &TransactionSettingsPages::lab_i2c_avsz_m_sebChange);
     connect(rateList_, &ui::RadioGroup::clicked, this, &TransactionSettingsPages::lab_i2c_avsz_m_sebrgClick);
 }

@@ -63,9 +63,9 @@ public:
 
 private:
     void buildParty(QWidget* page, PartyControls& party, const QString& prefix,
-                    const QString& heading, const QString& addressCaption, int top);
+                    const char* heading, const char* addressCaption, int top);
     std::array<QWidget*, 4> buildReceive(QWidget* page, PartyControls& party, const QString& prefix,
-                                         int top, const QString& countNote);
+                                         int top, const char* countNote);
     void buildMasterReceive(QWidget* page, int top);
     void buildSlaveReceive(QWidget* page, int top);
     void buildRatePage(QWidget* page);

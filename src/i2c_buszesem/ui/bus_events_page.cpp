@@ -247,11 +247,10 @@ void BusEventsPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
     table_ = new ui::BitTable({40, 80, 70, 190, 70}, tab);
     table_->setObjectName("lab_i2c_busz_tabla");
     ui::linkChartAndTable(*chart_, *table_, {3, 1});
-    const QStringList headings = {"Nr.", QString::fromUtf8("Idő (µs)"), QString::fromUtf8("Küldő"),
-                                  QString::fromUtf8("Típus"), QString::fromUtf8("Ért.")};
-    for (int c = 0; c < headings.size(); ++c) {
-        table_->setCellText(0, c, headings[c]);
-    }
+    table_->setHeadings([] {
+        using ui::Column;
+        return ui::columnHeadings({Column::Number, Column::Time, Column::Sender, Column::Type, Column::Value});
+    });
     table_->setGeometry(chartPlace.left(), chartPlace.bottom() + 64, 470 + 20, 250);
     buildLegend(tab, {chartPlace.left() + 520, chartPlace.bottom() + 64});
 }

@@ -207,11 +207,10 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     table_ = new ui::BitTable({40, 80, 190, 70}, tab);
     table_->setObjectName(stem + "tabla");
     ui::linkChartAndTable(*chart_, *table_, {2, 1});
-    const QStringList headings = {"Nr.", QString::fromUtf8("Idő (µs)"), QString::fromUtf8("Típus"),
-                                  QString::fromUtf8("Ért.")};
-    for (int c = 0; c < headings.size(); ++c) {
-        table_->setCellText(0, c, headings[c]);
-    }
+    table_->setHeadings([] {
+        using ui::Column;
+        return ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
+    });
     table_->setGeometry(400, top + 20, 400, 720 - top - 20);
 }
 
