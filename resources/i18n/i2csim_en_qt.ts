@@ -508,6 +508,129 @@ D7…D0</translation>
         </message>
     </context>
     <context>
+        <name>PageTree</name>
+        <message>
+            <source>Egyszerűsített nézet</source>
+            <translation>Simplified view</translation>
+        </message>
+        <message>
+            <source>Összetett nézet</source>
+            <translation>Composite view</translation>
+        </message>
+        <message>
+            <source>Adatcsomag beállításai</source>
+            <translation>Packet settings</translation>
+        </message>
+        <message>
+            <source>Összeállított adatcsomag</source>
+            <translation>Assembled packet</translation>
+        </message>
+        <message>
+            <source>Színmagyarázat</source>
+            <translation>Colour legend</translation>
+        </message>
+        <message>
+            <source>Szimulációs folyamat elindítása</source>
+            <translation>Start the simulation</translation>
+        </message>
+        <message>
+            <source>     Szimuláció            </source>
+            <translation>     Simulate            </translation>
+        </message>
+        <message>
+            <source>Szimuláció leírása</source>
+            <translation>About the simulation</translation>
+        </message>
+        <message>
+            <source>Master beállításai</source>
+            <translation>Master settings</translation>
+        </message>
+        <message>
+            <source>Slave beállításai</source>
+            <translation>Slave settings</translation>
+        </message>
+        <message>
+            <source>Szimuláció</source>
+            <translation>Simulation</translation>
+        </message>
+        <message>
+            <source>1. lap</source>
+            <translation>Page 1</translation>
+        </message>
+        <message>
+            <source>2. lap</source>
+            <translation>Page 2</translation>
+        </message>
+        <message>
+            <source>Master/Slave viszony</source>
+            <translation>Master/Slave relation</translation>
+        </message>
+        <message>
+            <source>Adatkommunikáció összefoglalása</source>
+            <translation>Communication summary</translation>
+        </message>
+        <message>
+            <source>Adatkommunikáció eredménye</source>
+            <translation>Communication result</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Jelalak és ellenőrzés</source>
+            <translation>Waveform and check</translation>
+        </message>
+        <message>
+            <source>Esemény és beállítások</source>
+            <translation>Event and settings</translation>
+        </message>
+        <message>
+            <source>Jelalak és bittáblázat</source>
+            <translation>Waveform and bit table</translation>
+        </message>
+        <message>
+            <source>Jelalak és átvitelek</source>
+            <translation>Waveform and transfers</translation>
+        </message>
+        <message>
+            <source>Elemek</source>
+            <translation>Elements</translation>
+        </message>
+        <message>
+            <source>Időzítés</source>
+            <translation>Timing</translation>
+        </message>
+        <message>
+            <source>Topológiai leírás</source>
+            <translation>Topology</translation>
+        </message>
+        <message>
+            <source>Adatcsomag szimuláció</source>
+            <translation>Packet simulation</translation>
+        </message>
+        <message>
+            <source>Adásvétel szimuláció</source>
+            <translation>Transaction simulation</translation>
+        </message>
+        <message>
+            <source>Busz események</source>
+            <translation>Bus events</translation>
+        </message>
+        <message>
+            <source>Mérés</source>
+            <translation>Measurement</translation>
+        </message>
+        <message>
+            <source>I2C topológiai leírás</source>
+            <translation>I2C topology description</translation>
+        </message>
+        <message>
+            <source>I2C szimuláció leírás</source>
+            <translation>I2C simulation description</translation>
+        </message>
+    </context>
+    <context>
         <name>PullUpWords</name>
         <message>
             <source>Az ultragyors (UFm) busz push-pull meghajtású: a vonalakat a meghajtó mindkét irányba aktívan húzza, felhúzó ellenállást nem kell méretezni.</source>
@@ -1613,6 +1736,33 @@ D7…D0</translation>
         </message>
     </context>
     <context>
+        <name>foprogram::InfoPanel</name>
+        <message>
+            <source>Kérem válasszon egyet az alábbiak közül:</source>
+            <translation>Please choose one of these:</translation>
+        </message>
+        <message>
+            <source>I2C adatcsomag felépítése</source>
+            <translation>How an I2C packet is built</translation>
+        </message>
+        <message>
+            <source>I2C adatátvitel beállítása</source>
+            <translation>Setting up an I2C transfer</translation>
+        </message>
+        <message>
+            <source>I2C időzítés, felhúzó ellenállás</source>
+            <translation>I2C timing, pull-up resistor</translation>
+        </message>
+        <message>
+            <source>I2C megosztott busz, események</source>
+            <translation>The shared I2C bus, events</translation>
+        </message>
+        <message>
+            <source>A kiválasztott elem leírása</source>
+            <translation>About the chosen item</translation>
+        </message>
+    </context>
+    <context>
         <name>foprogram::TForm1</name>
         <message>
             <source>A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1</source>
@@ -1633,6 +1783,54 @@ D7…D0</translation>
         <message>
             <source>Nézet mentése</source>
             <translation>Save view</translation>
+        </message>
+        <message>
+            <source>Program kezelés</source>
+            <translation>Program</translation>
+        </message>
+        <message>
+            <source>Mérés megnyitása…</source>
+            <translation>Open recording…</translation>
+        </message>
+        <message>
+            <source>Nyomtató beállításai</source>
+            <translation>Printer settings</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>I2C modul</source>
+            <translation>I2C module</translation>
+        </message>
+        <message>
+            <source>Adatcsomag szimuláció</source>
+            <translation>Packet simulation</translation>
+        </message>
+        <message>
+            <source>Adásvétel szimuláció</source>
+            <translation>Transaction simulation</translation>
+        </message>
+        <message>
+            <source>Súgó</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>Súgó megnyitása</source>
+            <translation>Open the manual</translation>
+        </message>
+        <message>
+            <source>Névjegy</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>A képernyő felbontás nem megfelelő! A program működéséhez minimálisan szükséges: 1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás.</source>
+            <translation>The screen resolution is not suitable! The program needs at least a 1280x1024 or 1440x900 (16 bit) screen resolution.</translation>
+        </message>
+        <message>
+            <source>ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor</source>
+            <translation>ZELK LAB4T2-I2C V1.00 I2C communication simulator</translation>
         </message>
     </context>
     <context>
@@ -2174,6 +2372,54 @@ D7…D0</translation>
         <message>
             <source>nincs korlát</source>
             <translation>no limit</translation>
+        </message>
+        <message>
+            <source>Adatátviteli sebesség:</source>
+            <translation>Bit rate:</translation>
+        </message>
+        <message>
+            <source>Tápfeszültség (VDD):</source>
+            <translation>Supply voltage (VDD):</translation>
+        </message>
+        <message>
+            <source>Felhúzó ellenállás (Rp):</source>
+            <translation>Pull-up resistor (Rp):</translation>
+        </message>
+        <message>
+            <source>Busz kapacitás (Cb):</source>
+            <translation>Bus capacitance (Cb):</translation>
+        </message>
+        <message>
+            <source>Nyelőáram (IOL):</source>
+            <translation>Sink current (IOL):</translation>
+        </message>
+        <message>
+            <source>%1, legfeljebb %2</source>
+            <translation>%1, up to %2</translation>
+        </message>
+        <message>
+            <source>Rp(min) = (VDD − VOL) / IOL:</source>
+            <translation>Rp(min) = (VDD − VOL) / IOL:</translation>
+        </message>
+        <message>
+            <source>Rp(max) = tr(max) / (0,8473 · Cb):</source>
+            <translation>Rp(max) = tr(max) / (0.8473 · Cb):</translation>
+        </message>
+        <message>
+            <source>tr = 0,8473 · Rp · Cb:</source>
+            <translation>tr = 0.8473 · Rp · Cb:</translation>
+        </message>
+        <message>
+            <source>tf (IOL a felhúzó áramával szemben):</source>
+            <translation>tf (IOL against the pull-up's current):</translation>
+        </message>
+        <message>
+            <source>VIL / VIH / VOL:</source>
+            <translation>VIL / VIH / VOL:</translation>
+        </message>
+        <message>
+            <source>Lehúzva: max(VOL, VDD − IOL · Rp):</source>
+            <translation>Pulled low: max(VOL, VDD − IOL · Rp):</translation>
         </message>
     </context>
     <context>

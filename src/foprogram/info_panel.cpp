@@ -1,6 +1,7 @@
 #include "foprogram/info_panel.h"
 
 #include "foprogram/description_texts.h"
+#include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/picture/qt_colour.h"
 
@@ -25,23 +26,29 @@ InfoPanel::InfoPanel(const Environment& environment, QWidget* parent)
     setGeometry(879, 3, 291, 772);
 
     i2c::ui::makePicture("Image10", "info", {69, 73}, this)->move(111, 10);
-    auto* choose = new QLabel(QString::fromUtf8("Kérem válasszon egyet az alábbiak közül:"), this);
+    i2c::ui::CaptionKeeper& captions = i2c::ui::captionsOf(this, staticMetaObject.className());
+    auto* choose = new QLabel(this);
+    captions.keep(choose, "text", QT_TR_NOOP("Kérem válasszon egyet az alábbiak közül:"));
     choose->setGeometry(9, 96, 273, 16);
 
     infoBox_ = new QComboBox(this);
     infoBox_->setObjectName("lab_i2c_infobox");
     infoBox_->setEditable(false);
-    infoBox_->addItems({QString::fromUtf8("I2C adatcsomag felépítése"),
-                        QString::fromUtf8("I2C adatátvitel beállítása"),
-                        QString::fromUtf8("I2C időzítés, felhúzó ellenállás"),
-                        QString::fromUtf8("I2C megosztott busz, események")});
+    const char* const topics[] = {QT_TR_NOOP("I2C adatcsomag felépítése"), QT_TR_NOOP("I2C adatátvitel beállítása"),
+                                  QT_TR_NOOP("I2C időzítés, felhúzó ellenállás"),
+                                  QT_TR_NOOP("I2C megosztott busz, események")};
+    for (int i = 0; i < 4; ++i) {
+        infoBox_->addItem(QString());
+        captions.keep(topics[i], [box = infoBox_, i](const QString& t) { box->setItemText(i, t); });
+    }
     infoBox_->setGeometry(9, 116, 209, 19);
     QPalette boxPalette = infoBox_->palette();
     boxPalette.setColor(QPalette::Base, i2c::ui::toQColor(infoBackground));
     boxPalette.setColor(QPalette::Button, i2c::ui::toQColor(infoBackground));
     infoBox_->setPalette(boxPalette);
 
-    auto* described = new QLabel(QString::fromUtf8("A kiválasztott elem leírása"), this);
+    auto* described = new QLabel(this);
+    captions.keep(described, "text", QT_TR_NOOP("A kiválasztott elem leírása"));
     described->setGeometry(9, 150, 273, 16);
 
     viewer_ = new QTextEdit(this);

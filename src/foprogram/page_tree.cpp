@@ -2,11 +2,14 @@
 
 #include "i2c/colour.h"
 #include "i2c/swatches.h"
+#include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/colour_swatch.h"
+#include "i2c_acsszim/export/label_words.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/picture/qt_colour.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +21,10 @@ namespace foprogram {
 
 namespace {
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+// Captions of the page tree, kept in the language of the moment.
+constexpr char context[] = "PageTree";
+
+i2c::ui::CaptionKeeper& captionsOf(QWidget* root) { return i2c::ui::captionsOf(root, context); }
 
 // Makes the content fill the page, following its size.
 void fillPage(QWidget* page, QWidget* content) {
@@ -27,13 +33,14 @@ void fillPage(QWidget* page, QWidget* content) {
     layout->addWidget(content);
 }
 
-QTextEdit* makeViewer(const QString& name, const QString& designedText, i2c::Colour background,
-                      QWidget* parent) {
+// A description viewer; until its description is read it shows the designed text, in the
+// language of the moment.
+QTextEdit* makeViewer(const QString& name, const char* designedText, i2c::Colour background, QWidget* parent) {
     auto* viewer = new QTextEdit(parent);
     viewer->setObjectName(name);
     viewer->setReadOnly(true);
+    viewer->setPlainText(QCoreApplication::translate(context, designedText));
     viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    viewer->setPlainText(designedText);
     QPalette p = viewer->palette();
     p.setColor(QPalette::Base, i2c::ui::toQColor(background));
     viewer->setPalette(p);
@@ -44,52 +51,63 @@ QLabel* boldLabel(const QString& caption, QWidget* parent) {
     return i2c::ui::makeLabel(caption, parent, 0, 0, i2c::ui::LabelStyle::Bold);
 }
 
+QLabel* boldLabel(const char* source, QWidget* parent) {
+    return i2c::ui::makeLabel(captionsOf(parent), source, parent, 0, 0, i2c::ui::LabelStyle::Bold);
+}
+
 void buildTopologyPage(PageTree& tree, QWidget* page) {
     auto* picture = i2c::ui::makePicture("Image23", "topology", {618, 247}, page);
     picture->move((870 - 618) / 2, 40);
-    tree.topologyViewer = makeViewer("lab_i2c_top_re", text("I2C topológiai leírás"),
-                                     i2c::windowBackground, page);
+    tree.topologyViewer =
+        makeViewer("lab_i2c_top_re", QT_TRANSLATE_NOOP("PageTree", "I2C topológiai leírás"), i2c::windowBackground, page);
     tree.topologyViewer->setGeometry(17, 320, 824, 409);
 }
 
 void buildPacketPages(PageTree& tree, QWidget* page) {
     tree.packetViews = makePageControl("PageControl12", QTabWidget::West, page);
     fillPage(page, tree.packetViews);
-    QWidget* simplified = addPage(tree.packetViews, "TabSheet4", text("Egyszerűsített nézet"));
-    QWidget* composite = addPage(tree.packetViews, "TabSheet68", text("Összetett nézet"));
+    QWidget* simplified = addPage(tree.packetViews, "TabSheet4", QT_TRANSLATE_NOOP("PageTree", "Egyszerűsített nézet"));
+    QWidget* composite = addPage(tree.packetViews, "TabSheet68", QT_TRANSLATE_NOOP("PageTree", "Összetett nézet"));
 
     tree.simplifiedTabs = makePageControl("PageControl26", QTabWidget::North, simplified);
     fillPage(simplified, tree.simplifiedTabs);
     // Six captions share the width of the page: narrow padding keeps every one whole.
     tree.simplifiedTabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
-    const std::pair<const char*, const char*> frameTabs[] = {
-        {"TabSheet82", "Master adó (cím 7 bit)"},    {"TabSheet84", "Master vevő (cím 7 bit)"},
-        {"TabSheet69", "Master adó/vevő (cím 7 bit)"}, {"TabSheet83", "Master adó (cím 10 bit)"},
-        {"TabSheet85", "Master vevő (cím 10 bit)"},  {"TabSheet79", "Master adó/vevő (cím 10 bit)"},
+    using i2c::PacketType;
+    const std::pair<const char*, PacketType> frameTabs[] = {
+        {"TabSheet82", PacketType::MasterTx7},   {"TabSheet84", PacketType::MasterRx7},
+        {"TabSheet69", PacketType::MasterTxRx7}, {"TabSheet83", PacketType::MasterTx10},
+        {"TabSheet85", PacketType::MasterRx10},  {"TabSheet79", PacketType::MasterTxRx10},
     };
-    for (const auto& [name, caption] : frameTabs) {
-        addPage(tree.simplifiedTabs, name, text(caption));
+    for (const auto& [name, type] : frameTabs) {
+        addPage(tree.simplifiedTabs, name, i2c::packetTypeName(type));
     }
+    QTabWidget* frames = tree.simplifiedTabs;
+    captionsOf(frames).onChange([frames, frameTabs] {
+        for (const auto& [name, type] : frameTabs) {
+            frames->setTabText(pageIndex(frames, QString::fromLatin1(name)), i2c::packetTypeName(type));
+        }
+    });
 
     tree.compositeTabs = makePageControl("PageControl33", QTabWidget::North, composite);
     fillPage(composite, tree.compositeTabs);
     tree.compositeSettings =
-        addPage(tree.compositeTabs, "TabSheet106", text("Adatcsomag beállításai"));
+        addPage(tree.compositeTabs, "TabSheet106", QT_TRANSLATE_NOOP("PageTree", "Adatcsomag beállításai"));
     tree.compositeResult =
-        addPage(tree.compositeTabs, "TabSheet108", text("Összeállított adatcsomag"));
+        addPage(tree.compositeTabs, "TabSheet108", QT_TRANSLATE_NOOP("PageTree", "Összeállított adatcsomag"));
 }
 
 void buildSimulationDescription(PageTree& tree, QWidget* page) {
-    auto* master = boldLabel("Master", page);
+    auto* master = boldLabel(QStringLiteral("Master"), page);
     master->setGeometry(150, 8, 103, 16);
     master->setAlignment(Qt::AlignCenter);
     i2c::ui::makePicture("Image18", "chip", {103, 79}, page)->move(150, 28);
     i2c::ui::makePicture("Image26", "arrows", {159, 61}, page)->move(343, 37);
-    auto* slave = boldLabel("Slave", page);
+    auto* slave = boldLabel(QStringLiteral("Slave"), page);
     slave->setGeometry(592, 8, 103, 16);
     slave->setAlignment(Qt::AlignCenter);
     i2c::ui::makePicture("Image25", "chip", {103, 79}, page)->move(592, 28);
-    tree.simulationViewer = makeViewer("lab_i2c_avsz_szimleir", text("I2C szimuláció leírás"),
+    tree.simulationViewer = makeViewer("lab_i2c_avsz_szimleir", QT_TRANSLATE_NOOP("PageTree", "I2C szimuláció leírás"),
                                        i2c::windowBackground, page);
     tree.simulationViewer->setGeometry(3, 160, 842, 537);
 }
@@ -103,7 +121,7 @@ QGroupBox* makeFramedGroup(const QString& name, const QRect& geometry, QWidget* 
 
 void buildLegend(QWidget* page) {
     QGroupBox* legend = makeFramedGroup("Panel40", {3, 639, 406, 70}, page);
-    auto* heading = boldLabel(text("Színmagyarázat"), legend);
+    auto* heading = boldLabel(QT_TRANSLATE_NOOP("PageTree", "Színmagyarázat"), legend);
     heading->setGeometry(8, 4, 200, 16);
     // Upper row: start, cím, R/W; lower row: stop, adat, ACK/NACK, busz tétlen/vár.
     const std::pair<std::string_view, QPoint> places[] = {
@@ -123,9 +141,10 @@ void buildLegend(QWidget* page) {
 
 void buildStartGroup(PageTree& tree, QWidget* page) {
     QGroupBox* group = makeFramedGroup("Panel96", {424, 639, 421, 70}, page);
-    auto* heading = boldLabel(text("Szimulációs folyamat elindítása"), group);
+    auto* heading = boldLabel(QT_TRANSLATE_NOOP("PageTree", "Szimulációs folyamat elindítása"), group);
     heading->setGeometry(8, 4, 300, 16);
-    tree.simulateButton = new QPushButton(text("     Szimuláció            "), group);
+    tree.simulateButton = new QPushButton(group);
+    captionsOf(group).keep(tree.simulateButton, "text", QT_TRANSLATE_NOOP("PageTree", "     Szimuláció            "));
     tree.simulateButton->setObjectName("lab_i2c_avsz_szim");
     // Its icon comes with the simulation pages: an SVG icon loads Qt's SVG icon engine.
     tree.simulateButton->setIconSize({24, 24});
@@ -135,26 +154,26 @@ void buildStartGroup(PageTree& tree, QWidget* page) {
 void buildTransactionPages(PageTree& tree, QWidget* page) {
     tree.transactionTabs = makePageControl("PageControl15", QTabWidget::North, page);
     fillPage(page, tree.transactionTabs);
-    QWidget* description = addPage(tree.transactionTabs, "TabSheet73", text("Szimuláció leírása"));
-    QWidget* master = addPage(tree.transactionTabs, "TabSheet74", text("Master beállításai"));
-    QWidget* slave = addPage(tree.transactionTabs, "TabSheet76", text("Slave beállításai"));
-    QWidget* simulation = addPage(tree.transactionTabs, "TabSheet78", text("Szimuláció"));
+    QWidget* description = addPage(tree.transactionTabs, "TabSheet73", QT_TRANSLATE_NOOP("PageTree", "Szimuláció leírása"));
+    QWidget* master = addPage(tree.transactionTabs, "TabSheet74", QT_TRANSLATE_NOOP("PageTree", "Master beállításai"));
+    QWidget* slave = addPage(tree.transactionTabs, "TabSheet76", QT_TRANSLATE_NOOP("PageTree", "Slave beállításai"));
+    QWidget* simulation = addPage(tree.transactionTabs, "TabSheet78", QT_TRANSLATE_NOOP("PageTree", "Szimuláció"));
     buildSimulationDescription(tree, description);
 
     tree.masterTabs = makePageControl("PageControl27", QTabWidget::West, master);
     fillPage(master, tree.masterTabs);
-    tree.masterPage1 = addPage(tree.masterTabs, "TabSheet86", text("1. lap"));
-    tree.masterPage2 = addPage(tree.masterTabs, "TabSheet88", text("2. lap"));
+    tree.masterPage1 = addPage(tree.masterTabs, "TabSheet86", QT_TRANSLATE_NOOP("PageTree", "1. lap"));
+    tree.masterPage2 = addPage(tree.masterTabs, "TabSheet88", QT_TRANSLATE_NOOP("PageTree", "2. lap"));
     tree.slaveTabs = makePageControl("PageControl28", QTabWidget::West, slave);
     fillPage(slave, tree.slaveTabs);
-    tree.slavePage1 = addPage(tree.slaveTabs, "TabSheet75", text("1. lap"));
+    tree.slavePage1 = addPage(tree.slaveTabs, "TabSheet75", QT_TRANSLATE_NOOP("PageTree", "1. lap"));
 
     tree.resultTabs = makePageControl("PageControl25", QTabWidget::West, simulation);
     tree.resultTabs->setGeometry(0, 0, 842, 630);
-    tree.masterSlaveTab = addPage(tree.resultTabs, "TabSheet107", text("Master/Slave viszony"));
+    tree.masterSlaveTab = addPage(tree.resultTabs, "TabSheet107", QT_TRANSLATE_NOOP("PageTree", "Master/Slave viszony"));
     tree.summaryTab =
-        addPage(tree.resultTabs, "TabSheet109", text("Adatkommunikáció összefoglalása"));
-    tree.outcomeTab = addPage(tree.resultTabs, "TabSheet110", text("Adatkommunikáció eredménye"));
+        addPage(tree.resultTabs, "TabSheet109", QT_TRANSLATE_NOOP("PageTree", "Adatkommunikáció összefoglalása"));
+    tree.outcomeTab = addPage(tree.resultTabs, "TabSheet110", QT_TRANSLATE_NOOP("PageTree", "Adatkommunikáció eredménye"));
     buildLegend(simulation);
     buildStartGroup(tree, simulation);
 }
@@ -162,23 +181,23 @@ void buildTransactionPages(PageTree& tree, QWidget* page) {
 void buildTimingPages(PageTree& tree, QWidget* page) {
     tree.timingTabs = makePageControl("lab_i2c_ido_pc", QTabWidget::West, page);
     fillPage(page, tree.timingTabs);
-    tree.timingSettings = addPage(tree.timingTabs, "lab_i2c_ido_beall", text("Beállítások"));
-    tree.timingChart = addPage(tree.timingTabs, "lab_i2c_ido_jelalak", text("Jelalak és ellenőrzés"));
+    tree.timingSettings = addPage(tree.timingTabs, "lab_i2c_ido_beall", QT_TRANSLATE_NOOP("PageTree", "Beállítások"));
+    tree.timingChart = addPage(tree.timingTabs, "lab_i2c_ido_jelalak", QT_TRANSLATE_NOOP("PageTree", "Jelalak és ellenőrzés"));
 }
 
 void buildBusPages(PageTree& tree, QWidget* page) {
     tree.busTabs = makePageControl("lab_i2c_busz_pc", QTabWidget::West, page);
     fillPage(page, tree.busTabs);
-    tree.busSettings = addPage(tree.busTabs, "lab_i2c_busz_beall", text("Esemény és beállítások"));
-    tree.busChart = addPage(tree.busTabs, "lab_i2c_busz_jelalak", text("Jelalak és bittáblázat"));
+    tree.busSettings = addPage(tree.busTabs, "lab_i2c_busz_beall", QT_TRANSLATE_NOOP("PageTree", "Esemény és beállítások"));
+    tree.busChart = addPage(tree.busTabs, "lab_i2c_busz_jelalak", QT_TRANSLATE_NOOP("PageTree", "Jelalak és bittáblázat"));
 }
 
 void buildMeasurementPages(PageTree& tree, QWidget* page) {
     tree.measurementTabs = makePageControl("lab_i2c_meres_pc", QTabWidget::West, page);
     fillPage(page, tree.measurementTabs);
-    tree.measurementChart = addPage(tree.measurementTabs, "lab_i2c_meres_jelalak", text("Jelalak és átvitelek"));
-    tree.measurementElements = addPage(tree.measurementTabs, "lab_i2c_meres_elemek", text("Elemek"));
-    tree.measurementTiming = addPage(tree.measurementTabs, "lab_i2c_meres_ido", text("Időzítés"));
+    tree.measurementChart = addPage(tree.measurementTabs, "lab_i2c_meres_jelalak", QT_TRANSLATE_NOOP("PageTree", "Jelalak és átvitelek"));
+    tree.measurementElements = addPage(tree.measurementTabs, "lab_i2c_meres_elemek", QT_TRANSLATE_NOOP("PageTree", "Elemek"));
+    tree.measurementTiming = addPage(tree.measurementTabs, "lab_i2c_meres_ido", QT_TRANSLATE_NOOP("PageTree", "Időzítés"));
 }
 
 } // namespace
@@ -191,6 +210,12 @@ QTabWidget* makePageControl(const QString& name, QTabWidget::TabPosition positio
     pc->setUsesScrollButtons(false);
     pc->setElideMode(Qt::ElideNone);
     return pc;
+}
+
+QWidget* addPage(QTabWidget* pageControl, const QString& name, const char* caption) {
+    QWidget* page = addPage(pageControl, name, QString());
+    captionsOf(pageControl).keepTab(pageControl, page, caption);
+    return page;
 }
 
 QWidget* addPage(QTabWidget* pageControl, const QString& name, const QString& caption) {
@@ -225,12 +250,12 @@ PageTree buildPageTree(QWidget* parent) {
         "QTabBar#lab_i2c_pc_buttons::tab { border: 1px solid #808080; border-radius: 2px;"
         " padding: 3px 12px; margin: 1px 2px; background: #d4d0c8; }"
         "QTabBar#lab_i2c_pc_buttons::tab:selected { background: #b8b4ac; border-style: inset; }");
-    QWidget* topology = addPage(tree.root, "TabSheet53", text("Topológiai leírás"));
-    tree.packetPage = addPage(tree.root, "lab_i2c_pc_szim", text("Adatcsomag szimuláció"));
-    tree.transactionPage = addPage(tree.root, "TabSheet30", text("Adásvétel szimuláció"));
-    tree.timingPage = addPage(tree.root, "lab_i2c_pc_ido", text("Időzítés"));
-    tree.busPage = addPage(tree.root, "lab_i2c_pc_busz", text("Busz események"));
-    tree.measurementPage = addPage(tree.root, "lab_i2c_pc_meres", text("Mérés"));
+    QWidget* topology = addPage(tree.root, "TabSheet53", QT_TRANSLATE_NOOP("PageTree", "Topológiai leírás"));
+    tree.packetPage = addPage(tree.root, "lab_i2c_pc_szim", QT_TRANSLATE_NOOP("PageTree", "Adatcsomag szimuláció"));
+    tree.transactionPage = addPage(tree.root, "TabSheet30", QT_TRANSLATE_NOOP("PageTree", "Adásvétel szimuláció"));
+    tree.timingPage = addPage(tree.root, "lab_i2c_pc_ido", QT_TRANSLATE_NOOP("PageTree", "Időzítés"));
+    tree.busPage = addPage(tree.root, "lab_i2c_pc_busz", QT_TRANSLATE_NOOP("PageTree", "Busz események"));
+    tree.measurementPage = addPage(tree.root, "lab_i2c_pc_meres", QT_TRANSLATE_NOOP("PageTree", "Mérés"));
     buildTopologyPage(tree, topology);
     return tree;
 }

@@ -69,6 +69,9 @@ QTabWidget* makePageControl(const QString& name, QTabWidget::TabPosition positio
                             QWidget* parent);
 // A new tab page, named and captioned.
 QWidget* addPage(QTabWidget* pageControl, const QString& name, const QString& caption);
+// The same with a caption marked for translation (context "PageTree"), kept in the language
+// of the moment.
+QWidget* addPage(QTabWidget* pageControl, const QString& name, const char* caption);
 
 // Finds a tab page by its name; -1 when the page control has none of that name.
 int pageIndex(const QTabWidget* pageControl, const QString& name);

@@ -1,5 +1,7 @@
 #include "foprogram/tform1.h"
 
+#include "i2c/ui/caption_keeper.h"
+
 #include "foprogram/clock_text.h"
 #include "foprogram/description_texts.h"
 #include "foprogram/info_panel.h"
@@ -45,7 +47,6 @@ namespace foprogram {
 
 namespace {
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 
@@ -238,35 +239,40 @@ TForm1::~TForm1() = default;
 void TForm1::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
-    auto addItem = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
-        QAction* action = menu->addAction(text(caption));
+    // The menus' captions are kept in the language of the moment.
+    i2c::ui::CaptionKeeper& captions = i2c::ui::captionsOf(this, staticMetaObject.className());
+    auto addMenu = [bar, &captions](const char* name, const char* caption) {
+        QMenu* menu = bar->addMenu(QString());
+        menu->setObjectName(name);
+        captions.keep(menu, "title", caption);
+        return menu;
+    };
+    auto addItem = [this, &captions](QMenu* menu, const char* name, const char* caption, auto handler) {
+        QAction* action = menu->addAction(QString());
+        captions.keep(action, "text", caption);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    QMenu* program = bar->addMenu(text("Program kezelés"));
-    program->setObjectName("Programkezels1");
-    addItem(program, "Mrsmegnyitsa1", "Mérés megnyitása…", &TForm1::Mrsmegnyitsa1Click)
+    QMenu* program = addMenu("Programkezels1", QT_TR_NOOP("Program kezelés"));
+    addItem(program, "Mrsmegnyitsa1", QT_TR_NOOP("Mérés megnyitása…"), &TForm1::Mrsmegnyitsa1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(program, "Nyomtatbelltsai1", "Nyomtató beállításai", &TForm1::Nyomtatbelltsai1Click);
-    addItem(program, "Kilps1", "Kilépés", &TForm1::Kilps1Click)
+    addItem(program, "Nyomtatbelltsai1", QT_TR_NOOP("Nyomtató beállításai"), &TForm1::Nyomtatbelltsai1Click);
+    addItem(program, "Kilps1", QT_TR_NOOP("Kilépés"), &TForm1::Kilps1Click)
         ->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    QMenu* module = bar->addMenu(text("I2C modul"));
-    module->setObjectName("SPImodul1");
-    addItem(module, "Adatcsomagszimulci5", "Adatcsomag szimuláció",
-            &TForm1::Adatcsomagszimulci5Click);
-    addItem(module, "Adsvtelszimulci4", "Adásvétel szimuláció", &TForm1::Adsvtelszimulci4Click);
-    QMenu* help = bar->addMenu(text("Súgó"));
-    help->setObjectName("Sg1");
-    addItem(help, "Sgmegnyitsa1", "Súgó megnyitása", &TForm1::Sgmegnyitsa1Click);
-    addItem(help, "Nvjegy1", "Névjegy", &TForm1::Nvjegy1Click);
+    QMenu* module = addMenu("SPImodul1", QT_TR_NOOP("I2C modul"));
+    addItem(module, "Adatcsomagszimulci5", QT_TR_NOOP("Adatcsomag szimuláció"), &TForm1::Adatcsomagszimulci5Click);
+    addItem(module, "Adsvtelszimulci4", QT_TR_NOOP("Adásvétel szimuláció"), &TForm1::Adsvtelszimulci4Click);
+    QMenu* help = addMenu("Sg1", QT_TR_NOOP("Súgó"));
+    addItem(help, "Sgmegnyitsa1", QT_TR_NOOP("Súgó megnyitása"), &TForm1::Sgmegnyitsa1Click);
+    addItem(help, "Nvjegy1", QT_TR_NOOP("Névjegy"), &TForm1::Nvjegy1Click);
     // Each language is named in its own words, so that either can be found from the other.
     QMenu* languages = bar->addMenu(QStringLiteral("Nyelv / Language"));
     languages->setObjectName("Nyelv1");
     auto* group = new QActionGroup(languages);
     for (const auto& [name, caption, language] : {std::tuple{"Magyar1", "Magyar", Language::Hungarian},
                                                   std::tuple{"English1", "English", Language::English}}) {
-        QAction* action = languages->addAction(text(caption));
+        QAction* action = languages->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
         action->setCheckable(true);
         action->setData(codeOf(language));
@@ -298,8 +304,8 @@ void TForm1::checkScreen() {
     const QSize screen = environment_.screenSize ? environment_.screenSize() : QSize();
     if (screen.width() < 1280 || screen.height() < 900) {
         environment_.messages->error(
-            text("A képernyő felbontás nem megfelelő! A program működéséhez minimálisan "
-                 "szükséges: 1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás."));
+            tr("A képernyő felbontás nem megfelelő! A program működéséhez minimálisan "
+               "szükséges: 1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás."));
     }
 }
 
@@ -463,7 +469,7 @@ void TForm1::ido_kiirTimer() {
 void TForm1::Nyomtatbelltsai1Click() {
     QPrintDialog dialog(&printer(), this);
     dialog.setObjectName("PrinterSetupDialog1");
-    dialog.setWindowTitle(text("Nyomtató beállításai"));
+    dialog.setWindowTitle(tr("Nyomtató beállításai"));
     dialog.exec();
 }
 
@@ -498,7 +504,7 @@ void TForm1::Sgmegnyitsa1Click() {
 
 void TForm1::Nvjegy1Click() {
     environment_.messages->information(
-        text("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
+        tr("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
 }
 
 QPoint windowPlace(const QRect& area, const QSize& window) {

@@ -71,6 +71,15 @@ void CaptionKeeper::keepTab(QTabWidget* tabs, QWidget* page, const char* source)
     });
 }
 
+CaptionKeeper& captionsOf(QWidget* root, const char* context) {
+    for (auto* keeper : root->findChildren<CaptionKeeper*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qstrcmp(keeper->context(), context) == 0) {
+            return *keeper;
+        }
+    }
+    return *new CaptionKeeper(root, context);
+}
+
 bool CaptionKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && event->type() == QEvent::LanguageChange) {
         for (const Kept& k : kept_) {

@@ -18,6 +18,7 @@ public:
     // Watches `root` (a page's tab) for language changes; `context` is the class whose tr()
     // the sources were marked for (QT_TR_NOOP in that class).
     CaptionKeeper(QWidget* root, const char* context);
+    const char* context() const { return context_; }
 
     // Sets the caption now, in the installed language, and again after each change.
     void keep(const char* source, std::function<void(const QString&)> set);
@@ -47,5 +48,8 @@ private:
     std::vector<Kept> kept_;
     std::vector<std::function<void()>> reformat_;
 };
+
+// The keeper of a context watching `root`, made the first time it is asked for.
+CaptionKeeper& captionsOf(QWidget* root, const char* context);
 
 } // namespace i2c::ui

@@ -159,8 +159,13 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     list_ = new QListWidget(tab);
     list_->setObjectName("lab_i2c_busz_lista");
     for (ScenarioKind kind : allScenarioKinds) {
-        list_->addItem(q(std::string(scenarioCaption(kind))));
+        list_->addItem(scenarioName(kind));
     }
+    captions_->onChange([this] {
+        for (std::size_t i = 0; i < allScenarioKinds.size(); ++i) {
+            list_->item(static_cast<int>(i))->setText(scenarioName(allScenarioKinds[i]));
+        }
+    });
     list_->setGeometry(8, 26, 300, list_->sizeHintForRow(0) * list_->count() + 2 * list_->frameWidth() + 4);
     list_->setCurrentRow(0);
     connect(list_, &QListWidget::currentRowChanged, this, &BusEventsPage::lab_i2c_busz_listaChange);

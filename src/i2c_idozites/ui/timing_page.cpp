@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -63,11 +64,11 @@ struct FieldSpec {
 
 // The settings in the window's units: VDD in mV, Rp in Ω, Cb in pF, IOL in mA.
 constexpr std::array<FieldSpec, 5> fieldSpecs = {{
-    {"lab_i2c_ido_seb", "Adatátviteli sebesség:", 10000, 400000, 400000, "bps"},
-    {"lab_i2c_ido_vdd", "Tápfeszültség (VDD):", 0, 5500, 3300, "mV"},
-    {"lab_i2c_ido_rp", "Felhúzó ellenállás (Rp):", 0, 100000, 1500, "Ω"},
-    {"lab_i2c_ido_cb", "Busz kapacitás (Cb):", 0, 2000, 200, "pF"},
-    {"lab_i2c_ido_iol", "Nyelőáram (IOL):", 0, 50, 3, "mA"},
+    {"lab_i2c_ido_seb", QT_TRANSLATE_NOOP("i2c::idozites::TimingPage", "Adatátviteli sebesség:"), 10000, 400000, 400000, "bps"},
+    {"lab_i2c_ido_vdd", QT_TRANSLATE_NOOP("i2c::idozites::TimingPage", "Tápfeszültség (VDD):"), 0, 5500, 3300, "mV"},
+    {"lab_i2c_ido_rp", QT_TRANSLATE_NOOP("i2c::idozites::TimingPage", "Felhúzó ellenállás (Rp):"), 0, 100000, 1500, "Ω"},
+    {"lab_i2c_ido_cb", QT_TRANSLATE_NOOP("i2c::idozites::TimingPage", "Busz kapacitás (Cb):"), 0, 2000, 200, "pF"},
+    {"lab_i2c_ido_iol", QT_TRANSLATE_NOOP("i2c::idozites::TimingPage", "Nyelőáram (IOL):"), 0, 50, 3, "mA"},
 }};
 
 QLineEdit* resultText(const QString& name, QWidget* parent) {
@@ -101,13 +102,22 @@ TimingPage::TimingPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions
 
 void TimingPage::buildSettings(QWidget* tab) {
     captions_->keep(ui::makeLabel(QString(), tab, 8, 6, ui::LabelStyle::Bold), "text", QT_TR_NOOP("Busz beállításai"));
-    QStringList modes;
-    for (bus::SpeedMode m : bus::allSpeedModes) {
-        modes << q(std::string(bus::modeCaption(m))) + QString::fromUtf8(", legfeljebb ") +
-                     q(bus::formatFrequency(bus::limitsOf(m).fSclMax()));
-    }
-    mode_ = new ui::RadioGroup(QString(), modes, 1, tab);
+    // Each mode with its highest clock, "normál mód (Sm), legfeljebb 100 kHz".
+    const auto modeItems = [] {
+        QStringList out;
+        for (bus::SpeedMode m : bus::allSpeedModes) {
+            out << tr("%1, legfeljebb %2").arg(ui::modeName(m), ui::frequencyText(bus::limitsOf(m).fSclMax()));
+        }
+        return out;
+    };
+    mode_ = new ui::RadioGroup(QString(), modeItems(), 1, tab);
     captions_->keep(mode_, "title", QT_TR_NOOP("Üzemmód"));
+    captions_->onChange([this, modeItems] {
+        const QStringList items = modeItems();
+        for (int i = 0; i < items.size(); ++i) {
+            mode_->button(i)->setText(items[i]);
+        }
+    });
     mode_->setObjectName("lab_i2c_ido_mod");
     mode_->setItemIndex(1);
     mode_->move(8, 28);
@@ -118,7 +128,7 @@ void TimingPage::buildSettings(QWidget* tab) {
     int y = 28 + mode_->height() + 10;
     for (std::size_t i = 0; i < fieldSpecs.size(); ++i) {
         const FieldSpec& spec = fieldSpecs[i];
-        ui::makeLabel(QString::fromUtf8(spec.caption), tab, 8, y + 3);
+        ui::makeLabel(*captions_, spec.caption, tab, 8, y + 3);
         auto* field = new ui::SpinField(spec.minimum, spec.maximum, spec.value, tab);
         field->setObjectName(spec.name);
         field->setFixedWidth(90);
@@ -149,16 +159,16 @@ void TimingPage::buildPullUp(QWidget* tab) {
     group->setObjectName("lab_i2c_ido_felhuzo");
     group->setGeometry(392, 28, 440, 262);
     const std::array<std::pair<const char*, const char*>, 6> rows = {{
-        {"lab_i2c_ido_rpmin", "Rp(min) = (VDD − VOL) / IOL:"},
-        {"lab_i2c_ido_rpmax", "Rp(max) = tr(max) / (0,8473 · Cb):"},
-        {"lab_i2c_ido_tr", "tr = 0,8473 · Rp · Cb:"},
-        {"lab_i2c_ido_tf", "tf (IOL a felhúzó áramával szemben):"},
-        {"lab_i2c_ido_szintek", "VIL / VIH / VOL:"},
-        {"lab_i2c_ido_also", "Lehúzva: max(VOL, VDD − IOL · Rp):"},
+        {"lab_i2c_ido_rpmin", QT_TR_NOOP("Rp(min) = (VDD − VOL) / IOL:")},
+        {"lab_i2c_ido_rpmax", QT_TR_NOOP("Rp(max) = tr(max) / (0,8473 · Cb):")},
+        {"lab_i2c_ido_tr", QT_TR_NOOP("tr = 0,8473 · Rp · Cb:")},
+        {"lab_i2c_ido_tf", QT_TR_NOOP("tf (IOL a felhúzó áramával szemben):")},
+        {"lab_i2c_ido_szintek", QT_TR_NOOP("VIL / VIH / VOL:")},
+        {"lab_i2c_ido_also", QT_TR_NOOP("Lehúzva: max(VOL, VDD − IOL · Rp):")},
     }};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = 22 + static_cast<int>(i) * 24;
-        ui::makeLabel(QString::fromUtf8(rows[i].second), group, 10, y + 3);
+        ui::makeLabel(*captions_, rows[i].second, group, 10, y + 3);
         pullUpFields_[i] = resultText(rows[i].first, group);
         pullUpFields_[i]->setGeometry(230, y, 196, 21);
     }

@@ -251,8 +251,13 @@ void MeasurementPage::buildTiming(QWidget* tab) {
     mode_->addItem(QString());
     timingCaptions_->keep(QT_TR_NOOP("a mért sebességből"), [this](const QString& t) { mode_->setItemText(0, t); });
     for (bus::SpeedMode m : bus::allSpeedModes) {
-        mode_->addItem(q(std::string(bus::modeCaption(m))));
+        mode_->addItem(ui::modeName(m));
     }
+    timingCaptions_->onChange([this] {
+        for (std::size_t i = 0; i < bus::allSpeedModes.size(); ++i) {
+            mode_->setItemText(static_cast<int>(i) + 1, ui::modeName(bus::allSpeedModes[i]));
+        }
+    });
     mode_->setGeometry(90, 6, 260, 22);
     connect(mode_, &QComboBox::activated, this, &MeasurementPage::lab_i2c_meres_modChange);
     verdict_ = new ui::TimingVerdictView(stem + "idozites_", true, tab);
