@@ -1,16 +1,13 @@
 #!/usr/bin/env python3
 """Extracts the texts the sources compose in the user's language (tr(), translate(),
-QT_TRANSLATE_NOOP) with Qt's lupdate into resources/i18n/i2csim_en_qt.ts, keeping the English
-already written there; the build compiles it with lrelease.
+QT_TR_NOOP, QT_TRANSLATE_NOOP) with Qt's lupdate into resources/i18n/i2csim_en.ts, keeping the
+English already written there; the build compiles it with lrelease.
 
   python3 scripts/update_catalogue.py          update the catalogue from the sources
   python3 scripts/update_catalogue.py --check  exit 1 if it is out of date or any English is missing
 
 A new text comes in unfinished: write its English in the .ts (Qt Linguist, or by hand) and run
-the script again. Texts of the context "i2csim" are the older, hand-kept table of
-scripts/ts_en.py (resources/i18n/i2csim_en.ts), which the window still looks up by their
-Hungarian; they are left out here, and a new text whose Hungarian that table already knows
-takes its English from there.
+the script again.
 """
 import os
 import pathlib
@@ -21,8 +18,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-CATALOGUE = ROOT / 'resources/i18n/i2csim_en_qt.ts'
-HAND_KEPT_CONTEXT = 'i2csim'
+CATALOGUE = ROOT / 'resources/i18n/i2csim_en.ts'
 
 
 def lupdate():
@@ -30,12 +26,6 @@ def lupdate():
         if candidate and os.access(candidate, os.X_OK):
             return candidate
     sys.exit('lupdate is missing (Debian: qt6-l10n-tools)')
-
-
-def hand_kept():
-    sys.path.insert(0, str(ROOT / 'scripts'))
-    import ts_en
-    return {**ts_en.EN, **ts_en.RESULTS, **ts_en.COMPOSED}
 
 
 def extract(target):
@@ -46,28 +36,15 @@ def extract(target):
 
 
 def tidy(target):
-    """Leaves out the hand-kept context and fills new texts it already knows. Returns the texts
-    still unfinished as (context, source)."""
-    known = hand_kept()
+    """Writes the catalogue in one layout. Returns the texts still unfinished as (context, source)."""
     tree = ET.parse(target)
     root = tree.getroot()
     unfinished = []
-    for context in list(root.findall('context')):
+    for context in root.findall('context'):
         name = context.findtext('name')
-        if name == HAND_KEPT_CONTEXT:
-            root.remove(context)
-            continue
         for message in context.findall('message'):
-            source = message.findtext('source')
-            translation = message.find('translation')
-            if translation.get('type') != 'unfinished':
-                continue
-            plural = message.get('numerus') == 'yes'
-            if not plural and source in known:
-                translation.text = known[source]
-                del translation.attrib['type']
-            else:
-                unfinished.append((name, source))
+            if message.find('translation').get('type') == 'unfinished':
+                unfinished.append((name, message.findtext('source')))
     ET.indent(tree, space='    ')
     body = ET.tostring(root, encoding='unicode')
     target.write_text('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + '\n', encoding='utf-8')

@@ -1,2423 +1,2623 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
-<context>
-    <name>i2csim</name>
-    <message>
-        <source>i2csim:language</source>
-        <translation>en</translation>
-    </message>
-    <message>
-        <source>Topológiai leírás</source>
-        <translation>Topology</translation>
-    </message>
-    <message>
-        <source>Adatcsomag szimuláció</source>
-        <translation>Packet simulation</translation>
-    </message>
-    <message>
-        <source>Adásvétel szimuláció</source>
-        <translation>Transaction simulation</translation>
-    </message>
-    <message>
-        <source>Időzítés</source>
-        <translation>Timing</translation>
-    </message>
-    <message>
-        <source>Busz események</source>
-        <translation>Bus events</translation>
-    </message>
-    <message>
-        <source>Mérés</source>
-        <translation>Measurement</translation>
-    </message>
-    <message>
-        <source>Jelalak és átvitelek</source>
-        <translation>Waveform and transfers</translation>
-    </message>
-    <message>
-        <source>Elemek</source>
-        <translation>Elements</translation>
-    </message>
-    <message>
-        <source>Üzemmód:</source>
-        <translation>Mode:</translation>
-    </message>
-    <message>
-        <source>a mért sebességből</source>
-        <translation>from the measured rate</translation>
-    </message>
-    <message>
-        <source>normál mód (Sm)</source>
-        <translation>standard mode (Sm)</translation>
-    </message>
-    <message>
-        <source>gyors mód (Fm)</source>
-        <translation>fast mode (Fm)</translation>
-    </message>
-    <message>
-        <source>gyors mód plussz (Fm+)</source>
-        <translation>fast mode plus (Fm+)</translation>
-    </message>
-    <message>
-        <source>nagysebességű mód (Hs)</source>
-        <translation>high-speed mode (Hs)</translation>
-    </message>
-    <message>
-        <source>ultragyors mód (UFm)</source>
-        <translation>ultra-fast mode (UFm)</translation>
-    </message>
-    <message>
-        <source>Paraméter</source>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>Jelentése</source>
-        <translation>Meaning</translation>
-    </message>
-    <message>
-        <source>Legrosszabb</source>
-        <translation>Worst</translation>
-    </message>
-    <message>
-        <source>Határérték</source>
-        <translation>Limit</translation>
-    </message>
-    <message>
-        <source>Ért.</source>
-        <translation>Val.</translation>
-    </message>
-    <message>
-        <source>A kiválasztott átvitel elemei (az első négy adatbájt)</source>
-        <translation>Elements of the chosen transfer (the first four data bytes)</translation>
-    </message>
-    <message>
-        <source>start feltétel</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>cím (W)</source>
-        <translation>address (W)</translation>
-    </message>
-    <message>
-        <source>adat (W)</source>
-        <translation>data (W)</translation>
-    </message>
-    <message>
-        <source>ismételt start</source>
-        <translation>repeated START</translation>
-    </message>
-    <message>
-        <source>cím (R)</source>
-        <translation>address (R)</translation>
-    </message>
-    <message>
-        <source>adat (R)</source>
-        <translation>data (R)</translation>
-    </message>
-    <message>
-        <source>stop feltétel</source>
-        <translation>STOP</translation>
-    </message>
-    <message>
-        <source>A stop feltétel: az órajel magas értéke alatt az adatvonal "0" szintről "1" szintre vált.</source>
-        <translation>The STOP condition: while the clock is high, the data line changes from "0" to "1".</translation>
-    </message>
-    <message>
-        <source>stop színminta</source>
-        <translation>STOP colour</translation>
-    </message>
-    <message>
-        <source>Adathossz:</source>
-        <translation>Data length:</translation>
-    </message>
-    <message>
-        <source>1. adat:</source>
-        <translation>Data 1:</translation>
-    </message>
-    <message>
-        <source>2. adat:</source>
-        <translation>Data 2:</translation>
-    </message>
-    <message>
-        <source>3. adat:</source>
-        <translation>Data 3:</translation>
-    </message>
-    <message>
-        <source>4. adat:</source>
-        <translation>Data 4:</translation>
-    </message>
-    <message>
-        <source>Nyugta:</source>
-        <translation>Acknowledge:</translation>
-    </message>
-    <message>
-        <source>Az adat bitjei bájtonként MSB...LSB sorrendben kerülnek átküldésre.</source>
-        <translation>The bits of each data byte are sent MSB...LSB.</translation>
-    </message>
-    <message>
-        <source>adat színminta</source>
-        <translation>data colour</translation>
-    </message>
-    <message>
-        <source>nyugta színminta</source>
-        <translation>acknowledge colour</translation>
-    </message>
-    <message>
-        <source>Célcím:</source>
-        <translation>Target address:</translation>
-    </message>
-    <message>
-        <source>Cím típusa</source>
-        <translation>Address type</translation>
-    </message>
-    <message>
-        <source>7 bit</source>
-        <translation>7 bit</translation>
-    </message>
-    <message>
-        <source>10 bit</source>
-        <translation>10 bit</translation>
-    </message>
-    <message>
-        <source>A cím típusától függően más a keret felépítése.</source>
-        <translation>The frame is built differently for each address type.</translation>
-    </message>
-    <message>
-        <source>R/W:</source>
-        <translation>R/W:</translation>
-    </message>
-    <message>
-        <source>Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)</source>
-        <translation>Sets the direction of the transfer. (W: write, R: read, as seen by the Master)</translation>
-    </message>
-    <message>
-        <source>Nyugtát mindig az aktuális foadó egység küld.</source>
-        <translation>The acknowledge is always sent by the current receiver.</translation>
-    </message>
-    <message>
-        <source>cím (R) színminta</source>
-        <translation>address (R) colour</translation>
-    </message>
-    <message>
-        <source>R/W színminta</source>
-        <translation>R/W colour</translation>
-    </message>
-    <message>
-        <source>ismételt start feltétel</source>
-        <translation>repeated START condition</translation>
-    </message>
-    <message>
-        <source>Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal "1" szintről "0" szintre vált. Ez a fajta start feltétel egy start és egy stop feltétel közt szerepel.</source>
-        <translation>The repeated START condition: while the clock is high, the data line changes from "1" to "0". This kind of START stands between a START and a STOP condition.</translation>
-    </message>
-    <message>
-        <source>ismételt start színminta</source>
-        <translation>repeated START colour</translation>
-    </message>
-    <message>
-        <source>cím (W) színminta</source>
-        <translation>address (W) colour</translation>
-    </message>
-    <message>
-        <source>A start feltétel: az órajel magas értéke alatt az adatvonal "1" szintről "0" szintre vált. Az adatok között ez azért nem fordulhat elő, mivel az adatoknak az órajel magas értéke alatt stabilnak kell lennie (nem válthat értéket).</source>
-        <translation>The START condition: while the clock is high, the data line changes from "1" to "0". This cannot happen among the data bits, since data must stay stable while the clock is high.</translation>
-    </message>
-    <message>
-        <source>start színminta</source>
-        <translation>START colour</translation>
-    </message>
-    <message>
-        <source>Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide egy VCD, sigrok (.sr) vagy CSV fájlt.</source>
-        <translation>No recording is open. Program → Open recording… (Ctrl+O), or drop a VCD, sigrok (.sr) or CSV file here.</translation>
-    </message>
-    <message>
-        <source>Megszakítás</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>SDA</source>
-        <translation>SDA</translation>
-    </message>
-    <message>
-        <source>SCL</source>
-        <translation>SCL</translation>
-    </message>
-    <message>
-        <source>Nézet másolása        </source>
-        <translation>Copy view        </translation>
-    </message>
-    <message>
-        <source>Nézet nyomtatása     </source>
-        <translation>Print view     </translation>
-    </message>
-    <message>
-        <source>Nézet mentése        </source>
-        <translation>Save view        </translation>
-    </message>
-    <message>
-        <source>Időtengely összenyomása: kétszer annyi idő látszik</source>
-        <translation>Compress the time axis: twice the time in view</translation>
-    </message>
-    <message>
-        <source>Időtengely nyújtása: fele annyi idő látszik, részletesebben</source>
-        <translation>Stretch the time axis: half the time in view, in more detail</translation>
-    </message>
-    <message>
-        <source>Átvitelek (idő, cím, R/W, bájtok, nyugták)</source>
-        <translation>Transfers (time, address, R/W, bytes, acknowledges)</translation>
-    </message>
-    <message>
-        <source>A kiválasztott átvitel bitjei</source>
-        <translation>Bits of the chosen transfer</translation>
-    </message>
-    <message>
-        <source>Nr.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Idő (µs)</source>
-        <translation>Time (µs)</translation>
-    </message>
-    <message>
-        <source>Típus</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Esemény és beállítások</source>
-        <translation>Event and settings</translation>
-    </message>
-    <message>
-        <source>Jelalak és bittáblázat</source>
-        <translation>Waveform and bit table</translation>
-    </message>
-    <message>
-        <source>Az eszközök meghajtása (SDA, SCL) és a busz vonalai; az idő µs-ban</source>
-        <translation>What each device drives (SDA, SCL) and the bus lines; time in µs</translation>
-    </message>
-    <message>
-        <source>M1 SDA</source>
-        <translation>M1 SDA</translation>
-    </message>
-    <message>
-        <source>M1 SCL</source>
-        <translation>M1 SCL</translation>
-    </message>
-    <message>
-        <source>S1 SDA</source>
-        <translation>S1 SDA</translation>
-    </message>
-    <message>
-        <source>S1 SCL</source>
-        <translation>S1 SCL</translation>
-    </message>
-    <message>
-        <source>Küldő</source>
-        <translation>By</translation>
-    </message>
-    <message>
-        <source>Színmagyarázat (SDA)</source>
-        <translation>Colour legend (SDA)</translation>
-    </message>
-    <message>
-        <source>start</source>
-        <translation>start</translation>
-    </message>
-    <message>
-        <source>cím</source>
-        <translation>address</translation>
-    </message>
-    <message>
-        <source>adat</source>
-        <translation>data</translation>
-    </message>
-    <message>
-        <source>R/W</source>
-        <translation>R/W</translation>
-    </message>
-    <message>
-        <source>ACK/NACK</source>
-        <translation>ACK/NACK</translation>
-    </message>
-    <message>
-        <source>busz tétlen/vár</source>
-        <translation>bus idle/wait</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>stop</translation>
-    </message>
-    <message>
-        <source>Az SCL az órajel színével rajzolódik.</source>
-        <translation>SCL is drawn in the clock's colour.</translation>
-    </message>
-    <message>
-        <source>Esemény</source>
-        <translation>Event</translation>
-    </message>
-    <message>
-        <source>Órajel-nyújtás (clock stretching)</source>
-        <translation>Clock stretching</translation>
-    </message>
-    <message>
-        <source>Arbitráció két Master között</source>
-        <translation>Arbitration between two Masters</translation>
-    </message>
-    <message>
-        <source>Általános hívás (general call)</source>
-        <translation>General call</translation>
-    </message>
-    <message>
-        <source>START bájt</source>
-        <translation>START byte</translation>
-    </message>
-    <message>
-        <source>Belépés Hs-módba (mesterkód)</source>
-        <translation>Entering Hs mode (master code)</translation>
-    </message>
-    <message>
-        <source>Beragadt busz felszabadítása</source>
-        <translation>Clearing a stuck bus</translation>
-    </message>
-    <message>
-        <source>SMBus csomaghiba-kód (PEC)</source>
-        <translation>SMBus packet error code (PEC)</translation>
-    </message>
-    <message>
-        <source>Beállítások</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Cím (S1):</source>
-        <translation>Address (S1):</translation>
-    </message>
-    <message>
-        <source>Az adatbájtok száma</source>
-        <translation>The number of data bytes</translation>
-    </message>
-    <message>
-        <source>1. adatbájt (decimális)</source>
-        <translation>Data byte 1 (decimal)</translation>
-    </message>
-    <message>
-        <source>2. adatbájt (decimális)</source>
-        <translation>Data byte 2 (decimal)</translation>
-    </message>
-    <message>
-        <source>3. adatbájt (decimális)</source>
-        <translation>Data byte 3 (decimal)</translation>
-    </message>
-    <message>
-        <source>4. adatbájt (decimális)</source>
-        <translation>Data byte 4 (decimal)</translation>
-    </message>
-    <message>
-        <source>Adatbájtok (db, értékek):</source>
-        <translation>Data bytes (count, values):</translation>
-    </message>
-    <message>
-        <source>Sebesség (bit/s):</source>
-        <translation>Rate (bit/s):</translation>
-    </message>
-    <message>
-        <source>Nyújtás hossza (µs):</source>
-        <translation>Stretch length (µs):</translation>
-    </message>
-    <message>
-        <source>0: a cím nyugtázása után; 1–4: az adott adatbájt után</source>
-        <translation>0: after the address is acknowledged; 1–4: after that data byte</translation>
-    </message>
-    <message>
-        <source>Nyújtás a bájt után (0 = cím):</source>
-        <translation>Stretch after byte (0 = address):</translation>
-    </message>
-    <message>
-        <source>Cím (S2):</source>
-        <translation>Address (S2):</translation>
-    </message>
-    <message>
-        <source>M2 adatbájtjai (db, értékek):</source>
-        <translation>M2 data bytes (count, values):</translation>
-    </message>
-    <message>
-        <source>M2 sebessége (bit/s):</source>
-        <translation>M2 rate (bit/s):</translation>
-    </message>
-    <message>
-        <source>Második bájt:</source>
-        <translation>Second byte:</translation>
-    </message>
-    <message>
-        <source>A 0000 1XXX mesterkód XXX része</source>
-        <translation>The XXX part of the master code 0000 1XXX</translation>
-    </message>
-    <message>
-        <source>Mesterkód (XXX, 0–7):</source>
-        <translation>Master code (XXX, 0–7):</translation>
-    </message>
-    <message>
-        <source>Hs-sebesség (bit/s):</source>
-        <translation>Hs rate (bit/s):</translation>
-    </message>
-    <message>
-        <source>Beragadt bitek száma:</source>
-        <translation>Stuck bits:</translation>
-    </message>
-    <message>
-        <source>Szimuláció</source>
-        <translation>Simulation</translation>
-    </message>
-    <message>
-        <source>Az események leírása</source>
-        <translation>About the events</translation>
-    </message>
-    <message>
-        <source>Jelalak és ellenőrzés</source>
-        <translation>Waveform and check</translation>
-    </message>
-    <message>
-        <source>Egy rövid átvitel valós időzítéssel: START, cím (55h, W), ACK, adat (A5h), ACK, STOP, majd a következő START</source>
-        <translation>A short transfer with real timing: START, address (55h, W), ACK, data (A5h), ACK, STOP, then the next START</translation>
-    </message>
-    <message>
-        <source>SDA
-(V)</source>
-        <translation>SDA
-(V)</translation>
-    </message>
-    <message>
-        <source>SCL
-(V)</source>
-        <translation>SCL
-(V)</translation>
-    </message>
-    <message>
-        <source>Szaggatott vonalak sávonként felülről: VDD, VIH = 0,7 · VDD, VIL = 0,3 · VDD. A méretvonalak a paraméterek egy-egy előfordulását mutatják, a hibásakat pirossal; a hibák teljes listája a táblázat alatt áll. A tSU;STA ismételt START nélkül nem mérhető; ez az átvitel nem tartalmaz ismételt STARTot.</source>
-        <translation>Dashed lines in each lane from the top: VDD, VIH = 0.7 · VDD, VIL = 0.3 · VDD. The dimension lines show one occurrence of each parameter, failing ones in red; the full list of failures is below the table. tSU;STA cannot be measured without a repeated START; this transfer has none.</translation>
-    </message>
-    <message>
-        <source>Nincs időzítési hiba.</source>
-        <translation>No timing violation.</translation>
-    </message>
-    <message>
-        <source>Busz beállításai</source>
-        <translation>Bus settings</translation>
-    </message>
-    <message>
-        <source>Üzemmód</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>normál mód (Sm), legfeljebb 100 kHz</source>
-        <translation>standard mode (Sm), up to 100 kHz</translation>
-    </message>
-    <message>
-        <source>gyors mód (Fm), legfeljebb 400 kHz</source>
-        <translation>fast mode (Fm), up to 400 kHz</translation>
-    </message>
-    <message>
-        <source>gyors mód plussz (Fm+), legfeljebb 1 MHz</source>
-        <translation>fast mode plus (Fm+), up to 1 MHz</translation>
-    </message>
-    <message>
-        <source>nagysebességű mód (Hs), legfeljebb 3,4 MHz</source>
-        <translation>high-speed mode (Hs), up to 3.4 MHz</translation>
-    </message>
-    <message>
-        <source>ultragyors mód (UFm), legfeljebb 5 MHz</source>
-        <translation>ultra-fast mode (UFm), up to 5 MHz</translation>
-    </message>
-    <message>
-        <source>Adatátviteli sebesség:</source>
-        <translation>Bit rate:</translation>
-    </message>
-    <message>
-        <source>bps</source>
-        <translation>bps</translation>
-    </message>
-    <message>
-        <source>Tápfeszültség (VDD):</source>
-        <translation>Supply voltage (VDD):</translation>
-    </message>
-    <message>
-        <source>Felhúzó ellenállás (Rp):</source>
-        <translation>Pull-up resistor (Rp):</translation>
-    </message>
-    <message>
-        <source>Busz kapacitás (Cb):</source>
-        <translation>Bus capacitance (Cb):</translation>
-    </message>
-    <message>
-        <source>Nyelőáram (IOL):</source>
-        <translation>Sink current (IOL):</translation>
-    </message>
-    <message>
-        <source>Az E12 sor legnagyobb ellenállása, amely Rp(min) és Rp(max) közé esik</source>
-        <translation>The largest E12 resistor between Rp(min) and Rp(max)</translation>
-    </message>
-    <message>
-        <source>Javasolt Rp</source>
-        <translation>Suggested Rp</translation>
-    </message>
-    <message>
-        <source>Felhúzó ellenállás méretezése</source>
-        <translation>Sizing the pull-up resistor</translation>
-    </message>
-    <message>
-        <source>Rp(min) = (VDD − VOL) / IOL:</source>
-        <translation>Rp(min) = (VDD − VOL) / IOL:</translation>
-    </message>
-    <message>
-        <source>Rp(max) = tr(max) / (0,8473 · Cb):</source>
-        <translation>Rp(max) = tr(max) / (0.8473 · Cb):</translation>
-    </message>
-    <message>
-        <source>tr = 0,8473 · Rp · Cb:</source>
-        <translation>tr = 0.8473 · Rp · Cb:</translation>
-    </message>
-    <message>
-        <source>tf = 0,4 · VDD · Cb / IOL:</source>
-        <translation>tf = 0.4 · VDD · Cb / IOL:</translation>
-    </message>
-    <message>
-        <source>VIL / VIH / VOL:</source>
-        <translation>VIL / VIH / VOL:</translation>
-    </message>
-    <message>
-        <source>Az üzemmódok időzítési határai (I2C-busz specifikáció, UM10204)</source>
-        <translation>Timing limits of the modes (I2C-bus standard, UM10204)</translation>
-    </message>
-    <message>
-        <source>Sm</source>
-        <translation>Sm</translation>
-    </message>
-    <message>
-        <source>Fm</source>
-        <translation>Fm</translation>
-    </message>
-    <message>
-        <source>Fm+</source>
-        <translation>Fm+</translation>
-    </message>
-    <message>
-        <source>Hs</source>
-        <translation>Hs</translation>
-    </message>
-    <message>
-        <source>UFm</source>
-        <translation>UFm</translation>
-    </message>
-    <message>
-        <source>mV</source>
-        <translation>mV</translation>
-    </message>
-    <message>
-        <source>pF</source>
-        <translation>pF</translation>
-    </message>
-    <message>
-        <source>mA</source>
-        <translation>mA</translation>
-    </message>
-    <message>
-        <source>Ω</source>
-        <translation>Ω</translation>
-    </message>
-    <message>
-        <source>Szimuláció leírása</source>
-        <translation>About the simulation</translation>
-    </message>
-    <message>
-        <source>Master beállításai</source>
-        <translation>Master settings</translation>
-    </message>
-    <message>
-        <source>Slave beállításai</source>
-        <translation>Slave settings</translation>
-    </message>
-    <message>
-        <source>Master/Slave viszony</source>
-        <translation>Master/Slave relation</translation>
-    </message>
-    <message>
-        <source>Adatkommunikáció összefoglalása</source>
-        <translation>Communication summary</translation>
-    </message>
-    <message>
-        <source>Adatkommunikáció eredménye</source>
-        <translation>Communication result</translation>
-    </message>
-    <message>
-        <source>Adatmennyiségek</source>
-        <translation>Amounts of data</translation>
-    </message>
-    <message>
-        <source>Master-&gt;Slave</source>
-        <translation>Master-&gt;Slave</translation>
-    </message>
-    <message>
-        <source>Slave-&gt;Master</source>
-        <translation>Slave-&gt;Master</translation>
-    </message>
-    <message>
-        <source>Master küldendő (cél):</source>
-        <translation>Master sends (goal):</translation>
-    </message>
-    <message>
-        <source>Slave vételi (cél):</source>
-        <translation>Slave gets (goal):</translation>
-    </message>
-    <message>
-        <source>Eltérés (valós-cél):</source>
-        <translation>Difference:</translation>
-    </message>
-    <message>
-        <source>Valós továbbított:</source>
-        <translation>Actually sent:</translation>
-    </message>
-    <message>
-        <source>Slave küldendő (cél):</source>
-        <translation>Slave sends (goal):</translation>
-    </message>
-    <message>
-        <source>Master vételi (cél):</source>
-        <translation>Master gets (goal):</translation>
-    </message>
-    <message>
-        <source>Adatvonalon átküldött adatok</source>
-        <translation>Data sent on the data line</translation>
-    </message>
-    <message>
-        <source>Adatvonal állapotok összefoglalása</source>
-        <translation>Summary of the data line states</translation>
-    </message>
-    <message>
-        <source>Adatvonal állapota (SDA)</source>
-        <translation>Data line state (SDA)</translation>
-    </message>
-    <message>
-        <source>Órajel (SCL)</source>
-        <translation>Clock (SCL)</translation>
-    </message>
-    <message>
-        <source>Mintavétel</source>
-        <translation>Sampling</translation>
-    </message>
-    <message>
-        <source>Master adatvonal meghajtása</source>
-        <translation>Master drives the data line</translation>
-    </message>
-    <message>
-        <source>Slave adatvonal meghajtása</source>
-        <translation>Slave drives the data line</translation>
-    </message>
-    <message>
-        <source>Színmagyarázat</source>
-        <translation>Colour legend</translation>
-    </message>
-    <message>
-        <source>Szimulációs folyamat elindítása</source>
-        <translation>Start the simulation</translation>
-    </message>
-    <message>
-        <source>     Szimuláció            </source>
-        <translation>     Simulate            </translation>
-    </message>
-    <message>
-        <source>1. lap</source>
-        <translation>Page 1</translation>
-    </message>
-    <message>
-        <source>2. lap</source>
-        <translation>Page 2</translation>
-    </message>
-    <message>
-        <source>Slave egység beállításai</source>
-        <translation>Slave unit settings</translation>
-    </message>
-    <message>
-        <source>Kommunikáció általános beállításai:</source>
-        <translation>General communication settings:</translation>
-    </message>
-    <message>
-        <source>A Slave egység nem kezdeményezhet sem adást, sem vételt, erre csak a Master egységnek van meg a jogosultsága. A Slave egység csak a Master egység által kezdeményezett irányú kommunikációt szolgálhatja ki.</source>
-        <translation>The Slave unit can start neither sending nor receiving; only the Master unit may. The Slave unit can only serve the communication in the direction the Master unit started.</translation>
-    </message>
-    <message>
-        <source>Címbeállítások:</source>
-        <translation>Address settings:</translation>
-    </message>
-    <message>
-        <source>Saját cím:</source>
-        <translation>Own address:</translation>
-    </message>
-    <message>
-        <source>MSB</source>
-        <translation>MSB</translation>
-    </message>
-    <message>
-        <source>LSB</source>
-        <translation>LSB</translation>
-    </message>
-    <message>
-        <source>DEC</source>
-        <translation>DEC</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>BIN</source>
-        <translation>BIN</translation>
-    </message>
-    <message>
-        <source>ASCII</source>
-        <translation>ASCII</translation>
-    </message>
-    <message>
-        <source>Küldendő adatok:</source>
-        <translation>Data to send:</translation>
-    </message>
-    <message>
-        <source>Adatküldés tiltott!</source>
-        <translation>Sending is disabled!</translation>
-    </message>
-    <message>
-        <source>Az adathossz nem része a protokollnak, mivel korlátlan számú adat küldhető egy adásvétel során. Így az adathossz beállítás csak egy szimulációs korlátozás az egyszerű megértés érdekében.</source>
-        <translation>The data length is not part of the protocol, since any number of bytes can be sent in one transaction. The data length setting is only a limit of the simulation, to keep it easy to follow.</translation>
-    </message>
-    <message>
-        <source>Vételi adatok:</source>
-        <translation>Data to receive:</translation>
-    </message>
-    <message>
-        <source>Adatvétel tiltott!</source>
-        <translation>Receiving is disabled!</translation>
-    </message>
-    <message>
-        <source>NACK jel generálás</source>
-        <translation>Generate NACK</translation>
-    </message>
-    <message>
-        <source>Ennyi darab vett bájt után a Slave egység NACK jelet küld, és az adatátvitel megszakad.</source>
-        <translation>After this many received bytes the Slave unit sends NACK, and the transfer stops.</translation>
-    </message>
-    <message>
-        <source>A NACK jel generálásának akkor van jelentősége, ha fix méretű adatcsomagokról van szó. Ha az adatcsomag mérete változik, akkor érdemesebb kikapcsolni. Ekkor a Slave minden méretű adatcsomag kezelésére alkalmassá válik (megfelelő programozás esetén).</source>
-        <translation>Generating NACK matters for packets of a fixed size. If the packet size varies, it is better switched off; the Slave can then handle packets of any size (when programmed accordingly).</translation>
-    </message>
-    <message>
-        <source>Master egység beállításai</source>
-        <translation>Master unit settings</translation>
-    </message>
-    <message>
-        <source>Adatátviteli beállítások:</source>
-        <translation>Transfer settings:</translation>
-    </message>
-    <message>
-        <source>Leggyakrabban használt adatátviteli sebességek</source>
-        <translation>The most common bit rates</translation>
-    </message>
-    <message>
-        <source>10 000 bps (normál mód)</source>
-        <translation>10 000 bps (standard mode)</translation>
-    </message>
-    <message>
-        <source>50 000 bps  (normál mód)</source>
-        <translation>50 000 bps  (standard mode)</translation>
-    </message>
-    <message>
-        <source>100 000 bps (normál mód)</source>
-        <translation>100 000 bps (standard mode)</translation>
-    </message>
-    <message>
-        <source>400 000 bps (gyors mód)</source>
-        <translation>400 000 bps (fast mode)</translation>
-    </message>
-    <message>
-        <source>1 000 000 bps (gyors mód plussz)</source>
-        <translation>1 000 000 bps (fast mode plus)</translation>
-    </message>
-    <message>
-        <source>3 400 000 bps (nagysebességű mód)</source>
-        <translation>3 400 000 bps (high-speed mode)</translation>
-    </message>
-    <message>
-        <source>Üzemmódok értelmezése:</source>
-        <translation>The modes:</translation>
-    </message>
-    <message>
-        <source>0-100kbps: normál mód</source>
-        <translation>0-100kbps: standard mode</translation>
-    </message>
-    <message>
-        <source>0-400kbps: gyors mód</source>
-        <translation>0-400kbps: fast mode</translation>
-    </message>
-    <message>
-        <source>0-1Mbps: gyors mód plussz</source>
-        <translation>0-1Mbps: fast mode plus</translation>
-    </message>
-    <message>
-        <source>0-3,4Mbps: nagysebességű mód</source>
-        <translation>0-3.4Mbps: high-speed mode</translation>
-    </message>
-    <message>
-        <source>Időzítés:</source>
-        <translation>Timing:</translation>
-    </message>
-    <message>
-        <source>valós időzítés</source>
-        <translation>real timing</translation>
-    </message>
-    <message>
-        <source>Bejelölve a futás a sebességhez tartozó üzemmód időzítésével készül: az SCL alacsony és magas ideje a mód tLOW : tHIGH minimumainak arányában osztja fel a periódust, az SDA tHD;DAT idővel az SCL lefutása után változik, az élek véges meredekségűek. Kikapcsolva az idealizált rajz készül (egy bit 2T, 50 % kitöltés, függőleges élek). Az időzítés ellenőrzése mindkét esetben az eredmény „Időzítés” lapján olvasható.</source>
-        <translation>When checked, the run uses the timing of the rate's mode: SCL low and high share the period in the ratio of the mode's tLOW : tHIGH minimums, SDA changes tHD;DAT after SCL falls, and edges have finite slopes. Unchecked, the idealised drawing is made (one bit is 2T, 50 % duty, vertical edges). Either way, the timing check is on the result's "Timing" tab.</translation>
-    </message>
-    <message>
-        <source>Adatküldés</source>
-        <translation>Data transfer</translation>
-    </message>
-    <message>
-        <source>adás</source>
-        <translation>write</translation>
-    </message>
-    <message>
-        <source>vétel</source>
-        <translation>read</translation>
-    </message>
-    <message>
-        <source>adás és vétel</source>
-        <translation>both</translation>
-    </message>
-    <message>
-        <source>Adás, vétel sorrend</source>
-        <translation>Write/read order</translation>
-    </message>
-    <message>
-        <source>adás, vétel</source>
-        <translation>write, read</translation>
-    </message>
-    <message>
-        <source>vétel, adás</source>
-        <translation>read, write</translation>
-    </message>
-    <message>
-        <source>Ennyi darab vett bájt után a Master egység NACK jelet fog generálni és a további adás megszakad.</source>
-        <translation>After this many received bytes the Master unit generates NACK and the transfer stops.</translation>
-    </message>
-    <message>
-        <source>A NACK jel generálás Master egység adatvétele esetén kötelező.</source>
-        <translation>Generating NACK is mandatory when the Master unit receives.</translation>
-    </message>
-    <message>
-        <source>Master</source>
-        <translation>Master</translation>
-    </message>
-    <message>
-        <source>Slave</source>
-        <translation>Slave</translation>
-    </message>
-    <message>
-        <source>Egyszerűsített nézet</source>
-        <translation>Simplified view</translation>
-    </message>
-    <message>
-        <source>Összetett nézet</source>
-        <translation>Composite view</translation>
-    </message>
-    <message>
-        <source>Adatcsomag beállításai</source>
-        <translation>Packet settings</translation>
-    </message>
-    <message>
-        <source>Összeállított adatcsomag</source>
-        <translation>Assembled packet</translation>
-    </message>
-    <message>
-        <source>Grafikon</source>
-        <translation>Chart</translation>
-    </message>
-    <message>
-        <source>Adatcsomag tartalma</source>
-        <translation>Packet contents</translation>
-    </message>
-    <message>
-        <source>Adatcsomag típusa</source>
-        <translation>Packet type</translation>
-    </message>
-    <message>
-        <source>Master adó (cím 7 bit)</source>
-        <translation>Master TX (7-bit)</translation>
-    </message>
-    <message>
-        <source>Master vevő (cím 7 bit)</source>
-        <translation>Master RX (7-bit)</translation>
-    </message>
-    <message>
-        <source>Master adó/vevő (cím 7 bit)</source>
-        <translation>Master TX/RX (7-bit)</translation>
-    </message>
-    <message>
-        <source>Master adó (cím 10 bit)</source>
-        <translation>Master TX (10-bit)</translation>
-    </message>
-    <message>
-        <source>Master vevő (cím 10 bit)</source>
-        <translation>Master RX (10-bit)</translation>
-    </message>
-    <message>
-        <source>Master adó/vevő (cím 10 bit)</source>
-        <translation>Master TX/RX (10-bit)</translation>
-    </message>
-    <message>
-        <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
-        <translation>By the design of the I2C protocol, any number of data bytes can be sent in one frame. This packet always sends 2 data bytes.</translation>
-    </message>
-    <message>
-        <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájtot küldhet a Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
-        <translation>By the design of the I2C protocol, the Slave unit can send any number of data bytes in one frame. This packet always sends 2 data bytes.</translation>
-    </message>
-    <message>
-        <source>Küldendő adat:</source>
-        <translation>Data to send:</translation>
-    </message>
-    <message>
-        <source>Vételi adat:</source>
-        <translation>Data to receive:</translation>
-    </message>
-    <message>
-        <source>ACK</source>
-        <translation>ACK</translation>
-    </message>
-    <message>
-        <source>NACK</source>
-        <translation>NACK</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>Kérem válasszon egyet az alábbiak közül:</source>
-        <translation>Please choose one of these:</translation>
-    </message>
-    <message>
-        <source>I2C adatcsomag felépítése</source>
-        <translation>How an I2C packet is built</translation>
-    </message>
-    <message>
-        <source>I2C adatátvitel beállítása</source>
-        <translation>Setting up an I2C transfer</translation>
-    </message>
-    <message>
-        <source>I2C időzítés, felhúzó ellenállás</source>
-        <translation>I2C timing, pull-up resistor</translation>
-    </message>
-    <message>
-        <source>I2C megosztott busz, események</source>
-        <translation>The shared I2C bus, events</translation>
-    </message>
-    <message>
-        <source>A kiválasztott elem leírása</source>
-        <translation>About the chosen item</translation>
-    </message>
-    <message>
-        <source>Program kezelés</source>
-        <translation>Program</translation>
-    </message>
-    <message>
-        <source>Mérés megnyitása…</source>
-        <translation>Open recording…</translation>
-    </message>
-    <message>
-        <source>Nyomtató beállításai</source>
-        <translation>Printer settings</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>I2C modul</source>
-        <translation>I2C module</translation>
-    </message>
-    <message>
-        <source>Súgó</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Súgó megnyitása</source>
-        <translation>Open the manual</translation>
-    </message>
-    <message>
-        <source>Névjegy</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Egy Slave a kiválasztott bájt nyugtázása után tovább tartja alacsonyan az SCL-t, mert még nem kész a következőre. A Master elengedi az SCL-t, de vár, amíg a vonal magas lesz.</source>
-        <translation>After acknowledging the chosen byte, a Slave keeps SCL low, because it is not ready for the next one. The Master releases SCL but waits until the line is high.</translation>
-    </message>
-    <message>
-        <source>Két Master egyszerre kezd, saját címmel, adatokkal és sebességgel. Az SCL közös (órajel-szinkronizáció), az SDA-n bitenként dől el, ki nyer: aki 1-et küld és 0-t olvas, kiesik.</source>
-        <translation>Two Masters start at once, each with its own address, data and rate. SCL is shared (clock synchronisation); on SDA each bit decides who wins: whoever sends 1 and reads 0 drops out.</translation>
-    </message>
-    <message>
-        <source>A 0-s cím írással minden eszközt megszólít. A második bájt mondja meg, mit tegyenek: 06h alaphelyzet és cím betöltése, 04h csak a cím betöltése.</source>
-        <translation>Address 0 with write calls every device. The second byte says what to do: 06h reset and load the address, 04h only load the address.</translation>
-    </message>
-    <message>
-        <source>A 0000 0001 bájt lassú, szoftveres figyelésű eszközöknek jelzi az átvitel kezdetét. Senki sem nyugtázza, ismételt START és a rendes átvitel követi.</source>
-        <translation>The byte 0000 0001 tells slow, software-polled devices that a transfer begins. Nobody acknowledges it; a repeated START and the normal transfer follow.</translation>
-    </message>
-    <message>
-        <source>Gyors módban a 0000 1XXX mesterkód jelzi a Hs-módba lépést; nem nyugtázza senki. Az ismételt START-tól az átvitel Hs-sebességgel folyik.</source>
-        <translation>In fast mode the master code 0000 1XXX announces Hs mode; nobody acknowledges it. From the repeated START on, the transfer runs at the Hs rate.</translation>
-    </message>
-    <message>
-        <source>Egy Slave egy félbeszakadt átvitelből még alacsonyan tartja az SDA-t. A Master legfeljebb kilenc SCL-impulzussal kilépteti, majd START és STOP következik.</source>
-        <translation>A Slave still holds SDA low from an interrupted transfer. The Master clocks it out with at most nine SCL pulses, then START and STOP follow.</translation>
-    </message>
-    <message>
-        <source>SMBus írás, amelynek utolsó bájtja a csomaghiba-kód: CRC-8 a címbájton és minden adatbájton. A vevő ugyanígy számol, és összeveti.</source>
-        <translation>An SMBus write whose last byte is the packet error code: CRC-8 over the address byte and every data byte. The receiver computes the same and compares.</translation>
-    </message>
-    <message>
-        <source>Az időzítés megfelel a normál mód (Sm) előírásainak.</source>
-        <translation>The timing meets the requirements of standard mode (Sm).</translation>
-    </message>
-    <message>
-        <source>Az időzítés megfelel a gyors mód (Fm) előírásainak.</source>
-        <translation>The timing meets the requirements of fast mode (Fm).</translation>
-    </message>
-    <message>
-        <source>Az időzítés megfelel a gyors mód plussz (Fm+) előírásainak.</source>
-        <translation>The timing meets the requirements of fast mode plus (Fm+).</translation>
-    </message>
-    <message>
-        <source>Az időzítés megfelel a nagysebességű mód (Hs) előírásainak.</source>
-        <translation>The timing meets the requirements of high-speed mode (Hs).</translation>
-    </message>
-    <message>
-        <source>Az időzítés megfelel az ultragyors mód (UFm) előírásainak.</source>
-        <translation>The timing meets the requirements of ultra-fast mode (UFm).</translation>
-    </message>
-    <message>
-        <source>ZELK LAB4T2-I2C</source>
-        <translation>ZELK LAB4T2-I2C</translation>
-    </message>
-    <message>
-        <source>V1.0</source>
-        <translation>V1.0</translation>
-    </message>
-    <message>
-        <source>Nyelv / Language</source>
-        <translation>Nyelv / Language</translation>
-    </message>
-    <message>
-        <source>Magyar</source>
-        <translation>Magyar</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>nyugtázó bit</source>
-        <translation>acknowledge bit</translation>
-    </message>
-    <message>
-        <source>fix bit</source>
-        <translation>fixed bit</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>ok</translation>
-    </message>
-    <message>
-        <source>a címbájt</source>
-        <translation>the address byte</translation>
-    </message>
-    <message>
-        <source>Cím (W) nyugtázás megfelelő, Slave egység válaszolt.</source>
-        <translation>Address (W) acknowledged, the Slave unit answered.</translation>
-    </message>
-    <message>
-        <source>HIBA! Cím (W) nyugtázás nem megfelelő, Slave egység nem válaszolt.</source>
-        <translation>ERROR! Address (W) not acknowledged, the Slave unit did not answer.</translation>
-    </message>
-    <message>
-        <source>Cím (W) 1. bájt nyugtázás megfelelő, Slave egység válaszolt. (De még nem teljes a cím.)</source>
-        <translation>Address (W) byte 1 acknowledged, the Slave unit answered. (The address is not complete yet.)</translation>
-    </message>
-    <message>
-        <source>HIBA! Cím (W) 1. bájt nyugtázás nem megfelelő, Slave egység nem válaszolt.</source>
-        <translation>ERROR! Address (W) byte 1 not acknowledged, the Slave unit did not answer.</translation>
-    </message>
-    <message>
-        <source>Cím (R) nyugtázás megfelelő, Slave egység válaszolt.</source>
-        <translation>Address (R) acknowledged, the Slave unit answered.</translation>
-    </message>
-    <message>
-        <source>HIBA! Cím (R) nyugtázás nem megfelelő, Slave egység nem válaszolt.</source>
-        <translation>ERROR! Address (R) not acknowledged, the Slave unit did not answer.</translation>
-    </message>
-    <message>
-        <source>A Master egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel a Slave egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
-        <translation>The Master unit could not send the amount of data set, because the Slave unit sent NACK and so ended the communication. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
-    </message>
-    <message>
-        <source>A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretet volna. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
-        <translation>The Master unit sent less data than the Slave unit wanted to receive. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
-    </message>
-    <message>
-        <source>HIBA! A Slave egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel a Master egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Így a kommunikáció során adatvesztés történt, tehát az adatkommunikáció sikertelen volt.</source>
-        <translation>ERROR! The Slave unit could not send the amount of data set, because the Master unit sent NACK and so ended the communication. Data was lost, so the communication failed.</translation>
-    </message>
-    <message>
-        <source>HIBA! A Master egység több adatot vett, mint a Slave egység küldött. Így a busz tétlen jelet vette a Master egység. Az adatkommunikáció során így olyan adatot vett a Master egység, melyet nem is küldött a Slave egység, tehát a kommunikáció sikertelen volt.</source>
-        <translation>ERROR! The Master unit received more data than the Slave unit sent, so it read the idle bus. It received data the Slave unit never sent, so the communication failed.</translation>
-    </message>
-    <message>
-        <source>SCL órajel frekvenciája</source>
-        <translation>SCL clock frequency</translation>
-    </message>
-    <message>
-        <source>START tartási ideje</source>
-        <translation>hold time of START</translation>
-    </message>
-    <message>
-        <source>SCL alacsony ideje</source>
-        <translation>SCL low time</translation>
-    </message>
-    <message>
-        <source>SCL magas ideje</source>
-        <translation>SCL high time</translation>
-    </message>
-    <message>
-        <source>ismételt START előkészítése</source>
-        <translation>set-up of a repeated START</translation>
-    </message>
-    <message>
-        <source>adattartási idő</source>
-        <translation>data hold time</translation>
-    </message>
-    <message>
-        <source>adat-előkészítési idő</source>
-        <translation>data set-up time</translation>
-    </message>
-    <message>
-        <source>felfutási idő (30 % → 70 %)</source>
-        <translation>rise time (30 % → 70 %)</translation>
-    </message>
-    <message>
-        <source>lefutási idő (70 % → 30 %)</source>
-        <translation>fall time (70 % → 30 %)</translation>
-    </message>
-    <message>
-        <source>STOP előkészítési ideje</source>
-        <translation>set-up time of STOP</translation>
-    </message>
-    <message>
-        <source>szabad busz STOP és START között</source>
-        <translation>bus free time from STOP to START</translation>
-    </message>
-    <message>
-        <source>legnagyobb buszkapacitás</source>
-        <translation>largest bus capacitance</translation>
-    </message>
-    <message>
-        <source>az órajel gyorsabb a mód legnagyobb frekvenciájánál</source>
-        <translation>the clock is faster than the mode's highest frequency</translation>
-    </message>
-    <message>
-        <source>a START után túl korán esik le az SCL</source>
-        <translation>SCL falls too soon after the START</translation>
-    </message>
-    <message>
-        <source>az SCL alacsony szakasza rövidebb a megengedettnél</source>
-        <translation>the SCL low phase is shorter than allowed</translation>
-    </message>
-    <message>
-        <source>az SCL magas szakasza rövidebb a megengedettnél</source>
-        <translation>the SCL high phase is shorter than allowed</translation>
-    </message>
-    <message>
-        <source>az ismételt START túl korán követi az SCL felfutását</source>
-        <translation>the repeated START follows the SCL rise too soon</translation>
-    </message>
-    <message>
-        <source>az SDA már az SCL lefutásának vége előtt változik</source>
-        <translation>SDA changes before SCL has finished falling</translation>
-    </message>
-    <message>
-        <source>az SDA túl későn változik az SCL lefutása után</source>
-        <translation>SDA changes too late after SCL falls</translation>
-    </message>
-    <message>
-        <source>az SDA túl későn áll be az SCL felfutása előtt</source>
-        <translation>SDA settles too late before SCL rises</translation>
-    </message>
-    <message>
-        <source>túl meredek felfutó él</source>
-        <translation>rising edge too steep</translation>
-    </message>
-    <message>
-        <source>túl lassú felfutó él (túl nagy Rp · Cb)</source>
-        <translation>rising edge too slow (Rp · Cb too large)</translation>
-    </message>
-    <message>
-        <source>túl meredek lefutó él</source>
-        <translation>falling edge too steep</translation>
-    </message>
-    <message>
-        <source>túl lassú lefutó él (kevés a meghajtó nyelőárama)</source>
-        <translation>falling edge too slow (the driver sinks too little current)</translation>
-    </message>
-    <message>
-        <source>a STOP túl korán követi az SCL felfutását</source>
-        <translation>the STOP follows the SCL rise too soon</translation>
-    </message>
-    <message>
-        <source>a STOP és a következő START között túl rövid ideig szabad a busz</source>
-        <translation>the bus is free too briefly between STOP and the next START</translation>
-    </message>
-    <message>
-        <source>Nincs mérhető időzítés: a jelek között nincs START feltétel.</source>
-        <translation>Nothing to measure: the lines hold no START condition.</translation>
-    </message>
-    <message>
-        <source>Az ultragyors (UFm) busz push-pull meghajtású: a vonalakat a meghajtó mindkét irányba aktívan húzza, felhúzó ellenállást nem kell méretezni.</source>
-        <translation>The ultra-fast (UFm) bus is push-pull: the driver pulls the lines actively both ways, so there is no pull-up resistor to size.</translation>
-    </message>
-    <message>
-        <source>A tápfeszültség 0 V: a buszon nincs jel, az ellenállás nem méretezhető.</source>
-        <translation>The supply is 0 V: there is no signal on the bus, the resistor cannot be sized.</translation>
-    </message>
-    <message>
-        <source>IOL = 0 mA: a meghajtó nem nyel áramot, így a vonalat nem tudja alacsony szintre húzni; a busz nem működik.</source>
-        <translation>IOL = 0 mA: the driver sinks no current, so it cannot pull the line low; the bus does not work.</translation>
-    </message>
-    <message>
-        <source>Rp = 0 Ω: a vonal közvetlenül a tápra kapcsolódik, a meghajtó nem tudja alacsony szintre húzni; a busz nem működik.</source>
-        <translation>Rp = 0 Ω: the line is tied straight to the supply, the driver cannot pull it low; the bus does not work.</translation>
-    </message>
-    <message>
-        <source>Megfelelő ellenállás választható Rp(min) és Rp(max) között.</source>
-        <translation>A suitable resistor can be chosen between Rp(min) and Rp(max).</translation>
-    </message>
-    <message>
-        <source>Cb = 0 pF: kapacitás nélkül a felfutás azonnali, ezért Rp(max) nem korlátos; a valós buszon a vezetékek és a bemenetek mindig adnak kapacitást.</source>
-        <translation>Cb = 0 pF: without capacitance the rise is instant, so Rp(max) is unbounded; on a real bus the wires and inputs always add capacitance.</translation>
-    </message>
-    <message>
-        <source>Nagysebességű módban a Master az SCLH vonalon áramgenerátoros felhúzást kapcsol be a felfutás gyorsítására; az ellenállás egymagában ritkán elég.</source>
-        <translation>In high-speed mode the Master switches on a current-source pull-up on SCLH to speed up the rise; the resistor alone is seldom enough.</translation>
-    </message>
-    <message>
-        <source>M1 a saját alacsony ideje végén elengedi az SCL-t, de a vonal alacsony marad: megvárja, amíg S1 is elengedi, és csak azután folytatja.</source>
-        <translation>At the end of its own low time M1 releases SCL, but the line stays low: it waits until S1 releases it too, and only then goes on.</translation>
-    </message>
-    <message>
-        <source>A címet S1 és S2 is nyugtázza: a vonalon egyetlen ACK látszik, mert mindkettő ugyanazt a nullát húzza le.</source>
-        <translation>Both S1 and S2 acknowledge the address: the line shows a single ACK, because both pull down the same zero.</translation>
-    </message>
-    <message>
-        <source>06h: a hívást fogadó Slave-ek nyugtázzák, alaphelyzetbe állnak, és betöltik címük programozható részét.</source>
-        <translation>06h: the Slaves that take the call acknowledge it, reset, and load the programmable part of their address.</translation>
-    </message>
-    <message>
-        <source>04h: a hívást fogadó Slave-ek nyugtázzák, és alaphelyzetbe állás nélkül betöltik címük programozható részét.</source>
-        <translation>04h: the Slaves that take the call acknowledge it and load the programmable part of their address without a reset.</translation>
-    </message>
-    <message>
-        <source>M1 a 0000 0001 START bájtot küldi: egy lassú, az SDA-t csak ritkán mintavételező eszköz a hosszú 0-sorozatból is észreveszi, hogy átvitel kezdődik.</source>
-        <translation>M1 sends the START byte 0000 0001: a slow device that samples SDA only now and then notices from the long run of zeros that a transfer begins.</translation>
-    </message>
-    <message>
-        <source>Erre senki sem válaszolhat: a nyugtázó bitnél az SDA magas marad (NACK), M1 ezt így várja.</source>
-        <translation>Nobody may answer it: SDA stays high at the acknowledge bit (NACK), as M1 expects.</translation>
-    </message>
-    <message>
-        <source>A mesterkódot egyetlen eszköz sem nyugtázhatja (NACK); több Hs-Master között ezen dől el az arbitráció, mert mindegyiknek saját kódja van.</source>
-        <translation>No device may acknowledge the master code (NACK); among several Hs Masters it decides the arbitration, since each has its own code.</translation>
-    </message>
-    <message>
-        <source>M1 az SDA-t elengedve SCL-impulzusokat ad, legfeljebb kilencet; S1 minden impulzusra a következő bitjére lép. Minden impulzus után, az SCL alacsony szakaszában M1 megnézi az SDA-t.</source>
-        <translation>With SDA released, M1 sends SCL pulses, at most nine; S1 moves to its next bit at every pulse. After each pulse, while SCL is low, M1 looks at SDA.</translation>
-    </message>
-    <message>
-        <source>Kilenc impulzus után is alacsony az SDA: a busz így nem szabadítható fel, a beragadt eszközt hardveresen kell alaphelyzetbe állítani.</source>
-        <translation>SDA is still low after nine pulses: the bus cannot be cleared this way, and the stuck device needs a hardware reset.</translation>
-    </message>
-    <message>
-        <source>S1 a vett bájtokból ugyanezt számolja: egyezik, az üzenet épen érkezett.</source>
-        <translation>S1 computes the same from the bytes it received: they match, the message arrived intact.</translation>
-    </message>
-    <message>
-        <source>S1 a vett bájtokból mást számol: az üzenet sérült.</source>
-        <translation>S1 computes something else from the bytes it received: the message is damaged.</translation>
-    </message>
-    <message>
-        <source>Minden bájtot nyugtáztak.</source>
-        <translation>Every byte was acknowledged.</translation>
-    </message>
-    <message>
-        <source>Nem minden bájtot nyugtáztak (NACK).</source>
-        <translation>Not every byte was acknowledged (NACK).</translation>
-    </message>
-    <message>
-        <source>A táblázat és az események a két vonalból visszafejtve: azt mutatják, amit egy logikai analizátor látna.</source>
-        <translation>The table and the events are read back from the two lines: they show what a logic analyser would see.</translation>
-    </message>
-    <message>
-        <source>A két Master címe és adatai a rövidebb átvitel végéig megegyeznek: az arbitráció nem dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő címet vagy adatot.</source>
-        <translation>The two Masters' addresses and data agree up to the end of the shorter transfer: arbitration cannot decide, and one's STOP would clash with the other's data bit. Give a different address or data.</translation>
-    </message>
-    <message>
-        <source>A szimuláció a lépésszám korlátjánál megállt.</source>
-        <translation>The simulation stopped at its step limit.</translation>
-    </message>
-    <message>
-        <source>(nincs cím)</source>
-        <translation>(no address)</translation>
-    </message>
-    <message>
-        <source>nem mért</source>
-        <translation>n/a</translation>
-    </message>
-    <message>
-        <source>Az adott fájl nem található!</source>
-        <translation>The file cannot be found!</translation>
-    </message>
-    <message>
-        <source>i2c_topologia.rtf</source>
-        <translation>i2c_topologia.en.rtf</translation>
-    </message>
-    <message>
-        <source>i2c_szimulacio.rtf</source>
-        <translation>i2c_szimulacio.en.rtf</translation>
-    </message>
-    <message>
-        <source>i2c_adatcsomag.rtf</source>
-        <translation>i2c_adatcsomag.en.rtf</translation>
-    </message>
-    <message>
-        <source>i2c_adatatvitelbeall.rtf</source>
-        <translation>i2c_adatatvitelbeall.en.rtf</translation>
-    </message>
-    <message>
-        <source>i2c_idozites.rtf</source>
-        <translation>i2c_idozites.en.rtf</translation>
-    </message>
-    <message>
-        <source>i2c_buszesemenyek.rtf</source>
-        <translation>i2c_buszesemenyek.en.rtf</translation>
-    </message>
-    <message>
-        <source>Egyszerűsített keret</source>
-        <translation>Simplified frame</translation>
-    </message>
-    <message>
-        <source>Adatátvitel szimuláció: Master / Slave</source>
-        <translation>Transaction simulation: Master / Slave</translation>
-    </message>
-    <message>
-        <source>Master cím</source>
-        <translation>Master address</translation>
-    </message>
-    <message>
-        <source>Slave cím</source>
-        <translation>Slave address</translation>
-    </message>
-    <message>
-        <source>M2 cím</source>
-        <translation>M2 address</translation>
-    </message>
-    <message>
-        <source>küldött</source>
-        <translation>sent</translation>
-    </message>
-    <message>
-        <source>fogadott</source>
-        <translation>received</translation>
-    </message>
-    <message>
-        <source>második bájt</source>
-        <translation>second byte</translation>
-    </message>
-    <message>
-        <source>mesterkód</source>
-        <translation>master code</translation>
-    </message>
-    <message>
-        <source>mért</source>
-        <translation>measured</translation>
-    </message>
-    <message>
-        <source>(a sebességből)</source>
-        <translation>(from the rate)</translation>
-    </message>
-    <message>
-        <source>sigrok munkamenet</source>
-        <translation>sigrok session</translation>
-    </message>
-    <message>
-        <source>Ismeretlen hiba történt.</source>
-        <translation>An unknown error occurred.</translation>
-    </message>
-    <message>
-        <source>Ehhez a diagramhoz nem tartozik táblázat.</source>
-        <translation>This chart has no table.</translation>
-    </message>
-    <message>
-        <source>PNG kép (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>PNG kép, kétszeres méret (*.png)</source>
-        <translation>PNG image, double size (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG vektoros kép (*.svg)</source>
-        <translation>SVG vector image (*.svg)</translation>
-    </message>
-    <message>
-        <source>VCD jelalak logikai analizátorhoz (*.vcd)</source>
-        <translation>VCD waveform for logic analysers (*.vcd)</translation>
-    </message>
-    <message>
-        <source>CSV táblázat (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
-    </message>
-    <message>
-        <source>A tengely maximuma nem lehet kisebb a minimumánál.</source>
-        <translation>The axis maximum cannot be less than its minimum.</translation>
-    </message>
-    <message>
-        <source>A tengely minimuma nem lehet nagyobb a maximumánál.</source>
-        <translation>The axis minimum cannot be more than its maximum.</translation>
-    </message>
-    <message>
-        <source>A nyomtató nem indítható el.</source>
-        <translation>The printer cannot be started.</translation>
-    </message>
-    <message>
-        <source>Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)</source>
-        <translation>Logic analyser recordings (*.vcd *.sr *.csv);;All files (*)</translation>
-    </message>
-    <message>
-        <source>Mérés megnyitása</source>
-        <translation>Open recording</translation>
-    </message>
-    <message>
-        <source>Nézet mentése</source>
-        <translation>Save view</translation>
-    </message>
-    <message>
-        <source>ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor</source>
-        <translation>ZELK LAB4T2-I2C V1.00 I2C communication simulator</translation>
-    </message>
-    <message>
-        <source>A képernyő felbontás nem megfelelő! A program működéséhez minimálisan szükséges: 1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás.</source>
-        <translation>The screen resolution is not suitable! The program needs at least a 1280x1024 or 1440x900 (16 bit) screen resolution.</translation>
-    </message>
-    <message>
-        <source>A beolvasás megszakadt; a korábbi mérés látható.</source>
-        <translation>Reading was cancelled; the previous recording is shown.</translation>
-    </message>
-    <message>
-        <source>Nincs megnyitott mérés.</source>
-        <translation>No recording is open.</translation>
-    </message>
-    <message>
-        <source>nem mérhető</source>
-        <translation>not measurable</translation>
-    </message>
-    <message>
-        <source>nincs korlát</source>
-        <translation>no limit</translation>
-    </message>
-    <message>
-        <source>a felvétel nem fér el a memóriában</source>
-        <translation>the recording does not fit in memory</translation>
-    </message>
-    <message>
-        <source>a fájl nem nyitható meg</source>
-        <translation>the file cannot be opened</translation>
-    </message>
-    <message>
-        <source>a fájl üres</source>
-        <translation>the file is empty</translation>
-    </message>
-    <message>
-        <source>a fájlban nincs adat</source>
-        <translation>the file holds no data</translation>
-    </message>
-    <message>
-        <source>a sigrok munkamenet nem olvasható, mert a libzip könyvtár (Debian: libzip4) hiányzik</source>
-        <translation>the sigrok session cannot be read: the libzip library (Debian: libzip4) is missing</translation>
-    </message>
-    <message>
-        <source>ez nem VCD fájl (nincs benne $var és $enddefinitions)</source>
-        <translation>this is not a VCD file (it has no $var and $enddefinitions)</translation>
-    </message>
-    <message>
-        <source>a $timescale nincs lezárva ($end hiányzik)</source>
-        <translation>$timescale is not closed ($end missing)</translation>
-    </message>
-    <message>
-        <source>a fájl csonka: a $var nincs lezárva ($end hiányzik)</source>
-        <translation>the file is cut short: $var is not closed ($end missing)</translation>
-    </message>
-    <message>
-        <source>a fájl csonka: a fejléc nem ér véget ($enddefinitions hiányzik)</source>
-        <translation>the file is cut short: the header does not end ($enddefinitions missing)</translation>
-    </message>
-    <message>
-        <source>a fájl csonka: a vektorértékhez nem tartozik azonosító</source>
-        <translation>the file is cut short: a vector value has no identifier</translation>
-    </message>
-    <message>
-        <source>hiányos $var sor (típus, szélesség, azonosító és név kell)</source>
-        <translation>incomplete $var line (type, width, identifier and name are needed)</translation>
-    </message>
-    <message>
-        <source>hiányzó azonosító az értékváltozásban</source>
-        <translation>missing identifier in a value change</translation>
-    </message>
-    <message>
-        <source>a jelek értéke 0 vagy 1 lehet</source>
-        <translation>signal values can be 0 or 1</translation>
-    </message>
-    <message>
-        <source>nincs megadva a mintavételi frekvencia (samplerate), és az első oszlop nem idő</source>
-        <translation>no sample rate is given, and the first column is not time</translation>
-    </message>
-    <message>
-        <source>nem olvasható sigrok munkamenet (a zip fájl sérült vagy nem zip)</source>
-        <translation>unreadable sigrok session (the zip file is damaged or not a zip)</translation>
-    </message>
-    <message>
-        <source>a metadata nem nevez meg logikai adatot (capturefile hiányzik)</source>
-        <translation>the metadata names no logic data (capturefile missing)</translation>
-    </message>
-    <message>
-        <source>a metadata nem ad meg érvényes mintavételi frekvenciát (samplerate)</source>
-        <translation>the metadata gives no valid sample rate</translation>
-    </message>
-    <message>
-        <source>a logikai adat üres</source>
-        <translation>the logic data is empty</translation>
-    </message>
-    <message>
-        <source>topology</source>
-        <translation>topology.en</translation>
-    </message>
-    <message>
-        <source>Start
+    <context>
+        <name>Application</name>
+        <message>
+            <source>A tengely minimuma nem lehet nagyobb a maximumánál.</source>
+            <translation>The axis minimum cannot be more than its maximum.</translation>
+        </message>
+        <message>
+            <source>A tengely maximuma nem lehet kisebb a minimumánál.</source>
+            <translation>The axis maximum cannot be less than its minimum.</translation>
+        </message>
+        <message>
+            <source>Ismeretlen hiba történt.</source>
+            <translation>An unknown error occurred.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BitRowWords</name>
+        <message>
+            <source>cím (W) %1. bit</source>
+            <translation>addr. (W) bit %1</translation>
+        </message>
+        <message>
+            <source>cím (R) %1. bit</source>
+            <translation>addr. (R) bit %1</translation>
+        </message>
+        <message>
+            <source>adat (W) %1. bit</source>
+            <translation>data (W) bit %1</translation>
+        </message>
+        <message>
+            <source>adat (R) %1. bit</source>
+            <translation>data (R) bit %1</translation>
+        </message>
+        <message>
+            <source>START bájt %1. bit</source>
+            <translation>START byte bit %1</translation>
+        </message>
+        <message>
+            <source>mester kód %1. bit</source>
+            <translation>master code bit %1</translation>
+        </message>
+        <message>
+            <source>PEC %1. bit</source>
+            <translation>PEC bit %1</translation>
+        </message>
+        <message>
+            <source>start feltétel</source>
+            <translation>START</translation>
+        </message>
+        <message>
+            <source>ismételt start</source>
+            <translation>repeated START</translation>
+        </message>
+        <message>
+            <source>stop feltétel</source>
+            <translation>STOP</translation>
+        </message>
+        <message>
+            <source>fix bit</source>
+            <translation>fixed bit</translation>
+        </message>
+        <message>
+            <source>nyugtázó bit</source>
+            <translation>acknowledge bit</translation>
+        </message>
+        <message>
+            <source>%1 = %2</source>
+            <translation>%1 = %2</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>SCL impulzus</source>
+            <translation>SCL pulse</translation>
+        </message>
+        <message>
+            <source>Nr.</source>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>Idő (µs)</source>
+            <translation>Time (µs)</translation>
+        </message>
+        <message>
+            <source>Küldő</source>
+            <translation>By</translation>
+        </message>
+        <message>
+            <source>Típus</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Ért.</source>
+            <translation>Val.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BreakdownTabs</name>
+        <message>
+            <source>Célcím:</source>
+            <translation>Target address:</translation>
+        </message>
+        <message>
+            <source>Cím típusa</source>
+            <translation>Address type</translation>
+        </message>
+        <message>
+            <source>7 bit</source>
+            <translation>7 bit</translation>
+        </message>
+        <message>
+            <source>10 bit</source>
+            <translation>10 bit</translation>
+        </message>
+        <message>
+            <source>A cím típusától függően más a keret felépítése.</source>
+            <translation>The frame is built differently for each address type.</translation>
+        </message>
+        <message>
+            <source>R/W:</source>
+            <translation>R/W:</translation>
+        </message>
+        <message>
+            <source>Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)</source>
+            <translation>Sets the direction of the transfer. (W: write, R: read, as seen by the Master)</translation>
+        </message>
+        <message>
+            <source>Nyugta:</source>
+            <translation>Acknowledge:</translation>
+        </message>
+        <message>
+            <source>Nyugtát mindig az aktuális foadó egység küld.</source>
+            <translation>The acknowledge is always sent by the current receiver.</translation>
+        </message>
+        <message>
+            <source>Adathossz:</source>
+            <translation>Data length:</translation>
+        </message>
+        <message>
+            <source>%1. adat:</source>
+            <translation>Data %1:</translation>
+        </message>
+        <message>
+            <source>Az adat bitjei bájtonként MSB...LSB sorrendben kerülnek átküldésre.</source>
+            <translation>The bits of each data byte are sent MSB...LSB.</translation>
+        </message>
+        <message>
+            <source>start feltétel</source>
+            <translation>START</translation>
+        </message>
+        <message>
+            <source>cím (W)</source>
+            <translation>address (W)</translation>
+        </message>
+        <message>
+            <source>adat (W)</source>
+            <translation>data (W)</translation>
+        </message>
+        <message>
+            <source>ismételt start</source>
+            <translation>repeated START</translation>
+        </message>
+        <message>
+            <source>cím (R)</source>
+            <translation>address (R)</translation>
+        </message>
+        <message>
+            <source>adat (R)</source>
+            <translation>data (R)</translation>
+        </message>
+        <message>
+            <source>stop feltétel</source>
+            <translation>STOP</translation>
+        </message>
+        <message>
+            <source>A start feltétel: az órajel magas értéke alatt az adatvonal "1" szintről "0" szintre vált. Az adatok között ez azért nem fordulhat elő, mivel az adatoknak az órajel magas értéke alatt stabilnak kell lennie (nem válthat értéket).</source>
+            <translation>The START condition: while the clock is high, the data line changes from "1" to "0". This cannot happen among the data bits, since data must stay stable while the clock is high.</translation>
+        </message>
+        <message>
+            <source>Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal "1" szintről "0" szintre vált. Ez a fajta start feltétel egy start és egy stop feltétel közt szerepel.</source>
+            <translation>The repeated START condition: while the clock is high, the data line changes from "1" to "0". This kind of START stands between a START and a STOP condition.</translation>
+        </message>
+        <message>
+            <source>ismételt start feltétel</source>
+            <translation>repeated START condition</translation>
+        </message>
+        <message>
+            <source>A stop feltétel: az órajel magas értéke alatt az adatvonal "0" szintről "1" szintre vált.</source>
+            <translation>The STOP condition: while the clock is high, the data line changes from "0" to "1".</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartExport</name>
+        <message>
+            <source>PNG kép (*.png)</source>
+            <translation>PNG image (*.png)</translation>
+        </message>
+        <message>
+            <source>PNG kép, kétszeres méret (*.png)</source>
+            <translation>PNG image, double size (*.png)</translation>
+        </message>
+        <message>
+            <source>SVG vektoros kép (*.svg)</source>
+            <translation>SVG vector image (*.svg)</translation>
+        </message>
+        <message>
+            <source>PDF dokumentum (*.pdf)</source>
+            <translation>PDF document (*.pdf)</translation>
+        </message>
+        <message>
+            <source>VCD jelalak logikai analizátorhoz (*.vcd)</source>
+            <translation>VCD waveform for logic analysers (*.vcd)</translation>
+        </message>
+        <message>
+            <source>CSV táblázat (*.csv)</source>
+            <translation>CSV table (*.csv)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartTools</name>
+        <message>
+            <source>Nézet másolása        </source>
+            <translation>Copy view        </translation>
+        </message>
+        <message>
+            <source>Nézet nyomtatása     </source>
+            <translation>Print view     </translation>
+        </message>
+        <message>
+            <source>Nézet mentése        </source>
+            <translation>Save view        </translation>
+        </message>
+        <message>
+            <source>Időtengely összenyomása: kétszer annyi idő látszik</source>
+            <translation>Compress the time axis: twice the time in view</translation>
+        </message>
+        <message>
+            <source>Időtengely nyújtása: fele annyi idő látszik, részletesebben</source>
+            <translation>Stretch the time axis: half the time in view, in more detail</translation>
+        </message>
+        <message>
+            <source>A nyomtató nem indítható el.</source>
+            <translation>The printer cannot be started.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartWords</name>
+        <message>
+            <source>%1 bitidő</source>
+            <translation>%1 bit periods</translation>
+        </message>
+        <message>
+            <source>t = %1</source>
+            <translation>t = %1</translation>
+        </message>
+        <message>
+            <source>Δt = %1</source>
+            <translation>Δt = %1</translation>
+        </message>
+        <message>
+            <source>Δt = %1   1/Δt = %2</source>
+            <translation>Δt = %1   1/Δt = %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClockText</name>
+        <message>
+            <source>vasárnap</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>hétfő</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>kedd</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>szerda</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>csütörtök</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>péntek</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>szombat</source>
+            <translation>Saturday</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColourSwatch</name>
+        <message>
+            <source>start</source>
+            <translation>start</translation>
+        </message>
+        <message>
+            <source>stop</source>
+            <translation>stop</translation>
+        </message>
+        <message>
+            <source>cím</source>
+            <translation>address</translation>
+        </message>
+        <message>
+            <source>adat</source>
+            <translation>data</translation>
+        </message>
+        <message>
+            <source>R/W</source>
+            <translation>R/W</translation>
+        </message>
+        <message>
+            <source>ACK/NACK</source>
+            <translation>ACK/NACK</translation>
+        </message>
+        <message>
+            <source>busz tétlen/vár</source>
+            <translation>bus idle/wait</translation>
+        </message>
+        <message>
+            <source>start színminta</source>
+            <translation>START colour</translation>
+        </message>
+        <message>
+            <source>cím (W) színminta</source>
+            <translation>address (W) colour</translation>
+        </message>
+        <message>
+            <source>R/W színminta</source>
+            <translation>R/W colour</translation>
+        </message>
+        <message>
+            <source>nyugta színminta</source>
+            <translation>acknowledge colour</translation>
+        </message>
+        <message>
+            <source>adat színminta</source>
+            <translation>data colour</translation>
+        </message>
+        <message>
+            <source>ismételt start színminta</source>
+            <translation>repeated START colour</translation>
+        </message>
+        <message>
+            <source>cím (R) színminta</source>
+            <translation>address (R) colour</translation>
+        </message>
+        <message>
+            <source>stop színminta</source>
+            <translation>STOP colour</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportScene</name>
+        <message>
+            <source>Nem hozható létre átmeneti fájl: %1</source>
+            <translation>No temporary file can be made: %1</translation>
+        </message>
+        <message>
+            <source>start feltétel</source>
+            <translation>START</translation>
+        </message>
+        <message>
+            <source>cím (W)</source>
+            <translation>address (W)</translation>
+        </message>
+        <message>
+            <source>adat (W)</source>
+            <translation>data (W)</translation>
+        </message>
+        <message>
+            <source>ismételt start</source>
+            <translation>repeated START</translation>
+        </message>
+        <message>
+            <source>cím (R)</source>
+            <translation>address (R)</translation>
+        </message>
+        <message>
+            <source>adat (R)</source>
+            <translation>data (R)</translation>
+        </message>
+        <message>
+            <source>stop feltétel</source>
+            <translation>STOP</translation>
+        </message>
+    </context>
+    <context>
+        <name>FrameStrip</name>
+        <message>
+            <source>Start
 (SDA 1→0)</source>
-        <translation>Start
+            <translation>Start
 (SDA 1→0)</translation>
-    </message>
-    <message>
-        <source>Stop
-(SDA 0→1)</source>
-        <translation>Stop
-(SDA 0→1)</translation>
-    </message>
-    <message>
-        <source>Ismételt
+        </message>
+        <message>
+            <source>Ismételt
 start</source>
-        <translation>Repeated
+            <translation>Repeated
 start</translation>
-    </message>
-    <message>
-        <source>Slave cím
+        </message>
+        <message>
+            <source>Stop
+(SDA 0→1)</source>
+            <translation>Stop
+(SDA 0→1)</translation>
+        </message>
+        <message>
+            <source>Slave cím
 A6…A0</source>
-        <translation>Slave address
+            <translation>Slave address
 A6…A0</translation>
-    </message>
-    <message>
-        <source>Slave cím
-A7…A0</source>
-        <translation>Slave address
-A7…A0</translation>
-    </message>
-    <message>
-        <source>Cím
-A9…A8</source>
-        <translation>Address
-A9…A8</translation>
-    </message>
-    <message>
-        <source>Adat
-D7…D0</source>
-        <translation>Data
-D7…D0</translation>
-    </message>
-    <message>
-        <source>Fix
+        </message>
+        <message>
+            <source>Fix
 1111 0</source>
-        <translation>Fixed
+            <translation>Fixed
 1111 0</translation>
-    </message>
-    <message>
-        <source>START bájt %1. bit</source>
-        <translation>START byte bit %1</translation>
-    </message>
-    <message>
-        <source>mester kód %1. bit</source>
-        <translation>master code bit %1</translation>
-    </message>
-    <message>
-        <source>PEC %1. bit</source>
-        <translation>PEC bit %1</translation>
-    </message>
-    <message>
-        <source>cím (%1) %2. bit</source>
-        <translation>addr. (%1) bit %2</translation>
-    </message>
-    <message>
-        <source>adat (%1) %2. bit</source>
-        <translation>data (%1) bit %2</translation>
-    </message>
-    <message>
-        <source>t = %1 bitidő</source>
-        <translation>t = %1 bit periods</translation>
-    </message>
-    <message>
-        <source>Δt = %1 bitidő</source>
-        <translation>Δt = %1 bit periods</translation>
-    </message>
-    <message>
-        <source>A Slave egység által vett bájtok száma: %1</source>
-        <translation>Bytes received by the Slave unit: %1</translation>
-    </message>
-    <message>
-        <source>A Master egység által vett bájtok száma: %1</source>
-        <translation>Bytes received by the Master unit: %1</translation>
-    </message>
-    <message>
-        <source>Az adatmennyiségek (valós/cél): %1</source>
-        <translation>Amounts of data (actual/target): %1</translation>
-    </message>
-    <message>
-        <source>Az időzítés nem felel meg a %1 előírásainak: %2 (1 helyen).</source>
-        <translation>The timing does not meet the requirements of %1: %2 (in 1 place).</translation>
-    </message>
-    <message>
-        <source>Az időzítés nem felel meg az %1 előírásainak: %2 (1 helyen).</source>
-        <translation>The timing does not meet the requirements of %1: %2 (in 1 place).</translation>
-    </message>
-    <message>
-        <source>Az időzítés nem felel meg a %1 előírásainak: %2 (%3 helyen).</source>
-        <translation>The timing does not meet the requirements of %1: %2 (in %3 places).</translation>
-    </message>
-    <message>
-        <source>Az időzítés nem felel meg az %1 előírásainak: %2 (%3 helyen).</source>
-        <translation>The timing does not meet the requirements of %1: %2 (in %3 places).</translation>
-    </message>
-    <message>
-        <source>%1 = %2 &lt; %3 (%4-nál): %5.</source>
-        <translation>%1 = %2 &lt; %3 (at %4): %5.</translation>
-    </message>
-    <message>
-        <source>%1 = %2 &gt; %3 (%4-nál): %5.</source>
-        <translation>%1 = %2 &gt; %3 (at %4): %5.</translation>
-    </message>
-    <message>
-        <source>adat érvényessé válása</source>
-        <translation>data valid time</translation>
-    </message>
-    <message>
-        <source>nyugta érvényessé válása</source>
-        <translation>acknowledge valid time</translation>
-    </message>
-    <message>
-        <source>SCLH felfutási ideje</source>
-        <translation>SCLH rise time</translation>
-    </message>
-    <message>
-        <source>SCLH felfutása Sr és nyugta után</source>
-        <translation>SCLH rise after Sr and acknowledge</translation>
-    </message>
-    <message>
-        <source>SCLH lefutási ideje</source>
-        <translation>SCLH fall time</translation>
-    </message>
-    <message>
-        <source>SDAH felfutási ideje</source>
-        <translation>SDAH rise time</translation>
-    </message>
-    <message>
-        <source>SDAH lefutási ideje</source>
-        <translation>SDAH fall time</translation>
-    </message>
-    <message>
-        <source>lásd tr</source>
-        <translation>see tr</translation>
-    </message>
-    <message>
-        <source>lásd tf</source>
-        <translation>see tf</translation>
-    </message>
-    <message>
-        <source>élenként</source>
-        <translation>per edge</translation>
-    </message>
-    <message>
-        <source>A rajzon minden élt az ellenállás tölt, ezért Rp(max) a trCL határából adódik; az SDAH éleinek és az SCLH ismételt START, illetve nyugta utáni felfutásának (trCL1) kétszer ennyi idő is megengedett.</source>
-        <translation>In the drawing the resistor charges every edge, so Rp(max) follows from trCL's limit; SDAH's edges and SCLH's rise after a repeated START or an acknowledge (trCL1) may take twice as long.</translation>
-    </message>
-    <message>
-        <source>az adatbit túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
-        <translation>the data bit becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
-    </message>
-    <message>
-        <source>a nyugta túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
-        <translation>the acknowledge becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
-    </message>
-    <message>
-        <source>Nincs mérhető időzítés: az SCL órajelez, de a jelek között nincs START feltétel.</source>
-        <translation>Nothing to measure: SCL is clocking, but the lines hold no START condition.</translation>
-    </message>
-    <message>
-        <source>%1 A tr és a tf kétszintű felvételből nem mérhető.</source>
-        <translation>%1 tr and tf cannot be measured from a two-level recording.</translation>
-    </message>
-    <message>
-        <source>%1 Egy mintán belül a határon: %2 (ennyit a felvétel nem dönt el).</source>
-        <translation>%1 Within one sample of the limit: %2 (finer than the recording can tell).</translation>
-    </message>
-    <message>
-        <source>±1 minta</source>
-        <translation>±1 sample</translation>
-    </message>
-    <message>
-        <source>%1 A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
-        <translation>%1 The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
-    </message>
-    <message>
-        <source>%1 A felvétel egy átvitel közben ér véget (az átvitel %2-nál kezdődött).</source>
-        <translation>%1 The recording ends inside a transfer (begun at %2).</translation>
-    </message>
-    <message>
-        <source>%1 &lt; 1 minta (≤ %2) &lt; %3 (%4-nál): %5.</source>
-        <translation>%1 &lt; 1 sample (≤ %2) &lt; %3 (at %4): %5.</translation>
-    </message>
-    <message>
-        <source>%1 &lt; 1 minta &lt; %2 (%3-nál): %4.</source>
-        <translation>%1 &lt; 1 sample &lt; %2 (at %3): %4.</translation>
-    </message>
-    <message>
-        <source>&lt; 1 minta (≤ %1)</source>
-        <translation>&lt; 1 sample (≤ %1)</translation>
-    </message>
-    <message>
-        <source>&lt; 1 minta</source>
-        <translation>&lt; 1 sample</translation>
-    </message>
-    <message>
-        <source>Egy ±5 %-os példány (%1 … %2) is a tartományban marad: a felfutás legfeljebb %3 ns a megengedett %4 ns-ból.</source>
-        <translation>A ±5 % part (%1 … %2) stays in the range too: the rise takes at most %3 ns of the allowed %4 ns.</translation>
-    </message>
-    <message>
-        <source>Egy ±5 %-os példány (%1 … %2) is a tartományban marad.</source>
-        <translation>A ±5 % part (%1 … %2) stays in the range too.</translation>
-    </message>
-    <message>
-        <source>Egy ±5 %-os példány (%1 … %2) már kilóghat a tartományból: a legkisebb a VOL szintet sem biztosítja.</source>
-        <translation>A ±5 % part (%1 … %2) may fall outside the range: the smallest does not even ensure VOL.</translation>
-    </message>
-    <message>
-        <source>Egy ±5 %-os példány (%1 … %2) már kilóghat a tartományból: a legnagyobbal a felfutás %3 ns, több a megengedett %4 ns-nál.</source>
-        <translation>A ±5 % part (%1 … %2) may fall outside the range: with the largest the rise takes %3 ns, more than the allowed %4 ns.</translation>
-    </message>
-    <message>
-        <source>A vonal nem éri el a VIL szintet: a pontosan IOL áramot nyelő meghajtóval %1 V-ig süllyed (VIL = %2 V), a vevők sosem olvasnak alacsony szintet.</source>
-        <translation>The line does not reach VIL: with a driver that sinks exactly IOL it only falls to %1 V (VIL = %2 V), and the receivers never read a low.</translation>
-    </message>
-    <message>
-        <source>A pontosan IOL áramot nyelő meghajtóval az alacsony szint %1 V: még VIL = %2 V alatt van, de a zajtartalék kisebb a megengedettnél.</source>
-        <translation>With a driver that sinks exactly IOL the low level is %1 V: still below VIL = %2 V, but with less noise margin than allowed.</translation>
-    </message>
-    <message>
-        <source>Nincs javasolható ellenállás, a rajz a legkisebb E12 értékkel (%1 Ω) készült, amelyet a meghajtó ±5 %-kal is le tud húzni.</source>
-        <translation>No resistor can be suggested: the drawing uses the smallest E12 value (%1 Ω) that the driver can pull low even 5 % off.</translation>
-    </message>
-    <message>
-        <source>Nincs megfelelő ellenállás, mert Rp(min) = %1 nagyobb, mint Rp(max) = %2.</source>
-        <translation>No resistor fits, as Rp(min) = %1 is more than Rp(max) = %2.</translation>
-    </message>
-    <message>
-        <source>Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) = %1 és Rp(max) = %2 közé esne.</source>
-        <translation>No E12 value lies between Rp(min) = %1 and Rp(max) = %2 even 5 % off.</translation>
-    </message>
-    <message>
-        <source>VOL: a vonal nem éri el a VIL szintet (%1 V)</source>
-        <translation>VOL: the line does not reach VIL (%1 V)</translation>
-    </message>
-    <message>
-        <source>VOL: az alacsony szint %1 V (legfeljebb %2 V)</source>
-        <translation>VOL: the low level is %1 V (at most %2 V)</translation>
-    </message>
-    <message>
-        <source>Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) és Rp(max) közé esne: szűkebb tűrésű alkatrész vagy más kapacitás, nyelőáram kell.</source>
-        <translation>No E12 value lies between Rp(min) and Rp(max) even 5 % off: a part of closer tolerance, or another capacitance or sink current, is needed.</translation>
-    </message>
-    <message>
-        <source>A vonal nem éri el a VIL szintet: a Master húzza, de a vevők sosem olvasnak alacsony szintet, ezért a buszon nincs átvitel.</source>
-        <translation>The line does not reach VIL: the Master pulls it, but the receivers never read a low, so there is no transfer on the bus.</translation>
-    </message>
-    <message>
-        <source>Az E12 sor legnagyobb ellenállása, amely ±5 %-os tűréssel is Rp(min) és Rp(max) közé esik</source>
-        <translation>The largest E12 resistor that lies between Rp(min) and Rp(max) even 5 % off</translation>
-    </message>
-    <message>
-        <source>Push-pull buszon (UFm) nincs felhúzó ellenállás.</source>
-        <translation>A push-pull bus (UFm) has no pull-up resistor.</translation>
-    </message>
-    <message>
-        <source>A meghajtó nem nyel áramot (IOL = 0 mA), így egyetlen ellenállással sem működik a busz.</source>
-        <translation>The driver sinks no current (IOL = 0 mA), so the bus works with no resistor.</translation>
-    </message>
-    <message>
-        <source>tf (IOL a felhúzó áramával szemben):</source>
-        <translation>tf (IOL against the pull-up's current):</translation>
-    </message>
-    <message>
-        <source>Lehúzva: max(VOL, VDD − IOL · Rp):</source>
-        <translation>Pulled low: max(VOL, VDD − IOL · Rp):</translation>
-    </message>
-    <message>
-        <source>Nincs mérhető időzítés: a vonal nem éri el a VIL szintet, a vevők sosem olvasnak alacsony szintet.</source>
-        <translation>Nothing to measure: the line does not reach VIL, and the receivers never read a low.</translation>
-    </message>
-    <message>
-        <source>A beállított %1 helyett %2: a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron).</source>
-        <translation>%2 instead of the set %1: the slow rise makes the Master begin its high phase later (clock synchronisation).</translation>
-    </message>
-    <message>
-        <source>VIH: az SCL 1 helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják.</source>
-        <translation>VIH: in 1 place SCL does not reach VIH before the Master pulls it low again: the Master does not wait for the rise, and the receivers do not see this clock.</translation>
-    </message>
-    <message>
-        <source>VIH: az SCL %1 helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják.</source>
-        <translation>VIH: in %1 places SCL does not reach VIH before the Master pulls it low again: the Master does not wait for the rise, and the receivers do not see these clocks.</translation>
-    </message>
-    <message>
-        <source>%1 A vonalak szintje azonban hibás: a hibák listájának elején áll, miért.</source>
-        <translation>%1 The levels of the lines are wrong, though: the start of the list of faults says why.</translation>
-    </message>
-    <message>
-        <source>a Master megvárja az SCL felfutását (órajel-szinkron)</source>
-        <translation>the Master waits for SCL to rise (clock synchronisation)</translation>
-    </message>
-    <message>
-        <source>Nincs mérhető időzítés: az SCL nem éri el a VIH szintet, a vevők nem látnak órajelet.</source>
-        <translation>Nothing to measure: SCL does not reach VIH, and the receivers see no clock.</translation>
-    </message>
-    <message>
-        <source>SCL órajel frekvenciája (beállítva: %1)</source>
-        <translation>SCL clock frequency (set: %1)</translation>
-    </message>
-    <message>
-        <source>S1 %1 nyugtázása után nem nyújtja az órajelet: az alacsony szakasz a Master saját %2 ideje.</source>
-        <translation>After acknowledging %1, S1 does not stretch the clock: the low phase is the Master's own %2.</translation>
-    </message>
-    <message>
-        <source>M1 normál módban (%1) START után a %2 mesterkódot küldi (%3).</source>
-        <translation>In standard mode (%1), after START M1 sends the master code %2 (%3).</translation>
-    </message>
-    <message>
-        <source>A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni.</source>
-        <translation>The Hs-mode rate (%1) is not above the starting rate (%2): after the master code the transfer must go on faster.</translation>
-    </message>
-    <message>
-        <source>Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja.</source>
-        <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
-    </message>
-    <message>
-        <source>%1 a táblázat %2. sorában („%3”, %4) 1-et küldött, %5 pedig 0-t: a huzalozott ÉS miatt a vonalon 0 lett, és a visszaolvasott 0 nem egyezik a küldött 1-gyel. Elvesztette az arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad.</source>
-        <translation>In row %2 of the table (“%3”, %4) %1 sent 1 and %5 sent 0: the wired AND made the line 0, and the 0 read back differs from the 1 sent. It has lost the arbitration, releases SDA at once and keeps clocking to the end of the byte.</translation>
-    </message>
-    <message>
-        <source>arbitráció</source>
-        <translation>arbitration</translation>
-    </message>
-    <message>
-        <source>A két Master címe és adatai a rövidebb átvitel végéig megegyeznek, de az egyik hosszabb: az arbitráció nem dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő címet, adatot vagy azonos hosszt.</source>
-        <translation>The two Masters' addresses and data agree up to the end of the shorter transfer, but one is longer: arbitration cannot decide, and one STOP would meet the other's data bit. Give a different address or data, or the same length.</translation>
-    </message>
-    <message>
-        <source>Senki sem vesztett: a két Master ugyanazt a címet és ugyanazokat az adatokat küldte, így minden bitnél azt olvasták vissza, amit küldtek. Mindkettő végigviszi az átvitelt, és egy közös STOP-pal zárja; a Slave egyetlen üzenetet kap.</source>
-        <translation>Nobody lost: both Masters sent the same address and the same data, so at every bit they read back what they sent. Both carry the transfer through and end it with one shared STOP; the Slave receives a single message.</translation>
-    </message>
-    <message>
-        <source>A választott %1 megfelelő: Rp(min) és Rp(max) közé esik.</source>
-        <translation>The chosen %1 is right: it lies between Rp(min) and Rp(max).</translation>
-    </message>
-    <message>
-        <source>A választott %1 kisebb, mint Rp(min) = %2: a meghajtó nem tudja a vonalat VOL = %3 V alá húzni.</source>
-        <translation>The chosen %1 is less than Rp(min) = %2: the driver cannot pull the line below VOL = %3 V.</translation>
-    </message>
-    <message>
-        <source>A választott %1 nagyobb, mint Rp(max) = %2: a felfutási idő (%3 ns) hosszabb a megengedett %4 ns-nál.</source>
-        <translation>The chosen %1 is more than Rp(max) = %2: the rise time (%3 ns) is longer than the allowed %4 ns.</translation>
-    </message>
-    <message>
-        <source>Nincs megfelelő ellenállás: Rp(min) = %1 nagyobb, mint Rp(max) = %2. Csökkenteni kell a busz kapacitását, vagy nagyobb nyelőáramú meghajtó (gyorsabb mód) kell.</source>
-        <translation>No resistor fits: Rp(min) = %1 is more than Rp(max) = %2. Lower the bus capacitance, or use a driver with a larger sink current (a faster mode).</translation>
-    </message>
-    <message>
-        <source>A busz kapacitása (%1 pF) meghaladja a mód megengedett értékét (%2 pF).</source>
-        <translation>The bus capacitance (%1 pF) exceeds the mode's limit (%2 pF).</translation>
-    </message>
-    <message>
-        <source>M1 ír S1-nek (cím %1) %2 adatbájtot, %3-mal.</source>
-        <translation>M1 writes %2 data bytes to S1 (address %1) at %3.</translation>
-    </message>
-    <message>
-        <source>S1 %1 nyugtázása után %2-tól %3-ig alacsonyan tartja az SCL-t: ez az alacsony szakasz %4 helyett %5.</source>
-        <translation>After acknowledging %1, S1 holds SCL low from %2 to %3: this low phase lasts %5 instead of %4.</translation>
-    </message>
-    <message>
-        <source>M1 (cím %1, %2) és M2 (cím %3, %4) egyszerre kezd.</source>
-        <translation>M1 (address %1, %2) and M2 (address %3, %4) start at once.</translation>
-    </message>
-    <message>
-        <source>Órajel-szinkronizáció: az SCL alacsony, amíg bármelyik Master lehúzza, ezért alacsony ideje a hosszabbik (%1), magas ideje a rövidebbik (%2).</source>
-        <translation>Clock synchronisation: SCL is low while any Master pulls it low, so its low time is the longer one (%1) and its high time the shorter one (%2).</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3. bitjénél (%4) 1-et küldött, de 0-t olvasott: elvesztette az arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad.</source>
-        <translation>At bit %3 of %2 (%4), %1 sent 1 but read 0: it lost the arbitration, releases SDA at once and keeps clocking to the end of the byte.</translation>
-    </message>
-    <message>
-        <source>%1 nyert, és nem is vesz észre semmit: átvitelét a címzett Slave nyugtázza, és STOP-pal zárja. A vesztes a STOP után újra próbálkozhat.</source>
-        <translation>%1 won and notices nothing: the addressed Slave acknowledges its transfer, which it ends with STOP. The loser may try again after the STOP.</translation>
-    </message>
-    <message>
-        <source>M1 a 0-s címet küldi írással (0000 0000), majd a második bájtot: %1 (%2).</source>
-        <translation>M1 sends address 0 with write (0000 0000), then the second byte: %1 (%2).</translation>
-    </message>
-    <message>
-        <source>Az utolsó bit 1: hardveres általános hívás. A második bájt felső 7 bitje a küldő Master saját címe (%1); utána adatok következhetnek, a Slave-ek nyugtázzák.</source>
-        <translation>The last bit is 1: a hardware general call. The upper 7 bits of the second byte are the sending Master's own address (%1); data may follow, and the Slaves acknowledge it.</translation>
-    </message>
-    <message>
-        <source>%1: ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek figyelmen kívül hagyják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
-        <translation>%1: this code has no meaning (00h is forbidden); the Slaves ignore it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
-    </message>
-    <message>
-        <source>Ismételt START következik, majd a rendes átvitel: cím %1 (W) és %2 adatbájt S1-nek.</source>
-        <translation>A repeated START follows, then the normal transfer: address %1 (W) and %2 data bytes to S1.</translation>
-    </message>
-    <message>
-        <source>M1 gyors módban (%1) START után a %2 mesterkódot küldi (%3).</source>
-        <translation>In fast mode (%1), after START M1 sends the master code %2 (%3).</translation>
-    </message>
-    <message>
-        <source>Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és az adatok; a STOP után a busz visszatér gyors módba.</source>
-        <translation>From the repeated START on, M1 goes on in Hs mode at %1: address %2 (W) and the data; after the STOP the bus returns to fast mode.</translation>
-    </message>
-    <message>
-        <source>S1 egy félbeszakadt olvasás közepén még %1 bitig alacsonyan tartja az SDA-t (például mert M1 közben újraindult).</source>
-        <translation>In the middle of an interrupted read, S1 still holds SDA low for %1 bits (for example because M1 restarted meanwhile).</translation>
-    </message>
-    <message>
-        <source>Az %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.</source>
-        <translation>After pulse %1 SDA is high: S1 has let it go. M1 sends STOP: it pulls SDA low while SCL is low, lets SCL go, then SDA, and the bus is free again.</translation>
-    </message>
-    <message>
-        <source>A %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.</source>
-        <translation>After pulse %1 SDA is high: S1 has let it go. M1 sends STOP: it pulls SDA low while SCL is low, lets SCL go, then SDA, and the bus is free again.</translation>
-    </message>
-    <message>
-        <source>M1 SMBus írást végez S1-nek (cím %1): %2 adatbájt, utolsóként a csomaghiba-kód (PEC).</source>
-        <translation>M1 makes an SMBus write to S1 (address %1): %2 data bytes, the last one the packet error code (PEC).</translation>
-    </message>
-    <message>
-        <source>PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (%1) és minden adatbájton: %2.</source>
-        <translation>PEC = CRC-8 (x⁸ + x² + x + 1, initial value 0) over the address byte (%1) and every data byte: %2.</translation>
-    </message>
-    <message>
-        <source>A nyújtás %1 adatbájt után van kérve, de csak %2 adatbájt van.</source>
-        <translation>The stretch is asked for after data byte %1, but there are only %2 data bytes.</translation>
-    </message>
-    <message>
-        <source>az %1. adatbájt</source>
-        <translation>data byte %1</translation>
-    </message>
-    <message>
-        <source>a %1. adatbájt</source>
-        <translation>data byte %1</translation>
-    </message>
-    <message>
-        <source>az %1.</source>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>a %1.</source>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>%1 bit/s</source>
-        <translation>%1 bit/s</translation>
-    </message>
-    <message>
-        <source>%1, %2.</source>
-        <translation>%1, %2.</translation>
-    </message>
-    <message>
-        <source>%1 (%2): SCL = %3, SDA = %4; %5 jelváltás, %6 átvitel, mért sebesség %7, %8</source>
-        <translation>%1 (%2): SCL = %3, SDA = %4; %5 edges, %6 transfers, measured rate %7, %8</translation>
-    </message>
-    <message>
-        <source>Beolvasás: %1</source>
-        <translation>Reading: %1</translation>
-    </message>
-    <message>
-        <source>… és további %1 átvitel</source>
-        <translation>… and %1 more transfers</translation>
-    </message>
-    <message>
-        <source>… és további 1 hely.</source>
-        <translation>… and 1 more place.</translation>
-    </message>
-    <message>
-        <source>… és további %1 hely.</source>
-        <translation>… and %1 more places.</translation>
-    </message>
-    <message>
-        <source>SCL impulzus</source>
-        <translation>SCL pulse</translation>
-    </message>
-    <message>
-        <source>HIBA</source>
-        <translation>FAIL</translation>
-    </message>
-    <message>
-        <source>%1, %2. sor: %3</source>
-        <translation>%1, line %2: %3</translation>
-    </message>
-    <message>
-        <source>túl hosszú sor (legfeljebb %1 karakter)</source>
-        <translation>line too long (at most %1 characters)</translation>
-    </message>
-    <message>
-        <source>túl hosszú szó (legfeljebb %1 karakter)</source>
-        <translation>word too long (at most %1 characters)</translation>
-    </message>
-    <message>
-        <source>túl sok oszlop (legfeljebb %1)</source>
-        <translation>too many columns (at most %1)</translation>
-    </message>
-    <message>
-        <source>túl sok jel (legfeljebb %1)</source>
-        <translation>too many signals (at most %1)</translation>
-    </message>
-    <message>
-        <source>%1 oszlop kell, ebben a sorban %2 van</source>
-        <translation>%1 columns are needed, this line has %2</translation>
-    </message>
-    <message>
-        <source>érvénytelen idő: "%1"</source>
-        <translation>invalid time: "%1"</translation>
-    </message>
-    <message>
-        <source>az idő túl nagy: %1</source>
-        <translation>time too large: %1</translation>
-    </message>
-    <message>
-        <source>az idő visszafelé lép: %1</source>
-        <translation>time goes backwards: %1</translation>
-    </message>
-    <message>
-        <source>az időbélyeg túl nagy: %1</source>
-        <translation>timestamp too large: %1</translation>
-    </message>
-    <message>
-        <source>érvénytelen időbélyeg: "%1"</source>
-        <translation>invalid timestamp: "%1"</translation>
-    </message>
-    <message>
-        <source>érvénytelen értékváltozás: "%1"</source>
-        <translation>invalid value change: "%1"</translation>
-    </message>
-    <message>
-        <source>érvénytelen időlépték: "%1" (1, 10 vagy 100 és s, ms, us, ns, ps, fs)</source>
-        <translation>invalid timescale: "%1" (1, 10 or 100 and s, ms, us, ns, ps, fs)</translation>
-    </message>
-    <message>
-        <source>a fájl csonka: a %1 nincs lezárva ($end hiányzik)</source>
-        <translation>the file is cut short: %1 is not closed ($end missing)</translation>
-    </message>
-    <message>
-        <source>ez nem VCD fájl (váratlan szöveg: "%1")</source>
-        <translation>this is not a VCD file (unexpected text: "%1")</translation>
-    </message>
-    <message>
-        <source>nincs "%1" nevű egybites jel (van: %2)</source>
-        <translation>there is no one-bit signal named "%1" (there are: %2)</translation>
-    </message>
-    <message>
-        <source>két egybites jel kell (SCL és SDA), a fájlban %1</source>
-        <translation>two one-bit signals are needed (SCL and SDA), the file has %1</translation>
-    </message>
-    <message>
-        <source>az SCL és az SDA ugyanaz a jel ("%1")</source>
-        <translation>SCL and SDA are the same signal ("%1")</translation>
-    </message>
-    <message>
-        <source>túl sok jelváltás (legfeljebb %1 millió vonalanként)</source>
-        <translation>too many edges (at most %1 million per line)</translation>
-    </message>
-    <message>
-        <source>túl sok jelváltás (legfeljebb %1 vonalanként)</source>
-        <translation>too many edges (at most %1 per line)</translation>
-    </message>
-    <message>
-        <source>ez egy mappa, nem felvétel</source>
-        <translation>this is a folder, not a recording</translation>
-    </message>
-    <message>
-        <source>UTF-16 kódolású szöveg (a VCD és a CSV ASCII vagy UTF-8 kódolású legyen)</source>
-        <translation>UTF-16 text (a VCD or a CSV must be ASCII or UTF-8)</translation>
-    </message>
-    <message>
-        <source>nem felvétel (bináris adat: sem VCD, sem sigrok munkamenet, sem CSV)</source>
-        <translation>not a recording (binary data: neither a VCD, nor a sigrok session, nor a CSV)</translation>
-    </message>
-    <message>
-        <source>egy csőből olvasott sigrok munkamenet legfeljebb 1 GiB lehet (mentse fájlba, és azt nyissa meg)</source>
-        <translation>a sigrok session read from a pipe may be 1 GiB at most (save it to a file and open that)</translation>
-    </message>
-    <message>
-        <source>(szabványos bemenet)</source>
-        <translation>(standard input)</translation>
-    </message>
-    <message>
-        <source>érvénytelen mintavételi frekvencia</source>
-        <translation>invalid sample rate</translation>
-    </message>
-    <message>
-        <source>a mintavételi frekvencia túl nagy (legfeljebb 1 THz: az idők pikoszekundumban állnak)</source>
-        <translation>the sample rate is too high (at most 1 THz: times are kept in picoseconds)</translation>
-    </message>
-    <message>
-        <source>a felvétel túl hosszú ehhez a mintavételi frekvenciához (az idők túllépnék a 106 napot)</source>
-        <translation>the recording is too long for this sample rate (its times would pass 106 days)</translation>
-    </message>
-    <message>
-        <source>túl hosszú jelnév vagy azonosító (legfeljebb %1 karakter)</source>
-        <translation>signal name or identifier too long (at most %1 characters)</translation>
-    </message>
-    <message>
-        <source>túl nagy fejléc (legfeljebb %1 MiB a $enddefinitions előtt)</source>
-        <translation>header too large (at most %1 MiB before $enddefinitions)</translation>
-    </message>
-    <message>
-        <source>a sor pontosvesszővel tagolt, a program vesszővel tagolt CSV-t olvas (a táblázatkezelőben vesszőt válasszon elválasztónak)</source>
-        <translation>the line is separated by semicolons, the program reads comma-separated CSV (choose the comma as separator in the spreadsheet)</translation>
-    </message>
-    <message>
-        <source>egy sincs</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>csak %1 van</source>
-        <translation>only %1</translation>
-    </message>
-    <message>
-        <source>Időablak megnyitása</source>
-        <translation>Open a time window</translation>
-    </message>
-    <message>
-        <source>A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját idejében mikroszekundumban. A teljes felvételt a parancssor dolgozza fel (i2csim-export decode FÁJL).</source>
-        <translation>%1 is too long to open whole: a line holds at most %2 million changes, and they were used up at %3 µs. A time window of it can be opened, in microseconds of the recording's own time. The command line reads the whole recording (i2csim-export decode FILE).</translation>
-    </message>
-    <message>
-        <source>Kezdete:</source>
-        <translation>From:</translation>
-    </message>
-    <message>
-        <source>Vége:</source>
-        <translation>To:</translation>
-    </message>
-    <message>
-        <source>időablak: %1 – %2 µs</source>
-        <translation>time window: %1 – %2 µs</translation>
-    </message>
-    <message>
-        <source>Az SCL és az SDA felcserélése</source>
-        <translation>Swap SCL and SDA</translation>
-    </message>
-    <message>
-        <source>%1 tüske (tSP-nél rövidebb impulzus) kiszűrve</source>
-        <translation>%1 spikes (pulses shorter than tSP) filtered out</translation>
-    </message>
-    <message>
-        <source>Nem hozható létre átmeneti fájl: %1</source>
-        <translation>No temporary file can be made: %1</translation>
-    </message>
-    <message>
-        <source>a(z) "%1" bejegyzés nem olvasható</source>
-        <translation>the entry "%1" cannot be read</translation>
-    </message>
-    <message>
-        <source>a(z) "%1" bejegyzés nem nyitható meg</source>
-        <translation>the entry "%1" cannot be opened</translation>
-    </message>
-    <message>
-        <source>nincs benne "%1" (ez nem sigrok munkamenet)</source>
-        <translation>it has no "%1" (this is not a sigrok session)</translation>
-    </message>
-    <message>
-        <source>a(z) "%1" túl nagy (legfeljebb 64 KiB)</source>
-        <translation>"%1" is too large (at most 64 KiB)</translation>
-    </message>
-    <message>
-        <source>a(z) "%1" tömörített adata sérült vagy csonka</source>
-        <translation>the compressed data of "%1" is damaged or cut short</translation>
-    </message>
-    <message>
-        <source>a(z) "%1" tömörített adata sérült</source>
-        <translation>the compressed data of "%1" is damaged</translation>
-    </message>
-    <message>
-        <source>érvénytelen unitsize: "%1" (1 … 8 lehet)</source>
-        <translation>invalid unitsize: "%1" (1 … 8)</translation>
-    </message>
-    <message>
-        <source>nincs benne logikai adat ("%1")</source>
-        <translation>it has no logic data ("%1")</translation>
-    </message>
-    <message>
-        <source>túl sok minta (legfeljebb %1 milliárd)</source>
-        <translation>too many samples (at most %1 billion)</translation>
-    </message>
-    <message>
-        <source>A fájl nem írható: %1</source>
-        <translation>The file cannot be written: %1</translation>
-    </message>
-    <message>
-        <source>A fájl nem írható: %1 (%2)</source>
-        <translation>The file cannot be written: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Nincs megadva fájlnév.</source>
-        <translation>No file name was given.</translation>
-    </message>
-    <message>
-        <source>A mappa nem létezik: %1</source>
-        <translation>The folder does not exist: %1</translation>
-    </message>
-    <message>
-        <source>A mappába nem lehet írni: %1</source>
-        <translation>No file can be written into the folder: %1</translation>
-    </message>
-    <message>
-        <source>Ez egy mappa, nem fájl: %1</source>
-        <translation>This is a folder, not a file: %1</translation>
-    </message>
-    <message>
-        <source>A fájl írásvédett: %1</source>
-        <translation>The file is write-protected: %1</translation>
-    </message>
-    <message>
-        <source>A fájl nem írható, mert megtelt a lemez: %1</source>
-        <translation>The file cannot be written: the disk is full: %1</translation>
-    </message>
-    <message>
-        <source>A fájl nem írható, mert túllépi a megengedett fájlméretet: %1</source>
-        <translation>The file cannot be written: it exceeds the allowed file size: %1</translation>
-    </message>
-    <message>
-        <source>A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1</source>
-        <translation>The manual cannot be opened: no PDF viewer is set up. The manual's file: %1</translation>
-    </message>
-    <message>
-        <source>A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található.</source>
-        <translation>The manual is the PDF file that comes with the program (%1), but it cannot be found.</translation>
-    </message>
-    <message>
-        <source>%1, %2 bájt</source>
-        <translation>%1, %2 bytes</translation>
-    </message>
-    <message>
-        <source>%1 bájt</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <source>%1 átvitel</source>
-        <translation>%1 transfers</translation>
-    </message>
-    <message>
-        <source>%1 (a sebességből)</source>
-        <translation>%1 (from the rate)</translation>
-    </message>
-    <message>
-        <source>%1    hétfő  </source>
-        <translation>%1    Monday  </translation>
-    </message>
-    <message>
-        <source>%1    kedd  </source>
-        <translation>%1    Tuesday  </translation>
-    </message>
-    <message>
-        <source>%1    szerda  </source>
-        <translation>%1    Wednesday  </translation>
-    </message>
-    <message>
-        <source>%1    csütörtök  </source>
-        <translation>%1    Thursday  </translation>
-    </message>
-    <message>
-        <source>%1    péntek  </source>
-        <translation>%1    Friday  </translation>
-    </message>
-    <message>
-        <source>%1    szombat  </source>
-        <translation>%1    Saturday  </translation>
-    </message>
-    <message>
-        <source>%1    vasárnap  </source>
-        <translation>%1    Sunday  </translation>
-    </message>
-    <message>
-        <source>nyújtás: %1 µs a címbájt után</source>
-        <translation>stretch: %1 µs after the address byte</translation>
-    </message>
-    <message>
-        <source>nyújtás: %1 µs az %2. adatbájt után</source>
-        <translation>stretch: %1 µs after data byte %2</translation>
-    </message>
-    <message>
-        <source>nyújtás: %1 µs a %2. adatbájt után</source>
-        <translation>stretch: %1 µs after data byte %2</translation>
-    </message>
-    <message>
-        <source>%1 = %2</source>
-        <translation>%1 = %2</translation>
-    </message>
-    <message>
-        <source>%1; %2</source>
-        <translation>%1; %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>Cím
+A9…A8</source>
+            <translation>Address
+A9…A8</translation>
+        </message>
+        <message>
+            <source>Slave cím
+A7…A0</source>
+            <translation>Slave address
+A7…A0</translation>
+        </message>
+        <message>
+            <source>R/W
+1 (R)</source>
+            <translation>R/W
+1 (R)</translation>
+        </message>
+        <message>
+            <source>R/W
+0 (W)</source>
+            <translation>R/W
+0 (W)</translation>
+        </message>
+        <message>
+            <source>ACK
+0</source>
+            <translation>ACK
+0</translation>
+        </message>
+        <message>
+            <source>NACK
+1</source>
+            <translation>NACK
+1</translation>
+        </message>
+        <message>
+            <source>(N)ACK</source>
+            <translation>(N)ACK</translation>
+        </message>
+        <message>
+            <source>Adat
+D7…D0</source>
+            <translation>Data
+D7…D0</translation>
+        </message>
+    </context>
+    <context>
+        <name>Language</name>
+        <message>
+            <source>i2csim:language</source>
+            <translation>en</translation>
+        </message>
+    </context>
+    <context>
+        <name>Messages</name>
+        <message>
+            <source>Az adott fájl nem található!</source>
+            <translation>The file cannot be found!</translation>
+        </message>
+    </context>
+    <context>
+        <name>PacketLabelWords</name>
+        <message>
+            <source>Master adó (cím 7 bit)</source>
+            <translation>Master TX (7-bit)</translation>
+        </message>
+        <message>
+            <source>Master vevő (cím 7 bit)</source>
+            <translation>Master RX (7-bit)</translation>
+        </message>
+        <message>
+            <source>Master adó/vevő (cím 7 bit)</source>
+            <translation>Master TX/RX (7-bit)</translation>
+        </message>
+        <message>
+            <source>Master adó (cím 10 bit)</source>
+            <translation>Master TX (10-bit)</translation>
+        </message>
+        <message>
+            <source>Master vevő (cím 10 bit)</source>
+            <translation>Master RX (10-bit)</translation>
+        </message>
+        <message>
+            <source>Master adó/vevő (cím 10 bit)</source>
+            <translation>Master TX/RX (10-bit)</translation>
+        </message>
+        <message>
+            <source>cím: %1, adat: %2</source>
+            <translation>address: %1, data: %2</translation>
+        </message>
+        <message>
+            <source>Egyszerűsített keret: %1</source>
+            <translation>Simplified frame: %1</translation>
+        </message>
+        <message>
+            <source>cím: %1</source>
+            <translation>address: %1</translation>
+        </message>
+        <message>
+            <source>, küldött: %1</source>
+            <translation>, sent: %1</translation>
+        </message>
+        <message>
+            <source>, fogadott: %1</source>
+            <translation>, received: %1</translation>
+        </message>
+        <message>
+            <source>Adatcsomag szimuláció: %1</source>
+            <translation>Packet simulation: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageTree</name>
+        <message>
+            <source>Egyszerűsített nézet</source>
+            <translation>Simplified view</translation>
+        </message>
+        <message>
+            <source>Összetett nézet</source>
+            <translation>Composite view</translation>
+        </message>
+        <message>
+            <source>Adatcsomag beállításai</source>
+            <translation>Packet settings</translation>
+        </message>
+        <message>
+            <source>Összeállított adatcsomag</source>
+            <translation>Assembled packet</translation>
+        </message>
+        <message>
+            <source>Színmagyarázat</source>
+            <translation>Colour legend</translation>
+        </message>
+        <message>
+            <source>Szimulációs folyamat elindítása</source>
+            <translation>Start the simulation</translation>
+        </message>
+        <message>
+            <source>     Szimuláció            </source>
+            <translation>     Simulate            </translation>
+        </message>
+        <message>
+            <source>Szimuláció leírása</source>
+            <translation>About the simulation</translation>
+        </message>
+        <message>
+            <source>Master beállításai</source>
+            <translation>Master settings</translation>
+        </message>
+        <message>
+            <source>Slave beállításai</source>
+            <translation>Slave settings</translation>
+        </message>
+        <message>
+            <source>Szimuláció</source>
+            <translation>Simulation</translation>
+        </message>
+        <message>
+            <source>1. lap</source>
+            <translation>Page 1</translation>
+        </message>
+        <message>
+            <source>2. lap</source>
+            <translation>Page 2</translation>
+        </message>
+        <message>
+            <source>Master/Slave viszony</source>
+            <translation>Master/Slave relation</translation>
+        </message>
+        <message>
+            <source>Adatkommunikáció összefoglalása</source>
+            <translation>Communication summary</translation>
+        </message>
+        <message>
+            <source>Adatkommunikáció eredménye</source>
+            <translation>Communication result</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Jelalak és ellenőrzés</source>
+            <translation>Waveform and check</translation>
+        </message>
+        <message>
+            <source>Esemény és beállítások</source>
+            <translation>Event and settings</translation>
+        </message>
+        <message>
+            <source>Jelalak és bittáblázat</source>
+            <translation>Waveform and bit table</translation>
+        </message>
+        <message>
+            <source>Jelalak és átvitelek</source>
+            <translation>Waveform and transfers</translation>
+        </message>
+        <message>
+            <source>Elemek</source>
+            <translation>Elements</translation>
+        </message>
+        <message>
+            <source>Időzítés</source>
+            <translation>Timing</translation>
+        </message>
+        <message>
+            <source>Topológiai leírás</source>
+            <translation>Topology</translation>
+        </message>
+        <message>
+            <source>Adatcsomag szimuláció</source>
+            <translation>Packet simulation</translation>
+        </message>
+        <message>
+            <source>Adásvétel szimuláció</source>
+            <translation>Transaction simulation</translation>
+        </message>
+        <message>
+            <source>Busz események</source>
+            <translation>Bus events</translation>
+        </message>
+        <message>
+            <source>Mérés</source>
+            <translation>Measurement</translation>
+        </message>
+        <message>
+            <source>I2C topológiai leírás</source>
+            <translation>I2C topology description</translation>
+        </message>
+        <message>
+            <source>I2C szimuláció leírás</source>
+            <translation>I2C simulation description</translation>
+        </message>
+    </context>
+    <context>
+        <name>PullUpWords</name>
+        <message>
+            <source>Az ultragyors (UFm) busz push-pull meghajtású: a vonalakat a meghajtó mindkét irányba aktívan húzza, felhúzó ellenállást nem kell méretezni.</source>
+            <translation>The ultra-fast (UFm) bus is push-pull: the driver pulls the lines actively both ways, so there is no pull-up resistor to size.</translation>
+        </message>
+        <message>
+            <source>A tápfeszültség 0 V: a buszon nincs jel, az ellenállás nem méretezhető.</source>
+            <translation>The supply is 0 V: there is no signal on the bus, the resistor cannot be sized.</translation>
+        </message>
+        <message>
+            <source>IOL = 0 mA: a meghajtó nem nyel áramot, így a vonalat nem tudja alacsony szintre húzni; a busz nem működik.</source>
+            <translation>IOL = 0 mA: the driver sinks no current, so it cannot pull the line low; the bus does not work.</translation>
+        </message>
+        <message>
+            <source>Rp = 0 Ω: a vonal közvetlenül a tápra kapcsolódik, a meghajtó nem tudja alacsony szintre húzni; a busz nem működik.</source>
+            <translation>Rp = 0 Ω: the line is tied straight to the supply, the driver cannot pull it low; the bus does not work.</translation>
+        </message>
+        <message>
+            <source>Nincs megfelelő ellenállás: Rp(min) = %1 nagyobb, mint Rp(max) = %2. Csökkenteni kell a busz kapacitását, vagy nagyobb nyelőáramú meghajtó (gyorsabb mód) kell.</source>
+            <translation>No resistor fits: Rp(min) = %1 is more than Rp(max) = %2. Lower the bus capacitance, or use a driver with a larger sink current (a faster mode).</translation>
+        </message>
+        <message>
+            <source>A választott %1 kisebb, mint Rp(min) = %2: a meghajtó nem tudja a vonalat VOL = %3 V alá húzni.</source>
+            <translation>The chosen %1 is less than Rp(min) = %2: the driver cannot pull the line below VOL = %3 V.</translation>
+        </message>
+        <message>
+            <source>A választott %1 nagyobb, mint Rp(max) = %2: a felfutási idő (%3 ns) hosszabb a megengedett %4 ns-nál.</source>
+            <translation>The chosen %1 is more than Rp(max) = %2: the rise time (%3 ns) is longer than the allowed %4 ns.</translation>
+        </message>
+        <message>
+            <source>A választott %1 megfelelő: Rp(min) és Rp(max) közé esik.</source>
+            <translation>The chosen %1 is right: it lies between Rp(min) and Rp(max).</translation>
+        </message>
+        <message>
+            <source>Egy ±5 %-os példány (%1 … %2) már kilóghat a tartományból: a legkisebb a VOL szintet sem biztosítja.</source>
+            <translation>A ±5 % part (%1 … %2) may fall outside the range: the smallest does not even ensure VOL.</translation>
+        </message>
+        <message>
+            <source>Egy ±5 %-os példány (%1 … %2) már kilóghat a tartományból: a legnagyobbal a felfutás %3 ns, több a megengedett %4 ns-nál.</source>
+            <translation>A ±5 % part (%1 … %2) may fall outside the range: with the largest the rise takes %3 ns, more than the allowed %4 ns.</translation>
+        </message>
+        <message>
+            <source>Egy ±5 %-os példány (%1 … %2) is a tartományban marad.</source>
+            <translation>A ±5 % part (%1 … %2) stays in the range too.</translation>
+        </message>
+        <message>
+            <source>Egy ±5 %-os példány (%1 … %2) is a tartományban marad: a felfutás legfeljebb %3 ns a megengedett %4 ns-ból.</source>
+            <translation>A ±5 % part (%1 … %2) stays in the range too: the rise takes at most %3 ns of the allowed %4 ns.</translation>
+        </message>
+        <message>
+            <source>Megfelelő ellenállás választható Rp(min) és Rp(max) között.</source>
+            <translation>A suitable resistor can be chosen between Rp(min) and Rp(max).</translation>
+        </message>
+        <message>
+            <source>Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) és Rp(max) közé esne: szűkebb tűrésű alkatrész vagy más kapacitás, nyelőáram kell.</source>
+            <translation>No E12 value lies between Rp(min) and Rp(max) even 5 % off: a part of closer tolerance, or another capacitance or sink current, is needed.</translation>
+        </message>
+        <message>
+            <source>A vonal nem éri el a VIL szintet: a pontosan IOL áramot nyelő meghajtóval %1 V-ig süllyed (VIL = %2 V), a vevők sosem olvasnak alacsony szintet.</source>
+            <translation>The line does not reach VIL: with a driver that sinks exactly IOL it only falls to %1 V (VIL = %2 V), and the receivers never read a low.</translation>
+        </message>
+        <message>
+            <source>A pontosan IOL áramot nyelő meghajtóval az alacsony szint %1 V: még VIL = %2 V alatt van, de a zajtartalék kisebb a megengedettnél.</source>
+            <translation>With a driver that sinks exactly IOL the low level is %1 V: still below VIL = %2 V, but with less noise margin than allowed.</translation>
+        </message>
+        <message>
+            <source>Cb = 0 pF: kapacitás nélkül a felfutás azonnali, ezért Rp(max) nem korlátos; a valós buszon a vezetékek és a bemenetek mindig adnak kapacitást.</source>
+            <translation>Cb = 0 pF: without capacitance the rise is instant, so Rp(max) is unbounded; on a real bus the wires and inputs always add capacitance.</translation>
+        </message>
+        <message>
+            <source>A busz kapacitása (%1 pF) meghaladja a mód megengedett értékét (%2 pF).</source>
+            <translation>The bus capacitance (%1 pF) exceeds the mode's limit (%2 pF).</translation>
+        </message>
+        <message>
+            <source>Nagysebességű módban a Master az SCLH vonalon áramgenerátoros felhúzást kapcsol be a felfutás gyorsítására; az ellenállás egymagában ritkán elég.</source>
+            <translation>In high-speed mode the Master switches on a current-source pull-up on SCLH to speed up the rise; the resistor alone is seldom enough.</translation>
+        </message>
+        <message>
+            <source>A rajzon minden élt az ellenállás tölt, ezért Rp(max) a trCL határából adódik; az SDAH éleinek és az SCLH ismételt START, illetve nyugta utáni felfutásának (trCL1) kétszer ennyi idő is megengedett.</source>
+            <translation>In the drawing the resistor charges every edge, so Rp(max) follows from trCL's limit; SDAH's edges and SCLH's rise after a repeated START or an acknowledge (trCL1) may take twice as long.</translation>
+        </message>
+        <message>
+            <source>Push-pull buszon (UFm) nincs felhúzó ellenállás.</source>
+            <translation>A push-pull bus (UFm) has no pull-up resistor.</translation>
+        </message>
+        <message>
+            <source>A meghajtó nem nyel áramot (IOL = 0 mA), így egyetlen ellenállással sem működik a busz.</source>
+            <translation>The driver sinks no current (IOL = 0 mA), so the bus works with no resistor.</translation>
+        </message>
+        <message>
+            <source>Nincs megfelelő ellenállás, mert Rp(min) = %1 nagyobb, mint Rp(max) = %2.</source>
+            <translation>No resistor fits, as Rp(min) = %1 is more than Rp(max) = %2.</translation>
+        </message>
+        <message>
+            <source>Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) = %1 és Rp(max) = %2 közé esne.</source>
+            <translation>No E12 value lies between Rp(min) = %1 and Rp(max) = %2 even 5 % off.</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Egy Slave a kiválasztott bájt nyugtázása után tovább tartja alacsonyan az SCL-t, mert még nem kész a következőre. A Master elengedi az SCL-t, de vár, amíg a vonal magas lesz.</source>
+            <translation>After acknowledging the chosen byte, a Slave keeps SCL low, because it is not ready for the next one. The Master releases SCL but waits until the line is high.</translation>
+        </message>
+        <message>
+            <source>Két Master egyszerre kezd, saját címmel, adatokkal és sebességgel. Az SCL közös (órajel-szinkronizáció), az SDA-n bitenként dől el, ki nyer: aki 1-et küld és 0-t olvas, kiesik.</source>
+            <translation>Two Masters start at once, each with its own address, data and rate. SCL is shared (clock synchronisation); on SDA each bit decides who wins: whoever sends 1 and reads 0 drops out.</translation>
+        </message>
+        <message>
+            <source>A 0-s cím írással minden eszközt megszólít. A második bájt mondja meg, mit tegyenek: 06h alaphelyzet és cím betöltése, 04h csak a cím betöltése.</source>
+            <translation>Address 0 with write calls every device. The second byte says what to do: 06h reset and load the address, 04h only load the address.</translation>
+        </message>
+        <message>
+            <source>A 0000 0001 bájt lassú, szoftveres figyelésű eszközöknek jelzi az átvitel kezdetét. Senki sem nyugtázza, ismételt START és a rendes átvitel követi.</source>
+            <translation>The byte 0000 0001 tells slow, software-polled devices that a transfer begins. Nobody acknowledges it; a repeated START and the normal transfer follow.</translation>
+        </message>
+        <message>
+            <source>Gyors módban a 0000 1XXX mesterkód jelzi a Hs-módba lépést; nem nyugtázza senki. Az ismételt START-tól az átvitel Hs-sebességgel folyik.</source>
+            <translation>In fast mode the master code 0000 1XXX announces Hs mode; nobody acknowledges it. From the repeated START on, the transfer runs at the Hs rate.</translation>
+        </message>
+        <message>
+            <source>Egy Slave egy félbeszakadt átvitelből még alacsonyan tartja az SDA-t. A Master legfeljebb kilenc SCL-impulzussal kilépteti, majd START és STOP következik.</source>
+            <translation>A Slave still holds SDA low from an interrupted transfer. The Master clocks it out with at most nine SCL pulses, then START and STOP follow.</translation>
+        </message>
+        <message>
+            <source>SMBus írás, amelynek utolsó bájtja a csomaghiba-kód: CRC-8 a címbájton és minden adatbájton. A vevő ugyanígy számol, és összeveti.</source>
+            <translation>An SMBus write whose last byte is the packet error code: CRC-8 over the address byte and every data byte. The receiver computes the same and compares.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReadErrorWords</name>
+        <message>
+            <source>(szabványos bemenet)</source>
+            <translation>(standard input)</translation>
+        </message>
+        <message>
+            <source>%1, %2. sor: %3</source>
+            <translation>%1, line %2: %3</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>a fájl nem nyitható meg</source>
+            <translation>the file cannot be opened</translation>
+        </message>
+        <message>
+            <source>ez egy mappa, nem felvétel</source>
+            <translation>this is a folder, not a recording</translation>
+        </message>
+        <message>
+            <source>a fájl üres</source>
+            <translation>the file is empty</translation>
+        </message>
+        <message>
+            <source>nem felvétel (bináris adat: sem VCD, sem sigrok munkamenet, sem CSV)</source>
+            <translation>not a recording (binary data: neither a VCD, nor a sigrok session, nor a CSV)</translation>
+        </message>
+        <message>
+            <source>UTF-16 kódolású szöveg (a VCD és a CSV ASCII vagy UTF-8 kódolású legyen)</source>
+            <translation>UTF-16 text (a VCD or a CSV must be ASCII or UTF-8)</translation>
+        </message>
+        <message>
+            <source>egy csőből olvasott sigrok munkamenet legfeljebb 1 GiB lehet (mentse fájlba, és azt nyissa meg)</source>
+            <translation>a sigrok session read from a pipe may be 1 GiB at most (save it to a file and open that)</translation>
+        </message>
+        <message>
+            <source>nincs "%1" nevű egybites jel (van: %2)</source>
+            <translation>there is no one-bit signal named "%1" (there are: %2)</translation>
+        </message>
+        <message>
+            <source>nincs "%1" nevű egybites jel (van: egy sem)</source>
+            <translation>there is no one-bit signal named "%1" (there is none)</translation>
+        </message>
+        <message>
+            <source>két egybites jel kell (SCL és SDA), a fájlban egy sincs</source>
+            <translation>two one-bit signals are needed (SCL and SDA), the file has none</translation>
+        </message>
+        <message>
+            <source>két egybites jel kell (SCL és SDA), a fájlban csak %1 van</source>
+            <translation>two one-bit signals are needed (SCL and SDA), the file has only %1</translation>
+        </message>
+        <message>
+            <source>az SCL és az SDA ugyanaz a jel ("%1")</source>
+            <translation>SCL and SDA are the same signal ("%1")</translation>
+        </message>
+        <message>
+            <source>érvénytelen mintavételi frekvencia</source>
+            <translation>invalid sample rate</translation>
+        </message>
+        <message>
+            <source>a mintavételi frekvencia túl nagy (legfeljebb 1 THz: az idők pikoszekundumban állnak)</source>
+            <translation>the sample rate is too high (at most 1 THz: times are kept in picoseconds)</translation>
+        </message>
+        <message>
+            <source>a felvétel túl hosszú ehhez a mintavételi frekvenciához (az idők túllépnék a 106 napot)</source>
+            <translation>the recording is too long for this sample rate (its times would pass 106 days)</translation>
+        </message>
+        <message>
+            <source>túl sok jelváltás (legfeljebb %1 millió vonalanként)</source>
+            <translation>too many edges (at most %1 million per line)</translation>
+        </message>
+        <message>
+            <source>túl sok jelváltás (legfeljebb %1 vonalanként)</source>
+            <translation>too many edges (at most %1 per line)</translation>
+        </message>
+        <message>
+            <source>ez nem VCD fájl (nincs benne $var és $enddefinitions)</source>
+            <translation>this is not a VCD file (it has no $var and $enddefinitions)</translation>
+        </message>
+        <message>
+            <source>ez nem VCD fájl (váratlan szöveg: "%1")</source>
+            <translation>this is not a VCD file (unexpected text: "%1")</translation>
+        </message>
+        <message>
+            <source>váratlan szöveg a fejlécben: "%1"</source>
+            <translation>unexpected text in the header: "%1"</translation>
+        </message>
+        <message>
+            <source>túl hosszú szó (legfeljebb %1 karakter)</source>
+            <translation>word too long (at most %1 characters)</translation>
+        </message>
+        <message>
+            <source>a $timescale nincs lezárva ($end hiányzik)</source>
+            <translation>$timescale is not closed ($end missing)</translation>
+        </message>
+        <message>
+            <source>érvénytelen időlépték: "%1" (1, 10 vagy 100 és s, ms, us, ns, ps, fs)</source>
+            <translation>invalid timescale: "%1" (1, 10 or 100 and s, ms, us, ns, ps, fs)</translation>
+        </message>
+        <message>
+            <source>a fájl csonka: a %1 nincs lezárva ($end hiányzik)</source>
+            <translation>the file is cut short: %1 is not closed ($end missing)</translation>
+        </message>
+        <message>
+            <source>a fájl csonka: a $var nincs lezárva ($end hiányzik)</source>
+            <translation>the file is cut short: $var is not closed ($end missing)</translation>
+        </message>
+        <message>
+            <source>hiányos $var sor (típus, szélesség, azonosító és név kell)</source>
+            <translation>incomplete $var line (type, width, identifier and name are needed)</translation>
+        </message>
+        <message>
+            <source>túl hosszú jelnév vagy azonosító (legfeljebb %1 karakter)</source>
+            <translation>signal name or identifier too long (at most %1 characters)</translation>
+        </message>
+        <message>
+            <source>túl nagy fejléc (legfeljebb %1 MiB a $enddefinitions előtt)</source>
+            <translation>header too large (at most %1 MiB before $enddefinitions)</translation>
+        </message>
+        <message>
+            <source>a fájl csonka: a fejléc nem ér véget ($enddefinitions hiányzik)</source>
+            <translation>the file is cut short: the header does not end ($enddefinitions missing)</translation>
+        </message>
+        <message>
+            <source>túl sok jel (legfeljebb %1)</source>
+            <translation>too many signals (at most %1)</translation>
+        </message>
+        <message>
+            <source>érvénytelen időbélyeg: "%1"</source>
+            <translation>invalid timestamp: "%1"</translation>
+        </message>
+        <message>
+            <source>az időbélyeg túl nagy: %1</source>
+            <translation>timestamp too large: %1</translation>
+        </message>
+        <message>
+            <source>az idő visszafelé lép: %1</source>
+            <translation>time goes backwards: %1</translation>
+        </message>
+        <message>
+            <source>hiányzó azonosító az értékváltozásban</source>
+            <translation>missing identifier in a value change</translation>
+        </message>
+        <message>
+            <source>a fájl csonka: a vektorértékhez nem tartozik azonosító</source>
+            <translation>the file is cut short: a vector value has no identifier</translation>
+        </message>
+        <message>
+            <source>érvénytelen értékváltozás: "%1"</source>
+            <translation>invalid value change: "%1"</translation>
+        </message>
+        <message>
+            <source>a fájlban nincs adat</source>
+            <translation>the file holds no data</translation>
+        </message>
+        <message>
+            <source>túl hosszú sor (legfeljebb %1 karakter)</source>
+            <translation>line too long (at most %1 characters)</translation>
+        </message>
+        <message>
+            <source>a sor pontosvesszővel tagolt, a program vesszővel tagolt CSV-t olvas (a táblázatkezelőben vesszőt válasszon elválasztónak)</source>
+            <translation>the line is separated by semicolons, the program reads comma-separated CSV (choose the comma as separator in the spreadsheet)</translation>
+        </message>
+        <message>
+            <source>túl sok oszlop (legfeljebb %1)</source>
+            <translation>too many columns (at most %1)</translation>
+        </message>
+        <message>
+            <source>%1 oszlop kell, ebben a sorban %2 van</source>
+            <translation>%1 columns are needed, this line has %2</translation>
+        </message>
+        <message>
+            <source>a jelek értéke 0 vagy 1 lehet</source>
+            <translation>signal values can be 0 or 1</translation>
+        </message>
+        <message>
+            <source>érvénytelen idő: "%1"</source>
+            <translation>invalid time: "%1"</translation>
+        </message>
+        <message>
+            <source>az idő túl nagy: %1</source>
+            <translation>time too large: %1</translation>
+        </message>
+        <message>
+            <source>nincs megadva a mintavételi frekvencia (samplerate), és az első oszlop nem idő</source>
+            <translation>no sample rate is given, and the first column is not time</translation>
+        </message>
+        <message>
+            <source>a sigrok munkamenet nem olvasható, mert a libzip könyvtár (Debian: libzip4) hiányzik</source>
+            <translation>the sigrok session cannot be read: the libzip library (Debian: libzip4) is missing</translation>
+        </message>
+        <message>
+            <source>nem olvasható sigrok munkamenet (a zip fájl sérült vagy nem zip)</source>
+            <translation>unreadable sigrok session (the zip file is damaged or not a zip)</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" bejegyzés nem olvasható</source>
+            <translation>the entry "%1" cannot be read</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" bejegyzés nem nyitható meg</source>
+            <translation>the entry "%1" cannot be opened</translation>
+        </message>
+        <message>
+            <source>nincs benne "%1" (ez nem sigrok munkamenet)</source>
+            <translation>it has no "%1" (this is not a sigrok session)</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" túl nagy (legfeljebb 64 KiB)</source>
+            <translation>"%1" is too large (at most 64 KiB)</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" tömörített adata sérült</source>
+            <translation>the compressed data of "%1" is damaged</translation>
+        </message>
+        <message>
+            <source>érvénytelen unitsize: "%1" (1 … 8 lehet)</source>
+            <translation>invalid unitsize: "%1" (1 … 8)</translation>
+        </message>
+        <message>
+            <source>a metadata nem nevez meg logikai adatot (capturefile hiányzik)</source>
+            <translation>the metadata names no logic data (capturefile missing)</translation>
+        </message>
+        <message>
+            <source>a metadata nem ad meg érvényes mintavételi frekvenciát (samplerate)</source>
+            <translation>the metadata gives no valid sample rate</translation>
+        </message>
+        <message>
+            <source>nincs benne logikai adat ("%1")</source>
+            <translation>it has no logic data ("%1")</translation>
+        </message>
+        <message>
+            <source>túl sok minta (legfeljebb %1 milliárd)</source>
+            <translation>too many samples (at most %1 billion)</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" tömörített adata sérült vagy csonka</source>
+            <translation>the compressed data of "%1" is damaged or cut short</translation>
+        </message>
+        <message>
+            <source>a logikai adat üres</source>
+            <translation>the logic data is empty</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordingLabelWords</name>
+        <message>
+            <source>sigrok munkamenet</source>
+            <translation>sigrok session</translation>
+        </message>
+        <message>
+            <source>%1 (a sebességből)</source>
+            <translation>%1 (from the rate)</translation>
+        </message>
+        <message>
+            <source>%1, SCL: %2, SDA: %3, %4</source>
+            <translation>%1, SCL: %2, SDA: %3, %4</translation>
+        </message>
+        <message>
+            <source>, mért: %1</source>
+            <translation>, measured: %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>, %n átvitel</source>
+            <translation>
+                <numerusform>, %n transfer</numerusform>
+                <numerusform>, %n transfers</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Mérés: %1</source>
+            <translation>Measurement: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScenarioLabelWords</name>
+        <message>
+            <source>cím: %1, adat: %2, %3</source>
+            <translation>address: %1, data: %2, %3</translation>
+        </message>
+        <message>
+            <source>, nyújtás: %1 µs %2 után</source>
+            <translation>, stretch: %1 µs after %2</translation>
+        </message>
+        <message>
+            <source>; M2 cím: %1, adat: %2, %3</source>
+            <translation>; M2 address: %1, data: %2, %3</translation>
+        </message>
+        <message>
+            <source>második bájt: %1, %2</source>
+            <translation>second byte: %1, %2</translation>
+        </message>
+        <message>
+            <source>, mesterkód: %1, Hs: %2</source>
+            <translation>, master code: %1, Hs: %2</translation>
+        </message>
+        <message>
+            <source>beragadt bitek: %1, %2</source>
+            <translation>stuck bits: %1, %2</translation>
+        </message>
+        <message>
+            <source>Busz események: %1</source>
+            <translation>Bus events: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScenarioWords</name>
+        <message>
+            <source>a címbájt</source>
+            <translation>the address byte</translation>
+        </message>
+        <message>
+            <source>az %1. adatbájt</source>
+            <translation>data byte %1</translation>
+        </message>
+        <message>
+            <source>a %1. adatbájt</source>
+            <translation>data byte %1</translation>
+        </message>
+        <message>
+            <source>Órajel-nyújtás (clock stretching)</source>
+            <translation>Clock stretching</translation>
+        </message>
+        <message>
+            <source>Arbitráció két Master között</source>
+            <translation>Arbitration between two Masters</translation>
+        </message>
+        <message>
+            <source>Általános hívás (general call)</source>
+            <translation>General call</translation>
+        </message>
+        <message>
+            <source>START bájt</source>
+            <translation>START byte</translation>
+        </message>
+        <message>
+            <source>Belépés Hs-módba (mesterkód)</source>
+            <translation>Entering Hs mode (master code)</translation>
+        </message>
+        <message>
+            <source>Beragadt busz felszabadítása</source>
+            <translation>Clearing a stuck bus</translation>
+        </message>
+        <message>
+            <source>SMBus csomaghiba-kód (PEC)</source>
+            <translation>SMBus packet error code (PEC)</translation>
+        </message>
+        <message>
+            <source>%1, %2.</source>
+            <translation>%1, %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>M1 ír S1-nek (cím %1) %n adatbájtot, %2-mal.</source>
+            <translation>
+                <numerusform>M1 writes %n data byte to S1 (address %1) at %2.</numerusform>
+                <numerusform>M1 writes %n data bytes to S1 (address %1) at %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>S1 %1 nyugtázása után nem nyújtja az órajelet: az alacsony szakasz a Master saját %2 ideje.</source>
+            <translation>After acknowledging %1, S1 does not stretch the clock: the low phase is the Master's own %2.</translation>
+        </message>
+        <message>
+            <source>S1 %1 nyugtázása után %2-tól %3-ig alacsonyan tartja az SCL-t: ez az alacsony szakasz %4 helyett %5.</source>
+            <translation>After acknowledging %1, S1 holds SCL low from %2 to %3: this low phase lasts %5 instead of %4.</translation>
+        </message>
+        <message>
+            <source>M1 a saját alacsony ideje végén elengedi az SCL-t, de a vonal alacsony marad: megvárja, amíg S1 is elengedi, és csak azután folytatja.</source>
+            <translation>At the end of its own low time M1 releases SCL, but the line stays low: it waits until S1 releases it too, and only then goes on.</translation>
+        </message>
+        <message>
+            <source>M1 (cím %1, %2) és M2 (cím %3, %4) egyszerre kezd.</source>
+            <translation>M1 (address %1, %2) and M2 (address %3, %4) start at once.</translation>
+        </message>
+        <message>
+            <source>Órajel-szinkronizáció: az SCL alacsony, amíg bármelyik Master lehúzza, ezért alacsony ideje a hosszabbik (%1), magas ideje a rövidebbik (%2).</source>
+            <translation>Clock synchronisation: SCL is low while any Master pulls it low, so its low time is the longer one (%1) and its high time the shorter one (%2).</translation>
+        </message>
+        <message>
+            <source>%1 a táblázat %2. sorában („%3”, %4) 1-et küldött, %5 pedig 0-t: a huzalozott ÉS miatt a vonalon 0 lett, és a visszaolvasott 0 nem egyezik a küldött 1-gyel. Elvesztette az arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad.</source>
+            <translation>In row %2 of the table (“%3”, %4) %1 sent 1 and %5 sent 0: the wired AND made the line 0, and the 0 read back differs from the 1 sent. It has lost the arbitration, releases SDA at once and keeps clocking to the end of the byte.</translation>
+        </message>
+        <message>
+            <source>%1 nyert, és nem is vesz észre semmit: átvitelét a címzett Slave nyugtázza, és STOP-pal zárja. A vesztes a STOP után újra próbálkozhat.</source>
+            <translation>%1 won and notices nothing: the addressed Slave acknowledges its transfer, which it ends with STOP. The loser may try again after the STOP.</translation>
+        </message>
+        <message>
+            <source>Senki sem vesztett: a két Master ugyanazt a címet és ugyanazokat az adatokat küldte, így minden bitnél azt olvasták vissza, amit küldtek. Mindkettő végigviszi az átvitelt, és egy közös STOP-pal zárja; a Slave egyetlen üzenetet kap.</source>
+            <translation>Nobody lost: both Masters sent the same address and the same data, so at every bit they read back what they sent. Both carry the transfer through and end it with one shared STOP; the Slave receives a single message.</translation>
+        </message>
+        <message>
+            <source>M1 a 0-s címet küldi írással (0000 0000), majd a második bájtot: %1 (%2).</source>
+            <translation>M1 sends address 0 with write (0000 0000), then the second byte: %1 (%2).</translation>
+        </message>
+        <message>
+            <source>A címet S1 és S2 is nyugtázza: a vonalon egyetlen ACK látszik, mert mindkettő ugyanazt a nullát húzza le.</source>
+            <translation>Both S1 and S2 acknowledge the address: the line shows a single ACK, because both pull down the same zero.</translation>
+        </message>
+        <message>
+            <source>06h: a hívást fogadó Slave-ek nyugtázzák, alaphelyzetbe állnak, és betöltik címük programozható részét.</source>
+            <translation>06h: the Slaves that take the call acknowledge it, reset, and load the programmable part of their address.</translation>
+        </message>
+        <message>
+            <source>04h: a hívást fogadó Slave-ek nyugtázzák, és alaphelyzetbe állás nélkül betöltik címük programozható részét.</source>
+            <translation>04h: the Slaves that take the call acknowledge it and load the programmable part of their address without a reset.</translation>
+        </message>
+        <message>
+            <source>Az utolsó bit 1: hardveres általános hívás. A második bájt felső 7 bitje a küldő Master saját címe (%1); utána adatok következhetnek, a Slave-ek nyugtázzák.</source>
+            <translation>The last bit is 1: a hardware general call. The upper 7 bits of the second byte are the sending Master's own address (%1); data may follow, and the Slaves acknowledge it.</translation>
+        </message>
+        <message>
+            <source>%1: ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek figyelmen kívül hagyják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
+            <translation>%1: this code has no meaning (00h is forbidden); the Slaves ignore it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
+        </message>
+        <message>
+            <source>M1 a 0000 0001 START bájtot küldi: egy lassú, az SDA-t csak ritkán mintavételező eszköz a hosszú 0-sorozatból is észreveszi, hogy átvitel kezdődik.</source>
+            <translation>M1 sends the START byte 0000 0001: a slow device that samples SDA only now and then notices from the long run of zeros that a transfer begins.</translation>
+        </message>
+        <message>
+            <source>Erre senki sem válaszolhat: a nyugtázó bitnél az SDA magas marad (NACK), M1 ezt így várja.</source>
+            <translation>Nobody may answer it: SDA stays high at the acknowledge bit (NACK), as M1 expects.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ismételt START következik, majd a rendes átvitel: cím %1 (W) és %n adatbájt S1-nek.</source>
+            <translation>
+                <numerusform>A repeated START follows, then the normal transfer: address %1 (W) and %n data byte to S1.</numerusform>
+                <numerusform>A repeated START follows, then the normal transfer: address %1 (W) and %n data bytes to S1.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>M1 normál módban (%1) START után a %2 mesterkódot küldi (%3).</source>
+            <translation>In standard mode (%1), after START M1 sends the master code %2 (%3).</translation>
+        </message>
+        <message>
+            <source>M1 gyors módban (%1) START után a %2 mesterkódot küldi (%3).</source>
+            <translation>In fast mode (%1), after START M1 sends the master code %2 (%3).</translation>
+        </message>
+        <message>
+            <source>A mesterkódot egyetlen eszköz sem nyugtázhatja (NACK); több Hs-Master között ezen dől el az arbitráció, mert mindegyiknek saját kódja van.</source>
+            <translation>No device may acknowledge the master code (NACK); among several Hs Masters it decides the arbitration, since each has its own code.</translation>
+        </message>
+        <message>
+            <source>Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és az adatok; a STOP után a busz visszatér gyors módba.</source>
+            <translation>From the repeated START on, M1 goes on in Hs mode at %1: address %2 (W) and the data; after the STOP the bus returns to fast mode.</translation>
+        </message>
+        <message numerus="yes">
+            <source>S1 egy félbeszakadt olvasás közepén még %n bitig alacsonyan tartja az SDA-t (például mert M1 közben újraindult).</source>
+            <translation>
+                <numerusform>In the middle of an interrupted read, S1 still holds SDA low for %n bit (for example because M1 restarted meanwhile).</numerusform>
+                <numerusform>In the middle of an interrupted read, S1 still holds SDA low for %n bits (for example because M1 restarted meanwhile).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>M1 az SDA-t elengedve SCL-impulzusokat ad, legfeljebb kilencet; S1 minden impulzusra a következő bitjére lép. Minden impulzus után, az SCL alacsony szakaszában M1 megnézi az SDA-t.</source>
+            <translation>With SDA released, M1 sends SCL pulses, at most nine; S1 moves to its next bit at every pulse. After each pulse, while SCL is low, M1 looks at SDA.</translation>
+        </message>
+        <message>
+            <source>Kilenc impulzus után is alacsony az SDA: a busz így nem szabadítható fel, a beragadt eszközt hardveresen kell alaphelyzetbe állítani.</source>
+            <translation>SDA is still low after nine pulses: the bus cannot be cleared this way, and the stuck device needs a hardware reset.</translation>
+        </message>
+        <message>
+            <source>Az %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.</source>
+            <translation>After pulse %1 SDA is high: S1 has let it go. M1 sends STOP: it pulls SDA low while SCL is low, lets SCL go, then SDA, and the bus is free again.</translation>
+        </message>
+        <message>
+            <source>A %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.</source>
+            <translation>After pulse %1 SDA is high: S1 has let it go. M1 sends STOP: it pulls SDA low while SCL is low, lets SCL go, then SDA, and the bus is free again.</translation>
+        </message>
+        <message numerus="yes">
+            <source>M1 SMBus írást végez S1-nek (cím %1): %n adatbájt, utolsóként a csomaghiba-kód (PEC).</source>
+            <translation>
+                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data byte, the last one the packet error code (PEC).</numerusform>
+                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data bytes, the last one the packet error code (PEC).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (%1) és minden adatbájton: %2.</source>
+            <translation>PEC = CRC-8 (x⁸ + x² + x + 1, initial value 0) over the address byte (%1) and every data byte: %2.</translation>
+        </message>
+        <message>
+            <source>S1 a vett bájtokból ugyanezt számolja: egyezik, az üzenet épen érkezett.</source>
+            <translation>S1 computes the same from the bytes it received: they match, the message arrived intact.</translation>
+        </message>
+        <message>
+            <source>S1 a vett bájtokból mást számol: az üzenet sérült.</source>
+            <translation>S1 computes something else from the bytes it received: the message is damaged.</translation>
+        </message>
+        <message>
+            <source>Minden bájtot nyugtáztak.</source>
+            <translation>Every byte was acknowledged.</translation>
+        </message>
+        <message>
+            <source>Nem minden bájtot nyugtáztak (NACK).</source>
+            <translation>Not every byte was acknowledged (NACK).</translation>
+        </message>
+        <message>
+            <source>A táblázat és az események a két vonalból visszafejtve: azt mutatják, amit egy logikai analizátor látna.</source>
+            <translation>The table and the events are read back from the two lines: they show what a logic analyser would see.</translation>
+        </message>
+        <message>
+            <source>A szimuláció a lépésszám korlátjánál megállt.</source>
+            <translation>The simulation stopped at its step limit.</translation>
+        </message>
+        <message numerus="yes">
+            <source>A nyújtás az %1. adatbájt után van kérve, de csak %n adatbájt van.</source>
+            <translation>
+                <numerusform>The stretch is asked for after data byte %1, but there is only %n data byte.</numerusform>
+                <numerusform>The stretch is asked for after data byte %1, but there are only %n data bytes.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>A nyújtás a %1. adatbájt után van kérve, de csak %n adatbájt van.</source>
+            <translation>
+                <numerusform>The stretch is asked for after data byte %1, but there is only %n data byte.</numerusform>
+                <numerusform>The stretch is asked for after data byte %1, but there are only %n data bytes.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A két Master címe és adatai a rövidebb átvitel végéig megegyeznek, de az egyik hosszabb: az arbitráció nem dönthet, és az egyik STOP-ja a másik adatbitjével ütközne. Adjon meg eltérő címet, adatot vagy azonos hosszt.</source>
+            <translation>The two Masters' addresses and data agree up to the end of the shorter transfer, but one is longer: arbitration cannot decide, and one STOP would meet the other's data bit. Give a different address or data, or the same length.</translation>
+        </message>
+        <message>
+            <source>A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni.</source>
+            <translation>The Hs-mode rate (%1) is not above the starting rate (%2): after the master code the transfer must go on faster.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimingLabelWords</name>
+        <message>
+            <source>%1, VDD %2 V, Cb %3 pF</source>
+            <translation>%1, VDD %2 V, Cb %3 pF</translation>
+        </message>
+        <message>
+            <source>Időzítés: %1</source>
+            <translation>Timing: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimingSceneWords</name>
+        <message>
+            <source>Nincs mérhető időzítés: a vonal nem éri el a VIL szintet, a vevők sosem olvasnak alacsony szintet.</source>
+            <translation>Nothing to measure: the line does not reach VIL, and the receivers never read a low.</translation>
+        </message>
+        <message>
+            <source>Nincs mérhető időzítés: az SCL nem éri el a VIH szintet, a vevők nem látnak órajelet.</source>
+            <translation>Nothing to measure: SCL does not reach VIH, and the receivers see no clock.</translation>
+        </message>
+        <message>
+            <source>A vonalak szintje azonban hibás: a hibák listájának elején áll, miért.</source>
+            <translation>The levels of the lines are wrong, though: the start of the list of faults says why.</translation>
+        </message>
+        <message>
+            <source>VOL: a vonal nem éri el a VIL szintet (%1 V)</source>
+            <translation>VOL: the line does not reach VIL (%1 V)</translation>
+        </message>
+        <message>
+            <source>VOL: az alacsony szint %1 V (legfeljebb %2 V)</source>
+            <translation>VOL: the low level is %1 V (at most %2 V)</translation>
+        </message>
+        <message numerus="yes">
+            <source>VIH: az SCL %n helyen nem éri el a VIH szintet, mielőtt a Master újra lehúzza: a Master nem várja meg a felfutást, a vevők ezeket az órajeleket nem látják.</source>
+            <translation>
+                <numerusform>VIH: in %n place SCL does not reach VIH before the Master pulls it low again: the Master does not wait for the rise, and the receivers do not see this clock.</numerusform>
+                <numerusform>VIH: in %n places SCL does not reach VIH before the Master pulls it low again: the Master does not wait for the rise, and the receivers do not see these clocks.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Nincs javasolható ellenállás, a rajz a legkisebb E12 értékkel (%1 Ω) készült, amelyet a meghajtó ±5 %-kal is le tud húzni.</source>
+            <translation>No resistor can be suggested: the drawing uses the smallest E12 value (%1 Ω) that the driver can pull low even 5 % off.</translation>
+        </message>
+        <message>
+            <source>A vonalakat senki nem tudja alacsony szintre húzni, ezért a buszon nincs átvitel.</source>
+            <translation>Nobody can pull the lines low, so there is no transfer on the bus.</translation>
+        </message>
+        <message>
+            <source>A vonal nem éri el a VIL szintet: a Master húzza, de a vevők sosem olvasnak alacsony szintet, ezért a buszon nincs átvitel.</source>
+            <translation>The line does not reach VIL: the Master pulls it, but the receivers never read a low, so there is no transfer on the bus.</translation>
+        </message>
+        <message>
+            <source>Az UFm busz push-pull: mindkét élt a meghajtó hajtja, és nincs nyugtázás, a kilencedik órajelnél a Master magasan tartja az SDA-t.</source>
+            <translation>The UFm bus is push-pull: the driver drives both edges, and there is no acknowledge; at the ninth clock the Master holds SDA high.</translation>
+        </message>
+        <message>
+            <source>A tSU;STA ismételt START nélkül nem mérhető; ez az átvitel nem tartalmaz ismételt STARTot.</source>
+            <translation>tSU;STA cannot be measured without a repeated START; this transfer has none.</translation>
+        </message>
+        <message>
+            <source>A beállított %1 helyett %2: a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron).</source>
+            <translation>%2 instead of the set %1: the slow rise makes the Master begin its high phase later (clock synchronisation).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TimingWords</name>
+        <message>
+            <source>a normál mód (Sm)</source>
+            <translation>standard mode (Sm)</translation>
+        </message>
+        <message>
+            <source>a gyors mód (Fm)</source>
+            <translation>fast mode (Fm)</translation>
+        </message>
+        <message>
+            <source>a gyors mód plussz (Fm+)</source>
+            <translation>fast mode plus (Fm+)</translation>
+        </message>
+        <message>
+            <source>a nagysebességű mód (Hs)</source>
+            <translation>high-speed mode (Hs)</translation>
+        </message>
+        <message>
+            <source>az ultragyors mód (UFm)</source>
+            <translation>ultra-fast mode (UFm)</translation>
+        </message>
+        <message>
+            <source>SCL órajel frekvenciája</source>
+            <translation>SCL clock frequency</translation>
+        </message>
+        <message>
+            <source>START tartási ideje</source>
+            <translation>hold time of START</translation>
+        </message>
+        <message>
+            <source>SCL alacsony ideje</source>
+            <translation>SCL low time</translation>
+        </message>
+        <message>
+            <source>SCL magas ideje</source>
+            <translation>SCL high time</translation>
+        </message>
+        <message>
+            <source>ismételt START előkészítése</source>
+            <translation>set-up of a repeated START</translation>
+        </message>
+        <message>
+            <source>adattartási idő</source>
+            <translation>data hold time</translation>
+        </message>
+        <message>
+            <source>adat-előkészítési idő</source>
+            <translation>data set-up time</translation>
+        </message>
+        <message>
+            <source>felfutási idő (30 % → 70 %)</source>
+            <translation>rise time (30 % → 70 %)</translation>
+        </message>
+        <message>
+            <source>lefutási idő (70 % → 30 %)</source>
+            <translation>fall time (70 % → 30 %)</translation>
+        </message>
+        <message>
+            <source>STOP előkészítési ideje</source>
+            <translation>set-up time of STOP</translation>
+        </message>
+        <message>
+            <source>szabad busz STOP és START között</source>
+            <translation>bus free time from STOP to START</translation>
+        </message>
+        <message>
+            <source>adat érvényessé válása</source>
+            <translation>data valid time</translation>
+        </message>
+        <message>
+            <source>nyugta érvényessé válása</source>
+            <translation>acknowledge valid time</translation>
+        </message>
+        <message>
+            <source>SCLH felfutási ideje</source>
+            <translation>SCLH rise time</translation>
+        </message>
+        <message>
+            <source>SCLH felfutása Sr és nyugta után</source>
+            <translation>SCLH rise after Sr and acknowledge</translation>
+        </message>
+        <message>
+            <source>SCLH lefutási ideje</source>
+            <translation>SCLH fall time</translation>
+        </message>
+        <message>
+            <source>SDAH felfutási ideje</source>
+            <translation>SDAH rise time</translation>
+        </message>
+        <message>
+            <source>SDAH lefutási ideje</source>
+            <translation>SDAH fall time</translation>
+        </message>
+        <message>
+            <source>az órajel gyorsabb a mód legnagyobb frekvenciájánál</source>
+            <translation>the clock is faster than the mode's highest frequency</translation>
+        </message>
+        <message>
+            <source>a START után túl korán esik le az SCL</source>
+            <translation>SCL falls too soon after the START</translation>
+        </message>
+        <message>
+            <source>az SCL alacsony szakasza rövidebb a megengedettnél</source>
+            <translation>the SCL low phase is shorter than allowed</translation>
+        </message>
+        <message>
+            <source>az SCL magas szakasza rövidebb a megengedettnél</source>
+            <translation>the SCL high phase is shorter than allowed</translation>
+        </message>
+        <message>
+            <source>az ismételt START túl korán követi az SCL felfutását</source>
+            <translation>the repeated START follows the SCL rise too soon</translation>
+        </message>
+        <message>
+            <source>az SDA már az SCL lefutásának vége előtt változik</source>
+            <translation>SDA changes before SCL has finished falling</translation>
+        </message>
+        <message>
+            <source>az SDA túl későn változik az SCL lefutása után</source>
+            <translation>SDA changes too late after SCL falls</translation>
+        </message>
+        <message>
+            <source>az SDA túl későn áll be az SCL felfutása előtt</source>
+            <translation>SDA settles too late before SCL rises</translation>
+        </message>
+        <message>
+            <source>túl meredek felfutó él</source>
+            <translation>rising edge too steep</translation>
+        </message>
+        <message>
+            <source>túl lassú felfutó él (túl nagy Rp · Cb)</source>
+            <translation>rising edge too slow (Rp · Cb too large)</translation>
+        </message>
+        <message>
+            <source>túl meredek lefutó él</source>
+            <translation>falling edge too steep</translation>
+        </message>
+        <message>
+            <source>túl lassú lefutó él (kevés a meghajtó nyelőárama)</source>
+            <translation>falling edge too slow (the driver sinks too little current)</translation>
+        </message>
+        <message>
+            <source>a STOP túl korán követi az SCL felfutását</source>
+            <translation>the STOP follows the SCL rise too soon</translation>
+        </message>
+        <message>
+            <source>a STOP és a következő START között túl rövid ideig szabad a busz</source>
+            <translation>the bus is free too briefly between STOP and the next START</translation>
+        </message>
+        <message>
+            <source>az adatbit túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
+            <translation>the data bit becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
+        </message>
+        <message>
+            <source>a nyugta túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
+            <translation>the acknowledge becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
+        </message>
+        <message>
+            <source>&lt; 1 minta (≤ %1)</source>
+            <translation>&lt; 1 sample (≤ %1)</translation>
+        </message>
+        <message>
+            <source>&lt; 1 minta</source>
+            <translation>&lt; 1 sample</translation>
+        </message>
+        <message>
+            <source>normál mód (Sm)</source>
+            <translation>standard mode (Sm)</translation>
+        </message>
+        <message>
+            <source>gyors mód (Fm)</source>
+            <translation>fast mode (Fm)</translation>
+        </message>
+        <message>
+            <source>gyors mód plussz (Fm+)</source>
+            <translation>fast mode plus (Fm+)</translation>
+        </message>
+        <message>
+            <source>nagysebességű mód (Hs)</source>
+            <translation>high-speed mode (Hs)</translation>
+        </message>
+        <message>
+            <source>ultragyors mód (UFm)</source>
+            <translation>ultra-fast mode (UFm)</translation>
+        </message>
+        <message>
+            <source>%1 = %2 &lt; %3 (%4-nál): %5.</source>
+            <translation>%1 = %2 &lt; %3 (at %4): %5.</translation>
+        </message>
+        <message>
+            <source>%1 = %2 &gt; %3 (%4-nál): %5.</source>
+            <translation>%1 = %2 &gt; %3 (at %4): %5.</translation>
+        </message>
+        <message>
+            <source>%1 &lt; 1 minta (≤ %2) &lt; %3 (%4-nál): %5.</source>
+            <translation>%1 &lt; 1 sample (≤ %2) &lt; %3 (at %4): %5.</translation>
+        </message>
+        <message>
+            <source>%1 &lt; 1 minta &lt; %2 (%3-nál): %4.</source>
+            <translation>%1 &lt; 1 sample &lt; %2 (at %3): %4.</translation>
+        </message>
+        <message>
+            <source>Nincs mérhető időzítés: az SCL órajelez, de a jelek között nincs START feltétel.</source>
+            <translation>Nothing to measure: SCL is clocking, but the lines hold no START condition.</translation>
+        </message>
+        <message>
+            <source>Nincs mérhető időzítés: a jelek között nincs START feltétel.</source>
+            <translation>Nothing to measure: the lines hold no START condition.</translation>
+        </message>
+        <message>
+            <source>Az időzítés megfelel %1 előírásainak.</source>
+            <translation>The timing meets the requirements of %1.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Az időzítés nem felel meg %1 előírásainak: %2 (%n helyen).</source>
+            <translation>
+                <numerusform>The timing does not meet the requirements of %1: %2 (in %n place).</numerusform>
+                <numerusform>The timing does not meet the requirements of %1: %2 (in %n places).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A tr és a tf kétszintű felvételből nem mérhető.</source>
+            <translation>tr and tf cannot be measured from a two-level recording.</translation>
+        </message>
+        <message>
+            <source>A felvétel egy átvitel közben ér véget (az átvitel %1-nál kezdődött).</source>
+            <translation>The recording ends inside a transfer (begun at %1).</translation>
+        </message>
+        <message>
+            <source>Egy mintán belül a határon: %1 (ennyit a felvétel nem dönt el).</source>
+            <translation>Within one sample of the limit: %1 (finer than the recording can tell).</translation>
+        </message>
+        <message>
+            <source>A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
+            <translation>The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransactionLabelWords</name>
+        <message>
+            <source>adás</source>
+            <translation>write</translation>
+        </message>
+        <message>
+            <source>vétel</source>
+            <translation>read</translation>
+        </message>
+        <message>
+            <source>vétel, adás</source>
+            <translation>read, write</translation>
+        </message>
+        <message>
+            <source>adás, vétel</source>
+            <translation>write, read</translation>
+        </message>
+        <message>
+            <source>Master cím: %1, %2</source>
+            <translation>Master address: %1, %2</translation>
+        </message>
+        <message>
+            <source>, küldött: %1</source>
+            <translation>, sent: %1</translation>
+        </message>
+        <message>
+            <source>, %1; Slave cím: %2</source>
+            <translation>, %1; Slave address: %2</translation>
+        </message>
+        <message>
+            <source>Adatátvitel szimuláció: Master / Slave</source>
+            <translation>Transaction simulation: Master / Slave</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransactionWords</name>
+        <message>
+            <source>Cím (W) nyugtázás megfelelő, Slave egység válaszolt.</source>
+            <translation>Address (W) acknowledged, the Slave unit answered.</translation>
+        </message>
+        <message>
+            <source>HIBA! Cím (W) nyugtázás nem megfelelő, Slave egység nem válaszolt.</source>
+            <translation>ERROR! Address (W) not acknowledged, the Slave unit did not answer.</translation>
+        </message>
+        <message>
+            <source>Cím (W) 1. bájt nyugtázás megfelelő, Slave egység válaszolt. (De még nem teljes a cím.)</source>
+            <translation>Address (W) byte 1 acknowledged, the Slave unit answered. (The address is not complete yet.)</translation>
+        </message>
+        <message>
+            <source>HIBA! Cím (W) 1. bájt nyugtázás nem megfelelő, Slave egység nem válaszolt.</source>
+            <translation>ERROR! Address (W) byte 1 not acknowledged, the Slave unit did not answer.</translation>
+        </message>
+        <message>
+            <source>Cím (R) nyugtázás megfelelő, Slave egység válaszolt.</source>
+            <translation>Address (R) acknowledged, the Slave unit answered.</translation>
+        </message>
+        <message>
+            <source>HIBA! Cím (R) nyugtázás nem megfelelő, Slave egység nem válaszolt.</source>
+            <translation>ERROR! Address (R) not acknowledged, the Slave unit did not answer.</translation>
+        </message>
+        <message>
+            <source>A Slave egység által vett bájtok száma: %1</source>
+            <translation>Bytes received by the Slave unit: %1</translation>
+        </message>
+        <message>
+            <source>A Master egység által vett bájtok száma: %1</source>
+            <translation>Bytes received by the Master unit: %1</translation>
+        </message>
+        <message>
+            <source>A Master egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel a Slave egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
+            <translation>The Master unit could not send the amount of data set, because the Slave unit sent NACK and so ended the communication. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
+        </message>
+        <message>
+            <source>A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretet volna. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
+            <translation>The Master unit sent less data than the Slave unit wanted to receive. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
+        </message>
+        <message>
+            <source>HIBA! A Slave egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel a Master egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Így a kommunikáció során adatvesztés történt, tehát az adatkommunikáció sikertelen volt.</source>
+            <translation>ERROR! The Slave unit could not send the amount of data set, because the Master unit sent NACK and so ended the communication. Data was lost, so the communication failed.</translation>
+        </message>
+        <message>
+            <source>HIBA! A Master egység több adatot vett, mint a Slave egység küldött. Így a busz tétlen jelet vette a Master egység. Az adatkommunikáció során így olyan adatot vett a Master egység, melyet nem is küldött a Slave egység, tehát a kommunikáció sikertelen volt.</source>
+            <translation>ERROR! The Master unit received more data than the Slave unit sent, so it read the idle bus. It received data the Slave unit never sent, so the communication failed.</translation>
+        </message>
+        <message>
+            <source>Az adatmennyiségek (valós/cél): %1/%2</source>
+            <translation>Amounts of data (actual/target): %1/%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransferWords</name>
+        <message>
+            <source>(nincs cím)</source>
+            <translation>(no address)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 µs: %2, %n bájt</source>
+            <translation>
+                <numerusform>%1 µs: %2, %n byte</numerusform>
+                <numerusform>%1 µs: %2, %n bytes</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>WriteWords</name>
+        <message>
+            <source>Nincs megadva fájlnév.</source>
+            <translation>No file name was given.</translation>
+        </message>
+        <message>
+            <source>A mappa nem létezik: %1</source>
+            <translation>The folder does not exist: %1</translation>
+        </message>
+        <message>
+            <source>A mappába nem lehet írni: %1</source>
+            <translation>No file can be written into the folder: %1</translation>
+        </message>
+        <message>
+            <source>Ez egy mappa, nem fájl: %1</source>
+            <translation>This is a folder, not a file: %1</translation>
+        </message>
+        <message>
+            <source>A fájl írásvédett: %1</source>
+            <translation>The file is write-protected: %1</translation>
+        </message>
+        <message>
+            <source>A fájl nem írható, mert megtelt a lemez: %1</source>
+            <translation>The file cannot be written: the disk is full: %1</translation>
+        </message>
+        <message>
+            <source>A fájl nem írható, mert túllépi a megengedett fájlméretet: %1</source>
+            <translation>The file cannot be written: it exceeds the allowed file size: %1</translation>
+        </message>
+        <message>
+            <source>A fájl nem írható: %1</source>
+            <translation>The file cannot be written: %1</translation>
+        </message>
+        <message>
+            <source>A fájl nem írható: %1 (%2)</source>
+            <translation>The file cannot be written: %1 (%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>foprogram::InfoPanel</name>
+        <message>
+            <source>Kérem válasszon egyet az alábbiak közül:</source>
+            <translation>Please choose one of these:</translation>
+        </message>
+        <message>
+            <source>I2C adatcsomag felépítése</source>
+            <translation>How an I2C packet is built</translation>
+        </message>
+        <message>
+            <source>I2C adatátvitel beállítása</source>
+            <translation>Setting up an I2C transfer</translation>
+        </message>
+        <message>
+            <source>I2C időzítés, felhúzó ellenállás</source>
+            <translation>I2C timing, pull-up resistor</translation>
+        </message>
+        <message>
+            <source>I2C megosztott busz, események</source>
+            <translation>The shared I2C bus, events</translation>
+        </message>
+        <message>
+            <source>A kiválasztott elem leírása</source>
+            <translation>About the chosen item</translation>
+        </message>
+    </context>
+    <context>
+        <name>foprogram::TForm1</name>
+        <message>
+            <source>A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1</source>
+            <translation>The manual cannot be opened: no PDF viewer is set up. The manual's file: %1</translation>
+        </message>
+        <message>
+            <source>A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található.</source>
+            <translation>The manual is the PDF file that comes with the program (%1), but it cannot be found.</translation>
+        </message>
+        <message>
+            <source>Mérés megnyitása</source>
+            <translation>Open recording</translation>
+        </message>
+        <message>
+            <source>Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)</source>
+            <translation>Logic analyser recordings (*.vcd *.sr *.csv);;All files (*)</translation>
+        </message>
+        <message>
+            <source>Nézet mentése</source>
+            <translation>Save view</translation>
+        </message>
+        <message>
+            <source>Program kezelés</source>
+            <translation>Program</translation>
+        </message>
+        <message>
+            <source>Mérés megnyitása…</source>
+            <translation>Open recording…</translation>
+        </message>
+        <message>
+            <source>Nyomtató beállításai</source>
+            <translation>Printer settings</translation>
+        </message>
+        <message>
+            <source>Kilépés</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>I2C modul</source>
+            <translation>I2C module</translation>
+        </message>
+        <message>
+            <source>Adatcsomag szimuláció</source>
+            <translation>Packet simulation</translation>
+        </message>
+        <message>
+            <source>Adásvétel szimuláció</source>
+            <translation>Transaction simulation</translation>
+        </message>
+        <message>
+            <source>Súgó</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>Súgó megnyitása</source>
+            <translation>Open the manual</translation>
+        </message>
+        <message>
+            <source>Névjegy</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>A képernyő felbontás nem megfelelő! A program működéséhez minimálisan szükséges: 1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás.</source>
+            <translation>The screen resolution is not suitable! The program needs at least a 1280x1024 or 1440x900 (16 bit) screen resolution.</translation>
+        </message>
+        <message>
+            <source>ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor</source>
+            <translation>ZELK LAB4T2-I2C V1.00 I2C communication simulator</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::acsszim::CompositeResultPage</name>
+        <message>
+            <source>Grafikon</source>
+            <translation>Chart</translation>
+        </message>
+        <message>
+            <source>Master adatvonal meghajtása</source>
+            <translation>Master drives the data line</translation>
+        </message>
+        <message>
+            <source>Slave adatvonal meghajtása</source>
+            <translation>Slave drives the data line</translation>
+        </message>
+        <message>
+            <source>Adatvonal állapota (SDA)</source>
+            <translation>Data line state (SDA)</translation>
+        </message>
+        <message>
+            <source>Órajel (SCL)</source>
+            <translation>Clock (SCL)</translation>
+        </message>
+        <message>
+            <source>Adatcsomag szimuláció</source>
+            <translation>Packet simulation</translation>
+        </message>
+        <message>
+            <source>Szimuláció</source>
+            <translation>Simulation</translation>
+        </message>
+        <message>
+            <source>Adatcsomag tartalma</source>
+            <translation>Packet contents</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::acsszim::CompositeSettingsPage</name>
+        <message>
+            <source>Adatcsomag beállításai</source>
+            <translation>Packet settings</translation>
+        </message>
+        <message>
+            <source>Kommunikáció általános beállításai:</source>
+            <translation>General communication settings:</translation>
+        </message>
+        <message>
+            <source>Adatcsomag típusa</source>
+            <translation>Packet type</translation>
+        </message>
+        <message>
+            <source>Címbeállítások:</source>
+            <translation>Address settings:</translation>
+        </message>
+        <message>
+            <source>Célcím:</source>
+            <translation>Target address:</translation>
+        </message>
+        <message>
+            <source>Küldendő adatok:</source>
+            <translation>Data to send:</translation>
+        </message>
+        <message>
+            <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+            <translation>By the design of the I2C protocol, any number of data bytes can be sent in one frame. This packet always sends 2 data bytes.</translation>
+        </message>
+        <message>
+            <source>Vételi adatok:</source>
+            <translation>Data to receive:</translation>
+        </message>
+        <message>
+            <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájtot küldhet a Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+            <translation>By the design of the I2C protocol, the Slave unit can send any number of data bytes in one frame. This packet always sends 2 data bytes.</translation>
+        </message>
+        <message>
+            <source>%1. adat:</source>
+            <translation>Data %1:</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::acsszim::SimplifiedFrameTab</name>
+        <message>
+            <source>Vételi adat:</source>
+            <translation>Data to receive:</translation>
+        </message>
+        <message>
+            <source>Küldendő adat:</source>
+            <translation>Data to send:</translation>
+        </message>
+        <message>
+            <source>Célcím:</source>
+            <translation>Target address:</translation>
+        </message>
+        <message>
+            <source>Grafikon</source>
+            <translation>Chart</translation>
+        </message>
+        <message>
+            <source>Master adatvonal meghajtása</source>
+            <translation>Master drives the data line</translation>
+        </message>
+        <message>
+            <source>Slave adatvonal meghajtása</source>
+            <translation>Slave drives the data line</translation>
+        </message>
+        <message>
+            <source>Adatvonal állapota (SDA)</source>
+            <translation>Data line state (SDA)</translation>
+        </message>
+        <message>
+            <source>Órajel (SCL)</source>
+            <translation>Clock (SCL)</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::advetszim::TransactionResultPages</name>
+        <message>
+            <source>Időzítés</source>
+            <translation>Timing</translation>
+        </message>
+        <message>
+            <source>Master küldendő (cél):</source>
+            <translation>Master sends (goal):</translation>
+        </message>
+        <message>
+            <source>Slave vételi (cél):</source>
+            <translation>Slave gets (goal):</translation>
+        </message>
+        <message>
+            <source>Eltérés (valós-cél):</source>
+            <translation>Difference:</translation>
+        </message>
+        <message>
+            <source>Valós továbbított:</source>
+            <translation>Actually sent:</translation>
+        </message>
+        <message>
+            <source>Slave küldendő (cél):</source>
+            <translation>Slave sends (goal):</translation>
+        </message>
+        <message>
+            <source>Master vételi (cél):</source>
+            <translation>Master gets (goal):</translation>
+        </message>
+        <message>
+            <source>Master adatvonal meghajtása</source>
+            <translation>Master drives the data line</translation>
+        </message>
+        <message>
+            <source>Slave adatvonal meghajtása</source>
+            <translation>Slave drives the data line</translation>
+        </message>
+        <message>
+            <source>Adatvonal állapota (SDA)</source>
+            <translation>Data line state (SDA)</translation>
+        </message>
+        <message>
+            <source>Órajel (SCL)</source>
+            <translation>Clock (SCL)</translation>
+        </message>
+        <message>
+            <source>Mintavétel</source>
+            <translation>Sampling</translation>
+        </message>
+        <message>
+            <source>Master/Slave viszony</source>
+            <translation>Master/Slave relation</translation>
+        </message>
+        <message>
+            <source>Adatkommunikáció összefoglalása</source>
+            <translation>Communication summary</translation>
+        </message>
+        <message>
+            <source>Adatkommunikáció eredménye</source>
+            <translation>Communication result</translation>
+        </message>
+        <message>
+            <source>Adatmennyiségek</source>
+            <translation>Amounts of data</translation>
+        </message>
+        <message>
+            <source>Adatvonalon átküldött adatok</source>
+            <translation>Data sent on the data line</translation>
+        </message>
+        <message>
+            <source>Adatvonal állapotok összefoglalása</source>
+            <translation>Summary of the data line states</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::advetszim::TransactionSettingsPages</name>
+        <message>
+            <source>valós időzítés</source>
+            <translation>real timing</translation>
+        </message>
+        <message>
+            <source>Bejelölve a futás a sebességhez tartozó üzemmód időzítésével készül: az SCL alacsony és magas ideje a mód tLOW : tHIGH minimumainak arányában osztja fel a periódust, az SDA tHD;DAT idővel az SCL lefutása után változik, az élek véges meredekségűek. Kikapcsolva az idealizált rajz készül (egy bit 2T, 50 % kitöltés, függőleges élek). Az időzítés ellenőrzése mindkét esetben az eredmény „Időzítés” lapján olvasható.</source>
+            <translation>When checked, the run uses the timing of the rate's mode: SCL low and high share the period in the ratio of the mode's tLOW : tHIGH minimums, SDA changes tHD;DAT after SCL falls, and edges have finite slopes. Unchecked, the idealised drawing is made (one bit is 2T, 50 % duty, vertical edges). Either way, the timing check is on the result's "Timing" tab.</translation>
+        </message>
+        <message>
+            <source>10 000 bps (normál mód)</source>
+            <translation>10 000 bps (standard mode)</translation>
+        </message>
+        <message>
+            <source>50 000 bps  (normál mód)</source>
+            <translation>50 000 bps  (standard mode)</translation>
+        </message>
+        <message>
+            <source>100 000 bps (normál mód)</source>
+            <translation>100 000 bps (standard mode)</translation>
+        </message>
+        <message>
+            <source>400 000 bps (gyors mód)</source>
+            <translation>400 000 bps (fast mode)</translation>
+        </message>
+        <message>
+            <source>1 000 000 bps (gyors mód plussz)</source>
+            <translation>1 000 000 bps (fast mode plus)</translation>
+        </message>
+        <message>
+            <source>3 400 000 bps (nagysebességű mód)</source>
+            <translation>3 400 000 bps (high-speed mode)</translation>
+        </message>
+        <message>
+            <source>Az adathossz nem része a protokollnak, mivel korlátlan számú adat küldhető egy adásvétel során. Így az adathossz beállítás csak egy szimulációs korlátozás az egyszerű megértés érdekében.</source>
+            <translation>The data length is not part of the protocol, since any number of bytes can be sent in one transaction. The data length setting is only a limit of the simulation, to keep it easy to follow.</translation>
+        </message>
+        <message>
+            <source>Master egység beállításai</source>
+            <translation>Master unit settings</translation>
+        </message>
+        <message>
+            <source>Kommunikáció általános beállításai:</source>
+            <translation>General communication settings:</translation>
+        </message>
+        <message>
+            <source>Adatküldés</source>
+            <translation>Data transfer</translation>
+        </message>
+        <message>
+            <source>adás</source>
+            <translation>write</translation>
+        </message>
+        <message>
+            <source>vétel</source>
+            <translation>read</translation>
+        </message>
+        <message>
+            <source>adás és vétel</source>
+            <translation>both</translation>
+        </message>
+        <message>
+            <source>Adás, vétel sorrend</source>
+            <translation>Write/read order</translation>
+        </message>
+        <message>
+            <source>adás, vétel</source>
+            <translation>write, read</translation>
+        </message>
+        <message>
+            <source>vétel, adás</source>
+            <translation>read, write</translation>
+        </message>
+        <message>
+            <source>Címbeállítások:</source>
+            <translation>Address settings:</translation>
+        </message>
+        <message>
+            <source>Célcím:</source>
+            <translation>Target address:</translation>
+        </message>
+        <message>
+            <source>Slave egység beállításai</source>
+            <translation>Slave unit settings</translation>
+        </message>
+        <message>
+            <source>A Slave egység nem kezdeményezhet sem adást, sem vételt, erre csak a Master egységnek van meg a jogosultsága. A Slave egység csak a Master egység által kezdeményezett irányú kommunikációt szolgálhatja ki.</source>
+            <translation>The Slave unit can start neither sending nor receiving; only the Master unit may. The Slave unit can only serve the communication in the direction the Master unit started.</translation>
+        </message>
+        <message>
+            <source>Saját cím:</source>
+            <translation>Own address:</translation>
+        </message>
+        <message>
+            <source>Cím típusa</source>
+            <translation>Address type</translation>
+        </message>
+        <message>
+            <source>7 bit</source>
+            <translation>7 bit</translation>
+        </message>
+        <message>
+            <source>10 bit</source>
+            <translation>10 bit</translation>
+        </message>
+        <message>
+            <source>Küldendő adatok:</source>
+            <translation>Data to send:</translation>
+        </message>
+        <message>
+            <source>Adatküldés tiltott!</source>
+            <translation>Sending is disabled!</translation>
+        </message>
+        <message>
+            <source>Adathossz:</source>
+            <translation>Data length:</translation>
+        </message>
+        <message>
+            <source>%1. adat:</source>
+            <translation>Data %1:</translation>
+        </message>
+        <message>
+            <source>Vételi adatok:</source>
+            <translation>Data to receive:</translation>
+        </message>
+        <message>
+            <source>Adatvétel tiltott!</source>
+            <translation>Receiving is disabled!</translation>
+        </message>
+        <message>
+            <source>NACK jel generálás</source>
+            <translation>Generate NACK</translation>
+        </message>
+        <message>
+            <source>Ennyi darab vett bájt után a Master egység NACK jelet fog generálni és a további adás megszakad.</source>
+            <translation>After this many received bytes the Master unit generates NACK and the transfer stops.</translation>
+        </message>
+        <message>
+            <source>A NACK jel generálás Master egység adatvétele esetén kötelező.</source>
+            <translation>Generating NACK is mandatory when the Master unit receives.</translation>
+        </message>
+        <message>
+            <source>Ennyi darab vett bájt után a Slave egység NACK jelet küld, és az adatátvitel megszakad.</source>
+            <translation>After this many received bytes the Slave unit sends NACK, and the transfer stops.</translation>
+        </message>
+        <message>
+            <source>A NACK jel generálásának akkor van jelentősége, ha fix méretű adatcsomagokról van szó. Ha az adatcsomag mérete változik, akkor érdemesebb kikapcsolni. Ekkor a Slave minden méretű adatcsomag kezelésére alkalmassá válik (megfelelő programozás esetén).</source>
+            <translation>Generating NACK matters for packets of a fixed size. If the packet size varies, it is better switched off; the Slave can then handle packets of any size (when programmed accordingly).</translation>
+        </message>
+        <message>
+            <source>Adatátviteli beállítások:</source>
+            <translation>Transfer settings:</translation>
+        </message>
+        <message>
+            <source>Adatátviteli sebesség:</source>
+            <translation>Bit rate:</translation>
+        </message>
+        <message>
+            <source>Leggyakrabban használt adatátviteli sebességek</source>
+            <translation>The most common bit rates</translation>
+        </message>
+        <message>
+            <source>Üzemmódok értelmezése:</source>
+            <translation>The modes:</translation>
+        </message>
+        <message>
+            <source>0-100kbps: normál mód</source>
+            <translation>0-100kbps: standard mode</translation>
+        </message>
+        <message>
+            <source>0-400kbps: gyors mód</source>
+            <translation>0-400kbps: fast mode</translation>
+        </message>
+        <message>
+            <source>0-1Mbps: gyors mód plussz</source>
+            <translation>0-1Mbps: fast mode plus</translation>
+        </message>
+        <message>
+            <source>0-3,4Mbps: nagysebességű mód</source>
+            <translation>0-3.4Mbps: high-speed mode</translation>
+        </message>
+        <message>
+            <source>Időzítés:</source>
+            <translation>Timing:</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::buszesem::BusEventsPage</name>
+        <message>
+            <source>Az adatbájtok száma</source>
+            <translation>The number of data bytes</translation>
+        </message>
+        <message>
+            <source>%1. adatbájt (decimális)</source>
+            <translation>Data byte %1 (decimal)</translation>
+        </message>
+        <message>
+            <source>Esemény</source>
+            <translation>Event</translation>
+        </message>
+        <message>
+            <source>Beállítások</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Cím (S1):</source>
+            <translation>Address (S1):</translation>
+        </message>
+        <message>
+            <source>Adatbájtok (db, értékek):</source>
+            <translation>Data bytes (count, values):</translation>
+        </message>
+        <message>
+            <source>Sebesség (bit/s):</source>
+            <translation>Rate (bit/s):</translation>
+        </message>
+        <message>
+            <source>Nyújtás hossza (µs):</source>
+            <translation>Stretch length (µs):</translation>
+        </message>
+        <message>
+            <source>0: a cím nyugtázása után; 1–4: az adott adatbájt után</source>
+            <translation>0: after the address is acknowledged; 1–4: after that data byte</translation>
+        </message>
+        <message>
+            <source>Nyújtás a bájt után (0 = cím):</source>
+            <translation>Stretch after byte (0 = address):</translation>
+        </message>
+        <message>
+            <source>Cím (S2):</source>
+            <translation>Address (S2):</translation>
+        </message>
+        <message>
+            <source>M2 adatbájtjai (db, értékek):</source>
+            <translation>M2 data bytes (count, values):</translation>
+        </message>
+        <message>
+            <source>M2 sebessége (bit/s):</source>
+            <translation>M2 rate (bit/s):</translation>
+        </message>
+        <message>
+            <source>Második bájt:</source>
+            <translation>Second byte:</translation>
+        </message>
+        <message>
+            <source>A 0000 1XXX mesterkód XXX része</source>
+            <translation>The XXX part of the master code 0000 1XXX</translation>
+        </message>
+        <message>
+            <source>Mesterkód (XXX, 0–7):</source>
+            <translation>Master code (XXX, 0–7):</translation>
+        </message>
+        <message>
+            <source>Hs-sebesség (bit/s):</source>
+            <translation>Hs rate (bit/s):</translation>
+        </message>
+        <message>
+            <source>Beragadt bitek száma:</source>
+            <translation>Stuck bits:</translation>
+        </message>
+        <message>
+            <source>Szimuláció</source>
+            <translation>Simulation</translation>
+        </message>
+        <message>
+            <source>Az események leírása</source>
+            <translation>About the events</translation>
+        </message>
+        <message>
+            <source>Az eszközök meghajtása (SDA, SCL) és a busz vonalai; az idő µs-ban</source>
+            <translation>What each device drives (SDA, SCL) and the bus lines; time in µs</translation>
+        </message>
+        <message>
+            <source>Színmagyarázat (SDA)</source>
+            <translation>Colour legend (SDA)</translation>
+        </message>
+        <message>
+            <source>Az SCL az órajel színével rajzolódik.</source>
+            <translation>SCL is drawn in the clock's colour.</translation>
+        </message>
+        <message>
+            <source>Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja.</source>
+            <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::idozites::TimingPage</name>
+        <message>
+            <source>Busz beállításai</source>
+            <translation>Bus settings</translation>
+        </message>
+        <message>
+            <source>Üzemmód</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>a Master megvárja az SCL felfutását (órajel-szinkron)</source>
+            <translation>the Master waits for SCL to rise (clock synchronisation)</translation>
+        </message>
+        <message>
+            <source>Javasolt Rp</source>
+            <translation>Suggested Rp</translation>
+        </message>
+        <message>
+            <source>Felhúzó ellenállás méretezése</source>
+            <translation>Sizing the pull-up resistor</translation>
+        </message>
+        <message>
+            <source>Az üzemmódok időzítési határai (I2C-busz specifikáció, UM10204)</source>
+            <translation>Timing limits of the modes (I2C-bus standard, UM10204)</translation>
+        </message>
+        <message>
+            <source>Paraméter</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>Jelentése</source>
+            <translation>Meaning</translation>
+        </message>
+        <message>
+            <source>legnagyobb buszkapacitás</source>
+            <translation>largest bus capacitance</translation>
+        </message>
+        <message>
+            <source>Egy rövid átvitel valós időzítéssel: START, cím (55h, W), ACK, adat (A5h), ACK, STOP, majd a következő START</source>
+            <translation>A short transfer with real timing: START, address (55h, W), ACK, data (A5h), ACK, STOP, then the next START</translation>
+        </message>
+        <message>
+            <source>Az E12 sor legnagyobb ellenállása, amely ±5 %-os tűréssel is Rp(min) és Rp(max) közé esik</source>
+            <translation>The largest E12 resistor that lies between Rp(min) and Rp(max) even 5 % off</translation>
+        </message>
+        <message>
+            <source>Szaggatott vonalak sávonként felülről: VDD, VIH = 0,7 · VDD, VIL = 0,3 · VDD. A méretvonalak a paraméterek egy-egy előfordulását mutatják, a hibásakat pirossal; a hibák teljes listája a táblázat alatt áll.</source>
+            <translation>Dashed lines in each lane from the top: VDD, VIH = 0.7 · VDD, VIL = 0.3 · VDD. The dimension lines show one occurrence of each parameter, failing ones in red; the full list of failures is below the table.</translation>
+        </message>
+        <message>
+            <source>élenként</source>
+            <translation>per edge</translation>
+        </message>
+        <message>
+            <source>lásd tr</source>
+            <translation>see tr</translation>
+        </message>
+        <message>
+            <source>lásd tf</source>
+            <translation>see tf</translation>
+        </message>
+        <message>
+            <source>nincs korlát</source>
+            <translation>no limit</translation>
+        </message>
+        <message>
+            <source>Adatátviteli sebesség:</source>
+            <translation>Bit rate:</translation>
+        </message>
+        <message>
+            <source>Tápfeszültség (VDD):</source>
+            <translation>Supply voltage (VDD):</translation>
+        </message>
+        <message>
+            <source>Felhúzó ellenállás (Rp):</source>
+            <translation>Pull-up resistor (Rp):</translation>
+        </message>
+        <message>
+            <source>Busz kapacitás (Cb):</source>
+            <translation>Bus capacitance (Cb):</translation>
+        </message>
+        <message>
+            <source>Nyelőáram (IOL):</source>
+            <translation>Sink current (IOL):</translation>
+        </message>
+        <message>
+            <source>%1, legfeljebb %2</source>
+            <translation>%1, up to %2</translation>
+        </message>
+        <message>
+            <source>Rp(min) = (VDD − VOL) / IOL:</source>
+            <translation>Rp(min) = (VDD − VOL) / IOL:</translation>
+        </message>
+        <message>
+            <source>Rp(max) = tr(max) / (0,8473 · Cb):</source>
+            <translation>Rp(max) = tr(max) / (0.8473 · Cb):</translation>
+        </message>
+        <message>
+            <source>tr = 0,8473 · Rp · Cb:</source>
+            <translation>tr = 0.8473 · Rp · Cb:</translation>
+        </message>
+        <message>
+            <source>tf (IOL a felhúzó áramával szemben):</source>
+            <translation>tf (IOL against the pull-up's current):</translation>
+        </message>
+        <message>
+            <source>VIL / VIH / VOL:</source>
+            <translation>VIL / VIH / VOL:</translation>
+        </message>
+        <message>
+            <source>Lehúzva: max(VOL, VDD − IOL · Rp):</source>
+            <translation>Pulled low: max(VOL, VDD − IOL · Rp):</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::meres::MeasurementPage</name>
+        <message>
+            <source>Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide egy VCD, sigrok (.sr) vagy CSV fájlt.</source>
+            <translation>No recording is open. Program → Open recording… (Ctrl+O), or drop a VCD, sigrok (.sr) or CSV file here.</translation>
+        </message>
+        <message>
+            <source>Az SCL és az SDA felcserélése</source>
+            <translation>Swap SCL and SDA</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Átvitelek (idő, cím, R/W, bájtok, nyugták)</source>
+            <translation>Transfers (time, address, R/W, bytes, acknowledges)</translation>
+        </message>
+        <message>
+            <source>A kiválasztott átvitel bitjei</source>
+            <translation>Bits of the chosen transfer</translation>
+        </message>
+        <message>
+            <source>A kiválasztott átvitel elemei (az első négy adatbájt)</source>
+            <translation>Elements of the chosen transfer (the first four data bytes)</translation>
+        </message>
+        <message>
+            <source>Üzemmód:</source>
+            <translation>Mode:</translation>
+        </message>
+        <message>
+            <source>a mért sebességből</source>
+            <translation>from the measured rate</translation>
+        </message>
+        <message>
+            <source>Beolvasás: %1</source>
+            <translation>Reading: %1</translation>
+        </message>
+        <message>
+            <source>A beolvasás megszakadt; a korábbi mérés látható.</source>
+            <translation>Reading was cancelled; the previous recording is shown.</translation>
+        </message>
+        <message>
+            <source>Nincs megnyitott mérés.</source>
+            <translation>No recording is open.</translation>
+        </message>
+        <message>
+            <source>Időablak megnyitása</source>
+            <translation>Open a time window</translation>
+        </message>
+        <message>
+            <source>A(z) %1 túl hosszú ahhoz, hogy egészben megnyíljon: vonalanként legfeljebb %2 millió jelváltás fér el, és ez %3 µs-nál betelt. Megnyitható egy időablaka, a felvétel saját idejében mikroszekundumban. A teljes felvételt a parancssor dolgozza fel (i2csim-export decode FÁJL).</source>
+            <translation>%1 is too long to open whole: a line holds at most %2 million changes, and they were used up at %3 µs. A time window of it can be opened, in microseconds of the recording's own time. The command line reads the whole recording (i2csim-export decode FILE).</translation>
+        </message>
+        <message>
+            <source>Kezdete:</source>
+            <translation>From:</translation>
+        </message>
+        <message>
+            <source>Vége:</source>
+            <translation>To:</translation>
+        </message>
+        <message>
+            <source>nem mérhető</source>
+            <translation>not measurable</translation>
+        </message>
+        <message>
+            <source>időablak: %1 – %2 µs</source>
+            <translation>time window: %1 – %2 µs</translation>
+        </message>
+        <message numerus="yes">
+            <source>… és további %n átvitel</source>
+            <translation>
+                <numerusform>… and %n more transfer</numerusform>
+                <numerusform>… and %n more transfers</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n tüske (tSP-nél rövidebb impulzus) kiszűrve</source>
+            <translation>
+                <numerusform>%n spike (a pulse shorter than tSP) filtered out</numerusform>
+                <numerusform>%n spikes (pulses shorter than tSP) filtered out</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, mért sebesség %7, %8</source>
+            <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, measured rate %7, %8</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n jelváltás</source>
+            <translation>
+                <numerusform>%n edge</numerusform>
+                <numerusform>%n edges</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n átvitel</source>
+            <translation>
+                <numerusform>%n transfer</numerusform>
+                <numerusform>%n transfers</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: a felvétel nem fér el a memóriában</source>
+            <translation>%1: the recording does not fit in memory</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::ui::TimingVerdictView</name>
+        <message>
+            <source>%1 (beállítva: %2)</source>
+            <translation>%1 (set: %2)</translation>
+        </message>
+        <message>
+            <source>nem mérhető</source>
+            <translation>not measurable</translation>
+        </message>
+        <message>
+            <source>nem mért</source>
+            <translation>n/a</translation>
+        </message>
+        <message>
+            <source>HIBA</source>
+            <translation>FAIL</translation>
+        </message>
+        <message>
+            <source>±1 minta</source>
+            <translation>±1 sample</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>Nincs időzítési hiba.</source>
+            <translation>No timing violation.</translation>
+        </message>
+        <message numerus="yes">
+            <source>… és további %n hely.</source>
+            <translation>
+                <numerusform>… and %n more place.</numerusform>
+                <numerusform>… and %n more places.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Paraméter</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>Jelentése</source>
+            <translation>Meaning</translation>
+        </message>
+        <message>
+            <source>Legrosszabb</source>
+            <translation>Worst</translation>
+        </message>
+        <message>
+            <source>Határérték</source>
+            <translation>Limit</translation>
+        </message>
+        <message>
+            <source>Ért.</source>
+            <translation>Val.</translation>
+        </message>
+    </context>
 </TS>

@@ -21,7 +21,7 @@
 #include "i2c_advetszim/export/transaction_words.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c/bus/timing_texts.h"
-#include "i2c/export/text_translation.h"
+#include "i2c/export/installed_language.h"
 #include "i2c_acsszim/packet_type.h"
 #include "i2c/capture/recording.h"
 #include "i2c_meres/capture_chart.h"

@@ -9,7 +9,7 @@
 #include "i2c/export/chart_export.h"
 #include "i2c/export/language.h"
 #include "i2c/export/read_error_words.h"
-#include "i2c/export/text_translation.h"
+#include "i2c/export/installed_language.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -154,7 +154,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "i2csim-export: " << i2c::ui::readErrorText(error.error()).toStdString() << '\n';
         return 1;
     } catch (const std::exception& error) {
-        std::cerr << "i2csim-export: " << i2c::ui::translatedText(QString::fromUtf8(error.what())).toStdString() << '\n';
+        std::cerr << "i2csim-export: " << error.what() << '\n';
         return 1;
     }
     return 0;

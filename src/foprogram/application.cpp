@@ -1,5 +1,7 @@
 #include "foprogram/application.h"
 
+#include "i2c/chart_model.h"
+
 #include <exception>
 
 namespace foprogram {
@@ -16,10 +18,14 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const i2c::AxisRangeRefused& refused) {
+        errorSink_->error(refused.minimumWritten
+                             ? QCoreApplication::translate("Application", "A tengely minimuma nem lehet nagyobb a maximumánál.")
+                             : QCoreApplication::translate("Application", "A tengely maximuma nem lehet kisebb a minimumánál."));
     } catch (const std::exception& error) {
         errorSink_->error(QString::fromUtf8(error.what()));
     } catch (...) {
-        errorSink_->error(QString::fromUtf8("Ismeretlen hiba történt."));
+        errorSink_->error(QCoreApplication::translate("Application", "Ismeretlen hiba történt."));
     }
     return false;
 }

@@ -1,6 +1,6 @@
 #include "foprogram/description_texts.h"
 
-#include "i2c/ui/text_translation.h"
+#include "i2c/export/installed_language.h"
 
 #include "i2c/picture/qt_colour.h"
 
@@ -12,6 +12,7 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QCoreApplication>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
@@ -23,7 +24,7 @@ namespace foprogram {
 
 QString findDescription(const QStringList& folders, const QString& fileName) {
     // In another language, its own text where there is one ("i2c_topologia.en.rtf").
-    const QString localised = i2c::ui::translated(fileName);
+    const QString localised = i2c::ui::localisedFileName(fileName);
     for (const QString& folder : folders) {
         const QString path = QDir(folder).filePath(localised);
         if (localised != fileName && QFileInfo(path).isFile()) {
@@ -140,6 +141,6 @@ bool loadDescription(QTextEdit& viewer, const QStringList& folders, const QStrin
     return load.outcome == LoadOutcome::Loaded;
 }
 
-QString fileNotFoundText() { return QString::fromUtf8("Az adott fájl nem található!"); }
+QString fileNotFoundText() { return QCoreApplication::translate("Messages", "Az adott fájl nem található!"); }
 
 } // namespace foprogram

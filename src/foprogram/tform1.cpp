@@ -6,7 +6,6 @@
 #include "foprogram/description_texts.h"
 #include "foprogram/info_panel.h"
 #include "foprogram/init_drawings.h"
-#include "i2c/ui/text_translation.h"
 #include "i2c/colour.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/picture/qt_colour.h"
@@ -99,7 +98,7 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     ido_kiirTimer();
     // 6. The first drawings come with the simulation pages, right after the first paint.
     clock_->start();
-    // 7. The language: Hungarian texts are the source, so only another language walks them.
+    // 7. The language: every page sets its captions in it, now and after each switch.
     setLanguage(languageOf(environment_.language).value_or(Language::Hungarian), false);
     // The window watches its own first paints: they let the simulation pages be built.
     installEventFilter(this);
@@ -110,12 +109,10 @@ void TForm1::setLanguage(Language language, bool remember) {
     // The pages set their captions and results again now, not after the next event loop turn:
     // the window never shows two languages at once, and what follows reads the new language.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    // The captions are built in Hungarian: a window that has never shown another language
-    // needs no walk.
+    // The descriptions in the language, where it has its own: a window that has only ever
+    // shown Hungarian has read them already.
     translated_ = translated_ || language != Language::Hungarian;
     if (translated_) {
-        i2c::ui::retranslateTexts(*this);
-        // The descriptions in the language, where it has its own.
         loadStartDescriptions();
     }
     ido_kiirTimer();
@@ -126,15 +123,6 @@ void TForm1::setLanguage(Language language, bool remember) {
     }
     if (remember && environment_.saveLanguage) {
         environment_.saveLanguage(codeOf(language));
-    }
-}
-
-void TForm1::translateBuilt(std::initializer_list<QWidget*> pages) {
-    if (language_.current() == Language::Hungarian) {
-        return;
-    }
-    for (QWidget* page : pages) {
-        i2c::ui::retranslateTexts(*page);
     }
 }
 
@@ -172,7 +160,6 @@ void TForm1::buildPageControls() {
             showBuiltChildren({page});
         }
     }
-    translateBuilt(topPages);
 }
 
 void TForm1::buildSimulationPages() {
@@ -194,7 +181,6 @@ void TForm1::buildSimulationPages() {
         pages_.masterSlaveTab, pages_.summaryTab, pages_.outcomeTab, *transactionSettings_, *this);
     pages_.simulateButton->setIcon(i2c::ui::pictureIcon("simulate"));
     initDrawings(*this);
-    translateBuilt({pages_.packetViews, pages_.transactionTabs});
     if (pendingSimulationText_) {
         showDescription(*pages_.simulationViewer, *pendingSimulationText_);
         pendingSimulationText_.reset();
@@ -350,7 +336,6 @@ i2c::idozites::TimingPage& TForm1::timingPage() {
     if (timingPage_ == nullptr) {
         timingPage_ = new i2c::idozites::TimingPage(pages_.timingSettings, pages_.timingChart, *this);
         showBuiltChildren({pages_.timingSettings, pages_.timingChart});
-        translateBuilt({pages_.timingSettings, pages_.timingChart});
     }
     return *timingPage_;
 }
@@ -361,7 +346,6 @@ i2c::buszesem::BusEventsPage& TForm1::busEventsPage() {
         busEventsPage_ = new i2c::buszesem::BusEventsPage(pages_.busSettings, pages_.busChart, *this,
                                                           *environment_.messages);
         showBuiltChildren({pages_.busSettings, pages_.busChart});
-        translateBuilt({pages_.busSettings, pages_.busChart});
     }
     return *busEventsPage_;
 }
@@ -372,7 +356,6 @@ i2c::meres::MeasurementPage& TForm1::measurementPage() {
         measurementPage_ = new i2c::meres::MeasurementPage(pages_.measurementChart, pages_.measurementElements,
                                                            pages_.measurementTiming, *this, *environment_.messages);
         showBuiltChildren({pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
-        translateBuilt({pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
     }
     return *measurementPage_;
 }

@@ -115,7 +115,6 @@ private:
     void buildPageControls();
     // Pages added to a tab that is already on screen show their children by hand.
     static void showBuiltChildren(std::initializer_list<QWidget*> tabs);
-    void translateBuilt(std::initializer_list<QWidget*> pages);
 
     Environment environment_;
     PageTree pages_;

@@ -8,14 +8,14 @@ namespace {
 
 void writeMinimum(AxisRange& axis, double value) {
     if (value > axis.maximum) {
-        throw std::invalid_argument("A tengely minimuma nem lehet nagyobb a maximumánál.");
+        throw AxisRangeRefused(true);
     }
     axis.minimum = value;
 }
 
 void writeMaximum(AxisRange& axis, double value) {
     if (value < axis.minimum) {
-        throw std::invalid_argument("A tengely maximuma nem lehet kisebb a minimumánál.");
+        throw AxisRangeRefused(false);
     }
     axis.maximum = value;
 }
@@ -24,7 +24,7 @@ void writeMaximum(AxisRange& axis, double value) {
 
 void setRange(AxisRange& axis, double minimum, double maximum) {
     if (minimum > maximum) {
-        throw std::invalid_argument("A tengely minimuma nem lehet nagyobb a maximumánál.");
+        throw AxisRangeRefused(true);
     }
     if (minimum > axis.maximum) {
         writeMaximum(axis, maximum);

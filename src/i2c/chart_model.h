@@ -6,6 +6,7 @@
 #include "i2c/trace.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ struct DimensionMarker {
     bus::Limit limit = {};
 
     friend bool operator==(const DimensionMarker&, const DimensionMarker&) = default;
+};
+
+// An axis write refused because it would put the minimum above the maximum; what() is a line
+// for logs, the window says it in the interface's language.
+struct AxisRangeRefused : std::invalid_argument {
+    explicit AxisRangeRefused(bool minimumWritten)
+        : std::invalid_argument(minimumWritten ? "axis minimum above its maximum" : "axis maximum below its minimum"),
+          minimumWritten(minimumWritten) {}
+    bool minimumWritten; // the minimum was written (else the maximum)
 };
 
 struct AxisRange {

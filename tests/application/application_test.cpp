@@ -1,6 +1,7 @@
 // The application object keeps running when a handler throws, and shows the error's text.
 #include "foprogram/application.h"
 #include "foprogram/language.h"
+#include "i2c/chart_model.h"
 
 #include <QEvent>
 #include <QFont>
@@ -16,7 +17,7 @@ class Throwing : public QObject {
 public:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::User) {
-            throw std::runtime_error("A tengely minimuma nem lehet nagyobb a maximumánál.");
+            throw i2c::AxisRangeRefused(true);
         }
         return QObject::event(e);
     }
@@ -35,6 +36,13 @@ TEST(Application, ErrorEscapingAHandlerIsShownAndTheLoopGoesOn) {
     EXPECT_EQ(recorder.entries[0].kind, i2c::ui::MessageKind::Error);
     EXPECT_EQ(recorder.entries[0].text,
               QString::fromUtf8("A tengely minimuma nem lehet nagyobb a maximumánál."));
+    // Said in the interface's language when it is shown.
+    foprogram::LanguageSwitch language;
+    language.apply(foprogram::Language::English);
+    QCoreApplication::sendEvent(&target, &first);
+    ASSERT_EQ(recorder.entries.size(), 3u);
+    EXPECT_EQ(recorder.entries[2].text, QString::fromUtf8("The axis minimum cannot be more than its maximum."));
+    language.apply(foprogram::Language::Hungarian);
     app->setErrorSink(&app->boxes());
 }
 
@@ -44,10 +52,10 @@ TEST(Application, QtsOwnDialogsSpeakTheInterfacesLanguage) {
     language.apply(foprogram::Language::Hungarian);
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QString::fromUtf8("&Megnyitás"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Mégse"));
-    EXPECT_EQ(QCoreApplication::translate("i2csim", "Kilépés"), QString::fromUtf8("Kilépés"));
+    EXPECT_EQ(QCoreApplication::translate("foprogram::TForm1", "Kilépés"), QString::fromUtf8("Kilépés"));
     language.apply(foprogram::Language::English);
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QString::fromUtf8("&Open"));
-    EXPECT_EQ(QCoreApplication::translate("i2csim", "Kilépés"), QString::fromUtf8("Exit"));
+    EXPECT_EQ(QCoreApplication::translate("foprogram::TForm1", "Kilépés"), QString::fromUtf8("Exit"));
 }
 
 TEST(Application, TheCommandLineChoosesTheLanguageAndTheFile) {

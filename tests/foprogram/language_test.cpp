@@ -5,7 +5,6 @@
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c/ui/radio_group.h"
-#include "i2c/ui/text_translation.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
 #include "i2c_idozites/ui/timing_page.h"
 #include "i2c_meres/ui/measurement_page.h"
@@ -24,11 +23,12 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTest>
-#include <QTranslator>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
 #include "support/form_fixture.h"
+#include "support/visible_texts.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -43,8 +43,8 @@ struct English : FormFixture {
     }
     std::vector<QString> captions() {
         std::vector<QString> out;
-        for (const i2c::ui::ShownText& t : i2c::ui::shownTexts(*form)) {
-            out.push_back(t.owner + "=" + t.shown);
+        for (const VisibleText& t : visibleTexts(*form)) {
+            out.push_back(t.owner + "=" + t.text);
         }
         return out;
     }
@@ -73,7 +73,7 @@ bool readsTheSame(const QString& text) {
 bool composedInEnglish(QStringView text) {
     static const std::vector<QRegularExpression> shapes = [] {
         std::vector<QRegularExpression> out;
-        QFile file(QStringLiteral(I2CSIM_SOURCE_DIR "/resources/i18n/i2csim_en_qt.ts"));
+        QFile file(QStringLiteral(I2CSIM_SOURCE_DIR "/resources/i18n/i2csim_en.ts"));
         if (!file.open(QIODevice::ReadOnly)) {
             return out;
         }
@@ -124,13 +124,10 @@ TEST(EnglishInterface, EveryTextOfTheWindowIsEnglish) {
     QTest::mouseClick(f.find<QPushButton>("lab_i2c_acssz_szim"), Qt::LeftButton);
     QTest::mouseClick(f.find<QPushButton>("lab_i2c_busz_szim"), Qt::LeftButton);
     f.form->setLanguage(Language::English, false);
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/i2csim_en.qm")));
     std::vector<QString> missing;
-    for (const i2c::ui::ShownText& t : i2c::ui::shownTexts(*f.form)) {
-        const bool known = !english.translate(i2c::ui::textContext, t.source.toUtf8().constData()).isEmpty();
-        if (!known && t.shown == t.source && !readsTheSame(t.source) && !composedInEnglish(t.shown)) {
-            missing.push_back(t.owner + ": " + t.source);
+    for (const VisibleText& t : visibleTexts(*f.form)) {
+        if (!readsTheSame(t.text) && !composedInEnglish(t.text)) {
+            missing.push_back(t.owner + ": " + t.text);
         }
     }
     EXPECT_TRUE(missing.empty()) << QStringList(missing.begin(), missing.end()).join('\n').toStdString();
@@ -296,25 +293,8 @@ TEST(EnglishInterface, AWindowStartedInEnglishComesBackToHungarianWhole) {
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         std::vector<QString> out;
-        for (QWidget* w : form.findChildren<QWidget*>()) {
-            if (auto* label = qobject_cast<QLabel*>(w)) {
-                out.push_back(w->objectName() + "=" + label->text());
-            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-                out.push_back(w->objectName() + "=" + button->text());
-            } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-                out.push_back(w->objectName() + "=" + group->title());
-            }
-            if (!w->toolTip().isEmpty()) {
-                out.push_back(w->objectName() + ".toolTip=" + w->toolTip());
-            }
-            if (auto* table = qobject_cast<i2c::ui::BitTable*>(w)) {
-                for (int r = 0; r < table->rowCount(); ++r) {
-                    for (int c = 0; c < table->columnCount(); ++c) {
-                        out.push_back(w->objectName() + "." + QString::number(r) + "," + QString::number(c) + "=" +
-                                      table->cellText(r, c));
-                    }
-                }
-            }
+        for (const VisibleText& t : visibleTexts(form)) {
+            out.push_back(t.owner + "=" + t.text);
         }
         return out;
     };
@@ -330,20 +310,26 @@ TEST(EnglishInterface, AWindowStartedInEnglishComesBackToHungarianWhole) {
 
 namespace {
 
-// A count of one is said in the singular; the words of tables (a row kind) are English too.
-// (The timing's verdicts are composed in the language and counted there.)
-TEST(EnglishInterface, ComposedTextsCountInTheSingularAndThePlural) {
+// The rows a scenario's table names are in the language: the bus clear's clock pulses are
+// "SCL pulse" in English and "SCL impulzus" again after a switch back.
+TEST(EnglishInterface, TheRowsOfAScenarioTableAreInTheLanguage) {
     English f;
     f.form->setLanguage(Language::English, false);
-    const struct {
-        const char* hungarian;
-        const char* english;
-    } cases[] = {
-        {"SCL impulzus", "SCL pulse"},
+    f.find<QListWidget>("lab_i2c_busz_lista")->setCurrentRow(5);
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_busz_szim"), Qt::LeftButton);
+    auto* table = f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla");
+    const auto rowsNamed = [table](const QString& name) {
+        int n = 0;
+        for (const QStringList& row : table->rows()) {
+            n += row.value(3).startsWith(name) ? 1 : 0;
+        }
+        return n;
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(i2c::ui::translatedText(QString::fromUtf8(c.hungarian)), QString::fromUtf8(c.english)) << c.hungarian;
-    }
+    EXPECT_GT(rowsNamed(QStringLiteral("SCL pulse")), 0);
+    const int pulses = rowsNamed(QStringLiteral("SCL pulse"));
+    f.form->setLanguage(Language::Hungarian, false);
+    EXPECT_EQ(rowsNamed(QStringLiteral("SCL impulzus")), pulses);
+    EXPECT_EQ(rowsNamed(QStringLiteral("SCL pulse")), 0);
 }
 
 } // namespace

@@ -18,8 +18,15 @@ TEST(ChartModel, RefusesAnInvertedAxisAndKeepsTheOldRange) {
     try {
         m.setLeftMinimum(5);
         FAIL() << "no error";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_NE(std::string(e.what()).find("minimuma"), std::string::npos);
+    } catch (const AxisRangeRefused& e) {
+        EXPECT_TRUE(e.minimumWritten);
+    }
+    try {
+        m.setLeftRange(0, 4);
+        m.setLeftMaximum(-1);
+        FAIL() << "no error";
+    } catch (const AxisRangeRefused& e) {
+        EXPECT_FALSE(e.minimumWritten);
     }
 }
 

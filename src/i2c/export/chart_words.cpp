@@ -1,7 +1,7 @@
 #include "i2c/export/chart_words.h"
 
 #include "i2c/chart_geometry.h"
-#include "i2c/export/text_translation.h"
+#include "i2c/export/installed_language.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -26,7 +26,6 @@ void LanguageSwitch::removeAll() {
     if (QCoreApplication::instance() == nullptr) {
         return;
     }
-    QCoreApplication::removeTranslator(&interface_);
     QCoreApplication::removeTranslator(&composed_);
     QCoreApplication::removeTranslator(&qt_);
 }
@@ -36,11 +35,8 @@ void LanguageSwitch::apply(Language language) {
     current_ = language;
     if (language == Language::English) {
         // The interface's texts are written in Hungarian; English comes from the compiled-in
-        // translation. Qt's own dialogs are English without one.
-        if (interface_.load(QStringLiteral(":/i18n/i2csim_en.qm"))) {
-            QCoreApplication::installTranslator(&interface_);
-        }
-        if (composed_.load(QStringLiteral(":/i18n/i2csim_en_qt.qm"))) {
+        // catalogue. Qt's own dialogs are English without one.
+        if (composed_.load(QStringLiteral(":/i18n/i2csim_en.qm"))) {
             QCoreApplication::installTranslator(&composed_);
         }
         return;

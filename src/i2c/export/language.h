@@ -29,8 +29,7 @@ public:
 private:
     void removeAll();
 
-    QTranslator interface_; // the texts looked up by their Hungarian
-    QTranslator composed_;  // the texts composed in the language (tr(), translate())
+    QTranslator composed_; // the program's texts, made in the language (tr(), translate())
     QTranslator qt_;
     Language current_ = Language::Hungarian;
 };

@@ -1,7 +1,7 @@
 #include "i2c/export/timing_words.h"
 
 #include "i2c/bus/timing_texts.h"
-#include "i2c/export/text_translation.h"
+#include "i2c/export/installed_language.h"
 
 #include <QCoreApplication>
 

@@ -5,6 +5,7 @@
 #include "i2c/ui/signal_chart.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
@@ -45,7 +46,7 @@ void printChartLandscape(const ChartModel& model, QSize chartSize, const QFont& 
     QPainter painter;
     if (!painter.begin(&printer)) {
         printer.setPageOrientation(previous);
-        throw std::runtime_error("A nyomtató nem indítható el.");
+        throw std::runtime_error(QCoreApplication::translate("ChartTools", "A nyomtató nem indítható el.").toStdString());
     }
     paint(painter);
     painter.end();

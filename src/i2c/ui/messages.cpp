@@ -1,7 +1,5 @@
 #include "i2c/ui/messages.h"
 
-#include "i2c/ui/text_translation.h"
-
 #include <QMessageBox>
 
 namespace i2c::ui {
@@ -22,7 +20,7 @@ void BoxMessages::show(MessageKind kind, const QString& text) {
     const QMessageBox::Icon icon = kind == MessageKind::Information ? QMessageBox::Information
                                    : kind == MessageKind::Warning   ? QMessageBox::Warning
                                                                     : QMessageBox::Critical;
-    QMessageBox box(icon, titleOf(kind), translatedText(text), QMessageBox::Ok, parent_);
+    QMessageBox box(icon, titleOf(kind), text, QMessageBox::Ok, parent_);
     box.exec();
 }
 

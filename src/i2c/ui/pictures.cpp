@@ -1,7 +1,7 @@
 #include "i2c/ui/pictures.h"
 
 #include "i2c/ui/picture_pixels.h"
-#include "i2c/ui/text_translation.h"
+#include "i2c/export/installed_language.h"
 
 #include <QEvent>
 #include <QFile>
@@ -34,7 +34,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
-        const QString wanted = translated(picture_);
+        const QString wanted = localisedFileName(picture_);
         const qreal ratio = devicePixelRatioF();
         if (wanted != drawn_ || ratio != drawnRatio_) {
             drawn_ = wanted;

@@ -15,7 +15,7 @@
 #include "i2c/ui/timing_verdict_view.h"
 #include "i2c_idozites/export/timing_chart_export.h"
 #include "i2c_idozites/export/timing_scene_words.h"
-#include "i2c/export/text_translation.h"
+#include "i2c/export/installed_language.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
 

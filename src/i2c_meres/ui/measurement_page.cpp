@@ -17,7 +17,6 @@
 #include "i2c/ui/labels.h"
 #include "i2c/ui/messages.h"
 #include "i2c/ui/signal_chart.h"
-#include "i2c/ui/text_translation.h"
 #include "i2c/ui/timing_verdict_view.h"
 #include "i2c/vcd.h"
 #include "i2c_meres/capture_chart.h"
@@ -144,8 +143,7 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
         box->setObjectName(stem + name);
         box->setGeometry(x + 34, 4, 96, 22);
         box->setEnabled(false);
-        // Its items are the recording's own channel names.
-        ui::markAsUserData(*box);
+        // Its items are the recording's own channel names, never translated.
         return box;
     };
     sclChoice_ = choice("SCL:", "scl", choicesLeft);
@@ -314,7 +312,7 @@ void MeasurementPage::startWorker(const std::shared_ptr<Load>& load) {
         } catch (const capture::CaptureError& e) {
             load->readError = e.error();
         } catch (const std::bad_alloc&) {
-            load->error = load->path + ": a felvétel nem fér el a memóriában";
+            load->error = tr("%1: a felvétel nem fér el a memóriában").arg(q(load->path)).toStdString();
         } catch (const std::exception& e) {
             load->error = load->path + ": " + e.what();
         }
