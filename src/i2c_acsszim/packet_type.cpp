@@ -4,27 +4,14 @@ namespace i2c {
 
 namespace {
 
-struct PacketTypeNames {
-    std::string_view caption;
-    std::string_view tabPrefix;
+// The name stems of each type's simplified tab, in the order of PacketType.
+constexpr std::array<std::string_view, allPacketTypes.size()> tabPrefixes = {
+    "lab_i2c_acssz_masv7_", "lab_i2c_acssz_mvsa7_", "lab_i2c_acssz_mav7_",
+    "lab_i2c_acssz_masv10_", "lab_i2c_acssz_mvsa10_", "lab_i2c_acssz_mav10_",
 };
-
-// In the order of PacketType.
-constexpr std::array<PacketTypeNames, allPacketTypes.size()> names = {{
-    {"Master adó (cím 7 bit)", "lab_i2c_acssz_masv7_"},
-    {"Master vevő (cím 7 bit)", "lab_i2c_acssz_mvsa7_"},
-    {"Master adó/vevő (cím 7 bit)", "lab_i2c_acssz_mav7_"},
-    {"Master adó (cím 10 bit)", "lab_i2c_acssz_masv10_"},
-    {"Master vevő (cím 10 bit)", "lab_i2c_acssz_mvsa10_"},
-    {"Master adó/vevő (cím 10 bit)", "lab_i2c_acssz_mav10_"},
-}};
-
-const PacketTypeNames& namesOf(PacketType type) { return names[static_cast<std::size_t>(type)]; }
 
 } // namespace
 
-std::string_view packetTypeCaption(PacketType type) { return namesOf(type).caption; }
-
-std::string_view simplifiedTabPrefix(PacketType type) { return namesOf(type).tabPrefix; }
+std::string_view simplifiedTabPrefix(PacketType type) { return tabPrefixes[static_cast<std::size_t>(type)]; }
 
 } // namespace i2c

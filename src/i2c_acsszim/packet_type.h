@@ -12,7 +12,6 @@ inline constexpr std::array allPacketTypes = {PacketType::MasterTx7,  PacketType
                                               PacketType::MasterTxRx7, PacketType::MasterTx10,
                                               PacketType::MasterRx10, PacketType::MasterTxRx10};
 
-std::string_view packetTypeCaption(PacketType type);
 // What the names of a frame tab's controls begin with ("lab_i2c_acssz_masv7_").
 std::string_view simplifiedTabPrefix(PacketType type);
 

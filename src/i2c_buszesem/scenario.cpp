@@ -17,17 +17,13 @@ using bus::Tick;
 struct KindText {
     ScenarioKind kind;
     const char* key;
-    const char* caption;
 };
 
 constexpr std::array<KindText, 7> kindTexts = {{
-    {ScenarioKind::Stretch, "stretch", "Órajel-nyújtás (clock stretching)"},
-    {ScenarioKind::Arbitration, "arbitration", "Arbitráció két Master között"},
-    {ScenarioKind::GeneralCall, "general-call", "Általános hívás (general call)"},
-    {ScenarioKind::StartByte, "start-byte", "START bájt"},
-    {ScenarioKind::HsEntry, "hs-entry", "Belépés Hs-módba (mesterkód)"},
-    {ScenarioKind::BusClear, "bus-clear", "Beragadt busz felszabadítása"},
-    {ScenarioKind::Pec, "pec", "SMBus csomaghiba-kód (PEC)"},
+    {ScenarioKind::Stretch, "stretch"},   {ScenarioKind::Arbitration, "arbitration"},
+    {ScenarioKind::GeneralCall, "general-call"}, {ScenarioKind::StartByte, "start-byte"},
+    {ScenarioKind::HsEntry, "hs-entry"}, {ScenarioKind::BusClear, "bus-clear"},
+    {ScenarioKind::Pec, "pec"},
 }};
 
 const KindText& textOf(ScenarioKind kind) { return kindTexts[static_cast<std::size_t>(kind)]; }
@@ -397,7 +393,6 @@ std::optional<ScenarioKind> scenarioFromKey(std::string_view key) {
     return std::nullopt;
 }
 
-std::string_view scenarioCaption(ScenarioKind kind) { return textOf(kind).caption; }
 
 Contradiction contradictionOf(const ScenarioSettings& s) {
     if (s.kind == ScenarioKind::Stretch && s.stretchAfter > static_cast<int>(s.data.size())) {

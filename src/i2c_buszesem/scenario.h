@@ -30,8 +30,6 @@ inline constexpr std::array<ScenarioKind, 7> allScenarioKinds = {
 // "stretch", "arbitration", … (command line and JSON).
 std::string_view scenarioKey(ScenarioKind kind);
 std::optional<ScenarioKind> scenarioFromKey(std::string_view key);
-// "Órajel-nyújtás (clock stretching)", … as the page lists them.
-std::string_view scenarioCaption(ScenarioKind kind);
 
 struct ScenarioSettings {
     ScenarioKind kind = ScenarioKind::Stretch;

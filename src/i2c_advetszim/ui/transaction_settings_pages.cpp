@@ -103,7 +103,10 @@ TransactionSettingsPages::TransactionSettingsPages(QWidget* masterPage1, QWidget
                                 2, masterPage1);
     order_->setObjectName("lab_i2c_avsz_m_advetsorrend");
     order_->setItemIndex(0);
-    order_->move(240 + mode_->width(), 26);
+    // The order stands right of the mode, also once a language's captions have resized it.
+    const auto placeOrder = [this] { order_->move(mode_->x() + mode_->width() + 10, 26); };
+    placeOrder();
+    k.onChange(placeOrder);
     order_->resize(order_->sizeHint());
     buildParty(masterPage1, master_, "lab_i2c_avsz_m_", QT_TR_NOOP("Címbeállítások:"), QT_TR_NOOP("Célcím:"), 76);
     buildMasterReceive(masterPage1, 440);

@@ -4,6 +4,7 @@
 #include "i2c/ui/radio_group.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
+#include "i2c_acsszim/export/label_words.h"
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ struct SixTabs {
         pages.resize(900, 740);
         for (PacketType type : allPacketTypes) {
             auto* page = new QWidget;
-            pages.addTab(page, QString::fromUtf8(packetTypeCaption(type).data()));
+            pages.addTab(page, packetTypeName(type));
             tabs[static_cast<std::size_t>(type)] = new SimplifiedFrameTab(type, page, printing);
         }
         for (SimplifiedFrameTab* tab : tabs) {
