@@ -310,6 +310,30 @@ TEST(EnglishInterface, AWindowStartedInEnglishComesBackToHungarianWhole) {
 
 namespace {
 
+// Groups placed side by side in pixels stay apart when a switch lengthens their captions:
+// no two group boxes of one page overlap, whichever language the window started in.
+TEST(EnglishInterface, GroupsDoNotOverlapAfterASwitch) {
+    for (const auto& [start, other] : {std::pair{"en", Language::Hungarian}, std::pair{"hu", Language::English}}) {
+        i2c::ui::RecordedMessages messages;
+        foprogram::TForm1 form(startingIn(QString::fromLatin1(start), messages));
+        form.show();
+        form.buildSimulationPages();
+        form.timingPage();
+        form.busEventsPage();
+        form.measurementPage();
+        form.setLanguage(other, false);
+        for (QWidget* parent : form.findChildren<QWidget*>()) {
+            const QList<QGroupBox*> groups = parent->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+            for (qsizetype i = 0; i < groups.size(); ++i) {
+                for (qsizetype j = i + 1; j < groups.size(); ++j) {
+                    EXPECT_FALSE(groups[i]->geometry().intersects(groups[j]->geometry()))
+                        << groups[i]->objectName().toStdString() << " / " << groups[j]->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
 // The rows a scenario's table names are in the language: the bus clear's clock pulses are
 // "SCL pulse" in English and "SCL impulzus" again after a switch back.
 TEST(EnglishInterface, TheRowsOfAScenarioTableAreInTheLanguage) {
