@@ -1730,6 +1730,109 @@ D7…D0</translation>
         </message>
     </context>
     <context>
+        <name>Usage</name>
+        <message>
+            <source>%1: egész számot vár (decimálisan vagy 0x-szel hexában) %2..%3 között, nem "%4"</source>
+            <translation>%1 takes a whole number (decimal or 0x-hex) in %2..%3, not "%4"</translation>
+        </message>
+        <message>
+            <source>%1: %2 vesszővel elválasztott számot vár %3..%4 között</source>
+            <translation>%1 takes %2 comma-separated numbers in %3..%4</translation>
+        </message>
+        <message>
+            <source>%1: %2–%3 vesszővel elválasztott számot vár %4..%5 között</source>
+            <translation>%1 takes %2 to %3 comma-separated numbers in %4..%5</translation>
+        </message>
+        <message>
+            <source>%1 értéke lehet: %2; nem "%3"</source>
+            <translation>%1 takes %2, not "%3"</translation>
+        </message>
+        <message>
+            <source>%1: %2..%3 %4 közötti számot vár, nem "%5"</source>
+            <translation>%1 takes a number in %2..%3 %4, not "%5"</translation>
+        </message>
+        <message>
+            <source>a --mode megadása szükséges: sm|fm|fmplus|hs|ufm</source>
+            <translation>--mode is needed: sm|fm|fmplus|hs|ufm</translation>
+        </message>
+        <message>
+            <source>a --to nem lehet a --from előtt</source>
+            <translation>--to must not be before --from</translation>
+        </message>
+        <message>
+            <source>a --kind megadása szükséges: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec</source>
+            <translation>--kind is needed: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec</translation>
+        </message>
+        <message>
+            <source>a(z) %1 nem beállítása ennek: --kind %2</source>
+            <translation>%1 is not a setting of --kind %2</translation>
+        </message>
+        <message>
+            <source>a --stretch-after %1 nem létező adatbájtot jelöl: a --data %2 bájtot ad</source>
+            <translation>--stretch-after %1 names a data byte that does not exist: --data has %2</translation>
+        </message>
+        <message>
+            <source>a két master a rövidebb átvitel végéig ugyanazt a címet és adatot küldi: az arbitráció nem dönthet; adjon meg más --address2 vagy --data2 értéket</source>
+            <translation>the two masters send the same address and data up to the end of the shorter transfer: arbitration cannot decide; give a different --address2 or --data2</translation>
+        </message>
+        <message>
+            <source>a --hs-rate %1 legyen nagyobb a --rate %2 értékénél: a Hs-mód gyorsabban folytatja, mint a mesterkód</source>
+            <translation>--hs-rate %1 must exceed --rate %2: Hs-mode goes on faster than the master code</translation>
+        </message>
+        <message>
+            <source>a --type megadása szükséges: MasterTx7|MasterRx7|MasterTxRx7|MasterTx10|MasterRx10|MasterTxRx10</source>
+            <translation>--type is needed: MasterTx7|MasterRx7|MasterTxRx7|MasterTx10|MasterRx10|MasterTxRx10</translation>
+        </message>
+        <message>
+            <source>a --type megadása szükséges: 0..5</source>
+            <translation>--type is needed: 0..5</translation>
+        </message>
+        <message>
+            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario vagy decode (lásd --help)</source>
+            <translation>a command is needed: frame, packet, transaction, timing, check, scenario or decode (see --help)</translation>
+        </message>
+        <message>
+            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario vagy decode (lásd --help)</source>
+            <translation>unknown command "%1": frame, packet, transaction, timing, check, scenario or decode (see --help)</translation>
+        </message>
+        <message>
+            <source>a check a felvételt várja: i2csim-export check FÁJL.vcd --mode MÓD</source>
+            <translation>check needs the recording: i2csim-export check FILE.vcd --mode MODE</translation>
+        </message>
+        <message>
+            <source>a decode a felvételt várja: i2csim-export decode FÁJL [--mode MÓD]</source>
+            <translation>decode needs the recording: i2csim-export decode FILE [--mode MODE]</translation>
+        </message>
+        <message>
+            <source>ismeretlen kapcsoló a(z) %2 parancsnál: "%1" (lásd --help)</source>
+            <translation>unknown option "%1" for %2 (see --help)</translation>
+        </message>
+        <message>
+            <source>a(z) %1 értéket vár</source>
+            <translation>%1 needs a value</translation>
+        </message>
+        <message>
+            <source>az --output fájlnevet vár (nélküle a kimenet a szabványos kimenetre megy)</source>
+            <translation>--output needs a file name (without it the output goes to standard output)</translation>
+        </message>
+        <message>
+            <source>a --format svg és png az --output FÁJL megadását kéri</source>
+            <translation>--format svg and png need --output FILE</translation>
+        </message>
+        <message>
+            <source>a --format csv a packet és a transaction parancsé: a keretnek nincs bittáblázata</source>
+            <translation>--format csv is for packet and transaction: a frame has no bit table</translation>
+        </message>
+        <message>
+            <source>a check csak --format json kimenetet ír</source>
+            <translation>check writes --format json only</translation>
+        </message>
+        <message>
+            <source>a képeket (svg, png) az i2csim-export-pictures rajzolja, amely itt nem indítható; a többi formátumhoz elég ez a program</source>
+            <translation>pictures (svg, png) are drawn by i2csim-export-pictures, which cannot be started here; the other formats need no more than this program</translation>
+        </message>
+    </context>
+    <context>
         <name>WriteWords</name>
         <message>
             <source>Nincs megadva fájlnév.</source>

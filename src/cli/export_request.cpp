@@ -3,9 +3,14 @@
 #include "i2c/bus/timing_texts.h"
 #include "i2c/value_format.h"
 
+#include <QString>
+#include <QTranslator>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -15,8 +20,11 @@ namespace {
 
 using i2c::PacketType;
 
+// A refusal: its text, written in Hungarian and marked for the catalogue, and the values it
+// names (%1, %2, …); said in the language the command line asks for when it is caught.
 struct Invalid {
-    std::string message;
+    const char* text;
+    std::vector<std::string> values;
 };
 
 std::optional<long long> parseNumber(const std::string& text) {
@@ -41,9 +49,8 @@ std::optional<long long> parseNumber(const std::string& text) {
 int number(const std::string& option, const std::string& text, int minimum, int maximum) {
     const std::optional<long long> v = parseNumber(text);
     if (!v || *v < minimum || *v > maximum) {
-        throw Invalid{option + " takes a whole number (decimal or 0x-hex) in " +
-                      std::to_string(minimum) + ".." + std::to_string(maximum) + ", not \"" +
-                      text + "\""};
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: egész számot vár (decimálisan vagy 0x-szel hexában) %2..%3 között, nem \"%4\""),
+                      {option, std::to_string(minimum), std::to_string(maximum), text}};
     }
     return static_cast<int>(*v);
 }
@@ -62,10 +69,13 @@ std::vector<int> numberList(const std::string& option, const std::string& text,
         start = comma + 1;
     }
     if (values.size() < minCount || values.size() > maxCount) {
-        throw Invalid{option + " takes " + std::to_string(minCount) +
-                      (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) +
-                      " comma-separated numbers in " + std::to_string(minimum) + ".." +
-                      std::to_string(maximum)};
+        if (minCount == maxCount) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: %2 vesszővel elválasztott számot vár %3..%4 között"),
+                          {option, std::to_string(minCount), std::to_string(minimum), std::to_string(maximum)}};
+        }
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: %2–%3 vesszővel elválasztott számot vár %4..%5 között"),
+                      {option, std::to_string(minCount), std::to_string(maxCount), std::to_string(minimum),
+                       std::to_string(maximum)}};
     }
     return values;
 }
@@ -81,7 +91,7 @@ std::string choice(const std::string& option, const std::string& text,
     for (const std::string& c : choices) {
         all += (all.empty() ? "" : "|") + c;
     }
-    throw Invalid{option + " takes " + all + ", not \"" + text + "\""};
+    throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1 értéke lehet: %2; nem \"%3\""), {option, all, text}};
 }
 
 const std::map<std::string, PacketType> frameTypes = {
@@ -126,15 +136,15 @@ double decimalNumber(const std::string& option, const std::string& text, double 
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value >= minimum) ||
         !(value <= maximum)) {
-        throw Invalid{option + " takes a number of " + unit + " in " + i2c::bus::formatNumberPlain(minimum) +
-                      ".." + i2c::bus::formatNumberPlain(maximum) + ", not \"" + text + "\""};
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: %2..%3 %4 közötti számot vár, nem \"%5\""),
+                      {option, i2c::bus::formatNumberPlain(minimum), i2c::bus::formatNumberPlain(maximum), unit, text}};
     }
     return value;
 }
 
 i2c::bus::SpeedMode speedMode(std::map<std::string, std::string>& o) {
     if (!o.count("--mode")) {
-        throw Invalid{"--mode is needed: sm|fm|fmplus|hs|ufm"};
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --mode megadása szükséges: sm|fm|fmplus|hs|ufm"), {}};
     }
     return *i2c::bus::modeFromKey(choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm"}));
 }
@@ -142,9 +152,9 @@ i2c::bus::SpeedMode speedMode(std::map<std::string, std::string>& o) {
 void timingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     i2c::idozites::TimingSettings& t = r.timing;
     t.mode = speedMode(o);
-    t.vdd = o.count("--vdd") ? decimalNumber("--vdd", o["--vdd"], 0, 5.5, "volts") : 3.3;
+    t.vdd = o.count("--vdd") ? decimalNumber("--vdd", o["--vdd"], 0, 5.5, "V") : 3.3;
     if (o.count("--rp")) {
-        t.rpOhm = decimalNumber("--rp", o["--rp"], 0, 1e6, "ohms");
+        t.rpOhm = decimalNumber("--rp", o["--rp"], 0, 1e6, "Ω");
     }
     t.cbPf = o.count("--cb") ? decimalNumber("--cb", o["--cb"], 0, 10000, "pF") : i2c::idozites::defaultCapacitancePf(t.mode);
     if (o.count("--iol")) {
@@ -160,13 +170,13 @@ void windowRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     // Beyond about 106 days a time in picoseconds no longer fits.
     constexpr double longest = 9e12;
     if (o.count("--from")) {
-        r.window.from = std::llround(decimalNumber("--from", o["--from"], 0, longest, "microseconds") * 1e6);
+        r.window.from = std::llround(decimalNumber("--from", o["--from"], 0, longest, "µs") * 1e6);
     }
     if (o.count("--to")) {
-        r.window.to = std::llround(decimalNumber("--to", o["--to"], 0, longest, "microseconds") * 1e6);
+        r.window.to = std::llround(decimalNumber("--to", o["--to"], 0, longest, "µs") * 1e6);
     }
     if (r.window.to < r.window.from) {
-        throw Invalid{"--to must not be before --from"};
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --to nem lehet a --from előtt"), {}};
     }
 }
 
@@ -179,7 +189,7 @@ void checkRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
 
 void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     if (!o.count("--kind")) {
-        throw Invalid{"--kind is needed: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec"};
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --kind megadása szükséges: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec"), {}};
     }
     std::vector<std::string> keys;
     for (ScenarioKind k : i2c::buszesem::allScenarioKinds) {
@@ -190,7 +200,7 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     for (const auto& [option, value] : o) {
         if (option != "--kind" && option != "--format" && option != "--output" && option != "--lang" &&
             !scenarioOptions.at(s.kind).count(option)) {
-            throw Invalid{option + " is not a setting of --kind " + o["--kind"]};
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a(z) %1 nem beállítása ennek: --kind %2"), {option, o["--kind"]}};
         }
     }
     const auto integer = [&](const std::string& option, int minimum, int maximum, int fallback) {
@@ -210,7 +220,7 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     s.data2 = list("--data2", s.data2);
     s.rate = integer("--rate", 10000, hs ? 400000 : 1000000, hs ? 400000 : 100000);
     s.rate2 = integer("--rate2", 10000, 1000000, static_cast<int>(s.rate2));
-    s.stretchUs = decimal("--stretch-us", 0, 10000, s.stretchUs, "microseconds");
+    s.stretchUs = decimal("--stretch-us", 0, 10000, s.stretchUs, "µs");
     s.stretchAfter = integer("--stretch-after", 0, 4, s.stretchAfter);
     s.secondByte = integer("--second-byte", 0, 255, s.secondByte);
     s.masterCode = integer("--master-code", 0, 7, s.masterCode);
@@ -218,14 +228,16 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     s.stuckBits = integer("--stuck-bits", 1, 9, s.stuckBits);
     switch (i2c::buszesem::contradictionOf(s)) {
     case i2c::buszesem::Contradiction::StretchBeyondData:
-        throw Invalid{"--stretch-after " + std::to_string(s.stretchAfter) + " names a data byte that does not exist: --data has " +
-                      std::to_string(s.data.size())};
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --stretch-after %1 nem létező adatbájtot jelöl: a --data %2 bájtot ad"),
+                      {std::to_string(s.stretchAfter), std::to_string(s.data.size())}};
     case i2c::buszesem::Contradiction::SameTransfers:
-        throw Invalid{"the two masters send the same address and data up to the end of the shorter transfer: "
-                      "arbitration cannot decide; give a different --address2 or --data2"};
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a két master a rövidebb átvitel végéig ugyanazt a címet és adatot küldi: "
+                                                 "az arbitráció nem dönthet; adjon meg más --address2 vagy --data2 értéket"),
+                      {}};
     case i2c::buszesem::Contradiction::HsRateNotAbove:
-        throw Invalid{"--hs-rate " + std::to_string(static_cast<long>(s.hsRate)) + " must exceed --rate " +
-                      std::to_string(static_cast<long>(s.rate)) + ": Hs-mode goes on faster than the master code"};
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --hs-rate %1 legyen nagyobb a --rate %2 értékénél: a Hs-mód gyorsabban "
+                                                 "folytatja, mint a mesterkód"),
+                      {std::to_string(static_cast<long>(s.hsRate)), std::to_string(static_cast<long>(s.rate))}};
     case i2c::buszesem::Contradiction::None:
         break;
     }
@@ -249,7 +261,7 @@ bool isTenBit(PacketType t) {
 
 void frameRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     if (!o.count("--type")) {
-        throw Invalid{"--type is needed: MasterTx7|MasterRx7|MasterTxRx7|MasterTx10|MasterRx10|MasterTxRx10"};
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --type megadása szükséges: MasterTx7|MasterRx7|MasterTxRx7|MasterTx10|MasterRx10|MasterTxRx10"), {}};
     }
     std::vector<std::string> names;
     for (const auto& [name, type] : frameTypes) {
@@ -274,7 +286,7 @@ void frameRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
 
 void packetRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     if (!o.count("--type")) {
-        throw Invalid{"--type is needed: 0..5"};
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --type megadása szükséges: 0..5"), {}};
     }
     i2c::PacketSettings& p = r.packet;
     p.type = i2c::allPacketTypes[static_cast<std::size_t>(number("--type", o["--type"], 0, 5))];
@@ -351,11 +363,16 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
     }
     try {
         if (arguments.empty()) {
-            throw Invalid{"a command is needed: frame, packet, transaction, timing, check, scenario or decode (see --help)"};
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "parancs szükséges: frame, packet, transaction, timing, check, scenario vagy decode (lásd --help)"), {}};
         }
         ExportRequest r;
-        const std::string command =
-            choice("the command", arguments[0], {"frame", "packet", "transaction", "timing", "check", "scenario", "decode"});
+        const std::vector<std::string> commands = {"frame", "packet", "transaction", "timing", "check", "scenario", "decode"};
+        if (std::find(commands.begin(), commands.end(), arguments[0]) == commands.end()) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "ismeretlen parancs: \"%1\"; lehet: frame, packet, transaction, timing, "
+                                                     "check, scenario vagy decode (lásd --help)"),
+                          {arguments[0]}};
+        }
+        const std::string command = arguments[0];
         const std::map<std::string, Kind> kinds = {{"frame", Kind::Frame}, {"packet", Kind::Packet},
                                                    {"transaction", Kind::Transaction},
                                                    {"timing", Kind::Timing}, {"check", Kind::Check},
@@ -364,8 +381,10 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
         std::size_t first = 1;
         if (r.kind == Kind::Check || r.kind == Kind::Decode) {
             if (arguments.size() < 2 || arguments[1].rfind("--", 0) == 0) {
-                throw Invalid{r.kind == Kind::Check ? "check needs the recording: i2csim-export check FILE.vcd --mode MODE"
-                                                    : "decode needs the recording: i2csim-export decode FILE [--mode MODE]"};
+                throw Invalid{r.kind == Kind::Check
+                                  ? QT_TRANSLATE_NOOP("Usage", "a check a felvételt várja: i2csim-export check FÁJL.vcd --mode MÓD")
+                                  : QT_TRANSLATE_NOOP("Usage", "a decode a felvételt várja: i2csim-export decode FÁJL [--mode MÓD]"),
+                              {}};
             }
             r.input = arguments[1];
             first = 2;
@@ -375,7 +394,7 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
             const std::string& key = arguments[i];
             const bool common = key == "--format" || key == "--output" || key == "--lang";
             if (!common && !allowed.at(r.kind).count(key)) {
-                throw Invalid{"unknown option \"" + key + "\" for " + command + " (see --help)"};
+                throw Invalid{QT_TRANSLATE_NOOP("Usage", "ismeretlen kapcsoló a(z) %2 parancsnál: \"%1\" (lásd --help)"), {key, command}};
             }
             if (flags.count(key)) {
                 options[key] = "on";
@@ -383,7 +402,7 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
                 continue;
             }
             if (i + 1 >= arguments.size()) {
-                throw Invalid{key + " needs a value"};
+                throw Invalid{QT_TRANSLATE_NOOP("Usage", "a(z) %1 értéket vár"), {key}};
             }
             options[key] = arguments[i + 1];
         }
@@ -396,20 +415,20 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
                                     : Format::Png;
         }
         if (options.count("--output") && options["--output"].empty()) {
-            throw Invalid{"--output needs a file name (without it the output goes to standard output)"};
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --output fájlnevet vár (nélküle a kimenet a szabványos kimenetre megy)"), {}};
         }
         r.output = options.count("--output") ? options["--output"] : "";
         if (options.count("--lang")) {
             r.language = choice("--lang", options["--lang"], {"hu", "en"});
         }
         if ((r.format == Format::Svg || r.format == Format::Png) && r.output.empty()) {
-            throw Invalid{"--format svg and png need --output FILE"};
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format svg és png az --output FÁJL megadását kéri"), {}};
         }
         if (r.format == Format::Csv && (r.kind == Kind::Frame || r.kind == Kind::Timing)) {
-            throw Invalid{"--format csv is for packet and transaction: a frame has no bit table"};
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format csv a packet és a transaction parancsé: a keretnek nincs bittáblázata"), {}};
         }
         if (r.kind == Kind::Check && r.format != Format::Json) {
-            throw Invalid{"check writes --format json only"};
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a check csak --format json kimenetet ír"), {}};
         }
         switch (r.kind) {
         case Kind::Frame:
@@ -436,8 +455,42 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
         }
         return r;
     } catch (const Invalid& invalid) {
-        return Refusal{"i2csim-export: " + invalid.message};
+        // Said in the language asked for, also when something else on the line is refused.
+        std::string language = "hu";
+        const auto lang = std::find(arguments.begin(), arguments.end(), "--lang");
+        if (lang != arguments.end() && lang + 1 != arguments.end() && *(lang + 1) == "en") {
+            language = "en";
+        }
+        return Refusal{"i2csim-export: " + saidIn(language, invalid.text, invalid.values)};
     }
+}
+
+std::string saidIn(const std::string& language, const char* text, const std::vector<std::string>& values) {
+    QString said = QString::fromUtf8(text);
+    if (language == "en") {
+        // Read from the compiled-in catalogue as it is, without installing it in an application.
+        static const std::unique_ptr<QTranslator> english = [] {
+            auto t = std::make_unique<QTranslator>();
+            (void)t->load(QStringLiteral(":/i18n/i2csim_en.qm"));
+            return t;
+        }();
+        const QString translated = english->translate("Usage", text);
+        said = translated.isEmpty() ? said : translated;
+    }
+    // Each %n once, in one pass: a value that holds "%1" itself stays as it is.
+    QString out;
+    for (qsizetype i = 0; i < said.size(); ++i) {
+        const bool place = said[i] == QLatin1Char('%') && i + 1 < said.size() && said[i + 1].isDigit() &&
+                           said[i + 1] != QLatin1Char('0');
+        const std::size_t n = place ? static_cast<std::size_t>(said[i + 1].digitValue()) : 0;
+        if (place && n <= values.size()) {
+            out += QString::fromStdString(values[n - 1]);
+            ++i;
+        } else {
+            out += said[i];
+        }
+    }
+    return out.toStdString();
 }
 
 std::string usageText() {

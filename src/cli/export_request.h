@@ -39,7 +39,8 @@ struct ExportRequest {
 
 struct Help {};
 
-// A refusal names the option and what it takes, in one line.
+// A refusal names the option and what it takes, in one line, in the language --lang asks for
+// (Hungarian without it).
 struct Refusal {
     std::string message;
 };
@@ -49,5 +50,10 @@ using ParseResult = std::variant<ExportRequest, Help, Refusal>;
 ParseResult parseExportArguments(const std::vector<std::string>& arguments);
 
 std::string usageText();
+
+// A text of the command line ("Usage" context, written in Hungarian) with its values put in
+// place of %1, %2, …, in the language named by its code ("hu", "en"). Needs no application
+// object: the refusals are said before one is made.
+std::string saidIn(const std::string& language, const char* text, const std::vector<std::string>& values = {});
 
 } // namespace cli

@@ -9,7 +9,6 @@
 #include "i2c/export/chart_export.h"
 #include "i2c/export/language.h"
 #include "i2c/export/read_error_words.h"
-#include "i2c/export/installed_language.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,7 +74,7 @@ int writePicture(const cli::ExportRequest& request, cli::ExportScene& scene) {
 #else
 // The picture program, with the same arguments: beside this one (a build) or in the package's
 // libexec folder. Returns only where it cannot be started.
-int drawnByThePictureProgram(char* argv[]) {
+int drawnByThePictureProgram(char* argv[], const std::string& language) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
@@ -87,8 +86,10 @@ int drawnByThePictureProgram(char* argv[]) {
             }
         }
     }
-    std::cerr << "i2csim-export: pictures (svg, png) are drawn by i2csim-export-pictures, which cannot be "
-                 "started here; the other formats need no more than this program\n";
+    std::cerr << "i2csim-export: "
+              << cli::saidIn(language, QT_TRANSLATE_NOOP("Usage", "a képeket (svg, png) az i2csim-export-pictures rajzolja, "
+                                                                  "amely itt nem indítható; a többi formátumhoz elég ez a program"))
+              << '\n';
     return 1;
 }
 #endif
@@ -112,7 +113,7 @@ int main(int argc, char* argv[]) {
     const bool english = request.language == "en";
 #if !I2CSIM_PICTURES
     if (picture) {
-        return drawnByThePictureProgram(argv);
+        return drawnByThePictureProgram(argv, request.language);
     }
 #endif
     std::unique_ptr<QCoreApplication> app;
@@ -147,7 +148,7 @@ int main(int argc, char* argv[]) {
 #if I2CSIM_PICTURES
             return writePicture(request, scene);
 #else
-            return drawnByThePictureProgram(argv);
+            return drawnByThePictureProgram(argv, request.language);
 #endif
         }
     } catch (const i2c::capture::CaptureError& error) {

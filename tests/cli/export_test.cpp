@@ -315,10 +315,17 @@ TEST(ExportRequest, Refusals) {
     EXPECT_EQ(check.channels.scl, "clk");
     EXPECT_EQ(check.checkMode, i2c::bus::SpeedMode::Hs);
     EXPECT_TRUE(request({"transaction", "--real-timing", "--rate", "400000"}).transaction.realTiming);
-    EXPECT_NE(std::get<cli::Refusal>(cli::parseExportArguments({"scenario", "--kind", "stretch", "--data", "1",
+    // Said in the language asked for, Hungarian without one; the option names and values stay.
+    EXPECT_EQ(std::get<cli::Refusal>(cli::parseExportArguments({"scenario", "--kind", "stretch", "--data", "1",
+                                                                 "--stretch-after", "2", "--lang", "en"}))
+                  .message,
+              "i2csim-export: --stretch-after 2 names a data byte that does not exist: --data has 1");
+    EXPECT_EQ(std::get<cli::Refusal>(cli::parseExportArguments({"scenario", "--kind", "stretch", "--data", "1",
                                                                  "--stretch-after", "2"}))
-                  .message.find("does not exist"),
-              std::string::npos);
+                  .message,
+              "i2csim-export: a --stretch-after 2 nem létező adatbájtot jelöl: a --data 1 bájtot ad");
+    EXPECT_EQ(std::get<cli::Refusal>(cli::parseExportArguments({"frame", "--lang", "en", "--type", "%1"})).message,
+              "i2csim-export: --type takes MasterRx10|MasterRx7|MasterTx10|MasterTx7|MasterTxRx10|MasterTxRx7, not \"%1\"");
     // The window's message: its PEC (B9h) is unlike its address byte (A0h), which "abc" gave.
     const ExportRequest pec = request({"scenario", "--kind", "pec"});
     EXPECT_EQ(pec.scenario.data, (std::vector<int>{0x12, 0x34}));
@@ -1149,7 +1156,7 @@ TEST(ExportCommand, AWriteThatFailsSaysWhyAndLeavesTheOldFileWhole) {
          "A mappa nem létezik: " + dir.filePath("missing")},
         {"a full device", "/dev/full", Limit::None, 1, "megtelt a lemez: /dev/full"},
         {"a folder", dir.path(), Limit::None, 1, "Ez egy mappa, nem fájl: " + dir.path()},
-        {"an empty name", "", Limit::None, 2, "--output needs a file name"},
+        {"an empty name", "", Limit::None, 2, "az --output fájlnevet vár"},
     };
     // As root the locked folder is tried as nobody, who may not reach the program where the
     // build lives (a private home folder): then that case cannot be tried here.
