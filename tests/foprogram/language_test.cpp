@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QListWidget>
 
@@ -64,12 +65,19 @@ int differingPixels(const QImage& a, const QImage& b) {
 // Hungarian letters and without a lower-case word of four letters or more.
 bool readsTheSame(const QString& text) {
     static const QRegularExpression words(QString::fromUtf8("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]|\\b[a-z]{4,}\\b"));
-    return !words.match(text).hasMatch();
+    static const QRegularExpression units(QStringLiteral("\\b[kM]?bit/s\\b")); // "100 kbit/s"
+    return !words.match(QString(text).remove(units)).hasMatch();
 }
 
 // Whether a text is one the program composed in English: translations of the catalogue the
 // sources' tr() calls are extracted to, their values (%1, %n) filled in, one after the other
-// (a page joins its notes into one paragraph, its verdict lines into one label).
+// (a page joins its notes into one paragraph, its verdict lines into one label). A value filled
+// in must itself read the same in both languages or be composed in English: "%1: %2" does not
+// pass a Hungarian sentence with a colon.
+bool composedInEnglish(QStringView text);
+
+bool englishValue(const QString& value) { return readsTheSame(value) || composedInEnglish(value); }
+
 bool composedInEnglish(QStringView text) {
     static const std::vector<QRegularExpression> shapes = [] {
         std::vector<QRegularExpression> out;
@@ -94,10 +102,10 @@ bool composedInEnglish(QStringView text) {
                 // escape() may have escaped the % of a value too.
                 QString pattern = QRegularExpression::escape(english);
                 const QRegularExpression value(QStringLiteral("\\\\?%(\\d+|n)"));
-                for (const char* filling : {".+?", ".+"}) {
+                for (const char* filling : {"(.+?)", "(.+)"}) {
                     QString shape = pattern;
                     shape.replace(value, QString::fromLatin1(filling));
-                    out.emplace_back(QStringLiteral("\\A(?:") + shape + QStringLiteral(")(?=[ \\n]|\\z)"));
+                    out.emplace_back(QStringLiteral("\\A(?:") + shape + QStringLiteral(")(?=[\\s,;]|\\z)"));
                 }
             }
         }
@@ -110,27 +118,58 @@ bool composedInEnglish(QStringView text) {
     }
     for (const QRegularExpression& shape : shapes) {
         const QRegularExpressionMatch m = shape.match(text.toString());
-        if (m.hasMatch() && composedInEnglish(text.mid(std::min(text.size(), m.capturedLength() + 1)))) {
+        if (!m.hasMatch()) {
+            continue;
+        }
+        bool valuesEnglish = true;
+        for (int i = 1; i <= m.lastCapturedIndex() && valuesEnglish; ++i) {
+            valuesEnglish = englishValue(m.captured(i));
+        }
+        // What follows: another text, after a space, a line or a list's comma.
+        QString rest = text.mid(m.capturedLength()).toString();
+        while (!rest.isEmpty() && (rest[0].isSpace() || rest[0] == QLatin1Char(',') || rest[0] == QLatin1Char(';'))) {
+            rest.remove(0, 1);
+        }
+        if (valuesEnglish && englishValue(rest)) {
             return true;
         }
     }
     return false;
 }
 
+// Every text the window shows in English, after each thing that writes texts: both
+// simulations, every scenario of the shared bus, the timing check and a recording read.
 TEST(EnglishInterface, EveryTextOfTheWindowIsEnglish) {
     English f;
-    // A run on every page, so that its results are among the texts.
+    // A run on every page before the switch, so that its results are set again in English.
     QTest::mouseClick(f.find<QPushButton>("lab_i2c_avsz_szim"), Qt::LeftButton);
     QTest::mouseClick(f.find<QPushButton>("lab_i2c_acssz_szim"), Qt::LeftButton);
     QTest::mouseClick(f.find<QPushButton>("lab_i2c_busz_szim"), Qt::LeftButton);
     f.form->setLanguage(Language::English, false);
-    std::vector<QString> missing;
-    for (const VisibleText& t : visibleTexts(*f.form)) {
-        if (!readsTheSame(t.text) && !composedInEnglish(t.text)) {
-            missing.push_back(t.owner + ": " + t.text);
+    const auto hungarianLeft = [&f](const QString& after) {
+        QStringList missing;
+        for (const VisibleText& t : visibleTexts(*f.form)) {
+            // The recording's own name is the user's data.
+            const QString text = QString(t.text).replace(QStringLiteral("arbitration.vcd"), QStringLiteral("FILE"));
+            if (!readsTheSame(text) && !composedInEnglish(text)) {
+                missing << t.owner + ": " + t.text;
+            }
         }
+        return missing.isEmpty() ? QString() : after + ":\n" + missing.join('\n');
+    };
+    EXPECT_EQ(hungarianLeft("the switch"), QString());
+    auto* scenarios = f.find<QListWidget>("lab_i2c_busz_lista");
+    for (int row = 0; row < scenarios->count(); ++row) {
+        scenarios->setCurrentRow(row);
+        QTest::mouseClick(f.find<QPushButton>("lab_i2c_busz_szim"), Qt::LeftButton);
+        EXPECT_EQ(hungarianLeft(scenarios->item(row)->text()), QString());
     }
-    EXPECT_TRUE(missing.empty()) << QStringList(missing.begin(), missing.end()).join('\n').toStdString();
+    f.find<i2c::ui::SpinField>("lab_i2c_ido_rp")->setValue(90000); // a pull-up too weak: the check says why
+    EXPECT_EQ(hungarianLeft("the timing check"), QString());
+    f.form->openRecording(QStringLiteral(I2CSIM_SOURCE_DIR "/tests/data/arbitration.vcd"));
+    QSignalSpy read(&f.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+    ASSERT_TRUE(read.wait(30000));
+    EXPECT_EQ(hungarianLeft("a recording"), QString());
 }
 
 TEST(EnglishInterface, EachSimulationRunsInEnglish) {
