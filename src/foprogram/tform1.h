@@ -135,7 +135,7 @@ private:
     QTimer* pageBuildTimer_ = nullptr;
     std::optional<RtfDocument> pendingSimulationText_;
     LanguageSwitch language_;
-    bool translated_ = false;
+    bool translated_ = false; // another language than Hungarian has been shown: descriptions are read again
     static constexpr int pageBuildPauseMs = 40;
 };
 

@@ -15,8 +15,8 @@ namespace i2c::ui {
 
 class CaptionKeeper : public QObject {
 public:
-    // Watches `root` (a page's tab) for language changes; `context` is the class whose tr()
-    // the sources were marked for (QT_TR_NOOP in that class).
+    // Watches `root` (a page's tab) for language changes; `context` is the one the sources
+    // were marked in (QT_TR_NOOP in that class, or QT_TRANSLATE_NOOP with it).
     CaptionKeeper(QWidget* root, const char* context);
     const char* context() const { return context_; }
 
