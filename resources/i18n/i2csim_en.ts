@@ -1921,44 +1921,8 @@ D7…D0</translation>
             <translation>Save view</translation>
         </message>
         <message>
-            <source>Program kezelés</source>
-            <translation>Program</translation>
-        </message>
-        <message>
-            <source>Mérés megnyitása…</source>
-            <translation>Open recording…</translation>
-        </message>
-        <message>
             <source>Nyomtató beállításai</source>
             <translation>Printer settings</translation>
-        </message>
-        <message>
-            <source>Kilépés</source>
-            <translation>Exit</translation>
-        </message>
-        <message>
-            <source>I2C modul</source>
-            <translation>I2C module</translation>
-        </message>
-        <message>
-            <source>Adatcsomag szimuláció</source>
-            <translation>Packet simulation</translation>
-        </message>
-        <message>
-            <source>Adásvétel szimuláció</source>
-            <translation>Transaction simulation</translation>
-        </message>
-        <message>
-            <source>Súgó</source>
-            <translation>Help</translation>
-        </message>
-        <message>
-            <source>Súgó megnyitása</source>
-            <translation>Open the manual</translation>
-        </message>
-        <message>
-            <source>Névjegy</source>
-            <translation>About</translation>
         </message>
         <message>
             <source>A képernyő felbontás nem megfelelő! A program működéséhez minimálisan szükséges: 1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás.</source>
@@ -1967,6 +1931,50 @@ D7…D0</translation>
         <message>
             <source>ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor</source>
             <translation>ZELK LAB4T2-I2C V1.00 I2C communication simulator</translation>
+        </message>
+        <message>
+            <source>&amp;Program kezelés</source>
+            <translation>&amp;Program</translation>
+        </message>
+        <message>
+            <source>&amp;Mérés megnyitása…</source>
+            <translation>&amp;Open recording…</translation>
+        </message>
+        <message>
+            <source>&amp;Legutóbbi felvételek</source>
+            <translation>&amp;Recent recordings</translation>
+        </message>
+        <message>
+            <source>&amp;Nyomtató beállításai</source>
+            <translation>&amp;Printer settings</translation>
+        </message>
+        <message>
+            <source>&amp;Kilépés</source>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>&amp;I2C modul</source>
+            <translation>&amp;I2C module</translation>
+        </message>
+        <message>
+            <source>&amp;Adatcsomag szimuláció</source>
+            <translation>&amp;Packet simulation</translation>
+        </message>
+        <message>
+            <source>Adás&amp;vétel szimuláció</source>
+            <translation>&amp;Transaction simulation</translation>
+        </message>
+        <message>
+            <source>&amp;Súgó</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>Súgó &amp;megnyitása</source>
+            <translation>&amp;Open the manual</translation>
+        </message>
+        <message>
+            <source>&amp;Névjegy</source>
+            <translation>&amp;About</translation>
         </message>
     </context>
     <context>

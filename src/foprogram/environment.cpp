@@ -32,6 +32,12 @@ Environment systemEnvironment(i2c::ui::Messages& messages) {
     env.saveLanguage = [](const QString& code) {
         QSettings(QStringLiteral("i2csim"), QStringLiteral("i2csim")).setValue(QStringLiteral("language"), code);
     };
+    env.recentRecordings = QSettings(QStringLiteral("i2csim"), QStringLiteral("i2csim"))
+                               .value(QStringLiteral("recentRecordings"))
+                               .toStringList();
+    env.saveRecentRecordings = [](const QStringList& paths) {
+        QSettings(QStringLiteral("i2csim"), QStringLiteral("i2csim")).setValue(QStringLiteral("recentRecordings"), paths);
+    };
     return env;
 }
 

@@ -24,6 +24,9 @@ struct Environment {
     // The interface language at start ("hu" or "en"), and where a choice from the menu is kept.
     QString language = QStringLiteral("hu");
     std::function<void(const QString&)> saveLanguage;
+    // The recordings opened last, newest first, and where the list is kept.
+    QStringList recentRecordings;
+    std::function<void(const QStringList&)> saveRecentRecordings;
 };
 
 // The real screen and clock, and the description folders: "inf" under the working folder

@@ -240,24 +240,30 @@ void TForm1::buildMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    QMenu* program = addMenu("Programkezels1", QT_TR_NOOP("Program kezelés"));
-    addItem(program, "Mrsmegnyitsa1", QT_TR_NOOP("Mérés megnyitása…"), &TForm1::Mrsmegnyitsa1Click)
+    // Every menu and item has its mnemonic (Alt+P, then M...), in each language its own.
+    QMenu* program = addMenu("Programkezels1", QT_TR_NOOP("&Program kezelés"));
+    addItem(program, "Mrsmegnyitsa1", QT_TR_NOOP("&Mérés megnyitása…"), &TForm1::Mrsmegnyitsa1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(program, "Nyomtatbelltsai1", QT_TR_NOOP("Nyomtató beállításai"), &TForm1::Nyomtatbelltsai1Click);
-    addItem(program, "Kilps1", QT_TR_NOOP("Kilépés"), &TForm1::Kilps1Click)
-        ->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    QMenu* module = addMenu("SPImodul1", QT_TR_NOOP("I2C modul"));
-    addItem(module, "Adatcsomagszimulci5", QT_TR_NOOP("Adatcsomag szimuláció"), &TForm1::Adatcsomagszimulci5Click);
-    addItem(module, "Adsvtelszimulci4", QT_TR_NOOP("Adásvétel szimuláció"), &TForm1::Adsvtelszimulci4Click);
-    QMenu* help = addMenu("Sg1", QT_TR_NOOP("Súgó"));
-    addItem(help, "Sgmegnyitsa1", QT_TR_NOOP("Súgó megnyitása"), &TForm1::Sgmegnyitsa1Click);
-    addItem(help, "Nvjegy1", QT_TR_NOOP("Névjegy"), &TForm1::Nvjegy1Click);
+    QMenu* recent = program->addMenu(QString());
+    recent->setObjectName("Legutobbifelvetelek1");
+    captions.keep(recent, "title", QT_TR_NOOP("&Legutóbbi felvételek"));
+    addItem(program, "Nyomtatbelltsai1", QT_TR_NOOP("&Nyomtató beállításai"), &TForm1::Nyomtatbelltsai1Click);
+    addItem(program, "Kilps1", QT_TR_NOOP("&Kilépés"), &TForm1::Kilps1Click)
+        ->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    QMenu* module = addMenu("SPImodul1", QT_TR_NOOP("&I2C modul"));
+    addItem(module, "Adatcsomagszimulci5", QT_TR_NOOP("&Adatcsomag szimuláció"), &TForm1::Adatcsomagszimulci5Click);
+    addItem(module, "Adsvtelszimulci4", QT_TR_NOOP("Adás&vétel szimuláció"), &TForm1::Adsvtelszimulci4Click);
+    QMenu* help = addMenu("Sg1", QT_TR_NOOP("&Súgó"));
+    addItem(help, "Sgmegnyitsa1", QT_TR_NOOP("Súgó &megnyitása"), &TForm1::Sgmegnyitsa1Click)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
+    addItem(help, "Nvjegy1", QT_TR_NOOP("&Névjegy"), &TForm1::Nvjegy1Click);
+    fillRecentMenu();
     // Each language is named in its own words, so that either can be found from the other.
-    QMenu* languages = bar->addMenu(QStringLiteral("Nyelv / Language"));
+    QMenu* languages = bar->addMenu(QStringLiteral("&Nyelv / Language"));
     languages->setObjectName("Nyelv1");
     auto* group = new QActionGroup(languages);
-    for (const auto& [name, caption, language] : {std::tuple{"Magyar1", "Magyar", Language::Hungarian},
-                                                  std::tuple{"English1", "English", Language::English}}) {
+    for (const auto& [name, caption, language] : {std::tuple{"Magyar1", "&Magyar", Language::Hungarian},
+                                                  std::tuple{"English1", "&English", Language::English}}) {
         QAction* action = languages->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
         action->setCheckable(true);
@@ -360,7 +366,35 @@ i2c::meres::MeasurementPage& TForm1::measurementPage() {
     return *measurementPage_;
 }
 
+void TForm1::fillRecentMenu() {
+    auto* recent = findChild<QMenu*>("Legutobbifelvetelek1");
+    recent->clear();
+    int n = 0;
+    for (const QString& path : environment_.recentRecordings) {
+        // The file's own name, never translated; a "&" in it is shown, not taken for a mnemonic.
+        const QString name = QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = recent->addAction(QStringLiteral("&%1 %2").arg(++n).arg(name));
+        item->setObjectName(QStringLiteral("Legutobbifelvetel%1").arg(n));
+        item->setToolTip(QDir::toNativeSeparators(path));
+        item->setStatusTip(QDir::toNativeSeparators(path));
+        connect(item, &QAction::triggered, this, [this, path] { openRecording(path); });
+    }
+    recent->setToolTipsVisible(true);
+    recent->setEnabled(n > 0);
+}
+
 void TForm1::openRecording(const QString& path) {
+    QStringList& recent = environment_.recentRecordings;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > recentLimit) {
+        recent.removeLast();
+    }
+    if (environment_.saveRecentRecordings) {
+        environment_.saveRecentRecordings(recent);
+    }
+    fillRecentMenu();
     buildPageControls();
     pages_.root->setCurrentWidget(pages_.measurementPage);
     pages_.measurementTabs->setCurrentIndex(0);

@@ -80,8 +80,12 @@ public:
     // keeps the choice in the user's settings for the next start.
     void setLanguage(Language language, bool remember);
     Language language() const { return language_.current(); }
-    // Shows the "Mérés" page and starts reading the recording there.
+    // Shows the "Mérés" page and starts reading the recording there; the recording heads the
+    // "Legutóbbi felvételek" menu.
     void openRecording(const QString& path);
+    // The recordings that menu offers, newest first (at most recentLimit).
+    const QStringList& recentRecordings() const { return environment_.recentRecordings; }
+    static constexpr int recentLimit = 8;
 
     // The print dialog, then the chart on one landscape page of the window's printer.
     void printChart(const i2c::ui::SignalChart& chart) override;
@@ -107,6 +111,8 @@ protected:
 
 private:
     void buildMenu();
+    // The "Legutóbbi felvételek" menu's items, one a recording, named by the file's own name.
+    void fillRecentMenu();
     void buildStatusBar();
     void checkScreen();
     void loadStartDescriptions();

@@ -52,10 +52,10 @@ TEST(Application, QtsOwnDialogsSpeakTheInterfacesLanguage) {
     language.apply(foprogram::Language::Hungarian);
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QString::fromUtf8("&Megnyitás"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Mégse"));
-    EXPECT_EQ(QCoreApplication::translate("foprogram::TForm1", "Kilépés"), QString::fromUtf8("Kilépés"));
+    EXPECT_EQ(QCoreApplication::translate("foprogram::TForm1", "&Kilépés"), QString::fromUtf8("&Kilépés"));
     language.apply(foprogram::Language::English);
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QString::fromUtf8("&Open"));
-    EXPECT_EQ(QCoreApplication::translate("foprogram::TForm1", "Kilépés"), QString::fromUtf8("Exit"));
+    EXPECT_EQ(QCoreApplication::translate("foprogram::TForm1", "&Kilépés"), QString::fromUtf8("E&xit"));
 }
 
 TEST(Application, TheCommandLineChoosesTheLanguageAndTheFile) {

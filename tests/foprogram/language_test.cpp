@@ -273,7 +273,7 @@ TEST(EnglishInterface, SwitchingIsImmediateKeepsTheSettingsAndComesBackWhole) {
     f.find<QAction>("English1")->trigger();
     EXPECT_EQ(f.form->language(), Language::English);
     EXPECT_TRUE(f.find<QAction>("English1")->isChecked());
-    EXPECT_EQ(f.find<QAction>("Kilps1")->text(), "Exit");
+    EXPECT_EQ(f.find<QAction>("Kilps1")->text(), "E&xit");
     EXPECT_EQ(f.find<QTabWidget>("lab_i2c_pc")->tabText(2), "Transaction simulation");
     EXPECT_EQ(f.find<QPushButton>("lab_i2c_avsz_szim")->text(), "     Simulate            ");
     EXPECT_EQ(f.find<QTabWidget>("lab_i2c_avsz_eredmeny_pc")->tabText(0), "START");
@@ -286,7 +286,7 @@ TEST(EnglishInterface, SwitchingIsImmediateKeepsTheSettingsAndComesBackWhole) {
 
     f.find<QAction>("Magyar1")->trigger();
     EXPECT_EQ(f.captions(), hungarian);
-    EXPECT_EQ(f.find<QAction>("Kilps1")->text(), QString::fromUtf8("Kilépés"));
+    EXPECT_EQ(f.find<QAction>("Kilps1")->text(), QString::fromUtf8("&Kilépés"));
 }
 
 // The window's surroundings as the fixture has them, starting in the given language.

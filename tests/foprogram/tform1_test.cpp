@@ -2,13 +2,17 @@
 #include "foprogram/info_panel.h"
 #include "foprogram/tform1.h"
 #include "i2c/ui/colour_swatch.h"
+#include "i2c_meres/ui/measurement_page.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -90,19 +94,27 @@ TEST(TForm1, FrameTitleStatusAndMenus) {
     EXPECT_EQ(f.form->statusText(0), "ZELK LAB4T2-I2C");
     EXPECT_EQ(f.form->statusText(1), "V1.0");
     EXPECT_EQ(f.form->statusText(2), QString::fromUtf8("2024.05.17 09:05:03    péntek  "));
+    // The captions as shown, each menu's mnemonics (the letter after "&") its own.
     QStringList captions;
     for (QAction* top : f.form->menuBar()->actions()) {
         captions << top->text();
+        QSet<QChar> keys;
         for (QAction* item : top->menu()->actions()) {
             captions << item->text();
+            const qsizetype amp = item->text().indexOf('&');
+            ASSERT_GE(amp, 0) << item->text().toStdString();
+            EXPECT_FALSE(keys.contains(item->text()[amp + 1].toLower())) << item->text().toStdString();
+            keys.insert(item->text()[amp + 1].toLower());
         }
     }
-    EXPECT_EQ(captions.join("|"), QString::fromUtf8("Program kezelés|Mérés megnyitása…|Nyomtató beállításai|Kilépés|I2C "
-                                                    "modul|Adatcsomag szimuláció|Adásvétel "
-                                                    "szimuláció|Súgó|Súgó megnyitása|Névjegy|Nyelv / Language|Magyar|English"));
+    EXPECT_EQ(captions.join("|"), QString::fromUtf8("&Program kezelés|&Mérés megnyitása…|&Legutóbbi felvételek|"
+                                                    "&Nyomtató beállításai|&Kilépés|&I2C modul|&Adatcsomag szimuláció|"
+                                                    "Adás&vétel szimuláció|&Súgó|Súgó &megnyitása|&Névjegy|"
+                                                    "&Nyelv / Language|&Magyar|&English"));
     auto* exit = f.form->findChild<QAction*>("Kilps1");
     ASSERT_NE(exit, nullptr);
-    EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    EXPECT_EQ(exit->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)}));
+    EXPECT_EQ(f.form->findChild<QAction*>("Sgmegnyitsa1")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST(TForm1, ClockTextNamesTheWeekday) {
@@ -167,7 +179,7 @@ TEST(TForm1, BadDescriptionFilesWarnOnceAndStartNormally) {
         file.close();
         RecordedMessages messages;
         Environment env{&messages, [] { return QSize(1600, 1200); },
-                        [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); }, {dir.path()}, {}, {}, QStringLiteral("hu"), {}};
+                        [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); }, {dir.path()}, {}, {}, QStringLiteral("hu"), {}, {}, {}};
         TForm1 form(env);
         EXPECT_EQ(messages.entries.size(), 1u);
         EXPECT_EQ(form.findChild<QTextEdit*>("lab_i2c_top_re")->toPlainText(),
@@ -434,6 +446,59 @@ TEST(TForm1, LegendSwatchesAreColouredAtStart) {
     // The longest caption fits its 77 pixels.
     EXPECT_EQ(idle->size(), QSize(77, 17));
     EXPECT_LE(QFontMetrics(idle->font()).horizontalAdvance(idle->text()), idle->contentsRect().width());
+}
+
+} // namespace
+} // namespace foprogram
+
+namespace foprogram {
+namespace {
+
+// The recordings opened last head "Legutóbbi felvételek", newest first, eight at most, each
+// once, named by the file's own name; the list is kept in the settings and an item opens it.
+TEST(TForm1, RecentRecordingsHeadTheProgramMenu) {
+    QTemporaryDir dir;
+    RecordedMessages messages;
+    Environment env;
+    env.messages = &messages;
+    env.screenSize = [] { return QSize(1600, 1200); };
+    env.now = [] { return QDateTime(QDate(2024, 5, 17), QTime(9, 5, 3)); };
+    env.recentRecordings = {dir.filePath("old.vcd")};
+    QStringList saved;
+    env.saveRecentRecordings = [&saved](const QStringList& paths) { saved = paths; };
+    TForm1 form(env);
+    auto* menu = form.findChild<QMenu*>("Legutobbifelvetelek1");
+    ASSERT_NE(menu, nullptr);
+    const auto items = [menu] {
+        QStringList out;
+        for (QAction* a : menu->actions()) {
+            out << a->text();
+        }
+        return out;
+    };
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_EQ(items(), QStringList{"&1 old.vcd"});
+
+    const QString recording = QStringLiteral(I2CSIM_SOURCE_DIR "/tests/data/arbitration.vcd");
+    form.openRecording(recording);
+    form.openRecording(recording); // once, however often it is opened
+    EXPECT_EQ(items(), (QStringList{"&1 arbitration.vcd", "&2 old.vcd"}));
+    EXPECT_EQ(saved, form.recentRecordings());
+    EXPECT_EQ(menu->actions().front()->toolTip(), QDir::toNativeSeparators(QFileInfo(recording).absoluteFilePath()));
+
+    for (int i = 1; i <= TForm1::recentLimit; ++i) {
+        form.openRecording(dir.filePath(QStringLiteral("R&D %1.vcd").arg(i)));
+    }
+    ASSERT_EQ(form.recentRecordings().size(), TForm1::recentLimit);
+    EXPECT_EQ(items().front(), QStringLiteral("&1 R&&D %1.vcd").arg(TForm1::recentLimit)); // "&" shown, no mnemonic
+    EXPECT_FALSE(form.recentRecordings().contains(dir.filePath("old.vcd")));
+
+    // An item opens its recording, which comes first.
+    menu->actions().last()->trigger();
+    EXPECT_EQ(form.recentRecordings().front(), dir.filePath("R&D 1.vcd"));
+    EXPECT_EQ(saved, form.recentRecordings());
+    QSignalSpy read(&form.measurementPage(), &i2c::meres::MeasurementPage::finished);
+    ASSERT_TRUE(read.wait(30000));
 }
 
 } // namespace
