@@ -79,9 +79,10 @@ TEST(Vcd, StructureTicksAndWidenedMarks) {
     EXPECT_TRUE(vcd.size() > 6 && vcd.substr(vcd.size() - 7) == "#10000\n") << vcd;
 }
 
+// A cell loses the padding its table column aligns with; only what needs it is quoted.
 TEST(ChartExport, CsvQuotesOnlyWhatNeedsIt) {
-    EXPECT_EQ(i2c::ui::csvText({{"Nr.", "Küldő"}, {"1.", "   M"}, {"a,b", "say \"x\""}}),
-              QString::fromUtf8("Nr.,Küldő\r\n1.,   M\r\n\"a,b\",\"say \"\"x\"\"\"\r\n"));
+    EXPECT_EQ(i2c::ui::csvText({{"Nr.", "Küldő"}, {"1.", "   M"}, {"a,b", "say \"x\""}, {" 2, 3 ", ""}}),
+              QString::fromUtf8("Nr.,Küldő\r\n1.,M\r\n\"a,b\",\"say \"\"x\"\"\"\r\n\"2, 3\",\r\n"));
 }
 
 TEST(ChartExport, EveryFormatWritesAFile) {
@@ -117,7 +118,7 @@ TEST(ChartExport, EveryFormatWritesAFile) {
         QString::fromUtf8("$comment Adatatvitel szimulacio: Master / Slave; Master cim: 08h, adas, vetel")));
     QFile csv(dir.filePath("f.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(csv.readAll()).startsWith(QString::fromUtf8("Nr.,Küldő,Típus,Ért.\r\n1.,   M,start feltétel,ok\r\n")));
+    EXPECT_TRUE(QString::fromUtf8(csv.readAll()).startsWith(QString::fromUtf8("Nr.,Küldő,Típus,Ért.\r\n1.,M,start feltétel,ok\r\n")));
     EXPECT_THROW(i2c::ui::exportChart(picture, scene.wires, i2c::ui::ExportFormat::Vcd,
                                       dir.filePath("missing/folder/x.vcd")),
                  std::runtime_error);
@@ -609,7 +610,7 @@ TEST(ExportCommand, EnglishOnlyWithLangEnAndTheKeysNeverChange) {
     ASSERT_TRUE(p.waitForFinished(30000));
     const QStringList rows = QString::fromUtf8(p.readAllStandardOutput()).split(QRegularExpression("\r?\n"));
     EXPECT_EQ(rows.value(0), "No.,By,Type,Val.");
-    EXPECT_EQ(rows.value(2), "2.,   M,addr. (W) bit 7,0");
+    EXPECT_EQ(rows.value(2), "2.,M,addr. (W) bit 7,0");
     p.start(QStringLiteral(I2CSIM_EXPORT), {"transaction", "--lang", "de"});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 2);

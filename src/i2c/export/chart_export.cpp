@@ -20,7 +20,10 @@ const char* const filters[] = {QT_TRANSLATE_NOOP("ChartExport", "PNG kép (*.png
                                QT_TRANSLATE_NOOP("ChartExport", "VCD jelalak logikai analizátorhoz (*.vcd)"),
                                QT_TRANSLATE_NOOP("ChartExport", "CSV táblázat (*.csv)")};
 
-QString csvField(const QString& field) {
+// A cell as a spreadsheet wants it: without the padding a table column aligns with ("   M"),
+// quoted where RFC 4180 asks.
+QString csvField(const QString& cell) {
+    const QString field = cell.trimmed();
     if (!field.contains(',') && !field.contains('"') && !field.contains('\n')) {
         return field;
     }
