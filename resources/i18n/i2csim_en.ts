@@ -1323,6 +1323,39 @@ D7…D0</translation>
         </message>
     </context>
     <context>
+        <name>StartOptions</name>
+        <message>
+            <source>Ismeretlen nyelv: „%1” (hu vagy en).</source>
+            <translation>Unknown language: "%1" (hu or en).</translation>
+        </message>
+        <message>
+            <source>Ismeretlen kapcsoló: „%1” (lásd --help).</source>
+            <translation>Unknown option: "%1" (see --help).</translation>
+        </message>
+        <message>
+            <source>Egyszerre egy felvétel nyitható meg, „%1” már a második.</source>
+            <translation>One recording can be opened at a time; "%1" is a second one.</translation>
+        </message>
+        <message>
+            <source>Használat: i2csim [--lang hu|en] [FÁJL]
+  FÁJL            egy logikai analizátor felvétele (VCD, sigrok .sr vagy CSV),
+                  a „Mérés” lapon megnyitva
+  --lang hu|en    a felület nyelve erre az indításra (a menüben választott a maradandó)
+  -h, --help      ez a leírás
+  -v, --version   a program változata
+A --kapcsoló=érték alak is használható.
+</source>
+            <translation>Usage: i2csim [--lang hu|en] [FILE]
+  FILE            a logic analyser's recording (VCD, sigrok .sr or CSV),
+                  opened on the "Measurement" page
+  --lang hu|en    the interface's language for this start (the menu's choice is the lasting one)
+  -h, --help      this text
+  -v, --version   the program's version
+--option=value may be written too.
+</translation>
+        </message>
+    </context>
+    <context>
         <name>TimingLabelWords</name>
         <message>
             <source>%1, VDD %2 V, Cb %3 pF</source>
@@ -1830,6 +1863,10 @@ D7…D0</translation>
         <message>
             <source>a képeket (svg, png) az i2csim-export-pictures rajzolja, amely itt nem indítható; a többi formátumhoz elég ez a program</source>
             <translation>pictures (svg, png) are drawn by i2csim-export-pictures, which cannot be started here; the other formats need no more than this program</translation>
+        </message>
+        <message>
+            <source>a szabványos bemenet nem olvasható</source>
+            <translation>standard input cannot be read</translation>
         </message>
     </context>
     <context>

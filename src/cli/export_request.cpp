@@ -1,10 +1,13 @@
 #include "cli/export_request.h"
 
+#include "version.h"
+
 #include "i2c/bus/timing_texts.h"
 #include "i2c/value_format.h"
 
+#include "i2c/export/language.h"
+
 #include <QString>
-#include <QTranslator>
 
 #include <algorithm>
 #include <charconv>
@@ -355,10 +358,24 @@ void transactionRequest(ExportRequest& r, std::map<std::string, std::string>& o)
 
 } // namespace
 
-ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
+ParseResult parseExportArguments(const std::vector<std::string>& line) {
+    // "--rate=400000" is "--rate 400000".
+    std::vector<std::string> arguments;
+    for (const std::string& a : line) {
+        const std::size_t equals = a.find('=');
+        if (a.rfind("--", 0) == 0 && equals != std::string::npos) {
+            arguments.push_back(a.substr(0, equals));
+            arguments.push_back(a.substr(equals + 1));
+        } else {
+            arguments.push_back(a);
+        }
+    }
     for (const std::string& a : arguments) {
         if (a == "--help" || a == "-h") {
-            return Help{};
+            return Help{arguments.empty() || arguments[0].rfind('-', 0) == 0 ? std::string() : arguments[0]};
+        }
+        if (a == "--version" || a == "-v") {
+            return Version{};
         }
     }
     try {
@@ -466,17 +483,8 @@ ParseResult parseExportArguments(const std::vector<std::string>& arguments) {
 }
 
 std::string saidIn(const std::string& language, const char* text, const std::vector<std::string>& values) {
-    QString said = QString::fromUtf8(text);
-    if (language == "en") {
-        // Read from the compiled-in catalogue as it is, without installing it in an application.
-        static const std::unique_ptr<QTranslator> english = [] {
-            auto t = std::make_unique<QTranslator>();
-            (void)t->load(QStringLiteral(":/i18n/i2csim_en.qm"));
-            return t;
-        }();
-        const QString translated = english->translate("Usage", text);
-        said = translated.isEmpty() ? said : translated;
-    }
+    const QString said = i2c::ui::textIn(language == "en" ? i2c::ui::Language::English : i2c::ui::Language::Hungarian,
+                                         "Usage", text);
     // Each %n once, in one pass: a value that holds "%1" itself stays as it is.
     QString out;
     for (qsizetype i = 0; i < said.size(); ++i) {
@@ -493,22 +501,29 @@ std::string saidIn(const std::string& language, const char* text, const std::vec
     return out.toStdString();
 }
 
-std::string usageText() {
-    return R"(Usage:
-  i2csim-export frame --type MasterTx7|MasterRx7|MasterTxRx7|MasterTx10|MasterRx10|MasterTxRx10
+namespace {
+
+// Each command's lines of the usage.
+const std::vector<std::pair<std::string, std::string>> commandUsages = {
+    {"frame", R"(  i2csim-export frame --type MasterTx7|MasterRx7|MasterTxRx7|MasterTx10|MasterRx10|MasterTxRx10
                 [--address N] [--data N] [--read-data N] [--ack ACK|NACK] [--ack2 ACK|NACK]
                 [--order write-read|read-write]
-  i2csim-export packet --type 0..5 [--address7 N] [--address10 N] [--send N,N] [--receive N,N]
-  i2csim-export transaction [--master-address-type 7|10] [--master-address N]
+)"},
+    {"packet", R"(  i2csim-export packet --type 0..5 [--address7 N] [--address10 N] [--send N,N] [--receive N,N]
+)"},
+    {"transaction", R"(  i2csim-export transaction [--master-address-type 7|10] [--master-address N]
                 [--mode send|receive|both] [--order write-read|read-write] [--master-length N]
                 [--master-data N,N,N,N] [--master-read N] [--rate N] [--slave-address-type 7|10]
                 [--slave-address N] [--slave-length N] [--slave-data N,N,N,N]
                 [--slave-nack on|off] [--slave-nack-count N] [--real-timing]
-  i2csim-export timing --mode sm|fm|fmplus|hs|ufm [--vdd V] [--rp OHM] [--cb PF] [--iol MA]
+)"},
+    {"timing", R"(  i2csim-export timing --mode sm|fm|fmplus|hs|ufm [--vdd V] [--rp OHM] [--cb PF] [--iol MA]
                 [--rate BPS] [--sync on|off]       (json, svg, png or vcd)
-  i2csim-export check FILE --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
+)"},
+    {"check", R"(  i2csim-export check FILE|- --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
                 [--from US] [--to US]              (json only)
-  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
+)"},
+    {"scenario", R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
                 [--rate BPS] and the settings of its kind only:
                 stretch:      [--address N] [--data N,…] [--stretch-us US] [--stretch-after 0..4]
                 arbitration:  [--address N] [--data N,…] [--address2 N] [--data2 N,…] [--rate2 BPS]
@@ -517,23 +532,45 @@ std::string usageText() {
                 hs-entry:     [--address N] [--data N,…] [--master-code 0..7] [--hs-rate BPS]
                 bus-clear:    [--stuck-bits 1..9]
                 pec:          [--address N] [--data N,…]
-  i2csim-export decode FILE [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
+)"},
+    {"decode", R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
                 [--from US] [--to US]
-                FILE: a VCD, a sigrok session (.sr) or a CSV export
-  common: --format json|vcd|csv|svg|png [--output FILE] [--lang hu|en]
+                FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
+)"},
+};
 
+} // namespace
+
+std::string usageText(const std::string& command) {
+    std::string out = "Usage:\n";
+    for (const auto& [name, lines] : commandUsages) {
+        if (command.empty() || command == name) {
+            out += lines;
+        }
+    }
+    out += R"(  common: --format json|vcd|csv|svg|png [--output FILE|-] [--lang hu|en]
+  i2csim-export --help | -h, COMMAND --help, --version | -v
+  --option=value is --option value.
+)";
+    if (!command.empty()) {
+        return out;
+    }
+    return out + R"(
 Numbers are decimal or 0x-hex (--vdd, --rp, --cb and --iol take decimals). A missing option
 takes the window's designed value; timing takes the mode's fastest rate, 3.3 V, 200 pF (Hs:
 100 pF), the mode's sink current and the largest E12 resistor that fits even 5 % off; --sync
 off draws a master that does not wait for SCL to rise (on: it does, and the clock slows where
 the rise is slow). --real-timing draws the transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
 data 1 to 4 bytes; rates default to 100000 (hs-entry: 400000, then --hs-rate 3400000).
-Output goes to standard output unless --output is given; svg and png need a file.
+Output goes to standard output unless --output is given (--output - is standard output too).
 check and decode as json or csv read a recording of any length a part at a time, in bounded
 memory, writing events and transfers as they come. As vcd, svg or png, decode keeps the
 recording whole: at most 10 million changes a line (the window's limit too); --from and --to
 (microseconds of the recording's own time) choose the part of a longer one to draw.
+Exit status: 0 done, 1 a file could not be read or written, 2 the command line is wrong.
 )";
 }
+
+std::string versionText() { return "i2csim-export " I2CSIM_VERSION "\n"; }
 
 } // namespace cli

@@ -27,17 +27,23 @@ struct ExportRequest {
     i2c::TransactionSettings transaction;
     i2c::idozites::TimingSettings timing;
     i2c::buszesem::ScenarioSettings scenario;
-    std::string input; // check: the recording
+    std::string input; // check, decode: the recording; "-" for standard input
+    std::string inputName; // how the output names the recording, where not by `input` ("-")
     i2c::capture::ChannelChoice channels;
     i2c::bus::SpeedMode checkMode = i2c::bus::SpeedMode::Sm;
     std::optional<i2c::bus::SpeedMode> decodeMode; // decode: empty for auto
     i2c::capture::TimeWindow window;               // check, decode: --from/--to, in ps
     Format format = Format::Json;
-    std::string output; // empty: standard output
+    std::string output; // empty or "-": standard output
     std::string language = "hu"; // --lang: the texts' language; JSON keys never change
 };
 
-struct Help {};
+// --help (-h): the usage of every command, or of the one named before it.
+struct Help {
+    std::string command;
+};
+// --version (-v).
+struct Version {};
 
 // A refusal names the option and what it takes, in one line, in the language --lang asks for
 // (Hungarian without it).
@@ -45,11 +51,14 @@ struct Refusal {
     std::string message;
 };
 
-using ParseResult = std::variant<ExportRequest, Help, Refusal>;
+using ParseResult = std::variant<ExportRequest, Help, Version, Refusal>;
 
 ParseResult parseExportArguments(const std::vector<std::string>& arguments);
 
-std::string usageText();
+// The usage of every command, or of one ("decode") with the options all commands share.
+std::string usageText(const std::string& command = {});
+// "i2csim-export 1.0"
+std::string versionText();
 
 // A text of the command line ("Usage" context, written in Hungarian) with its values put in
 // place of %1, %2, …, in the language named by its code ("hu", "en"). Needs no application

@@ -732,10 +732,10 @@ ExportScene decodeScene(const ExportRequest& r) {
         s.model.addSeries(meres::sclSeries, false, clockSeriesColour).points = std::move(traces.scl);
     }
     s.name = "lab_i2c_meres_chart";
-    s.wires = ui::labelled(s.wires, meres::recordingLabel(std::filesystem::path(r.input).filename().string(), a));
+    s.wires = ui::labelled(s.wires, meres::recordingLabel(r.inputName.empty() ? std::filesystem::path(r.input).filename().string() : r.inputName, a));
     s.wires.wires = {{"SCL", meres::sclSeries, meres::sclLane}, {"SDA", meres::sdaSeries, meres::sdaLane}};
     s.wires.nanosecondsPerUnit = 1000;
-    s.wires.vcdComment = "i2csim decode of " + QString::fromStdString(r.input) + "";
+    s.wires.vcdComment = "i2csim decode of " + QString::fromStdString(r.inputName.empty() ? r.input : r.inputName);
     return s;
 }
 

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <exception>
@@ -33,8 +35,28 @@
 
 namespace {
 
+// Standard input, whole, into the file.
+bool copyStandardInput(QFile& file) {
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) {
+        return false;
+    }
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(1 << 16);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError) {
+            return false;
+        }
+        if (file.write(block) != block.size()) {
+            return false;
+        }
+    }
+    return file.flush();
+}
+
+bool toStandardOutput(const cli::ExportRequest& request) { return request.output.empty() || request.output == "-"; }
+
 int writeText(const cli::ExportRequest& request, const QByteArray& bytes) {
-    if (request.output.empty()) {
+    if (toStandardOutput(request)) {
         const auto size = static_cast<std::size_t>(bytes.size());
         if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
             std::cerr << "i2csim-export: cannot write to standard output\n";
@@ -49,7 +71,7 @@ int writeText(const cli::ExportRequest& request, const QByteArray& bytes) {
 // A decode written while the recording is read: to standard output as it comes, or whole into
 // the file (the old one left as it was when the reading or a write fails).
 int writeStreamed(const cli::ExportRequest& request) {
-    if (request.output.empty()) {
+    if (toStandardOutput(request)) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || !cli::writeStreamed(request, out) || !out.flush()) {
             std::cerr << "i2csim-export: cannot write to standard output\n";
@@ -65,11 +87,22 @@ int writeStreamed(const cli::ExportRequest& request) {
 #if I2CSIM_PICTURES
 int writePicture(const cli::ExportRequest& request, cli::ExportScene& scene) {
     const i2c::ui::ChartPicture picture{scene.model, scene.size, i2c::ui::interfaceFont(), scene.name};
-    i2c::ui::exportChart(picture, scene.wires,
-                         request.format == cli::Format::Svg ? i2c::ui::ExportFormat::Svg
-                                                            : i2c::ui::ExportFormat::Png,
-                         QString::fromStdString(request.output));
-    return 0;
+    const i2c::ui::ExportFormat format =
+        request.format == cli::Format::Svg ? i2c::ui::ExportFormat::Svg : i2c::ui::ExportFormat::Png;
+    if (!toStandardOutput(request)) {
+        i2c::ui::exportChart(picture, scene.wires, format, QString::fromStdString(request.output));
+        return 0;
+    }
+    // Drawn into a file of its own first: the picture writers write files.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(format == i2c::ui::ExportFormat::Svg ? "picture.svg" : "picture.png");
+    i2c::ui::exportChart(picture, scene.wires, format, path);
+    QFile drawn(path);
+    if (!drawn.open(QIODevice::ReadOnly)) {
+        std::cerr << "i2csim-export: " << drawn.errorString().toStdString() << '\n';
+        return 1;
+    }
+    return writeText(request, drawn.readAll());
 }
 #else
 // The picture program, with the same arguments: beside this one (a build) or in the package's
@@ -99,15 +132,37 @@ int drawnByThePictureProgram(char* argv[], const std::string& language) {
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const cli::ParseResult parsed = cli::parseExportArguments(arguments);
-    if (std::holds_alternative<cli::Help>(parsed)) {
-        std::cout << cli::usageText();
+    if (const auto* help = std::get_if<cli::Help>(&parsed)) {
+        std::cout << cli::usageText(help->command);
+        return 0;
+    }
+    if (std::holds_alternative<cli::Version>(parsed)) {
+        std::cout << cli::versionText();
         return 0;
     }
     if (const auto* refusal = std::get_if<cli::Refusal>(&parsed)) {
         std::cerr << refusal->message << '\n';
         return 2;
     }
-    const cli::ExportRequest& request = std::get<cli::ExportRequest>(parsed);
+    cli::ExportRequest request = std::get<cli::ExportRequest>(parsed);
+    // "-": the recording comes on standard input; the readers tell its format by its contents.
+    QTemporaryFile standardInput;
+    if (request.input == "-") {
+        if (!standardInput.open() || !copyStandardInput(standardInput)) {
+            std::cerr << "i2csim-export: " << cli::saidIn(request.language, QT_TRANSLATE_NOOP("Usage", "a szabványos bemenet nem olvasható"))
+                      << '\n';
+            return 1;
+        }
+        request.input = standardInput.fileName().toStdString();
+        request.inputName.assign(1, '-'); // (an assignment of "-" sets off a false -Wrestrict in GCC 12)
+    }
+    // A message names standard input "-", not the file it was kept in.
+    const auto named = [&request, &standardInput](QString message) {
+        if (request.inputName == "-") {
+            message.replace(standardInput.fileName(), QStringLiteral("-"));
+        }
+        return message.toStdString();
+    };
     // Pictures are drawn, and English is looked up, through an application object.
     const bool picture = request.format == cli::Format::Svg || request.format == cli::Format::Png;
     const bool english = request.language == "en";
@@ -152,10 +207,10 @@ int main(int argc, char* argv[]) {
 #endif
         }
     } catch (const i2c::capture::CaptureError& error) {
-        std::cerr << "i2csim-export: " << i2c::ui::readErrorText(error.error()).toStdString() << '\n';
+        std::cerr << "i2csim-export: " << named(i2c::ui::readErrorText(error.error())) << '\n';
         return 1;
     } catch (const std::exception& error) {
-        std::cerr << "i2csim-export: " << error.what() << '\n';
+        std::cerr << "i2csim-export: " << named(QString::fromUtf8(error.what())) << '\n';
         return 1;
     }
     return 0;

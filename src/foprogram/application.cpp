@@ -1,6 +1,7 @@
 #include "foprogram/application.h"
 
 #include "i2c/chart_model.h"
+#include "version.h"
 
 #include <exception>
 
@@ -10,7 +11,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("i2csim"));
     // No display name: Qt would append it to every dialog's title ("Information — …"); the main
     // window sets its own title.
-    setApplicationVersion(QStringLiteral("1.0"));
+    setApplicationVersion(QStringLiteral(I2CSIM_VERSION));
     setDesktopFileName(QStringLiteral("i2csim"));
     setFont(interfaceFont());
 }

@@ -1,12 +1,27 @@
 #include "foprogram/application.h"
 #include "foprogram/language.h"
 #include "foprogram/tform1.h"
+#include "version.h"
 
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // --help and --version are answered before any display is opened.
+    QStringList line;
+    for (int i = 0; i < argc; ++i) {
+        line << QString::fromLocal8Bit(argv[i]);
+    }
+    const foprogram::StartOptions early = foprogram::startOptions(line);
+    if (early.help) {
+        std::fputs(foprogram::usageText(early.language.value_or(foprogram::Language::Hungarian)).toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (early.version) {
+        std::printf("i2csim %s\n", I2CSIM_VERSION);
+        return 0;
+    }
     foprogram::Application app(argc, argv);
     const foprogram::StartOptions options = foprogram::startOptions(QCoreApplication::arguments());
     if (!options.error.isEmpty()) {

@@ -2,10 +2,12 @@
 #include "foprogram/application.h"
 #include "foprogram/language.h"
 #include "i2c/chart_model.h"
+#include "version.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QObject>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -72,12 +74,55 @@ TEST(Application, TheCommandLineChoosesTheLanguageAndTheFile) {
         {{"i2csim", "run.vcd", "--lang", "en"}, foprogram::Language::English, "run.vcd", false},
         {{"i2csim", "--lang", "de"}, std::nullopt, "", true},
         {{"i2csim", "--lang"}, std::nullopt, "", true},
+        {{"i2csim", "--rate"}, std::nullopt, "", true},
+        {{"i2csim", "a.vcd", "b.vcd"}, std::nullopt, "a.vcd", true},
     };
     for (const Case& c : cases) {
         const foprogram::StartOptions o = foprogram::startOptions(c.arguments);
         EXPECT_EQ(o.language, c.language) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(o.file, c.file) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(!o.error.isEmpty(), c.error) << c.arguments.join(' ').toStdString();
+        EXPECT_FALSE(o.help || o.version);
+    }
+    // A refusal in the language asked for on the same line.
+    EXPECT_EQ(foprogram::startOptions({"i2csim", "--frobnicate", "--lang", "en"}).error,
+              QString::fromUtf8("Unknown option: \"--frobnicate\" (see --help)."));
+    EXPECT_EQ(foprogram::startOptions({"i2csim", "--frobnicate"}).error,
+              QString::fromUtf8("Ismeretlen kapcsoló: „--frobnicate” (lásd --help)."));
+    for (const char* help : {"--help", "-h"}) {
+        EXPECT_TRUE(foprogram::startOptions({"i2csim", "run.vcd", help}).help) << help;
+    }
+    for (const char* version : {"--version", "-v"}) {
+        EXPECT_TRUE(foprogram::startOptions({"i2csim", version}).version) << version;
+    }
+}
+
+// --help and --version answer without a display and without a window; a wrong line exits 2.
+TEST(Application, HelpAndVersionNeedNoDisplay) {
+    struct Case {
+        QStringList arguments;
+        int exit;
+        const char* output; // the start of standard output
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "Használat: i2csim"},
+        {{"-h", "--lang=en"}, 0, "Usage: i2csim"},
+        {{"--version"}, 0, "i2csim " I2CSIM_VERSION "\n"},
+        {{"-v"}, 0, "i2csim " I2CSIM_VERSION "\n"},
+    };
+    for (const Case& c : cases) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(I2CSIM_PROGRAM), c.arguments);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(p.exitCode(), c.exit) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).startsWith(QString::fromUtf8(c.output)))
+            << c.arguments.join(' ').toStdString();
     }
 }
 

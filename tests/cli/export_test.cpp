@@ -1,4 +1,5 @@
 #include "cli/export_request.h"
+#include "version.h"
 #include "cli/export_scene.h"
 #include "i2c/export_label.h"
 #include "i2c/io/ascii_text.h"
@@ -1010,6 +1011,58 @@ TEST(SigrokAgreement, Scenarios) {
             EXPECT_EQ(bySigrok, ours);
         }
     }
+}
+
+// The command line's conventions: --opt=value, --help and --version (-h, -v), a command's own
+// help, and "-" for standard input and output.
+TEST(ExportRequest, CommandLineConventions) {
+    EXPECT_EQ(request({"transaction", "--rate=400000", "--slave-data=1,2"}).transaction.bitRate,
+              request({"transaction", "--rate", "400000", "--slave-data", "1,2"}).transaction.bitRate);
+    EXPECT_EQ(request({"check", "x.vcd", "--mode=fm", "--scl=clk"}).channels.scl, "clk");
+    for (const auto& [line, command] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--help"}, ""}, {{"-h"}, ""}, {{"decode", "--help"}, "decode"}, {{"scenario", "--kind", "pec", "-h"}, "scenario"}}) {
+        const cli::ParseResult r = cli::parseExportArguments(line);
+        ASSERT_TRUE(std::holds_alternative<cli::Help>(r)) << line.front();
+        EXPECT_EQ(std::get<cli::Help>(r).command, command);
+    }
+    EXPECT_TRUE(std::holds_alternative<cli::Version>(cli::parseExportArguments({"--version"})));
+    EXPECT_TRUE(std::holds_alternative<cli::Version>(cli::parseExportArguments({"-v"})));
+    // A command's help lists its own options only.
+    const std::string decode = cli::usageText("decode");
+    EXPECT_NE(decode.find("i2csim-export decode FILE|-"), std::string::npos);
+    EXPECT_EQ(decode.find("i2csim-export frame"), std::string::npos);
+    EXPECT_NE(cli::usageText().find("i2csim-export frame"), std::string::npos);
+    EXPECT_EQ(request({"decode", "-"}).input, "-");
+    EXPECT_EQ(request({"frame", "--type", "MasterTx7", "--format", "png", "--output", "-"}).output, "-");
+}
+
+TEST(ExportCommand, StandardInputAndOutput) {
+    QFile recording(QStringLiteral(I2CSIM_TEST_DATA "/arbitration.vcd"));
+    ASSERT_TRUE(recording.open(QIODevice::ReadOnly));
+    const QByteArray vcd = recording.readAll();
+    const auto run = [](const QStringList& args, const QByteArray& input = {}) {
+        QProcess p;
+        p.start(QStringLiteral(I2CSIM_EXPORT), args);
+        p.write(input);
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return std::tuple{p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+    };
+    // The same decode from the file and from standard input; the picture to standard output.
+    const auto [fileExit, fromFile, fileError] = run({"decode", QStringLiteral(I2CSIM_TEST_DATA "/arbitration.vcd"), "--format", "csv"});
+    const auto [pipeExit, fromPipe, pipeError] = run({"decode", "-", "--format=csv", "--output", "-"}, vcd);
+    EXPECT_EQ(fileExit, 0);
+    EXPECT_EQ(pipeExit, 0) << pipeError.toStdString();
+    EXPECT_EQ(fromPipe, fromFile);
+    const auto [emptyExit, nothing, emptyError] = run({"check", "-", "--mode", "fm", "--lang", "en"});
+    EXPECT_EQ(emptyExit, 1);
+    EXPECT_TRUE(emptyError.startsWith("i2csim-export: -: ")) << emptyError.toStdString(); // "-", never the file it was kept in
+    const auto [pngExit, png, pngError] = run({"frame", "--type", "MasterTx7", "--format", "png", "--output", "-"});
+    EXPECT_EQ(pngExit, 0) << pngError.toStdString();
+    EXPECT_TRUE(png.startsWith("\x89PNG\r\n"));
+    const auto [versionExit, version, versionError] = run({"--version"});
+    EXPECT_EQ(versionExit, 0);
+    EXPECT_EQ(version, "i2csim-export " I2CSIM_VERSION "\n");
 }
 
 TEST(ExportCommand, ScenarioRefusalsExitTwoAndWriteNothing) {

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include <memory>
+
 namespace i2c::ui {
 
 std::optional<Language> languageOf(const QString& code) {
@@ -18,6 +20,21 @@ std::optional<Language> languageOf(const QString& code) {
 
 QString codeOf(Language language) {
     return language == Language::English ? QStringLiteral("en") : QStringLiteral("hu");
+}
+
+QString textIn(Language language, const char* context, const char* source) {
+    if (language == Language::English) {
+        static const std::unique_ptr<QTranslator> english = [] {
+            auto t = std::make_unique<QTranslator>();
+            (void)t->load(QStringLiteral(":/i18n/i2csim_en.qm"));
+            return t;
+        }();
+        const QString translated = english->translate(context, source);
+        if (!translated.isEmpty()) {
+            return translated;
+        }
+    }
+    return QString::fromUtf8(source);
 }
 
 LanguageSwitch::~LanguageSwitch() { removeAll(); }

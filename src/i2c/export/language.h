@@ -15,6 +15,11 @@ enum class Language { Hungarian, English };
 std::optional<Language> languageOf(const QString& code);
 QString codeOf(Language language);
 
+// A text marked in a context, in the language, read from the compiled-in catalogue without
+// installing it: for what a program says before it has an application object (its usage,
+// its refusals of the command line).
+QString textIn(Language language, const char* context, const char* source);
+
 // Installs a language's translations in the application; the widgets get a LanguageChange event.
 class LanguageSwitch {
 public:

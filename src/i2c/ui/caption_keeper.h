@@ -14,6 +14,8 @@ class QWidget;
 namespace i2c::ui {
 
 class CaptionKeeper : public QObject {
+    Q_OBJECT // so that captionsOf() finds keepers among a widget's children by their type
+
 public:
     // Watches `root` (a page's tab) for language changes; `context` is the one the sources
     // were marked in (QT_TR_NOOP in that class, or QT_TRANSLATE_NOOP with it).

@@ -235,7 +235,7 @@ TEST(MeasurementPageTest, MenuItemAndDroppedFiles) {
     auto* item = p.find<QAction>("Mrsmegnyitsa1");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    EXPECT_EQ(item->text(), QString::fromUtf8("Mérés megnyitása…"));
+    EXPECT_EQ(item->text(), QString::fromUtf8("&Mérés megnyitása…"));
     EXPECT_TRUE(p.form->acceptDrops());
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(data + "arbitration.csv")});
