@@ -25,8 +25,21 @@ for f in usr/share/doc/i2csim/kezikonyv.pdf usr/share/doc/i2csim/copyright usr/s
          usr/libexec/i2csim/i2csim-export-pictures; do
   grep -q "$f" <<<"$contents" || { echo "missing from the package: $f"; status=1; }
 done
+# The desktop entry and the AppStream file are valid; the entry's MIME types are the ones the
+# package defines, with their globs.
+root="$out/root"
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/i2csim.desktop" || { echo "the desktop entry is not valid"; status=1; }
+appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.i2csim.metainfo.xml" ||
+  { echo "the AppStream file is not valid"; status=1; }
+mime="$out/mime"
+mkdir -p "$mime/packages"
+cp "$root/usr/share/mime/packages/i2csim.xml" "$mime/packages/"
+update-mime-database "$mime" || { echo "the MIME types do not compile"; status=1; }
+for type in $(sed -n 's/^MimeType=//p' "$root/usr/share/applications/i2csim.desktop" | tr ';' ' '); do
+  grep -q "^[0-9]*:$type:\*\." "$mime/globs2" || { echo "the package does not define $type"; status=1; }
+done
 # The command line finds its picture program where the package puts it.
-dpkg-deb -x "$deb" "$out/root"
 if ! "$out/root/usr/bin/i2csim-export" timing --mode fm --format svg --output "$out/timing.svg" ||
    ! grep -q '<svg' "$out/timing.svg"; then
   echo "the packaged i2csim-export cannot draw a picture"
