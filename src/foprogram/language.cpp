@@ -4,15 +4,13 @@ namespace foprogram {
 
 StartOptions startOptions(const QStringList& arguments) {
     StartOptions out;
+    // Help and version wherever they stand; a refusal is said in the language asked for
+    // anywhere on the line.
+    Language said = Language::Hungarian;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         out.help = out.help || a == QLatin1String("--help") || a == QLatin1String("-h");
         out.version = out.version || a == QLatin1String("--version") || a == QLatin1String("-v");
-    }
-    // A refusal is said in the language asked for anywhere on the line.
-    Language said = Language::Hungarian;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
         if (a == QLatin1String("--lang") || a.startsWith(QLatin1String("--lang="))) {
             said = languageOf(a.contains('=') ? a.section('=', 1) : arguments.value(i + 1)).value_or(said);
         }

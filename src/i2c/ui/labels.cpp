@@ -41,6 +41,18 @@ QLabel* makeLabel(CaptionKeeper& captions, const char* source, QWidget* parent, 
     return label;
 }
 
+void addLaneCaptions(CaptionKeeper& captions, const std::vector<const char*>& sources, QWidget* parent, int x,
+                     int width, double laneTop, double laneHeight) {
+    for (std::size_t lane = 0; lane < sources.size(); ++lane) {
+        auto* caption = new QLabel(parent);
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        captions.keep(caption, "text", sources[lane]);
+        const int middle = static_cast<int>(laneTop + laneHeight * (static_cast<double>(lane) + 0.5));
+        caption->setGeometry(x, middle - 24, width, 48);
+    }
+}
+
 QFont fittingFont(QFont font, const QString& text, const QSize& box, int flags, int smallest) {
     font.setPixelSize(QFontInfo(font).pixelSize());
     const QRect room(QPoint(0, 0), box);

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 class QLabel;
 class QWidget;
 
@@ -23,6 +25,12 @@ QLabel* makeLabel(const QString& text, QWidget* parent, int x, int y,
 QLabel* makeLabel(CaptionKeeper& captions, const char* source, QWidget* parent, int x, int y,
                   LabelStyle style = LabelStyle::Plain, int wrapWidth = 0,
                   const QString& name = QString());
+
+// The captions of a chart's lanes, one a lane from the top, in a column left of the chart:
+// wrapped, right-aligned, each level with the middle of its lane and kept in the language of
+// the moment.
+void addLaneCaptions(CaptionKeeper& captions, const std::vector<const char*>& sources, QWidget* parent, int x,
+                     int width, double laneTop, double laneHeight);
 
 // The font made a pixel smaller at a time (down to `smallest` pixels) until the text, laid out
 // with the given Qt::AlignmentFlag and Qt::TextFlag flags, fits the box.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace i2c::ui {
 
@@ -67,31 +68,48 @@ void RadioGroup::onToggled(int id, bool checked) {
 
 namespace i2c::ui {
 
-RadioGroup* makeRadioGroup(CaptionKeeper& captions, const char* title,
-                           std::initializer_list<const char*> items, int columns, QWidget* parent) {
-    QStringList shown;
-    for (const char* item : items) {
-        shown.push_back(captions.text(item));
-    }
-    auto* group = new RadioGroup(captions.text(title), shown, columns, parent);
-    // A caption set before the group is laid out in pixels grows it; a group deleted before the
-    // page is passed over.
-    const auto set = [group = QPointer<RadioGroup>(group)](const std::function<void(RadioGroup&)>& change) {
-        if (group == nullptr) {
-            return;
-        }
-        change(*group);
-        if (group->parentWidget() == nullptr || group->parentWidget()->layout() == nullptr) {
-            group->resize(group->size().expandedTo(group->sizeHint()));
+RadioGroup* makeRadioGroup(CaptionKeeper& captions, const char* title, std::function<QStringList()> items,
+                           int columns, QWidget* parent) {
+    auto* group = new RadioGroup(captions.text(title), items(), columns, parent);
+    // Captions set after the group is placed in pixels grow it; a group deleted before the page
+    // is passed over.
+    const QPointer<RadioGroup> kept(group);
+    const auto grow = [kept] {
+        if (kept->parentWidget() == nullptr || kept->parentWidget()->layout() == nullptr) {
+            kept->resize(kept->size().expandedTo(kept->sizeHint()));
         }
     };
-    captions.keep(title, [set](const QString& t) { set([&t](RadioGroup& g) { g.setTitle(t); }); });
-    int i = 0;
-    for (const char* item : items) {
-        captions.keep(item, [set, i](const QString& t) { set([&t, i](RadioGroup& g) { g.button(i)->setText(t); }); });
-        ++i;
-    }
+    captions.keep(title, [kept, grow](const QString& t) {
+        if (kept != nullptr) {
+            kept->setTitle(t);
+            grow();
+        }
+    });
+    captions.onChange([kept, grow, items = std::move(items)] {
+        if (kept == nullptr) {
+            return;
+        }
+        const QStringList shown = items();
+        for (int i = 0; i < shown.size() && i < kept->count(); ++i) {
+            kept->button(i)->setText(shown[i]);
+        }
+        grow();
+    });
     return group;
+}
+
+RadioGroup* makeRadioGroup(CaptionKeeper& captions, const char* title, std::initializer_list<const char*> items,
+                           int columns, QWidget* parent) {
+    return makeRadioGroup(
+        captions, title,
+        [&captions, sources = std::vector<const char*>(items)] {
+            QStringList shown;
+            for (const char* source : sources) {
+                shown << captions.text(source);
+            }
+            return shown;
+        },
+        columns, parent);
 }
 
 } // namespace i2c::ui

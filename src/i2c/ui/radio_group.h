@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 
 class QButtonGroup;
@@ -43,5 +44,9 @@ private:
 // context, kept in the language of the moment; the group grows to hold longer captions.
 RadioGroup* makeRadioGroup(CaptionKeeper& captions, const char* title,
                            std::initializer_list<const char*> items, int columns, QWidget* parent);
+// The same with items the page makes in the installed language (names a formatter gives),
+// made again on each change.
+RadioGroup* makeRadioGroup(CaptionKeeper& captions, const char* title, std::function<QStringList()> items,
+                           int columns, QWidget* parent);
 
 } // namespace i2c::ui

@@ -56,17 +56,10 @@ void CompositeResultPage::buildChart(QWidget* page) {
     chart_->addSeries(stem + "sslave", true, 0x000000);
     chart_->addSeries(stem + "sadatvonal", true, 0x000000);
     chart_->addSeries(stem + "sorajel", false, clockSeriesColour);
-    const char* captions[] = {QT_TR_NOOP("Master adatvonal meghajtása"), QT_TR_NOOP("Slave adatvonal meghajtása"),
-                              QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)")};
-    const double laneHeight = (chartPlace.height() - 8) / 4.0;
-    for (int lane = 0; lane < 4; ++lane) {
-        auto* caption = new QLabel(page);
-        captions_->keep(caption, "text", captions[lane]);
-        caption->setWordWrap(true);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const int middle = static_cast<int>(chartPlace.top() + 4 + laneHeight * (lane + 0.5));
-        caption->setGeometry(2, middle - 24, chartPlace.left() - 6, 48);
-    }
+    ui::addLaneCaptions(*captions_,
+                        {QT_TR_NOOP("Master adatvonal meghajtása"), QT_TR_NOOP("Slave adatvonal meghajtása"),
+                         QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)")},
+                        page, 2, chartPlace.left() - 6, chartPlace.top() + 4, (chartPlace.height() - 8) / 4.0);
 }
 
 void CompositeResultPage::buildTools(QWidget* page) {

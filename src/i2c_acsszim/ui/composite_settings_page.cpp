@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 namespace i2c::acsszim {
 
@@ -47,18 +46,16 @@ CompositeSettingsPage::CompositeSettingsPage(QWidget* page)
     label(k, QT_TR_NOOP("Adatcsomag beállításai"), page, 8, 6, true);
 
     label(k, QT_TR_NOOP("Kommunikáció általános beállításai:"), page, 8, 40);
-    QStringList items;
-    for (PacketType type : allPacketTypes) {
-        items << packetTypeName(type);
-    }
-    type_ = new ui::RadioGroup(QString(), items, 2, page);
-    k.keep(type_, "title", QT_TR_NOOP("Adatcsomag típusa"));
-    k.onChange([this] {
-        for (std::size_t i = 0; i < allPacketTypes.size(); ++i) {
-            type_->button(static_cast<int>(i))->setText(packetTypeName(allPacketTypes[i]));
-        }
-        type_->resize(type_->size().expandedTo(type_->sizeHint()));
-    });
+    type_ = ui::makeRadioGroup(
+        k, QT_TR_NOOP("Adatcsomag típusa"),
+        [] {
+            QStringList items;
+            for (PacketType type : allPacketTypes) {
+                items << packetTypeName(type);
+            }
+            return items;
+        },
+        2, page);
     type_->setObjectName("lab_i2c_acssz_csom_tip");
     type_->setItemIndex(2);
     type_->move(230, 26);

@@ -173,18 +173,10 @@ void SimplifiedFrameTab::buildChart(QWidget* page) {
     chart_->addSeries(prefix_ + "sorajel", false, clockSeriesColour);
 
     // Each caption sits left of the chart, level with the middle of its trace's lane.
-    const char* captions[] = {QT_TR_NOOP("Master adatvonal meghajtása"), QT_TR_NOOP("Slave adatvonal meghajtása"),
-                              QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)")};
-    const double plotTop = chartPlace.top() + 4;
-    const double laneHeight = (chartPlace.height() - 8) / 4.0;
-    for (int lane = 0; lane < 4; ++lane) {
-        auto* caption = new QLabel(page);
-        captions_->keep(caption, "text", captions[lane]);
-        caption->setWordWrap(true);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const int middle = static_cast<int>(plotTop + laneHeight * (lane + 0.5));
-        caption->setGeometry(2, middle - 24, chartPlace.left() - 6, 48);
-    }
+    ui::addLaneCaptions(*captions_,
+                        {QT_TR_NOOP("Master adatvonal meghajtása"), QT_TR_NOOP("Slave adatvonal meghajtása"),
+                         QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)")},
+                        page, 2, chartPlace.left() - 6, chartPlace.top() + 4, (chartPlace.height() - 8) / 4.0);
 }
 
 void SimplifiedFrameTab::buildStrips(QWidget* page) {

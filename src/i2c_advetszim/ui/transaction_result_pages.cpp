@@ -101,14 +101,7 @@ ui::SignalChart* TransactionResultPages::buildChart(QWidget* tab, const QString&
     // Captions face their lanes; the plot leaves room for the time labels at the bottom.
     const double plotHeight = chartPlace.height() - 8 - (QFontMetrics(chart->font()).height() + 6);
     const double laneHeight = plotHeight / lanes;
-    for (int lane = 0; lane < lanes; ++lane) {
-        auto* caption = new QLabel(tab);
-        captions_->keep(caption, "text", captions[static_cast<std::size_t>(lane)]);
-        caption->setWordWrap(true);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const int middle = static_cast<int>(chartPlace.top() + 4 + laneHeight * (lane + 0.5));
-        caption->setGeometry(0, middle - 24, chartPlace.left() - 4, 48);
-    }
+    ui::addLaneCaptions(*captions_, captions, tab, 0, chartPlace.left() - 4, chartPlace.top() + 4, laneHeight);
     const ChartFamily family = lanes == 5 ? ChartFamily::MasterSlave : ChartFamily::Summary;
     ui::addChartTools(tab, chart, {toolStem, chartPlace.left(), chartPlace.right() + 1,
                                    chartPlace.bottom() + 6, true},

@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -110,14 +109,7 @@ void TimingPage::buildSettings(QWidget* tab) {
         }
         return out;
     };
-    mode_ = new ui::RadioGroup(QString(), modeItems(), 1, tab);
-    captions_->keep(mode_, "title", QT_TR_NOOP("Üzemmód"));
-    captions_->onChange([this, modeItems] {
-        const QStringList items = modeItems();
-        for (int i = 0; i < items.size(); ++i) {
-            mode_->button(i)->setText(items[i]);
-        }
-    });
+    mode_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("Üzemmód"), modeItems, 1, tab);
     mode_->setObjectName("lab_i2c_ido_mod");
     mode_->setItemIndex(1);
     mode_->move(8, 28);
@@ -184,6 +176,8 @@ void TimingPage::buildLimitsTable(QWidget* tab, int top) {
     limits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     captions_->keep(QT_TR_NOOP("Paraméter"), [this](const QString& t) { limits_->setCellText(0, 0, t); });
     captions_->keep(QT_TR_NOOP("Jelentése"), [this](const QString& t) { limits_->setCellText(0, 1, t); });
+    // The modes' columns are headed by their short names; High-speed mode's also names the
+    // bus's capacitance (markChosenMode), so the table does not make this row again itself.
     for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
         const std::string caption(bus::modeCaption(bus::allSpeedModes[m]));
         // The short name in brackets: "Sm", "Fm", …
