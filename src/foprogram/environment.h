@@ -5,6 +5,7 @@
 #include "i2c/ui/messages.h"
 
 #include <QDateTime>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
@@ -27,6 +28,8 @@ struct Environment {
     // The recordings opened last, newest first, and where the list is kept.
     QStringList recentRecordings;
     std::function<void(const QStringList&)> saveRecentRecordings;
+    // The screen's area the window may take (without panels); unset, the window's own screen's.
+    std::function<QRect()> availableArea;
 };
 
 // The real screen and clock, and the description folders: "inf" under the working folder

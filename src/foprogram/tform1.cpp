@@ -6,17 +6,18 @@
 #include "foprogram/description_texts.h"
 #include "foprogram/info_panel.h"
 #include "foprogram/init_drawings.h"
+#include "foprogram/window_fit.h"
 #include "i2c/colour.h"
-#include "i2c/ui/pictures.h"
 #include "i2c/picture/qt_colour.h"
+#include "i2c/ui/pictures.h"
 #include "i2c_acsszim/ui/composite_result_page.h"
 #include "i2c_acsszim/ui/composite_settings_page.h"
 #include "i2c_acsszim/ui/simplified_frame_tab.h"
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
-#include "i2c_meres/ui/measurement_page.h"
 #include "i2c_idozites/ui/timing_page.h"
+#include "i2c_meres/ui/measurement_page.h"
 
 #include <QPushButton>
 
@@ -25,29 +26,27 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QDragEnterEvent>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QUrl>
 
-#include <algorithm>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace foprogram {
-
-namespace {
-
-
-} // namespace
 
 TForm1::TForm1(Environment environment, QWidget* parent)
     : QMainWindow(parent), environment_(std::move(environment)) {
@@ -55,15 +54,20 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("ZELK LAB4T2-I2C"));
     setWindowIcon(i2c::ui::builtPictureIcon("i2csim"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     QPalette p = palette();
     p.setColor(QPalette::Window, i2c::ui::toQColor(i2c::windowBackground));
     setPalette(p);
-    auto* central = new QWidget(this);
+    // The pages keep their designed size; on a screen too small for them they scroll, so that
+    // every control can be reached, while the menu and the status bar stay in view.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("Form1_scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAlignment(Qt::AlignCenter);
+    auto* central = new QWidget(scroll);
     central->setObjectName("Form1_client");
     central->setFixedSize(clientWidth, clientHeight - statusBarHeight);
-    setCentralWidget(central);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
     pages_ = buildPageTree(central);
     infoPanel_ = new InfoPanel(environment_, central);
     connect(pages_.root, &QTabWidget::currentChanged, this, [this](int index) {
@@ -85,7 +89,7 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     clock_->setObjectName("ido_kiir");
     clock_->setInterval(1000);
     connect(clock_, &QTimer::timeout, this, &TForm1::ido_kiirTimer);
-    setFixedSize(sizeHint());
+    resize(designedSize());
     setAcceptDrops(true);
 
     // 2. Screen check.
@@ -128,6 +132,13 @@ void TForm1::setLanguage(Language language, bool remember) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const bool drawing = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
+    // The window manager's frame is known once the window is on the screen, not before: the
+    // window is fitted again with it, once, unless the user has already made it another size.
+    if (watched == this && drawing && placed_ && !framed_ && windowState() == Qt::WindowNoState &&
+        frameGeometry() != geometry()) {
+        framed_ = true;
+        QTimer::singleShot(0, this, &TForm1::fitToScreen);
+    }
     if (watched == this && drawing && !simulationPagesBuilt_) {
         // The pages are built once the window has stopped drawing for a moment: its first
         // picture, and the status bar's second one right after it, reach the screen first.
@@ -152,8 +163,8 @@ void TForm1::buildPageControls() {
         return;
     }
     connect(pages_.simulateButton, &QPushButton::clicked, this, &TForm1::lab_i2c_avsz_szimClick);
-    const auto topPages = {pages_.packetPage, pages_.transactionPage, pages_.timingPage, pages_.busPage,
-                           pages_.measurementPage};
+    const auto topPages = {pages_.packetPage, pages_.transactionPage, pages_.timingPage,
+                           pages_.busPage, pages_.measurementPage};
     // A page on screen shows its new page control now, not after a first picture without it.
     for (QWidget* page : topPages) {
         if (page->isVisible()) {
@@ -173,8 +184,8 @@ void TForm1::buildSimulationPages() {
             i2c::allPacketTypes[i], pages_.simplifiedTabs->widget(static_cast<int>(i)), *this);
     }
     compositeSettings_ = new i2c::acsszim::CompositeSettingsPage(pages_.compositeSettings);
-    compositeResult_ = new i2c::acsszim::CompositeResultPage(pages_.compositeResult,
-                                                             *compositeSettings_, *this);
+    compositeResult_ =
+        new i2c::acsszim::CompositeResultPage(pages_.compositeResult, *compositeSettings_, *this);
     transactionSettings_ = new i2c::advetszim::TransactionSettingsPages(
         pages_.masterPage1, pages_.masterPage2, pages_.slavePage1);
     transactionResult_ = new i2c::advetszim::TransactionResultPages(
@@ -192,8 +203,9 @@ void TForm1::buildSimulationPages() {
             showBuiltChildren({pages_.simplifiedTabs->widget(i)});
         }
     }
-    for (QWidget* tab : {pages_.compositeSettings, pages_.compositeResult, pages_.masterPage1, pages_.masterPage2,
-                         pages_.slavePage1, pages_.masterSlaveTab, pages_.summaryTab, pages_.outcomeTab}) {
+    for (QWidget* tab :
+         {pages_.compositeSettings, pages_.compositeResult, pages_.masterPage1, pages_.masterPage2,
+          pages_.slavePage1, pages_.masterSlaveTab, pages_.summaryTab, pages_.outcomeTab}) {
         if (tab->isVisible()) {
             showBuiltChildren({tab});
         }
@@ -233,7 +245,8 @@ void TForm1::buildMenu() {
         captions.keep(menu, "title", caption);
         return menu;
     };
-    auto addItem = [this, &captions](QMenu* menu, const char* name, const char* caption, auto handler) {
+    auto addItem = [this, &captions](QMenu* menu, const char* name, const char* caption,
+                                     auto handler) {
         QAction* action = menu->addAction(QString());
         captions.keep(action, "text", caption);
         action->setObjectName(name);
@@ -247,12 +260,15 @@ void TForm1::buildMenu() {
     QMenu* recent = program->addMenu(QString());
     recent->setObjectName("Legutobbifelvetelek1");
     captions.keep(recent, "title", QT_TR_NOOP("&Legutóbbi felvételek"));
-    addItem(program, "Nyomtatbelltsai1", QT_TR_NOOP("&Nyomtató beállításai"), &TForm1::Nyomtatbelltsai1Click);
+    addItem(program, "Nyomtatbelltsai1", QT_TR_NOOP("&Nyomtató beállításai"),
+            &TForm1::Nyomtatbelltsai1Click);
     addItem(program, "Kilps1", QT_TR_NOOP("&Kilépés"), &TForm1::Kilps1Click)
         ->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     QMenu* module = addMenu("SPImodul1", QT_TR_NOOP("&I2C modul"));
-    addItem(module, "Adatcsomagszimulci5", QT_TR_NOOP("&Adatcsomag szimuláció"), &TForm1::Adatcsomagszimulci5Click);
-    addItem(module, "Adsvtelszimulci4", QT_TR_NOOP("Adás&vétel szimuláció"), &TForm1::Adsvtelszimulci4Click);
+    addItem(module, "Adatcsomagszimulci5", QT_TR_NOOP("&Adatcsomag szimuláció"),
+            &TForm1::Adatcsomagszimulci5Click);
+    addItem(module, "Adsvtelszimulci4", QT_TR_NOOP("Adás&vétel szimuláció"),
+            &TForm1::Adsvtelszimulci4Click);
     QMenu* help = addMenu("Sg1", QT_TR_NOOP("&Súgó"));
     addItem(help, "Sgmegnyitsa1", QT_TR_NOOP("Súgó &megnyitása"), &TForm1::Sgmegnyitsa1Click)
         ->setShortcut(QKeySequence(Qt::Key_F1));
@@ -262,14 +278,16 @@ void TForm1::buildMenu() {
     QMenu* languages = bar->addMenu(QStringLiteral("&Nyelv / Language"));
     languages->setObjectName("Nyelv1");
     auto* group = new QActionGroup(languages);
-    for (const auto& [name, caption, language] : {std::tuple{"Magyar1", "&Magyar", Language::Hungarian},
-                                                  std::tuple{"English1", "&English", Language::English}}) {
+    for (const auto& [name, caption, language] :
+         {std::tuple{"Magyar1", "&Magyar", Language::Hungarian},
+          std::tuple{"English1", "&English", Language::English}}) {
         QAction* action = languages->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
         action->setCheckable(true);
         action->setData(codeOf(language));
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, language = language] { setLanguage(language, true); });
+        connect(action, &QAction::triggered, this,
+                [this, language = language] { setLanguage(language, true); });
     }
 }
 
@@ -308,8 +326,8 @@ void TForm1::loadStartDescriptions() {
         {pages_.simulationViewer, "i2c_szimulacio.rtf"},
     };
     for (const auto& [viewer, file] : loads) {
-        const DescriptionLoad load =
-            readDescription(findDescription(environment_.descriptionFolders, QString::fromLatin1(file)));
+        const DescriptionLoad load = readDescription(
+            findDescription(environment_.descriptionFolders, QString::fromLatin1(file)));
         if (load.outcome != LoadOutcome::Failed) {
             if (viewer == pages_.simulationViewer && !simulationPagesBuilt_) {
                 // On a page not yet shown: laid out with the simulation pages, after the first
@@ -340,7 +358,8 @@ QPrinter& TForm1::printer() {
 i2c::idozites::TimingPage& TForm1::timingPage() {
     buildPageControls();
     if (timingPage_ == nullptr) {
-        timingPage_ = new i2c::idozites::TimingPage(pages_.timingSettings, pages_.timingChart, *this);
+        timingPage_ =
+            new i2c::idozites::TimingPage(pages_.timingSettings, pages_.timingChart, *this);
         showBuiltChildren({pages_.timingSettings, pages_.timingChart});
     }
     return *timingPage_;
@@ -349,8 +368,8 @@ i2c::idozites::TimingPage& TForm1::timingPage() {
 i2c::buszesem::BusEventsPage& TForm1::busEventsPage() {
     buildPageControls();
     if (busEventsPage_ == nullptr) {
-        busEventsPage_ = new i2c::buszesem::BusEventsPage(pages_.busSettings, pages_.busChart, *this,
-                                                          *environment_.messages);
+        busEventsPage_ = new i2c::buszesem::BusEventsPage(pages_.busSettings, pages_.busChart,
+                                                          *this, *environment_.messages);
         showBuiltChildren({pages_.busSettings, pages_.busChart});
     }
     return *busEventsPage_;
@@ -359,9 +378,11 @@ i2c::buszesem::BusEventsPage& TForm1::busEventsPage() {
 i2c::meres::MeasurementPage& TForm1::measurementPage() {
     buildPageControls();
     if (measurementPage_ == nullptr) {
-        measurementPage_ = new i2c::meres::MeasurementPage(pages_.measurementChart, pages_.measurementElements,
-                                                           pages_.measurementTiming, *this, *environment_.messages);
-        showBuiltChildren({pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
+        measurementPage_ = new i2c::meres::MeasurementPage(
+            pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming, *this,
+            *environment_.messages);
+        showBuiltChildren(
+            {pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
     }
     return *measurementPage_;
 }
@@ -372,7 +393,8 @@ void TForm1::fillRecentMenu() {
     int n = 0;
     for (const QString& path : environment_.recentRecordings) {
         // The file's own name, never translated; a "&" in it is shown, not taken for a mnemonic.
-        const QString name = QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QString name =
+            QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* item = recent->addAction(QStringLiteral("&%1 %2").arg(++n).arg(name));
         item->setObjectName(QStringLiteral("Legutobbifelvetel%1").arg(n));
         item->setToolTip(QDir::toNativeSeparators(path));
@@ -403,7 +425,8 @@ void TForm1::openRecording(const QString& path) {
 
 void TForm1::Mrsmegnyitsa1Click() {
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("Mérés megnyitása"), QString(), tr("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)"));
+        this, tr("Mérés megnyitása"), QString(),
+        tr("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)"));
     if (!path.isEmpty()) {
         openRecording(path);
     }
@@ -453,7 +476,9 @@ void TForm1::printChart(const i2c::ui::SignalChart& chart) {
     }
 }
 
-void TForm1::lab_i2c_avsz_szimClick() { transactionResult().lab_i2c_avsz_szimClick(); }
+void TForm1::lab_i2c_avsz_szimClick() {
+    transactionResult().lab_i2c_avsz_szimClick();
+}
 
 void TForm1::saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartExport& what) {
     QFileDialog dialog(this, tr("Nézet mentése"));
@@ -471,7 +496,8 @@ void TForm1::saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartEx
         return;
     }
     const i2c::ui::ExportTarget target = i2c::ui::exportTarget(
-        dialog.selectedFiles().front(), filters.value(shownFilters.indexOf(dialog.selectedNameFilter())), what);
+        dialog.selectedFiles().front(),
+        filters.value(shownFilters.indexOf(dialog.selectedNameFilter())), what);
     try {
         i2c::ui::exportChart(chart, what, target.format, target.path);
     } catch (const std::exception& error) {
@@ -480,7 +506,8 @@ void TForm1::saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartEx
 }
 
 void TForm1::ido_kiirTimer() {
-    statusPanels_[2]->setText(clockText(environment_.now ? environment_.now() : QDateTime::currentDateTime()));
+    statusPanels_[2]->setText(
+        clockText(environment_.now ? environment_.now() : QDateTime::currentDateTime()));
 }
 
 void TForm1::Nyomtatbelltsai1Click() {
@@ -501,44 +528,65 @@ void TForm1::Adatcsomagszimulci5Click() {
     pages_.root->setCurrentIndex(1);
 }
 
-void TForm1::Adsvtelszimulci4Click() { pages_.root->setCurrentIndex(2); }
+void TForm1::Adsvtelszimulci4Click() {
+    pages_.root->setCurrentIndex(2);
+}
 
 void TForm1::Sgmegnyitsa1Click() {
     // The manual is the PDF shipped with the program, opened in the desktop's viewer.
     for (const QString& file : environment_.manualFiles) {
         if (QFileInfo(file).isFile()) {
-            if (!environment_.openUrl || !environment_.openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()))) {
+            if (!environment_.openUrl ||
+                !environment_.openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()))) {
                 environment_.messages->error(
-                    tr("A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó fájlja: %1")
+                    tr("A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó "
+                       "fájlja: %1")
                         .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
             }
             return;
         }
     }
     environment_.messages->error(
-        tr("A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található.").arg(manualFileName()));
+        tr("A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található.")
+            .arg(manualFileName()));
 }
 
 void TForm1::Nvjegy1Click() {
-    environment_.messages->information(
-        tr("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
+    environment_.messages->information(tr("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
 }
 
-QPoint windowPlace(const QRect& area, const QSize& window) {
-    // Centred where it fits; on a smaller screen (or at a large scale factor) its top left
-    // corner stays on the screen, so that the menu bar and the title can be reached.
-    const int x = area.left() + std::max(0, (area.width() - window.width()) / 2);
-    const int y = area.top() + std::max(0, (area.height() - window.height()) / 2);
-    return {x, y};
+QSize TForm1::designedSize() const {
+    return {clientWidth, menuBar()->sizeHint().height() + clientHeight};
+}
+
+bool TForm1::contentScrolls() const {
+    const auto* scroll = findChild<QScrollArea*>("Form1_scroll");
+    return scroll->horizontalScrollBar()->maximum() > 0 ||
+           scroll->verticalScrollBar()->maximum() > 0;
+}
+
+void TForm1::fitToScreen() {
+    QRect area = environment_.availableArea ? environment_.availableArea() : QRect();
+    if (area.isEmpty() && screen() != nullptr) {
+        area = screen()->availableGeometry();
+    }
+    if (area.isEmpty()) {
+        return;
+    }
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    framed_ = !frame.isNull();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setGeometry(fitWindow(area, frame, designedSize(), scrollBar).geometry);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* s = screen()) {
-            move(windowPlace(s->availableGeometry(), frameGeometry().size().expandedTo(size())));
-        }
+    if (!placed_) {
+        placed_ = true;
+        fitToScreen();
         // Showing the window asks its layouts to settle. Settled now, before the first picture:
         // the status bar answers with a repaint, which would otherwise come as a second
         // picture, after the X server has taken the first.

@@ -4,8 +4,8 @@
 
 #include "foprogram/environment.h"
 #include "foprogram/language.h"
-#include "foprogram/rtf_parser.h"
 #include "foprogram/page_tree.h"
+#include "foprogram/rtf_parser.h"
 #include "i2c/ui/chart_tools.h"
 #include "i2c_acsszim/packet_type.h"
 
@@ -61,6 +61,10 @@ public:
     const PageTree& pages();
     InfoPanel& infoPanel() const { return *infoPanel_; }
     QString statusText(int panel) const;
+    // The window's designed size: the menu bar above the client area and its status bar.
+    QSize designedSize() const;
+    // The pages are larger than the window shows: they scroll.
+    bool contentScrolls() const;
     // The one printer of the window; "Nyomtató beállításai" sets it up for every printout.
     QPrinter& printer();
     // The packet and transaction pages are built once the window has finished its first
@@ -115,6 +119,9 @@ private:
     void fillRecentMenu();
     void buildStatusBar();
     void checkScreen();
+    // The designed size where the screen's available area holds it, else the area's size
+    // with the pages scrolling.
+    void fitToScreen();
     void loadStartDescriptions();
     // The page controls inside the top-level pages the window does not show at start: built
     // with the simulation pages, or when a page is reached for before them.
@@ -136,16 +143,15 @@ private:
     QLabel* statusPanels_[3] = {};
     QTimer* clock_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
-    bool centred_ = false;
+    bool placed_ = false;
+    bool framed_ = false; // fitted knowing the window manager's frame
     bool simulationPagesBuilt_ = false;
     QTimer* pageBuildTimer_ = nullptr;
     std::optional<RtfDocument> pendingSimulationText_;
     LanguageSwitch language_;
-    bool translated_ = false; // another language than Hungarian has been shown: descriptions are read again
+    bool translated_ =
+        false; // another language than Hungarian has been shown: descriptions are read again
     static constexpr int pageBuildPauseMs = 40;
 };
-
-// Where the fixed-size window goes on a screen's available area.
-QPoint windowPlace(const QRect& area, const QSize& window);
 
 } // namespace foprogram

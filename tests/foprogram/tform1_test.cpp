@@ -1,6 +1,7 @@
 #include "foprogram/clock_text.h"
 #include "foprogram/info_panel.h"
 #include "foprogram/tform1.h"
+#include "foprogram/window_fit.h"
 #include "i2c/ui/colour_swatch.h"
 #include "i2c_meres/ui/measurement_page.h"
 
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -90,7 +92,7 @@ TEST(TForm1, ScreenCheck) {
 TEST(TForm1, FrameTitleStatusAndMenus) {
     WindowFixture f;
     EXPECT_EQ(f.form->windowTitle(), "ZELK LAB4T2-I2C");
-    EXPECT_EQ(f.form->centralWidget()->size(), QSize(1177, 806 - 19));
+    EXPECT_EQ(f.form->findChild<QWidget*>("Form1_client")->size(), QSize(1177, 806 - 19));
     EXPECT_EQ(f.form->statusText(0), "ZELK LAB4T2-I2C");
     EXPECT_EQ(f.form->statusText(1), "V1.0");
     EXPECT_EQ(f.form->statusText(2), QString::fromUtf8("2024.05.17 09:05:03    péntek  "));
@@ -179,7 +181,7 @@ TEST(TForm1, BadDescriptionFilesWarnOnceAndStartNormally) {
         file.close();
         RecordedMessages messages;
         Environment env{&messages, [] { return QSize(1600, 1200); },
-                        [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); }, {dir.path()}, {}, {}, QStringLiteral("hu"), {}, {}, {}};
+                        [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); }, {dir.path()}, {}, {}, QStringLiteral("hu"), {}, {}, {}, {}};
         TForm1 form(env);
         EXPECT_EQ(messages.entries.size(), 1u);
         EXPECT_EQ(form.findChild<QTextEdit*>("lab_i2c_top_re")->toPlainText(),
@@ -416,20 +418,62 @@ TEST(TForm1, TheWindowIsDrawnOnceAtStart) {
     EXPECT_TRUE(messages.entries.empty());
 }
 
-TEST(TForm1, TheWindowStaysOnSmallScreens) {
-    const QSize window(1180, 860);
+TEST(TForm1, TheWindowFitsTheScreensAvailableArea) {
+    const QSize design(1177, 826);
+    const int bar = 16;
+    const QMargins none;
+    const QMargins openbox(4, 23, 4, 4);
     const struct {
         QRect area;
-        QPoint place;
+        QMargins frame;
+        QRect geometry;
+        bool scrolls;
     } cases[] = {
-        {{0, 0, 1600, 1000}, {210, 70}},
-        {{0, 27, 1280, 997}, {50, 95}},
-        {{0, 0, 1366, 768}, {93, 0}},     // the menu bar stays on the screen
-        {{0, 32, 683, 352}, {0, 32}},     // QT_SCALE_FACTOR=2 on 1366 x 768 below a panel
-        {{1920, 0, 1024, 768}, {1920, 0}}, // a second, smaller screen
+        {{0, 0, 1600, 1200}, none, {211, 187, 1177, 826}, false},
+        {{0, 27, 1280, 997}, openbox, {51, 122, 1177, 826}, false},     // below a panel, framed
+        {{0, 0, 1177, 826}, none, {0, 0, 1177, 826}, false},            // exactly
+        {{0, 0, 1366, 768}, none, {86, 0, 1193, 768}, true},            // a laptop without a window manager
+        {{0, 0, 1366, 736}, openbox, {86, 23, 1193, 709}, true},        // with one and a 32 px panel
+        {{0, 16, 1366, 752}, openbox, {86, 39, 1193, 725}, true},       // scale factor 2 on 2732 x 1536
+        {{0, 0, 1180, 700}, none, {0, 0, 1180, 700}, true},             // no room for the scroll bar
+        {{1920, 0, 1024, 768}, none, {1920, 0, 1024, 768}, true},       // a second, smaller screen
+        {{0, 0, 640, 480}, openbox, {4, 23, 632, 453}, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(windowPlace(c.area, window), c.place) << c.area.width() << 'x' << c.area.height();
+        const WindowFit fit = fitWindow(c.area, c.frame, design, bar);
+        EXPECT_EQ(fit.geometry, c.geometry) << c.area.width() << 'x' << c.area.height();
+        EXPECT_EQ(fit.scrolls, c.scrolls) << c.area.width() << 'x' << c.area.height();
+    }
+}
+
+TEST(TForm1, OnALaptopTheWindowFitsAndEveryControlCanBeScrolledTo) {
+    const struct {
+        QRect area;
+        bool scrolls;
+    } screens[] = {{{0, 0, 1366, 736}, true}, {{0, 0, 1920, 1050}, false}};
+    for (const auto& s : screens) {
+        Environment env;
+        RecordedMessages messages;
+        env.messages = &messages;
+        env.screenSize = [] { return QSize(1366, 768); };
+        env.availableArea = [area = s.area] { return area; };
+        TForm1 form(env);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_TRUE(s.area.contains(form.frameGeometry())) << s.area.height();
+        EXPECT_EQ(form.contentScrolls(), s.scrolls) << s.area.height();
+        EXPECT_TRUE(form.statusBar()->isVisible());
+        // The transaction's button at the bottom of its page comes into view when scrolled to.
+        form.findChild<QTabWidget*>("lab_i2c_pc")->setCurrentIndex(2);
+        auto* scroll = form.findChild<QScrollArea*>("Form1_scroll");
+        auto* button = form.findChild<QPushButton*>("lab_i2c_avsz_szim");
+        ASSERT_NE(button, nullptr);
+        scroll->ensureWidgetVisible(button, 0, 0);
+        const QRect shown(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << s.area.height();
+        // It can be made as large as the screen, the pages in the middle.
+        form.showMaximized();
+        EXPECT_TRUE(form.isMaximized());
     }
 }
 

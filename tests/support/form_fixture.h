@@ -14,6 +14,7 @@ struct FormFixture {
         foprogram::Environment env;
         env.messages = &messages;
         env.screenSize = [] { return QSize(1600, 1200); };
+        env.availableArea = [] { return QRect(0, 0, 1600, 1200); };
         env.now = [] { return QDateTime(QDate(2024, 5, 17), QTime(9, 5, 3)); };
         env.descriptionFolders = {QStringLiteral(I2CSIM_SOURCE_DIR "/inf")};
         form = std::make_unique<foprogram::TForm1>(env);
