@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
     <context>
+        <name>AnnotationWords</name>
+        <message>
+            <source>10 bites cím %1</source>
+            <translation>10-bit address %1</translation>
+        </message>
+        <message>
+            <source>10b %1</source>
+            <translation>10b %1</translation>
+        </message>
+        <message>
+            <source>START bájt</source>
+            <translation>START byte</translation>
+        </message>
+        <message>
+            <source>SB</source>
+            <translation>SB</translation>
+        </message>
+        <message>
+            <source>mester kód %1</source>
+            <translation>master code %1</translation>
+        </message>
+        <message>
+            <source>MK</source>
+            <translation>MC</translation>
+        </message>
+    </context>
+    <context>
         <name>Application</name>
         <message>
             <source>A tengely minimuma nem lehet nagyobb a maximumánál.</source>

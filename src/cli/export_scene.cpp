@@ -770,7 +770,9 @@ QByteArray csvTextOf(const ExportScene& scene) {
                               : QByteArray::fromRawData(scene.text.data(), static_cast<qsizetype>(scene.text.size()));
 }
 
-ExportScene buildScene(const ExportRequest& request) {
+namespace {
+
+ExportScene sceneOf(const ExportRequest& request) {
     switch (request.kind) {
     case Kind::Frame:
         return frameScene(request);
@@ -788,6 +790,15 @@ ExportScene buildScene(const ExportRequest& request) {
         return decodeScene(request);
     }
     return frameScene(request);
+}
+
+} // namespace
+
+ExportScene buildScene(const ExportRequest& request) {
+    ExportScene scene = sceneOf(request);
+    // Like the window's charts, a picture of the bus has the decoded row under its lanes.
+    scene.model.setDecodedRow(i2c::ui::hasBusWires(scene.wires.wires));
+    return scene;
 }
 
 } // namespace cli

@@ -25,9 +25,18 @@ double PlotMapping::timePerPixel() const {
     return plot.width > 0 ? bottom.span() / plot.width : 0;
 }
 
-PixelRect plotRectOf(double width, double height, bool timeLabelsVisible, double labelHeight) {
+namespace {
+double decodedRowHeight(double labelHeight) { return labelHeight + 6; }
+} // namespace
+
+PixelRect decodedRowOf(const PixelRect& plot, double labelHeight) {
+    return {plot.left, plot.top + plot.height + 2, plot.width, decodedRowHeight(labelHeight)};
+}
+
+PixelRect plotRectOf(double width, double height, bool timeLabelsVisible, double labelHeight, bool decodedRow) {
     constexpr double margin = 4;
-    const double bottomRoom = timeLabelsVisible ? labelHeight + 6 : 0;
+    const double bottomRoom =
+        (timeLabelsVisible ? labelHeight + 6 : 0) + (decodedRow ? decodedRowHeight(labelHeight) + 2 : 0);
     return {margin, margin, std::max(0.0, width - 2 * margin),
             std::max(0.0, height - 2 * margin - bottomRoom)};
 }

@@ -41,8 +41,11 @@ std::vector<std::optional<PixelRect>> placeLabels(const std::vector<LabelRequest
                                                   double plotRight);
 
 // The plot rectangle inside a chart of the given size: a thin frame, and room at the
-// bottom for time labels when they are shown.
-PixelRect plotRectOf(double width, double height, bool timeLabelsVisible, double labelHeight);
+// bottom for the decoded row and the time labels when they are shown.
+PixelRect plotRectOf(double width, double height, bool timeLabelsVisible, double labelHeight,
+                     bool decodedRow = false);
+// The decoded row's strip, right under the plot; the time labels stand under it.
+PixelRect decodedRowOf(const PixelRect& plot, double labelHeight);
 
 // Tick values at a round step (1, 2 or 5 times a power of ten) so that neighbouring ticks
 // stand at least minSpacing pixels apart.

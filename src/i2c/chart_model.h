@@ -98,6 +98,9 @@ public:
     void setTimeLabelsVisible(bool visible) { timeLabelsVisible_ = visible; }
     bool panningAllowed() const { return panningAllowed_; }
     void setPanningAllowed(bool allowed) { panningAllowed_ = allowed; }
+    // A row of what the bus says under the lanes, read from the chart's SCL and SDA.
+    bool decodedRow() const { return decodedRow_; }
+    void setDecodedRow(bool shown) { decodedRow_ = shown; }
     Colour background() const { return background_; }
     void setBackground(Colour colour) { background_ = colour; }
 
@@ -109,6 +112,7 @@ private:
     AxisRange left_{0, 1};
     bool timeLabelsVisible_ = false;
     bool panningAllowed_ = false;
+    bool decodedRow_ = false;
     Colour background_ = 0xFFFFFF;
 };
 

@@ -36,6 +36,7 @@ Series laneSeriesOf(const std::string& device, bool scl) {
 
 ScenarioChart chartOf(const ScenarioRun& run) {
     ScenarioChart chart;
+    chart.pecBeforeStop = run.settings.kind == ScenarioKind::Pec;
     const int devices = std::min(static_cast<int>(run.devices.size()), maxDevices);
     const int lanes = 2 * devices + 2;
     const bus::Tick end = run.lines.end;

@@ -27,6 +27,8 @@ struct ScenarioChart {
     AxisRange bottom, left;
     // The bit that decided an arbitration, over both masters' SDA lanes and the bus's SDA.
     std::vector<DimensionMarker> markers;
+    // Each transfer ends with its SMBus packet error code.
+    bool pecBeforeStop = false;
 };
 
 // Each lane is laneHeight high with a gap below it; the bottom lane is SCL.

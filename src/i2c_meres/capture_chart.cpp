@@ -17,6 +17,33 @@ CaptureTraces captureTraces(const CaptureAnalysis& a, AxisRange view, int column
             bus::decimatedTrace(c.scl, sclLane, {}, from, to, columns)};
 }
 
+namespace {
+
+std::size_t changesIn(const bus::Line& line, bus::Tick from, bus::Tick to) {
+    const auto at = [](const bus::Edge& e, bus::Tick t) { return e.at() < t; };
+    const auto first = std::lower_bound(line.edges.begin(), line.edges.end(), from, at);
+    const auto last = std::lower_bound(first, line.edges.end(), to, at);
+    return static_cast<std::size_t>(last - first);
+}
+
+} // namespace
+
+std::vector<bus::Annotation> viewAnnotations(const CaptureAnalysis& a, AxisRange view, std::size_t maxChanges) {
+    const bus::TwoWireCapture& lines = decodedCapture(a);
+    bus::Tick from = bus::fromUs(view.minimum);
+    const bus::Tick to = std::max(from, bus::fromUs(view.maximum));
+    // Read from just before the START of the transfer under way, so that its bytes are whole.
+    const auto under = std::upper_bound(a.transfers.begin(), a.transfers.end(), from,
+                                        [](bus::Tick t, const Transfer& x) { return t < x.start; });
+    if (under != a.transfers.begin() && (under - 1)->end >= from) {
+        from = (under - 1)->start - 1;
+    }
+    if (changesIn(lines.scl, from, to) + changesIn(lines.sda, from, to) > maxChanges) {
+        return {};
+    }
+    return bus::annotationsOf(bus::captureMarks(bus::captureWindow(lines, from, to)));
+}
+
 AxisRange wholeRecording(const CaptureAnalysis& a) {
     const bus::TwoWireCapture& c = a.recording.capture;
     return {bus::toUs(c.begin), bus::toUs(std::max<bus::Tick>(c.end, c.begin + 1))};

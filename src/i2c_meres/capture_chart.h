@@ -3,6 +3,7 @@
 // width (decimated where the view holds more changes than pixels).
 #pragma once
 
+#include "i2c/bus/annotations.h"
 #include "i2c/chart_model.h"
 #include "i2c/levels.h"
 #include "i2c_meres/capture_analysis.h"
@@ -22,6 +23,11 @@ struct CaptureTraces {
 
 // `columns` 0: every change, for files; else at most a few points per pixel column.
 CaptureTraces captureTraces(const CaptureAnalysis& a, AxisRange view, int columns);
+
+// The decoded row of a view: what the decoder read there, from the START of the transfer under
+// way at its left edge on; none where the view holds more than `maxChanges` changes (its bits
+// would be narrower than a pixel, and the reading would cost what a view must not).
+std::vector<bus::Annotation> viewAnnotations(const CaptureAnalysis& a, AxisRange view, std::size_t maxChanges);
 
 // The whole recording's time axis in µs, from its start to its end.
 AxisRange wholeRecording(const CaptureAnalysis& a);

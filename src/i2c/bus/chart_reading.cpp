@@ -34,6 +34,10 @@ std::vector<ChartMark> chartMarks(const ChartLane& scl, const ChartLane& sda) {
     capture.scl = lineOfTrace(*scl.trace, scl.lane, scl.sloped);
     capture.sda = lineOfTrace(*sda.trace, sda.lane, sda.sloped);
     capture.end = std::max(fromUs(scl.trace->back().time), fromUs(sda.trace->back().time));
+    return captureMarks(capture);
+}
+
+std::vector<ChartMark> captureMarks(const TwoWireCapture& capture) {
     const std::vector<Tick> falls = sclFalls(capture);
     const FrameTable table = frameTable(decode(capture), bitSamples(capture), falls, 0);
     const double end = toUs(capture.end);

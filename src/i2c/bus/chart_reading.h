@@ -5,6 +5,7 @@
 #pragma once
 
 #include "i2c/bit_rows.h"
+#include "i2c/bus/edge_model.h"
 #include "i2c/element_kind.h"
 #include "i2c/levels.h"
 #include "i2c/trace.h"
@@ -37,6 +38,8 @@ struct ChartLane {
 // START from as long before it as the time to the next fall, a STOP from the end of the row
 // before it as long after it.
 std::vector<ChartMark> chartMarks(const ChartLane& scl, const ChartLane& sda);
+// The same read from the lines themselves (times in µs).
+std::vector<ChartMark> captureMarks(const TwoWireCapture& capture);
 
 // The mark whose stretch holds the time; -1 where none does.
 int markAt(const std::vector<ChartMark>& marks, double time);

@@ -34,6 +34,30 @@ QString csvField(const QString& cell) {
 
 } // namespace
 
+std::vector<bus::ChartMark> wireMarks(const ChartModel& model, const std::vector<ExportWire>& wires) {
+    bus::ChartLane scl;
+    bus::ChartLane sda;
+    for (const ExportWire& wire : wires) {
+        const Series* s = model.findSeries(wire.series.toStdString());
+        if (s == nullptr) {
+            continue;
+        }
+        if (wire.name == QLatin1String("SCL")) {
+            scl = {&s->points, wire.lane, s->sloped};
+        } else if (wire.name == QLatin1String("SDA")) {
+            sda = {&s->points, wire.lane, s->sloped};
+        }
+    }
+    return bus::chartMarks(scl, sda);
+}
+
+bool hasBusWires(const std::vector<ExportWire>& wires) {
+    const auto named = [&wires](const char* name) {
+        return std::any_of(wires.begin(), wires.end(), [name](const ExportWire& w) { return w.name == QLatin1String(name); });
+    };
+    return named("SCL") && named("SDA");
+}
+
 ChartExport labelled(ChartExport what, const ExportLabel& label) {
     what.title = QString::fromStdString(label.title);
     what.settings = QString::fromStdString(label.settings);

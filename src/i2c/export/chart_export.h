@@ -3,6 +3,7 @@
 // pictures (PNG, SVG, PDF) are drawn in i2c/picture.
 #pragma once
 
+#include "i2c/bus/annotations.h"
 #include "i2c/chart_model.h"
 #include "i2c/export_label.h"
 #include "i2c/levels.h"
@@ -41,7 +42,14 @@ struct ChartExport {
     std::function<std::vector<QStringList>()> table;
     // Where the chart shows less than it holds (a decimated recording): the whole VCD text.
     std::function<std::string()> vcdText;
+    // How its decoded row reads the bus (an SMBus run ends each transfer with its PEC).
+    bus::AnnotationOptions annotation;
 };
+
+// The bus rows a chart's model shows, read back from its wires named "SCL" and "SDA"; none
+// where it lacks either.
+std::vector<bus::ChartMark> wireMarks(const ChartModel& model, const std::vector<ExportWire>& wires);
+bool hasBusWires(const std::vector<ExportWire>& wires);
 
 // The same export with the title, settings and proposed name of a label.
 ChartExport labelled(ChartExport what, const ExportLabel& label);

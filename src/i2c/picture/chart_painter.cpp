@@ -1,6 +1,7 @@
 #include "i2c/picture/chart_painter.h"
 
 #include "i2c/chart_geometry.h"
+#include "i2c/export/annotation_words.h"
 #include "i2c/export/chart_words.h"
 #include "i2c/picture/qt_colour.h"
 
@@ -21,8 +22,8 @@ PlotMapping mappingFor(const ChartModel& model, const QRect& target, int labelHe
     if (model.style() == ChartModel::Style::MiniPattern) {
         plot = {1, 1, std::max(0.0, target.width() - 2.0), std::max(0.0, target.height() - 2.0)};
     } else {
-        plot = plotRectOf(target.width(), target.height(), model.timeLabelsVisible(),
-                          labelHeight);
+        plot = plotRectOf(target.width(), target.height(), model.timeLabelsVisible(), labelHeight,
+                          model.decodedRow());
     }
     plot.left += target.left();
     plot.top += target.top();
@@ -38,7 +39,7 @@ int pixel(double v, double lo, double hi) {
 
 QRectF toQRectF(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
 
-void paintTimeAxis(QPainter& painter, const PlotMapping& map, const QRect& target) {
+void paintTimeAxis(QPainter& painter, const PlotMapping& map, const QRect& target, double labelTop) {
     const QFontMetrics metrics = painter.fontMetrics();
     const double minSpacing = metrics.horizontalAdvance(QStringLiteral("0 000 000µs")) + 12.0;
     const std::vector<double> ticks = tickPositions(map.bottom, map.plot.width, minSpacing);
@@ -58,7 +59,7 @@ void paintTimeAxis(QPainter& painter, const PlotMapping& map, const QRect& targe
         // Labels at the ends stay inside the chart.
         const double left = std::clamp(x - w / 2, static_cast<double>(target.left()),
                                        target.right() - w);
-        painter.drawText(QPointF(left, bottom + 4 + metrics.ascent()), label);
+        painter.drawText(QPointF(left, labelTop + metrics.ascent()), label);
     }
 }
 
@@ -202,9 +203,57 @@ void paintMarkers(QPainter& painter, const std::vector<DimensionMarker>& markers
     }
 }
 
+// The annotation's text as long as its place allows: whole, shortened, or none.
+QString fittingText(const bus::Annotation& a, double room, const QFontMetrics& metrics) {
+    for (const AnnotationLength length : {AnnotationLength::Whole, AnnotationLength::Short}) {
+        const QString text = annotationText(a, length);
+        if (metrics.horizontalAdvance(text) + 4 <= room) {
+            return text;
+        }
+    }
+    return {};
+}
+
+// Each annotation a box over its bits in its element's colour, its text inside where it fits.
+void paintDecodedRow(QPainter& painter, const std::vector<bus::Annotation>& annotations, const PlotMapping& map,
+                     const PixelRect& row) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const double left = row.left;
+    const double right = row.left + row.width;
+    painter.save();
+    painter.setClipRect(toQRectF(row).adjusted(0, 0, 1, 1));
+    painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
+    painter.drawLine(QPointF(left, row.top + row.height / 2), QPointF(right, row.top + row.height / 2));
+    const auto first = std::lower_bound(annotations.begin(), annotations.end(), map.bottom.minimum,
+                                        [](const bus::Annotation& a, double t) { return a.to < t; });
+    for (auto a = first; a != annotations.end() && a->from <= map.bottom.maximum; ++a) {
+        const double x0 = std::max(left, map.x(a->from));
+        const double x1 = std::min(right, map.x(a->to));
+        if (x1 - x0 < 2) {
+            continue;
+        }
+        const QRectF box(x0 + 0.5, row.top + 1.5, x1 - x0 - 1, row.height - 3);
+        QColor fill = toQColor(colourOf(a->kind));
+        const QColor edge = fill;
+        fill.setAlpha(60);
+        painter.setPen(QPen(edge, 1));
+        painter.setBrush(QColor(255, 255, 255));
+        painter.drawRect(box);
+        painter.setBrush(fill);
+        painter.drawRect(box);
+        const QString text = fittingText(*a, box.width(), metrics);
+        if (!text.isEmpty()) {
+            painter.setPen(Qt::black);
+            painter.drawText(box, Qt::AlignCenter, text);
+        }
+    }
+    painter.restore();
+}
+
 } // namespace
 
-void paintChart(QPainter& painter, const ChartModel& model, const QRect& target) {
+void paintChart(QPainter& painter, const ChartModel& model, const QRect& target,
+                const std::vector<bus::Annotation>& annotations) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(target, toQColor(model.background()));
@@ -213,8 +262,14 @@ void paintChart(QPainter& painter, const ChartModel& model, const QRect& target)
     if (signal) {
         painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
         painter.drawRect(toQRectF(map.plot));
+        const double labelHeight = painter.fontMetrics().height();
+        const PixelRect row = decodedRowOf(map.plot, labelHeight);
+        if (model.decodedRow()) {
+            paintDecodedRow(painter, annotations, map, row);
+        }
         if (model.timeLabelsVisible()) {
-            paintTimeAxis(painter, map, target);
+            paintTimeAxis(painter, map, target,
+                          (model.decodedRow() ? row.top + row.height : map.plot.top + map.plot.height) + 4);
         }
         painter.setClipRect(toQRectF(map.plot).adjusted(0, 0, 1, 1));
     }

@@ -67,14 +67,20 @@ void paintDescribed(QPainter& painter, const ChartPicture& chart, const ChartExp
     painter.setFont(chart.font);
     painter.drawText(titleLine, Qt::AlignRight | Qt::AlignVCenter, date);
     painter.drawText(titleLine.translated(0, line), Qt::AlignLeft | Qt::AlignVCenter, what.settings);
-    const PlotMapping map{plotRectOf(chart.size.width(), chart.size.height(), chart.model.timeLabelsVisible(), line),
+    const PlotMapping map{plotRectOf(chart.size.width(), chart.size.height(), chart.model.timeLabelsVisible(), line,
+                                     chart.model.decodedRow()),
                           chart.model.bottomAxis(), chart.model.leftAxis()};
     for (const ExportWire& w : what.wires) {
         const int y = top + static_cast<int>(map.y((w.lane.low + w.lane.high) / 2));
         painter.drawText(QRect(0, y - line / 2, left - 6, line), Qt::AlignRight | Qt::AlignVCenter, w.name);
     }
     painter.translate(left, top);
-    paintChart(painter, chart.model, QRect(QPoint(0, 0), chart.size));
+    const std::vector<bus::Annotation> read =
+        chart.annotations != nullptr || !chart.model.decodedRow()
+            ? std::vector<bus::Annotation>{}
+            : bus::annotationsOf(wireMarks(chart.model, what.wires), what.annotation);
+    paintChart(painter, chart.model, QRect(QPoint(0, 0), chart.size),
+               chart.annotations != nullptr ? *chart.annotations : read);
     painter.translate(-left, -top);
 }
 

@@ -21,6 +21,8 @@ struct ChartPicture {
     QSize size;
     QFont font;
     QString name;
+    // The decoded row as the chart shows it; none given, it is read from the export's wires.
+    const std::vector<bus::Annotation>* annotations = nullptr;
 };
 // Saved as a file; throws i2c::io::WriteError, in the program's words, when the file cannot
 // be written.

@@ -35,6 +35,7 @@ void addChartTools(QWidget* page, SignalChart* chart, const ChartToolRow& row,
         const ChartExport what = exportInfo();
         ChartProbe probe;
         probe.base.unitsPerBit = what.unitsPerBit;
+        probe.annotation = what.annotation;
         for (const ExportWire& wire : what.wires) {
             probe.lanes.push_back({wire.name, wire.series, wire.lane});
         }

@@ -23,16 +23,17 @@ void copyChartBitmap(const SignalChart& chart) {
 void scaleTimeSpan(SignalChart& chart, double factor) { chart.scaleBottomSpan(factor); }
 
 void printChartLandscape(const SignalChart& chart, QPrinter& printer) {
-    printChartLandscape(chart.model(), chart.size(), chart.font(), chart.objectName(), printer);
+    printChartLandscape(chart.model(), chart.size(), chart.font(), chart.objectName(), printer, chart.annotations());
 }
 
 void printChartLandscape(const ChartModel& model, QSize chartSize, const QFont& font,
-                         const QString& name, QPrinter& printer) {
+                         const QString& name, QPrinter& printer,
+                         const std::vector<bus::Annotation>& annotations) {
     const QSize size = chartSize.isEmpty() ? QSize(725, 412) : chartSize;
     auto paint = [&](QPainter& painter) {
         fitOnPage(painter, size);
         painter.setFont(font);
-        paintChart(painter, model, QRect(QPoint(0, 0), size));
+        paintChart(painter, model, QRect(QPoint(0, 0), size), annotations);
     };
     printer.setDocName(name);
     // Printing into a file goes through the same whole-or-nothing writer as saving: a full disk
@@ -55,8 +56,8 @@ void printChartLandscape(const ChartModel& model, QSize chartSize, const QFont& 
 
 void exportChart(const SignalChart& chart, const ChartExport& what, ExportFormat format,
                  const QString& path) {
-    exportChart(ChartPicture{chart.model(), chart.size(), chart.font(), chart.objectName()}, what,
-                format, path);
+    exportChart(ChartPicture{chart.model(), chart.size(), chart.font(), chart.objectName(), &chart.annotations()},
+                what, format, path);
 }
 
 } // namespace i2c::ui

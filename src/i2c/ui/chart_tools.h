@@ -2,6 +2,7 @@
 // landscape page, and double or halve its visible time span.
 #pragma once
 
+#include "i2c/bus/annotations.h"
 #include "i2c/chart_model.h"
 #include "i2c/export/chart_export.h"
 
@@ -24,7 +25,8 @@ void copyChartBitmap(const SignalChart& chart);
 // Throws std::runtime_error when the printer cannot be started.
 void printChartLandscape(const SignalChart& chart, QPrinter& printer);
 void printChartLandscape(const ChartModel& model, QSize size, const QFont& font,
-                         const QString& name, QPrinter& printer);
+                         const QString& name, QPrinter& printer,
+                         const std::vector<bus::Annotation>& annotations = {});
 
 
 // Keeps the left end of the time axis and multiplies the visible span: 2 compresses the

@@ -1,5 +1,7 @@
 #include "i2c/ui/labels.h"
 
+#include "i2c/ui/signal_chart.h"
+
 #include "i2c/ui/caption_keeper.h"
 
 #include <QFontInfo>
@@ -42,13 +44,16 @@ QLabel* makeLabel(CaptionKeeper& captions, const char* source, QWidget* parent, 
 }
 
 void addLaneCaptions(CaptionKeeper& captions, const std::vector<const char*>& sources, QWidget* parent, int x,
-                     int width, double laneTop, double laneHeight) {
+                     int width, const SignalChart& chart) {
+    const AxisRange levels = chart.model().leftAxis();
+    const double laneLevels = levels.span() / static_cast<double>(sources.size());
     for (std::size_t lane = 0; lane < sources.size(); ++lane) {
         auto* caption = new QLabel(parent);
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         captions.keep(caption, "text", sources[lane]);
-        const int middle = static_cast<int>(laneTop + laneHeight * (static_cast<double>(lane) + 0.5));
+        const double level = levels.maximum - laneLevels * (static_cast<double>(lane) + 0.5);
+        const int middle = chart.y() + chart.yOfLevel(level);
         caption->setGeometry(x, middle - 24, width, 48);
     }
 }

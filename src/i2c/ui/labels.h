@@ -12,6 +12,8 @@ class QWidget;
 
 namespace i2c::ui {
 
+class SignalChart;
+
 class CaptionKeeper;
 
 enum class LabelStyle { Plain, Bold };
@@ -26,11 +28,11 @@ QLabel* makeLabel(CaptionKeeper& captions, const char* source, QWidget* parent, 
                   LabelStyle style = LabelStyle::Plain, int wrapWidth = 0,
                   const QString& name = QString());
 
-// The captions of a chart's lanes, one a lane from the top, in a column left of the chart:
-// wrapped, right-aligned, each level with the middle of its lane and kept in the language of
-// the moment.
+// The captions of a chart's lanes, one a lane from the top (the lanes share the chart's level
+// axis evenly), in a column left of the chart: wrapped, right-aligned, each level with the
+// middle of its lane and kept in the language of the moment.
 void addLaneCaptions(CaptionKeeper& captions, const std::vector<const char*>& sources, QWidget* parent, int x,
-                     int width, double laneTop, double laneHeight);
+                     int width, const SignalChart& chart);
 
 // The font made a pixel smaller at a time (down to `smallest` pixels) until the text, laid out
 // with the given Qt::AlignmentFlag and Qt::TextFlag flags, fits the box.

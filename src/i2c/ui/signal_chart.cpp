@@ -21,6 +21,8 @@ namespace i2c::ui {
 SignalChart::SignalChart(ChartModel::Style style, QWidget* parent)
     : QWidget(parent), model_(style) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A signal chart reads its bus and tells it in a row under its lanes.
+    model_.setDecodedRow(style == ChartModel::Style::Signal);
 }
 
 Series& SignalChart::addSeries(const QString& name, bool colourEachPoint, Colour seriesColour) {
@@ -78,26 +80,32 @@ void SignalChart::clearAllPoints() {
 
 void SignalChart::setBottomRange(double minimum, double maximum) {
     model_.setBottomRange(minimum, maximum);
-    highlight_.reset();
-    home_ = model_.bottomAxis();
+    newRun();
     update();
     emit viewChanged();
 }
 
 void SignalChart::setBottomMinimum(double value) {
     model_.setBottomMinimum(value);
-    highlight_.reset();
-    home_ = model_.bottomAxis();
+    newRun();
     update();
     emit viewChanged();
 }
 
 void SignalChart::setBottomMaximum(double value) {
     model_.setBottomMaximum(value);
-    highlight_.reset();
-    home_ = model_.bottomAxis();
+    newRun();
     update();
     emit viewChanged();
+}
+
+void SignalChart::newRun() {
+    highlight_.reset();
+    home_ = model_.bottomAxis();
+    // A run may bring other lanes, or another way of reading the bus: the page is asked again.
+    probe_.reset();
+    marks_.reset();
+    annotations_.reset();
 }
 
 void SignalChart::scaleBottomSpan(double factor) { zoomAround(model_.bottomAxis().minimum, factor); }
@@ -128,6 +136,7 @@ void SignalChart::setProbeSource(std::function<ChartProbe()> source) {
     probeSource_ = std::move(source);
     probe_.reset();
     marks_.reset();
+    annotations_.reset();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -141,6 +150,7 @@ const ChartProbe& SignalChart::probe() const {
 
 void SignalChart::dataChanged() {
     marks_.reset();
+    annotations_.reset();
     update();
 }
 
@@ -150,27 +160,27 @@ int SignalChart::highlightedMark() const {
 
 const std::vector<bus::ChartMark>& SignalChart::marks() const {
     if (!marks_) {
-        const ChartProbe& p = probe();
-        bus::ChartLane scl;
-        bus::ChartLane sda;
-        for (const ProbeLane& lane : p.lanes) {
-            const Series* s = model_.findSeries(lane.series.toStdString());
-            if (s == nullptr) {
-                continue;
-            }
-            if (lane.name == QLatin1String("SCL")) {
-                scl = {&s->points, lane.lane, s->sloped};
-            } else if (lane.name == QLatin1String("SDA")) {
-                sda = {&s->points, lane.lane, s->sloped};
-            }
-        }
-        marks_ = bus::chartMarks(scl, sda);
+        marks_ = wireMarks(model_, probe().lanes);
     }
     return *marks_;
 }
 
+const std::vector<bus::Annotation>& SignalChart::annotations() const {
+    if (!annotations_) {
+        annotations_ = annotationSource_ ? annotationSource_() : bus::annotationsOf(marks(), probe().annotation);
+    }
+    return *annotations_;
+}
+
+void SignalChart::setAnnotationSource(std::function<std::vector<bus::Annotation>()> source) {
+    annotationSource_ = std::move(source);
+    annotations_.reset();
+    update();
+}
+
 PlotMapping SignalChart::mapping() const {
-    return {plotRectOf(width(), height(), model_.timeLabelsVisible(), QFontMetrics(font()).height()),
+    return {plotRectOf(width(), height(), model_.timeLabelsVisible(), QFontMetrics(font()).height(),
+                       model_.decodedRow()),
             model_.bottomAxis(), model_.leftAxis()};
 }
 
@@ -294,13 +304,13 @@ QImage SignalChart::renderImage() const {
     QImage image(size(), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setFont(font());
-    paintChart(painter, model_, image.rect());
+    paintChart(painter, model_, image.rect(), annotations());
     return image;
 }
 
 void SignalChart::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    paintChart(painter, model_, rect());
+    paintChart(painter, model_, rect(), annotations());
     if (probeSource_) {
         paintTools(painter);
     }

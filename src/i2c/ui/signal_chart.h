@@ -5,7 +5,9 @@
 // bit that a bit table can choose.
 #pragma once
 
+#include "i2c/bus/annotations.h"
 #include "i2c/bus/chart_reading.h"
+#include "i2c/export/chart_export.h"
 #include "i2c/chart_model.h"
 #include "i2c/chart_geometry.h"
 #include "i2c/chart_readout.h"
@@ -20,15 +22,12 @@
 namespace i2c::ui {
 
 // A lane the readout names: "SCL", "SDA", "MASTER"…, drawn by one series.
-struct ProbeLane {
-    QString name;
-    QString series;
-    LevelPair lane;
-};
+using ProbeLane = ExportWire;
 
 struct ChartProbe {
     std::vector<ProbeLane> lanes;
     TimeBase base;
+    bus::AnnotationOptions annotation;
 };
 
 class SignalChart : public QWidget {
@@ -79,6 +78,10 @@ public:
     QString cursorText() const;
     // The bus rows the chart shows, as read back from its SCL and SDA lanes.
     const std::vector<bus::ChartMark>& marks() const;
+    // The decoded row under the lanes: read from the marks, or from the source a page gives
+    // where its lanes show less than the bus said (a recording drawn one stroke a pixel).
+    const std::vector<bus::Annotation>& annotations() const;
+    void setAnnotationSource(std::function<std::vector<bus::Annotation>()> source);
     // The highlighted mark, -1 for none; it stays while the lanes are redrawn (a recording's
     // view) and goes when the program sets a new axis (a new run).
     int highlightedMark() const;
@@ -115,6 +118,8 @@ private:
     PlotMapping mapping() const;
     const ChartProbe& probe() const;
     void dataChanged();
+    // The program set a new axis: the run's.
+    void newRun();
     void clickAt(QPointF position, bool second);
     void stepCursor(int which, int step);
     void paintTools(QPainter& painter) const;
@@ -128,6 +133,8 @@ private:
     std::function<ChartProbe()> probeSource_;
     mutable std::optional<ChartProbe> probe_;
     mutable std::optional<std::vector<bus::ChartMark>> marks_;
+    std::function<std::vector<bus::Annotation>()> annotationSource_;
+    mutable std::optional<std::vector<bus::Annotation>> annotations_;
     std::optional<QPointF> hover_;
     std::optional<double> cursor1_;
     std::optional<double> cursor2_;

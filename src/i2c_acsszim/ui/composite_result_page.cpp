@@ -59,7 +59,7 @@ void CompositeResultPage::buildChart(QWidget* page) {
     ui::addLaneCaptions(*captions_,
                         {QT_TR_NOOP("Master adatvonal meghajtása"), QT_TR_NOOP("Slave adatvonal meghajtása"),
                          QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)")},
-                        page, 2, chartPlace.left() - 6, chartPlace.top() + 4, (chartPlace.height() - 8) / 4.0);
+                        page, 2, chartPlace.left() - 6, *chart_);
 }
 
 void CompositeResultPage::buildTools(QWidget* page) {

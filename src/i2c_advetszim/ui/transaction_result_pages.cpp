@@ -98,10 +98,7 @@ ui::SignalChart* TransactionResultPages::buildChart(QWidget* tab, const QString&
     chart->addSeries(stem + "sadatvonal", true, 0x000000);
     chart->addSeries(stem + "sorajel", false, clockSeriesColour);
     chart->addSeries(stem + "sm", false, sampleSeriesColour);
-    // Captions face their lanes; the plot leaves room for the time labels at the bottom.
-    const double plotHeight = chartPlace.height() - 8 - (QFontMetrics(chart->font()).height() + 6);
-    const double laneHeight = plotHeight / lanes;
-    ui::addLaneCaptions(*captions_, captions, tab, 0, chartPlace.left() - 4, chartPlace.top() + 4, laneHeight);
+    ui::addLaneCaptions(*captions_, captions, tab, 0, chartPlace.left() - 4, *chart);
     const ChartFamily family = lanes == 5 ? ChartFamily::MasterSlave : ChartFamily::Summary;
     ui::addChartTools(tab, chart, {toolStem, chartPlace.left(), chartPlace.right() + 1,
                                    chartPlace.bottom() + 6, true},

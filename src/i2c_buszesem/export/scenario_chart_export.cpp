@@ -15,6 +15,7 @@ ui::ChartExport scenarioChartExport(const ScenarioChart& chart, std::function<st
     }
     what.nanosecondsPerUnit = 1000;
     what.table = std::move(table);
+    what.annotation.pecBeforeStop = chart.pecBeforeStop;
     return what;
 }
 

@@ -175,6 +175,14 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     chart_->setLeftRange(0, levelTop);
     chart_->setBottomRange(0, 100);
     connect(chart_, &ui::SignalChart::viewChanged, this, &MeasurementPage::redrawView);
+    // The chart draws a recording one stroke a pixel column where it holds more: its decoded row
+    // tells what the decoder read, not what the drawing shows.
+    chart_->setAnnotationSource([this]() -> std::vector<bus::Annotation> {
+        if (!analysis_) {
+            return {};
+        }
+        return viewAnnotations(*analysis_, chart_->model().bottomAxis(), 4 * static_cast<std::size_t>(chart_->width()));
+    });
     for (const auto& [text, lane] : {std::pair{"SDA", sdaLane}, std::pair{"SCL", sclLane}}) {
         auto* caption = new QLabel(QString::fromUtf8(text), tab);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

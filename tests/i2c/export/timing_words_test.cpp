@@ -1,6 +1,7 @@
 #include "i2c/bus/clock_plan.h"
 #include "i2c/bus/timing_checker.h"
 #include "i2c/bus/timing_texts.h"
+#include "i2c/export/annotation_words.h"
 #include "i2c/export/bit_row_words.h"
 #include "i2c/export/chart_export.h"
 #include "i2c/export/chart_words.h"
@@ -429,6 +430,45 @@ TEST_F(TimingWords, ChartTimesAndSpansInBothLanguages) {
             {cursorSpanWords(5, 23, 2, packet), "Δt = 9 bitidő", "Δt = 9 bit periods"},
             {cursorSpanWords(5, 5, 1, us), "Δt = 0µs", "Δt = 0µs"},
             {microsecondsText(-2500, 500), "-2 500µs", "-2,500µs"},
+        };
+    };
+    speak(Language::Hungarian);
+    for (const Case& c : cases()) {
+        EXPECT_EQ(c.text, QString::fromUtf8(c.hungarian));
+    }
+    speak(Language::English);
+    for (const Case& c : cases()) {
+        EXPECT_EQ(c.text, QString::fromUtf8(c.english));
+    }
+}
+
+// The decoded row's texts, whole and shortened for a narrow place, in each language.
+TEST_F(TimingWords, AnnotationsInBothLanguages) {
+    using bus::AnnotationKind;
+    const auto said = [](AnnotationKind what, int value = 0, Direction rw = Direction::Write, bool tenBit = false) {
+        const bus::Annotation a{0, 1, what, value, rw, tenBit, ElementKind::Plain};
+        return annotationText(a, AnnotationLength::Whole) + " | " + annotationText(a, AnnotationLength::Short);
+    };
+    struct Case {
+        QString text;
+        const char* hungarian;
+        const char* english;
+    };
+    const auto cases = [&] {
+        return std::vector<Case>{
+            {said(AnnotationKind::Start), "S | S", "S | S"},
+            {said(AnnotationKind::RepeatedStart), "Sr | Sr", "Sr | Sr"},
+            {said(AnnotationKind::Stop), "P | P", "P | P"},
+            {said(AnnotationKind::Address, 0x50), "50h W | 50h", "50h W | 50h"},
+            {said(AnnotationKind::Address, 0x0A, Direction::Read), "0Ah R | 0Ah", "0Ah R | 0Ah"},
+            {said(AnnotationKind::Address, 0x2D3, Direction::Read, true), "2D3h R | 2D3h", "2D3h R | 2D3h"},
+            {said(AnnotationKind::TenBitHeader, 2), "10 bites cím W | 10b W", "10-bit address W | 10b W"},
+            {said(AnnotationKind::Data, 0xA5), "A5h | A5", "A5h | A5"},
+            {said(AnnotationKind::Ack), "ACK | A", "ACK | A"},
+            {said(AnnotationKind::Nack), "NACK | N", "NACK | N"},
+            {said(AnnotationKind::StartByte, 1), "START bájt | SB", "START byte | SB"},
+            {said(AnnotationKind::MasterCode, 0x09), "mester kód 09h | MK", "master code 09h | MC"},
+            {said(AnnotationKind::Pec, 0x5F), "PEC 5Fh | 5Fh", "PEC 5Fh | 5Fh"},
         };
     };
     speak(Language::Hungarian);

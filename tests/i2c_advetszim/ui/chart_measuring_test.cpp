@@ -1,4 +1,5 @@
 // The measuring tools of the signal charts, driven through the real transaction and packet pages.
+#include "i2c/export/annotation_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/signal_chart.h"
 
@@ -183,3 +184,38 @@ TEST(ChartMeasuring, PacketChartsCountBitPeriods) {
 }
 
 } // namespace
+
+namespace decoded {
+
+QString row(const SignalChart& chart) {
+    QStringList texts;
+    for (const i2c::bus::Annotation& a : chart.annotations()) {
+        texts << i2c::ui::annotationText(a, i2c::ui::AnnotationLength::Whole);
+    }
+    return texts.join(' ');
+}
+
+TEST(ChartMeasuring, UnderTheLanesTheDecodedRowTellsTheRunInTheLanguage) {
+    Measuring f;
+    SignalChart* transaction = f.runTransaction();
+    EXPECT_EQ(row(*transaction).toStdString(),
+              "S 08h W ACK 00h ACK 00h ACK 00h ACK 00h NACK Sr 08h R ACK 00h ACK 00h ACK 00h ACK 00h NACK P");
+    // A 10-bit frame reads its header apart from the whole address.
+    auto* frame = f.find<SignalChart>("lab_i2c_acssz_mav10_chart");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(row(*frame).startsWith(QString::fromUtf8("S 10 bites cím W ACK 000h W ACK"))) << row(*frame).toStdString();
+    f.form->setLanguage(foprogram::Language::English, false);
+    EXPECT_TRUE(row(*frame).startsWith("S 10-bit address W ACK 000h W ACK")) << row(*frame).toStdString();
+    // Painted under the lanes: the address's box in its element's colour, blended over white.
+    const QImage picture = transaction->renderImage();
+    const i2c::bus::Annotation& address = transaction->annotations()[1];
+    const int x = static_cast<int>(transaction->xOfTime((address.from + address.to) / 2));
+    bool tinted = false;
+    for (int y = transaction->height() - 40; y < transaction->height(); ++y) {
+        const QColor c = picture.pixelColor(x, y);
+        tinted = tinted || (c.blue() > c.red() + 20 && c.red() > 150);
+    }
+    EXPECT_TRUE(tinted);
+}
+
+} // namespace decoded

@@ -1,0 +1,67 @@
+#include "i2c/export/annotation_words.h"
+
+#include <QCoreApplication>
+
+namespace i2c::ui {
+
+namespace {
+
+class AnnotationWords {
+    Q_DECLARE_TR_FUNCTIONS(AnnotationWords)
+
+public:
+    static QString tenBitAddress(const QString& rw) { return tr("10 bites cím %1").arg(rw); }
+    static QString tenBitShort(const QString& rw) { return tr("10b %1").arg(rw); }
+    static QString startByte() { return tr("START bájt"); }
+    static QString startByteShort() { return tr("SB"); }
+    static QString masterCode(const QString& code) { return tr("mester kód %1").arg(code); }
+    static QString masterCodeShort() { return tr("MK"); }
+};
+
+// "5Fh", "2D3h": upper-case hex digits, as the value displays write them.
+QString hexText(int value, int digits) {
+    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0')) +
+           QLatin1Char('h');
+}
+
+QString rwText(Direction rw) {
+    return rw == Direction::Write ? QStringLiteral("W") : QStringLiteral("R");
+}
+
+} // namespace
+
+QString annotationText(const bus::Annotation& a, AnnotationLength length) {
+    const bool whole = length == AnnotationLength::Whole;
+    using bus::AnnotationKind;
+    switch (a.what) {
+    case AnnotationKind::Start:
+        return QStringLiteral("S");
+    case AnnotationKind::RepeatedStart:
+        return QStringLiteral("Sr");
+    case AnnotationKind::Stop:
+        return QStringLiteral("P");
+    case AnnotationKind::Address: {
+        const QString address = hexText(a.value, a.tenBit ? 3 : 2);
+        return whole ? address + QLatin1Char(' ') + rwText(a.rw) : address;
+    }
+    case AnnotationKind::TenBitHeader:
+        return whole ? AnnotationWords::tenBitAddress(rwText(a.rw))
+                     : AnnotationWords::tenBitShort(rwText(a.rw));
+    case AnnotationKind::Data:
+        return whole ? hexText(a.value, 2) : hexText(a.value, 2).chopped(1);
+    case AnnotationKind::Ack:
+        return whole ? QStringLiteral("ACK") : QStringLiteral("A");
+    case AnnotationKind::Nack:
+        return whole ? QStringLiteral("NACK") : QStringLiteral("N");
+    case AnnotationKind::StartByte:
+        return whole ? AnnotationWords::startByte() : AnnotationWords::startByteShort();
+    case AnnotationKind::MasterCode:
+        return whole ? AnnotationWords::masterCode(hexText(a.value, 2))
+                     : AnnotationWords::masterCodeShort();
+    case AnnotationKind::Pec:
+        return whole ? QStringLiteral("PEC ") + hexText(a.value, 2) : hexText(a.value, 2);
+    }
+    return {};
+}
+
+} // namespace i2c::ui

@@ -1,0 +1,15 @@
+// The decoded row's annotations in the user's language, whole ("50h W", "mester kód 09h") or
+// shortened for a narrow place ("50h", "A"). Shared by the window's charts and their pictures.
+#pragma once
+
+#include "i2c/bus/annotations.h"
+
+#include <QString>
+
+namespace i2c::ui {
+
+enum class AnnotationLength { Whole, Short };
+
+QString annotationText(const bus::Annotation& annotation, AnnotationLength length);
+
+} // namespace i2c::ui
