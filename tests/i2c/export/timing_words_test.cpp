@@ -30,6 +30,13 @@ namespace {
 using bus::Parameter;
 using bus::SpeedMode;
 
+// A text as composed, and what it must read in each language.
+struct BilingualCase {
+    QString text;
+    const char* hungarian;
+    const char* english;
+};
+
 // The words are composed in the installed language: each test chooses one.
 class TimingWords : public ::testing::Test {
 protected:
@@ -42,6 +49,16 @@ protected:
         }
     }
     void speak(Language language) { language_.apply(language); }
+    // Each case's text, composed again in each language, against its Hungarian and its English.
+    template <class Cases>
+    void expectInEachLanguage(const Cases& cases) {
+        for (const auto& [language, hungarian] : {std::pair{Language::Hungarian, true}, std::pair{Language::English, false}}) {
+            speak(language);
+            for (const auto& c : cases()) {
+                EXPECT_EQ(c.text, QString::fromUtf8(hungarian ? c.hungarian : c.english));
+            }
+        }
+    }
     LanguageSwitch language_;
 };
 
@@ -412,13 +429,8 @@ TEST_F(TimingWords, BitRowsAndTheirReadoutsInBothLanguages) {
 TEST_F(TimingWords, ChartTimesAndSpansInBothLanguages) {
     const TimeBase us;
     const TimeBase packet{2};
-    struct Case {
-        QString text;
-        const char* hungarian;
-        const char* english;
-    };
     const auto cases = [&] {
-        return std::vector<Case>{
+        return std::vector<BilingualCase>{
             {readoutLine(1234.4, 1.5, us), "t = 1 234µs", "t = 1,234µs"},
             {readoutLine(12.345, 0.02, us), "t = 12,35µs", "t = 12.35µs"},
             {readoutLine(-0.001, 0.1, us), "t = 0,0µs", "t = 0.0µs"},
@@ -432,14 +444,7 @@ TEST_F(TimingWords, ChartTimesAndSpansInBothLanguages) {
             {microsecondsText(-2500, 500), "-2 500µs", "-2,500µs"},
         };
     };
-    speak(Language::Hungarian);
-    for (const Case& c : cases()) {
-        EXPECT_EQ(c.text, QString::fromUtf8(c.hungarian));
-    }
-    speak(Language::English);
-    for (const Case& c : cases()) {
-        EXPECT_EQ(c.text, QString::fromUtf8(c.english));
-    }
+    expectInEachLanguage(cases);
 }
 
 // The decoded row's texts, whole and shortened for a narrow place, in each language.
@@ -449,13 +454,8 @@ TEST_F(TimingWords, AnnotationsInBothLanguages) {
         const bus::Annotation a{0, 1, what, value, rw, tenBit, ElementKind::Plain};
         return annotationText(a, AnnotationLength::Whole) + " | " + annotationText(a, AnnotationLength::Short);
     };
-    struct Case {
-        QString text;
-        const char* hungarian;
-        const char* english;
-    };
     const auto cases = [&] {
-        return std::vector<Case>{
+        return std::vector<BilingualCase>{
             {said(AnnotationKind::Start), "S | S", "S | S"},
             {said(AnnotationKind::RepeatedStart), "Sr | Sr", "Sr | Sr"},
             {said(AnnotationKind::Stop), "P | P", "P | P"},
@@ -471,14 +471,7 @@ TEST_F(TimingWords, AnnotationsInBothLanguages) {
             {said(AnnotationKind::Pec, 0x5F), "PEC 5Fh | 5Fh", "PEC 5Fh | 5Fh"},
         };
     };
-    speak(Language::Hungarian);
-    for (const Case& c : cases()) {
-        EXPECT_EQ(c.text, QString::fromUtf8(c.hungarian));
-    }
-    speak(Language::English);
-    for (const Case& c : cases()) {
-        EXPECT_EQ(c.text, QString::fromUtf8(c.english));
-    }
+    expectInEachLanguage(cases);
 }
 
 // A write that fails says so in the installed language, with the file's name as it is.

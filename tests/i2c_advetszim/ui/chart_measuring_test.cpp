@@ -1,5 +1,4 @@
 // The measuring tools of the signal charts, driven through the real transaction and packet pages.
-#include "i2c/export/annotation_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/signal_chart.h"
 
@@ -10,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/decoded_row.h"
 #include "support/form_fixture.h"
 
 namespace {
@@ -187,25 +187,18 @@ TEST(ChartMeasuring, PacketChartsCountBitPeriods) {
 
 namespace decoded {
 
-QString row(const SignalChart& chart) {
-    QStringList texts;
-    for (const i2c::bus::Annotation& a : chart.annotations()) {
-        texts << i2c::ui::annotationText(a, i2c::ui::AnnotationLength::Whole);
-    }
-    return texts.join(' ');
-}
 
 TEST(ChartMeasuring, UnderTheLanesTheDecodedRowTellsTheRunInTheLanguage) {
     Measuring f;
     SignalChart* transaction = f.runTransaction();
-    EXPECT_EQ(row(*transaction).toStdString(),
+    EXPECT_EQ(decodedRowText(*transaction).toStdString(),
               "S 08h W ACK 00h ACK 00h ACK 00h ACK 00h NACK Sr 08h R ACK 00h ACK 00h ACK 00h ACK 00h NACK P");
     // A 10-bit frame reads its header apart from the whole address.
     auto* frame = f.find<SignalChart>("lab_i2c_acssz_mav10_chart");
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(row(*frame).startsWith(QString::fromUtf8("S 10 bites cím W ACK 000h W ACK"))) << row(*frame).toStdString();
+    EXPECT_TRUE(decodedRowText(*frame).startsWith(QString::fromUtf8("S 10 bites cím W ACK 000h W ACK"))) << decodedRowText(*frame).toStdString();
     f.form->setLanguage(foprogram::Language::English, false);
-    EXPECT_TRUE(row(*frame).startsWith("S 10-bit address W ACK 000h W ACK")) << row(*frame).toStdString();
+    EXPECT_TRUE(decodedRowText(*frame).startsWith("S 10-bit address W ACK 000h W ACK")) << decodedRowText(*frame).toStdString();
     // Painted under the lanes: the address's box in its element's colour, blended over white.
     const QImage picture = transaction->renderImage();
     const i2c::bus::Annotation& address = transaction->annotations()[1];

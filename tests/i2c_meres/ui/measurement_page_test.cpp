@@ -1,4 +1,3 @@
-#include "i2c/export/annotation_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
@@ -29,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/decoded_row.h"
 #include "support/form_fixture.h"
 #include "support/qt_printers.h"
 
@@ -356,23 +356,15 @@ TEST(MeasurementPageTest, AReplacedReadingFreesItsThread) {
 
 } // namespace
 
-// The texts of a chart's decoded row, whole, one after the other.
-QString decodedRow(const i2c::ui::SignalChart& chart) {
-    QStringList texts;
-    for (const i2c::bus::Annotation& a : chart.annotations()) {
-        texts << i2c::ui::annotationText(a, i2c::ui::AnnotationLength::Whole);
-    }
-    return texts.join(' ');
-}
 
 TEST(MeasurementPageTest, TheDecodedRowTellsWhatTheDecoderRead) {
     MeasurementPage p;
     p.open(data + "arbitration.vcd");
     auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_meres_chart");
-    EXPECT_EQ(decodedRow(*chart), "S 50h W ACK 12h ACK 34h ACK P");
+    EXPECT_EQ(decodedRowText(*chart), "S 50h W ACK 12h ACK 34h ACK P");
     // A view that begins inside the transfer still reads its address whole, never a guess from
     // the middle of it.
     const i2c::bus::ChartMark secondByte = chart->marks()[19];
     chart->setBottomRange(secondByte.from, chart->model().bottomAxis().maximum);
-    EXPECT_EQ(decodedRow(*chart), "S 50h W ACK 12h ACK 34h ACK P");
+    EXPECT_EQ(decodedRowText(*chart), "S 50h W ACK 12h ACK 34h ACK P");
 }
