@@ -274,6 +274,10 @@
             <source>A nyomtató nem indítható el.</source>
             <translation>The printer cannot be started.</translation>
         </message>
+        <message>
+            <source>A diagram külön, átméretezhető ablakban (F11)</source>
+            <translation>The chart in a window of its own, resizable (F11)</translation>
+        </message>
     </context>
     <context>
         <name>ChartWords</name>

@@ -70,6 +70,7 @@ void SignalChart::setSloped(const QString& seriesName, bool sloped) {
 void SignalChart::setMarkers(std::vector<DimensionMarker> markers) {
     model_.setMarkers(std::move(markers));
     update();
+    emit contentChanged();
 }
 
 void SignalChart::clearAllPoints() {
@@ -106,13 +107,33 @@ void SignalChart::newRun() {
     probe_.reset();
     marks_.reset();
     annotations_.reset();
+    emit runChanged();
+}
+
+void SignalChart::showRunOf(const SignalChart& source, bool withAxis) {
+    const AxisRange shown = model_.bottomAxis();
+    model_ = source.model_;
+    if (withAxis) {
+        home_ = source.home_;
+        highlight_.reset();
+    } else {
+        model_.setBottomRange(shown.minimum, shown.maximum);
+    }
+    probe_.reset();
+    marks_.reset();
+    annotations_.reset();
+    setCursor(model_.panningAllowed() ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    update();
+    if (withAxis) {
+        emit viewChanged();
+    }
 }
 
 void SignalChart::scaleBottomSpan(double factor) { zoomAround(model_.bottomAxis().minimum, factor); }
 
 void SignalChart::setLeftRange(double minimum, double maximum) {
     model_.setLeftRange(minimum, maximum);
-    update();
+    dataChanged();
 }
 
 void SignalChart::setTimeLabelsVisible(bool visible) {
@@ -151,6 +172,7 @@ const ChartProbe& SignalChart::probe() const {
 void SignalChart::dataChanged() {
     marks_.reset();
     annotations_.reset();
+    emit contentChanged();
     update();
 }
 
@@ -462,6 +484,9 @@ void SignalChart::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Home:
         fitRun();
         break;
+    case Qt::Key_F11:
+        emit windowRequested();
+        break;
     case Qt::Key_Escape:
         cursor1_.reset();
         cursor2_.reset();
@@ -479,6 +504,12 @@ void SignalChart::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+}
+
+void SignalChart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    annotations_.reset();
+    emit viewChanged();
 }
 
 void SignalChart::leaveEvent(QEvent* event) {

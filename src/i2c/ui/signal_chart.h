@@ -96,8 +96,18 @@ public:
     // that face their lanes.
     int yOfLevel(double level) const;
 
+    // Shows what another chart shows: its lanes, markers and levels, and with `withAxis` its
+    // run's time axis too (otherwise this chart keeps the part of the run it shows).
+    void showRunOf(const SignalChart& source, bool withAxis);
+
 signals:
     void viewChanged();
+    // The program set a new run's axis.
+    void runChanged();
+    // What the chart draws changed: points, markers or levels (many times during a run).
+    void contentChanged();
+    // F11 on the chart: it wants a window of its own.
+    void windowRequested();
     void cursorsChanged();
     // A click chose this mark (its bit or condition).
     void markClicked(int index);
@@ -111,6 +121,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // A chart made larger or smaller shows its view at another number of pixels.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     Series& seriesNamed(const QString& name);

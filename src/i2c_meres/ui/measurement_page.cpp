@@ -174,15 +174,7 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     chart_->addSeries(sclSeries, false, clockSeriesColour);
     chart_->setLeftRange(0, levelTop);
     chart_->setBottomRange(0, 100);
-    connect(chart_, &ui::SignalChart::viewChanged, this, &MeasurementPage::redrawView);
-    // The chart draws a recording one stroke a pixel column where it holds more: its decoded row
-    // tells what the decoder read, not what the drawing shows.
-    chart_->setAnnotationSource([this]() -> std::vector<bus::Annotation> {
-        if (!analysis_) {
-            return {};
-        }
-        return viewAnnotations(*analysis_, chart_->model().bottomAxis(), 4 * static_cast<std::size_t>(chart_->width()));
-    });
+    followView(*chart_);
     for (const auto& [text, lane] : {std::pair{"SDA", sdaLane}, std::pair{"SCL", sclLane}}) {
         auto* caption = new QLabel(QString::fromUtf8(text), tab);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -199,7 +191,8 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
                                                   recordingLabel(QFileInfo(path_).fileName().toStdString(), *analysis_));
                           }
                           return what;
-                      });
+                      },
+                      [this](ui::SignalChart& window) { followView(window); });
 
     const int top = chartPlace.bottom() + 64;
     captions_->keep(ui::makeLabel(QString(), tab, 8, top, ui::LabelStyle::Bold), "text",
@@ -535,14 +528,27 @@ void MeasurementPage::showAnalysis() {
     chart_->setBottomRange(whole.minimum, whole.maximum);
 }
 
-void MeasurementPage::redrawView() {
+void MeasurementPage::followView(ui::SignalChart& chart) {
+    connect(&chart, &ui::SignalChart::viewChanged, this, [this, &chart] { redrawView(chart); });
+    // The chart draws a recording one stroke a pixel column where it holds more: its decoded row
+    // tells what the decoder read, not what the drawing shows.
+    chart.setAnnotationSource([this, &chart]() -> std::vector<bus::Annotation> {
+        if (!analysis_) {
+            return {};
+        }
+        return viewAnnotations(*analysis_, chart.model().bottomAxis(), 4 * static_cast<std::size_t>(chart.width()));
+    });
+    redrawView(chart);
+}
+
+void MeasurementPage::redrawView(ui::SignalChart& chart) {
     if (!analysis_ || redrawing_) {
         return;
     }
     redrawing_ = true;
-    const CaptureTraces t = captureTraces(*analysis_, chart_->model().bottomAxis(), chart_->width());
-    chart_->setPoints(sdaSeries, t.sda);
-    chart_->setPoints(sclSeries, t.scl);
+    const CaptureTraces t = captureTraces(*analysis_, chart.model().bottomAxis(), chart.width());
+    chart.setPoints(sdaSeries, t.sda);
+    chart.setPoints(sclSeries, t.scl);
     redrawing_ = false;
 }
 

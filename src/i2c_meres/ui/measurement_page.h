@@ -87,7 +87,10 @@ private:
     void setFileLine(std::function<QString()> compose);
     QString analysisLine() const;
     static QString moreTransfersText(std::size_t more);
-    void redrawView();
+    // The recording as the chart's view of it, at its width; its decoded row what the decoder
+    // read there. The page's chart and its own window's follow their views this way.
+    void followView(ui::SignalChart& chart);
+    void redrawView(ui::SignalChart& chart);
     void showTiming();
     void showBreakdown(const Transfer& t);
     std::vector<DimensionMarker> violationMarkers(int chosen) const;

@@ -1,5 +1,7 @@
 // The measuring tools of the signal charts, driven through the real transaction and packet pages.
 #include "i2c/ui/bit_table.h"
+#include "i2c/ui/chart_window.h"
+#include "i2c/ui/spin_field.h"
 #include "i2c/ui/signal_chart.h"
 
 #include <QPushButton>
@@ -212,3 +214,47 @@ TEST(ChartMeasuring, UnderTheLanesTheDecodedRowTellsTheRunInTheLanguage) {
 }
 
 } // namespace decoded
+
+namespace own_window {
+
+using i2c::ui::ChartWindow;
+
+TEST(ChartMeasuring, AChartOpensInItsOwnWindowAndFollowsThePagesRuns) {
+    Measuring f;
+    SignalChart* chart = f.runTransaction();
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_avsz_ablak"), Qt::LeftButton);
+    auto* window = f.find<ChartWindow>("lab_i2c_avsz_chart_ablak");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    SignalChart& big = window->chart();
+    EXPECT_EQ(big.points("lab_i2c_avsz_sadatvonal"), chart->points("lab_i2c_avsz_sadatvonal"));
+    EXPECT_EQ(decodedRowText(big), decodedRowText(*chart));
+    EXPECT_TRUE(window->windowTitle().contains("ZELK LAB4T2-I2C"));
+    // Resizable, the chart filling it; its tools are its own: zooming it leaves the page's chart.
+    window->resize(1200, 700);
+    QCoreApplication::processEvents();
+    EXPECT_GT(big.width(), 1000);
+    const i2c::AxisRange pageView = chart->model().bottomAxis();
+    QTest::keyClick(&big, Qt::Key_Plus);
+    EXPECT_LT(big.model().bottomAxis().span(), pageView.span());
+    EXPECT_EQ(chart->model().bottomAxis(), pageView);
+    EXPECT_NE(window->findChild<QPushButton*>("lab_i2c_avsz_chart_nagy_nezetmentes"), nullptr);
+    // Another run on the page: the window shows it, axis and all.
+    auto* address = f.find<i2c::ui::SpinField>("lab_i2c_avsz_m_cim7");
+    address->setValue(0x50);
+    f.find<i2c::ui::SpinField>("lab_i2c_avsz_s_cim7")->setValue(0x50);
+    f.runTransaction();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(decodedRowText(big).startsWith("S 50h W")) << decodedRowText(big).toStdString();
+    EXPECT_EQ(big.model().bottomAxis(), chart->model().bottomAxis());
+    // F11 on the page's chart brings the same window forward; closed, it goes, and comes again.
+    QTest::keyClick(chart, Qt::Key_F11);
+    EXPECT_EQ(f.form->findChildren<ChartWindow*>().size(), 1);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.find<ChartWindow>("lab_i2c_avsz_chart_ablak"), nullptr);
+    QTest::keyClick(chart, Qt::Key_F11);
+    EXPECT_NE(f.find<ChartWindow>("lab_i2c_avsz_chart_ablak"), nullptr);
+}
+
+} // namespace own_window

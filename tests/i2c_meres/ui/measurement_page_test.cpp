@@ -1,4 +1,5 @@
 #include "i2c/ui/bit_table.h"
+#include "i2c/ui/chart_window.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c/ui/timing_verdict_view.h"
@@ -367,4 +368,26 @@ TEST(MeasurementPageTest, TheDecodedRowTellsWhatTheDecoderRead) {
     const i2c::bus::ChartMark secondByte = chart->marks()[19];
     chart->setBottomRange(secondByte.from, chart->model().bottomAxis().maximum);
     EXPECT_EQ(decodedRowText(*chart), "S 50h W ACK 12h ACK 34h ACK P");
+}
+
+TEST(MeasurementPageTest, ARecordingsOwnWindowDrawsItsOwnView) {
+    MeasurementPage p;
+    p.open(data + "arbitration.vcd");
+    auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_meres_chart");
+    QTest::keyClick(chart, Qt::Key_F11);
+    auto* window = p.find<i2c::ui::ChartWindow>("lab_i2c_meres_chart_ablak");
+    ASSERT_NE(window, nullptr);
+    window->resize(1400, 600);
+    QCoreApplication::processEvents();
+    i2c::ui::SignalChart& big = window->chart();
+    EXPECT_EQ(decodedRowText(big), "S 50h W ACK 12h ACK 34h ACK P");
+    // Zoomed into a bit of the last byte, the window draws that part of the recording itself
+    // (the byte it cuts is not guessed), while the page's chart keeps its view.
+    const i2c::AxisRange pageView = chart->model().bottomAxis();
+    const i2c::bus::ChartMark byte = chart->marks()[19];
+    big.setBottomRange(byte.from, byte.to);
+    EXPECT_FALSE(big.points("lab_i2c_meres_sda").empty());
+    EXPECT_GE(big.points("lab_i2c_meres_scl").front().time, byte.from - 1);
+    EXPECT_EQ(decodedRowText(big), "S 50h W ACK 12h ACK");
+    EXPECT_EQ(chart->model().bottomAxis(), pageView);
 }
