@@ -87,7 +87,9 @@ void buildPacketPages(PageTree& tree, QWidget* page) {
         for (const auto& [name, type] : frameTabs) {
             frames->setTabText(pageIndex(frames, QString::fromLatin1(name)), i2c::packetTypeName(type));
         }
+        i2c::ui::keepTabsWhole(frames);
     });
+    i2c::ui::keepTabsWhole(frames);
 
     tree.compositeTabs = makePageControl("PageControl33", QTabWidget::North, composite);
     fillPage(composite, tree.compositeTabs);

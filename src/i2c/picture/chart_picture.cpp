@@ -1,4 +1,5 @@
 #include "i2c/picture/chart_picture.h"
+#include "i2c/picture/interface_font.h"
 
 #include "i2c/io/save_file.h"
 #include "i2c/picture/chart_painter.h"
@@ -59,9 +60,7 @@ void paintDescribed(QPainter& painter, const ChartPicture& chart, const ChartExp
     const int top = headerHeight(metrics);
     painter.fillRect(QRect(QPoint(0, 0), whole), Qt::white);
     painter.setPen(Qt::black);
-    QFont bold = chart.font;
-    bold.setBold(true);
-    painter.setFont(bold);
+    painter.setFont(boldOf(chart.font));
     const QRect titleLine(6, 4, whole.width() - 12, line);
     painter.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter, documentTitle(chart, what));
     painter.setFont(chart.font);

@@ -2,20 +2,43 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 namespace i2c::ui {
 
-QFont interfaceFont() {
-    QString family = QStringLiteral("Tahoma");
-    // Debian's wine fonts carry a metric-compatible copy; registering it first spares a look at
-    // every installed family (which builds the whole font database only for it to be rebuilt
-    // when the copy is added). Only the regular face: Wine's bold face is drawn with strokes as
-    // thin as the regular one, while the regular face emboldened reads as bold.
+namespace {
+
+// Debian's wine fonts carry a metric-compatible copy; registering it first spares a look at
+// every installed family (which builds the whole font database only for it to be rebuilt when
+// the copy is added). Only the regular face: Wine's bold face is drawn with strokes as thin as
+// the regular one.
+bool wineTahoma() {
     static const bool wine = [] {
         const QString wineCopy = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
         return QFile::exists(wineCopy) && QFontDatabase::addApplicationFont(wineCopy) >= 0;
     }();
-    if (!wine && !QFontDatabase::families().contains(family)) {
+    return wine;
+}
+
+} // namespace
+
+QFont boldOf(QFont font) {
+    static const bool condensedBold = QFontDatabase::styles(QStringLiteral("DejaVu Sans"))
+                                          .contains(QStringLiteral("Condensed Bold"));
+    if (wineTahoma() && condensedBold && font.family() == QLatin1String("Tahoma") &&
+        !QFontDatabase::styles(QStringLiteral("Tahoma")).contains(QStringLiteral("Bold"))) {
+        const int pixels = QFontInfo(font).pixelSize();
+        font.setFamily(QStringLiteral("DejaVu Sans"));
+        font.setStretch(QFont::SemiCondensed);
+        font.setPixelSize(pixels);
+    }
+    font.setBold(true);
+    return font;
+}
+
+QFont interfaceFont() {
+    QString family = QStringLiteral("Tahoma");
+    if (!wineTahoma() && !QFontDatabase::families().contains(family)) {
         family = QStringLiteral("DejaVu Sans");
     }
     QFont font(family);

@@ -9,4 +9,10 @@ namespace i2c::ui {
 
 QFont interfaceFont();
 
+// The bold of an interface font. Wine's Tahoma has no bold face of its own, and Qt's thickened
+// regular face loses the double acute of "ő" and "ű" at the interface's size ("Küldendo"):
+// bold text is drawn in DejaVu Sans Condensed Bold then, of the same design and about Tahoma
+// Bold's width, where it is installed.
+QFont boldOf(QFont font);
+
 } // namespace i2c::ui

@@ -82,7 +82,31 @@ void BitTable::setHeadings(std::function<QStringList()> headings) {
     }
 }
 
+void BitTable::keepRowsInView(int rows) {
+    rowsInView_ = rows;
+    fitRowsInView();
+}
+
+void BitTable::fitRowsInView() {
+    if (rowsInView_ > 0) {
+        setFixedHeight(horizontalHeader()->height() + (rowsInView_ - 1) * verticalHeader()->defaultSectionSize() +
+                       2 * frameWidth());
+    }
+}
+
+bool BitTable::event(QEvent* event) {
+    const bool handled = QTableWidget::event(event);
+    // The row height follows the font the table is polished with.
+    if (event->type() == QEvent::Polish) {
+        fitRowsInView();
+    }
+    return handled;
+}
+
 void BitTable::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitRowsInView();
+    }
     if (event->type() == QEvent::LanguageChange) {
         if (headings_) {
             setHeadings(std::move(headings_));

@@ -38,12 +38,20 @@ public:
     std::vector<QStringList> rows() const;
     // Empties every body cell and prepares the given number of rows (heading included).
     void prepare(int rows = preparedRows);
+    // The table is as high as the given number of rows (heading included) at the height its
+    // font gives a row, whichever font it is drawn in: rowHeight in the interface font, more in
+    // a wider fallback.
+    void keepRowsInView(int rows);
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void writeCell(int row, int column, const QString& text);
+    void fitRowsInView();
+
+    int rowsInView_ = 0;
 
     std::map<std::pair<int, int>, BitRow> names_; // (row, column): the row named there
     std::function<QStringList()> headings_;

@@ -1,6 +1,13 @@
 #include "i2c/ui/labels.h"
+#include "i2c/picture/interface_font.h"
 
 #include "i2c/ui/signal_chart.h"
+
+#include <QEvent>
+
+#include <QTabWidget>
+
+#include <QTabBar>
 
 #include "i2c/ui/caption_keeper.h"
 
@@ -18,9 +25,7 @@ QLabel* makeLabel(const QString& text, QWidget* parent, int x, int y, LabelStyle
     label->setObjectName(name);
     if (style == LabelStyle::Bold) {
         // A font rather than a style sheet: a sheet makes Qt style the label the slow way.
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
+        label->setFont(boldOf(label->font()));
     }
     if (wrapWidth > 0) {
         label->setWordWrap(true);
@@ -56,6 +61,58 @@ void addLaneCaptions(CaptionKeeper& captions, const std::vector<const char*>& so
         const int middle = chart.y() + chart.yOfLevel(level);
         caption->setGeometry(x, middle - 24, width, 48);
     }
+}
+
+namespace {
+
+class TabFitter : public QObject {
+public:
+    static constexpr const char* name = "i2c_tab_fitter";
+    TabFitter(QTabWidget* tabs, int smallest) : QObject(tabs), tabs_(tabs), smallest_(smallest) {
+        setObjectName(QLatin1String(name));
+        tabs->installEventFilter(this);
+    }
+    void fit() {
+        // A new font lays the widget out again, which comes back here.
+        if (fitting_) {
+            return;
+        }
+        fitting_ = true;
+        QTabBar* bar = tabs_->tabBar();
+        QFont font = tabs_->font();
+        font.setPixelSize(QFontInfo(font).pixelSize());
+        bar->setFont(font);
+        while (font.pixelSize() > smallest_ && bar->sizeHint().width() > tabs_->width() - 2) {
+            font.setPixelSize(font.pixelSize() - 1);
+            bar->setFont(font);
+        }
+        fitting_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == tabs_ && (event->type() == QEvent::Resize || event->type() == QEvent::Polish)) {
+            fit();
+        }
+        return false;
+    }
+
+private:
+    QTabWidget* tabs_;
+    int smallest_;
+    bool fitting_ = false;
+};
+
+} // namespace
+
+void keepTabsWhole(QTabWidget* tabs, int smallest) {
+    // Found by its name: without a meta-object of its own, a search by type would take any child.
+    auto* fitter = static_cast<TabFitter*>(
+        tabs->findChild<QObject*>(QLatin1String(TabFitter::name), Qt::FindDirectChildrenOnly));
+    if (fitter == nullptr) {
+        fitter = new TabFitter(tabs, smallest);
+    }
+    fitter->fit();
 }
 
 QFont fittingFont(QFont font, const QString& text, const QSize& box, int flags, int smallest) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QTabWidget;
 class QWidget;
 
 namespace i2c::ui {
@@ -33,6 +34,11 @@ QLabel* makeLabel(CaptionKeeper& captions, const char* source, QWidget* parent, 
 // middle of its lane and kept in the language of the moment.
 void addLaneCaptions(CaptionKeeper& captions, const std::vector<const char*>& sources, QWidget* parent, int x,
                      int width, const SignalChart& chart);
+
+// The tabs' captions stay whole in the tab widget's width: where a wider font or a longer
+// language would cut the last tab, the tab bar's font is made a pixel smaller at a time (down to
+// `smallest` pixels). Kept when the widget is resized or its captions change (call again then).
+void keepTabsWhole(QTabWidget* tabs, int smallest = 8);
 
 // The font made a pixel smaller at a time (down to `smallest` pixels) until the text, laid out
 // with the given Qt::AlignmentFlag and Qt::TextFlag flags, fits the box.

@@ -1,4 +1,5 @@
 #include "i2c/ui/timing_verdict_view.h"
+#include "i2c/picture/interface_font.h"
 
 #include "i2c/bus/timing_texts.h"
 #include "i2c/export/timing_words.h"
@@ -42,9 +43,7 @@ TimingVerdictView::TimingVerdictView(const QString& stem, bool withViolationList
     verdict_ = new QLabel(this);
     verdict_->setObjectName(stem + "itelet");
     verdict_->setWordWrap(true);
-    QFont bold = verdict_->font();
-    bold.setBold(true);
-    verdict_->setFont(bold);
+    verdict_->setFont(boldOf(verdict_->font()));
     layout->addWidget(verdict_);
 
     table_ = new BitTable(columnWidths, this);
@@ -54,7 +53,7 @@ TimingVerdictView::TimingVerdictView(const QString& stem, bool withViolationList
         return QStringList{tr("Paraméter"), tr("Jelentése"), tr("Legrosszabb"), tr("Határérték"), tr("Ért.")};
     });
     table_->setRowCount(tableRows);
-    table_->setFixedHeight(BitTable::rowHeight * rowsInView + 6);
+    table_->keepRowsInView(rowsInView);
     layout->addWidget(table_);
 
     if (withViolationList) {

@@ -1,4 +1,5 @@
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
+#include "i2c/picture/interface_font.h"
 
 #include "i2c/ui/caption_keeper.h"
 
@@ -36,9 +37,7 @@ QLabel* symbol(const QString& text, QWidget* parent, int x, int y, const QString
 
 QLabel* warning(ui::CaptionKeeper& captions, const QString& name, const char* source, QWidget* parent, int x, int y) {
     QLabel* l = label(captions, source, parent, x, y, name);
-    QFont bold = l->font();
-    bold.setBold(true);
-    l->setFont(bold);
+    l->setFont(ui::boldOf(l->font()));
     QPalette red = l->palette();
     red.setColor(QPalette::WindowText, QColor(0xc0, 0x00, 0x00));
     l->setPalette(red);

@@ -1,4 +1,5 @@
 #include "i2c_buszesem/ui/bus_events_page.h"
+#include "i2c/picture/interface_font.h"
 
 #include "i2c_buszesem/export/scenario_chart_export.h"
 
@@ -394,9 +395,7 @@ void BusEventsPage::showRun() {
             table_->setCellText(static_cast<int>(r), static_cast<int>(c), q(rows[r][c]));
             if (QTableWidgetItem* item = table_->item(static_cast<int>(r) - 1, static_cast<int>(c))) {
                 item->setBackground(marked ? QBrush(QColor(0xFF, 0xD8, 0xD8)) : QBrush());
-                QFont font = item->font();
-                font.setBold(marked);
-                item->setFont(font);
+                item->setFont(marked ? ui::boldOf(table_->font()) : table_->font());
             }
         }
     }

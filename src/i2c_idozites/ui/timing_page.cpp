@@ -1,4 +1,5 @@
 #include "i2c_idozites/ui/timing_page.h"
+#include "i2c/picture/interface_font.h"
 
 #include "i2c/bus/timing_texts.h"
 #include "i2c/colour.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QCheckBox>
+
+#include <algorithm>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -87,7 +90,8 @@ TimingPage::TimingPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions
       chartCaptions_(new ui::CaptionKeeper(chartTab, staticMetaObject.className())) {
     buildSettings(settingsTab);
     buildPullUp(settingsTab);
-    buildLimitsTable(settingsTab, 312);
+    // Below the settings, however tall a wider font has made them.
+    buildLimitsTable(settingsTab, std::max(312, sync_->geometry().bottom() + 10));
     buildChart(chartTab, actions);
     redraw();
     // What the page composed from its last scene, again in the new language.
@@ -200,6 +204,7 @@ void TimingPage::buildLimitsTable(QWidget* tab, int top) {
                              QString::fromUtf8("≤ %1 pF").arg(bus::limitsOf(bus::allSpeedModes[m]).cbMaxPf));
     }
     limits_->setGeometry(8, top + 20, 816, ui::BitTable::rowHeight * rows + 8);
+    limits_->keepRowsInView(rows);
 }
 
 void TimingPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
@@ -218,14 +223,14 @@ void TimingPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
     }
     chart_->addSeries("lab_i2c_ido_sda", true, 0x000000).sloped = true;
     chart_->addSeries("lab_i2c_ido_scl", false, clockSeriesColour).sloped = true;
-    // Lane captions face their lanes.
-    const double plotHeight = chartPlace.height() - 8 - (QFontMetrics(chart_->font()).height() + 6);
+    // Lane captions face their lanes, on the level axis every scene has.
+    chart_->setLeftRange(0, 5.2);
     const std::pair<const char*, double> lanes[] = {{"SDA\n(V)", sdaLaneBase}, {"SCL\n(V)", sclLaneBase}};
     for (const auto& [text, base] : lanes) {
         auto* caption = new QLabel(QString::fromUtf8(text), tab);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const double middle = base + laneHeight / 2;
-        const int y = static_cast<int>(chartPlace.top() + 4 + plotHeight * (1 - middle / 5.2));
+        const int y = chartPlace.top() + chart_->yOfLevel(middle);
         caption->setGeometry(0, y - 16, chartPlace.left() - 4, 32);
     }
     ui::addChartTools(tab, chart_, {"lab_i2c_ido_", chartPlace.left(), chartPlace.right() + 1,
@@ -312,6 +317,19 @@ void TimingPage::showMeanings() {
     for (bus::Parameter p : bus::allParameters) {
         limits_->setCellText(row++, 1, ui::parameterMeaning(p));
     }
+    // The meanings column is as wide as its longest text in this language and font; the five
+    // modes share what is left.
+    const QFontMetrics metrics(limits_->font());
+    int widest = 0;
+    for (int r = 1; r < limits_->rowCount(); ++r) {
+        widest = std::max(widest, metrics.horizontalAdvance(limits_->cellText(r, 1)) + 8);
+    }
+    const int meaning = std::clamp(widest, 180, 280);
+    limits_->setColumnWidth(1, meaning);
+    const int modes = static_cast<int>(bus::allSpeedModes.size());
+    for (int m = 0; m < modes; ++m) {
+        limits_->setColumnWidth(m + 2, (800 - 70 - meaning) / modes);
+    }
 }
 
 void TimingPage::showPullUp() {
@@ -325,8 +343,7 @@ void TimingPage::showPullUp() {
     pullUpFields_[5]->setText(pushPull || !r.lowV ? QString::fromUtf8("—") : volts(*r.lowV) + " V");
     pullUpVerdict_->setText(ui::pullUpVerdict(r).join('\n'));
     const bool good = r.linesCanGoLow && r.chosenFits && r.feasible && r.low == bus::LowLevel::Good;
-    pullUpVerdict_->setStyleSheet(good ? QStringLiteral("font-weight: bold; color: #007000;")
-                                       : QStringLiteral("font-weight: bold; color: #c00000;"));
+    pullUpVerdict_->setStyleSheet(good ? QStringLiteral("color: #007000;") : QStringLiteral("color: #c00000;"));
     pullUpVerdict_->adjustSize();
     // A disabled button says why: nothing fits, or there is nothing to size.
     const std::optional<bus::PullUpLine> why = bus::noRecommendationReason(r, scene_.settings.mode);
@@ -399,12 +416,12 @@ void TimingPage::markChosenMode() {
         }
     }
     const int chosen = static_cast<int>(scene_.settings.mode) + 2;
+    const QFont plain = limits_->font();
+    const QFont bold = ui::boldOf(plain);
     for (int row = 1; row < limits_->rowCount(); ++row) {
         for (int column = 2; column < 7; ++column) {
             if (QTableWidgetItem* item = limits_->item(row - 1, column)) {
-                QFont f = item->font();
-                f.setBold(column == chosen);
-                item->setFont(f);
+                item->setFont(column == chosen ? bold : plain);
             }
         }
     }

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -292,3 +294,38 @@ TEST(TransactionTimingTab, RealTimingOptionAndItsVerdict) {
 }
 
 } // namespace
+
+// In a wider fallback font (DejaVu Sans where no Tahoma is installed) nothing is cut: the limits
+// table shows every row, the settings above it stay clear of its title, the six frame tabs stay
+// whole, in either language.
+TEST(TimingPageTest, AWiderFallbackFontCutsNoRowTabOrCaption) {
+    const QFont before = QApplication::font();
+    QFont wide(QStringLiteral("DejaVu Sans"));
+    wide.setPixelSize(11);
+    QApplication::setFont(wide);
+    for (const foprogram::Language language : {foprogram::Language::Hungarian, foprogram::Language::English}) {
+        TimingPage p;
+        p.form->setLanguage(language, false);
+        QCoreApplication::processEvents();
+        auto* limits = p.find<i2c::ui::BitTable>("lab_i2c_ido_hatarok");
+        const int body = limits->QTableWidget::rowCount();
+        EXPECT_GE(limits->viewport()->height(), body * limits->verticalHeader()->defaultSectionSize());
+        EXPECT_GT(limits->verticalHeader()->defaultSectionSize(), i2c::ui::BitTable::rowHeight)
+            << "the font is no wider than the interface's: the test shows nothing";
+        const QRect sync = p.find<QCheckBox>("lab_i2c_ido_szinkron")->geometry();
+        EXPECT_LT(sync.bottom(), limits->geometry().top() - 16);
+        // Every meaning is whole in its column.
+        const QFontMetrics metrics(limits->font());
+        for (int r = 1; r < limits->rowCount(); ++r) {
+            EXPECT_LE(metrics.horizontalAdvance(limits->cellText(r, 1)), limits->columnWidth(1) - 2)
+                << limits->cellText(r, 1).toStdString();
+        }
+        p.find<QTabWidget>("lab_i2c_pc")->setCurrentIndex(1);
+        p.find<QTabWidget>("PageControl12")->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        auto* frames = p.find<QTabWidget>("PageControl26");
+        EXPECT_GT(frames->width(), 600);
+        EXPECT_LE(frames->tabBar()->sizeHint().width(), frames->width());
+    }
+    QApplication::setFont(before);
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Draws the pictures of every page (docs/*.png, docs/en-*.png) with the real window, in
+# Hungarian and English, for the README, the manual and the software centres. Needs no display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh program
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target i2csim-screenshots
+export QT_QPA_PLATFORM=offscreen
+for lang in hu en; do
+  ./build/i2csim-screenshots docs --lang "$lang" --recording tests/data/arbitration.vcd
+done

@@ -1,0 +1,226 @@
+// i2csim-screenshots: the pictures of every page that the README, the manual and the desktop's
+// software centres show, made from the real window so that they always show what it shows.
+//
+//   i2csim-screenshots OUTDIR [--lang hu|en]
+//
+// Each picture is the window (or a chart's own window) drawn by the widgets themselves after the
+// clicks a user would make; in English the names start with "en-". Run under the offscreen
+// platform it needs no display.
+#include "foprogram/application.h"
+#include "foprogram/environment.h"
+#include "foprogram/language.h"
+#include "foprogram/tform1.h"
+#include "i2c/io/save_file.h"
+#include "i2c/ui/chart_window.h"
+#include "i2c/ui/messages.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c_advetszim/ui/transaction_result_pages.h"
+#include "i2c_buszesem/scenario.h"
+#include "i2c_buszesem/ui/bus_events_page.h"
+#include "i2c_meres/ui/measurement_page.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QEventLoop>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using foprogram::TForm1;
+
+// A message box would stop the run: what one says is printed instead.
+class PrintedMessages : public i2c::ui::Messages {
+public:
+    void show(i2c::ui::MessageKind /*kind*/, const QString& text) override {
+        std::fprintf(stderr, "i2csim-screenshots: %s\n", qPrintable(text));
+    }
+};
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+}
+
+// Shows the page a widget is on, choosing every tab above it as a user's clicks would.
+void reveal(QWidget* widget) {
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (stack == nullptr) {
+            continue;
+        }
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+            tabs->setCurrentWidget(w);
+        } else {
+            stack->setCurrentWidget(w);
+        }
+    }
+    settle();
+}
+
+void click(TForm1& form, const char* name) {
+    if (auto* button = form.findChild<QPushButton*>(name)) {
+        button->click();
+    }
+    settle();
+}
+
+struct Shot {
+    const char* name;
+    std::function<QWidget*(TForm1&)> show; // returns what is drawn
+};
+
+// The window showing a page.
+QWidget* shown(TForm1& f, QWidget* page) {
+    reveal(page);
+    return &f;
+}
+
+void runTransaction(TForm1& f) {
+    reveal(f.pages().transactionPage);
+    f.transactionResult().lab_i2c_avsz_szimClick();
+}
+
+// The arbitration of two masters, the scenario that shows most of the shared bus.
+void chooseArbitration(TForm1& f) {
+    reveal(f.pages().busPage);
+    f.busEventsPage();
+    f.findChild<QListWidget*>("lab_i2c_busz_lista")->setCurrentRow(1);
+    settle();
+}
+
+void readRecording(TForm1& f, const QString& path) {
+    QEventLoop reading;
+    QObject::connect(&f.measurementPage(), &i2c::meres::MeasurementPage::finished, &reading,
+                     &QEventLoop::quit);
+    QTimer::singleShot(30000, &reading, &QEventLoop::quit);
+    f.openRecording(path);
+    reading.exec();
+    settle();
+}
+
+std::vector<Shot> shots(const QString& recording) {
+    return {
+        {"topology", [](TForm1& f) { return shown(f, f.pages().root->widget(0)); }},
+        {"simplified", [](TForm1& f) { return shown(f, f.pages().simplifiedTabs->widget(2)); }},
+        {"composite",
+         [](TForm1& f) {
+             reveal(f.pages().compositeSettings);
+             click(f, "lab_i2c_acssz_szim");
+             return shown(f, f.pages().compositeResult);
+         }},
+        {"master-settings", [](TForm1& f) { return shown(f, f.pages().masterPage1); }},
+        {"transaction-chart",
+         [](TForm1& f) {
+             runTransaction(f);
+             return shown(f, f.pages().masterSlaveTab);
+         }},
+        {"transaction-result",
+         [](TForm1& f) {
+             runTransaction(f);
+             return shown(f, f.pages().outcomeTab);
+         }},
+        {"timing-settings", [](TForm1& f) { return shown(f, f.pages().timingSettings); }},
+        {"timing-chart", [](TForm1& f) { return shown(f, f.pages().timingChart); }},
+        {"bus-events-settings",
+         [](TForm1& f) {
+             chooseArbitration(f);
+             return shown(f, f.pages().busSettings);
+         }},
+        {"bus-events-chart",
+         [](TForm1& f) {
+             chooseArbitration(f);
+             f.busEventsPage().lab_i2c_busz_szimClick();
+             return shown(f, f.pages().busChart);
+         }},
+        {"measurement",
+         [recording](TForm1& f) {
+             readRecording(f, recording);
+             return &f;
+         }},
+        {"chart-window",
+         [](TForm1& f) -> QWidget* {
+             runTransaction(f);
+             reveal(f.pages().masterSlaveTab);
+             click(f, "lab_i2c_avsz_msv_ablak");
+             auto* window = f.findChild<i2c::ui::ChartWindow*>("lab_i2c_avsz_msv_chart_ablak");
+             if (window != nullptr) {
+                 window->resize(1366, 700);
+                 settle();
+             }
+             return window;
+         }},
+    };
+}
+
+bool save(QWidget& widget, const QString& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!widget.grab().save(&buffer, "PNG")) {
+        return false;
+    }
+    try {
+        i2c::io::saveFile(path, bytes);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "i2csim-screenshots: %s\n", error.what());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    foprogram::Application app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2) {
+        std::fputs("usage: i2csim-screenshots OUTDIR [--lang hu|en] [--recording FILE]\n", stderr);
+        return 2;
+    }
+    const QDir out(args[1]);
+    const bool english = args.contains(QStringLiteral("--lang")) &&
+                         args.value(args.indexOf(QStringLiteral("--lang")) + 1) == "en";
+    const qsizetype r = args.indexOf(QStringLiteral("--recording"));
+    const QString recording = r > 0 ? args.value(r + 1) : QString();
+    int failed = 0;
+    for (const Shot& shot : shots(recording)) {
+        if (recording.isEmpty() && QLatin1String(shot.name) == QLatin1String("measurement")) {
+            continue;
+        }
+        PrintedMessages messages;
+        foprogram::Environment env = foprogram::systemEnvironment(messages);
+        env.screenSize = [] { return QSize(1920, 1080); };
+        env.availableArea = [] { return QRect(0, 0, 1920, 1080); };
+        env.now = [] { return QDateTime(QDate(2027, 1, 4), QTime(10, 0, 0)); };
+        env.language = english ? QStringLiteral("en") : QStringLiteral("hu");
+        env.saveLanguage = nullptr;
+        env.recentRecordings = {};
+        env.saveRecentRecordings = nullptr;
+        TForm1 form(env);
+        form.show();
+        form.buildSimulationPages();
+        settle();
+        QWidget* drawn = shot.show(form);
+        const QString name =
+            (english ? QStringLiteral("en-") : QString()) + QLatin1String(shot.name) + ".png";
+        if (drawn == nullptr || !save(*drawn, out.filePath(name))) {
+            std::fprintf(stderr, "i2csim-screenshots: %s was not drawn\n", qPrintable(name));
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
