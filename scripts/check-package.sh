@@ -15,12 +15,13 @@ if grep -q '^[EW]:' <<<"$report"; then
   status=1
 fi
 size=$(stat -c %s "$deb")
-if [ "$size" -gt 3000000 ]; then
+# The program and its tools take some 2 MB; the two manuals with their screenshots some 4 MB.
+if [ "$size" -gt 8000000 ]; then
   echo "the package has $size bytes: are the binaries stripped?"
   status=1
 fi
 contents=$(dpkg-deb -c "$deb")
-for f in usr/share/doc/i2csim/kezikonyv.pdf usr/share/doc/i2csim/copyright usr/share/doc/i2csim/changelog.gz \
+for f in usr/share/doc/i2csim/kezikonyv.pdf usr/share/doc/i2csim/kezikonyv.en.pdf usr/share/doc/i2csim/copyright usr/share/doc/i2csim/changelog.gz \
          usr/share/man/man1/i2csim.1.gz usr/share/man/man1/i2csim-export.1.gz \
          usr/libexec/i2csim/i2csim-export-pictures; do
   grep -q "$f" <<<"$contents" || { echo "missing from the package: $f"; status=1; }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 
 #include "i2c/export/chart_export.h"
+#include "i2c/export/installed_language.h"
 #include "i2c/ui/signal_chart.h"
 
 #include <QActionGroup>
@@ -533,8 +534,13 @@ void TForm1::Adsvtelszimulci4Click() {
 }
 
 void TForm1::Sgmegnyitsa1Click() {
-    // The manual is the PDF shipped with the program, opened in the desktop's viewer.
+    // The manual is the PDF shipped with the program, opened in the desktop's viewer: its
+    // version in the interface's language where there is one.
+    QStringList candidates;
     for (const QString& file : environment_.manualFiles) {
+        candidates << i2c::ui::localisedFileName(file) << file;
+    }
+    for (const QString& file : candidates) {
         if (QFileInfo(file).isFile()) {
             if (!environment_.openUrl ||
                 !environment_.openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()))) {

@@ -319,6 +319,20 @@ TEST(TForm1, HelpOpensTheManualAndAboutNamesTheProgram) {
     f.form->Sgmegnyitsa1Click();
     ASSERT_EQ(f.messages.entries.size(), 2u);
     EXPECT_TRUE(f.messages.entries[1].text.contains(QFileInfo(pdf).absoluteFilePath()));
+    // In English the English manual beside it is opened; the Hungarian one where it is missing.
+    viewerThere = true;
+    f.form->setLanguage(Language::English, false);
+    f.form->Sgmegnyitsa1Click();
+    EXPECT_EQ(opened.back(), QUrl::fromLocalFile(QFileInfo(pdf).absoluteFilePath()));
+    QFile english(QDir(f.folder.path()).filePath("kezikonyv.en.pdf"));
+    ASSERT_TRUE(english.open(QIODevice::WriteOnly));
+    english.write("%PDF-1.4");
+    english.close();
+    f.form->Sgmegnyitsa1Click();
+    EXPECT_EQ(opened.back(), QUrl::fromLocalFile(QFileInfo(english).absoluteFilePath()));
+    f.form->setLanguage(Language::Hungarian, false);
+    f.form->Sgmegnyitsa1Click();
+    EXPECT_EQ(opened.back(), QUrl::fromLocalFile(QFileInfo(pdf).absoluteFilePath()));
 
     f.form->Nvjegy1Click();
     EXPECT_EQ(f.messages.entries.back().kind, MessageKind::Information);

@@ -122,7 +122,8 @@ private:
             emit(from, to, AnnotationKind::StartByte, value, kind);
         } else if (byte_.has(RowName::MasterCodeBit) || (first && (value & 0xF8) == 0x08)) {
             emit(from, to, AnnotationKind::MasterCode, value, kind);
-        } else if (byte_.has(RowName::FixedBit)) {
+        } else if (byte_.has(RowName::FixedBit) || (byte_.has(RowName::ReadWrite) && (value >> 3) == 0x1E)) {
+            // 1111 0xx is never a 7-bit address: it begins a 10-bit one.
             tenBitHeader(from, to, kind, value);
         } else if (byte_.has(RowName::ReadWrite)) {
             emit(from, to, AnnotationKind::Address, value >> 1, kind, byte_.direction());

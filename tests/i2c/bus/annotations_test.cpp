@@ -79,6 +79,8 @@ TEST(Annotations, EachConditionAddressByteAndAcknowledgeIsTold) {
              .stop(),
          {},
          "S 10bit:2 W ACK addr:2d3 W (10) ACK data:11 ACK Sr addr:2d3 R (10) ACK data:22 NACK P "},
+        {"a read header after a START is a 10-bit address's, never a 7-bit one",
+         BusScript().wait(10000).start().byte(header | 1).byte(0x22, true).stop(), {}, "S 10bit:2 R ACK data:22 NACK P "},
         {"START byte",
          BusScript().wait(10000).start().byte(0x01, true).repeatedStart().byte(0x50 << 1).stop(),
          {},
