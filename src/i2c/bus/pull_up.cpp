@@ -23,6 +23,25 @@ void forEachE12(Visit visit) {
     }
 }
 
+} // namespace
+
+std::vector<double> e12Between(double lowest, double highest) {
+    constexpr double slack = 1e-9;
+    std::vector<double> out;
+    forEachE12([&](double value) {
+        if (value > highest * (1 + slack)) {
+            return false;
+        }
+        if (value >= lowest * (1 - slack)) {
+            out.push_back(value);
+        }
+        return true;
+    });
+    return out;
+}
+
+namespace {
+
 bool withinBounds(const PullUpResult& r, double lowest, double highest) {
     return r.rpMin && lowest >= *r.rpMin && (!r.rpMax || highest <= *r.rpMax);
 }

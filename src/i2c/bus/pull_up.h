@@ -97,6 +97,9 @@ std::optional<double> recommendedResistor(const PullUpResult& result);
 // The smallest E12 value the driver can still pull below VOL, ±5 % included: what a bus with no
 // fitting resistor is drawn with.
 std::optional<double> smallestPullableResistor(const PullUpResult& result);
+// Every E12 value from `lowest` to `highest`, smallest first; a bound met within a relative
+// 10⁻⁹ counts as met, so that a value a sum rounds next to a bound is not lost.
+std::vector<double> e12Between(double lowest, double highest);
 // Why no resistor is recommended; none when one is.
 std::optional<PullUpLine> noRecommendationReason(const PullUpResult& result, SpeedMode mode);
 // Whether the verdict says this.

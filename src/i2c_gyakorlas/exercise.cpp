@@ -1,0 +1,575 @@
+#include "i2c_gyakorlas/exercise.h"
+
+#include "i2c/bus/pull_up.h"
+#include "i2c/bus/smbus_pec.h"
+#include "i2c/value_format.h"
+#include "i2c_advetszim/transaction.h"
+#include "i2c_buszesem/scenario.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+
+namespace i2c::gyakorlas {
+
+namespace {
+
+constexpr std::array<std::pair<TaskKind, std::string_view>, 6> kindKeys = {{
+    {TaskKind::FrameBits, "frame-bits"},
+    {TaskKind::ReadFrame, "read-frame"},
+    {TaskKind::TransactionVerdict, "transaction-verdict"},
+    {TaskKind::PullUp, "pull-up"},
+    {TaskKind::Arbitration, "arbitration"},
+    {TaskKind::Pec, "pec"},
+}};
+constexpr std::array<std::pair<Level, std::string_view>, 3> levelKeys = {
+    {{Level::Easy, "easy"}, {Level::Medium, "medium"}, {Level::Hard, "hard"}}};
+
+// The Mersenne twister's numbers are the same on every platform (the standard fixes them); the
+// library's distributions are not, so a range is taken from them by hand.
+class Dice {
+public:
+    Dice(std::uint32_t seed, TaskKind kind, Level level)
+        : engine_(seed * 2654435761U + static_cast<std::uint32_t>(kind) * 7919U + static_cast<std::uint32_t>(level) * 104729U) {}
+    int between(int lowest, int highest) {
+        return lowest + static_cast<int>(engine_() % static_cast<std::uint32_t>(highest - lowest + 1));
+    }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+    template <typename T, std::size_t N>
+    T pick(const std::array<T, N>& from) {
+        return from[static_cast<std::size_t>(between(0, static_cast<int>(N) - 1))];
+    }
+    std::vector<int> bytes(int count, bool round) {
+        std::vector<int> out;
+        for (int i = 0; i < count; ++i) {
+            out.push_back(round ? between(0, 15) * 16 : between(0, 255));
+        }
+        return out;
+    }
+
+private:
+    std::mt19937 engine_;
+};
+
+// A 7-bit address a student can meet: not one of the reserved 0000 xxx or 1111 xxx.
+int sevenBitAddress(Dice& d, bool round) { return round ? d.between(1, 7) * 16 : d.between(0x08, 0x77); }
+
+void setBytes(std::array<int, 4>& values, std::array<std::string, 4>& bins, const std::vector<int>& bytes) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        values[i] = i < bytes.size() ? bytes[i] : 0;
+        bins[i] = formatByte(values[i]).bin;
+    }
+}
+
+void setAddress(TransactionSettings& s, bool tenBit, int master, int slave) {
+    s.masterTenBit = s.slaveTenBit = tenBit;
+    (tenBit ? s.masterAddress10 : s.masterAddress7) = master;
+    (tenBit ? s.slaveAddress10 : s.slaveAddress7) = slave;
+    s.masterAddress7Bin = formatAddress7(s.masterAddress7).bin;
+    s.masterAddress10Bin = formatAddress10(s.masterAddress10).bin;
+    s.slaveAddress10Bin = formatAddress10(s.slaveAddress10).bin;
+}
+
+// A frame as the transaction engine runs it: a write the Slave takes (or refuses with its last
+// byte), or a read the Master ends with NACK.
+TransactionSettings frameSettings(const Frame& f, bool slaveRefusesLast) {
+    TransactionSettings s;
+    setAddress(s, f.tenBit, f.address, f.address);
+    const int n = static_cast<int>(f.data.size());
+    if (f.rw == Direction::Write) {
+        s.mode = TransactionMode::Send;
+        s.masterLength = n;
+        setBytes(s.masterData, s.masterDataBin, f.data);
+        s.slaveNack = slaveRefusesLast;
+        s.slaveNackCount = n;
+    } else {
+        s.mode = TransactionMode::Receive;
+        s.masterReadCount = n;
+        s.slaveLength = n;
+        setBytes(s.slaveData, s.slaveDataBin, f.data);
+        s.slaveNack = false;
+    }
+    return s;
+}
+
+// What the engine put on SDA: each byte's bits, then its acknowledge.
+struct BusBits {
+    std::string sda;
+    std::vector<bool> acks;
+};
+
+BusBits busBits(const Transaction& t) {
+    BusBits out;
+    for (const TransactionStep& step : t.steps) {
+        switch (step.kind) {
+        case StepKind::AddressBits:
+            for (const AddressBit& b : step.addressBits) {
+                out.sda += b.bit ? '1' : '0';
+            }
+            break;
+        case StepKind::RwBit:
+            out.sda += step.direction == Direction::Read ? '1' : '0';
+            break;
+        case StepKind::DataBits:
+            for (bool b : step.dataBits) {
+                out.sda += b ? '1' : '0';
+            }
+            break;
+        case StepKind::AddressAck:
+        case StepKind::DataAck:
+            out.sda += step.acknowledged ? '0' : '1';
+            out.acks.push_back(step.acknowledged);
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+FrameTask frameTask(Dice& d, Level level) {
+    Frame f;
+    const bool easy = level == Level::Easy;
+    f.tenBit = level == Level::Hard && d.chance(70);
+    f.address = f.tenBit ? d.between(0, 1023) : sevenBitAddress(d, easy);
+    f.rw = easy ? Direction::Write : (d.chance(level == Level::Hard ? 60 : 40) ? Direction::Read : Direction::Write);
+    const int count = easy ? 1 : level == Level::Medium ? d.between(1, 2) : d.between(2, 4);
+    f.data = d.bytes(count, easy);
+    return answeredFrame(f, f.rw == Direction::Write && !easy && d.chance(35));
+}
+
+VerdictTask verdictTask(Dice& d, Level level) {
+    VerdictTask v;
+    const bool easy = level == Level::Easy;
+    v.masterAddress = sevenBitAddress(d, easy);
+    v.slaveAddress = d.chance(easy ? 25 : 35) ? sevenBitAddress(d, easy) : v.masterAddress;
+    const int mode = easy ? d.between(1, 2) : d.between(1, 3);
+    v.send = mode != 2;
+    v.receive = mode != 1;
+    v.masterLength = d.between(1, easy ? 2 : 4);
+    v.masterReadCount = d.between(1, easy ? 2 : 4);
+    v.slaveLength = level == Level::Hard ? d.between(1, 4) : v.masterReadCount;
+    if (!easy && d.chance(50)) {
+        v.slaveNackAfter = d.between(1, 4);
+    }
+    TransactionSettings s;
+    setAddress(s, false, v.masterAddress, v.slaveAddress);
+    s.mode = v.send && v.receive ? TransactionMode::Both : v.send ? TransactionMode::Send : TransactionMode::Receive;
+    s.masterLength = v.masterLength;
+    s.masterReadCount = v.masterReadCount;
+    s.slaveLength = v.slaveLength;
+    s.slaveNack = v.slaveNackAfter.has_value();
+    s.slaveNackCount = v.slaveNackAfter.value_or(4);
+    const Transaction t = runTransaction(s);
+    v.ok = t.ok;
+    v.slaveReceived = t.counts.sv;
+    v.masterReceived = t.counts.mv;
+    return v;
+}
+
+PullUpTask pullUpTask(Dice& d, Level level) {
+    PullUpTask p;
+    using bus::SpeedMode;
+    switch (level) {
+    case Level::Easy:
+        p.mode = d.chance(50) ? SpeedMode::Sm : SpeedMode::Fm;
+        p.vdd = d.chance(50) ? 3.3 : 5.0;
+        p.cbPf = d.between(1, 4) * 100;
+        p.iolMa = 3;
+        break;
+    case Level::Medium:
+        p.mode = d.pick(std::array{SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus});
+        p.vdd = d.pick(std::array{1.8, 2.5, 3.3, 5.0});
+        p.cbPf = d.between(5, p.mode == SpeedMode::FmPlus ? 55 : 40) * 10;
+        p.iolMa = p.mode == SpeedMode::FmPlus ? 20 : 3;
+        break;
+    case Level::Hard:
+        // Near the limits: a low supply (VOL follows it below 2 V), a bus near its largest
+        // capacitance, a weaker driver; sometimes no resistor fits at all.
+        p.mode = d.pick(std::array{SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus});
+        p.vdd = d.pick(std::array{1.2, 1.5, 1.8, 2.0, 2.5, 3.0, 3.6, 5.5});
+        p.cbPf = d.between(p.mode == SpeedMode::FmPlus ? 45 : 30, p.mode == SpeedMode::FmPlus ? 55 : 40) * 10 +
+                 d.between(0, 9);
+        p.iolMa = p.mode == SpeedMode::FmPlus ? d.pick(std::array{10.0, 15.0, 20.0}) : d.pick(std::array{2.0, 3.0});
+        break;
+    }
+    return answeredPullUp(p.mode, p.vdd, p.cbPf, p.iolMa);
+}
+
+buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& a) {
+    buszesem::ScenarioSettings s;
+    s.kind = buszesem::ScenarioKind::Arbitration;
+    s.address = a.address1;
+    s.data = a.data1;
+    s.address2 = a.address2;
+    s.data2 = a.data2;
+    s.rate = s.rate2 = 100000;
+    return s;
+}
+
+// Who won and at which clock, as the shared bus ran it.
+void arbitrate(ArbitrationTask& a) {
+    const buszesem::ScenarioSettings s = arbitrationSettings(a);
+    if (buszesem::contradictionOf(s) == buszesem::Contradiction::SameTransfers) {
+        return;
+    }
+    const buszesem::ScenarioRun run = buszesem::runScenario(s);
+    if (!run.arbitration || !run.arbitration->row) {
+        return;
+    }
+    a.winner = run.devices[run.arbitration->winner].name == "M1" ? 1 : 2;
+    int clocks = 0;
+    for (std::size_t i = 0; i <= *run.arbitration->row && i < run.rows.size(); ++i) {
+        const RowName name = run.rows[i].row.name;
+        clocks += name == RowName::Start || name == RowName::RepeatedStart || name == RowName::Stop ? 0 : 1;
+    }
+    a.lostAtClock = clocks;
+}
+
+ArbitrationTask arbitrationTask(Dice& d, Level level) {
+    ArbitrationTask a;
+    const bool easy = level == Level::Easy;
+    const int length = easy ? 1 : level == Level::Medium ? d.between(1, 2) : d.between(2, 4);
+    a.address1 = sevenBitAddress(d, easy);
+    a.data1 = d.bytes(length, easy);
+    a.data2 = d.bytes(level == Level::Hard ? d.between(1, 4) : length, easy);
+    // Easy: the addresses differ; harder: the same address, decided in the data. Never one a
+    // longer copy of the other (the standard does not let a STOP meet a data bit).
+    const bool sameAddress = !easy && d.chance(level == Level::Hard ? 70 : 40);
+    if (sameAddress) {
+        a.address2 = a.address1;
+        const std::size_t at = static_cast<std::size_t>(d.between(0, static_cast<int>(std::min(a.data1.size(), a.data2.size())) - 1));
+        for (std::size_t i = 0; i < at; ++i) {
+            a.data2[i] = a.data1[i];
+        }
+        if (a.data2[at] == a.data1[at]) {
+            a.data2[at] ^= 1 << d.between(0, 7);
+        }
+    } else {
+        do {
+            a.address2 = sevenBitAddress(d, easy);
+        } while (a.address2 == a.address1);
+    }
+    return answeredArbitration(a.address1, a.data1, a.address2, a.data2);
+}
+
+PecTask pecTask(Dice& d, Level level) {
+    PecTask p;
+    const bool easy = level == Level::Easy;
+    p.address = sevenBitAddress(d, easy);
+    p.rw = !easy && d.chance(30) ? Direction::Read : Direction::Write;
+    p.data = d.bytes(easy ? 1 : level == Level::Medium ? 2 : d.between(3, 4), easy);
+    return answeredPec(p.address, p.rw, p.data);
+}
+
+bool near(double given, double right) { return std::abs(given - right) <= 0.02 * std::abs(right); }
+
+long long tenths(double ohms) { return std::llround(ohms * 10); }
+
+// The answer's grade: right or wrong, and what was wrong.
+Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint) {
+    Grade g;
+    g.correct = wrong.empty();
+    g.points = g.correct ? (hint ? 0.5 : 1.0) : 0.0;
+    g.feedback = g.correct ? std::vector<Feedback>{{FeedbackSay::AllRight}} : std::move(wrong);
+    g.feedback.insert(g.feedback.end(), why.begin(), why.end());
+    if (hint) {
+        g.feedback.push_back({FeedbackSay::HintUsed});
+    }
+    return g;
+}
+
+std::string bitsOnly(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '0' || c == '1') {
+            out += c;
+        } else if (c != ' ' && c != '_' && c != '|') {
+            out += '?';
+        }
+    }
+    return out;
+}
+
+Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint) {
+    const std::string given = bitsOnly(a.sda);
+    std::vector<Feedback> wrong;
+    if (given.size() != t.sda.size()) {
+        wrong.push_back({FeedbackSay::BitCount, {static_cast<long long>(given.size()), static_cast<long long>(t.sda.size())}});
+    }
+    long long errors = 0;
+    long long first = 0;
+    for (std::size_t i = 0; i < t.sda.size(); ++i) {
+        if (i >= given.size() || given[i] != t.sda[i]) {
+            ++errors;
+            first = first == 0 ? static_cast<long long>(i) + 1 : first;
+        }
+    }
+    if (errors > 0) {
+        wrong.push_back({FeedbackSay::WrongBits, {errors, first}});
+    }
+    std::vector<Feedback> why;
+    const std::vector<int> bytes = busBytes(t.frame);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        why.push_back({FeedbackSay::ByteOnBus, {static_cast<long long>(i) + 1, bytes[i], t.frame.acks[i] ? 1 : 0}});
+    }
+    return judged(std::move(wrong), errors > 0 ? std::move(why) : std::vector<Feedback>{}, hint);
+}
+
+Grade gradeReadFrame(const FrameTask& t, const ReadFrameAnswer& a, bool hint) {
+    std::vector<Feedback> wrong;
+    if (a.address != t.frame.address) {
+        wrong.push_back({FeedbackSay::WrongAddress, {t.frame.address}});
+    }
+    if (a.rw != t.frame.rw) {
+        wrong.push_back({FeedbackSay::WrongDirection, {t.frame.rw == Direction::Read ? 1 : 0}});
+    }
+    if (a.data != t.frame.data) {
+        wrong.push_back({FeedbackSay::WrongData, std::vector<long long>(t.frame.data.begin(), t.frame.data.end())});
+    }
+    if (a.acks != t.frame.acks) {
+        std::vector<long long> acks;
+        for (bool ack : t.frame.acks) {
+            acks.push_back(ack ? 1 : 0);
+        }
+        wrong.push_back({FeedbackSay::WrongAcks, acks});
+    }
+    return judged(std::move(wrong), {}, hint);
+}
+
+Grade gradeVerdict(const VerdictTask& t, const VerdictAnswer& a, bool hint) {
+    std::vector<Feedback> wrong;
+    if (a.ok != t.ok) {
+        wrong.push_back({FeedbackSay::WrongVerdict, {t.ok ? 1 : 0}});
+    }
+    if (a.slaveReceived != t.slaveReceived) {
+        wrong.push_back({FeedbackSay::WrongCount, {0, t.slaveReceived}});
+    }
+    if (a.masterReceived != t.masterReceived) {
+        wrong.push_back({FeedbackSay::WrongCount, {1, t.masterReceived}});
+    }
+    return judged(std::move(wrong), {}, hint);
+}
+
+Grade gradePullUp(const PullUpTask& t, const PullUpAnswer& a, bool hint) {
+    std::vector<Feedback> wrong;
+    if (!a.rpMinOhm || !near(*a.rpMinOhm, t.rpMinOhm)) {
+        wrong.push_back({FeedbackSay::RpMinOff, {tenths(t.rpMinOhm)}});
+    }
+    if (!a.rpMaxOhm || !near(*a.rpMaxOhm, t.rpMaxOhm)) {
+        wrong.push_back({FeedbackSay::RpMaxOff, {tenths(t.rpMaxOhm)}});
+    }
+    std::vector<double> given = a.e12;
+    std::sort(given.begin(), given.end());
+    if (given != t.e12) {
+        wrong.push_back(t.e12.empty() ? Feedback{FeedbackSay::NoneFits}
+                                      : Feedback{FeedbackSay::WrongE12, std::vector<long long>(t.e12.begin(), t.e12.end())});
+    }
+    return judged(std::move(wrong), {}, hint);
+}
+
+Grade gradeArbitration(const ArbitrationTask& t, const ArbitrationAnswer& a, bool hint) {
+    std::vector<Feedback> wrong;
+    if (a.winner != t.winner) {
+        wrong.push_back({FeedbackSay::WrongWinner, {t.winner.value_or(0)}});
+    }
+    if (a.lostAtClock != t.lostAtClock && t.lostAtClock) {
+        wrong.push_back({FeedbackSay::WrongClock, {*t.lostAtClock}});
+    }
+    std::vector<Feedback> why;
+    if (!wrong.empty() && t.winner && t.lostAtClock) {
+        why.push_back({FeedbackSay::WhyArbitration, {*t.lostAtClock, 3 - *t.winner}});
+    }
+    return judged(std::move(wrong), std::move(why), hint);
+}
+
+Grade gradePec(const PecTask& t, const PecAnswer& a, bool hint) {
+    std::vector<Feedback> wrong;
+    if (a.pec != t.pec) {
+        wrong.push_back({FeedbackSay::WrongPec, {t.pec}});
+    }
+    std::vector<Feedback> why;
+    if (!wrong.empty()) {
+        std::vector<long long> message{t.address << 1 | (t.rw == Direction::Read ? 1 : 0)};
+        message.insert(message.end(), t.data.begin(), t.data.end());
+        why.push_back({FeedbackSay::WhyPec, message});
+    }
+    return judged(std::move(wrong), std::move(why), hint);
+}
+
+} // namespace
+
+FrameTask answeredFrame(const Frame& frame, bool slaveRefusesLast) {
+    FrameTask t{frame, {}};
+    const BusBits bits = busBits(runTransaction(frameSettings(frame, slaveRefusesLast)));
+    t.frame.acks = bits.acks;
+    t.sda = bits.sda;
+    return t;
+}
+
+PullUpTask answeredPullUp(bus::SpeedMode mode, double vdd, double cbPf, double iolMa) {
+    PullUpTask p;
+    p.mode = mode;
+    p.vdd = vdd;
+    p.cbPf = cbPf;
+    p.iolMa = iolMa;
+    const bus::PullUpResult r = bus::sizePullUp({mode, vdd, cbPf, iolMa, std::nullopt});
+    p.rpMinOhm = r.rpMin.value_or(0);
+    p.rpMaxOhm = r.rpMax.value_or(0);
+    p.e12 = bus::e12Between(p.rpMinOhm, p.rpMaxOhm);
+    return p;
+}
+
+ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int address2, std::vector<int> data2) {
+    ArbitrationTask a;
+    a.address1 = address1;
+    a.data1 = std::move(data1);
+    a.address2 = address2;
+    a.data2 = std::move(data2);
+    arbitrate(a);
+    return a;
+}
+
+PecTask answeredPec(int address, Direction rw, std::vector<int> data) {
+    PecTask p;
+    p.address = address;
+    p.rw = rw;
+    p.data = std::move(data);
+    std::vector<int> message{address << 1 | (rw == Direction::Read ? 1 : 0)};
+    message.insert(message.end(), p.data.begin(), p.data.end());
+    p.pec = bus::smbusPec(message);
+    return p;
+}
+
+std::string_view kindKey(TaskKind kind) {
+    for (const auto& [k, key] : kindKeys) {
+        if (k == kind) {
+            return key;
+        }
+    }
+    return {};
+}
+
+std::optional<TaskKind> kindFromKey(std::string_view key) {
+    for (const auto& [k, text] : kindKeys) {
+        if (text == key) {
+            return k;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view levelKey(Level level) { return levelKeys[static_cast<std::size_t>(level)].second; }
+
+std::optional<Level> levelFromKey(std::string_view key) {
+    for (const auto& [l, text] : levelKeys) {
+        if (text == key) {
+            return l;
+        }
+    }
+    return std::nullopt;
+}
+
+TaskKind mixedKind(std::uint32_t seed) {
+    return allTaskKinds[(seed * 2654435761U >> 16) % std::size(allTaskKinds)];
+}
+
+Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {
+    Dice d(seed, kind, level);
+    Task t{kind, seed, level, FrameTask{}};
+    switch (kind) {
+    case TaskKind::FrameBits:
+    case TaskKind::ReadFrame:
+        t.given = frameTask(d, level);
+        break;
+    case TaskKind::TransactionVerdict:
+        t.given = verdictTask(d, level);
+        break;
+    case TaskKind::PullUp:
+        t.given = pullUpTask(d, level);
+        break;
+    case TaskKind::Arbitration:
+        t.given = arbitrationTask(d, level);
+        break;
+    case TaskKind::Pec:
+        t.given = pecTask(d, level);
+        break;
+    }
+    return t;
+}
+
+std::vector<int> busBytes(const Frame& frame) {
+    const std::string sda = busBits(runTransaction(frameSettings(frame, !frame.acks.empty() && !frame.acks.back() &&
+                                                                          frame.rw == Direction::Write)))
+                                .sda;
+    std::vector<int> out;
+    for (std::size_t at = 0; at + 9 <= sda.size(); at += 9) {
+        out.push_back(std::stoi(sda.substr(at, 8), nullptr, 2));
+    }
+    return out;
+}
+
+Answer rightAnswer(const Task& task) {
+    switch (task.kind) {
+    case TaskKind::FrameBits:
+        return FrameBitsAnswer{std::get<FrameTask>(task.given).sda};
+    case TaskKind::ReadFrame: {
+        const Frame& f = std::get<FrameTask>(task.given).frame;
+        return ReadFrameAnswer{f.address, f.rw, f.data, f.acks};
+    }
+    case TaskKind::TransactionVerdict: {
+        const auto& v = std::get<VerdictTask>(task.given);
+        return VerdictAnswer{v.ok, v.slaveReceived, v.masterReceived};
+    }
+    case TaskKind::PullUp: {
+        const auto& p = std::get<PullUpTask>(task.given);
+        return PullUpAnswer{p.rpMinOhm, p.rpMaxOhm, p.e12};
+    }
+    case TaskKind::Arbitration: {
+        const auto& a = std::get<ArbitrationTask>(task.given);
+        return ArbitrationAnswer{a.winner, a.lostAtClock};
+    }
+    case TaskKind::Pec:
+        return PecAnswer{std::get<PecTask>(task.given).pec};
+    }
+    return FrameBitsAnswer{};
+}
+
+Grade grade(const Task& task, const Answer& answer, bool hintTaken) {
+    switch (task.kind) {
+    case TaskKind::FrameBits:
+        if (const auto* a = std::get_if<FrameBitsAnswer>(&answer)) {
+            return gradeFrameBits(std::get<FrameTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::ReadFrame:
+        if (const auto* a = std::get_if<ReadFrameAnswer>(&answer)) {
+            return gradeReadFrame(std::get<FrameTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::TransactionVerdict:
+        if (const auto* a = std::get_if<VerdictAnswer>(&answer)) {
+            return gradeVerdict(std::get<VerdictTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::PullUp:
+        if (const auto* a = std::get_if<PullUpAnswer>(&answer)) {
+            return gradePullUp(std::get<PullUpTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::Arbitration:
+        if (const auto* a = std::get_if<ArbitrationAnswer>(&answer)) {
+            return gradeArbitration(std::get<ArbitrationTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::Pec:
+        if (const auto* a = std::get_if<PecAnswer>(&answer)) {
+            return gradePec(std::get<PecTask>(task.given), *a, hintTaken);
+        }
+        break;
+    }
+    return {false, 0, {{FeedbackSay::NotAnswered}}};
+}
+
+} // namespace i2c::gyakorlas

@@ -1,0 +1,204 @@
+// Practice tasks: each made from a seed (the same seed gives the same task everywhere), with the
+// answer the program's own engines give, and a grader that says what was right and what was
+// not. A task is a value: the page, the worksheet and the command line share it.
+#pragma once
+
+#include "i2c/bit_rows.h"
+#include "i2c/bus/speed_mode.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace i2c::gyakorlas {
+
+enum class TaskKind { FrameBits, ReadFrame, TransactionVerdict, PullUp, Arbitration, Pec };
+inline constexpr TaskKind allTaskKinds[] = {TaskKind::FrameBits,   TaskKind::ReadFrame, TaskKind::TransactionVerdict,
+                                            TaskKind::PullUp,      TaskKind::Arbitration, TaskKind::Pec};
+
+enum class Level { Easy, Medium, Hard };
+inline constexpr Level allLevels[] = {Level::Easy, Level::Medium, Level::Hard};
+
+// "frame-bits", "read-frame", "transaction-verdict", "pull-up", "arbitration", "pec"; "easy",
+// "medium", "hard" (command line and files).
+std::string_view kindKey(TaskKind kind);
+std::optional<TaskKind> kindFromKey(std::string_view key);
+std::string_view levelKey(Level level);
+std::optional<Level> levelFromKey(std::string_view key);
+
+// One frame on the bus: its address, the bytes that follow and every acknowledge in order, one
+// for each byte on the bus (for a 10-bit read: header W, the second address byte, header R
+// after the repeated START, then the data). A NACK is only ever the last.
+struct Frame {
+    int address = 0x50;
+    bool tenBit = false;
+    Direction rw = Direction::Write;
+    std::vector<int> data;
+    std::vector<bool> acks; // true: ACK
+
+    friend bool operator==(const Frame&, const Frame&) = default;
+};
+
+// frame-bits: SDA for each byte on the bus, its 8 bits MSB first, then its acknowledge
+// ('0' ACK, '1' NACK); START, repeated START and STOP are no bits. read-frame: the frame itself.
+struct FrameTask {
+    Frame frame;
+    std::string sda;
+
+    friend bool operator==(const FrameTask&, const FrameTask&) = default;
+};
+
+// transaction-verdict: the Master's and the Slave's settings, and what the run says.
+struct VerdictTask {
+    int masterAddress = 8;
+    int slaveAddress = 8;
+    bool send = true;     // the Master writes
+    bool receive = false; // the Master reads (after writing, where it does both)
+    int masterLength = 1;
+    int masterReadCount = 1;
+    int slaveLength = 1;
+    std::optional<int> slaveNackAfter; // bytes received before the Slave refuses
+    // The answer.
+    bool ok = true;
+    int slaveReceived = 0;
+    int masterReceived = 0;
+
+    friend bool operator==(const VerdictTask&, const VerdictTask&) = default;
+};
+
+struct PullUpTask {
+    bus::SpeedMode mode = bus::SpeedMode::Fm;
+    double vdd = 3.3;
+    double cbPf = 200;
+    double iolMa = 3;
+    // The answer: no margin for part tolerance here.
+    double rpMinOhm = 0;
+    double rpMaxOhm = 0;
+    std::vector<double> e12;
+
+    friend bool operator==(const PullUpTask&, const PullUpTask&) = default;
+};
+
+struct ArbitrationTask {
+    int address1 = 0x50;
+    std::vector<int> data1;
+    int address2 = 0x52;
+    std::vector<int> data2;
+    // The answer: none when the two messages are the same.
+    std::optional<int> winner; // 1 or 2
+    std::optional<int> lostAtClock; // SCL clocks from 1 at the first address bit, acknowledges counted
+
+    friend bool operator==(const ArbitrationTask&, const ArbitrationTask&) = default;
+};
+
+struct PecTask {
+    int address = 0x50;
+    Direction rw = Direction::Write;
+    std::vector<int> data;
+    int pec = 0; // the answer
+
+    friend bool operator==(const PecTask&, const PecTask&) = default;
+};
+
+struct Task {
+    TaskKind kind = TaskKind::FrameBits;
+    std::uint32_t seed = 0;
+    Level level = Level::Easy;
+    std::variant<FrameTask, VerdictTask, PullUpTask, ArbitrationTask, PecTask> given;
+
+    friend bool operator==(const Task&, const Task&) = default;
+};
+
+// The same seed, kind and level give the same task on every machine.
+Task makeTask(TaskKind kind, std::uint32_t seed, Level level);
+
+// A task of a mixed series: its kind follows from the seed.
+TaskKind mixedKind(std::uint32_t seed);
+
+// What a student answers, each kind its own; a field left out is not answered.
+struct FrameBitsAnswer {
+    std::string sda;
+};
+struct ReadFrameAnswer {
+    std::optional<int> address;
+    std::optional<Direction> rw;
+    std::vector<int> data;
+    std::vector<bool> acks;
+};
+struct VerdictAnswer {
+    std::optional<bool> ok;
+    std::optional<int> slaveReceived;
+    std::optional<int> masterReceived;
+};
+struct PullUpAnswer {
+    std::optional<double> rpMinOhm;
+    std::optional<double> rpMaxOhm;
+    std::vector<double> e12; // empty: "nincs megfelelő"
+};
+struct ArbitrationAnswer {
+    std::optional<int> winner; // 1 or 2; none: nobody loses
+    std::optional<int> lostAtClock;
+};
+struct PecAnswer {
+    std::optional<int> pec;
+};
+using Answer = std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer, ArbitrationAnswer, PecAnswer>;
+
+// What the grader says, a line at a time; the words are the front end's.
+enum class FeedbackSay {
+    AllRight,
+    WrongBits,        // numbers: how many bits are wrong, the first wrong bit (from 1)
+    BitCount,         // numbers: bits given, bits on the bus
+    ByteOnBus,        // numbers: the byte's place (from 1), the right value, its acknowledge (1: ACK)
+    WrongAddress,     // numbers: the right address
+    WrongDirection,   // numbers: 0 W, 1 R
+    WrongData,        // numbers: the right bytes
+    WrongAcks,        // numbers: 1 ACK / 0 NACK for each
+    WrongVerdict,     // numbers: 1 success, 0 failure
+    WrongCount,       // numbers: 0 Slave received / 1 Master received, the right count
+    RpMinOff,         // numbers are scaled ×10: the right Rp(min) in 0,1 Ω
+    RpMaxOff,
+    WrongE12,         // numbers: the right values (Ω)
+    NoneFits,         // Rp(min) above Rp(max): no resistor fits
+    WrongWinner,      // numbers: the winner (1, 2), 0 for nobody
+    WrongClock,       // numbers: the clock
+    WhyArbitration,   // numbers: the clock, the loser (1, 2)
+    WrongPec,         // numbers: the right PEC
+    WhyPec,           // numbers: the bytes the CRC ran over
+    NotAnswered,
+    HintUsed,
+};
+
+struct Feedback {
+    FeedbackSay say = FeedbackSay::AllRight;
+    std::vector<long long> numbers = {};
+    friend bool operator==(const Feedback&, const Feedback&) = default;
+};
+
+struct Grade {
+    bool correct = false;
+    double points = 0; // 1 for a right answer, half of it where a hint was taken
+    std::vector<Feedback> feedback;
+};
+
+Grade grade(const Task& task, const Answer& answer, bool hintTaken = false);
+
+// Tasks of given data, answered by the engines: a frame as the transaction engine runs it (its
+// acknowledges are the engine's: a write the Slave takes whole or refuses at its last byte, a
+// read the Master ends with NACK), a pull-up as the sizing works it out, two masters as the
+// shared bus arbitrates them, a message with its SMBus PEC.
+FrameTask answeredFrame(const Frame& frame, bool slaveRefusesLast);
+PullUpTask answeredPullUp(bus::SpeedMode mode, double vdd, double cbPf, double iolMa);
+ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int address2, std::vector<int> data2);
+PecTask answeredPec(int address, Direction rw, std::vector<int> data);
+
+// The answer the task's own engine gives (graded right, always).
+Answer rightAnswer(const Task& task);
+
+// The bytes a frame puts on the bus, in order: the address byte(s) with R/W, the data.
+std::vector<int> busBytes(const Frame& frame);
+
+} // namespace i2c::gyakorlas

@@ -1,0 +1,199 @@
+#include "i2c_gyakorlas/exercise.h"
+
+#include "i2c_acsszim/composite_frame.h"
+#include "i2c/bus/smbus_pec.h"
+#include "i2c/value_format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace i2c::gyakorlas {
+namespace {
+
+constexpr std::uint32_t seeds = 60;
+
+TEST(Exercise, KindsAndLevelsHaveTheirKeys) {
+    for (TaskKind k : allTaskKinds) {
+        EXPECT_EQ(kindFromKey(kindKey(k)), k);
+    }
+    for (Level l : allLevels) {
+        EXPECT_EQ(levelFromKey(levelKey(l)), l);
+    }
+    EXPECT_EQ(kindKey(TaskKind::FrameBits), "frame-bits");
+    EXPECT_EQ(kindFromKey("timing"), std::nullopt);
+}
+
+// Every kind and level, over many seeds: the same seed makes the same task, the engine's answer
+// is graded right (half the points with a hint), and a changed answer wrong.
+TEST(Exercise, TheSameSeedGivesTheSameTaskAndItsAnswerIsGradedRight) {
+    for (TaskKind kind : allTaskKinds) {
+        for (Level level : allLevels) {
+            for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+                SCOPED_TRACE(std::string(kindKey(kind)) + " " + std::string(levelKey(level)) + " " + std::to_string(seed));
+                const Task task = makeTask(kind, seed, level);
+                EXPECT_EQ(task, makeTask(kind, seed, level));
+                const Grade right = grade(task, rightAnswer(task));
+                EXPECT_TRUE(right.correct);
+                EXPECT_EQ(right.points, 1.0);
+                EXPECT_EQ(grade(task, rightAnswer(task), true).points, 0.5);
+            }
+        }
+    }
+    EXPECT_NE(makeTask(TaskKind::Pec, 1, Level::Hard), makeTask(TaskKind::Pec, 2, Level::Hard));
+}
+
+// A one-bit or one-value change of the right answer is graded wrong, and says what.
+TEST(Exercise, OneBitOrOneValueOffIsWrong) {
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+        for (Level level : allLevels) {
+            SCOPED_TRACE(std::to_string(seed) + " " + std::string(levelKey(level)));
+            const Task bits = makeTask(TaskKind::FrameBits, seed, level);
+            auto sda = std::get<FrameBitsAnswer>(rightAnswer(bits));
+            sda.sda[seed % sda.sda.size()] ^= 1; // '0' <-> '1'
+            const Grade g = grade(bits, sda);
+            EXPECT_FALSE(g.correct);
+            EXPECT_EQ(g.feedback.front().say, FeedbackSay::WrongBits);
+            EXPECT_EQ(g.feedback.front().numbers,
+                      (std::vector<long long>{1, static_cast<long long>(seed % sda.sda.size() + 1)}));
+
+            const Task frame = makeTask(TaskKind::ReadFrame, seed, level);
+            auto read = std::get<ReadFrameAnswer>(rightAnswer(frame));
+            read.acks.back() = !read.acks.back();
+            EXPECT_FALSE(grade(frame, read).correct);
+
+            const Task verdict = makeTask(TaskKind::TransactionVerdict, seed, level);
+            auto v = std::get<VerdictAnswer>(rightAnswer(verdict));
+            v.masterReceived = *v.masterReceived + 1;
+            EXPECT_FALSE(grade(verdict, v).correct);
+
+            const Task pullUp = makeTask(TaskKind::PullUp, seed, level);
+            auto p = std::get<PullUpAnswer>(rightAnswer(pullUp));
+            p.rpMinOhm = *p.rpMinOhm * 1.019; // within 2 %: still right
+            EXPECT_TRUE(grade(pullUp, p).correct);
+            p.rpMaxOhm = *p.rpMaxOhm * 1.03;
+            EXPECT_FALSE(grade(pullUp, p).correct);
+            auto e12 = std::get<PullUpAnswer>(rightAnswer(pullUp));
+            e12.e12.push_back(8.2e6);
+            EXPECT_FALSE(grade(pullUp, e12).correct);
+
+            const Task arbitration = makeTask(TaskKind::Arbitration, seed, level);
+            auto a = std::get<ArbitrationAnswer>(rightAnswer(arbitration));
+            a.lostAtClock = *a.lostAtClock + 1;
+            EXPECT_FALSE(grade(arbitration, a).correct);
+
+            const Task pec = makeTask(TaskKind::Pec, seed, level);
+            auto c = std::get<PecAnswer>(rightAnswer(pec));
+            c.pec = *c.pec ^ 0x01;
+            EXPECT_FALSE(grade(pec, c).correct);
+        }
+    }
+}
+
+// The rules a task keeps: a frame holds no byte after a NACK (only its last may be one), one
+// acknowledge for each byte on the bus; two masters never send the same message, nor one a
+// longer copy of the other; the levels bring what they promise.
+TEST(Exercise, TasksKeepTheRulesOfTheBusAndOfTheirLevel) {
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        for (Level level : allLevels) {
+            const FrameTask f = std::get<FrameTask>(makeTask(TaskKind::FrameBits, seed, level).given);
+            for (std::size_t i = 0; i + 1 < f.frame.acks.size(); ++i) {
+                EXPECT_TRUE(f.frame.acks[i]) << seed;
+            }
+            const std::size_t addressBytes = f.frame.tenBit ? (f.frame.rw == Direction::Read ? 3 : 2) : 1;
+            EXPECT_EQ(f.frame.acks.size(), addressBytes + f.frame.data.size()) << seed;
+            EXPECT_EQ(f.sda.size(), 9 * f.frame.acks.size()) << seed;
+            if (f.frame.rw == Direction::Read) {
+                EXPECT_FALSE(f.frame.acks.back()) << "the Master ends a read with NACK";
+            }
+            if (level == Level::Easy) {
+                EXPECT_FALSE(f.frame.tenBit);
+                EXPECT_EQ(f.frame.data.size(), 1u);
+            }
+            const ArbitrationTask a = std::get<ArbitrationTask>(makeTask(TaskKind::Arbitration, seed, level).given);
+            ASSERT_TRUE(a.winner.has_value()) << seed;
+            const std::vector<int>& shorter = a.data1.size() <= a.data2.size() ? a.data1 : a.data2;
+            const std::vector<int>& longer = a.data1.size() <= a.data2.size() ? a.data2 : a.data1;
+            EXPECT_FALSE(a.address1 == a.address2 && std::equal(shorter.begin(), shorter.end(), longer.begin()))
+                << seed;
+        }
+    }
+}
+
+// The engines' answers on cases worked out by hand.
+TEST(Exercise, AnswersAgreeWithTheEnginesOnKnownCases) {
+    // Fast mode, 3.3 V, 200 pF, 3 mA: (3.3 − 0.4) / 3 mA and 300 ns / (0.8473 · 200 pF).
+    const PullUpTask fm = answeredPullUp(bus::SpeedMode::Fm, 3.3, 200, 3);
+    EXPECT_NEAR(fm.rpMinOhm, 2900.0 / 3, 1e-6);
+    EXPECT_NEAR(fm.rpMaxOhm, 300e-9 / (0.8473 * 200e-12), 1e-6);
+    EXPECT_EQ(fm.e12, (std::vector<double>{1000, 1200, 1500}));
+    // At or below 2 V, VOL is 0.2 · VDD: (1.8 − 0.36) / 3 mA.
+    EXPECT_NEAR(answeredPullUp(bus::SpeedMode::Fm, 1.8, 100, 3).rpMinOhm, 480, 1e-6);
+    // 400 pF in fast mode: Rp(max) 885.2 Ω lies below Rp(min): nothing fits.
+    EXPECT_TRUE(answeredPullUp(bus::SpeedMode::Fm, 3.3, 400, 3).e12.empty());
+
+    const struct {
+        int address1;
+        std::vector<int> data1;
+        int address2;
+        std::vector<int> data2;
+        std::optional<int> winner, clock;
+    } arbitrations[] = {
+        {0x50, {0x12, 0x34}, 0x52, {0x56}, 1, 6},    // 101 0000 against 101 0010: M2 sends the first 1
+        {0x52, {0x56}, 0x50, {0x12, 0x34}, 2, 6},    // the same, the other way round
+        {0x50, {0x12}, 0x50, {0x13}, 1, 17},         // decided in the data byte's last bit
+        {0x50, {0x80, 0x01}, 0x50, {0x80, 0x00}, 2, 26}, // 9 + 9 + 8: the second byte's last bit
+    };
+    for (const auto& c : arbitrations) {
+        const ArbitrationTask a = answeredArbitration(c.address1, c.data1, c.address2, c.data2);
+        EXPECT_EQ(a.winner, c.winner) << c.address1 << " " << c.address2;
+        EXPECT_EQ(a.lostAtClock, c.clock) << c.address1 << " " << c.address2;
+    }
+    // The same message twice: nobody loses.
+    const ArbitrationTask same = answeredArbitration(0x50, {0x12}, 0x50, {0x12});
+    EXPECT_EQ(same.winner, std::nullopt);
+    EXPECT_EQ(same.lostAtClock, std::nullopt);
+    EXPECT_TRUE(grade(Task{TaskKind::Arbitration, 0, Level::Easy, same}, ArbitrationAnswer{}).correct);
+
+    // The SMBus PEC over A0h 12h 34h (address 50h, write), and over 51h 12h (a read).
+    EXPECT_EQ(answeredPec(0x50, Direction::Write, {0x12, 0x34}).pec, 0xB9);
+    EXPECT_EQ(answeredPec(0x28, Direction::Read, {0x12}).pec, bus::smbusPec({0x51, 0x12}));
+
+    // A 10-bit read: header W, the second address byte, header R, then the data; 2D3h is
+    // 11110 10 0, 1101 0011, 11110 10 1.
+    const FrameTask read = answeredFrame({0x2D3, true, Direction::Read, {0xA5}, {}}, false);
+    EXPECT_EQ(read.sda, "111101000" "110100110" "111101010" "101001011");
+    EXPECT_EQ(read.frame.acks, (std::vector<bool>{true, true, true, false}));
+}
+
+// A frame's SDA is the bit table the composite view draws for the same frame.
+TEST(Exercise, AFramesBitsAreTheCompositeViewsBitTable) {
+    int compared = 0;
+    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+        const FrameTask f = std::get<FrameTask>(makeTask(TaskKind::FrameBits, seed, Level::Medium).given);
+        // The composite view's master transmitter sends two bytes, the second answered NACK.
+        if (f.frame.rw != Direction::Write || f.frame.data.size() != 2 || f.frame.acks.back()) {
+            continue;
+        }
+        PacketSettings s;
+        s.type = PacketType::MasterTx7;
+        s.address7 = f.frame.address;
+        s.address7Bin = formatAddress7(f.frame.address).bin;
+        for (std::size_t i = 0; i < 2; ++i) {
+            s.send[i] = f.frame.data[i];
+            s.sendBin[i] = formatByte(f.frame.data[i]).bin;
+        }
+        std::string table;
+        for (const BitRow& row : buildCompositeFrame(s).rows) {
+            if (row.name != RowName::Start && row.name != RowName::Stop && row.name != RowName::RepeatedStart) {
+                table += row.value.front();
+            }
+        }
+        EXPECT_EQ(table, f.sda) << seed;
+        ++compared;
+    }
+    EXPECT_GT(compared, 5);
+}
+
+} // namespace
+} // namespace i2c::gyakorlas
