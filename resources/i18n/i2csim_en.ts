@@ -393,6 +393,318 @@
         </message>
     </context>
     <context>
+        <name>ExerciseWords</name>
+        <message>
+            <source>Rajzolja meg az SDA bitjeit</source>
+            <translation>Draw the bits of SDA</translation>
+        </message>
+        <message>
+            <source>Olvassa le a keretet</source>
+            <translation>Read the frame</translation>
+        </message>
+        <message>
+            <source>Jósolja meg az adásvétel eredményét</source>
+            <translation>Predict the transaction's verdict</translation>
+        </message>
+        <message>
+            <source>Méretezze a felhúzó ellenállást</source>
+            <translation>Size the pull-up resistor</translation>
+        </message>
+        <message>
+            <source>Ki nyeri az arbitrációt?</source>
+            <translation>Who wins the arbitration?</translation>
+        </message>
+        <message>
+            <source>Számolja ki az SMBus PEC-et</source>
+            <translation>Work out the SMBus PEC</translation>
+        </message>
+        <message>
+            <source>könnyű</source>
+            <translation>easy</translation>
+        </message>
+        <message>
+            <source>közepes</source>
+            <translation>medium</translation>
+        </message>
+        <message>
+            <source>nehéz</source>
+            <translation>hard</translation>
+        </message>
+        <message>
+            <source>feladat %1-%2</source>
+            <translation>task %1-%2</translation>
+        </message>
+        <message>
+            <source>nincs</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <source>írás (W)</source>
+            <translation>write (W)</translation>
+        </message>
+        <message>
+            <source>olvasás (R)</source>
+            <translation>read (R)</translation>
+        </message>
+        <message>
+            <source>10 bites cím: %1 (%2)</source>
+            <translation>10-bit address: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>7 bites cím: %1 (%2)</source>
+            <translation>7-bit address: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Egy keret: %1, %2.</source>
+            <translation>A frame: %1, %2.</translation>
+        </message>
+        <message>
+            <source>Adatbájtok: %1.</source>
+            <translation>Data bytes: %1.</translation>
+        </message>
+        <message>
+            <source>Nyugtázások a buszon, sorban: %1.</source>
+            <translation>Acknowledges on the bus, in order: %1.</translation>
+        </message>
+        <message>
+            <source>Írja le az SDA bitjeit bájtonként: a 8 bitet a legnagyobb helyiértékkel kezdve, majd a nyugtázó bitet (0 = ACK, 1 = NACK). A START, az ismételt START és a STOP nem bit.</source>
+            <translation>Write down the bits of SDA byte by byte: the 8 bits, most significant first, then the acknowledge bit (0 = ACK, 1 = NACK). START, repeated START and STOP are no bits.</translation>
+        </message>
+        <message>
+            <source>A diagram egy keretet mutat a bittáblázata nélkül.</source>
+            <translation>The chart shows a frame without its bit table.</translation>
+        </message>
+        <message>
+            <source>Adja meg a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.</source>
+            <translation>Give the address, the direction (R/W), the data bytes and every acknowledge.</translation>
+        </message>
+        <message>
+            <source>ír, majd olvas</source>
+            <translation>writes, then reads</translation>
+        </message>
+        <message>
+            <source>ír</source>
+            <translation>writes</translation>
+        </message>
+        <message>
+            <source>olvas</source>
+            <translation>reads</translation>
+        </message>
+        <message>
+            <source>A Master a %1 címet szólítja meg és %2: %3 bájtot küld, %4 bájtot kér.</source>
+            <translation>The Master calls the address %1 and %2: it sends %3 bytes and asks for %4.</translation>
+        </message>
+        <message>
+            <source>A Slave saját címe %1; %2 bájtot tud küldeni.</source>
+            <translation>The Slave's own address is %1; it has %2 bytes to send.</translation>
+        </message>
+        <message>
+            <source>A Slave %1 fogadott bájt után NACK-kal válaszol.</source>
+            <translation>The Slave answers NACK after %1 received bytes.</translation>
+        </message>
+        <message>
+            <source>A Slave minden fogadott bájtot nyugtáz.</source>
+            <translation>The Slave acknowledges every byte it receives.</translation>
+        </message>
+        <message>
+            <source>Sikeres lesz az adásvétel? Hány bájtot fogad a Slave, és hányat a Master?</source>
+            <translation>Will the transaction succeed? How many bytes does the Slave receive, and how many the Master?</translation>
+        </message>
+        <message>
+            <source>%1, VDD = %2 V, Cb = %3 pF, IOL = %4 mA.</source>
+            <translation>%1, VDD = %2 V, Cb = %3 pF, IOL = %4 mA.</translation>
+        </message>
+        <message>
+            <source>Adja meg Rp(min) és Rp(max) értékét (2 %-on belül), és az E12 sor minden értékét, amely közéjük esik (vagy azt, hogy nincs megfelelő).</source>
+            <translation>Give Rp(min) and Rp(max) (within 2 %), and every value of the E12 series between them (or that none fits).</translation>
+        </message>
+        <message>
+            <source>M1: cím %1, adat %2.</source>
+            <translation>M1: address %1, data %2.</translation>
+        </message>
+        <message>
+            <source>M2: cím %1, adat %2.</source>
+            <translation>M2: address %1, data %2.</translation>
+        </message>
+        <message>
+            <source>Egyszerre kezdenek, mindketten írnak, minden bájtot nyugtáznak. Ki nyer, és hányadik SCL órajelnél esik ki a vesztes (az első címbittől 1-gyel kezdve, a nyugtázó órajeleket is számolva)?</source>
+            <translation>They start at once, both write, every byte is acknowledged. Who wins, and at which SCL clock does the loser drop out (counting from 1 at the first address bit, the acknowledge clocks included)?</translation>
+        </message>
+        <message>
+            <source>Cím %1, %2, adat %3.</source>
+            <translation>Address %1, %2, data %3.</translation>
+        </message>
+        <message>
+            <source>Számolja ki az SMBus PEC-et: CRC-8, polinom 07h, kezdőérték 0, a címbájtra (R/W bittel) és az adatbájtokra.</source>
+            <translation>Work out the SMBus PEC: CRC-8, polynomial 07h, initial value 0, over the address byte (with its R/W bit) and the data bytes.</translation>
+        </message>
+        <message>
+            <source>A 10 bites cím első bájtja 11110, a cím két felső bitje és az R/W bit; olvasáshoz az ismételt START után ez a bájt jön újra, R bittel.</source>
+            <translation>A 10-bit address's first byte is 11110, the address's two upper bits and the R/W bit; to read, this byte comes again after the repeated START, with R.</translation>
+        </message>
+        <message>
+            <source>A címbájt a 7 címbit, utána az R/W bit (0 = írás, 1 = olvasás).</source>
+            <translation>The address byte is the 7 address bits, then the R/W bit (0 = write, 1 = read).</translation>
+        </message>
+        <message>
+            <source>Ha a Slave címe nem egyezik, senki sem nyugtázza a címet: a Master STOP-pal leáll.</source>
+            <translation>Where the Slave's address differs, nobody acknowledges the address: the Master stops with a STOP.</translation>
+        </message>
+        <message>
+            <source>Rp(min) = (VDD − VOL) / IOL, VOL = 0,4 V 2 V fölött, 0,2 · VDD alatta; Rp(max) = tr(max) / (0,8473 · Cb).</source>
+            <translation>Rp(min) = (VDD − VOL) / IOL, VOL = 0.4 V above 2 V, 0.2 · VDD below; Rp(max) = tr(max) / (0.8473 · Cb).</translation>
+        </message>
+        <message>
+            <source>Írja egymás alá a két üzenet bitjeit: az első eltérésnél az veszít, amelyik 1-et küld.</source>
+            <translation>Write the bits of the two messages one under the other: at the first difference the one that sends 1 loses.</translation>
+        </message>
+        <message>
+            <source>A címbájt a cím balra léptetve, az R/W bittel: 50h írásnál A0h.</source>
+            <translation>The address byte is the address shifted left, with the R/W bit: 50h writing is A0h.</translation>
+        </message>
+        <message>
+            <source>Helyes.</source>
+            <translation>Right.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bit hibás; az első a(z) %1. bit.</source>
+            <translation>
+                <numerusform>%n bit is wrong; it is bit %1.</numerusform>
+                <numerusform>%n bits are wrong; the first is bit %1.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 bitet adott meg; a buszon %2 bit van (bájtonként 8 és a nyugtázó bit).</source>
+            <translation>You gave %1 bits; the bus has %2 (8 a byte and its acknowledge bit).</translation>
+        </message>
+        <message>
+            <source>%1. bájt a buszon: %2, %3.</source>
+            <translation>Byte %1 on the bus: %2, %3.</translation>
+        </message>
+        <message>
+            <source>A cím: %1.</source>
+            <translation>The address: %1.</translation>
+        </message>
+        <message>
+            <source>Az irány: %1.</source>
+            <translation>The direction: %1.</translation>
+        </message>
+        <message>
+            <source>Az adatbájtok: %1.</source>
+            <translation>The data bytes: %1.</translation>
+        </message>
+        <message>
+            <source>A nyugtázások: %1.</source>
+            <translation>The acknowledges: %1.</translation>
+        </message>
+        <message>
+            <source>Az adásvétel sikeres.</source>
+            <translation>The transaction succeeds.</translation>
+        </message>
+        <message>
+            <source>Az adásvétel hibás.</source>
+            <translation>The transaction fails.</translation>
+        </message>
+        <message numerus="yes">
+            <source>A Slave %n bájtot fogad.</source>
+            <translation>
+                <numerusform>The Slave receives %n byte.</numerusform>
+                <numerusform>The Slave receives %n bytes.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>A Master %n bájtot fogad.</source>
+            <translation>
+                <numerusform>The Master receives %n byte.</numerusform>
+                <numerusform>The Master receives %n bytes.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Rp(min) = %1.</source>
+            <translation>Rp(min) = %1.</translation>
+        </message>
+        <message>
+            <source>Rp(max) = %1.</source>
+            <translation>Rp(max) = %1.</translation>
+        </message>
+        <message>
+            <source>Az E12 értékek a tartományban: %1.</source>
+            <translation>The E12 values in the range: %1.</translation>
+        </message>
+        <message>
+            <source>Nincs megfelelő ellenállás: Rp(min) nagyobb, mint Rp(max).</source>
+            <translation>No resistor fits: Rp(min) is more than Rp(max).</translation>
+        </message>
+        <message>
+            <source>Senki sem veszít: a két üzenet azonos.</source>
+            <translation>Nobody loses: the two messages are the same.</translation>
+        </message>
+        <message>
+            <source>M%1 nyer.</source>
+            <translation>M%1 wins.</translation>
+        </message>
+        <message>
+            <source>A vesztes a(z) %1. órajelnél esik ki.</source>
+            <translation>The loser drops out at clock %1.</translation>
+        </message>
+        <message>
+            <source>A(z) %1. órajelnél M%2 1-et küldött, a vonalon azonban 0 volt (huzalozott ÉS): visszaolvasva észreveszi, és elengedi az SDA-t.</source>
+            <translation>At clock %1 M%2 sent 1, but the line was 0 (wired AND): reading it back it notices, and lets go of SDA.</translation>
+        </message>
+        <message>
+            <source>A PEC: %1.</source>
+            <translation>The PEC: %1.</translation>
+        </message>
+        <message>
+            <source>A CRC ezekre a bájtokra fut: %1.</source>
+            <translation>The CRC runs over these bytes: %1.</translation>
+        </message>
+        <message>
+            <source>Nincs válasz.</source>
+            <translation>No answer.</translation>
+        </message>
+        <message>
+            <source>Segítséggel: a pontszám fele jár.</source>
+            <translation>With a hint: half the points.</translation>
+        </message>
+        <message>
+            <source>SDA: %1</source>
+            <translation>SDA: %1</translation>
+        </message>
+        <message>
+            <source>%1, %2; adat: %3; nyugták: %4</source>
+            <translation>%1, %2; data: %3; acknowledges: %4</translation>
+        </message>
+        <message>
+            <source>%1 A Slave %2, a Master %3 bájtot fogad.</source>
+            <translation>%1 The Slave receives %2 bytes, the Master %3.</translation>
+        </message>
+        <message>
+            <source>Sikeres.</source>
+            <translation>It succeeds.</translation>
+        </message>
+        <message>
+            <source>Hibás.</source>
+            <translation>It fails.</translation>
+        </message>
+        <message>
+            <source>Rp(min) = %1, Rp(max) = %2; E12: %3</source>
+            <translation>Rp(min) = %1, Rp(max) = %2; E12: %3</translation>
+        </message>
+        <message>
+            <source>nincs megfelelő</source>
+            <translation>none fits</translation>
+        </message>
+        <message>
+            <source>M%1 nyer; a vesztes a(z) %2. órajelnél esik ki.</source>
+            <translation>M%1 wins; the loser drops out at clock %2.</translation>
+        </message>
+        <message>
+            <source>PEC = %1</source>
+            <translation>PEC = %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ExportScene</name>
         <message>
             <source>Nem hozható létre átmeneti fájl: %1</source>
@@ -1852,14 +2164,6 @@ A --kapcsoló=érték alak is használható.
             <translation>--type is needed: 0..5</translation>
         </message>
         <message>
-            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario vagy decode (lásd --help)</source>
-            <translation>a command is needed: frame, packet, transaction, timing, check, scenario or decode (see --help)</translation>
-        </message>
-        <message>
-            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario vagy decode (lásd --help)</source>
-            <translation>unknown command "%1": frame, packet, transaction, timing, check, scenario or decode (see --help)</translation>
-        </message>
-        <message>
             <source>a check a felvételt várja: i2csim-export check FÁJL.vcd --mode MÓD</source>
             <translation>check needs the recording: i2csim-export check FILE.vcd --mode MODE</translation>
         </message>
@@ -1898,6 +2202,34 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>a szabványos bemenet nem olvasható</source>
             <translation>standard input cannot be read</translation>
+        </message>
+        <message>
+            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|arbitration|pec|mixed --seed N</source>
+            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|arbitration|pec|mixed --seed N</translation>
+        </message>
+        <message>
+            <source>az --answer egy feladat válaszát értékeli: a --count nem adható meg vele</source>
+            <translation>--answer grades the answer to one task: --count cannot go with it</translation>
+        </message>
+        <message>
+            <source>az exercise csak --format json kimenetet ír</source>
+            <translation>exercise writes --format json only</translation>
+        </message>
+        <message>
+            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario, decode vagy exercise (lásd --help)</source>
+            <translation>a command is needed: frame, packet, transaction, timing, check, scenario, decode or exercise (see --help)</translation>
+        </message>
+        <message>
+            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode vagy exercise (lásd --help)</source>
+            <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode or exercise (see --help)</translation>
+        </message>
+        <message>
+            <source>a válasz nem olvasható: %1 (%2)</source>
+            <translation>the answer cannot be read: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>a válasz nem JSON objektum: %1 (%2)</source>
+            <translation>the answer is no JSON object: %1 (%2)</translation>
         </message>
     </context>
     <context>

@@ -114,7 +114,8 @@ const std::map<Kind, std::set<std::string>> allowed = {
     {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to"}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
-      "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}}};
+      "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
+    {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer"}}};
 
 using i2c::buszesem::ScenarioKind;
 
@@ -243,6 +244,42 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
                       {std::to_string(static_cast<long>(s.hsRate)), std::to_string(static_cast<long>(s.rate))}};
     case i2c::buszesem::Contradiction::None:
         break;
+    }
+}
+
+void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    using namespace i2c::gyakorlas;
+    if (!o.count("--kind") || !o.count("--seed")) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|"
+                                                 "transaction-verdict|pull-up|arbitration|pec|mixed --seed N"),
+                      {}};
+    }
+    std::vector<std::string> kinds;
+    for (TaskKind k : allTaskKinds) {
+        kinds.emplace_back(kindKey(k));
+    }
+    kinds.emplace_back("mixed");
+    const std::string kind = choice("--kind", o["--kind"], kinds);
+    r.exercise.kind = kind == "mixed" ? std::nullopt : kindFromKey(kind);
+    const std::optional<long long> seed = parseNumber(o["--seed"]);
+    if (!seed || *seed < 0 || *seed > 4294967295LL) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: egész számot vár (decimálisan vagy 0x-szel hexában) %2..%3 között, nem \"%4\""),
+                      {"--seed", "0", "4294967295", o["--seed"]}};
+    }
+    r.exercise.seed = static_cast<std::uint32_t>(*seed);
+    if (o.count("--level")) {
+        r.exercise.level = *levelFromKey(choice("--level", o["--level"], {"easy", "medium", "hard"}));
+    }
+    r.exercise.count = o.count("--count") ? number("--count", o["--count"], 1, 500) : 1;
+    if (o.count("--answer")) {
+        if (o.count("--count")) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --answer egy feladat válaszát értékeli: a --count nem adható meg vele"), {}};
+        }
+        r.exercise.grading = true;
+        r.input = o["--answer"];
+    }
+    if (r.format != Format::Json) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise csak --format json kimenetet ír"), {}};
     }
 }
 
@@ -380,20 +417,24 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
     }
     try {
         if (arguments.empty()) {
-            throw Invalid{QT_TRANSLATE_NOOP("Usage", "parancs szükséges: frame, packet, transaction, timing, check, scenario vagy decode (lásd --help)"), {}};
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "parancs szükséges: frame, packet, transaction, timing, check, scenario, decode "
+                                                     "vagy exercise (lásd --help)"),
+                          {}};
         }
         ExportRequest r;
-        const std::vector<std::string> commands = {"frame", "packet", "transaction", "timing", "check", "scenario", "decode"};
+        const std::vector<std::string> commands = {"frame",    "packet", "transaction", "timing",
+                                                   "check",    "scenario", "decode",    "exercise"};
         if (std::find(commands.begin(), commands.end(), arguments[0]) == commands.end()) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "ismeretlen parancs: \"%1\"; lehet: frame, packet, transaction, timing, "
-                                                     "check, scenario vagy decode (lásd --help)"),
+                                                     "check, scenario, decode vagy exercise (lásd --help)"),
                           {arguments[0]}};
         }
         const std::string command = arguments[0];
         const std::map<std::string, Kind> kinds = {{"frame", Kind::Frame}, {"packet", Kind::Packet},
                                                    {"transaction", Kind::Transaction},
                                                    {"timing", Kind::Timing}, {"check", Kind::Check},
-                                                   {"scenario", Kind::Scenario}, {"decode", Kind::Decode}};
+                                                   {"scenario", Kind::Scenario}, {"decode", Kind::Decode},
+                                                   {"exercise", Kind::Exercise}};
         r.kind = kinds.at(command);
         std::size_t first = 1;
         if (r.kind == Kind::Check || r.kind == Kind::Decode) {
@@ -469,6 +510,9 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
         case Kind::Decode:
             decodeRequest(r, options);
             break;
+        case Kind::Exercise:
+            exerciseRequest(r, options);
+            break;
         }
         return r;
     } catch (const Invalid& invalid) {
@@ -536,6 +580,10 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
     {"decode", R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
                 [--from US] [--to US]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
+)"},
+    {"exercise", R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|arbitration|pec|mixed
+                --seed N [--level easy|medium|hard] [--count C] [--answer FILE|-]   (json only)
+                a task with its answer, C tasks from seed N on, or the grade of an answer
 )"},
 };
 

@@ -7,6 +7,7 @@
 #include "i2c/capture/recording.h"
 #include "i2c_advetszim/transaction.h"
 #include "i2c_buszesem/scenario.h"
+#include "i2c_gyakorlas/exercise.h"
 #include "i2c_idozites/timing_scene.h"
 
 #include <optional>
@@ -16,8 +17,18 @@
 
 namespace cli {
 
-enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario, Decode };
+enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario, Decode, Exercise };
 enum class Format { Json, Vcd, Csv, Svg, Png };
+
+// Practice tasks for a teacher: one task or `count` from `seed` on, each of `kind` (none: a
+// mixed series, each task's kind following from its seed); with an answer, its grade.
+struct ExerciseRequest {
+    std::optional<i2c::gyakorlas::TaskKind> kind;
+    std::uint32_t seed = 1;
+    i2c::gyakorlas::Level level = i2c::gyakorlas::Level::Medium;
+    int count = 1;
+    bool grading = false; // the answer is read from `input`
+};
 
 struct ExportRequest {
     Kind kind = Kind::Frame;
@@ -27,7 +38,8 @@ struct ExportRequest {
     i2c::TransactionSettings transaction;
     i2c::idozites::TimingSettings timing;
     i2c::buszesem::ScenarioSettings scenario;
-    std::string input; // check, decode: the recording; "-" for standard input
+    ExerciseRequest exercise;
+    std::string input; // check, decode: the recording; exercise: the answer; "-" for standard input
     std::string inputName; // how the output names the recording, where not by `input` ("-")
     i2c::capture::ChannelChoice channels;
     i2c::bus::SpeedMode checkMode = i2c::bus::SpeedMode::Sm;

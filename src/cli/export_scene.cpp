@@ -25,6 +25,10 @@
 #include "i2c_acsszim/packet_type.h"
 #include "i2c/capture/recording.h"
 #include "i2c_meres/capture_chart.h"
+#include "i2c_gyakorlas/export/exercise_json.h"
+#include "cli/export_request.h"
+
+#include <QFile>
 
 #include <filesystem>
 #include <QBuffer>
@@ -706,6 +710,41 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
     meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
 }
 
+// A task with its answer, a series of them, or the grade of an answer read from a file.
+ExportScene exerciseScene(const ExportRequest& r) {
+    using namespace i2c::gyakorlas;
+    const ExerciseRequest& e = r.exercise;
+    const auto task = [&e](std::uint32_t seed) { return makeTask(e.kind.value_or(mixedKind(seed)), seed, e.level); };
+    ExportScene s;
+    if (e.grading) {
+        QFile file(QString::fromStdString(r.input));
+        const QString name = r.inputName.empty() ? file.fileName() : QString::fromStdString(r.inputName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw std::runtime_error(saidIn(r.language, QT_TRANSLATE_NOOP("Usage", "a válasz nem olvasható: %1 (%2)"),
+                                            {name.toStdString(), file.errorString().toStdString()}));
+        }
+        QJsonParseError error;
+        const QJsonDocument answer = QJsonDocument::fromJson(file.read(1 << 20), &error);
+        if (!answer.isObject()) {
+            throw std::runtime_error(saidIn(r.language, QT_TRANSLATE_NOOP("Usage", "a válasz nem JSON objektum: %1 (%2)"),
+                                            {name.toStdString(), error.errorString().toStdString()}));
+        }
+        const Task t = task(e.seed);
+        s.json = gradeJson(grade(t, answerFromJson(t.kind, answer.object())));
+        return s;
+    }
+    if (e.count == 1) {
+        s.json = taskJson(task(e.seed));
+        return s;
+    }
+    QJsonArray tasks;
+    for (int i = 0; i < e.count; ++i) {
+        tasks.append(taskJson(task(e.seed + static_cast<std::uint32_t>(i))));
+    }
+    s.text = QJsonDocument(tasks).toJson(QJsonDocument::Indented).toStdString();
+    return s;
+}
+
 ExportScene decodeScene(const ExportRequest& r) {
     ExportScene s;
     if (streamsToOutput(r)) {
@@ -788,6 +827,8 @@ ExportScene sceneOf(const ExportRequest& request) {
         return scenarioScene(request);
     case Kind::Decode:
         return decodeScene(request);
+    case Kind::Exercise:
+        return exerciseScene(request);
     }
     return frameScene(request);
 }

@@ -31,13 +31,14 @@ constexpr std::array<std::pair<Level, std::string_view>, 3> levelKeys = {
 class Dice {
 public:
     Dice(std::uint32_t seed, TaskKind kind, Level level)
-        : engine_(seed * 2654435761U + static_cast<std::uint32_t>(kind) * 7919U + static_cast<std::uint32_t>(level) * 104729U) {}
+        : engine_(seed * 2654435761U + static_cast<std::uint32_t>(kind) * 7919U +
+                  static_cast<std::uint32_t>(level) * 104729U) {}
     int between(int lowest, int highest) {
-        return lowest + static_cast<int>(engine_() % static_cast<std::uint32_t>(highest - lowest + 1));
+        return lowest +
+               static_cast<int>(engine_() % static_cast<std::uint32_t>(highest - lowest + 1));
     }
     bool chance(int percent) { return between(1, 100) <= percent; }
-    template <typename T, std::size_t N>
-    T pick(const std::array<T, N>& from) {
+    template <typename T, std::size_t N> T pick(const std::array<T, N>& from) {
         return from[static_cast<std::size_t>(between(0, static_cast<int>(N) - 1))];
     }
     std::vector<int> bytes(int count, bool round) {
@@ -53,9 +54,12 @@ private:
 };
 
 // A 7-bit address a student can meet: not one of the reserved 0000 xxx or 1111 xxx.
-int sevenBitAddress(Dice& d, bool round) { return round ? d.between(1, 7) * 16 : d.between(0x08, 0x77); }
+int sevenBitAddress(Dice& d, bool round) {
+    return round ? d.between(1, 7) * 16 : d.between(0x08, 0x77);
+}
 
-void setBytes(std::array<int, 4>& values, std::array<std::string, 4>& bins, const std::vector<int>& bytes) {
+void setBytes(std::array<int, 4>& values, std::array<std::string, 4>& bins,
+              const std::vector<int>& bytes) {
     for (std::size_t i = 0; i < 4; ++i) {
         values[i] = i < bytes.size() ? bytes[i] : 0;
         bins[i] = formatByte(values[i]).bin;
@@ -133,7 +137,8 @@ FrameTask frameTask(Dice& d, Level level) {
     const bool easy = level == Level::Easy;
     f.tenBit = level == Level::Hard && d.chance(70);
     f.address = f.tenBit ? d.between(0, 1023) : sevenBitAddress(d, easy);
-    f.rw = easy ? Direction::Write : (d.chance(level == Level::Hard ? 60 : 40) ? Direction::Read : Direction::Write);
+    f.rw = easy ? Direction::Write
+                : (d.chance(level == Level::Hard ? 60 : 40) ? Direction::Read : Direction::Write);
     const int count = easy ? 1 : level == Level::Medium ? d.between(1, 2) : d.between(2, 4);
     f.data = d.bytes(count, easy);
     return answeredFrame(f, f.rw == Direction::Write && !easy && d.chance(35));
@@ -155,7 +160,9 @@ VerdictTask verdictTask(Dice& d, Level level) {
     }
     TransactionSettings s;
     setAddress(s, false, v.masterAddress, v.slaveAddress);
-    s.mode = v.send && v.receive ? TransactionMode::Both : v.send ? TransactionMode::Send : TransactionMode::Receive;
+    s.mode = v.send && v.receive ? TransactionMode::Both
+             : v.send            ? TransactionMode::Send
+                                 : TransactionMode::Receive;
     s.masterLength = v.masterLength;
     s.masterReadCount = v.masterReadCount;
     s.slaveLength = v.slaveLength;
@@ -189,9 +196,12 @@ PullUpTask pullUpTask(Dice& d, Level level) {
         // capacitance, a weaker driver; sometimes no resistor fits at all.
         p.mode = d.pick(std::array{SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus});
         p.vdd = d.pick(std::array{1.2, 1.5, 1.8, 2.0, 2.5, 3.0, 3.6, 5.5});
-        p.cbPf = d.between(p.mode == SpeedMode::FmPlus ? 45 : 30, p.mode == SpeedMode::FmPlus ? 55 : 40) * 10 +
+        p.cbPf = d.between(p.mode == SpeedMode::FmPlus ? 45 : 30,
+                           p.mode == SpeedMode::FmPlus ? 55 : 40) *
+                     10 +
                  d.between(0, 9);
-        p.iolMa = p.mode == SpeedMode::FmPlus ? d.pick(std::array{10.0, 15.0, 20.0}) : d.pick(std::array{2.0, 3.0});
+        p.iolMa = p.mode == SpeedMode::FmPlus ? d.pick(std::array{10.0, 15.0, 20.0})
+                                              : d.pick(std::array{2.0, 3.0});
         break;
     }
     return answeredPullUp(p.mode, p.vdd, p.cbPf, p.iolMa);
@@ -222,7 +232,9 @@ void arbitrate(ArbitrationTask& a) {
     int clocks = 0;
     for (std::size_t i = 0; i <= *run.arbitration->row && i < run.rows.size(); ++i) {
         const RowName name = run.rows[i].row.name;
-        clocks += name == RowName::Start || name == RowName::RepeatedStart || name == RowName::Stop ? 0 : 1;
+        clocks += name == RowName::Start || name == RowName::RepeatedStart || name == RowName::Stop
+                      ? 0
+                      : 1;
     }
     a.lostAtClock = clocks;
 }
@@ -239,7 +251,8 @@ ArbitrationTask arbitrationTask(Dice& d, Level level) {
     const bool sameAddress = !easy && d.chance(level == Level::Hard ? 70 : 40);
     if (sameAddress) {
         a.address2 = a.address1;
-        const std::size_t at = static_cast<std::size_t>(d.between(0, static_cast<int>(std::min(a.data1.size(), a.data2.size())) - 1));
+        const std::size_t at = static_cast<std::size_t>(
+            d.between(0, static_cast<int>(std::min(a.data1.size(), a.data2.size())) - 1));
         for (std::size_t i = 0; i < at; ++i) {
             a.data2[i] = a.data1[i];
         }
@@ -263,9 +276,13 @@ PecTask pecTask(Dice& d, Level level) {
     return answeredPec(p.address, p.rw, p.data);
 }
 
-bool near(double given, double right) { return std::abs(given - right) <= 0.02 * std::abs(right); }
+bool near(double given, double right) {
+    return std::abs(given - right) <= 0.02 * std::abs(right);
+}
 
-long long tenths(double ohms) { return std::llround(ohms * 10); }
+long long tenths(double ohms) {
+    return std::llround(ohms * 10);
+}
 
 // The answer's grade: right or wrong, and what was wrong.
 Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint) {
@@ -296,7 +313,9 @@ Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint) {
     const std::string given = bitsOnly(a.sda);
     std::vector<Feedback> wrong;
     if (given.size() != t.sda.size()) {
-        wrong.push_back({FeedbackSay::BitCount, {static_cast<long long>(given.size()), static_cast<long long>(t.sda.size())}});
+        wrong.push_back(
+            {FeedbackSay::BitCount,
+             {static_cast<long long>(given.size()), static_cast<long long>(t.sda.size())}});
     }
     long long errors = 0;
     long long first = 0;
@@ -312,7 +331,8 @@ Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint) {
     std::vector<Feedback> why;
     const std::vector<int> bytes = busBytes(t.frame);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        why.push_back({FeedbackSay::ByteOnBus, {static_cast<long long>(i) + 1, bytes[i], t.frame.acks[i] ? 1 : 0}});
+        why.push_back({FeedbackSay::ByteOnBus,
+                       {static_cast<long long>(i) + 1, bytes[i], t.frame.acks[i] ? 1 : 0}});
     }
     return judged(std::move(wrong), errors > 0 ? std::move(why) : std::vector<Feedback>{}, hint);
 }
@@ -326,7 +346,8 @@ Grade gradeReadFrame(const FrameTask& t, const ReadFrameAnswer& a, bool hint) {
         wrong.push_back({FeedbackSay::WrongDirection, {t.frame.rw == Direction::Read ? 1 : 0}});
     }
     if (a.data != t.frame.data) {
-        wrong.push_back({FeedbackSay::WrongData, std::vector<long long>(t.frame.data.begin(), t.frame.data.end())});
+        wrong.push_back({FeedbackSay::WrongData,
+                         std::vector<long long>(t.frame.data.begin(), t.frame.data.end())});
     }
     if (a.acks != t.frame.acks) {
         std::vector<long long> acks;
@@ -363,8 +384,10 @@ Grade gradePullUp(const PullUpTask& t, const PullUpAnswer& a, bool hint) {
     std::vector<double> given = a.e12;
     std::sort(given.begin(), given.end());
     if (given != t.e12) {
-        wrong.push_back(t.e12.empty() ? Feedback{FeedbackSay::NoneFits}
-                                      : Feedback{FeedbackSay::WrongE12, std::vector<long long>(t.e12.begin(), t.e12.end())});
+        wrong.push_back(t.e12.empty()
+                            ? Feedback{FeedbackSay::NoneFits}
+                            : Feedback{FeedbackSay::WrongE12,
+                                       std::vector<long long>(t.e12.begin(), t.e12.end())});
     }
     return judged(std::move(wrong), {}, hint);
 }
@@ -421,7 +444,8 @@ PullUpTask answeredPullUp(bus::SpeedMode mode, double vdd, double cbPf, double i
     return p;
 }
 
-ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int address2, std::vector<int> data2) {
+ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int address2,
+                                    std::vector<int> data2) {
     ArbitrationTask a;
     a.address1 = address1;
     a.data1 = std::move(data1);
@@ -460,7 +484,9 @@ std::optional<TaskKind> kindFromKey(std::string_view key) {
     return std::nullopt;
 }
 
-std::string_view levelKey(Level level) { return levelKeys[static_cast<std::size_t>(level)].second; }
+std::string_view levelKey(Level level) {
+    return levelKeys[static_cast<std::size_t>(level)].second;
+}
 
 std::optional<Level> levelFromKey(std::string_view key) {
     for (const auto& [l, text] : levelKeys) {
@@ -500,9 +526,10 @@ Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {
 }
 
 std::vector<int> busBytes(const Frame& frame) {
-    const std::string sda = busBits(runTransaction(frameSettings(frame, !frame.acks.empty() && !frame.acks.back() &&
-                                                                          frame.rw == Direction::Write)))
-                                .sda;
+    const std::string sda =
+        busBits(runTransaction(frameSettings(frame, !frame.acks.empty() && !frame.acks.back() &&
+                                                        frame.rw == Direction::Write)))
+            .sda;
     std::vector<int> out;
     for (std::size_t at = 0; at + 9 <= sda.size(); at += 9) {
         out.push_back(std::stoi(sda.substr(at, 8), nullptr, 2));

@@ -16,8 +16,9 @@
 namespace i2c::gyakorlas {
 
 enum class TaskKind { FrameBits, ReadFrame, TransactionVerdict, PullUp, Arbitration, Pec };
-inline constexpr TaskKind allTaskKinds[] = {TaskKind::FrameBits,   TaskKind::ReadFrame, TaskKind::TransactionVerdict,
-                                            TaskKind::PullUp,      TaskKind::Arbitration, TaskKind::Pec};
+inline constexpr TaskKind allTaskKinds[] = {TaskKind::FrameBits,          TaskKind::ReadFrame,
+                                            TaskKind::TransactionVerdict, TaskKind::PullUp,
+                                            TaskKind::Arbitration,        TaskKind::Pec};
 
 enum class Level { Easy, Medium, Hard };
 inline constexpr Level allLevels[] = {Level::Easy, Level::Medium, Level::Hard};
@@ -89,7 +90,8 @@ struct ArbitrationTask {
     std::vector<int> data2;
     // The answer: none when the two messages are the same.
     std::optional<int> winner; // 1 or 2
-    std::optional<int> lostAtClock; // SCL clocks from 1 at the first address bit, acknowledges counted
+    std::optional<int>
+        lostAtClock; // SCL clocks from 1 at the first address bit, acknowledges counted
 
     friend bool operator==(const ArbitrationTask&, const ArbitrationTask&) = default;
 };
@@ -145,29 +147,30 @@ struct ArbitrationAnswer {
 struct PecAnswer {
     std::optional<int> pec;
 };
-using Answer = std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer, ArbitrationAnswer, PecAnswer>;
+using Answer = std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer,
+                            ArbitrationAnswer, PecAnswer>;
 
 // What the grader says, a line at a time; the words are the front end's.
 enum class FeedbackSay {
     AllRight,
-    WrongBits,        // numbers: how many bits are wrong, the first wrong bit (from 1)
-    BitCount,         // numbers: bits given, bits on the bus
-    ByteOnBus,        // numbers: the byte's place (from 1), the right value, its acknowledge (1: ACK)
-    WrongAddress,     // numbers: the right address
-    WrongDirection,   // numbers: 0 W, 1 R
-    WrongData,        // numbers: the right bytes
-    WrongAcks,        // numbers: 1 ACK / 0 NACK for each
-    WrongVerdict,     // numbers: 1 success, 0 failure
-    WrongCount,       // numbers: 0 Slave received / 1 Master received, the right count
-    RpMinOff,         // numbers are scaled ×10: the right Rp(min) in 0,1 Ω
+    WrongBits,      // numbers: how many bits are wrong, the first wrong bit (from 1)
+    BitCount,       // numbers: bits given, bits on the bus
+    ByteOnBus,      // numbers: the byte's place (from 1), the right value, its acknowledge (1: ACK)
+    WrongAddress,   // numbers: the right address
+    WrongDirection, // numbers: 0 W, 1 R
+    WrongData,      // numbers: the right bytes
+    WrongAcks,      // numbers: 1 ACK / 0 NACK for each
+    WrongVerdict,   // numbers: 1 success, 0 failure
+    WrongCount,     // numbers: 0 Slave received / 1 Master received, the right count
+    RpMinOff,       // numbers are scaled ×10: the right Rp(min) in 0,1 Ω
     RpMaxOff,
-    WrongE12,         // numbers: the right values (Ω)
-    NoneFits,         // Rp(min) above Rp(max): no resistor fits
-    WrongWinner,      // numbers: the winner (1, 2), 0 for nobody
-    WrongClock,       // numbers: the clock
-    WhyArbitration,   // numbers: the clock, the loser (1, 2)
-    WrongPec,         // numbers: the right PEC
-    WhyPec,           // numbers: the bytes the CRC ran over
+    WrongE12,       // numbers: the right values (Ω)
+    NoneFits,       // Rp(min) above Rp(max): no resistor fits
+    WrongWinner,    // numbers: the winner (1, 2), 0 for nobody
+    WrongClock,     // numbers: the clock
+    WhyArbitration, // numbers: the clock, the loser (1, 2)
+    WrongPec,       // numbers: the right PEC
+    WhyPec,         // numbers: the bytes the CRC ran over
     NotAnswered,
     HintUsed,
 };
@@ -192,7 +195,8 @@ Grade grade(const Task& task, const Answer& answer, bool hintTaken = false);
 // shared bus arbitrates them, a message with its SMBus PEC.
 FrameTask answeredFrame(const Frame& frame, bool slaveRefusesLast);
 PullUpTask answeredPullUp(bus::SpeedMode mode, double vdd, double cbPf, double iolMa);
-ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int address2, std::vector<int> data2);
+ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int address2,
+                                    std::vector<int> data2);
 PecTask answeredPec(int address, Direction rw, std::vector<int> data);
 
 // The answer the task's own engine gives (graded right, always).

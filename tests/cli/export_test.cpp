@@ -1354,3 +1354,106 @@ TEST(ExportCommand, FromAndToChooseAPartOfARecording) {
 }
 
 } // namespace
+
+namespace exercises {
+
+struct Ran {
+    int code;
+    QByteArray out;
+    QString err;
+};
+
+Ran runExport(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess p;
+    p.start(QStringLiteral(I2CSIM_EXPORT), arguments);
+    p.write(input);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QStringList keys(const QJsonObject& o) { return o.keys(); }
+
+// A teacher's tasks: the keys of each kind exactly as documented, the same task for the same
+// seed, a series from a seed on, and an answer graded right or wrong with its reasons.
+TEST(ExportCommand, ExercisesForATeacher) {
+    const struct {
+        const char* kind;
+        QStringList task;
+        QStringList answer;
+    } kinds[] = {
+        {"frame-bits", {"acks", "address", "data", "rw", "tenBit"}, {"sda"}},
+        {"pull-up", {"cbPf", "iolMa", "mode", "vdd"}, {"e12", "rpMaxOhm", "rpMinOhm"}},
+        {"arbitration", {"address1", "address2", "data1", "data2"}, {"lostAtClock", "winner"}},
+        {"pec", {"address", "data", "rw"}, {"pec"}},
+    };
+    for (const auto& k : kinds) {
+        for (const char* level : {"easy", "medium", "hard"}) {
+            SCOPED_TRACE(std::string(k.kind) + " " + level);
+            const Ran ran = runExport({"exercise", "--kind", k.kind, "--seed", "123", "--level", level, "--format", "json"});
+            ASSERT_EQ(ran.code, 0) << ran.err.toStdString();
+            const QJsonObject task = QJsonDocument::fromJson(ran.out).object();
+            EXPECT_EQ(keys(task), (QStringList{"answer", "kind", "level", "seed", "task"}));
+            EXPECT_EQ(task["kind"].toString(), k.kind);
+            EXPECT_EQ(task["seed"].toInt(), 123);
+            EXPECT_EQ(keys(task["task"].toObject()), k.task);
+            EXPECT_EQ(keys(task["answer"].toObject()), k.answer);
+            EXPECT_EQ(runExport({"exercise", "--kind", k.kind, "--seed", "123", "--level", level}).out, ran.out);
+            // Its own answer, handed back on standard input, is right.
+            const Ran graded = runExport({"exercise", "--kind", k.kind, "--seed", "123", "--level", level, "--answer", "-"},
+                                         QJsonDocument(task["answer"].toObject()).toJson());
+            const QJsonObject grade = QJsonDocument::fromJson(graded.out).object();
+            EXPECT_EQ(keys(grade), (QStringList{"correct", "feedback", "points"}));
+            EXPECT_TRUE(grade["correct"].toBool()) << graded.out.toStdString();
+            EXPECT_EQ(grade["points"].toDouble(), 1.0);
+        }
+    }
+    // A series: C tasks from seed N on.
+    const QJsonArray series =
+        QJsonDocument::fromJson(runExport({"exercise", "--kind", "pec", "--seed", "10", "--count", "3"}).out).array();
+    ASSERT_EQ(series.size(), 3);
+    EXPECT_EQ(series[2].toObject()["seed"].toInt(), 12);
+    // A wrong answer, told why in the language asked for; a whole task's JSON may be handed in.
+    QTemporaryDir dir;
+    QFile answer(dir.filePath("answer.json"));
+    ASSERT_TRUE(answer.open(QIODevice::WriteOnly));
+    answer.write(R"({"kind": "pec", "answer": {"pec": 256}})");
+    answer.close();
+    const QJsonObject wrong = QJsonDocument::fromJson(
+        runExport({"exercise", "--kind", "pec", "--seed", "10", "--answer", answer.fileName(), "--lang", "en"}).out).object();
+    EXPECT_FALSE(wrong["correct"].toBool());
+    EXPECT_EQ(wrong["points"].toDouble(), 0.0);
+    EXPECT_TRUE(wrong["feedback"].toArray().first().toString().startsWith("The PEC: ")) << QJsonDocument(wrong).toJson().toStdString();
+}
+
+TEST(ExportCommand, AnExerciseRefusesWhatItCannotDo) {
+    const struct {
+        QStringList arguments;
+        QByteArray input;
+        int code;
+        const char* said;
+    } cases[] = {
+        {{"exercise", "--kind", "pec"}, {}, 2, "--seed"},
+        {{"exercise", "--kind", "timing", "--seed", "1"}, {}, 2, "--kind"},
+        {{"exercise", "--kind", "pec", "--seed", "-1"}, {}, 2, "--seed"},
+        {{"exercise", "--kind", "pec", "--seed", "1", "--level", "expert"}, {}, 2, "--level"},
+        {{"exercise", "--kind", "pec", "--seed", "1", "--format", "vcd"}, {}, 2, "json"},
+        {{"exercise", "--kind", "pec", "--seed", "1", "--count", "2", "--answer", "-"}, {}, 2, "--count"},
+        {{"exercise", "--kind", "pec", "--seed", "1", "--answer", "-"}, "[1, 2]", 1, "JSON"},
+        {{"exercise", "--kind", "pec", "--seed", "1", "--answer", "-"}, "not json", 1, "JSON"},
+        {{"exercise", "--kind", "pec", "--seed", "1", "--answer", "/nincs/ilyen.json"}, {}, 1, "/nincs/ilyen.json"},
+    };
+    for (const auto& c : cases) {
+        const Ran ran = runExport(c.arguments, c.input);
+        EXPECT_EQ(ran.code, c.code) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(ran.err.contains(QString::fromUtf8(c.said))) << ran.err.toStdString();
+        EXPECT_TRUE(ran.out.isEmpty());
+    }
+    // Values of the wrong type are taken as not answered, never as a crash.
+    const Ran odd = runExport({"exercise", "--kind", "arbitration", "--seed", "1", "--answer", "-"},
+                              R"({"winner": 7, "lostAtClock": "x"})");
+    EXPECT_EQ(odd.code, 0);
+    EXPECT_FALSE(QJsonDocument::fromJson(odd.out).object()["correct"].toBool());
+}
+
+} // namespace exercises

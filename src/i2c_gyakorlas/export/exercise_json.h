@@ -1,0 +1,24 @@
+// Practice tasks, answers and grades as JSON: what `i2csim-export exercise` prints and takes,
+// and what the practice page saves a series in. Its keys are part of the interface.
+#pragma once
+
+#include "i2c_gyakorlas/exercise.h"
+
+#include <QJsonObject>
+
+#include <optional>
+
+namespace i2c::gyakorlas {
+
+// {"kind", "seed", "level", "task": {…}, "answer": {…}}
+QJsonObject taskJson(const Task& task);
+// The task a task's JSON names by its kind, seed and level; none where it names none.
+std::optional<Task> taskFromJson(const QJsonObject& json);
+QJsonObject answerJson(const Task& task, const Answer& answer);
+// A student's answer for a task's kind: the answer object itself, or a whole task's JSON whose
+// "answer" it is. Values of a wrong type are left out, as if not answered.
+Answer answerFromJson(TaskKind kind, const QJsonObject& json);
+// {"correct", "points", "feedback": [texts in the installed language]}
+QJsonObject gradeJson(const Grade& grade);
+
+} // namespace i2c::gyakorlas

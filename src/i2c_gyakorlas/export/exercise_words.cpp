@@ -1,0 +1,325 @@
+#include "i2c_gyakorlas/export/exercise_words.h"
+
+#include "i2c/export/pull_up_words.h"
+#include "i2c/export/timing_words.h"
+
+#include <QCoreApplication>
+
+namespace i2c::gyakorlas {
+
+namespace {
+
+class ExerciseWords {
+    Q_DECLARE_TR_FUNCTIONS(ExerciseWords)
+
+public:
+    static QString kind(TaskKind k) {
+        switch (k) {
+        case TaskKind::FrameBits:
+            return tr("Rajzolja meg az SDA bitjeit");
+        case TaskKind::ReadFrame:
+            return tr("Olvassa le a keretet");
+        case TaskKind::TransactionVerdict:
+            return tr("Jósolja meg az adásvétel eredményét");
+        case TaskKind::PullUp:
+            return tr("Méretezze a felhúzó ellenállást");
+        case TaskKind::Arbitration:
+            return tr("Ki nyeri az arbitrációt?");
+        case TaskKind::Pec:
+            return tr("Számolja ki az SMBus PEC-et");
+        }
+        return {};
+    }
+    static QString level(Level l) {
+        switch (l) {
+        case Level::Easy:
+            return tr("könnyű");
+        case Level::Medium:
+            return tr("közepes");
+        case Level::Hard:
+            return tr("nehéz");
+        }
+        return {};
+    }
+    static QString label(int kind, unsigned seed) {
+        return tr("feladat %1-%2").arg(kind).arg(seed);
+    }
+    static QString hex(int value) {
+        return QStringLiteral("%1h")
+            .arg(value, 2, 16, QLatin1Char('0'))
+            .toUpper()
+            .replace('H', 'h');
+    }
+    static QString hex3(int value) {
+        return QStringLiteral("%1h")
+            .arg(value, 3, 16, QLatin1Char('0'))
+            .toUpper()
+            .replace('H', 'h');
+    }
+    static QString bytes(const std::vector<int>& values) {
+        QStringList out;
+        for (int v : values) {
+            out << hex(v);
+        }
+        return out.isEmpty() ? tr("nincs") : out.join(QStringLiteral(", "));
+    }
+    static QString acks(const std::vector<bool>& values) {
+        QStringList out;
+        for (bool ack : values) {
+            out << (ack ? QStringLiteral("ACK") : QStringLiteral("NACK"));
+        }
+        return out.join(QStringLiteral(", "));
+    }
+    static QString direction(Direction rw) {
+        return rw == Direction::Write ? tr("írás (W)") : tr("olvasás (R)");
+    }
+    static QString address(const Frame& f) {
+        return f.tenBit ? tr("10 bites cím: %1 (%2)").arg(hex3(f.address)).arg(f.address)
+                        : tr("7 bites cím: %1 (%2)").arg(hex(f.address)).arg(f.address);
+    }
+
+    static QStringList frameBits(const FrameTask& t) {
+        return {tr("Egy keret: %1, %2.").arg(address(t.frame), direction(t.frame.rw)),
+                tr("Adatbájtok: %1.").arg(bytes(t.frame.data)),
+                tr("Nyugtázások a buszon, sorban: %1.").arg(acks(t.frame.acks)),
+                tr("Írja le az SDA bitjeit bájtonként: a 8 bitet a legnagyobb helyiértékkel "
+                   "kezdve, majd a "
+                   "nyugtázó bitet (0 = ACK, 1 = NACK). A START, az ismételt START és a STOP nem "
+                   "bit.")};
+    }
+    static QStringList readFrame() {
+        return {tr("A diagram egy keretet mutat a bittáblázata nélkül."),
+                tr("Adja meg a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.")};
+    }
+    static QStringList verdict(const VerdictTask& v) {
+        const QString mode = v.send && v.receive ? tr("ír, majd olvas")
+                             : v.send            ? tr("ír")
+                                                 : tr("olvas");
+        QStringList out{tr("A Master a %1 címet szólítja meg és %2: %3 bájtot küld, %4 bájtot kér.")
+                            .arg(hex(v.masterAddress), mode)
+                            .arg(v.send ? v.masterLength : 0)
+                            .arg(v.receive ? v.masterReadCount : 0),
+                        tr("A Slave saját címe %1; %2 bájtot tud küldeni.")
+                            .arg(hex(v.slaveAddress))
+                            .arg(v.slaveLength)};
+        out << (v.slaveNackAfter
+                    ? tr("A Slave %1 fogadott bájt után NACK-kal válaszol.").arg(*v.slaveNackAfter)
+                    : tr("A Slave minden fogadott bájtot nyugtáz."));
+        out << tr("Sikeres lesz az adásvétel? Hány bájtot fogad a Slave, és hányat a Master?");
+        return out;
+    }
+    static QStringList pullUp(const PullUpTask& p) {
+        return {tr("%1, VDD = %2 V, Cb = %3 pF, IOL = %4 mA.")
+                    .arg(ui::modeName(p.mode), ui::numberText(p.vdd, 2), ui::numberText(p.cbPf, 1),
+                         ui::numberText(p.iolMa, 1)),
+                tr("Adja meg Rp(min) és Rp(max) értékét (2 %-on belül), és az E12 sor minden "
+                   "értékét, amely "
+                   "közéjük esik (vagy azt, hogy nincs megfelelő).")};
+    }
+    static QStringList arbitration(const ArbitrationTask& a) {
+        return {tr("M1: cím %1, adat %2.").arg(hex(a.address1), bytes(a.data1)),
+                tr("M2: cím %1, adat %2.").arg(hex(a.address2), bytes(a.data2)),
+                tr("Egyszerre kezdenek, mindketten írnak, minden bájtot nyugtáznak. Ki nyer, és "
+                   "hányadik "
+                   "SCL órajelnél esik ki a vesztes (az első címbittől 1-gyel kezdve, a nyugtázó "
+                   "órajeleket is "
+                   "számolva)?")};
+    }
+    static QStringList pec(const PecTask& p) {
+        return {tr("Cím %1, %2, adat %3.").arg(hex(p.address), direction(p.rw), bytes(p.data)),
+                tr("Számolja ki az SMBus PEC-et: CRC-8, polinom 07h, kezdőérték 0, a címbájtra "
+                   "(R/W bittel) és "
+                   "az adatbájtokra.")};
+    }
+};
+
+} // namespace
+
+QString kindName(TaskKind kind) {
+    return ExerciseWords::kind(kind);
+}
+QString levelName(Level level) {
+    return ExerciseWords::level(level);
+}
+
+QString taskLabel(const Task& task) {
+    return ExerciseWords::label(static_cast<int>(task.kind) + 1, task.seed);
+}
+
+QStringList taskQuestion(const Task& task) {
+    switch (task.kind) {
+    case TaskKind::FrameBits:
+        return ExerciseWords::frameBits(std::get<FrameTask>(task.given));
+    case TaskKind::ReadFrame:
+        return ExerciseWords::readFrame();
+    case TaskKind::TransactionVerdict:
+        return ExerciseWords::verdict(std::get<VerdictTask>(task.given));
+    case TaskKind::PullUp:
+        return ExerciseWords::pullUp(std::get<PullUpTask>(task.given));
+    case TaskKind::Arbitration:
+        return ExerciseWords::arbitration(std::get<ArbitrationTask>(task.given));
+    case TaskKind::Pec:
+        return ExerciseWords::pec(std::get<PecTask>(task.given));
+    }
+    return {};
+}
+
+QString taskHint(const Task& task) {
+    switch (task.kind) {
+    case TaskKind::FrameBits:
+    case TaskKind::ReadFrame:
+        return std::get<FrameTask>(task.given).frame.tenBit
+                   ? ExerciseWords::tr(
+                         "A 10 bites cím első bájtja 11110, a cím két felső bitje és az R/W bit; "
+                         "olvasáshoz az ismételt START után ez a bájt jön újra, R bittel.")
+                   : ExerciseWords::tr(
+                         "A címbájt a 7 címbit, utána az R/W bit (0 = írás, 1 = olvasás).");
+    case TaskKind::TransactionVerdict:
+        return ExerciseWords::tr(
+            "Ha a Slave címe nem egyezik, senki sem nyugtázza a címet: a Master STOP-pal leáll.");
+    case TaskKind::PullUp:
+        return ExerciseWords::tr(
+            "Rp(min) = (VDD − VOL) / IOL, VOL = 0,4 V 2 V fölött, 0,2 · VDD alatta; "
+            "Rp(max) = tr(max) / (0,8473 · Cb).");
+    case TaskKind::Arbitration:
+        return ExerciseWords::tr("Írja egymás alá a két üzenet bitjeit: az első eltérésnél az "
+                                 "veszít, amelyik 1-et küld.");
+    case TaskKind::Pec:
+        return ExerciseWords::tr("A címbájt a cím balra léptetve, az R/W bittel: 50h írásnál A0h.");
+    }
+    return {};
+}
+
+QString feedbackText(const Feedback& f) {
+    using T = ExerciseWords;
+    const auto n = [&f](std::size_t i) { return i < f.numbers.size() ? f.numbers[i] : 0; };
+    const auto list = [&f] {
+        std::vector<int> v(f.numbers.begin(), f.numbers.end());
+        return T::bytes(v);
+    };
+    switch (f.say) {
+    case FeedbackSay::AllRight:
+        return ExerciseWords::tr("Helyes.");
+    case FeedbackSay::WrongBits:
+        return ExerciseWords::tr("%n bit hibás; az első a(z) %1. bit.", "", ui::pluralCount(n(0)))
+            .arg(n(1));
+    case FeedbackSay::BitCount:
+        return ExerciseWords::tr(
+                   "%1 bitet adott meg; a buszon %2 bit van (bájtonként 8 és a nyugtázó bit).")
+            .arg(n(0))
+            .arg(n(1));
+    case FeedbackSay::ByteOnBus:
+        return ExerciseWords::tr("%1. bájt a buszon: %2, %3.")
+            .arg(n(0))
+            .arg(T::hex(static_cast<int>(n(1))),
+                 n(2) != 0 ? QStringLiteral("ACK") : QStringLiteral("NACK"));
+    case FeedbackSay::WrongAddress:
+        return ExerciseWords::tr("A cím: %1.")
+            .arg(n(0) > 0x7F ? T::hex3(static_cast<int>(n(0))) : T::hex(static_cast<int>(n(0))));
+    case FeedbackSay::WrongDirection:
+        return ExerciseWords::tr("Az irány: %1.")
+            .arg(T::direction(n(0) != 0 ? Direction::Read : Direction::Write));
+    case FeedbackSay::WrongData:
+        return ExerciseWords::tr("Az adatbájtok: %1.").arg(list());
+    case FeedbackSay::WrongAcks: {
+        std::vector<bool> acks;
+        for (long long a : f.numbers) {
+            acks.push_back(a != 0);
+        }
+        return ExerciseWords::tr("A nyugtázások: %1.").arg(T::acks(acks));
+    }
+    case FeedbackSay::WrongVerdict:
+        return n(0) != 0 ? ExerciseWords::tr("Az adásvétel sikeres.")
+                         : ExerciseWords::tr("Az adásvétel hibás.");
+    case FeedbackSay::WrongCount:
+        return n(0) == 0
+                   ? ExerciseWords::tr("A Slave %n bájtot fogad.", "", ui::pluralCount(n(1)))
+                   : ExerciseWords::tr("A Master %n bájtot fogad.", "", ui::pluralCount(n(1)));
+    case FeedbackSay::RpMinOff:
+        return ExerciseWords::tr("Rp(min) = %1.").arg(ui::ohmsText(static_cast<double>(n(0)) / 10));
+    case FeedbackSay::RpMaxOff:
+        return ExerciseWords::tr("Rp(max) = %1.").arg(ui::ohmsText(static_cast<double>(n(0)) / 10));
+    case FeedbackSay::WrongE12: {
+        QStringList values;
+        for (long long v : f.numbers) {
+            values << ui::ohmsText(static_cast<double>(v));
+        }
+        return ExerciseWords::tr("Az E12 értékek a tartományban: %1.")
+            .arg(values.join(QStringLiteral(", ")));
+    }
+    case FeedbackSay::NoneFits:
+        return ExerciseWords::tr("Nincs megfelelő ellenállás: Rp(min) nagyobb, mint Rp(max).");
+    case FeedbackSay::WrongWinner:
+        return n(0) == 0 ? ExerciseWords::tr("Senki sem veszít: a két üzenet azonos.")
+                         : ExerciseWords::tr("M%1 nyer.").arg(n(0));
+    case FeedbackSay::WrongClock:
+        return ExerciseWords::tr("A vesztes a(z) %1. órajelnél esik ki.").arg(n(0));
+    case FeedbackSay::WhyArbitration:
+        return ExerciseWords::tr(
+                   "A(z) %1. órajelnél M%2 1-et küldött, a vonalon azonban 0 volt (huzalozott ÉS): "
+                   "visszaolvasva észreveszi, és elengedi az SDA-t.")
+            .arg(n(0))
+            .arg(n(1));
+    case FeedbackSay::WrongPec:
+        return ExerciseWords::tr("A PEC: %1.").arg(T::hex(static_cast<int>(n(0))));
+    case FeedbackSay::WhyPec:
+        return ExerciseWords::tr("A CRC ezekre a bájtokra fut: %1.").arg(list());
+    case FeedbackSay::NotAnswered:
+        return ExerciseWords::tr("Nincs válasz.");
+    case FeedbackSay::HintUsed:
+        return ExerciseWords::tr("Segítséggel: a pontszám fele jár.");
+    }
+    return {};
+}
+
+QStringList feedbackTexts(const Grade& grade) {
+    QStringList out;
+    for (const Feedback& f : grade.feedback) {
+        out << feedbackText(f);
+    }
+    return out;
+}
+
+QString answerText(const Task& task) {
+    using T = ExerciseWords;
+    switch (task.kind) {
+    case TaskKind::FrameBits:
+        return ExerciseWords::tr("SDA: %1").arg(
+            QString::fromStdString(std::get<FrameTask>(task.given).sda));
+    case TaskKind::ReadFrame: {
+        const Frame& f = std::get<FrameTask>(task.given).frame;
+        return ExerciseWords::tr("%1, %2; adat: %3; nyugták: %4")
+            .arg(T::address(f), T::direction(f.rw), T::bytes(f.data), T::acks(f.acks));
+    }
+    case TaskKind::TransactionVerdict: {
+        const auto& v = std::get<VerdictTask>(task.given);
+        return ExerciseWords::tr("%1 A Slave %2, a Master %3 bájtot fogad.")
+            .arg(v.ok ? ExerciseWords::tr("Sikeres.") : ExerciseWords::tr("Hibás."))
+            .arg(v.slaveReceived)
+            .arg(v.masterReceived);
+    }
+    case TaskKind::PullUp: {
+        const auto& p = std::get<PullUpTask>(task.given);
+        QStringList values;
+        for (double v : p.e12) {
+            values << ui::ohmsText(v);
+        }
+        return ExerciseWords::tr("Rp(min) = %1, Rp(max) = %2; E12: %3")
+            .arg(ui::ohmsText(p.rpMinOhm), ui::ohmsText(p.rpMaxOhm),
+                 values.isEmpty() ? ExerciseWords::tr("nincs megfelelő")
+                                  : values.join(QStringLiteral(", ")));
+    }
+    case TaskKind::Arbitration: {
+        const auto& a = std::get<ArbitrationTask>(task.given);
+        return a.winner ? ExerciseWords::tr("M%1 nyer; a vesztes a(z) %2. órajelnél esik ki.")
+                              .arg(*a.winner)
+                              .arg(a.lostAtClock.value_or(0))
+                        : ExerciseWords::tr("Senki sem veszít: a két üzenet azonos.");
+    }
+    case TaskKind::Pec:
+        return ExerciseWords::tr("PEC = %1").arg(T::hex(std::get<PecTask>(task.given).pec));
+    }
+    return {};
+}
+
+} // namespace i2c::gyakorlas

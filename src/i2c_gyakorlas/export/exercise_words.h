@@ -1,0 +1,25 @@
+// Practice tasks in the user's language: what a task asks, what the grader says, and the names of
+// the kinds and levels. Shared by the practice page, its worksheet and the command line.
+#pragma once
+
+#include "i2c_gyakorlas/exercise.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace i2c::gyakorlas {
+
+QString kindName(TaskKind kind);
+QString levelName(Level level);
+// "feladat 7-123": how a teacher names a task (its kind and seed).
+QString taskLabel(const Task& task);
+// The task's question, with its given data, a line at a time.
+QStringList taskQuestion(const Task& task);
+// The hint a task offers (it costs half the task's points).
+QString taskHint(const Task& task);
+QString feedbackText(const Feedback& feedback);
+QStringList feedbackTexts(const Grade& grade);
+// The right answer, in words.
+QString answerText(const Task& task);
+
+} // namespace i2c::gyakorlas
