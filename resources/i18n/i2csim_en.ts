@@ -1005,6 +1005,10 @@ D7…D0</translation>
             <source>I2C szimuláció leírás</source>
             <translation>I2C simulation description</translation>
         </message>
+        <message>
+            <source>Gyakorlás</source>
+            <translation>Practice</translation>
+        </message>
     </context>
     <context>
         <name>PullUpWords</name>
@@ -2849,6 +2853,177 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja.</source>
             <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::gyakorlas::PracticePage</name>
+        <message>
+            <source>Feladat választása</source>
+            <translation>Choose a task</translation>
+        </message>
+        <message>
+            <source>Vegyes sorozat</source>
+            <translation>Mixed series</translation>
+        </message>
+        <message>
+            <source>Feladat</source>
+            <translation>Task</translation>
+        </message>
+        <message>
+            <source>Sorozat indítása</source>
+            <translation>Start a series</translation>
+        </message>
+        <message>
+            <source>Sorszám:</source>
+            <translation>Number:</translation>
+        </message>
+        <message>
+            <source>Feladatok:</source>
+            <translation>Tasks:</translation>
+        </message>
+        <message>
+            <source>pl. 1010 0000 0 …: bájtonként 8 bit és a nyugtázó bit</source>
+            <translation>e.g. 1010 0000 0 …: 8 bits a byte and its acknowledge bit</translation>
+        </message>
+        <message>
+            <source>SDA bitjei:</source>
+            <translation>Bits of SDA:</translation>
+        </message>
+        <message>
+            <source>Irány</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>Cím (decimálisan):</source>
+            <translation>Address (decimal):</translation>
+        </message>
+        <message>
+            <source>Adatbájtok (hexában):</source>
+            <translation>Data bytes (hex):</translation>
+        </message>
+        <message>
+            <source>Nyugtázások sorban:</source>
+            <translation>Acknowledges in order:</translation>
+        </message>
+        <message>
+            <source>Az adásvétel</source>
+            <translation>The transaction</translation>
+        </message>
+        <message>
+            <source>sikeres</source>
+            <translation>succeeds</translation>
+        </message>
+        <message>
+            <source>hibás</source>
+            <translation>fails</translation>
+        </message>
+        <message>
+            <source>A Slave által fogadott bájtok:</source>
+            <translation>Bytes the Slave receives:</translation>
+        </message>
+        <message>
+            <source>A Master által fogadott bájtok:</source>
+            <translation>Bytes the Master receives:</translation>
+        </message>
+        <message>
+            <source>pl. 1000 1200 1500, vagy: nincs</source>
+            <translation>e.g. 1000 1200 1500, or: none</translation>
+        </message>
+        <message>
+            <source>Rp(min) (Ω):</source>
+            <translation>Rp(min) (Ω):</translation>
+        </message>
+        <message>
+            <source>Rp(max) (Ω):</source>
+            <translation>Rp(max) (Ω):</translation>
+        </message>
+        <message>
+            <source>E12 értékek a tartományban (Ω):</source>
+            <translation>E12 values in the range (Ω):</translation>
+        </message>
+        <message>
+            <source>A nyertes</source>
+            <translation>The winner</translation>
+        </message>
+        <message>
+            <source>senki (azonos üzenetek)</source>
+            <translation>nobody (the same messages)</translation>
+        </message>
+        <message>
+            <source>A vesztes kiesésének órajele:</source>
+            <translation>The clock the loser drops out at:</translation>
+        </message>
+        <message>
+            <source>A PEC (hexában):</source>
+            <translation>The PEC (hex):</translation>
+        </message>
+        <message>
+            <source>Ellenőrzés</source>
+            <translation>Check</translation>
+        </message>
+        <message>
+            <source>Segítség (fél pont)</source>
+            <translation>Hint (half the points)</translation>
+        </message>
+        <message>
+            <source>Mutasd meg</source>
+            <translation>Show me</translation>
+        </message>
+        <message>
+            <source>Következő</source>
+            <translation>Next</translation>
+        </message>
+        <message>
+            <source>Sorozat</source>
+            <translation>Series</translation>
+        </message>
+        <message>
+            <source>Mentés…</source>
+            <translation>Save…</translation>
+        </message>
+        <message>
+            <source>A megfelelő lap nem állítható be: %1</source>
+            <translation>The matching page cannot be set: %1</translation>
+        </message>
+        <message>
+            <source>Sorozat mentése</source>
+            <translation>Save the series</translation>
+        </message>
+        <message>
+            <source>Gyakorlás (*.json)</source>
+            <translation>Practice (*.json)</translation>
+        </message>
+        <message>
+            <source>Nincs mentendő sorozat: indítson egyet a „Sorozat indítása” gombbal.</source>
+            <translation>There is no series to save: start one with "Start a series".</translation>
+        </message>
+        <message>
+            <source>A helyes válasz: %1</source>
+            <translation>The right answer: %1</translation>
+        </message>
+        <message>
+            <source>Segítség: %1</source>
+            <translation>Hint: %1</translation>
+        </message>
+        <message>
+            <source>Egy-egy feladat; sorozathoz válassza a „Sorozat indítása” gombot.</source>
+            <translation>One task at a time; for a series choose "Start a series".</translation>
+        </message>
+        <message>
+            <source>nincs még válasz</source>
+            <translation>not answered yet</translation>
+        </message>
+        <message>
+            <source>helyes, %1 pont</source>
+            <translation>right, %1 points</translation>
+        </message>
+        <message>
+            <source>Pontszám: %1 / %2, helyes: %3, idő: %4:%5</source>
+            <translation>Score: %1 / %2, right: %3, time: %4:%5</translation>
+        </message>
+        <message>
+            <source>Szint:</source>
+            <translation>Level:</translation>
         </message>
     </context>
     <context>

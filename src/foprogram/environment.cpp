@@ -38,6 +38,12 @@ Environment systemEnvironment(i2c::ui::Messages& messages) {
     env.saveRecentRecordings = [](const QStringList& paths) {
         QSettings(QStringLiteral("i2csim"), QStringLiteral("i2csim")).setValue(QStringLiteral("recentRecordings"), paths);
     };
+    env.practiceSeries = [] {
+        return QSettings(QStringLiteral("i2csim"), QStringLiteral("i2csim")).value(QStringLiteral("practiceSeries")).toByteArray();
+    };
+    env.savePracticeSeries = [](const QByteArray& json) {
+        QSettings(QStringLiteral("i2csim"), QStringLiteral("i2csim")).setValue(QStringLiteral("practiceSeries"), json);
+    };
     return env;
 }
 

@@ -30,6 +30,9 @@ struct Environment {
     std::function<void(const QStringList&)> saveRecentRecordings;
     // The screen's area the window may take (without panels); unset, the window's own screen's.
     std::function<QRect()> availableArea;
+    // The practice series under way (JSON), and where it is kept.
+    std::function<QByteArray()> practiceSeries;
+    std::function<void(const QByteArray&)> savePracticeSeries;
 };
 
 // The real screen and clock, and the description folders: "inf" under the working folder

@@ -258,6 +258,7 @@ PageTree buildPageTree(QWidget* parent) {
     tree.timingPage = addPage(tree.root, "lab_i2c_pc_ido", QT_TRANSLATE_NOOP("PageTree", "Időzítés"));
     tree.busPage = addPage(tree.root, "lab_i2c_pc_busz", QT_TRANSLATE_NOOP("PageTree", "Busz események"));
     tree.measurementPage = addPage(tree.root, "lab_i2c_pc_meres", QT_TRANSLATE_NOOP("PageTree", "Mérés"));
+    tree.practicePage = addPage(tree.root, "lab_i2c_pc_gyak", QT_TRANSLATE_NOOP("PageTree", "Gyakorlás"));
     buildTopologyPage(tree, topology);
     return tree;
 }

@@ -19,6 +19,7 @@ struct PageTree {
     QWidget* timingPage = nullptr;      // lab_i2c_pc_ido
     QWidget* busPage = nullptr;         // lab_i2c_pc_busz
     QWidget* measurementPage = nullptr; // lab_i2c_pc_meres
+    QWidget* practicePage = nullptr;    // lab_i2c_pc_gyak
 
     // "Topológiai leírás"
     QTextEdit* topologyViewer = nullptr; // lab_i2c_top_re

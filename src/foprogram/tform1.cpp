@@ -17,6 +17,7 @@
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
 #include "i2c_idozites/ui/timing_page.h"
+#include "i2c_gyakorlas/ui/practice_page.h"
 #include "i2c_meres/ui/measurement_page.h"
 
 #include <QPushButton>
@@ -82,6 +83,9 @@ TForm1::TForm1(Environment environment, QWidget* parent)
         }
         if (page == pages_.measurementPage) {
             measurementPage();
+        }
+        if (page == pages_.practicePage) {
+            practicePage();
         }
     });
     buildMenu();
@@ -386,6 +390,17 @@ i2c::meres::MeasurementPage& TForm1::measurementPage() {
             {pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
     }
     return *measurementPage_;
+}
+
+i2c::gyakorlas::PracticePage& TForm1::practicePage() {
+    buildPageControls();
+    if (practicePage_ == nullptr) {
+        practicePage_ = new i2c::gyakorlas::PracticePage(
+            pages_.practicePage, *environment_.messages,
+            {environment_.practiceSeries, environment_.savePracticeSeries});
+        showBuiltChildren({pages_.practicePage});
+    }
+    return *practicePage_;
 }
 
 void TForm1::fillRecentMenu() {

@@ -39,6 +39,9 @@ class BusEventsPage;
 namespace i2c::meres {
 class MeasurementPage;
 } // namespace i2c::meres
+namespace i2c::gyakorlas {
+class PracticePage;
+} // namespace i2c::gyakorlas
 
 namespace foprogram {
 
@@ -80,6 +83,7 @@ public:
     i2c::idozites::TimingPage& timingPage();
     i2c::buszesem::BusEventsPage& busEventsPage();
     i2c::meres::MeasurementPage& measurementPage();
+    i2c::gyakorlas::PracticePage& practicePage();
     // Switches every caption to the language at once, keeping what was set and run; `remember`
     // keeps the choice in the user's settings for the next start.
     void setLanguage(Language language, bool remember);
@@ -140,6 +144,7 @@ private:
     i2c::idozites::TimingPage* timingPage_ = nullptr;
     i2c::buszesem::BusEventsPage* busEventsPage_ = nullptr;
     i2c::meres::MeasurementPage* measurementPage_ = nullptr;
+    i2c::gyakorlas::PracticePage* practicePage_ = nullptr;
     QLabel* statusPanels_[3] = {};
     QTimer* clock_ = nullptr;
     std::unique_ptr<QPrinter> printer_;

@@ -77,6 +77,22 @@ void setAddress(TransactionSettings& s, bool tenBit, int master, int slave) {
 
 // A frame as the transaction engine runs it: a write the Slave takes (or refuses with its last
 // byte), or a read the Master ends with NACK.
+TransactionSettings frameSettings(const Frame& f, bool slaveRefusesLast);
+
+TransactionSettings verdictSettings(const VerdictTask& v) {
+    TransactionSettings s;
+    setAddress(s, false, v.masterAddress, v.slaveAddress);
+    s.mode = v.send && v.receive ? TransactionMode::Both
+             : v.send            ? TransactionMode::Send
+                                 : TransactionMode::Receive;
+    s.masterLength = v.masterLength;
+    s.masterReadCount = v.masterReadCount;
+    s.slaveLength = v.slaveLength;
+    s.slaveNack = v.slaveNackAfter.has_value();
+    s.slaveNackCount = v.slaveNackAfter.value_or(4);
+    return s;
+}
+
 TransactionSettings frameSettings(const Frame& f, bool slaveRefusesLast) {
     TransactionSettings s;
     setAddress(s, f.tenBit, f.address, f.address);
@@ -158,17 +174,7 @@ VerdictTask verdictTask(Dice& d, Level level) {
     if (!easy && d.chance(50)) {
         v.slaveNackAfter = d.between(1, 4);
     }
-    TransactionSettings s;
-    setAddress(s, false, v.masterAddress, v.slaveAddress);
-    s.mode = v.send && v.receive ? TransactionMode::Both
-             : v.send            ? TransactionMode::Send
-                                 : TransactionMode::Receive;
-    s.masterLength = v.masterLength;
-    s.masterReadCount = v.masterReadCount;
-    s.slaveLength = v.slaveLength;
-    s.slaveNack = v.slaveNackAfter.has_value();
-    s.slaveNackCount = v.slaveNackAfter.value_or(4);
-    const Transaction t = runTransaction(s);
+    const Transaction t = runTransaction(verdictSettings(v));
     v.ok = t.ok;
     v.slaveReceived = t.counts.sv;
     v.masterReceived = t.counts.mv;
@@ -535,6 +541,49 @@ std::vector<int> busBytes(const Frame& frame) {
         out.push_back(std::stoi(sda.substr(at, 8), nullptr, 2));
     }
     return out;
+}
+
+double Series::points() const {
+    double sum = 0;
+    for (const SeriesEntry& e : entries) {
+        sum += e.grade ? e.grade->points : 0;
+    }
+    return sum;
+}
+
+int Series::right() const {
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const SeriesEntry& e) {
+        return e.grade && e.grade->correct;
+    }));
+}
+
+int Series::answered() const {
+    return static_cast<int>(std::count_if(
+        entries.begin(), entries.end(), [](const SeriesEntry& e) { return e.grade.has_value(); }));
+}
+
+Series makeSeries(std::optional<TaskKind> kind, Level level, std::uint32_t firstSeed, int count) {
+    Series s{kind, level, firstSeed, {}, 0, 0};
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(i);
+        s.entries.push_back({makeTask(kind.value_or(mixedKind(seed)), seed, level), std::nullopt,
+                             std::nullopt, false});
+    }
+    return s;
+}
+
+std::optional<TransactionSettings> transactionOf(const Task& task) {
+    switch (task.kind) {
+    case TaskKind::FrameBits:
+    case TaskKind::ReadFrame: {
+        const Frame& f = std::get<FrameTask>(task.given).frame;
+        return frameSettings(f, f.rw == Direction::Write && !f.acks.empty() && !f.acks.back());
+    }
+    case TaskKind::TransactionVerdict:
+        return verdictSettings(std::get<VerdictTask>(task.given));
+    default:
+        return std::nullopt;
+    }
 }
 
 Answer rightAnswer(const Task& task) {

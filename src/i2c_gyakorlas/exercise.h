@@ -5,6 +5,7 @@
 
 #include "i2c/bit_rows.h"
 #include "i2c/bus/speed_mode.h"
+#include "i2c_advetszim/transaction.h"
 
 #include <cstdint>
 #include <optional>
@@ -199,8 +200,37 @@ ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int ad
                                     std::vector<int> data2);
 PecTask answeredPec(int address, Direction rw, std::vector<int> data);
 
+// The transaction a frame or a verdict task is run as (what "Mutasd meg" shows, and what draws
+// a frame); none for the other kinds.
+std::optional<TransactionSettings> transactionOf(const Task& task);
+
 // The answer the task's own engine gives (graded right, always).
 Answer rightAnswer(const Task& task);
+
+// A series a student works through: its tasks, each with the answer given and its grade.
+struct SeriesEntry {
+    Task task;
+    std::optional<Answer> answer;
+    std::optional<Grade> grade;
+    bool hint = false;
+};
+
+struct Series {
+    std::optional<TaskKind> kind; // none: mixed, each task's kind from its seed
+    Level level = Level::Medium;
+    std::uint32_t firstSeed = 1;
+    std::vector<SeriesEntry> entries;
+    std::size_t current = 0;
+    long long seconds = 0; // spent on it so far
+
+    double points() const;
+    int right() const;
+    int answered() const;
+    bool finished() const { return answered() == static_cast<int>(entries.size()); }
+};
+
+// `count` tasks from `firstSeed` on.
+Series makeSeries(std::optional<TaskKind> kind, Level level, std::uint32_t firstSeed, int count);
 
 // The bytes a frame puts on the bus, in order: the address byte(s) with R/W, the data.
 std::vector<int> busBytes(const Frame& frame);

@@ -17,6 +17,7 @@
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 #include "i2c_buszesem/scenario.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
+#include "i2c_gyakorlas/ui/practice_page.h"
 #include "i2c_meres/ui/measurement_page.h"
 
 #include <QApplication>
@@ -149,6 +150,19 @@ std::vector<Shot> shots(const QString& recording) {
         {"measurement",
          [recording](TForm1& f) {
              readRecording(f, recording);
+             return &f;
+         }},
+        {"practice",
+         [](TForm1& f) {
+             reveal(f.pages().practicePage);
+             f.practicePage().showTask(i2c::gyakorlas::makeTask(i2c::gyakorlas::TaskKind::FrameBits, 7, i2c::gyakorlas::Level::Medium));
+             return &f;
+         }},
+        {"practice-feedback",
+         [](TForm1& f) {
+             reveal(f.pages().practicePage);
+             f.practicePage().showTask(i2c::gyakorlas::makeTask(i2c::gyakorlas::TaskKind::ReadFrame, 11, i2c::gyakorlas::Level::Medium));
+             click(f, "lab_i2c_gyak_ellenoriz");
              return &f;
          }},
         {"chart-window",

@@ -181,7 +181,7 @@ TEST(TForm1, BadDescriptionFilesWarnOnceAndStartNormally) {
         file.close();
         RecordedMessages messages;
         Environment env{&messages, [] { return QSize(1600, 1200); },
-                        [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); }, {dir.path()}, {}, {}, QStringLiteral("hu"), {}, {}, {}, {}};
+                        [] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); }, {dir.path()}, {}, {}, QStringLiteral("hu"), {}, {}, {}, {}, {}, {}};
         TForm1 form(env);
         EXPECT_EQ(messages.entries.size(), 1u);
         EXPECT_EQ(form.findChild<QTextEdit*>("lab_i2c_top_re")->toPlainText(),
@@ -233,7 +233,7 @@ TEST(TForm1, PageTree) {
     const std::vector<Expected> tree = {
         {"lab_i2c_pc", QTabWidget::North,
          "TabSheet53=Topológiai leírás|lab_i2c_pc_szim=Adatcsomag szimuláció|TabSheet30=Adásvétel "
-         "szimuláció|lab_i2c_pc_ido=Időzítés|lab_i2c_pc_busz=Busz események|lab_i2c_pc_meres=Mérés"},
+         "szimuláció|lab_i2c_pc_ido=Időzítés|lab_i2c_pc_busz=Busz események|lab_i2c_pc_meres=Mérés|lab_i2c_pc_gyak=Gyakorlás"},
         {"lab_i2c_meres_pc", QTabWidget::West,
          "lab_i2c_meres_jelalak=Jelalak és átvitelek|lab_i2c_meres_elemek=Elemek|lab_i2c_meres_ido=Időzítés"},
         {"lab_i2c_ido_pc", QTabWidget::West, "lab_i2c_ido_beall=Beállítások|lab_i2c_ido_jelalak=Jelalak és ellenőrzés"},

@@ -73,6 +73,11 @@ void SignalChart::setMarkers(std::vector<DimensionMarker> markers) {
     emit contentChanged();
 }
 
+void SignalChart::setDecodedRow(bool shown) {
+    model_.setDecodedRow(shown);
+    update();
+}
+
 void SignalChart::clearAllPoints() {
     model_.clearAllPoints();
     highlight_.reset();

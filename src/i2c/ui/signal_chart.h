@@ -63,6 +63,8 @@ public:
     // Straight segments instead of stairs for one series (finite edges, voltages).
     void setSloped(const QString& seriesName, bool sloped);
     void setMarkers(std::vector<DimensionMarker> markers);
+    // The decoded row under the lanes, shown or not (a task that asks for what it would tell).
+    void setDecodedRow(bool shown);
 
     // The lanes the measuring tools read, asked for when first needed (the page may not be
     // complete when the chart is made). Without it the chart only draws and pans.

@@ -218,6 +218,58 @@ Answer answerFromJson(TaskKind kind, const QJsonObject& whole) {
     return FrameBitsAnswer{};
 }
 
+QJsonObject seriesJson(const Series& series) {
+    QJsonArray tasks;
+    for (const SeriesEntry& e : series.entries) {
+        QJsonObject t{{"kind", q(kindKey(e.task.kind))},
+                      {"seed", static_cast<qint64>(e.task.seed)},
+                      {"level", q(levelKey(e.task.level))},
+                      {"hint", e.hint}};
+        t["answer"] = e.answer ? QJsonValue(answerJson(e.task, *e.answer)) : QJsonValue();
+        t["correct"] = e.grade ? QJsonValue(e.grade->correct) : QJsonValue();
+        t["points"] = e.grade ? QJsonValue(e.grade->points) : QJsonValue();
+        tasks.append(t);
+    }
+    return {{"kind", series.kind ? q(kindKey(*series.kind)) : QStringLiteral("mixed")},
+            {"level", q(levelKey(series.level))},
+            {"firstSeed", static_cast<qint64>(series.firstSeed)},
+            {"count", static_cast<int>(series.entries.size())},
+            {"current", static_cast<int>(series.current)},
+            {"seconds", series.seconds},
+            {"right", series.right()},
+            {"points", series.points()},
+            {"tasks", tasks}};
+}
+
+std::optional<Series> seriesFromJson(const QJsonObject& json) {
+    const QString kind = json.value("kind").toString();
+    const std::optional<Level> level = levelFromKey(json.value("level").toString().toStdString());
+    const std::optional<int> count = integer(json.value("count"));
+    const double first = json.value("firstSeed").toDouble(-1);
+    if (!level || !count || *count < 1 || *count > 500 || first < 0 || first > 4294967295.0 ||
+        (kind != QLatin1String("mixed") && !kindFromKey(kind.toStdString()))) {
+        return std::nullopt;
+    }
+    const std::optional<TaskKind> k =
+        kind == QLatin1String("mixed") ? std::nullopt : kindFromKey(kind.toStdString());
+    Series s = makeSeries(k, *level, static_cast<std::uint32_t>(first), *count);
+    const QJsonArray tasks = json.value("tasks").toArray();
+    for (qsizetype i = 0; i < tasks.size() && i < static_cast<qsizetype>(s.entries.size()); ++i) {
+        SeriesEntry& e = s.entries[static_cast<std::size_t>(i)];
+        const QJsonObject t = tasks[i].toObject();
+        e.hint = t.value("hint").toBool();
+        if (t.value("answer").isObject()) {
+            e.answer = answerFromJson(e.task.kind, t.value("answer").toObject());
+            e.grade = grade(e.task, *e.answer, e.hint);
+        }
+    }
+    s.current = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(0, integer(json.value("current")).value_or(0))),
+        s.entries.size() - 1);
+    s.seconds = std::max(0LL, static_cast<long long>(json.value("seconds").toDouble()));
+    return s;
+}
+
 QJsonObject gradeJson(const Grade& grade) {
     QJsonArray feedback;
     for (const QString& line : feedbackTexts(grade)) {

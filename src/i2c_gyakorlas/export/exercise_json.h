@@ -21,4 +21,10 @@ Answer answerFromJson(TaskKind kind, const QJsonObject& json);
 // {"correct", "points", "feedback": [texts in the installed language]}
 QJsonObject gradeJson(const Grade& grade);
 
+// A series as a file keeps it and a student hands it in: the seeds, the answers, the results
+// and the time. Read back, its tasks are made again from their seeds and every answer graded
+// again: a result in the file is never taken on trust.
+QJsonObject seriesJson(const Series& series);
+std::optional<Series> seriesFromJson(const QJsonObject& json);
+
 } // namespace i2c::gyakorlas

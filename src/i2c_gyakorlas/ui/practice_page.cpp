@@ -1,0 +1,832 @@
+#include "i2c_gyakorlas/ui/practice_page.h"
+
+#include "i2c/bus/speed_mode.h"
+#include "i2c/colour.h"
+#include "i2c/export/chart_export.h"
+#include "i2c/export/timing_words.h"
+#include "i2c/io/save_file.h"
+#include "i2c/picture/qt_colour.h"
+#include "i2c/ui/caption_keeper.h"
+#include "i2c/ui/chart_tool_row.h"
+#include "i2c/ui/control_script.h"
+#include "i2c/ui/labels.h"
+#include "i2c/ui/messages.h"
+#include "i2c/ui/radio_group.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c/ui/spin_field.h"
+#include "i2c_advetszim/waveform.h"
+#include "i2c_gyakorlas/export/exercise_json.h"
+#include "i2c_gyakorlas/export/exercise_words.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace i2c::gyakorlas {
+
+namespace {
+
+constexpr char stem[] = "lab_i2c_gyak_";
+
+QString named(const char* name) {
+    return QString::fromLatin1(stem) + QLatin1String(name);
+}
+
+// "A5", "a5h", "0xA5": a hexadecimal number as the program writes them; none where it is not one.
+std::optional<int> hexNumber(QString text, int highest) {
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char('h'), Qt::CaseInsensitive)) {
+        text.chop(1);
+    }
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        text.remove(0, 2);
+    }
+    bool ok = false;
+    const int value = text.toInt(&ok, 16);
+    return ok && value >= 0 && value <= highest ? std::optional(value) : std::nullopt;
+}
+
+QStringList tokens(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("[\\s;]+|,\\s*"));
+    QStringList out = text.split(separators, Qt::SkipEmptyParts);
+    return out;
+}
+
+// "966,7", "966.7 Ω": a decimal number in either language's way.
+std::optional<double> decimalNumber(QString text) {
+    text = text.trimmed()
+               .remove(QChar(0x03A9))
+               .remove(QLatin1Char(' '))
+               .replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+QPushButton* button(const char* name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(named(name));
+    return b;
+}
+
+QLineEdit* lineEdit(const char* name, QWidget* parent, const QString& placeholder = {}) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(named(name));
+    e->setPlaceholderText(placeholder);
+    return e;
+}
+
+ui::SpinField* spin(const char* name, int lowest, int highest, QWidget* parent) {
+    auto* s = new ui::SpinField(lowest, highest, lowest, parent);
+    s->setObjectName(named(name));
+    s->setFixedWidth(80);
+    return s;
+}
+
+// One row: its caption, then its fields.
+QWidget* row(ui::CaptionKeeper& captions, const char* caption,
+             std::initializer_list<QWidget*> fields, QWidget* parent) {
+    auto* w = new QWidget(parent);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(w);
+    captions.keep(label, "text", caption);
+    label->setMinimumWidth(200);
+    l->addWidget(label);
+    for (QWidget* f : fields) {
+        f->setParent(w);
+        l->addWidget(f);
+    }
+    l->addStretch();
+    return w;
+}
+
+std::vector<ui::ControlValue> bytesOf(const QString& prefix, const std::array<int, 4>& values) {
+    std::vector<ui::ControlValue> out;
+    for (std::size_t i = 0; i < 4; ++i) {
+        out.push_back({prefix + QString::number(i + 1), values[i]});
+    }
+    return out;
+}
+
+// The transaction pages' controls for these settings, the run, and its Master/Slave chart.
+ui::ControlScript transactionScript(const TransactionSettings& s) {
+    ui::ControlScript script;
+    script.reveal = {QStringLiteral("TabSheet30")};
+    const auto party = [&script](const QString& p, bool tenBit, int address) {
+        script.values.push_back({p + "cimtip", tenBit ? 1 : 0});
+        script.values.push_back({p + (tenBit ? "cim10" : "cim7"), address});
+    };
+    party(QStringLiteral("lab_i2c_avsz_m_"), s.masterTenBit,
+          s.masterTenBit ? s.masterAddress10 : s.masterAddress7);
+    script.values.push_back(
+        {QStringLiteral("lab_i2c_avsz_m_adatkulde"), static_cast<int>(s.mode) - 1});
+    script.values.push_back({QStringLiteral("lab_i2c_avsz_m_adathossz"), s.masterLength});
+    for (const ui::ControlValue& v : bytesOf(QStringLiteral("lab_i2c_avsz_m_d"), s.masterData)) {
+        script.values.push_back(v);
+    }
+    script.values.push_back({QStringLiteral("lab_i2c_avsz_m_nackah"), s.masterReadCount});
+    party(QStringLiteral("lab_i2c_avsz_s_"), s.slaveTenBit,
+          s.slaveTenBit ? s.slaveAddress10 : s.slaveAddress7);
+    script.values.push_back({QStringLiteral("lab_i2c_avsz_s_adathossz"), s.slaveLength});
+    for (const ui::ControlValue& v : bytesOf(QStringLiteral("lab_i2c_avsz_s_d"), s.slaveData)) {
+        script.values.push_back(v);
+    }
+    script.values.push_back({QStringLiteral("lab_i2c_avsz_s_nackvane"), s.slaveNack ? 1 : 0});
+    script.values.push_back({QStringLiteral("lab_i2c_avsz_s_nackah"), s.slaveNackCount});
+    script.press = QStringLiteral("lab_i2c_avsz_szim");
+    script.revealAfter = {QStringLiteral("TabSheet107")};
+    return script;
+}
+
+// The bus events page's scene with these devices' messages, run.
+ui::ControlScript busScript(int scene, int address, const std::vector<int>& data,
+                            std::optional<std::pair<int, std::vector<int>>> second) {
+    ui::ControlScript script;
+    script.reveal = {QStringLiteral("lab_i2c_busz_beall")};
+    script.values.push_back({QStringLiteral("lab_i2c_busz_lista"), scene});
+    const auto message = [&script](const QString& p, int a, const QString& cim,
+                                   const std::vector<int>& bytes) {
+        script.values.push_back({cim, a});
+        script.values.push_back({p + "hossz", static_cast<int>(bytes.size())});
+        for (std::size_t i = 0; i < bytes.size() && i < 4; ++i) {
+            script.values.push_back({p + QStringLiteral("adat%1").arg(i + 1), bytes[i]});
+        }
+    };
+    message(QStringLiteral("lab_i2c_busz_"), address, QStringLiteral("lab_i2c_busz_cim"), data);
+    script.values.push_back({QStringLiteral("lab_i2c_busz_seb"), 100000});
+    if (second) {
+        message(QStringLiteral("lab_i2c_busz_m2_"), second->first,
+                QStringLiteral("lab_i2c_busz_cim2"), second->second);
+        script.values.push_back({QStringLiteral("lab_i2c_busz_seb2"), 100000});
+    }
+    script.press = QStringLiteral("lab_i2c_busz_szim");
+    script.revealAfter = {QStringLiteral("lab_i2c_busz_jelalak")};
+    return script;
+}
+
+} // namespace
+
+PracticePage::PracticePage(QWidget* tab, ui::Messages& messages, SeriesStore store)
+    : QObject(tab), messages_(messages), store_(std::move(store)),
+      captions_(new ui::CaptionKeeper(tab, staticMetaObject.className())) {
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(6);
+    buildChoice(tab);
+    title_ = ui::makeLabel(QString(), tab, 0, 0, ui::LabelStyle::Bold, 0, named("cim"));
+    question_ = new QLabel(tab);
+    question_->setObjectName(named("kerdes"));
+    question_->setWordWrap(true);
+    question_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(title_);
+    layout->addWidget(question_);
+    chart_ = new ui::SignalChart(ChartModel::Style::Signal, tab);
+    chart_->setObjectName(named("chart"));
+    chart_->setFixedHeight(190);
+    chart_->setBackground(0xFFFFFF);
+    chart_->setTimeLabelsVisible(true);
+    chart_->setPanningAllowed(true);
+    for (const char* series : {"sadatvonal", "sorajel", "sm"}) {
+        chart_->addSeries(named(series), std::string_view(series) == "sadatvonal", 0x000000);
+    }
+    chart_->setLeftRange(0, 3);
+    layout->addWidget(chart_);
+    buildAnswers(tab);
+    buildButtons(tab);
+    feedback_ = new QTextEdit(tab);
+    feedback_->setObjectName(named("visszajelzes"));
+    feedback_->setReadOnly(true);
+    feedback_->setFixedHeight(96);
+    layout->addWidget(feedback_);
+    buildSeries(tab);
+
+    // A series under way when the program last closed goes on where it was left.
+    const QByteArray kept = store_.load ? store_.load() : QByteArray();
+    if (const std::optional<Series> s = seriesFromJson(QJsonDocument::fromJson(kept).object());
+        s && !s->finished()) {
+        series_ = s;
+        task_ = series_->entries[series_->current].task;
+        clock_.start();
+    } else {
+        task_ = makeTask(TaskKind::FrameBits, 1, Level::Easy);
+    }
+    captions_->onChange([this] {
+        present();
+        showFeedback();
+        showSeries();
+    });
+    clearAnswer();
+    present();
+    showSeries();
+}
+
+void PracticePage::buildChoice(QWidget* tab) {
+    ui::CaptionKeeper& k = *captions_;
+    auto* group = new QGroupBox(tab);
+    k.keep(group, "title", QT_TR_NOOP("Feladat választása"));
+    auto* l = new QHBoxLayout(group);
+    kind_ = new QComboBox(group);
+    kind_->setObjectName(named("fajta"));
+    const auto kinds = [this] {
+        const int chosen = kind_->currentIndex();
+        kind_->clear();
+        for (TaskKind kind : allTaskKinds) {
+            kind_->addItem(kindName(kind));
+        }
+        kind_->addItem(tr("Vegyes sorozat"));
+        kind_->setCurrentIndex(std::max(0, chosen));
+    };
+    kinds();
+    k.onChange(kinds);
+    level_ = new QComboBox(group);
+    level_->setObjectName(named("szint"));
+    const auto levels = [this] {
+        const int chosen = level_->currentIndex();
+        level_->clear();
+        for (Level l : allLevels) {
+            level_->addItem(levelName(l));
+        }
+        level_->setCurrentIndex(std::max(0, chosen));
+    };
+    levels();
+    k.onChange(levels);
+    auto* levelLabel = new QLabel(group);
+    k.keep(levelLabel, "text", QT_TR_NOOP("Szint:"));
+    seed_ = spin("mag", 0, 999999, group);
+    seed_->setValue(1);
+    count_ = spin("db", 1, 50, group);
+    count_->setValue(5);
+    auto* single = button("uj", group);
+    k.keep(single, "text", QT_TR_NOOP("Feladat"));
+    auto* series = button("sorozat", group);
+    k.keep(series, "text", QT_TR_NOOP("Sorozat indítása"));
+    auto* seedLabel = new QLabel(group);
+    k.keep(seedLabel, "text", QT_TR_NOOP("Sorszám:"));
+    auto* countLabel = new QLabel(group);
+    k.keep(countLabel, "text", QT_TR_NOOP("Feladatok:"));
+    for (QWidget* w : std::initializer_list<QWidget*>{kind_, levelLabel, level_, seedLabel, seed_,
+                                                      single, countLabel, count_, series}) {
+        l->addWidget(w);
+    }
+    connect(single, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ujClick);
+    connect(series, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_sorozatClick);
+    static_cast<QVBoxLayout*>(tab->layout())->addWidget(group);
+}
+
+void PracticePage::buildAnswers(QWidget* tab) {
+    answers_ = new QStackedWidget(tab);
+    answers_->setObjectName(named("valasz"));
+    for (QWidget* w : {buildFrameBits(), buildReadFrame(), buildVerdict(), buildPullUp(),
+                       buildArbitration(), buildPec()}) {
+        answers_->addWidget(w);
+    }
+    static_cast<QVBoxLayout*>(tab->layout())->addWidget(answers_, 1);
+}
+
+QWidget* PracticePage::buildFrameBits() {
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(0, 0, 0, 0);
+    sda_ = lineEdit("sda", page);
+    captions_->keep(sda_, "placeholderText",
+                    QT_TR_NOOP("pl. 1010 0000 0 …: bájtonként 8 bit és a nyugtázó bit"));
+    connect(sda_, &QLineEdit::textEdited, this, &PracticePage::bitsFromText);
+    l->addWidget(row(*captions_, QT_TR_NOOP("SDA bitjei:"), {sda_}, page));
+    cells_ = new QWidget(page);
+    cells_->setObjectName(named("bitek"));
+    auto* grid = new QGridLayout(cells_);
+    grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->setHorizontalSpacing(3);
+    grid->setColumnMinimumWidth(8, 14);
+    l->addWidget(cells_);
+    l->addStretch();
+    return page;
+}
+
+QWidget* PracticePage::buildReadFrame() {
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(0, 0, 0, 0);
+    address_ = spin("v_cim", 0, 1023, page);
+    rw_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("Irány"), {"W", "R"}, 2, page);
+    rw_->setObjectName(named("v_rw"));
+    rw_->setFixedSize(rw_->size().expandedTo(QSize(110, 44)));
+    data_ = lineEdit("v_adat", page, QStringLiteral("12h A5h"));
+    acks_ = lineEdit("v_nyugtak", page, QStringLiteral("ACK ACK NACK"));
+    l->addWidget(row(*captions_, QT_TR_NOOP("Cím (decimálisan):"), {address_, rw_}, page));
+    l->addWidget(row(*captions_, QT_TR_NOOP("Adatbájtok (hexában):"), {data_}, page));
+    l->addWidget(row(*captions_, QT_TR_NOOP("Nyugtázások sorban:"), {acks_}, page));
+    l->addStretch();
+    return page;
+}
+
+QWidget* PracticePage::buildVerdict() {
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(0, 0, 0, 0);
+    verdict_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("Az adásvétel"),
+                                  {QT_TR_NOOP("sikeres"), QT_TR_NOOP("hibás")}, 2, page);
+    verdict_->setObjectName(named("v_itelet"));
+    slaveReceived_ = spin("v_sv", 0, 4, page);
+    masterReceived_ = spin("v_mv", 0, 4, page);
+    l->addWidget(verdict_);
+    l->addWidget(
+        row(*captions_, QT_TR_NOOP("A Slave által fogadott bájtok:"), {slaveReceived_}, page));
+    l->addWidget(
+        row(*captions_, QT_TR_NOOP("A Master által fogadott bájtok:"), {masterReceived_}, page));
+    l->addStretch();
+    return page;
+}
+
+QWidget* PracticePage::buildPullUp() {
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(0, 0, 0, 0);
+    rpMin_ = lineEdit("v_rpmin", page, QStringLiteral("966,7"));
+    rpMax_ = lineEdit("v_rpmax", page, QStringLiteral("1770,3"));
+    e12_ = lineEdit("v_e12", page);
+    captions_->keep(e12_, "placeholderText", QT_TR_NOOP("pl. 1000 1200 1500, vagy: nincs"));
+    l->addWidget(row(*captions_, QT_TR_NOOP("Rp(min) (Ω):"), {rpMin_}, page));
+    l->addWidget(row(*captions_, QT_TR_NOOP("Rp(max) (Ω):"), {rpMax_}, page));
+    l->addWidget(row(*captions_, QT_TR_NOOP("E12 értékek a tartományban (Ω):"), {e12_}, page));
+    e12_->setMinimumWidth(360);
+    l->addStretch();
+    return page;
+}
+
+QWidget* PracticePage::buildArbitration() {
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(0, 0, 0, 0);
+    winner_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("A nyertes"),
+                                 {"M1", "M2", QT_TR_NOOP("senki (azonos üzenetek)")}, 3, page);
+    winner_->setObjectName(named("v_nyertes"));
+    clockNumber_ = spin("v_orajel", 0, 99, page);
+    l->addWidget(winner_);
+    l->addWidget(
+        row(*captions_, QT_TR_NOOP("A vesztes kiesésének órajele:"), {clockNumber_}, page));
+    l->addStretch();
+    return page;
+}
+
+QWidget* PracticePage::buildPec() {
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(0, 0, 0, 0);
+    pec_ = lineEdit("v_pec", page, QStringLiteral("5Fh"));
+    l->addWidget(row(*captions_, QT_TR_NOOP("A PEC (hexában):"), {pec_}, page));
+    l->addStretch();
+    return page;
+}
+
+void PracticePage::buildButtons(QWidget* tab) {
+    auto* bar = new QWidget(tab);
+    auto* l = new QHBoxLayout(bar);
+    l->setContentsMargins(0, 0, 0, 0);
+    check_ = button("ellenoriz", bar);
+    hintButton_ = button("segitseg", bar);
+    show_ = button("mutasd", bar);
+    auto* next = button("kovetkezo", bar);
+    captions_->keep(check_, "text", QT_TR_NOOP("Ellenőrzés"));
+    captions_->keep(hintButton_, "text", QT_TR_NOOP("Segítség (fél pont)"));
+    captions_->keep(show_, "text", QT_TR_NOOP("Mutasd meg"));
+    captions_->keep(next, "text", QT_TR_NOOP("Következő"));
+    for (QPushButton* b : {check_, hintButton_, show_, next}) {
+        b->setMinimumHeight(30);
+        l->addWidget(b);
+    }
+    connect(check_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
+    connect(hintButton_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_segitsegClick);
+    connect(show_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_mutasdClick);
+    connect(next, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_kovetkezoClick);
+    static_cast<QVBoxLayout*>(tab->layout())->addWidget(bar);
+}
+
+void PracticePage::buildSeries(QWidget* tab) {
+    auto* group = new QGroupBox(tab);
+    captions_->keep(group, "title", QT_TR_NOOP("Sorozat"));
+    auto* l = new QHBoxLayout(group);
+    list_ = new QListWidget(group);
+    list_->setObjectName(named("lista"));
+    list_->setFixedHeight(92);
+    score_ = new QLabel(group);
+    score_->setObjectName(named("pont"));
+    score_->setMinimumWidth(230);
+    score_->setWordWrap(true);
+    auto* save = button("mentes", group);
+    captions_->keep(save, "text", QT_TR_NOOP("Mentés…"));
+    l->addWidget(list_, 1);
+    l->addWidget(score_);
+    l->addWidget(save);
+    connect(save, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_mentesClick);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (series_ && r >= 0 && static_cast<std::size_t>(r) != series_->current &&
+            static_cast<std::size_t>(r) < series_->entries.size()) {
+            series_->current = static_cast<std::size_t>(r);
+            const SeriesEntry& e = series_->entries[series_->current];
+            task_ = e.task;
+            grade_ = e.grade;
+            hint_ = e.hint;
+            clearAnswer();
+            present();
+            showFeedback();
+        }
+    });
+    static_cast<QVBoxLayout*>(tab->layout())->addWidget(group);
+}
+
+std::optional<TaskKind> PracticePage::chosenKind() const {
+    const int i = kind_->currentIndex();
+    return i >= 0 && i < static_cast<int>(std::size(allTaskKinds)) ? std::optional(allTaskKinds[i])
+                                                                   : std::nullopt;
+}
+
+Level PracticePage::chosenLevel() const {
+    return allLevels[static_cast<std::size_t>(std::max(0, level_->currentIndex()))];
+}
+
+void PracticePage::showTask(const Task& task) {
+    task_ = task;
+    grade_.reset();
+    hint_ = false;
+    clearAnswer();
+    present();
+    showFeedback();
+}
+
+// The task's kind, its question, and its fields, empty.
+void PracticePage::clearAnswer() {
+    const auto index = [](TaskKind k) {
+        switch (k) {
+        case TaskKind::FrameBits:
+            return 0;
+        case TaskKind::ReadFrame:
+            return 1;
+        case TaskKind::TransactionVerdict:
+            return 2;
+        case TaskKind::PullUp:
+            return 3;
+        case TaskKind::Arbitration:
+            return 4;
+        case TaskKind::Pec:
+            return 5;
+        }
+        return 0;
+    };
+    answers_->setCurrentIndex(index(task_.kind));
+    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_}) {
+        e->clear();
+    }
+    for (ui::RadioGroup* r : {rw_, verdict_, winner_}) {
+        r->setItemIndex(-1);
+    }
+    for (ui::SpinField* s : {address_, slaveReceived_, masterReceived_, clockNumber_}) {
+        s->setValue(0);
+    }
+    // One cell a bit: 8 a byte and its acknowledge, a row a byte.
+    qDeleteAll(bits_);
+    bits_.clear();
+    auto* grid = static_cast<QGridLayout*>(cells_->layout());
+    if (task_.kind == TaskKind::FrameBits) {
+        const std::size_t count = std::get<FrameTask>(task_.given).sda.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* cell = new QPushButton(QStringLiteral("0"), cells_);
+            cell->setObjectName(named("bit") + QString::number(i + 1));
+            cell->setCheckable(true);
+            cell->setFixedSize(26, 22);
+            cell->setToolTip(i % 9 == 8 ? QStringLiteral("ACK/NACK")
+                                        : QString::number(7 - static_cast<int>(i % 9)));
+            grid->addWidget(cell, static_cast<int>(i / 9),
+                            static_cast<int>(i % 9) + (i % 9 == 8 ? 1 : 0));
+            connect(cell, &QPushButton::toggled, this, [this, cell](bool on) {
+                cell->setText(on ? QStringLiteral("1") : QStringLiteral("0"));
+                QString text;
+                for (std::size_t b = 0; b < bits_.size(); ++b) {
+                    text += bits_[b]->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+                    text += b % 9 == 7 || b % 9 == 8 ? QStringLiteral(" ") : QString();
+                }
+                sda_->setText(text.trimmed());
+            });
+            // Made on a page already on screen: shown by hand.
+            cell->show();
+            bits_.push_back(cell);
+        }
+    }
+    hintButton_->setEnabled(!hint_);
+}
+
+void PracticePage::bitsFromText() {
+    std::size_t b = 0;
+    for (const QChar c : sda_->text()) {
+        if ((c == QLatin1Char('0') || c == QLatin1Char('1')) && b < bits_.size()) {
+            const QSignalBlocker quiet(bits_[b]);
+            bits_[b]->setChecked(c == QLatin1Char('1'));
+            bits_[b]->setText(QString(c));
+            ++b;
+        }
+    }
+}
+
+void PracticePage::present() {
+    const QString label = taskLabel(task_) + QStringLiteral(" · ") + kindName(task_.kind) +
+                          QStringLiteral(" · ") + levelName(task_.level);
+    title_->setText(label);
+    title_->adjustSize();
+    question_->setText(taskQuestion(task_).join(QLatin1Char('\n')));
+    const bool drawn =
+        task_.kind == TaskKind::ReadFrame || (grade_ && transactionOf(task_).has_value());
+    chart_->setVisible(drawn);
+    if (drawn) {
+        drawFrame(grade_.has_value());
+    }
+    show_->setEnabled(true);
+}
+
+// The frame (or the transaction) as the program draws it: read-frame shows it without its
+// decoded row or readout until it is answered, which would give the answer away.
+void PracticePage::drawFrame(bool withDecodedRow) {
+    const std::optional<TransactionSettings> settings = transactionOf(task_);
+    if (!settings) {
+        return;
+    }
+    const Transaction t = runTransaction(*settings);
+    const TransactionCharts c = renderWaveform(t.steps, t.bitTime);
+    chart_->setDecodedRow(withDecodedRow);
+    if (withDecodedRow) {
+        ui::probeFromExport(*chart_, [] {
+            return ui::transactionChartExport(named(""), ChartFamily::Summary, {});
+        });
+    } else {
+        chart_->setProbeSource({});
+    }
+    chart_->setPoints(named("sadatvonal"), c.summarySda);
+    chart_->setPoints(named("sorajel"), c.summaryScl);
+    chart_->setPoints(named("sm"), c.summarySample);
+    chart_->setBottomRange(c.axis.minimum, c.axis.maximum);
+}
+
+Answer PracticePage::answer() const {
+    switch (task_.kind) {
+    case TaskKind::FrameBits:
+        return FrameBitsAnswer{sda_->text().toStdString()};
+    case TaskKind::ReadFrame: {
+        ReadFrameAnswer a;
+        a.address = address_->value();
+        if (rw_->itemIndex() >= 0) {
+            a.rw = rw_->itemIndex() == 0 ? Direction::Write : Direction::Read;
+        }
+        for (const QString& t : tokens(data_->text())) {
+            if (const auto v = hexNumber(t, 255)) {
+                a.data.push_back(*v);
+            }
+        }
+        for (const QString& t : tokens(acks_->text())) {
+            const QString u = t.toUpper();
+            a.acks.push_back(u == QLatin1String("ACK") || u == QLatin1String("A") ||
+                             u == QLatin1String("0"));
+        }
+        return a;
+    }
+    case TaskKind::TransactionVerdict:
+        return VerdictAnswer{verdict_->itemIndex() < 0 ? std::nullopt
+                                                       : std::optional(verdict_->itemIndex() == 0),
+                             slaveReceived_->value(), masterReceived_->value()};
+    case TaskKind::PullUp: {
+        PullUpAnswer a{decimalNumber(rpMin_->text()), decimalNumber(rpMax_->text()), {}};
+        for (const QString& t : e12_->text().split(QRegularExpression(QStringLiteral("[\\s;,]+")),
+                                                   Qt::SkipEmptyParts)) {
+            if (const auto v = decimalNumber(t)) {
+                a.e12.push_back(*v);
+            }
+        }
+        return a;
+    }
+    case TaskKind::Arbitration: {
+        ArbitrationAnswer a;
+        if (winner_->itemIndex() == 0 || winner_->itemIndex() == 1) {
+            a.winner = winner_->itemIndex() + 1;
+            a.lostAtClock = clockNumber_->value();
+        }
+        return a;
+    }
+    case TaskKind::Pec:
+        return PecAnswer{hexNumber(pec_->text(), 255)};
+    }
+    return FrameBitsAnswer{};
+}
+
+void PracticePage::lab_i2c_gyak_ujClick() {
+    const std::uint32_t seed = static_cast<std::uint32_t>(seed_->value());
+    // A task alone ends the series under way (kept as it was answered).
+    series_.reset();
+    if (store_.save) {
+        store_.save({});
+    }
+    showSeries();
+    showTask(makeTask(chosenKind().value_or(mixedKind(seed)), seed, chosenLevel()));
+}
+
+void PracticePage::lab_i2c_gyak_sorozatClick() {
+    series_ = makeSeries(chosenKind(), chosenLevel(), static_cast<std::uint32_t>(seed_->value()),
+                         count_->value());
+    clock_.start();
+    showTask(series_->entries.front().task);
+    keepSeries();
+    showSeries();
+}
+
+void PracticePage::lab_i2c_gyak_ellenorizClick() {
+    const Answer given = answer();
+    grade_ = grade(task_, given, hint_);
+    if (series_) {
+        SeriesEntry& e = series_->entries[series_->current];
+        e.answer = given;
+        e.grade = grade_;
+        e.hint = hint_;
+        keepSeries();
+        showSeries();
+    }
+    present();
+    showFeedback();
+    markBits();
+}
+
+void PracticePage::lab_i2c_gyak_segitsegClick() {
+    hint_ = true;
+    hintButton_->setEnabled(false);
+    if (series_) {
+        series_->entries[series_->current].hint = true;
+        keepSeries();
+    }
+    showFeedback();
+}
+
+ui::ControlScript PracticePage::demonstration() const {
+    switch (task_.kind) {
+    case TaskKind::FrameBits:
+    case TaskKind::ReadFrame:
+    case TaskKind::TransactionVerdict:
+        return transactionScript(*transactionOf(task_));
+    case TaskKind::PullUp: {
+        const auto& p = std::get<PullUpTask>(task_.given);
+        ui::ControlScript script;
+        script.reveal = {QStringLiteral("lab_i2c_ido_beall")};
+        // The mode first: choosing it brings its own rate and sink current.
+        script.values = {
+            {QStringLiteral("lab_i2c_ido_mod"), static_cast<int>(p.mode)},
+            {QStringLiteral("lab_i2c_ido_vdd"), static_cast<int>(std::lround(p.vdd * 1000))},
+            {QStringLiteral("lab_i2c_ido_cb"), static_cast<int>(std::lround(p.cbPf))},
+            {QStringLiteral("lab_i2c_ido_iol"), static_cast<int>(std::lround(p.iolMa))}};
+        return script;
+    }
+    case TaskKind::Arbitration: {
+        const auto& a = std::get<ArbitrationTask>(task_.given);
+        return busScript(1, a.address1, a.data1, std::pair(a.address2, a.data2));
+    }
+    case TaskKind::Pec: {
+        const auto& p = std::get<PecTask>(task_.given);
+        return busScript(6, p.address, p.data, std::nullopt);
+    }
+    }
+    return {};
+}
+
+void PracticePage::lab_i2c_gyak_mutasdClick() {
+    const QStringList missing = ui::playScript(chart_->window(), demonstration());
+    if (!missing.isEmpty()) {
+        messages_.error(
+            tr("A megfelelő lap nem állítható be: %1").arg(missing.join(QStringLiteral(", "))));
+    }
+}
+
+void PracticePage::lab_i2c_gyak_kovetkezoClick() {
+    if (series_) {
+        if (series_->current + 1 < series_->entries.size()) {
+            ++series_->current;
+            const SeriesEntry& e = series_->entries[series_->current];
+            task_ = e.task;
+            grade_ = e.grade;
+            hint_ = e.hint;
+            clearAnswer();
+            present();
+            showFeedback();
+            keepSeries();
+            showSeries();
+        }
+        return;
+    }
+    seed_->setValue(seed_->value() + 1);
+    lab_i2c_gyak_ujClick();
+}
+
+void PracticePage::lab_i2c_gyak_mentesClick() {
+    const QString path =
+        QFileDialog::getSaveFileName(chart_->window(), tr("Sorozat mentése"),
+                                     QStringLiteral("gyakorlas.json"), tr("Gyakorlás (*.json)"));
+    if (!path.isEmpty()) {
+        saveSeries(path);
+    }
+}
+
+bool PracticePage::saveSeries(const QString& path) {
+    if (!series_) {
+        messages_.information(
+            tr("Nincs mentendő sorozat: indítson egyet a „Sorozat indítása” gombbal."));
+        return false;
+    }
+    keepSeries();
+    try {
+        io::saveFile(path, QJsonDocument(seriesJson(*series_)).toJson(QJsonDocument::Indented));
+    } catch (const std::exception& error) {
+        messages_.error(QString::fromUtf8(error.what()));
+        return false;
+    }
+    return true;
+}
+
+// What was right and wrong, why, and the right answer; or the hint taken.
+void PracticePage::showFeedback() {
+    QStringList lines;
+    if (grade_) {
+        lines << feedbackTexts(*grade_);
+        if (!grade_->correct) {
+            lines << tr("A helyes válasz: %1").arg(answerText(task_));
+        }
+    } else if (hint_) {
+        lines << tr("Segítség: %1").arg(taskHint(task_));
+    }
+    feedback_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+// The bits that differ from the right ones, in red.
+void PracticePage::markBits() {
+    if (task_.kind != TaskKind::FrameBits || !grade_) {
+        return;
+    }
+    const std::string& right = std::get<FrameTask>(task_.given).sda;
+    std::string given;
+    for (QPushButton* b : bits_) {
+        given += b->isChecked() ? '1' : '0';
+    }
+    for (std::size_t i = 0; i < bits_.size(); ++i) {
+        const bool wrong = i >= right.size() || given[i] != right[i];
+        bits_[i]->setStyleSheet(wrong ? QStringLiteral("background-color: #f09090;") : QString());
+    }
+}
+
+void PracticePage::keepSeries() {
+    if (!series_) {
+        return;
+    }
+    if (clock_.isValid()) {
+        series_->seconds += clock_.restart() / 1000;
+    }
+    if (store_.save) {
+        store_.save(QJsonDocument(seriesJson(*series_)).toJson(QJsonDocument::Compact));
+    }
+}
+
+void PracticePage::showSeries() {
+    list_->blockSignals(true);
+    list_->clear();
+    if (!series_) {
+        score_->setText(tr("Egy-egy feladat; sorozathoz válassza a „Sorozat indítása” gombot."));
+        list_->blockSignals(false);
+        return;
+    }
+    for (std::size_t i = 0; i < series_->entries.size(); ++i) {
+        const SeriesEntry& e = series_->entries[i];
+        const QString result = !e.grade ? tr("nincs még válasz")
+                               : e.grade->correct
+                                   ? tr("helyes, %1 pont").arg(ui::numberText(e.grade->points, 1))
+                                   : tr("hibás");
+        list_->addItem(QStringLiteral("%1. %2 (%3): %4")
+                           .arg(i + 1)
+                           .arg(taskLabel(e.task), kindName(e.task.kind), result));
+    }
+    list_->setCurrentRow(static_cast<int>(series_->current));
+    list_->blockSignals(false);
+    const long long seconds = series_->seconds;
+    score_->setText(tr("Pontszám: %1 / %2, helyes: %3, idő: %4:%5")
+                        .arg(ui::numberText(series_->points(), 1))
+                        .arg(series_->entries.size())
+                        .arg(series_->right())
+                        .arg(seconds / 60)
+                        .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+}
+
+} // namespace i2c::gyakorlas

@@ -1,0 +1,142 @@
+// The "Gyakorlás" page: the program asks, the student answers, the program explains. A task of
+// a chosen kind and level (or a series of them) is made from a seed; the student answers in
+// the kind's own fields (SDA bit by bit, a frame read off a chart, a verdict, a pull-up range,
+// an arbitration, a PEC); the page grades it with the engines, says what was right and wrong and
+// why, draws the right answer in the program's own view and can show the matching page with
+// exactly those settings. A series is kept as it goes, so that nothing is lost if the program
+// closes, and can be saved to hand in.
+#pragma once
+
+#include "i2c_gyakorlas/exercise.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTextEdit;
+class QWidget;
+
+namespace i2c::ui {
+class CaptionKeeper;
+class Messages;
+class RadioGroup;
+class SignalChart;
+class SpinField;
+struct ControlScript;
+} // namespace i2c::ui
+
+namespace i2c::gyakorlas {
+
+// Where the series under way is kept between runs of the program.
+struct SeriesStore {
+    std::function<QByteArray()> load;
+    std::function<void(const QByteArray&)> save;
+};
+
+class PracticePage : public QObject {
+    Q_OBJECT
+
+public:
+    PracticePage(QWidget* tab, ui::Messages& messages, SeriesStore store);
+
+    const Task& task() const { return task_; }
+    const std::optional<Series>& series() const { return series_; }
+    // Shows a task alone (not in a series).
+    void showTask(const Task& task);
+    // The answer as the fields hold it now.
+    Answer answer() const;
+    // What "Mutasd meg" plays on the window for the task.
+    ui::ControlScript demonstration() const;
+    // Writes the series to a file (the one writer: whole or not at all); false after a message.
+    bool saveSeries(const QString& path);
+
+    void lab_i2c_gyak_ujClick();
+    void lab_i2c_gyak_sorozatClick();
+    void lab_i2c_gyak_ellenorizClick();
+    void lab_i2c_gyak_segitsegClick();
+    void lab_i2c_gyak_mutasdClick();
+    void lab_i2c_gyak_kovetkezoClick();
+    void lab_i2c_gyak_mentesClick();
+
+private:
+    void buildChoice(QWidget* tab);
+    void buildAnswers(QWidget* tab);
+    void buildButtons(QWidget* tab);
+    void buildSeries(QWidget* tab);
+    QWidget* buildFrameBits();
+    QWidget* buildReadFrame();
+    QWidget* buildVerdict();
+    QWidget* buildPullUp();
+    QWidget* buildArbitration();
+    QWidget* buildPec();
+    void present();
+    void clearAnswer();
+    void drawFrame(bool withDecodedRow);
+    void showFeedback();
+    void markBits();
+    void bitsFromText();
+    void keepSeries();
+    void showSeries();
+    std::optional<TaskKind> chosenKind() const;
+    Level chosenLevel() const;
+
+    ui::Messages& messages_;
+    SeriesStore store_;
+    ui::CaptionKeeper* captions_ = nullptr;
+    Task task_;
+    std::optional<Grade> grade_;
+    bool hint_ = false;
+    std::optional<Series> series_;
+    QElapsedTimer clock_;
+
+    QComboBox* kind_ = nullptr;
+    QComboBox* level_ = nullptr;
+    ui::SpinField* seed_ = nullptr;
+    ui::SpinField* count_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* question_ = nullptr;
+    ui::SignalChart* chart_ = nullptr;
+    QStackedWidget* answers_ = nullptr;
+    // frame-bits
+    QLineEdit* sda_ = nullptr;
+    QWidget* cells_ = nullptr;
+    std::vector<QPushButton*> bits_;
+    // read-frame
+    ui::SpinField* address_ = nullptr;
+    ui::RadioGroup* rw_ = nullptr;
+    QLineEdit* data_ = nullptr;
+    QLineEdit* acks_ = nullptr;
+    // transaction-verdict
+    ui::RadioGroup* verdict_ = nullptr;
+    ui::SpinField* slaveReceived_ = nullptr;
+    ui::SpinField* masterReceived_ = nullptr;
+    // pull-up
+    QLineEdit* rpMin_ = nullptr;
+    QLineEdit* rpMax_ = nullptr;
+    QLineEdit* e12_ = nullptr;
+    // arbitration
+    ui::RadioGroup* winner_ = nullptr;
+    ui::SpinField* clockNumber_ = nullptr;
+    // pec
+    QLineEdit* pec_ = nullptr;
+
+    QPushButton* check_ = nullptr;
+    QPushButton* hintButton_ = nullptr;
+    QPushButton* show_ = nullptr;
+    QTextEdit* feedback_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QLabel* score_ = nullptr;
+};
+
+} // namespace i2c::gyakorlas
