@@ -1,8 +1,8 @@
 #include "i2c_gyakorlas/exercise.h"
 
-#include "i2c_acsszim/composite_frame.h"
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/value_format.h"
+#include "i2c_acsszim/composite_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ TEST(Exercise, TheSameSeedGivesTheSameTaskAndItsAnswerIsGradedRight) {
     for (TaskKind kind : allTaskKinds) {
         for (Level level : allLevels) {
             for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
-                SCOPED_TRACE(std::string(kindKey(kind)) + " " + std::string(levelKey(level)) + " " + std::to_string(seed));
+                SCOPED_TRACE(std::string(kindKey(kind)) + " " + std::string(levelKey(level)) + " " +
+                             std::to_string(seed));
                 const Task task = makeTask(kind, seed, level);
                 EXPECT_EQ(task, makeTask(kind, seed, level));
                 const Grade right = grade(task, rightAnswer(task));
@@ -54,8 +55,9 @@ TEST(Exercise, OneBitOrOneValueOffIsWrong) {
             const Grade g = grade(bits, sda);
             EXPECT_FALSE(g.correct);
             EXPECT_EQ(g.feedback.front().say, FeedbackSay::WrongBits);
-            EXPECT_EQ(g.feedback.front().numbers,
-                      (std::vector<long long>{1, static_cast<long long>(seed % sda.sda.size() + 1)}));
+            EXPECT_EQ(
+                g.feedback.front().numbers,
+                (std::vector<long long>{1, static_cast<long long>(seed % sda.sda.size() + 1)}));
 
             const Task frame = makeTask(TaskKind::ReadFrame, seed, level);
             auto read = std::get<ReadFrameAnswer>(rightAnswer(frame));
@@ -96,11 +98,13 @@ TEST(Exercise, OneBitOrOneValueOffIsWrong) {
 TEST(Exercise, TasksKeepTheRulesOfTheBusAndOfTheirLevel) {
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         for (Level level : allLevels) {
-            const FrameTask f = std::get<FrameTask>(makeTask(TaskKind::FrameBits, seed, level).given);
+            const FrameTask f =
+                std::get<FrameTask>(makeTask(TaskKind::FrameBits, seed, level).given);
             for (std::size_t i = 0; i + 1 < f.frame.acks.size(); ++i) {
                 EXPECT_TRUE(f.frame.acks[i]) << seed;
             }
-            const std::size_t addressBytes = f.frame.tenBit ? (f.frame.rw == Direction::Read ? 3 : 2) : 1;
+            const std::size_t addressBytes =
+                f.frame.tenBit ? (f.frame.rw == Direction::Read ? 3 : 2) : 1;
             EXPECT_EQ(f.frame.acks.size(), addressBytes + f.frame.data.size()) << seed;
             EXPECT_EQ(f.sda.size(), 9 * f.frame.acks.size()) << seed;
             if (f.frame.rw == Direction::Read) {
@@ -110,11 +114,13 @@ TEST(Exercise, TasksKeepTheRulesOfTheBusAndOfTheirLevel) {
                 EXPECT_FALSE(f.frame.tenBit);
                 EXPECT_EQ(f.frame.data.size(), 1u);
             }
-            const ArbitrationTask a = std::get<ArbitrationTask>(makeTask(TaskKind::Arbitration, seed, level).given);
+            const ArbitrationTask a =
+                std::get<ArbitrationTask>(makeTask(TaskKind::Arbitration, seed, level).given);
             ASSERT_TRUE(a.winner.has_value()) << seed;
             const std::vector<int>& shorter = a.data1.size() <= a.data2.size() ? a.data1 : a.data2;
             const std::vector<int>& longer = a.data1.size() <= a.data2.size() ? a.data2 : a.data1;
-            EXPECT_FALSE(a.address1 == a.address2 && std::equal(shorter.begin(), shorter.end(), longer.begin()))
+            EXPECT_FALSE(a.address1 == a.address2 &&
+                         std::equal(shorter.begin(), shorter.end(), longer.begin()))
                 << seed;
         }
     }
@@ -139,9 +145,9 @@ TEST(Exercise, AnswersAgreeWithTheEnginesOnKnownCases) {
         std::vector<int> data2;
         std::optional<int> winner, clock;
     } arbitrations[] = {
-        {0x50, {0x12, 0x34}, 0x52, {0x56}, 1, 6},    // 101 0000 against 101 0010: M2 sends the first 1
-        {0x52, {0x56}, 0x50, {0x12, 0x34}, 2, 6},    // the same, the other way round
-        {0x50, {0x12}, 0x50, {0x13}, 1, 17},         // decided in the data byte's last bit
+        {0x50, {0x12, 0x34}, 0x52, {0x56}, 1, 6}, // 101 0000 against 101 0010: M2 sends the first 1
+        {0x52, {0x56}, 0x50, {0x12, 0x34}, 2, 6}, // the same, the other way round
+        {0x50, {0x12}, 0x50, {0x13}, 1, 17},      // decided in the data byte's last bit
         {0x50, {0x80, 0x01}, 0x50, {0x80, 0x00}, 2, 26}, // 9 + 9 + 8: the second byte's last bit
     };
     for (const auto& c : arbitrations) {
@@ -153,7 +159,8 @@ TEST(Exercise, AnswersAgreeWithTheEnginesOnKnownCases) {
     const ArbitrationTask same = answeredArbitration(0x50, {0x12}, 0x50, {0x12});
     EXPECT_EQ(same.winner, std::nullopt);
     EXPECT_EQ(same.lostAtClock, std::nullopt);
-    EXPECT_TRUE(grade(Task{TaskKind::Arbitration, 0, Level::Easy, same}, ArbitrationAnswer{}).correct);
+    EXPECT_TRUE(
+        grade(Task{TaskKind::Arbitration, 0, Level::Easy, same}, ArbitrationAnswer{}).correct);
 
     // The SMBus PEC over A0h 12h 34h (address 50h, write), and over 51h 12h (a read).
     EXPECT_EQ(answeredPec(0x50, Direction::Write, {0x12, 0x34}).pec, 0xB9);
@@ -162,7 +169,10 @@ TEST(Exercise, AnswersAgreeWithTheEnginesOnKnownCases) {
     // A 10-bit read: header W, the second address byte, header R, then the data; 2D3h is
     // 11110 10 0, 1101 0011, 11110 10 1.
     const FrameTask read = answeredFrame({0x2D3, true, Direction::Read, {0xA5}, {}}, false);
-    EXPECT_EQ(read.sda, "111101000" "110100110" "111101010" "101001011");
+    EXPECT_EQ(read.sda, "111101000"
+                        "110100110"
+                        "111101010"
+                        "101001011");
     EXPECT_EQ(read.frame.acks, (std::vector<bool>{true, true, true, false}));
 }
 
@@ -170,7 +180,8 @@ TEST(Exercise, AnswersAgreeWithTheEnginesOnKnownCases) {
 TEST(Exercise, AFramesBitsAreTheCompositeViewsBitTable) {
     int compared = 0;
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
-        const FrameTask f = std::get<FrameTask>(makeTask(TaskKind::FrameBits, seed, Level::Medium).given);
+        const FrameTask f =
+            std::get<FrameTask>(makeTask(TaskKind::FrameBits, seed, Level::Medium).given);
         // The composite view's master transmitter sends two bytes, the second answered NACK.
         if (f.frame.rw != Direction::Write || f.frame.data.size() != 2 || f.frame.acks.back()) {
             continue;
@@ -185,7 +196,8 @@ TEST(Exercise, AFramesBitsAreTheCompositeViewsBitTable) {
         }
         std::string table;
         for (const BitRow& row : buildCompositeFrame(s).rows) {
-            if (row.name != RowName::Start && row.name != RowName::Stop && row.name != RowName::RepeatedStart) {
+            if (row.name != RowName::Start && row.name != RowName::Stop &&
+                row.name != RowName::RepeatedStart) {
                 table += row.value.front();
             }
         }

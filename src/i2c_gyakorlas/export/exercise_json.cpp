@@ -246,7 +246,7 @@ std::optional<Series> seriesFromJson(const QJsonObject& json) {
     const std::optional<Level> level = levelFromKey(json.value("level").toString().toStdString());
     const std::optional<int> count = integer(json.value("count"));
     const double first = json.value("firstSeed").toDouble(-1);
-    if (!level || !count || *count < 1 || *count > 500 || first < 0 || first > 4294967295.0 ||
+    if (!level || !count || *count < 1 || *count > 500 || first < 0 || first > 4294967295.0 || first != std::floor(first) ||
         (kind != QLatin1String("mixed") && !kindFromKey(kind.toStdString()))) {
         return std::nullopt;
     }

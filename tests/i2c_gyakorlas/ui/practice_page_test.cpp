@@ -1,0 +1,273 @@
+// The practice page through its widgets: a task chosen, answered by clicks and typing, graded,
+// shown on its matching page; a series kept, resumed and saved.
+#include "i2c_gyakorlas/ui/practice_page.h"
+
+#include "foprogram/tform1.h"
+#include "i2c/export/timing_words.h"
+#include "i2c/ui/radio_group.h"
+#include "i2c/ui/signal_chart.h"
+#include "i2c/ui/spin_field.h"
+#include "i2c_gyakorlas/export/exercise_json.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include "support/decoded_row.h"
+#include "support/form_fixture.h"
+
+namespace {
+
+using namespace i2c::gyakorlas;
+
+struct Practice : FormFixture {
+    Practice() {
+        find<QTabWidget>("lab_i2c_pc")->setCurrentWidget(find<QWidget>("lab_i2c_pc_gyak"));
+        QCoreApplication::processEvents();
+    }
+    PracticePage& page() { return form->practicePage(); }
+    void choose(TaskKind kind, Level level, int seed) {
+        find<QComboBox>("lab_i2c_gyak_fajta")->setCurrentIndex(static_cast<int>(kind));
+        find<QComboBox>("lab_i2c_gyak_szint")->setCurrentIndex(static_cast<int>(level));
+        find<i2c::ui::SpinField>("lab_i2c_gyak_mag")->setValue(seed);
+        QTest::mouseClick(find<QPushButton>("lab_i2c_gyak_uj"), Qt::LeftButton);
+    }
+    void type(const char* field, const QString& text) {
+        auto* edit = find<QLineEdit>(field);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    QString check() {
+        QTest::mouseClick(find<QPushButton>("lab_i2c_gyak_ellenoriz"), Qt::LeftButton);
+        return find<QTextEdit>("lab_i2c_gyak_visszajelzes")->toPlainText();
+    }
+};
+
+TEST(PracticePageTest, SDABitsAnsweredByClicksAndTyping) {
+    Practice p;
+    p.choose(TaskKind::FrameBits, Level::Medium, 7);
+    const Task expected = makeTask(TaskKind::FrameBits, 7, Level::Medium);
+    EXPECT_EQ(p.page().task(), expected);
+    EXPECT_TRUE(
+        p.find<QLabel>("lab_i2c_gyak_cim")->text().startsWith(QString::fromUtf8("feladat 1-7")));
+    const std::string sda = std::get<FrameTask>(expected.given).sda;
+    // Clicks on the cells that hold a 1 write the bits, a byte at a time.
+    for (std::size_t i = 0; i < sda.size(); ++i) {
+        if (sda[i] == '1') {
+            QTest::mouseClick(p.find<QPushButton>(QStringLiteral("lab_i2c_gyak_bit%1").arg(i + 1)),
+                              Qt::LeftButton);
+        }
+    }
+    EXPECT_EQ(p.find<QLineEdit>("lab_i2c_gyak_sda")->text().remove(' ').toStdString(), sda);
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+    // One bit typed wrong: told which, shown red, the right answer given and drawn.
+    std::string wrong = sda;
+    wrong[3] = wrong[3] == '1' ? '0' : '1';
+    p.type("lab_i2c_gyak_sda", QString::fromStdString(wrong));
+    const QString said = p.check();
+    EXPECT_TRUE(said.startsWith(QString::fromUtf8("1 bit hibás; az első a(z) 4. bit.")))
+        << said.toStdString();
+    EXPECT_TRUE(
+        said.contains(QString::fromUtf8("A helyes válasz: SDA: ") + QString::fromStdString(sda)));
+    EXPECT_FALSE(p.find<QPushButton>("lab_i2c_gyak_bit4")->styleSheet().isEmpty());
+    EXPECT_TRUE(p.find<QPushButton>("lab_i2c_gyak_bit5")->styleSheet().isEmpty());
+    auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_gyak_chart");
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_TRUE(decodedRowText(*chart).startsWith("S ")) << decodedRowText(*chart).toStdString();
+}
+
+TEST(PracticePageTest, AFrameReadOffItsChartShowsItsDecodedRowOnlyOnceAnswered) {
+    Practice p;
+    p.choose(TaskKind::ReadFrame, Level::Medium, 11);
+    const Frame f = std::get<FrameTask>(p.page().task().given).frame;
+    auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_gyak_chart");
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_FALSE(chart->model().decodedRow()) << "the row would give the answer away";
+    EXPECT_TRUE(chart->readoutAt({100, 60}).isEmpty());
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_v_cim")->setValue(f.address);
+    p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_rw")
+        ->setItemIndex(f.rw == i2c::Direction::Write ? 0 : 1);
+    QStringList data;
+    for (int b : f.data) {
+        data << QStringLiteral("%1h").arg(b, 2, 16, QLatin1Char('0'));
+    }
+    p.type("lab_i2c_gyak_v_adat", data.join(", "));
+    QStringList acks;
+    for (bool a : f.acks) {
+        acks << (a ? "ACK" : "NACK");
+    }
+    p.type("lab_i2c_gyak_v_nyugtak", acks.join(' '));
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+    EXPECT_TRUE(chart->model().decodedRow());
+    EXPECT_FALSE(chart->annotations().empty());
+}
+
+TEST(PracticePageTest, OtherKindsAreAnsweredInTheirOwnFieldsInEitherLanguage) {
+    Practice p;
+    p.choose(TaskKind::PullUp, Level::Easy, 3);
+    const PullUpTask& pullUp = std::get<PullUpTask>(p.page().task().given);
+    p.type("lab_i2c_gyak_v_rpmin", i2c::ui::numberText(pullUp.rpMinOhm, 1));
+    p.type("lab_i2c_gyak_v_rpmax", QString::number(pullUp.rpMaxOhm, 'f', 1));
+    QStringList e12;
+    for (double v : pullUp.e12) {
+        e12 << QString::number(v);
+    }
+    p.type("lab_i2c_gyak_v_e12", e12.isEmpty() ? QString::fromUtf8("nincs") : e12.join(", "));
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+
+    p.form->setLanguage(foprogram::Language::English, false);
+    p.choose(TaskKind::Pec, Level::Medium, 4);
+    EXPECT_TRUE(p.find<QLabel>("lab_i2c_gyak_kerdes")->text().contains("Work out the SMBus PEC"));
+    p.type("lab_i2c_gyak_v_pec",
+           QStringLiteral("%1h").arg(std::get<PecTask>(p.page().task().given).pec, 0, 16));
+    EXPECT_EQ(p.check(), "Right.");
+    p.type("lab_i2c_gyak_v_pec", "0x100");
+    EXPECT_TRUE(p.check().contains("The PEC: "));
+
+    p.choose(TaskKind::Arbitration, Level::Easy, 2);
+    const ArbitrationTask& a = std::get<ArbitrationTask>(p.page().task().given);
+    p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_nyertes")->setItemIndex(*a.winner - 1);
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_v_orajel")->setValue(*a.lostAtClock);
+    EXPECT_EQ(p.check(), "Right.");
+    // The hint costs half the points.
+    p.choose(TaskKind::TransactionVerdict, Level::Easy, 5);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_segitseg"), Qt::LeftButton);
+    EXPECT_TRUE(p.find<QTextEdit>("lab_i2c_gyak_visszajelzes")->toPlainText().startsWith("Hint: "));
+    const VerdictTask& v = std::get<VerdictTask>(p.page().task().given);
+    p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_itelet")->setItemIndex(v.ok ? 0 : 1);
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_v_sv")->setValue(v.slaveReceived);
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_v_mv")->setValue(v.masterReceived);
+    EXPECT_EQ(p.check(), "Right.\nWith a hint: half the points.");
+}
+
+// "Mutasd meg" opens the matching page with exactly the task's settings and runs it.
+TEST(PracticePageTest, ShowMeOpensTheMatchingPageWithTheTasksSettings) {
+    Practice p;
+    auto* root = p.find<QTabWidget>("lab_i2c_pc");
+    const auto showMe = [&p] {
+        QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    p.choose(TaskKind::FrameBits, Level::Hard, 9);
+    const Frame f = std::get<FrameTask>(p.page().task().given).frame;
+    showMe();
+    EXPECT_EQ(root->currentWidget()->objectName(), "TabSheet30");
+    auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_avsz_msv_chart");
+    const QString hex =
+        QString::number(f.address, 16).toUpper().rightJustified(f.tenBit ? 3 : 2, '0') + "h";
+    EXPECT_TRUE(decodedRowText(*chart).contains(hex))
+        << decodedRowText(*chart).toStdString() << " " << hex.toStdString();
+    EXPECT_TRUE(p.messages.entries.empty());
+
+    root->setCurrentWidget(p.find<QWidget>("lab_i2c_pc_gyak"));
+    p.choose(TaskKind::PullUp, Level::Medium, 8);
+    const PullUpTask pullUp = std::get<PullUpTask>(p.page().task().given);
+    showMe();
+    EXPECT_EQ(root->currentWidget()->objectName(), "lab_i2c_pc_ido");
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_cb")->value(), static_cast<int>(pullUp.cbPf));
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_vdd")->value(),
+              static_cast<int>(std::lround(pullUp.vdd * 1000)));
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_iol")->value(),
+              static_cast<int>(pullUp.iolMa));
+
+    root->setCurrentWidget(p.find<QWidget>("lab_i2c_pc_gyak"));
+    p.choose(TaskKind::Arbitration, Level::Medium, 3);
+    const ArbitrationTask a = std::get<ArbitrationTask>(p.page().task().given);
+    showMe();
+    EXPECT_EQ(root->currentWidget()->objectName(), "lab_i2c_pc_busz");
+    auto* bus = p.find<i2c::ui::SignalChart>("lab_i2c_busz_chart");
+    ASSERT_NE(bus, nullptr);
+    EXPECT_FALSE(bus->model().markers().empty()) << "the arbitration is marked";
+    EXPECT_TRUE(p.messages.entries.empty());
+}
+
+// A series is kept after every answer: a window started again goes on with it; saved, its file
+// holds the seeds, the answers and the results, graded again when read.
+TEST(PracticePageTest, ASeriesIsKeptResumedAndSaved) {
+    auto kept = std::make_shared<QByteArray>();
+    const auto window = [kept](i2c::ui::RecordedMessages& messages) {
+        foprogram::Environment env;
+        env.messages = &messages;
+        env.screenSize = [] { return QSize(1600, 1200); };
+        env.availableArea = [] { return QRect(0, 0, 1600, 1200); };
+        env.descriptionFolders = {QStringLiteral(I2CSIM_SOURCE_DIR "/inf")};
+        env.practiceSeries = [kept] { return *kept; };
+        env.savePracticeSeries = [kept](const QByteArray& json) { *kept = json; };
+        auto form = std::make_unique<foprogram::TForm1>(env);
+        form->show();
+        form->buildSimulationPages();
+        form->findChild<QTabWidget*>("lab_i2c_pc")
+            ->setCurrentWidget(form->findChild<QWidget*>("lab_i2c_pc_gyak"));
+        return form;
+    };
+    i2c::ui::RecordedMessages messages;
+    {
+        auto form = window(messages);
+        form->findChild<QComboBox*>("lab_i2c_gyak_fajta")
+            ->setCurrentIndex(static_cast<int>(TaskKind::Pec));
+        form->findChild<i2c::ui::SpinField*>("lab_i2c_gyak_mag")->setValue(20);
+        form->findChild<i2c::ui::SpinField*>("lab_i2c_gyak_db")->setValue(3);
+        QTest::mouseClick(form->findChild<QPushButton*>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
+        PracticePage& page = form->practicePage();
+        ASSERT_TRUE(page.series().has_value());
+        EXPECT_EQ(form->findChild<QListWidget*>("lab_i2c_gyak_lista")->count(), 3);
+        // The first answered right, the second wrong.
+        auto* pec = form->findChild<QLineEdit*>("lab_i2c_gyak_v_pec");
+        pec->setText(QString::number(std::get<PecTask>(page.task().given).pec, 16));
+        QTest::mouseClick(form->findChild<QPushButton*>("lab_i2c_gyak_ellenoriz"), Qt::LeftButton);
+        QTest::mouseClick(form->findChild<QPushButton*>("lab_i2c_gyak_kovetkezo"), Qt::LeftButton);
+        EXPECT_EQ(page.task().seed, 21u);
+        pec->setText("0");
+        QTest::mouseClick(form->findChild<QPushButton*>("lab_i2c_gyak_ellenoriz"), Qt::LeftButton);
+        EXPECT_TRUE(form->findChild<QLabel*>("lab_i2c_gyak_pont")
+                        ->text()
+                        .startsWith(QString::fromUtf8("Pontszám: 1 / 3, helyes: 1")))
+            << form->findChild<QLabel*>("lab_i2c_gyak_pont")->text().toStdString();
+    } // the program closes mid-series
+    ASSERT_FALSE(kept->isEmpty());
+    auto form = window(messages);
+    PracticePage& page = form->practicePage();
+    ASSERT_TRUE(page.series().has_value());
+    EXPECT_EQ(page.task().seed, 21u) << "it goes on where it was left";
+    EXPECT_EQ(page.series()->answered(), 2);
+    EXPECT_EQ(page.series()->right(), 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sorozat.json");
+    ASSERT_TRUE(page.saveSeries(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(saved["kind"].toString(), "pec");
+    EXPECT_EQ(saved["firstSeed"].toInt(), 20);
+    EXPECT_EQ(saved["right"].toInt(), 1);
+    const QJsonArray tasks = saved["tasks"].toArray();
+    ASSERT_EQ(tasks.size(), 3);
+    EXPECT_EQ(tasks[1].toObject()["answer"].toObject()["pec"].toInt(), 0);
+    EXPECT_FALSE(tasks[1].toObject()["correct"].toBool());
+    EXPECT_TRUE(tasks[2].toObject()["answer"].isNull());
+    // A result in a file is not taken on trust: read back, the answers are graded again.
+    QJsonObject forged = saved;
+    QJsonArray forgedTasks = tasks;
+    QJsonObject second = forgedTasks[1].toObject();
+    second["correct"] = true;
+    second["points"] = 1;
+    forgedTasks[1] = second;
+    forged["tasks"] = forgedTasks;
+    EXPECT_EQ(seriesFromJson(forged)->right(), 1);
+    // Saving into a folder that is not there says so and writes nothing.
+    EXPECT_FALSE(page.saveSeries(dir.filePath("nincs/sorozat.json")));
+    EXPECT_EQ(messages.entries.back().kind, i2c::ui::MessageKind::Error);
+}
+
+} // namespace
