@@ -703,6 +703,38 @@
             <source>PEC = %1</source>
             <translation>PEC = %1</translation>
         </message>
+        <message>
+            <source>Keresse meg az időzítési hibát</source>
+            <translation>Find the timing fault</translation>
+        </message>
+        <message>
+            <source>Egy felvétel: %1, %2, bájtok: %3.</source>
+            <translation>A recording: %1, %2, bytes: %3.</translation>
+        </message>
+        <message>
+            <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Válassza ki, és kattintson a diagramon oda, ahol sérül (egy bitidőn belül).</source>
+            <translation>One timing parameter is broken, in one place. Which? Choose it, and click on the chart where it breaks (within one bit period).</translation>
+        </message>
+        <message>
+            <source>Mérje meg két kurzorral az SCL alacsony és magas szakaszait, és a START, a STOP körüli időket; a hibás szakasz rövidebb a többinél.</source>
+            <translation>Measure SCL's low and high phases with two cursors, and the times around START and STOP; the faulty one is shorter than the others.</translation>
+        </message>
+        <message>
+            <source>A sérült paraméter: %1.</source>
+            <translation>The broken parameter: %1.</translation>
+        </message>
+        <message>
+            <source>A hiba helye: %1 és %2 között.</source>
+            <translation>The fault lies between %1 and %2.</translation>
+        </message>
+        <message>
+            <source>Ott %1 = %2, de legalább %3 kell: %4</source>
+            <translation>There %1 = %2, but it must be at least %3: %4</translation>
+        </message>
+        <message>
+            <source>%1 = %2 &lt; %3, %4 és %5 között</source>
+            <translation>%1 = %2 &lt; %3, between %4 and %5</translation>
+        </message>
     </context>
     <context>
         <name>ExportScene</name>
@@ -2208,10 +2240,6 @@ A --kapcsoló=érték alak is használható.
             <translation>standard input cannot be read</translation>
         </message>
         <message>
-            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|arbitration|pec|mixed --seed N</source>
-            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|arbitration|pec|mixed --seed N</translation>
-        </message>
-        <message>
             <source>az --answer egy feladat válaszát értékeli: a --count nem adható meg vele</source>
             <translation>--answer grades the answer to one task: --count cannot go with it</translation>
         </message>
@@ -2234,6 +2262,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>a válasz nem JSON objektum: %1 (%2)</source>
             <translation>the answer is no JSON object: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N</source>
+            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N</translation>
         </message>
     </context>
     <context>
@@ -3024,6 +3056,18 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Szint:</source>
             <translation>Level:</translation>
+        </message>
+        <message>
+            <source>kattintson a diagramon a hiba helyére</source>
+            <translation>click on the chart where the fault is</translation>
+        </message>
+        <message>
+            <source>A sérült paraméter:</source>
+            <translation>The broken parameter:</translation>
+        </message>
+        <message>
+            <source>A helye a diagramon:</source>
+            <translation>Where it is on the chart:</translation>
         </message>
     </context>
     <context>

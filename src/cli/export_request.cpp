@@ -251,7 +251,7 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     using namespace i2c::gyakorlas;
     if (!o.count("--kind") || !o.count("--seed")) {
         throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|"
-                                                 "transaction-verdict|pull-up|arbitration|pec|mixed --seed N"),
+                                                 "transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N"),
                       {}};
     }
     std::vector<std::string> kinds;
@@ -581,7 +581,8 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                 [--from US] [--to US]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
 )"},
-    {"exercise", R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|arbitration|pec|mixed
+    {"exercise", R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|
+                timing-violation|arbitration|pec|mixed
                 --seed N [--level easy|medium|hard] [--count C] [--answer FILE|-]   (json only)
                 a task with its answer, C tasks from seed N on, or the grade of an answer
 )"},

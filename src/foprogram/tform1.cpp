@@ -399,6 +399,7 @@ i2c::gyakorlas::PracticePage& TForm1::practicePage() {
             pages_.practicePage, *environment_.messages,
             {environment_.practiceSeries, environment_.savePracticeSeries});
         showBuiltChildren({pages_.practicePage});
+        connect(practicePage_, &i2c::gyakorlas::PracticePage::recordingShown, this, &TForm1::openRecording);
     }
     return *practicePage_;
 }

@@ -15,13 +15,14 @@ namespace i2c::gyakorlas {
 
 namespace {
 
-constexpr std::array<std::pair<TaskKind, std::string_view>, 6> kindKeys = {{
+constexpr std::array<std::pair<TaskKind, std::string_view>, 7> kindKeys = {{
     {TaskKind::FrameBits, "frame-bits"},
     {TaskKind::ReadFrame, "read-frame"},
     {TaskKind::TransactionVerdict, "transaction-verdict"},
     {TaskKind::PullUp, "pull-up"},
     {TaskKind::Arbitration, "arbitration"},
     {TaskKind::Pec, "pec"},
+    {TaskKind::TimingViolation, "timing-violation"},
 }};
 constexpr std::array<std::pair<Level, std::string_view>, 3> levelKeys = {
     {{Level::Easy, "easy"}, {Level::Medium, "medium"}, {Level::Hard, "hard"}}};
@@ -282,6 +283,42 @@ PecTask pecTask(Dice& d, Level level) {
     return answeredPec(p.address, p.rw, p.data);
 }
 
+// Easy: standard mode, a low or high phase far too short; harder: every plantable parameter,
+// faster modes, faults nearer the limit.
+TimingTask timingTask(Dice& d, Level level) {
+    using bus::SpeedMode;
+    const bool easy = level == Level::Easy;
+    const SpeedMode mode = easy ? SpeedMode::Sm
+                           : level == Level::Medium
+                               ? d.pick(std::array{SpeedMode::Sm, SpeedMode::Fm})
+                               : d.pick(std::array{SpeedMode::Fm, SpeedMode::FmPlus});
+    const int rate = static_cast<int>(bus::limitsOf(mode).fSclMax()) / (easy ? 1 : d.between(1, 2));
+    std::vector<int> bytes{sevenBitAddress(d, easy) << 1};
+    for (int i = 0, n = easy ? 1 : d.between(1, level == Level::Hard ? 3 : 2); i < n; ++i) {
+        bytes.push_back(d.between(0, 255));
+    }
+    const double share = easy ? 0.5 : level == Level::Medium ? 0.7 : d.between(85, 95) / 100.0;
+    const int first = d.between(0, easy ? 8 : 12);
+    const bus::Parameter chosen =
+        easy ? (d.chance(50) ? bus::Parameter::TLow : bus::Parameter::THigh)
+             : plantableParameters[static_cast<std::size_t>(d.between(0, 5))];
+    // Where the chosen one cannot be broken alone, the next parameter is taken.
+    for (std::size_t n = 0; n < std::size(plantableParameters); ++n) {
+        const auto at =
+            std::find(std::begin(plantableParameters), std::end(plantableParameters), chosen) -
+            std::begin(plantableParameters);
+        const bus::Parameter p = plantableParameters[(static_cast<std::size_t>(at) + n) %
+                                                     std::size(plantableParameters)];
+        if (auto t = plantedTiming(mode, rate, bytes, p, first, share)) {
+            return *t;
+        }
+        if (auto t = plantedTiming(mode, rate, bytes, p, 0, share)) {
+            return *t;
+        }
+    }
+    return *plantedTiming(SpeedMode::Sm, 100000, {0xA0, 0x00}, bus::Parameter::TLow, 0, 0.5);
+}
+
 bool near(double given, double right) {
     return std::abs(given - right) <= 0.02 * std::abs(right);
 }
@@ -413,6 +450,26 @@ Grade gradeArbitration(const ArbitrationTask& t, const ArbitrationAnswer& a, boo
     return judged(std::move(wrong), std::move(why), hint);
 }
 
+Grade gradeTiming(const TimingTask& t, const TimingAnswer& a, bool hint) {
+    std::vector<Feedback> wrong;
+    if (a.parameter != t.parameter) {
+        wrong.push_back({FeedbackSay::WrongParameter, {static_cast<long long>(t.parameter)}});
+    }
+    // Shown within one bit period of the broken interval.
+    const double bit = 1e6 / t.rate;
+    if (!a.atUs || *a.atUs < t.fromUs - bit || *a.atUs > t.toUs + bit) {
+        wrong.push_back({FeedbackSay::WrongPlace,
+                         {std::llround(t.fromUs * 1000), std::llround(t.toUs * 1000)}});
+    }
+    std::vector<Feedback> why;
+    if (!wrong.empty()) {
+        why.push_back({FeedbackSay::WhyTiming,
+                       {static_cast<long long>(t.parameter), std::llround(t.measuredNs),
+                        std::llround(t.limitNs)}});
+    }
+    return judged(std::move(wrong), std::move(why), hint);
+}
+
 Grade gradePec(const PecTask& t, const PecAnswer& a, bool hint) {
     std::vector<Feedback> wrong;
     if (a.pec != t.pec) {
@@ -527,6 +584,9 @@ Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {
     case TaskKind::Pec:
         t.given = pecTask(d, level);
         break;
+    case TaskKind::TimingViolation:
+        t.given = timingTask(d, level);
+        break;
     }
     return t;
 }
@@ -608,6 +668,10 @@ Answer rightAnswer(const Task& task) {
     }
     case TaskKind::Pec:
         return PecAnswer{std::get<PecTask>(task.given).pec};
+    case TaskKind::TimingViolation: {
+        const auto& t = std::get<TimingTask>(task.given);
+        return TimingAnswer{t.parameter, (t.fromUs + t.toUs) / 2};
+    }
     }
     return FrameBitsAnswer{};
 }
@@ -642,6 +706,11 @@ Grade grade(const Task& task, const Answer& answer, bool hintTaken) {
     case TaskKind::Pec:
         if (const auto* a = std::get_if<PecAnswer>(&answer)) {
             return gradePec(std::get<PecTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::TimingViolation:
+        if (const auto* a = std::get_if<TimingAnswer>(&answer)) {
+            return gradeTiming(std::get<TimingTask>(task.given), *a, hintTaken);
         }
         break;
     }

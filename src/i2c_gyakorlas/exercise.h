@@ -6,6 +6,7 @@
 #include "i2c/bit_rows.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c_advetszim/transaction.h"
+#include "i2c_gyakorlas/timing_task.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,10 +17,19 @@
 
 namespace i2c::gyakorlas {
 
-enum class TaskKind { FrameBits, ReadFrame, TransactionVerdict, PullUp, Arbitration, Pec };
-inline constexpr TaskKind allTaskKinds[] = {TaskKind::FrameBits,          TaskKind::ReadFrame,
-                                            TaskKind::TransactionVerdict, TaskKind::PullUp,
-                                            TaskKind::Arbitration,        TaskKind::Pec};
+enum class TaskKind {
+    FrameBits,
+    ReadFrame,
+    TransactionVerdict,
+    PullUp,
+    Arbitration,
+    Pec,
+    TimingViolation
+};
+inline constexpr TaskKind allTaskKinds[] = {
+    TaskKind::FrameBits, TaskKind::ReadFrame,       TaskKind::TransactionVerdict,
+    TaskKind::PullUp,    TaskKind::TimingViolation, TaskKind::Arbitration,
+    TaskKind::Pec};
 
 enum class Level { Easy, Medium, Hard };
 inline constexpr Level allLevels[] = {Level::Easy, Level::Medium, Level::Hard};
@@ -110,7 +120,7 @@ struct Task {
     TaskKind kind = TaskKind::FrameBits;
     std::uint32_t seed = 0;
     Level level = Level::Easy;
-    std::variant<FrameTask, VerdictTask, PullUpTask, ArbitrationTask, PecTask> given;
+    std::variant<FrameTask, VerdictTask, PullUpTask, ArbitrationTask, PecTask, TimingTask> given;
 
     friend bool operator==(const Task&, const Task&) = default;
 };
@@ -148,8 +158,12 @@ struct ArbitrationAnswer {
 struct PecAnswer {
     std::optional<int> pec;
 };
+struct TimingAnswer {
+    std::optional<bus::Parameter> parameter;
+    std::optional<double> atUs; // where the student shows it on the chart
+};
 using Answer = std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer,
-                            ArbitrationAnswer, PecAnswer>;
+                            ArbitrationAnswer, PecAnswer, TimingAnswer>;
 
 // What the grader says, a line at a time; the words are the front end's.
 enum class FeedbackSay {
@@ -172,6 +186,9 @@ enum class FeedbackSay {
     WhyArbitration, // numbers: the clock, the loser (1, 2)
     WrongPec,       // numbers: the right PEC
     WhyPec,         // numbers: the bytes the CRC ran over
+    WrongParameter, // numbers: the parameter (its index)
+    WrongPlace,     // numbers: from, to (ns)
+    WhyTiming,      // numbers: the parameter, measured and limit (ns)
     NotAnswered,
     HintUsed,
 };

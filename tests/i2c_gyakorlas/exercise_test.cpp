@@ -1,6 +1,7 @@
 #include "i2c_gyakorlas/exercise.h"
 
 #include "i2c/bus/smbus_pec.h"
+#include "i2c/bus/timing_checker.h"
 #include "i2c/value_format.h"
 #include "i2c_acsszim/composite_frame.h"
 
@@ -83,6 +84,18 @@ TEST(Exercise, OneBitOrOneValueOffIsWrong) {
             auto a = std::get<ArbitrationAnswer>(rightAnswer(arbitration));
             a.lostAtClock = *a.lostAtClock + 1;
             EXPECT_FALSE(grade(arbitration, a).correct);
+
+            const Task timing = makeTask(TaskKind::TimingViolation, seed, level);
+            const TimingTask& planted = std::get<TimingTask>(timing.given);
+            auto at = std::get<TimingAnswer>(rightAnswer(timing));
+            *at.atUs += 0.9e6 / planted.rate; // within a bit period: still right
+            EXPECT_TRUE(grade(timing, at).correct);
+            *at.atUs += 2e6 / planted.rate;
+            EXPECT_FALSE(grade(timing, at).correct);
+            auto named = std::get<TimingAnswer>(rightAnswer(timing));
+            named.parameter = named.parameter == bus::Parameter::TLow ? bus::Parameter::THigh
+                                                                      : bus::Parameter::TLow;
+            EXPECT_FALSE(grade(timing, named).correct);
 
             const Task pec = makeTask(TaskKind::Pec, seed, level);
             auto c = std::get<PecAnswer>(rightAnswer(pec));

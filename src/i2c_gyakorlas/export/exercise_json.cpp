@@ -121,6 +121,10 @@ QJsonObject givenJson(const Task& task) {
         const auto& p = std::get<PecTask>(task.given);
         return {{"address", p.address}, {"rw", rwText(p.rw)}, {"data", numbers(p.data)}};
     }
+    case TaskKind::TimingViolation: {
+        const auto& t = std::get<TimingTask>(task.given);
+        return {{"mode", q(bus::modeKey(t.mode))}, {"rate", t.rate}, {"bytes", numbers(t.bytes)}};
+    }
     }
     return {};
 }
@@ -158,6 +162,11 @@ QJsonObject answerJson(const Task& task, const Answer& answer) {
     }
     if (const auto* a = std::get_if<PecAnswer>(&answer)) {
         return {{"pec", orNull(a->pec)}};
+    }
+    if (const auto* a = std::get_if<TimingAnswer>(&answer)) {
+        return {{"parameter",
+                 a->parameter ? QJsonValue(q(bus::parameterName(*a->parameter))) : QJsonValue()},
+                {"atUs", a->atUs ? QJsonValue(*a->atUs) : QJsonValue()}};
     }
     (void)task;
     return {};
@@ -214,6 +223,9 @@ Answer answerFromJson(TaskKind kind, const QJsonObject& whole) {
     }
     case TaskKind::Pec:
         return PecAnswer{integer(json.value("pec"))};
+    case TaskKind::TimingViolation:
+        return TimingAnswer{bus::parameterNamed(json.value("parameter").toString().toStdString()),
+                            decimal(json.value("atUs"))};
     }
     return FrameBitsAnswer{};
 }
@@ -246,7 +258,8 @@ std::optional<Series> seriesFromJson(const QJsonObject& json) {
     const std::optional<Level> level = levelFromKey(json.value("level").toString().toStdString());
     const std::optional<int> count = integer(json.value("count"));
     const double first = json.value("firstSeed").toDouble(-1);
-    if (!level || !count || *count < 1 || *count > 500 || first < 0 || first > 4294967295.0 || first != std::floor(first) ||
+    if (!level || !count || *count < 1 || *count > 500 || first < 0 || first > 4294967295.0 ||
+        first != std::floor(first) ||
         (kind != QLatin1String("mixed") && !kindFromKey(kind.toStdString()))) {
         return std::nullopt;
     }

@@ -27,6 +27,8 @@ public:
             return tr("Ki nyeri az arbitrációt?");
         case TaskKind::Pec:
             return tr("Számolja ki az SMBus PEC-et");
+        case TaskKind::TimingViolation:
+            return tr("Keresse meg az időzítési hibát");
         }
         return {};
     }
@@ -125,6 +127,13 @@ public:
                    "órajeleket is "
                    "számolva)?")};
     }
+    static QStringList timing(const TimingTask& t) {
+        return {tr("Egy felvétel: %1, %2, bájtok: %3.")
+                    .arg(ui::modeName(t.mode), ui::rateText(t.rate), bytes(t.bytes)),
+                tr("Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Válassza ki, és "
+                   "kattintson a "
+                   "diagramon oda, ahol sérül (egy bitidőn belül).")};
+    }
     static QStringList pec(const PecTask& p) {
         return {tr("Cím %1, %2, adat %3.").arg(hex(p.address), direction(p.rw), bytes(p.data)),
                 tr("Számolja ki az SMBus PEC-et: CRC-8, polinom 07h, kezdőérték 0, a címbájtra "
@@ -160,6 +169,8 @@ QStringList taskQuestion(const Task& task) {
         return ExerciseWords::arbitration(std::get<ArbitrationTask>(task.given));
     case TaskKind::Pec:
         return ExerciseWords::pec(std::get<PecTask>(task.given));
+    case TaskKind::TimingViolation:
+        return ExerciseWords::timing(std::get<TimingTask>(task.given));
     }
     return {};
 }
@@ -186,6 +197,10 @@ QString taskHint(const Task& task) {
                                  "veszít, amelyik 1-et küld.");
     case TaskKind::Pec:
         return ExerciseWords::tr("A címbájt a cím balra léptetve, az R/W bittel: 50h írásnál A0h.");
+    case TaskKind::TimingViolation:
+        return ExerciseWords::tr(
+            "Mérje meg két kurzorral az SCL alacsony és magas szakaszait, és a START, a STOP "
+            "körüli időket; a hibás szakasz rövidebb a többinél.");
     }
     return {};
 }
@@ -264,6 +279,19 @@ QString feedbackText(const Feedback& f) {
         return ExerciseWords::tr("A PEC: %1.").arg(T::hex(static_cast<int>(n(0))));
     case FeedbackSay::WhyPec:
         return ExerciseWords::tr("A CRC ezekre a bájtokra fut: %1.").arg(list());
+    case FeedbackSay::WrongParameter:
+        return ExerciseWords::tr("A sérült paraméter: %1.")
+            .arg(QString::fromLatin1(bus::parameterName(static_cast<bus::Parameter>(n(0))).data()));
+    case FeedbackSay::WrongPlace:
+        return ExerciseWords::tr("A hiba helye: %1 és %2 között.")
+            .arg(ui::timeText(static_cast<double>(n(0))), ui::timeText(static_cast<double>(n(1))));
+    case FeedbackSay::WhyTiming: {
+        const auto p = static_cast<bus::Parameter>(n(0));
+        return ExerciseWords::tr("Ott %1 = %2, de legalább %3 kell: %4")
+            .arg(QString::fromLatin1(bus::parameterName(p).data()),
+                 ui::timeText(static_cast<double>(n(1))), ui::timeText(static_cast<double>(n(2))),
+                 ui::explanationText(p, bus::Bound::Min));
+    }
     case FeedbackSay::NotAnswered:
         return ExerciseWords::tr("Nincs válasz.");
     case FeedbackSay::HintUsed:
@@ -318,6 +346,13 @@ QString answerText(const Task& task) {
     }
     case TaskKind::Pec:
         return ExerciseWords::tr("PEC = %1").arg(T::hex(std::get<PecTask>(task.given).pec));
+    case TaskKind::TimingViolation: {
+        const auto& t = std::get<TimingTask>(task.given);
+        return ExerciseWords::tr("%1 = %2 < %3, %4 és %5 között")
+            .arg(QString::fromLatin1(bus::parameterName(t.parameter).data()),
+                 ui::timeText(t.measuredNs), ui::timeText(t.limitNs), ui::timeText(t.fromUs * 1000),
+                 ui::timeText(t.toUs * 1000));
+    }
     }
     return {};
 }

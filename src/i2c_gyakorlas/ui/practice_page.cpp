@@ -5,6 +5,7 @@
 #include "i2c/export/chart_export.h"
 #include "i2c/export/timing_words.h"
 #include "i2c/io/save_file.h"
+#include "i2c/levels.h"
 #include "i2c/picture/qt_colour.h"
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_tool_row.h"
@@ -205,6 +206,11 @@ PracticePage::PracticePage(QWidget* tab, ui::Messages& messages, SeriesStore sto
     }
     chart_->setLeftRange(0, 3);
     layout->addWidget(chart_);
+    // A timing task is answered by a click where the fault is.
+    connect(chart_, &ui::SignalChart::cursorsChanged, this, [this] {
+        const std::optional<double> at = chart_->measureCursor(0);
+        place_->setText(at ? ui::timeText(*at * 1000) : QString());
+    });
     buildAnswers(tab);
     buildButtons(tab);
     feedback_ = new QTextEdit(tab);
@@ -291,7 +297,7 @@ void PracticePage::buildAnswers(QWidget* tab) {
     answers_ = new QStackedWidget(tab);
     answers_->setObjectName(named("valasz"));
     for (QWidget* w : {buildFrameBits(), buildReadFrame(), buildVerdict(), buildPullUp(),
-                       buildArbitration(), buildPec()}) {
+                       buildArbitration(), buildPec(), buildTiming()}) {
         answers_->addWidget(w);
     }
     static_cast<QVBoxLayout*>(tab->layout())->addWidget(answers_, 1);
@@ -393,6 +399,53 @@ QWidget* PracticePage::buildPec() {
     return page;
 }
 
+QWidget* PracticePage::buildTiming() {
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(0, 0, 0, 0);
+    parameter_ = new QComboBox(page);
+    parameter_->setObjectName(named("v_parameter"));
+    for (bus::Parameter p : plantableParameters) {
+        parameter_->addItem(QString::fromLatin1(bus::parameterName(p).data()));
+    }
+    parameter_->setCurrentIndex(-1);
+    place_ = lineEdit("v_hely", page);
+    place_->setReadOnly(true);
+    captions_->keep(place_, "placeholderText", QT_TR_NOOP("kattintson a diagramon a hiba helyére"));
+    place_->setMinimumWidth(260);
+    l->addWidget(row(*captions_, QT_TR_NOOP("A sérült paraméter:"), {parameter_}, page));
+    l->addWidget(row(*captions_, QT_TR_NOOP("A helye a diagramon:"), {place_}, page));
+    l->addStretch();
+    return page;
+}
+
+// A timing task's recording, with the checker's mark of its fault once it is answered.
+void PracticePage::drawRecording(bool withFault) {
+    const auto& t = std::get<TimingTask>(task_.given);
+    const bus::TwoWireCapture c = timingRecording(t);
+    const ChartLevels levels = levelsOf(ChartFamily::Summary);
+    chart_->setDecodedRow(true);
+    ui::probeFromExport(
+        *chart_, [] { return ui::transactionChartExport(named(""), ChartFamily::Summary, {}); });
+    chart_->setPoints(named("sadatvonal"), bus::traceOfLine(c.sda, *levels.sda, 0, c.end));
+    chart_->setPoints(named("sorajel"), bus::traceOfLine(c.scl, *levels.scl, 0, c.end));
+    chart_->setPoints(named("sm"), {});
+    std::vector<DimensionMarker> fault;
+    if (withFault) {
+        DimensionMarker m;
+        m.from = t.fromUs;
+        m.to = t.toUs;
+        m.level = levels.sda->high + 0.25;
+        m.colour = 0x0000C0;
+        m.measured =
+            bus::Measurement{t.parameter, bus::fromUs(t.fromUs), bus::fromUs(t.toUs), t.measuredNs};
+        m.limit = bus::limitsOf(t.mode)[t.parameter];
+        fault.push_back(m);
+    }
+    chart_->setMarkers(ui::labelledMarkers(std::move(fault)));
+    chart_->setBottomRange(0, bus::toUs(c.end));
+}
+
 void PracticePage::buildButtons(QWidget* tab) {
     auto* bar = new QWidget(tab);
     auto* l = new QHBoxLayout(bar);
@@ -484,6 +537,8 @@ void PracticePage::clearAnswer() {
             return 4;
         case TaskKind::Pec:
             return 5;
+        case TaskKind::TimingViolation:
+            return 6;
         }
         return 0;
     };
@@ -497,6 +552,8 @@ void PracticePage::clearAnswer() {
     for (ui::SpinField* s : {address_, slaveReceived_, masterReceived_, clockNumber_}) {
         s->setValue(0);
     }
+    parameter_->setCurrentIndex(-1);
+    chart_->setMeasureCursor(0, std::nullopt);
     // One cell a bit: 8 a byte and its acknowledge, a row a byte.
     qDeleteAll(bits_);
     bits_.clear();
@@ -547,10 +604,14 @@ void PracticePage::present() {
     title_->setText(label);
     title_->adjustSize();
     question_->setText(taskQuestion(task_).join(QLatin1Char('\n')));
+    const bool timing = task_.kind == TaskKind::TimingViolation;
     const bool drawn =
-        task_.kind == TaskKind::ReadFrame || (grade_ && transactionOf(task_).has_value());
+        timing || task_.kind == TaskKind::ReadFrame || (grade_ && transactionOf(task_).has_value());
     chart_->setVisible(drawn);
-    if (drawn) {
+    if (timing) {
+        drawRecording(grade_.has_value());
+    } else if (drawn) {
+        chart_->setMarkers({});
         drawFrame(grade_.has_value());
     }
     show_->setEnabled(true);
@@ -625,6 +686,15 @@ Answer PracticePage::answer() const {
     }
     case TaskKind::Pec:
         return PecAnswer{hexNumber(pec_->text(), 255)};
+    case TaskKind::TimingViolation: {
+        TimingAnswer a;
+        const int chosen = parameter_->currentIndex();
+        if (chosen >= 0 && chosen < static_cast<int>(std::size(plantableParameters))) {
+            a.parameter = plantableParameters[static_cast<std::size_t>(chosen)];
+        }
+        a.atUs = chart_->measureCursor(0);
+        return a;
+    }
     }
     return FrameBitsAnswer{};
 }
@@ -701,11 +771,28 @@ ui::ControlScript PracticePage::demonstration() const {
         const auto& p = std::get<PecTask>(task_.given);
         return busScript(6, p.address, p.data, std::nullopt);
     }
+    case TaskKind::TimingViolation:
+        break; // shown on the "Mérés" page from a file: recordingShown
     }
     return {};
 }
 
 void PracticePage::lab_i2c_gyak_mutasdClick() {
+    if (task_.kind == TaskKind::TimingViolation) {
+        // The recording as a logic analyser's file, opened where recordings are read and checked.
+        const ui::ChartExport what =
+            ui::transactionChartExport(named(""), ChartFamily::Summary, {});
+        const QString path =
+            recordings_.filePath(QStringLiteral("gyakorlas-%1.vcd").arg(task_.seed));
+        try {
+            io::saveFile(path, QByteArray::fromStdString(ui::chartVcd(chart_->model(), what)));
+        } catch (const std::exception& error) {
+            messages_.error(QString::fromUtf8(error.what()));
+            return;
+        }
+        emit recordingShown(path);
+        return;
+    }
     const QStringList missing = ui::playScript(chart_->window(), demonstration());
     if (!missing.isEmpty()) {
         messages_.error(

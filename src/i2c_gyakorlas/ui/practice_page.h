@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <array>
 #include <functional>
@@ -61,6 +62,11 @@ public:
     // Writes the series to a file (the one writer: whole or not at all); false after a message.
     bool saveSeries(const QString& path);
 
+signals:
+    // A recording to show on the "Mérés" page (a timing task's, written to a file).
+    void recordingShown(const QString& path);
+
+public:
     void lab_i2c_gyak_ujClick();
     void lab_i2c_gyak_sorozatClick();
     void lab_i2c_gyak_ellenorizClick();
@@ -80,6 +86,8 @@ private:
     QWidget* buildPullUp();
     QWidget* buildArbitration();
     QWidget* buildPec();
+    QWidget* buildTiming();
+    void drawRecording(bool withFault);
     void present();
     void clearAnswer();
     void drawFrame(bool withDecodedRow);
@@ -99,6 +107,7 @@ private:
     bool hint_ = false;
     std::optional<Series> series_;
     QElapsedTimer clock_;
+    QTemporaryDir recordings_; // where a timing task's recording is written to be shown
 
     QComboBox* kind_ = nullptr;
     QComboBox* level_ = nullptr;
@@ -130,6 +139,9 @@ private:
     ui::SpinField* clockNumber_ = nullptr;
     // pec
     QLineEdit* pec_ = nullptr;
+    // timing-violation
+    QComboBox* parameter_ = nullptr;
+    QLineEdit* place_ = nullptr;
 
     QPushButton* check_ = nullptr;
     QPushButton* hintButton_ = nullptr;

@@ -8,6 +8,7 @@
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
+#include "i2c_meres/ui/measurement_page.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,7 +40,10 @@ struct Practice : FormFixture {
     }
     PracticePage& page() { return form->practicePage(); }
     void choose(TaskKind kind, Level level, int seed) {
-        find<QComboBox>("lab_i2c_gyak_fajta")->setCurrentIndex(static_cast<int>(kind));
+        find<QComboBox>("lab_i2c_gyak_fajta")
+            ->setCurrentIndex(
+                static_cast<int>(std::find(std::begin(allTaskKinds), std::end(allTaskKinds), kind) -
+                                 std::begin(allTaskKinds)));
         find<QComboBox>("lab_i2c_gyak_szint")->setCurrentIndex(static_cast<int>(level));
         find<i2c::ui::SpinField>("lab_i2c_gyak_mag")->setValue(seed);
         QTest::mouseClick(find<QPushButton>("lab_i2c_gyak_uj"), Qt::LeftButton);
@@ -215,12 +220,15 @@ TEST(PracticePageTest, ASeriesIsKeptResumedAndSaved) {
     {
         auto form = window(messages);
         form->findChild<QComboBox*>("lab_i2c_gyak_fajta")
-            ->setCurrentIndex(static_cast<int>(TaskKind::Pec));
+            ->setCurrentIndex(static_cast<int>(
+                std::find(std::begin(allTaskKinds), std::end(allTaskKinds), TaskKind::Pec) -
+                std::begin(allTaskKinds)));
         form->findChild<i2c::ui::SpinField*>("lab_i2c_gyak_mag")->setValue(20);
         form->findChild<i2c::ui::SpinField*>("lab_i2c_gyak_db")->setValue(3);
         QTest::mouseClick(form->findChild<QPushButton*>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
         PracticePage& page = form->practicePage();
         ASSERT_TRUE(page.series().has_value());
+        ASSERT_EQ(page.task().kind, TaskKind::Pec);
         EXPECT_EQ(form->findChild<QListWidget*>("lab_i2c_gyak_lista")->count(), 3);
         // The first answered right, the second wrong.
         auto* pec = form->findChild<QLineEdit*>("lab_i2c_gyak_v_pec");
@@ -271,3 +279,40 @@ TEST(PracticePageTest, ASeriesIsKeptResumedAndSaved) {
 }
 
 } // namespace
+
+namespace timing {
+
+// A planted fault shown by a click on the chart; "Mutasd meg" opens the recording where
+// recordings are checked, and the check there finds it.
+TEST(PracticePageTest, ATimingFaultIsShownByAClickAndCheckedOnTheMeasurementPage) {
+    Practice p;
+    p.choose(TaskKind::TimingViolation, Level::Medium, 2);
+    const TimingTask t = std::get<TimingTask>(p.page().task().given);
+    auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_gyak_chart");
+    ASSERT_TRUE(chart->isVisible());
+    const auto index =
+        std::find(std::begin(plantableParameters), std::end(plantableParameters), t.parameter) -
+        std::begin(plantableParameters);
+    p.find<QComboBox>("lab_i2c_gyak_v_parameter")->setCurrentIndex(static_cast<int>(index));
+    const auto clickAt = [chart](double us) {
+        QTest::mouseClick(chart, Qt::LeftButton, {},
+                          {static_cast<int>(std::lround(chart->xOfTime(us))), chart->height() / 3});
+    };
+    clickAt(t.toUs + 4e6 / t.rate); // well past it
+    EXPECT_FALSE(p.find<QLineEdit>("lab_i2c_gyak_v_hely")->text().isEmpty());
+    EXPECT_TRUE(p.check().contains(QString::fromUtf8("A hiba helye: ")));
+    EXPECT_FALSE(chart->model().markers().empty()) << "the fault is marked once answered";
+    clickAt((t.fromUs + t.toUs) / 2);
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+
+    QSignalSpy done(&p.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
+    ASSERT_TRUE(done.count() > 0 || done.wait(30000));
+    EXPECT_EQ(p.find<QTabWidget>("lab_i2c_pc")->currentWidget()->objectName(), "lab_i2c_pc_meres");
+    const auto& analysis = p.form->measurementPage().analysis();
+    ASSERT_TRUE(analysis.has_value());
+    EXPECT_EQ(analysis->timing.violationCount, 1u);
+    EXPECT_EQ(analysis->timing.violations.front().measurement.parameter, t.parameter);
+}
+
+} // namespace timing

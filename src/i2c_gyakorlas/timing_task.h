@@ -1,0 +1,43 @@
+// A recording with one planted timing fault: a short transfer paced as its speed mode asks, one
+// instance of one parameter made too short, and nothing else broken (the timing checker says so,
+// or another instance is taken). The student names the parameter and shows where it is.
+#pragma once
+
+#include "i2c/bus/edge_model.h"
+#include "i2c/bus/speed_mode.h"
+
+#include <optional>
+#include <vector>
+
+namespace i2c::gyakorlas {
+
+// The parameters a fault is planted in: each can be made too short without breaking another.
+inline constexpr bus::Parameter plantableParameters[] = {
+    bus::Parameter::TLow,   bus::Parameter::THigh,  bus::Parameter::TSuDat,
+    bus::Parameter::THdSta, bus::Parameter::TSuSto, bus::Parameter::TBuf};
+
+struct TimingTask {
+    bus::SpeedMode mode = bus::SpeedMode::Sm;
+    int rate = 100000;      // bit/s
+    std::vector<int> bytes; // on the bus, the address byte first
+    bus::Parameter parameter = bus::Parameter::TLow;
+    int instance = 0;   // which of its intervals, from the start
+    double share = 0.7; // of the parameter's minimum it is made
+    // The answer: the broken interval, in µs.
+    double fromUs = 0;
+    double toUs = 0;
+    double measuredNs = 0;
+    double limitNs = 0;
+
+    friend bool operator==(const TimingTask&, const TimingTask&) = default;
+};
+
+// The recording the task draws.
+bus::TwoWireCapture timingRecording(const TimingTask& task);
+
+// The task with its fault planted and found by the checker; none where no instance of the
+// parameter can be broken alone.
+std::optional<TimingTask> plantedTiming(bus::SpeedMode mode, int rate, std::vector<int> bytes,
+                                        bus::Parameter parameter, int firstInstance, double share);
+
+} // namespace i2c::gyakorlas
