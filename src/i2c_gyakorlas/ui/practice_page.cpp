@@ -18,6 +18,7 @@
 #include "i2c_advetszim/waveform.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
+#include "i2c_gyakorlas/task_chart.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -201,8 +202,10 @@ PracticePage::PracticePage(QWidget* tab, ui::Messages& messages, SeriesStore sto
     chart_->setBackground(0xFFFFFF);
     chart_->setTimeLabelsVisible(true);
     chart_->setPanningAllowed(true);
-    for (const char* series : {"sadatvonal", "sorajel", "sm"}) {
-        chart_->addSeries(named(series), std::string_view(series) == "sadatvonal", 0x000000);
+    const ChartModel empty = emptyTaskChart();
+    for (const i2c::Series& series : empty.series()) {
+        chart_->addSeries(QString::fromStdString(series.name), series.colourEachPoint,
+                          series.seriesColour);
     }
     chart_->setLeftRange(0, 3);
     layout->addWidget(chart_);
@@ -419,33 +422,6 @@ QWidget* PracticePage::buildTiming() {
     return page;
 }
 
-// A timing task's recording, with the checker's mark of its fault once it is answered.
-void PracticePage::drawRecording(bool withFault) {
-    const auto& t = std::get<TimingTask>(task_.given);
-    const bus::TwoWireCapture c = timingRecording(t);
-    const ChartLevels levels = levelsOf(ChartFamily::Summary);
-    chart_->setDecodedRow(true);
-    ui::probeFromExport(
-        *chart_, [] { return ui::transactionChartExport(named(""), ChartFamily::Summary, {}); });
-    chart_->setPoints(named("sadatvonal"), bus::traceOfLine(c.sda, *levels.sda, 0, c.end));
-    chart_->setPoints(named("sorajel"), bus::traceOfLine(c.scl, *levels.scl, 0, c.end));
-    chart_->setPoints(named("sm"), {});
-    std::vector<DimensionMarker> fault;
-    if (withFault) {
-        DimensionMarker m;
-        m.from = t.fromUs;
-        m.to = t.toUs;
-        m.level = levels.sda->high + 0.25;
-        m.colour = 0x0000C0;
-        m.measured =
-            bus::Measurement{t.parameter, bus::fromUs(t.fromUs), bus::fromUs(t.toUs), t.measuredNs};
-        m.limit = bus::limitsOf(t.mode)[t.parameter];
-        fault.push_back(m);
-    }
-    chart_->setMarkers(ui::labelledMarkers(std::move(fault)));
-    chart_->setBottomRange(0, bus::toUs(c.end));
-}
-
 void PracticePage::buildButtons(QWidget* tab) {
     auto* bar = new QWidget(tab);
     auto* l = new QHBoxLayout(bar);
@@ -604,40 +580,31 @@ void PracticePage::present() {
     title_->setText(label);
     title_->adjustSize();
     question_->setText(taskQuestion(task_).join(QLatin1Char('\n')));
-    const bool timing = task_.kind == TaskKind::TimingViolation;
-    const bool drawn =
-        timing || task_.kind == TaskKind::ReadFrame || (grade_ && transactionOf(task_).has_value());
-    chart_->setVisible(drawn);
-    if (timing) {
-        drawRecording(grade_.has_value());
-    } else if (drawn) {
-        chart_->setMarkers({});
-        drawFrame(grade_.has_value());
-    }
+    showChart();
     show_->setEnabled(true);
 }
 
-// The frame (or the transaction) as the program draws it: read-frame shows it without its
-// decoded row or readout until it is answered, which would give the answer away.
-void PracticePage::drawFrame(bool withDecodedRow) {
-    const std::optional<TransactionSettings> settings = transactionOf(task_);
-    if (!settings) {
+// The task's chart as the program draws it (see taskChart), its readout and decoded row where
+// they give nothing away.
+void PracticePage::showChart() {
+    const std::optional<ChartModel> model = taskChart(task_, grade_.has_value());
+    chart_->setVisible(model.has_value());
+    if (!model) {
         return;
     }
-    const Transaction t = runTransaction(*settings);
-    const TransactionCharts c = renderWaveform(t.steps, t.bitTime);
-    chart_->setDecodedRow(withDecodedRow);
-    if (withDecodedRow) {
+    for (const i2c::Series& series : model->series()) {
+        chart_->setPoints(QString::fromStdString(series.name), series.points);
+    }
+    chart_->setMarkers(ui::labelledMarkers(model->markers()));
+    chart_->setDecodedRow(model->decodedRow());
+    if (model->decodedRow()) {
         ui::probeFromExport(*chart_, [] {
             return ui::transactionChartExport(named(""), ChartFamily::Summary, {});
         });
     } else {
         chart_->setProbeSource({});
     }
-    chart_->setPoints(named("sadatvonal"), c.summarySda);
-    chart_->setPoints(named("sorajel"), c.summaryScl);
-    chart_->setPoints(named("sm"), c.summarySample);
-    chart_->setBottomRange(c.axis.minimum, c.axis.maximum);
+    chart_->setBottomRange(model->bottomAxis().minimum, model->bottomAxis().maximum);
 }
 
 Answer PracticePage::answer() const {

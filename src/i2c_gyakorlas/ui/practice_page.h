@@ -87,10 +87,9 @@ private:
     QWidget* buildArbitration();
     QWidget* buildPec();
     QWidget* buildTiming();
-    void drawRecording(bool withFault);
     void present();
     void clearAnswer();
-    void drawFrame(bool withDecodedRow);
+    void showChart();
     void showFeedback();
     void markBits();
     void bitsFromText();
