@@ -2244,10 +2244,6 @@ A --kapcsoló=érték alak is használható.
             <translation>--answer grades the answer to one task: --count cannot go with it</translation>
         </message>
         <message>
-            <source>az exercise csak --format json kimenetet ír</source>
-            <translation>exercise writes --format json only</translation>
-        </message>
-        <message>
             <source>parancs szükséges: frame, packet, transaction, timing, check, scenario, decode vagy exercise (lásd --help)</source>
             <translation>a command is needed: frame, packet, transaction, timing, check, scenario, decode or exercise (see --help)</translation>
         </message>
@@ -2266,6 +2262,57 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N</source>
             <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N</translation>
+        </message>
+        <message>
+            <source>az exercise --format json vagy pdf kimenetet ír</source>
+            <translation>exercise writes --format json or pdf</translation>
+        </message>
+        <message>
+            <source>az --answer értékelése JSON: a --format pdf munkalapot ír</source>
+            <translation>the grade of --answer is JSON: --format pdf writes a worksheet</translation>
+        </message>
+        <message>
+            <source>a --format pdf az exercise munkalapja, és az --output FÁJL megadását kéri</source>
+            <translation>--format pdf is exercise's worksheet, and asks for --output FILE</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorksheetWords</name>
+        <message>
+            <source>ZELK LAB4T2-I2C – Gyakorló feladatok</source>
+            <translation>ZELK LAB4T2-I2C – Practice tasks</translation>
+        </message>
+        <message>
+            <source>Megoldókulcs</source>
+            <translation>Answer key</translation>
+        </message>
+        <message>
+            <source>Válasz:</source>
+            <translation>Answer:</translation>
+        </message>
+        <message>
+            <source>ZELK LAB4T2-I2C – Gyakorlás: a sorozat eredménye</source>
+            <translation>ZELK LAB4T2-I2C – Practice: the series' results</translation>
+        </message>
+        <message>
+            <source>Pontszám: %1 / %2, helyes: %3, idő: %4 perc %5 másodperc</source>
+            <translation>Score: %1 / %2, right: %3, time: %4 min %5 s</translation>
+        </message>
+        <message>
+            <source>Nr.|Feladat|Eredmény|Pont|A helyes válasz</source>
+            <translation>No.|Task|Result|Points|The right answer</translation>
+        </message>
+        <message>
+            <source>helyes</source>
+            <translation>right</translation>
+        </message>
+        <message>
+            <source>hibás</source>
+            <translation>wrong</translation>
+        </message>
+        <message>
+            <source>nincs válasz</source>
+            <translation>not answered</translation>
         </message>
     </context>
     <context>
@@ -3068,6 +3115,18 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A helye a diagramon:</source>
             <translation>Where it is on the chart:</translation>
+        </message>
+        <message>
+            <source>Összesítő (PDF)…</source>
+            <translation>Summary (PDF)…</translation>
+        </message>
+        <message>
+            <source>Összesítő mentése</source>
+            <translation>Save the summary</translation>
+        </message>
+        <message>
+            <source>PDF dokumentum (*.pdf)</source>
+            <translation>PDF document (*.pdf)</translation>
         </message>
     </context>
     <context>

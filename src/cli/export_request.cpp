@@ -115,7 +115,7 @@ const std::map<Kind, std::set<std::string>> allowed = {
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
-    {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer"}}};
+    {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer", "--key"}}};
 
 using i2c::buszesem::ScenarioKind;
 
@@ -132,7 +132,7 @@ const std::map<ScenarioKind, std::set<std::string>> scenarioOptions = {
     {ScenarioKind::Pec, {"--address", "--data", "--rate"}}};
 
 // Options that are switches and take no value.
-const std::set<std::string> flags = {"--real-timing"};
+const std::set<std::string> flags = {"--real-timing", "--key"};
 
 double decimalNumber(const std::string& option, const std::string& text, double minimum, double maximum,
                      const char* unit) {
@@ -278,9 +278,13 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         r.exercise.grading = true;
         r.input = o["--answer"];
     }
-    if (r.format != Format::Json) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise csak --format json kimenetet ír"), {}};
+    if (r.format != Format::Json && r.format != Format::Pdf) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise --format json vagy pdf kimenetet ír"), {}};
     }
+    if (r.format == Format::Pdf && r.exercise.grading) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --answer értékelése JSON: a --format pdf munkalapot ír"), {}};
+    }
+    r.exercise.key = o.count("--key") > 0;
 }
 
 void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
@@ -465,11 +469,12 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             options[key] = arguments[i + 1];
         }
         if (options.count("--format")) {
-            const std::string f = choice("--format", options["--format"], {"json", "vcd", "csv", "svg", "png"});
-            r.format = f == "json" ? Format::Json
+            const std::string f = choice("--format", options["--format"], {"json", "vcd", "csv", "svg", "png", "pdf"});
+            r.format = f == "json"  ? Format::Json
                        : f == "vcd" ? Format::Vcd
                        : f == "csv" ? Format::Csv
                        : f == "svg" ? Format::Svg
+                       : f == "pdf" ? Format::Pdf
                                     : Format::Png;
         }
         if (options.count("--output") && options["--output"].empty()) {
@@ -481,6 +486,9 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
         }
         if ((r.format == Format::Svg || r.format == Format::Png) && r.output.empty()) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format svg és png az --output FÁJL megadását kéri"), {}};
+        }
+        if (r.format == Format::Pdf && (r.kind != Kind::Exercise || r.output.empty())) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format pdf az exercise munkalapja, és az --output FÁJL megadását kéri"), {}};
         }
         if (r.format == Format::Csv && (r.kind == Kind::Frame || r.kind == Kind::Timing)) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format csv a packet és a transaction parancsé: a keretnek nincs bittáblázata"), {}};
@@ -583,8 +591,9 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"exercise", R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|
                 timing-violation|arbitration|pec|mixed
-                --seed N [--level easy|medium|hard] [--count C] [--answer FILE|-]   (json only)
-                a task with its answer, C tasks from seed N on, or the grade of an answer
+                --seed N [--level easy|medium|hard] [--count C] [--answer FILE|-] [--key]
+                a task with its answer, C tasks from seed N on, or the grade of an answer (json);
+                a worksheet of the tasks, with --key its answer key (pdf)
 )"},
 };
 
@@ -597,7 +606,7 @@ std::string usageText(const std::string& command) {
             out += lines;
         }
     }
-    out += R"(  common: --format json|vcd|csv|svg|png [--output FILE|-] [--lang hu|en]
+    out += R"(  common: --format json|vcd|csv|svg|png|pdf [--output FILE|-] [--lang hu|en]
   i2csim-export --help | -h, COMMAND --help, --version | -v
   --option=value is --option value.
 )";

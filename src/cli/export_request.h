@@ -18,7 +18,7 @@
 namespace cli {
 
 enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario, Decode, Exercise };
-enum class Format { Json, Vcd, Csv, Svg, Png };
+enum class Format { Json, Vcd, Csv, Svg, Png, Pdf };
 
 // Practice tasks for a teacher: one task or `count` from `seed` on, each of `kind` (none: a
 // mixed series, each task's kind following from its seed); with an answer, its grade.
@@ -28,6 +28,7 @@ struct ExerciseRequest {
     i2c::gyakorlas::Level level = i2c::gyakorlas::Level::Medium;
     int count = 1;
     bool grading = false; // the answer is read from `input`
+    bool key = false;     // a worksheet (PDF) ends with its answer key
 };
 
 struct ExportRequest {

@@ -6,42 +6,42 @@
 #include "i2c_idozites/export/label_words.h"
 #include "i2c_meres/export/label_words.h"
 
+#include "cli/export_request.h"
 #include "i2c/bit_rows.h"
+#include "i2c/bus/timing_texts.h"
+#include "i2c/capture/recording.h"
 #include "i2c/colour.h"
-#include "i2c/levels.h"
-#include "i2c_advetszim/table_rows.h"
-#include "i2c_advetszim/real_timing.h"
-#include "i2c_buszesem/export/scenario_chart_export.h"
-#include "i2c_buszesem/export/scenario_words.h"
-#include "i2c_idozites/export/timing_chart_export.h"
-#include "i2c_idozites/export/timing_scene_words.h"
 #include "i2c/export/bit_row_words.h"
+#include "i2c/export/installed_language.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
-#include "i2c_advetszim/export/transaction_words.h"
-#include "i2c_advetszim/waveform.h"
-#include "i2c/bus/timing_texts.h"
-#include "i2c/export/installed_language.h"
+#include "i2c/levels.h"
 #include "i2c_acsszim/packet_type.h"
-#include "i2c/capture/recording.h"
-#include "i2c_meres/capture_chart.h"
+#include "i2c_advetszim/export/transaction_words.h"
+#include "i2c_advetszim/real_timing.h"
+#include "i2c_advetszim/table_rows.h"
+#include "i2c_advetszim/waveform.h"
+#include "i2c_buszesem/export/scenario_chart_export.h"
+#include "i2c_buszesem/export/scenario_words.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
-#include "cli/export_request.h"
+#include "i2c_idozites/export/timing_chart_export.h"
+#include "i2c_idozites/export/timing_scene_words.h"
+#include "i2c_meres/capture_chart.h"
 
 #include <QFile>
 
-#include <filesystem>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QTemporaryFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTemporaryFile>
+#include <filesystem>
 
 #include <algorithm>
-#include <cstdio>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 
 namespace cli {
@@ -54,7 +54,9 @@ QJsonArray points(const Trace& trace) {
     QJsonArray out;
     for (const TracePoint& p : trace) {
         out.append(QJsonArray{p.time, p.level,
-                              p.colour == useSeriesColour ? QJsonValue() : QJsonValue(static_cast<qint64>(p.colour))});
+                              p.colour == useSeriesColour
+                                  ? QJsonValue()
+                                  : QJsonValue(static_cast<qint64>(p.colour))});
     }
     return out;
 }
@@ -67,7 +69,8 @@ QJsonArray rowsJson(const std::vector<QStringList>& table) {
     return out;
 }
 
-void addSeries(ChartModel& m, const std::string& name, bool colourEach, Colour colour, Trace points) {
+void addSeries(ChartModel& m, const std::string& name, bool colourEach, Colour colour,
+               Trace points) {
     m.addSeries(name, colourEach, colour).points = std::move(points);
 }
 
@@ -79,20 +82,26 @@ void fourTraces(ChartModel& m, const std::string& stem, FrameTraces& t) {
 }
 
 QJsonObject traceJson(const FrameTraces& t) {
-    return {{"master", points(t.master)}, {"slave", points(t.slave)}, {"sda", points(t.sda)},
+    return {{"master", points(t.master)},
+            {"slave", points(t.slave)},
+            {"sda", points(t.sda)},
             {"scl", points(t.clock)}};
 }
 
-QString frameStem(PacketType type) { return QString::fromLatin1(simplifiedTabPrefix(type)); }
+QString frameStem(PacketType type) {
+    return QString::fromLatin1(simplifiedTabPrefix(type));
+}
 
 using i2c::ui::Column;
 
 // The element tabs of the packet and transaction pages, in their order.
-const char* const tabCaptions[7] = {
-    QT_TRANSLATE_NOOP("ExportScene", "start feltétel"), QT_TRANSLATE_NOOP("ExportScene", "cím (W)"),
-    QT_TRANSLATE_NOOP("ExportScene", "adat (W)"),       QT_TRANSLATE_NOOP("ExportScene", "ismételt start"),
-    QT_TRANSLATE_NOOP("ExportScene", "cím (R)"),        QT_TRANSLATE_NOOP("ExportScene", "adat (R)"),
-    QT_TRANSLATE_NOOP("ExportScene", "stop feltétel")};
+const char* const tabCaptions[7] = {QT_TRANSLATE_NOOP("ExportScene", "start feltétel"),
+                                    QT_TRANSLATE_NOOP("ExportScene", "cím (W)"),
+                                    QT_TRANSLATE_NOOP("ExportScene", "adat (W)"),
+                                    QT_TRANSLATE_NOOP("ExportScene", "ismételt start"),
+                                    QT_TRANSLATE_NOOP("ExportScene", "cím (R)"),
+                                    QT_TRANSLATE_NOOP("ExportScene", "adat (R)"),
+                                    QT_TRANSLATE_NOOP("ExportScene", "stop feltétel")};
 
 QJsonArray tabsJson(const std::array<bool, 5>& shown, bool readFirst) {
     const std::array<int, 7> order = readFirst ? std::array<int, 7>{0, 4, 5, 3, 1, 2, 6}
@@ -100,12 +109,16 @@ QJsonArray tabsJson(const std::array<bool, 5>& shown, bool readFirst) {
     QJsonArray out;
     for (int i : order) {
         const bool visible = i == 0 || i == 6 || shown[static_cast<std::size_t>(i - 1)];
-        out.append(QJsonObject{{"caption", QCoreApplication::translate("ExportScene", tabCaptions[i])}, {"visible", visible}});
+        out.append(
+            QJsonObject{{"caption", QCoreApplication::translate("ExportScene", tabCaptions[i])},
+                        {"visible", visible}});
     }
     return out;
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 ExportScene frameScene(const ExportRequest& r) {
     ExportScene s;
@@ -119,7 +132,8 @@ ExportScene frameScene(const ExportRequest& r) {
     s.model.setBottomRange(0, end);
     s.size = {725, 412};
     s.name = stem + "chart";
-    s.wires = ui::labelled(ui::packetChartExport(stem, ChartFamily::Simplified), simplifiedLabel(r.frameType, r.frame));
+    s.wires = ui::labelled(ui::packetChartExport(stem, ChartFamily::Simplified),
+                           simplifiedLabel(r.frameType, r.frame));
     return s;
 }
 
@@ -142,14 +156,19 @@ ExportScene packetScene(const ExportRequest& r) {
     s.model.setBottomRange(-1, f.axisEnd);
     s.size = {739, 326};
     s.name = "lab_i2c_acsszim";
-    s.wires = ui::labelled(ui::packetChartExport(q(stem), ChartFamily::Composite, [table = s.table] { return table; }),
-                           packetLabel(r.packet));
+    s.wires = ui::labelled(
+        ui::packetChartExport(q(stem), ChartFamily::Composite, [table = s.table] { return table; }),
+        packetLabel(r.packet));
     return s;
 }
 
-QJsonValue optionalNumber(const std::optional<double>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+QJsonValue optionalNumber(const std::optional<double>& v) {
+    return v ? QJsonValue(*v) : QJsonValue();
+}
 
-QString parameterKey(bus::Parameter p) { return q(std::string(bus::parameterName(p))); }
+QString parameterKey(bus::Parameter p) {
+    return q(std::string(bus::parameterName(p)));
+}
 
 // The parameters the report's mode judges: tr and tf, or High-speed mode's per-edge ones.
 QJsonObject measuredJson(const bus::TimingReport& report) {
@@ -188,7 +207,8 @@ QJsonObject limitsJson(const bus::ModeLimits& limits) {
             continue;
         }
         const bus::Limit& l = limits[p];
-        out[parameterKey(p)] = QJsonObject{{"min", optionalNumber(l.min)}, {"max", optionalNumber(l.max)}};
+        out[parameterKey(p)] =
+            QJsonObject{{"min", optionalNumber(l.min)}, {"max", optionalNumber(l.max)}};
     }
     return out;
 }
@@ -197,7 +217,9 @@ QJsonObject limitsJson(const bus::ModeLimits& limits) {
 QJsonArray spikesJson(const std::vector<bus::Spike>& spikes) {
     QJsonArray out;
     for (const bus::Spike& s : spikes) {
-        out.append(QJsonObject{{"t", bus::toUs(s.at)}, {"line", s.scl ? "SCL" : "SDA"}, {"widthNs", bus::toNs(s.width)}});
+        out.append(QJsonObject{{"t", bus::toUs(s.at)},
+                               {"line", s.scl ? "SCL" : "SDA"},
+                               {"widthNs", bus::toNs(s.width)}});
     }
     return out;
 }
@@ -213,8 +235,9 @@ QJsonObject timingSummaryJson(const bus::TimingReport& report) {
     return {{"mode", q(std::string(bus::modeKey(report.mode)))},
             {"measured", measuredJson(report)},
             {"unmeasurable", unmeasurable},
-            {"incomplete", report.incompleteFrom ? QJsonValue(QJsonObject{{"t", bus::toUs(*report.incompleteFrom)}})
-                                                 : QJsonValue()},
+            {"incomplete", report.incompleteFrom
+                               ? QJsonValue(QJsonObject{{"t", bus::toUs(*report.incompleteFrom)}})
+                               : QJsonValue()},
             {"violationCount", static_cast<qint64>(report.violationCount)},
             {"verdict", i2c::ui::verdictText(report)}};
 }
@@ -228,23 +251,22 @@ QJsonObject timingCheckJson(const bus::TimingReport& report) {
 ExportScene timingScene(const ExportRequest& r) {
     ExportScene s;
     const idozites::TimingScene scene = idozites::buildTimingScene(r.timing);
-    const QJsonArray pullUpVerdict = QJsonArray::fromStringList(i2c::ui::pullUpVerdict(scene.pullUp));
+    const QJsonArray pullUpVerdict =
+        QJsonArray::fromStringList(i2c::ui::pullUpVerdict(scene.pullUp));
     s.json = timingCheckJson(scene.report);
     s.json["limits"] = limitsJson(scene.report.limits);
     s.json["rate"] = scene.settings.bitRate;
     // Resistances to 0,1 Ω, times to 0,01 ns, volts to 0,01 V: what the numbers mean.
     const auto rounded = [](const std::optional<double>& v, double perUnit) {
-        return optionalNumber(v ? std::optional<double>(std::round(*v * perUnit) / perUnit) : std::nullopt);
+        return optionalNumber(v ? std::optional<double>(std::round(*v * perUnit) / perUnit)
+                                : std::nullopt);
     };
     const bus::PullUpResult& pullUp = scene.pullUp;
-    s.json["pullUp"] = QJsonObject{{"rpMin", rounded(pullUp.rpMin, 10)},
-                                   {"rpMax", rounded(pullUp.rpMax, 10)},
-                                   {"feasible", pullUp.feasible},
-                                   {"tr", rounded(pullUp.trNs, 100)},
-                                   {"tf", rounded(pullUp.tfNs, 100)},
-                                   {"rp", rounded(scene.rpUsed, 10)},
-                                   {"low", rounded(pullUp.lowV, 100)},
-                                   {"verdict", pullUpVerdict}};
+    s.json["pullUp"] =
+        QJsonObject{{"rpMin", rounded(pullUp.rpMin, 10)}, {"rpMax", rounded(pullUp.rpMax, 10)},
+                    {"feasible", pullUp.feasible},        {"tr", rounded(pullUp.trNs, 100)},
+                    {"tf", rounded(pullUp.tfNs, 100)},    {"rp", rounded(scene.rpUsed, 10)},
+                    {"low", rounded(pullUp.lowV, 100)},   {"verdict", pullUpVerdict}};
     // Faults of the lines themselves (a low above VOL, clock pulses that never reach VIH) come
     // before the timing's violations, named by the level they miss.
     QJsonArray violations;
@@ -263,17 +285,21 @@ ExportScene timingScene(const ExportRequest& r) {
         violations.append(v);
     }
     s.json["violations"] = violations;
-    s.json["violationCount"] = s.json["violationCount"].toInteger() + static_cast<qint64>(scene.lineFaults.size());
+    s.json["violationCount"] =
+        s.json["violationCount"].toInteger() + static_cast<qint64>(scene.lineFaults.size());
     s.json["verdict"] = idozites::sceneVerdictText(scene);
     const auto& fastest = scene.report.worstOf(bus::Parameter::FScl);
-    s.json["clock"] = QJsonObject{{"sync", scene.settings.clockSync},
-                                  {"set", scene.settings.bitRate},
-                                  {"measured", fastest ? QJsonValue(std::round(fastest->value * 100) / 100) : QJsonValue()},
-                                  {"unseen", static_cast<qint64>(scene.unseenClocks)},
-                                  {"note", scene.slowedClock ? QJsonValue(idozites::slowedClockText(*scene.slowedClock)) : QJsonValue()}};
+    s.json["clock"] = QJsonObject{
+        {"sync", scene.settings.clockSync},
+        {"set", scene.settings.bitRate},
+        {"measured", fastest ? QJsonValue(std::round(fastest->value * 100) / 100) : QJsonValue()},
+        {"unseen", static_cast<qint64>(scene.unseenClocks)},
+        {"note", scene.slowedClock ? QJsonValue(idozites::slowedClockText(*scene.slowedClock))
+                                   : QJsonValue()}};
     s.model.setBackground(0xFFFFFF);
     for (std::size_t i = 0; i < scene.references.size(); ++i) {
-        Series& line = s.model.addSeries("lab_i2c_ido_ref" + std::to_string(i), false, scene.references[i].colour);
+        Series& line = s.model.addSeries("lab_i2c_ido_ref" + std::to_string(i), false,
+                                         scene.references[i].colour);
         line.dashed = true;
         line.points = scene.references[i].points;
     }
@@ -299,9 +325,11 @@ ExportScene timingScene(const ExportRequest& r) {
 // Read a part at a time: a recording of any length is checked in bounded memory.
 ExportScene checkScene(const ExportRequest& r) {
     ExportScene s;
-    const meres::StreamedRecording done = meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window);
+    const meres::StreamedRecording done =
+        meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window);
     s.json = timingCheckJson(done.timing);
-    s.json["channels"] = QJsonObject{{"scl", q(done.recording.sclName)}, {"sda", q(done.recording.sdaName)}};
+    s.json["channels"] =
+        QJsonObject{{"scl", q(done.recording.sclName)}, {"sda", q(done.recording.sdaName)}};
     s.json["spikes"] = spikesJson(done.spikes);
     s.json["spikeCount"] = static_cast<qint64>(done.spikeCount);
     return s;
@@ -311,26 +339,38 @@ ExportScene transactionScene(const ExportRequest& r) {
     ExportScene s;
     const Transaction t = runTransaction(r.transaction);
     TransactionCharts c = drawTransaction(t, r.transaction.realTiming);
-    s.table.push_back(i2c::ui::columnHeadings({Column::Number, Column::Sender, Column::Type, Column::Value}));
+    s.table.push_back(
+        i2c::ui::columnHeadings({Column::Number, Column::Sender, Column::Type, Column::Value}));
     int n = 0;
     for (const TransactionRow& row : renderTable(t.steps)) {
-        s.table.push_back({q(rowNumberText(++n)), q(row.sender), i2c::ui::bitRowText(row.row), q(row.row.value)});
+        s.table.push_back(
+            {q(rowNumberText(++n)), q(row.sender), i2c::ui::bitRowText(row.row), q(row.row.value)});
     }
     const QJsonArray memo = QJsonArray::fromStringList(advetszim::transactionMemo(t.memo));
     const ByteCounts& k = t.counts;
-    s.json = {{"traces", QJsonObject{{"master", points(c.master)}, {"slave", points(c.slave)},
-                                     {"sda", points(c.sda)}, {"scl", points(c.scl)},
-                                     {"sample", points(c.sample)}}},
-              {"summary", QJsonObject{{"sda", points(c.summarySda)}, {"scl", points(c.summaryScl)},
-                                      {"sample", points(c.summarySample)}}},
-              {"axis", QJsonArray{c.axis.minimum, c.axis.maximum}},
-              {"table", rowsJson(s.table)},
-              {"memo", memo},
-              {"counts", QJsonObject{{"mk", k.mk}, {"sv", k.sv}, {"mksv", k.mksv}, {"msvalos", k.msvalos},
-                                     {"sk", k.sk}, {"mv", k.mv}, {"skmv", k.skmv}, {"smvalos", k.smvalos}}},
-              {"ok", t.ok},
-              {"tabs", tabsJson(t.tabShown, t.readFirstTabOrder)},
-              {"timing", timingCheckJson(checkDrawnTiming(c, t.bitRate, r.transaction.realTiming))}};
+    s.json = {
+        {"traces", QJsonObject{{"master", points(c.master)},
+                               {"slave", points(c.slave)},
+                               {"sda", points(c.sda)},
+                               {"scl", points(c.scl)},
+                               {"sample", points(c.sample)}}},
+        {"summary", QJsonObject{{"sda", points(c.summarySda)},
+                                {"scl", points(c.summaryScl)},
+                                {"sample", points(c.summarySample)}}},
+        {"axis", QJsonArray{c.axis.minimum, c.axis.maximum}},
+        {"table", rowsJson(s.table)},
+        {"memo", memo},
+        {"counts", QJsonObject{{"mk", k.mk},
+                               {"sv", k.sv},
+                               {"mksv", k.mksv},
+                               {"msvalos", k.msvalos},
+                               {"sk", k.sk},
+                               {"mv", k.mv},
+                               {"skmv", k.skmv},
+                               {"smvalos", k.smvalos}}},
+        {"ok", t.ok},
+        {"tabs", tabsJson(t.tabShown, t.readFirstTabOrder)},
+        {"timing", timingCheckJson(checkDrawnTiming(c, t.bitRate, r.transaction.realTiming))}};
     const std::string stem = "lab_i2c_avsz_msv_";
     s.model.setBackground(0xFFFFFF);
     addSeries(s.model, stem + "smaster", true, 0, c.master);
@@ -346,9 +386,9 @@ ExportScene transactionScene(const ExportRequest& r) {
     s.model.setTimeLabelsVisible(true);
     s.size = {739, 496};
     s.name = "lab_i2c_avsz_msv_chart";
-    s.wires = ui::labelled(
-        ui::transactionChartExport(q(stem), ChartFamily::MasterSlave, [table = s.table] { return table; }),
-        transactionLabel(r.transaction));
+    s.wires = ui::labelled(ui::transactionChartExport(q(stem), ChartFamily::MasterSlave,
+                                                      [table = s.table] { return table; }),
+                           transactionLabel(r.transaction));
     return s;
 }
 
@@ -388,7 +428,8 @@ std::string_view eventKindKey(bus::EventKind kind) {
 QJsonObject eventJson(const bus::BusEvent& e) {
     const bool byte = e.kind == bus::EventKind::Address || e.kind == bus::EventKind::Data;
     return {{"t", bus::toUs(e.at)},
-            {"kind", QLatin1StringView(eventKindKey(e.kind).data(), static_cast<qsizetype>(eventKindKey(e.kind).size()))},
+            {"kind", QLatin1StringView(eventKindKey(e.kind).data(),
+                                       static_cast<qsizetype>(eventKindKey(e.kind).size()))},
             {"value", byte ? QJsonValue(e.value) : QJsonValue()},
             {"rw", byte ? QJsonValue(e.rw == Direction::Read ? "R" : "W") : QJsonValue()},
             {"tenBit", e.tenBit}};
@@ -399,19 +440,22 @@ ExportScene scenarioScene(const ExportRequest& r) {
     ExportScene s;
     const ScenarioRun run = runScenario(r.scenario);
     const ScenarioChart chart = chartOf(run);
-    for (const std::vector<std::string>& row : tableText(run, i2c::ui::tableTimeCell, i2c::ui::bitRowCell)) {
+    for (const std::vector<std::string>& row :
+         tableText(run, i2c::ui::tableTimeCell, i2c::ui::bitRowCell)) {
         QStringList cells;
         for (const std::string& cell : row) {
             cells << q(cell);
         }
         s.table.push_back(cells);
     }
-    s.table.front() = i2c::ui::columnHeadings({Column::Number, Column::Time, Column::Sender, Column::Type, Column::Value});
+    s.table.front() = i2c::ui::columnHeadings(
+        {Column::Number, Column::Time, Column::Sender, Column::Type, Column::Value});
     QJsonArray devices;
     QJsonObject drives;
     for (std::size_t i = 0; i < run.devices.size(); ++i) {
         const DeviceInfo& d = run.devices[i];
-        devices.append(QJsonObject{{"name", q(d.name)}, {"role", d.role == Role::Master ? "master" : "slave"}});
+        devices.append(QJsonObject{{"name", q(d.name)},
+                                   {"role", d.role == Role::Master ? "master" : "slave"}});
         drives[q(d.name)] = linesJson(run.drives[i]);
     }
     QJsonArray events;
@@ -431,15 +475,18 @@ ExportScene scenarioScene(const ExportRequest& r) {
               {"memo", memo}};
     if (run.settings.kind == ScenarioKind::Arbitration && !run.arbitration) {
         // The very same message from both: nobody lost.
-        s.json["arbitration"] = QJsonObject{{"winner", QJsonValue()}, {"lostAt", QJsonValue()},
-                                            {"row", QJsonValue()}, {"bit", QJsonValue()}};
+        s.json["arbitration"] = QJsonObject{{"winner", QJsonValue()},
+                                            {"lostAt", QJsonValue()},
+                                            {"row", QJsonValue()},
+                                            {"bit", QJsonValue()}};
     }
     if (run.arbitration) {
         const auto& row = run.arbitration->row;
-        s.json["arbitration"] = QJsonObject{{"winner", q(run.devices[run.arbitration->winner].name)},
-                                            {"lostAt", bus::toUs(run.arbitration->lostAt)},
-                                            {"row", row ? QJsonValue(static_cast<qint64>(*row + 1)) : QJsonValue()},
-                                            {"bit", row ? QJsonValue(i2c::ui::bitRowText(run.rows[*row].row)) : QJsonValue()}};
+        s.json["arbitration"] = QJsonObject{
+            {"winner", q(run.devices[run.arbitration->winner].name)},
+            {"lostAt", bus::toUs(run.arbitration->lostAt)},
+            {"row", row ? QJsonValue(static_cast<qint64>(*row + 1)) : QJsonValue()},
+            {"bit", row ? QJsonValue(i2c::ui::bitRowText(run.rows[*row].row)) : QJsonValue()}};
     }
     s.model.setBackground(0xFFFFFF);
     s.model.setMarkers(chart.markers);
@@ -453,8 +500,10 @@ ExportScene scenarioScene(const ExportRequest& r) {
     s.model.setTimeLabelsVisible(true);
     s.size = {739, 400};
     s.name = "lab_i2c_busz_chart";
-    s.wires = ui::labelled(scenarioChartExport(chart, [table = s.table] { return table; }), scenarioLabel(run.settings));
-    s.wires.vcdComment = QString("i2csim scenario %1").arg(q(std::string(scenarioKey(run.settings.kind))));
+    s.wires = ui::labelled(scenarioChartExport(chart, [table = s.table] { return table; }),
+                           scenarioLabel(run.settings));
+    s.wires.vcdComment =
+        QString("i2csim scenario %1").arg(q(std::string(scenarioKey(run.settings.kind))));
     return s;
 }
 
@@ -463,10 +512,12 @@ ExportScene scenarioScene(const ExportRequest& r) {
 void appendNumber(std::string& out, double v) {
     char text[32];
     constexpr double exact = 9007199254740992.0; // 2^53: every whole number below is a double
-    const bool whole = v > -exact && v < exact && v == static_cast<double>(static_cast<long long>(v)) &&
+    const bool whole = v > -exact && v < exact &&
+                       v == static_cast<double>(static_cast<long long>(v)) &&
                        !(v == 0 && std::signbit(v));
-    const auto [end, error] = whole ? std::to_chars(text, text + sizeof text, static_cast<long long>(v))
-                                    : std::to_chars(text, text + sizeof text, v);
+    const auto [end, error] =
+        whole ? std::to_chars(text, text + sizeof text, static_cast<long long>(v))
+              : std::to_chars(text, text + sizeof text, v);
     out.append(text, error == std::errc() ? end : text);
 }
 
@@ -531,8 +582,7 @@ public:
         written();
     }
     // Text composed straight into the buffer: `compose` appends to the string it is given.
-    template <class Compose>
-    void compose(Compose&& compose) {
+    template <class Compose> void compose(Compose&& compose) {
         compose(buffer_);
         written();
     }
@@ -560,11 +610,12 @@ std::string sourceJson(const capture::Recording& r) {
     for (const std::string& c : r.channels) {
         channels.append(q(c));
     }
-    const QJsonObject source{{"format", capture::formatKey(r.format)},
-                             {"samplePeriodUs", r.samplePeriodUs > 0 ? QJsonValue(r.samplePeriodUs) : QJsonValue()},
-                             {"channels", channels},
-                             {"scl", q(r.sclName)},
-                             {"sda", q(r.sdaName)}};
+    const QJsonObject source{
+        {"format", capture::formatKey(r.format)},
+        {"samplePeriodUs", r.samplePeriodUs > 0 ? QJsonValue(r.samplePeriodUs) : QJsonValue()},
+        {"channels", channels},
+        {"scl", q(r.sclName)},
+        {"sda", q(r.sdaName)}};
     return QJsonDocument(source).toJson(QJsonDocument::Compact).toStdString();
 }
 
@@ -632,7 +683,9 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     QTemporaryFile spill;
     if (!spill.open()) {
         throw std::runtime_error(
-            QCoreApplication::translate("ExportScene", "Nem hozható létre átmeneti fájl: %1").arg(spill.errorString()).toStdString());
+            QCoreApplication::translate("ExportScene", "Nem hozható létre átmeneti fájl: %1")
+                .arg(spill.errorString())
+                .toStdString());
     }
     Output transfers(spill);
     std::size_t events = 0;
@@ -648,13 +701,15 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
             appendEvent(text, e);
         });
     };
-    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>&, const bus::TwoWireCapture&) {
+    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>&,
+                         const bus::TwoWireCapture&) {
         transfers.compose([&](std::string& text) {
             appendItem(text, transferCount);
             appendTransfer(text, t);
         });
     };
-    const meres::StreamedRecording done = meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
+    const meres::StreamedRecording done =
+        meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
     out.put(events > 0 ? "\n  ],\n  \"transactions\": [" : "],\n  \"transactions\": [");
     transfers.flush();
     if (!spill.seek(0)) {
@@ -674,7 +729,8 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     } else {
         line += "null";
     }
-    line += ",\n  \"spikes\": " + QJsonDocument(spikesJson(done.spikes)).toJson(QJsonDocument::Compact).toStdString() +
+    line += ",\n  \"spikes\": " +
+            QJsonDocument(spikesJson(done.spikes)).toJson(QJsonDocument::Compact).toStdString() +
             ",\n  \"spikeCount\": " + std::to_string(done.spikeCount);
     out.put(line + ",\n  \"timing\": ");
     putTimingJson(out, done.timing, done.modeGuessed);
@@ -689,12 +745,14 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
     meres::RecordingPass::Sinks sinks;
     sinks.bits = true;
     sinks.started = [&](const capture::Recording&) {
-        const QStringList heading = i2c::ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
+        const QStringList heading =
+            i2c::ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
         out.put(i2c::ui::csvText({heading}).toStdString());
     };
     sinks.transfer = [&](const meres::Transfer&, const std::vector<bus::BusEvent>& events,
                          const bus::TwoWireCapture& part) {
-        const std::vector<std::vector<std::string>> rows = meres::transferRows(events, part, {}, i2c::ui::bitRowCell);
+        const std::vector<std::vector<std::string>> rows =
+            meres::transferRows(events, part, {}, i2c::ui::bitRowCell);
         std::string text;
         for (std::size_t i = 1; i < rows.size(); ++i) {
             // A time with a decimal comma is quoted, as RFC 4180 asks; in English it has a point.
@@ -702,32 +760,53 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
             if (translating) {
                 std::replace(time.begin(), time.end(), ',', '.');
             }
-            text += rowNumberText(++n) + (time.find(',') != std::string::npos ? ",\"" + time + "\"," : "," + time + ",") +
-                    rows[i][2] + "," + rows[i][3] + "\r\n";
+            text +=
+                rowNumberText(++n) +
+                (time.find(',') != std::string::npos ? ",\"" + time + "\"," : "," + time + ",") +
+                rows[i][2] + "," + rows[i][3] + "\r\n";
         }
         out.put(text);
     };
     meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
 }
 
+} // namespace
+
+std::vector<i2c::gyakorlas::Task> exerciseTasks(const ExportRequest& r) {
+    std::vector<i2c::gyakorlas::Task> out;
+    for (int i = 0; i < r.exercise.count; ++i) {
+        const std::uint32_t seed = r.exercise.seed + static_cast<std::uint32_t>(i);
+        out.push_back(i2c::gyakorlas::makeTask(
+            r.exercise.kind.value_or(i2c::gyakorlas::mixedKind(seed)), seed, r.exercise.level));
+    }
+    return out;
+}
+
+namespace {
+
 // A task with its answer, a series of them, or the grade of an answer read from a file.
 ExportScene exerciseScene(const ExportRequest& r) {
     using namespace i2c::gyakorlas;
     const ExerciseRequest& e = r.exercise;
-    const auto task = [&e](std::uint32_t seed) { return makeTask(e.kind.value_or(mixedKind(seed)), seed, e.level); };
+    const auto task = [&e](std::uint32_t seed) {
+        return makeTask(e.kind.value_or(mixedKind(seed)), seed, e.level);
+    };
     ExportScene s;
     if (e.grading) {
         QFile file(QString::fromStdString(r.input));
-        const QString name = r.inputName.empty() ? file.fileName() : QString::fromStdString(r.inputName);
+        const QString name =
+            r.inputName.empty() ? file.fileName() : QString::fromStdString(r.inputName);
         if (!file.open(QIODevice::ReadOnly)) {
-            throw std::runtime_error(saidIn(r.language, QT_TRANSLATE_NOOP("Usage", "a válasz nem olvasható: %1 (%2)"),
-                                            {name.toStdString(), file.errorString().toStdString()}));
+            throw std::runtime_error(
+                saidIn(r.language, QT_TRANSLATE_NOOP("Usage", "a válasz nem olvasható: %1 (%2)"),
+                       {name.toStdString(), file.errorString().toStdString()}));
         }
         QJsonParseError error;
         const QJsonDocument answer = QJsonDocument::fromJson(file.read(1 << 20), &error);
         if (!answer.isObject()) {
-            throw std::runtime_error(saidIn(r.language, QT_TRANSLATE_NOOP("Usage", "a válasz nem JSON objektum: %1 (%2)"),
-                                            {name.toStdString(), error.errorString().toStdString()}));
+            throw std::runtime_error(saidIn(
+                r.language, QT_TRANSLATE_NOOP("Usage", "a válasz nem JSON objektum: %1 (%2)"),
+                {name.toStdString(), error.errorString().toStdString()}));
         }
         const Task t = task(e.seed);
         s.json = gradeJson(grade(t, answerFromJson(t.kind, answer.object())));
@@ -756,7 +835,8 @@ ExportScene decodeScene(const ExportRequest& r) {
     }
     capture::ReadOptions options;
     options.window = r.window;
-    const meres::CaptureAnalysis a = meres::analyse(capture::readRecordingFile(r.input, r.channels, options), r.decodeMode, true);
+    const meres::CaptureAnalysis a = meres::analyse(
+        capture::readRecordingFile(r.input, r.channels, options), r.decodeMode, true);
     const AxisRange whole = meres::wholeRecording(a);
     s.size = {739, 330};
     s.model.setBackground(0xFFFFFF);
@@ -766,22 +846,31 @@ ExportScene decodeScene(const ExportRequest& r) {
     // A VCD gets every change, a picture one stroke per pixel column at most; JSON and CSV no
     // traces at all.
     {
-        meres::CaptureTraces traces = meres::captureTraces(a, whole, r.format == Format::Vcd ? 0 : s.size.width());
+        meres::CaptureTraces traces =
+            meres::captureTraces(a, whole, r.format == Format::Vcd ? 0 : s.size.width());
         s.model.addSeries(meres::sdaSeries, true, 0).points = std::move(traces.sda);
-        s.model.addSeries(meres::sclSeries, false, clockSeriesColour).points = std::move(traces.scl);
+        s.model.addSeries(meres::sclSeries, false, clockSeriesColour).points =
+            std::move(traces.scl);
     }
     s.name = "lab_i2c_meres_chart";
-    s.wires = ui::labelled(s.wires, meres::recordingLabel(r.inputName.empty() ? std::filesystem::path(r.input).filename().string() : r.inputName, a));
-    s.wires.wires = {{"SCL", meres::sclSeries, meres::sclLane}, {"SDA", meres::sdaSeries, meres::sdaLane}};
+    s.wires = ui::labelled(
+        s.wires, meres::recordingLabel(r.inputName.empty()
+                                           ? std::filesystem::path(r.input).filename().string()
+                                           : r.inputName,
+                                       a));
+    s.wires.wires = {{"SCL", meres::sclSeries, meres::sclLane},
+                     {"SDA", meres::sdaSeries, meres::sdaLane}};
     s.wires.nanosecondsPerUnit = 1000;
-    s.wires.vcdComment = "i2csim decode of " + QString::fromStdString(r.inputName.empty() ? r.input : r.inputName);
+    s.wires.vcdComment =
+        "i2csim decode of " + QString::fromStdString(r.inputName.empty() ? r.input : r.inputName);
     return s;
 }
 
 } // namespace
 
 bool streamsToOutput(const ExportRequest& request) {
-    return request.kind == Kind::Decode && (request.format == Format::Json || request.format == Format::Csv);
+    return request.kind == Kind::Decode &&
+           (request.format == Format::Json || request.format == Format::Csv);
 }
 
 bool writeStreamed(const ExportRequest& request, QIODevice& device) {
@@ -801,12 +890,14 @@ bool writeStreamed(const ExportRequest& request, QIODevice& device) {
 
 QByteArray jsonTextOf(const ExportScene& scene) {
     return scene.text.empty() ? QJsonDocument(scene.json).toJson(QJsonDocument::Indented)
-                              : QByteArray::fromRawData(scene.text.data(), static_cast<qsizetype>(scene.text.size()));
+                              : QByteArray::fromRawData(scene.text.data(),
+                                                        static_cast<qsizetype>(scene.text.size()));
 }
 
 QByteArray csvTextOf(const ExportScene& scene) {
     return scene.text.empty() ? i2c::ui::csvText(scene.table).toUtf8()
-                              : QByteArray::fromRawData(scene.text.data(), static_cast<qsizetype>(scene.text.size()));
+                              : QByteArray::fromRawData(scene.text.data(),
+                                                        static_cast<qsizetype>(scene.text.size()));
 }
 
 namespace {

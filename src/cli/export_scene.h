@@ -37,6 +37,9 @@ QByteArray csvTextOf(const ExportScene& scene);
 
 ExportScene buildScene(const ExportRequest& request);
 
+// The practice tasks an exercise request names: `count` from its seed on.
+std::vector<i2c::gyakorlas::Task> exerciseTasks(const ExportRequest& request);
+
 // A decode as JSON or CSV is written while the recording is read, a part at a time, so that a
 // recording of any length takes bounded memory; `writeStreamed` returns false when a write to
 // the device failed (and throws when the recording cannot be read).

@@ -5,10 +5,10 @@
 // program built with I2CSIM_PICTURES, beside it or in libexec.
 #include "cli/export_request.h"
 #include "cli/export_scene.h"
-#include "i2c/io/save_file.h"
 #include "i2c/export/chart_export.h"
 #include "i2c/export/language.h"
 #include "i2c/export/read_error_words.h"
+#include "i2c/io/save_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #if I2CSIM_PICTURES
 #include "i2c/picture/chart_picture.h"
 #include "i2c/picture/interface_font.h"
+#include "i2c_gyakorlas/picture/worksheet.h"
 
 #include <QGuiApplication>
 #else
@@ -53,7 +55,9 @@ bool copyStandardInput(QFile& file) {
     return file.flush();
 }
 
-bool toStandardOutput(const cli::ExportRequest& request) { return request.output.empty() || request.output == "-"; }
+bool toStandardOutput(const cli::ExportRequest& request) {
+    return request.output.empty() || request.output == "-";
+}
 
 int writeText(const cli::ExportRequest& request, const QByteArray& bytes) {
     if (toStandardOutput(request)) {
@@ -73,7 +77,8 @@ int writeText(const cli::ExportRequest& request, const QByteArray& bytes) {
 int writeStreamed(const cli::ExportRequest& request) {
     if (toStandardOutput(request)) {
         QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || !cli::writeStreamed(request, out) || !out.flush()) {
+        if (!out.open(stdout, QIODevice::WriteOnly) || !cli::writeStreamed(request, out) ||
+            !out.flush()) {
             std::cerr << "i2csim-export: cannot write to standard output\n";
             return 1;
         }
@@ -85,24 +90,39 @@ int writeStreamed(const cli::ExportRequest& request) {
 }
 
 #if I2CSIM_PICTURES
-int writePicture(const cli::ExportRequest& request, cli::ExportScene& scene) {
-    const i2c::ui::ChartPicture picture{scene.model, scene.size, i2c::ui::interfaceFont(), scene.name};
-    const i2c::ui::ExportFormat format =
-        request.format == cli::Format::Svg ? i2c::ui::ExportFormat::Svg : i2c::ui::ExportFormat::Png;
+// What a drawing writer writes to a file, into the output file or to standard output.
+int writeDrawn(const cli::ExportRequest& request, const QString& name,
+               const std::function<void(const QString&)>& draw) {
     if (!toStandardOutput(request)) {
-        i2c::ui::exportChart(picture, scene.wires, format, QString::fromStdString(request.output));
+        draw(QString::fromStdString(request.output));
         return 0;
     }
-    // Drawn into a file of its own first: the picture writers write files.
+    // Drawn into a file of its own first: the drawing writers write files.
     QTemporaryDir folder;
-    const QString path = folder.filePath(format == i2c::ui::ExportFormat::Svg ? "picture.svg" : "picture.png");
-    i2c::ui::exportChart(picture, scene.wires, format, path);
+    const QString path = folder.filePath(name);
+    draw(path);
     QFile drawn(path);
     if (!drawn.open(QIODevice::ReadOnly)) {
         std::cerr << "i2csim-export: " << drawn.errorString().toStdString() << '\n';
         return 1;
     }
     return writeText(request, drawn.readAll());
+}
+
+int writePicture(const cli::ExportRequest& request, cli::ExportScene& scene) {
+    const i2c::ui::ChartPicture picture{scene.model, scene.size, i2c::ui::interfaceFont(),
+                                        scene.name};
+    const bool svg = request.format == cli::Format::Svg;
+    return writeDrawn(request, svg ? "picture.svg" : "picture.png", [&](const QString& path) {
+        i2c::ui::exportChart(picture, scene.wires,
+                             svg ? i2c::ui::ExportFormat::Svg : i2c::ui::ExportFormat::Png, path);
+    });
+}
+
+int writeWorksheet(const cli::ExportRequest& request) {
+    return writeDrawn(request, "worksheet.pdf", [&request](const QString& path) {
+        i2c::gyakorlas::saveWorksheet(path, cli::exerciseTasks(request), request.exercise.key);
+    });
 }
 #else
 // The picture program, with the same arguments: beside this one (a build) or in the package's
@@ -113,15 +133,19 @@ int drawnByThePictureProgram(char* argv[], const std::string& language) {
     if (!error) {
         const std::filesystem::path folder = self.parent_path();
         for (const std::filesystem::path& candidate :
-             {folder / "i2csim-export-pictures", folder.parent_path() / "libexec/i2csim/i2csim-export-pictures"}) {
+             {folder / "i2csim-export-pictures",
+              folder.parent_path() / "libexec/i2csim/i2csim-export-pictures"}) {
             if (::access(candidate.c_str(), X_OK) == 0) {
                 ::execv(candidate.c_str(), argv);
             }
         }
     }
     std::cerr << "i2csim-export: "
-              << cli::saidIn(language, QT_TRANSLATE_NOOP("Usage", "a képeket (svg, png) az i2csim-export-pictures rajzolja, "
-                                                                  "amely itt nem indítható; a többi formátumhoz elég ez a program"))
+              << cli::saidIn(language,
+                             QT_TRANSLATE_NOOP(
+                                 "Usage",
+                                 "a képeket (svg, png) az i2csim-export-pictures rajzolja, "
+                                 "amely itt nem indítható; a többi formátumhoz elég ez a program"))
               << '\n';
     return 1;
 }
@@ -149,12 +173,16 @@ int main(int argc, char* argv[]) {
     QTemporaryFile standardInput;
     if (request.input == "-") {
         if (!standardInput.open() || !copyStandardInput(standardInput)) {
-            std::cerr << "i2csim-export: " << cli::saidIn(request.language, QT_TRANSLATE_NOOP("Usage", "a szabványos bemenet nem olvasható"))
+            std::cerr << "i2csim-export: "
+                      << cli::saidIn(
+                             request.language,
+                             QT_TRANSLATE_NOOP("Usage", "a szabványos bemenet nem olvasható"))
                       << '\n';
             return 1;
         }
         request.input = standardInput.fileName().toStdString();
-        request.inputName.assign(1, '-'); // (an assignment of "-" sets off a false -Wrestrict in GCC 12)
+        request.inputName.assign(
+            1, '-'); // (an assignment of "-" sets off a false -Wrestrict in GCC 12)
     }
     // A message names standard input "-", not the file it was kept in.
     const auto named = [&request, &standardInput](QString message) {
@@ -164,7 +192,8 @@ int main(int argc, char* argv[]) {
         return message.toStdString();
     };
     // Pictures are drawn, and English is looked up, through an application object.
-    const bool picture = request.format == cli::Format::Svg || request.format == cli::Format::Png;
+    const bool picture = request.format == cli::Format::Svg || request.format == cli::Format::Png ||
+                         request.format == cli::Format::Pdf;
     const bool english = request.language == "en";
 #if !I2CSIM_PICTURES
     if (picture) {
@@ -190,16 +219,23 @@ int main(int argc, char* argv[]) {
         if (cli::streamsToOutput(request)) {
             return writeStreamed(request);
         }
+#if I2CSIM_PICTURES
+        if (request.format == cli::Format::Pdf) {
+            return writeWorksheet(request);
+        }
+#endif
         cli::ExportScene scene = cli::buildScene(request);
         switch (request.format) {
         case cli::Format::Json:
             return writeText(request, cli::jsonTextOf(scene));
         case cli::Format::Vcd:
-            return writeText(request, QByteArray::fromStdString(i2c::ui::chartVcd(scene.model, scene.wires)));
+            return writeText(
+                request, QByteArray::fromStdString(i2c::ui::chartVcd(scene.model, scene.wires)));
         case cli::Format::Csv:
             return writeText(request, cli::csvTextOf(scene));
         case cli::Format::Svg:
         case cli::Format::Png:
+        case cli::Format::Pdf:
 #if I2CSIM_PICTURES
             return writePicture(request, scene);
 #else

@@ -1456,4 +1456,37 @@ TEST(ExportCommand, AnExerciseRefusesWhatItCannotDo) {
     EXPECT_FALSE(QJsonDocument::fromJson(odd.out).object()["correct"].toBool());
 }
 
+// A worksheet for the class: the tasks with their charts, and with --key the answer key after them.
+TEST(ExportCommand, AWorksheetAndItsKey) {
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath("munkalap.pdf");
+    const QString withKey = dir.filePath("kulcs.pdf");
+    const QStringList tasks = {"exercise", "--kind", "mixed", "--seed", "30", "--count", "5", "--format", "pdf"};
+    ASSERT_EQ(runExport(tasks + QStringList{"--output", sheet}).code, 0);
+    ASSERT_EQ(runExport(tasks + QStringList{"--key", "--output", withKey, "--lang", "en"}).code, 0);
+    const auto text = [](const QString& pdf) {
+        QProcess p;
+        p.start("pdftotext", {pdf, "-"});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString hungarian = text(sheet);
+    EXPECT_TRUE(hungarian.contains(QString::fromUtf8("Gyakorló feladatok")));
+    for (int seed = 30; seed < 35; ++seed) {
+        EXPECT_TRUE(hungarian.contains(QStringLiteral("-%1 ").arg(seed))) << seed;
+    }
+    EXPECT_FALSE(hungarian.contains(QString::fromUtf8("Megoldókulcs")));
+    const QString english = text(withKey);
+    EXPECT_TRUE(english.contains("Answer key"));
+    EXPECT_TRUE(english.contains("Practice tasks"));
+    // Refused: a worksheet without a file, a picture of the wrong kind, a graded worksheet.
+    EXPECT_EQ(runExport({"exercise", "--kind", "pec", "--seed", "1", "--format", "pdf"}).code, 2);
+    EXPECT_EQ(runExport({"transaction", "--format", "pdf", "--output", dir.filePath("t.pdf")}).code, 2);
+    EXPECT_EQ(runExport({"exercise", "--kind", "pec", "--seed", "1", "--format", "pdf", "--answer", "-", "--output",
+                         dir.filePath("g.pdf")})
+                  .code,
+              2);
+    EXPECT_FALSE(QFile::exists(dir.filePath("t.pdf")));
+}
+
 } // namespace exercises

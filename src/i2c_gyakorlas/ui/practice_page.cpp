@@ -18,6 +18,7 @@
 #include "i2c_advetszim/waveform.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
+#include "i2c_gyakorlas/picture/worksheet.h"
 #include "i2c_gyakorlas/task_chart.h"
 
 #include <QComboBox>
@@ -458,10 +459,16 @@ void PracticePage::buildSeries(QWidget* tab) {
     score_->setWordWrap(true);
     auto* save = button("mentes", group);
     captions_->keep(save, "text", QT_TR_NOOP("Mentés…"));
+    auto* summary = button("pdf", group);
+    captions_->keep(summary, "text", QT_TR_NOOP("Összesítő (PDF)…"));
     l->addWidget(list_, 1);
     l->addWidget(score_);
-    l->addWidget(save);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(save);
+    buttons->addWidget(summary);
+    l->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_mentesClick);
+    connect(summary, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_pdfClick);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int r) {
         if (series_ && r >= 0 && static_cast<std::size_t>(r) != series_->current &&
             static_cast<std::size_t>(r) < series_->entries.size()) {
@@ -794,6 +801,31 @@ void PracticePage::lab_i2c_gyak_mentesClick() {
     if (!path.isEmpty()) {
         saveSeries(path);
     }
+}
+
+void PracticePage::lab_i2c_gyak_pdfClick() {
+    const QString path =
+        QFileDialog::getSaveFileName(chart_->window(), tr("Összesítő mentése"),
+                                     QStringLiteral("gyakorlas.pdf"), tr("PDF dokumentum (*.pdf)"));
+    if (!path.isEmpty()) {
+        saveSummary(path);
+    }
+}
+
+bool PracticePage::saveSummary(const QString& path) {
+    if (!series_) {
+        messages_.information(
+            tr("Nincs mentendő sorozat: indítson egyet a „Sorozat indítása” gombbal."));
+        return false;
+    }
+    keepSeries();
+    try {
+        saveSeriesSummary(path, *series_);
+    } catch (const std::exception& error) {
+        messages_.error(QString::fromUtf8(error.what()));
+        return false;
+    }
+    return true;
 }
 
 bool PracticePage::saveSeries(const QString& path) {

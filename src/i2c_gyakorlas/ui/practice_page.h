@@ -61,6 +61,8 @@ public:
     ui::ControlScript demonstration() const;
     // Writes the series to a file (the one writer: whole or not at all); false after a message.
     bool saveSeries(const QString& path);
+    // The series' printable summary (PDF); false after a message.
+    bool saveSummary(const QString& path);
 
 signals:
     // A recording to show on the "Mérés" page (a timing task's, written to a file).
@@ -74,6 +76,7 @@ public:
     void lab_i2c_gyak_mutasdClick();
     void lab_i2c_gyak_kovetkezoClick();
     void lab_i2c_gyak_mentesClick();
+    void lab_i2c_gyak_pdfClick();
 
 private:
     void buildChoice(QWidget* tab);

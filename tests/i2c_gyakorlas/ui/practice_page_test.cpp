@@ -273,6 +273,12 @@ TEST(PracticePageTest, ASeriesIsKeptResumedAndSaved) {
     forgedTasks[1] = second;
     forged["tasks"] = forgedTasks;
     EXPECT_EQ(seriesFromJson(forged)->right(), 1);
+    // Its printable summary.
+    const QString pdf = dir.filePath("sorozat.pdf");
+    ASSERT_TRUE(page.saveSummary(pdf));
+    QFile summary(pdf);
+    ASSERT_TRUE(summary.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(summary.read(5) == "%PDF-");
     // Saving into a folder that is not there says so and writes nothing.
     EXPECT_FALSE(page.saveSeries(dir.filePath("nincs/sorozat.json")));
     EXPECT_EQ(messages.entries.back().kind, i2c::ui::MessageKind::Error);
