@@ -813,30 +813,24 @@ void PracticePage::lab_i2c_gyak_pdfClick() {
 }
 
 bool PracticePage::saveSummary(const QString& path) {
-    if (!series_) {
-        messages_.information(
-            tr("Nincs mentendő sorozat: indítson egyet a „Sorozat indítása” gombbal."));
-        return false;
-    }
-    keepSeries();
-    try {
-        saveSeriesSummary(path, *series_);
-    } catch (const std::exception& error) {
-        messages_.error(QString::fromUtf8(error.what()));
-        return false;
-    }
-    return true;
+    return writeSeries([this, &path] { saveSeriesSummary(path, *series_); });
 }
 
 bool PracticePage::saveSeries(const QString& path) {
+    return writeSeries([this, &path] {
+        io::saveFile(path, QJsonDocument(seriesJson(*series_)).toJson(QJsonDocument::Indented));
+    });
+}
+
+// The series under way, written by `write`; a failure said in a message.
+bool PracticePage::writeSeries(const std::function<void()>& write) {
     if (!series_) {
-        messages_.information(
-            tr("Nincs mentendő sorozat: indítson egyet a „Sorozat indítása” gombbal."));
+        messages_.information(tr("Nincs mentendő sorozat: indítson egyet a „Sorozat indítása” gombbal."));
         return false;
     }
     keepSeries();
     try {
-        io::saveFile(path, QJsonDocument(seriesJson(*series_)).toJson(QJsonDocument::Indented));
+        write();
     } catch (const std::exception& error) {
         messages_.error(QString::fromUtf8(error.what()));
         return false;

@@ -97,6 +97,7 @@ private:
     void markBits();
     void bitsFromText();
     void keepSeries();
+    bool writeSeries(const std::function<void()>& write);
     void showSeries();
     std::optional<TaskKind> chosenKind() const;
     Level chosenLevel() const;
