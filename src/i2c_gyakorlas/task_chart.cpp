@@ -1,5 +1,8 @@
 #include "i2c_gyakorlas/task_chart.h"
 
+#include "i2c/bus/decoder.h"
+#include "i2c/bus/frame_table.h"
+#include "i2c/bus/line_trace.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c/colour.h"
 #include "i2c/levels.h"
@@ -38,14 +41,17 @@ std::optional<ChartModel> taskChart(const Task& task, bool answered) {
         const auto& t = std::get<TimingTask>(task.given);
         const bus::TwoWireCapture c = timingRecording(t);
         const ChartLevels levels = levelsOf(ChartFamily::Summary);
-        fill(m, bus::traceOfLine(c.sda, *levels.sda, 0, c.end),
+        // SDA in the colours of its protocol elements, as a recording is drawn.
+        const bus::FrameTable elements =
+            bus::frameTable(bus::decode(c), bus::bitSamples(c), bus::sclFalls(c), 0, false);
+        fill(m, bus::colouredTrace(c.sda, *levels.sda, elements.spans, 0, c.end),
              bus::traceOfLine(c.scl, *levels.scl, 0, c.end), {}, {0, bus::toUs(c.end)});
         m.setDecodedRow(true);
         if (answered) {
             DimensionMarker fault;
             fault.from = t.fromUs;
             fault.to = t.toUs;
-            fault.level = levels.sda->high + 0.25;
+            fault.level = (levels.sda->low + levels.scl->high) / 2; // between the two lanes
             fault.colour = 0x0000C0;
             fault.measured = bus::Measurement{t.parameter, bus::fromUs(t.fromUs),
                                               bus::fromUs(t.toUs), t.measuredNs};

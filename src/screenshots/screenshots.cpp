@@ -14,6 +14,7 @@
 #include "i2c/ui/chart_window.h"
 #include "i2c/ui/messages.h"
 #include "i2c/ui/signal_chart.h"
+#include "i2c/ui/spin_field.h"
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 #include "i2c_buszesem/scenario.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QHeaderView>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -163,6 +165,20 @@ std::vector<Shot> shots(const QString& recording) {
              reveal(f.pages().practicePage);
              f.practicePage().showTask(i2c::gyakorlas::makeTask(i2c::gyakorlas::TaskKind::ReadFrame, 11, i2c::gyakorlas::Level::Medium));
              click(f, "lab_i2c_gyak_ellenoriz");
+             return &f;
+         }},
+        {"practice-series",
+         [](TForm1& f) {
+             reveal(f.pages().practicePage);
+             i2c::gyakorlas::PracticePage& page = f.practicePage();
+             f.findChild<QComboBox*>("lab_i2c_gyak_fajta")->setCurrentIndex(4); // timing-violation
+             f.findChild<i2c::ui::SpinField*>("lab_i2c_gyak_mag")->setValue(40);
+             page.lab_i2c_gyak_sorozatClick();
+             const auto& t = std::get<i2c::gyakorlas::TimingTask>(page.task().given);
+             f.findChild<QComboBox*>("lab_i2c_gyak_v_parameter")->setCurrentIndex(1);
+             f.findChild<i2c::ui::SignalChart*>("lab_i2c_gyak_chart")->setMeasureCursor(0, (t.fromUs + t.toUs) / 2);
+             page.lab_i2c_gyak_ellenorizClick();
+             settle();
              return &f;
          }},
         {"chart-window",
