@@ -240,6 +240,8 @@ int main(int argc, char* argv[]) {
         env.saveLanguage = nullptr;
         env.recentRecordings = {};
         env.saveRecentRecordings = nullptr;
+        env.practiceSeries = nullptr;
+        env.savePracticeSeries = nullptr;
         TForm1 form(env);
         form.show();
         form.buildSimulationPages();
