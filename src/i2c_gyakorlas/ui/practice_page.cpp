@@ -497,6 +497,15 @@ Level PracticePage::chosenLevel() const {
 
 void PracticePage::showTask(const Task& task) {
     task_ = task;
+    // The choice shows the task's kind, level and number, so that the next one follows on.
+    if (!series_ || series_->kind) {
+        kind_->setCurrentIndex(static_cast<int>(std::find(std::begin(allTaskKinds), std::end(allTaskKinds), task.kind) -
+                                                std::begin(allTaskKinds)));
+    }
+    level_->setCurrentIndex(static_cast<int>(task.level));
+    if (!series_) {
+        seed_->setValue(static_cast<int>(std::min<std::uint32_t>(task.seed, 999999)));
+    }
     grade_.reset();
     hint_ = false;
     clearAnswer();
