@@ -735,6 +735,10 @@
             <source>%1 = %2 &lt; %3, %4 és %5 között</source>
             <translation>%1 = %2 &lt; %3, between %4 and %5</translation>
         </message>
+        <message>
+            <source>%1 · %2 · %3</source>
+            <translation>%1 · %2 · %3</translation>
+        </message>
     </context>
     <context>
         <name>ExportScene</name>
@@ -3127,6 +3131,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>PDF dokumentum (*.pdf)</source>
             <translation>PDF document (*.pdf)</translation>
+        </message>
+        <message>
+            <source>%1. %2 (%3): %4</source>
+            <translation>%1. %2 (%3): %4</translation>
         </message>
     </context>
     <context>

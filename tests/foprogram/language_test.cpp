@@ -2,35 +2,36 @@
 // immediate and keeps what was set, and Hungarian comes back whole.
 #include "foprogram/tform1.h"
 #include "i2c/ui/bit_table.h"
+#include "i2c/ui/radio_group.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
-#include "i2c/ui/radio_group.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
+#include "i2c_gyakorlas/ui/practice_page.h"
 #include "i2c_idozites/ui/timing_page.h"
 #include "i2c_meres/ui/measurement_page.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
-#include <QXmlStreamReader>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QRegularExpression>
-#include <QTabWidget>
-#include <QTextEdit>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
-#include <QListWidget>
+#include <QTextEdit>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include "support/form_fixture.h"
-#include "support/visible_texts.h"
 #include "support/qt_printers.h"
+#include "support/visible_texts.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ int differingPixels(const QImage& a, const QImage& b) {
 // Device names, symbols, units and values read the same in both languages: a text without
 // Hungarian letters and without a lower-case word of four letters or more.
 bool readsTheSame(const QString& text) {
-    static const QRegularExpression words(QString::fromUtf8("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]|\\b[a-z]{4,}\\b"));
+    static const QRegularExpression words(
+        QString::fromUtf8("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]|\\b[a-z]{4,}\\b"));
     static const QRegularExpression units(QStringLiteral("\\b[kM]?bit/s\\b")); // "100 kbit/s"
     return !words.match(QString(text).remove(units)).hasMatch();
 }
@@ -76,7 +78,9 @@ bool readsTheSame(const QString& text) {
 // pass a Hungarian sentence with a colon.
 bool composedInEnglish(QStringView text);
 
-bool englishValue(const QString& value) { return readsTheSame(value) || composedInEnglish(value); }
+bool englishValue(const QString& value) {
+    return readsTheSame(value) || composedInEnglish(value);
+}
 
 bool composedInEnglish(QStringView text) {
     static const std::vector<QRegularExpression> shapes = [] {
@@ -95,7 +99,8 @@ bool composedInEnglish(QStringView text) {
             if (xml.isStartElement() && ((xml.name() == QLatin1String("translation") && !plural) ||
                                          xml.name() == QLatin1String("numerusform"))) {
                 // Trimmed as the texts it is matched with are.
-                const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                const QString english =
+                    xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
                 if (english.isEmpty()) {
                     continue;
                 }
@@ -105,7 +110,8 @@ bool composedInEnglish(QStringView text) {
                 for (const char* filling : {"(.+?)", "(.+)"}) {
                     QString shape = pattern;
                     shape.replace(value, QString::fromLatin1(filling));
-                    out.emplace_back(QStringLiteral("\\A(?:") + shape + QStringLiteral(")(?=[\\s,;]|\\z)"));
+                    out.emplace_back(QStringLiteral("\\A(?:") + shape +
+                                     QStringLiteral(")(?=[\\s,;]|\\z)"));
                 }
             }
         }
@@ -127,7 +133,8 @@ bool composedInEnglish(QStringView text) {
         }
         // What follows: another text, after a space, a line or a list's comma.
         QString rest = text.mid(m.capturedLength()).toString();
-        while (!rest.isEmpty() && (rest[0].isSpace() || rest[0] == QLatin1Char(',') || rest[0] == QLatin1Char(';'))) {
+        while (!rest.isEmpty() &&
+               (rest[0].isSpace() || rest[0] == QLatin1Char(',') || rest[0] == QLatin1Char(';'))) {
             rest.remove(0, 1);
         }
         if (valuesEnglish && englishValue(rest)) {
@@ -150,7 +157,8 @@ TEST(EnglishInterface, EveryTextOfTheWindowIsEnglish) {
         QStringList missing;
         for (const VisibleText& t : visibleTexts(*f.form)) {
             // The recording's own name is the user's data.
-            const QString text = QString(t.text).replace(QStringLiteral("arbitration.vcd"), QStringLiteral("FILE"));
+            const QString text =
+                QString(t.text).replace(QStringLiteral("arbitration.vcd"), QStringLiteral("FILE"));
             if (!readsTheSame(text) && !composedInEnglish(text)) {
                 missing << t.owner + ": " + t.text;
             }
@@ -164,12 +172,26 @@ TEST(EnglishInterface, EveryTextOfTheWindowIsEnglish) {
         QTest::mouseClick(f.find<QPushButton>("lab_i2c_busz_szim"), Qt::LeftButton);
         EXPECT_EQ(hungarianLeft(scenarios->item(row)->text()), QString());
     }
-    f.find<i2c::ui::SpinField>("lab_i2c_ido_rp")->setValue(90000); // a pull-up too weak: the check says why
+    f.find<i2c::ui::SpinField>("lab_i2c_ido_rp")
+        ->setValue(90000); // a pull-up too weak: the check says why
     EXPECT_EQ(hungarianLeft("the timing check"), QString());
     f.form->openRecording(QStringLiteral(I2CSIM_SOURCE_DIR "/tests/data/arbitration.vcd"));
     QSignalSpy read(&f.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
     ASSERT_TRUE(read.wait(30000));
     EXPECT_EQ(hungarianLeft("a recording"), QString());
+    // Every kind of practice task, its question, a hint and the feedback on a wrong answer.
+    f.find<QTabWidget>("lab_i2c_pc")->setCurrentWidget(f.find<QWidget>("lab_i2c_pc_gyak"));
+    QCoreApplication::processEvents();
+    for (const i2c::gyakorlas::TaskKind kind : i2c::gyakorlas::allTaskKinds) {
+        f.form->practicePage().showTask(
+            i2c::gyakorlas::makeTask(kind, 3, i2c::gyakorlas::Level::Hard));
+        QTest::mouseClick(f.find<QPushButton>("lab_i2c_gyak_segitseg"), Qt::LeftButton);
+        QTest::mouseClick(f.find<QPushButton>("lab_i2c_gyak_ellenoriz"), Qt::LeftButton);
+        EXPECT_EQ(hungarianLeft(QString::fromLatin1(i2c::gyakorlas::kindKey(kind).data())),
+                  QString());
+    }
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
+    EXPECT_EQ(hungarianLeft("a practice series"), QString());
 }
 
 TEST(EnglishInterface, EachSimulationRunsInEnglish) {
@@ -195,7 +217,8 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
     run("lab_i2c_busz_szim");
     const QString memo = f.find<QPlainTextEdit>("lab_i2c_busz_memo")->toPlainText();
     EXPECT_TRUE(memo.startsWith("Clock stretching, standard mode (Sm).")) << memo.toStdString();
-    EXPECT_TRUE(memo.contains("M1 writes 2 data bytes to S1 (address 50h) at 100,000 bit/s.")) << memo.toStdString();
+    EXPECT_TRUE(memo.contains("M1 writes 2 data bytes to S1 (address 50h) at 100,000 bit/s."))
+        << memo.toStdString();
     EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla")->cellText(2, 3), "addr. (W) bit 7");
     // Times with the language's decimal sign, in the memo and the table, and back in Hungarian.
     EXPECT_TRUE(memo.contains("from 104.598 µs to 130 µs")) << memo.toStdString();
@@ -208,7 +231,9 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
     const QString english = events->cellText(fractional, 1);
     EXPECT_FALSE(english.contains(','));
     f.form->setLanguage(Language::Hungarian, false);
-    EXPECT_TRUE(f.find<QPlainTextEdit>("lab_i2c_busz_memo")->toPlainText().contains(QString::fromUtf8("104,598 µs-tól")));
+    EXPECT_TRUE(f.find<QPlainTextEdit>("lab_i2c_busz_memo")
+                    ->toPlainText()
+                    .contains(QString::fromUtf8("104,598 µs-tól")));
     EXPECT_EQ(events->cellText(fractional, 1), QString(english).replace('.', ','));
     f.form->setLanguage(Language::English, false);
 
@@ -235,8 +260,10 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
     }
     const auto& marks = chart->marks();
     ASSERT_GE(marks.size(), 2u);
-    QTest::mouseMove(chart, {static_cast<int>(chart->xOfTime((marks[1].at + marks[1].to) / 2)), 60});
-    EXPECT_EQ(chart->readout().value(2), "addr. (W) bit 7 = " + QString::fromStdString(marks[1].row.value));
+    QTest::mouseMove(chart,
+                     {static_cast<int>(chart->xOfTime((marks[1].at + marks[1].to) / 2)), 60});
+    EXPECT_EQ(chart->readout().value(2),
+              "addr. (W) bit 7 = " + QString::fromStdString(marks[1].row.value));
 }
 
 TEST(EnglishInterface, TheDescriptionsHaveTheirEnglishTexts) {
@@ -251,9 +278,13 @@ TEST(EnglishInterface, TheDescriptionsHaveTheirEnglishTexts) {
     QCoreApplication::processEvents();
     const QImage englishPicture = picture->grab().toImage();
     EXPECT_GT(differingPixels(englishPicture, hungarianPicture), 200);
-    EXPECT_TRUE(topology->toPlainText().startsWith("The topology of the I2C bus")) << topology->toPlainText().left(80).toStdString();
-    EXPECT_TRUE(info->toPlainText().startsWith("How an I2C packet is built")) << info->toPlainText().left(80).toStdString();
-    EXPECT_TRUE(f.find<QTextEdit>("lab_i2c_avsz_szimleir")->toPlainText().startsWith("Using the transaction simulation"));
+    EXPECT_TRUE(topology->toPlainText().startsWith("The topology of the I2C bus"))
+        << topology->toPlainText().left(80).toStdString();
+    EXPECT_TRUE(info->toPlainText().startsWith("How an I2C packet is built"))
+        << info->toPlainText().left(80).toStdString();
+    EXPECT_TRUE(f.find<QTextEdit>("lab_i2c_avsz_szimleir")
+                    ->toPlainText()
+                    .startsWith("Using the transaction simulation"));
     EXPECT_TRUE(f.messages.entries.empty());
     f.form->setLanguage(Language::Hungarian, false);
     QCoreApplication::processEvents();
@@ -280,7 +311,9 @@ TEST(EnglishInterface, SwitchingIsImmediateKeepsTheSettingsAndComesBackWhole) {
     EXPECT_EQ(rate->value(), 400000);
     EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(0, 2), "Type");
     // What the run said and tabulated is told again in the new language.
-    EXPECT_TRUE(f.find<QPlainTextEdit>("lab_i2c_avsz_eredmeny")->toPlainText().startsWith("Address (W) acknowledged"));
+    EXPECT_TRUE(f.find<QPlainTextEdit>("lab_i2c_avsz_eredmeny")
+                    ->toPlainText()
+                    .startsWith("Address (W) acknowledged"));
     EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(1, 2), "START");
     EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(2, 2), "addr. (W) bit 7");
 
@@ -312,7 +345,8 @@ TEST(EnglishInterface, TheChoiceIsRememberedAndAPageBuiltLaterIsEnglishToo) {
     EXPECT_EQ(form.findChild<QTabWidget*>("lab_i2c_ido_pc")->tabText(0), "Settings");
     form.findChild<QAction*>("Magyar1")->trigger();
     EXPECT_EQ(saved, "hu");
-    EXPECT_EQ(form.findChild<QTabWidget*>("lab_i2c_ido_pc")->tabText(0), QString::fromUtf8("Beállítások"));
+    EXPECT_EQ(form.findChild<QTabWidget*>("lab_i2c_ido_pc")->tabText(0),
+              QString::fromUtf8("Beállítások"));
 }
 
 // A window started in English and switched to Hungarian shows what a window started in
@@ -352,7 +386,8 @@ namespace {
 // Groups placed side by side in pixels stay apart when a switch lengthens their captions:
 // no two group boxes of one page overlap, whichever language the window started in.
 TEST(EnglishInterface, GroupsDoNotOverlapAfterASwitch) {
-    for (const auto& [start, other] : {std::pair{"en", Language::Hungarian}, std::pair{"hu", Language::English}}) {
+    for (const auto& [start, other] :
+         {std::pair{"en", Language::Hungarian}, std::pair{"hu", Language::English}}) {
         i2c::ui::RecordedMessages messages;
         foprogram::TForm1 form(startingIn(QString::fromLatin1(start), messages));
         form.show();
@@ -362,11 +397,13 @@ TEST(EnglishInterface, GroupsDoNotOverlapAfterASwitch) {
         form.measurementPage();
         form.setLanguage(other, false);
         for (QWidget* parent : form.findChildren<QWidget*>()) {
-            const QList<QGroupBox*> groups = parent->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+            const QList<QGroupBox*> groups =
+                parent->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
             for (qsizetype i = 0; i < groups.size(); ++i) {
                 for (qsizetype j = i + 1; j < groups.size(); ++j) {
                     EXPECT_FALSE(groups[i]->geometry().intersects(groups[j]->geometry()))
-                        << groups[i]->objectName().toStdString() << " / " << groups[j]->objectName().toStdString();
+                        << groups[i]->objectName().toStdString() << " / "
+                        << groups[j]->objectName().toStdString();
                 }
             }
         }

@@ -155,6 +155,11 @@ QString taskLabel(const Task& task) {
     return ExerciseWords::label(static_cast<int>(task.kind) + 1, task.seed);
 }
 
+QString taskTitle(const Task& task) {
+    return ExerciseWords::tr("%1 · %2 · %3")
+        .arg(taskLabel(task), kindName(task.kind), levelName(task.level));
+}
+
 QStringList taskQuestion(const Task& task) {
     switch (task.kind) {
     case TaskKind::FrameBits:

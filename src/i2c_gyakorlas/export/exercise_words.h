@@ -13,6 +13,8 @@ QString kindName(TaskKind kind);
 QString levelName(Level level);
 // "feladat 7-123": how a teacher names a task (its kind and seed).
 QString taskLabel(const Task& task);
+// "feladat 1-7 · Rajzolja meg az SDA bitjeit · közepes"
+QString taskTitle(const Task& task);
 // The task's question, with its given data, a line at a time.
 QStringList taskQuestion(const Task& task);
 // The hint a task offers (it costs half the task's points).

@@ -499,8 +499,9 @@ void PracticePage::showTask(const Task& task) {
     task_ = task;
     // The choice shows the task's kind, level and number, so that the next one follows on.
     if (!series_ || series_->kind) {
-        kind_->setCurrentIndex(static_cast<int>(std::find(std::begin(allTaskKinds), std::end(allTaskKinds), task.kind) -
-                                                std::begin(allTaskKinds)));
+        kind_->setCurrentIndex(static_cast<int>(
+            std::find(std::begin(allTaskKinds), std::end(allTaskKinds), task.kind) -
+            std::begin(allTaskKinds)));
     }
     level_->setCurrentIndex(static_cast<int>(task.level));
     if (!series_) {
@@ -591,9 +592,7 @@ void PracticePage::bitsFromText() {
 }
 
 void PracticePage::present() {
-    const QString label = taskLabel(task_) + QStringLiteral(" · ") + kindName(task_.kind) +
-                          QStringLiteral(" · ") + levelName(task_.level);
-    title_->setText(label);
+    title_->setText(taskTitle(task_));
     title_->adjustSize();
     question_->setText(taskQuestion(task_).join(QLatin1Char('\n')));
     showChart();
@@ -834,7 +833,8 @@ bool PracticePage::saveSeries(const QString& path) {
 // The series under way, written by `write`; a failure said in a message.
 bool PracticePage::writeSeries(const std::function<void()>& write) {
     if (!series_) {
-        messages_.information(tr("Nincs mentendő sorozat: indítson egyet a „Sorozat indítása” gombbal."));
+        messages_.information(
+            tr("Nincs mentendő sorozat: indítson egyet a „Sorozat indítása” gombbal."));
         return false;
     }
     keepSeries();
@@ -903,9 +903,8 @@ void PracticePage::showSeries() {
                                : e.grade->correct
                                    ? tr("helyes, %1 pont").arg(ui::numberText(e.grade->points, 1))
                                    : tr("hibás");
-        list_->addItem(QStringLiteral("%1. %2 (%3): %4")
-                           .arg(i + 1)
-                           .arg(taskLabel(e.task), kindName(e.task.kind), result));
+        list_->addItem(
+            tr("%1. %2 (%3): %4").arg(i + 1).arg(taskLabel(e.task), kindName(e.task.kind), result));
     }
     list_->setCurrentRow(static_cast<int>(series_->current));
     list_->blockSignals(false);
