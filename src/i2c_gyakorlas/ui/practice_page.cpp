@@ -683,11 +683,12 @@ Answer PracticePage::answer() const {
 
 void PracticePage::lab_i2c_gyak_ujClick() {
     const std::uint32_t seed = static_cast<std::uint32_t>(seed_->value());
-    // A task alone ends the series under way (kept as it was answered).
-    series_.reset();
-    if (store_.save) {
-        store_.save({});
+    // A task alone leaves the series under way; it stays kept as it was answered, and comes
+    // back at the next start (only a new series takes its place).
+    if (series_) {
+        keepSeries();
     }
+    series_.reset();
     showSeries();
     showTask(makeTask(chosenKind().value_or(mixedKind(seed)), seed, chosenLevel()));
 }
