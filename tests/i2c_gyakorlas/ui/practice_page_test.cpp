@@ -242,6 +242,9 @@ TEST(PracticePageTest, ASeriesIsKeptResumedAndSaved) {
                         ->text()
                         .startsWith(QString::fromUtf8("Pontszám: 1 / 3, helyes: 1")))
             << form->findChild<QLabel*>("lab_i2c_gyak_pont")->text().toStdString();
+        // A task alone in between leaves the series kept.
+        QTest::mouseClick(form->findChild<QPushButton*>("lab_i2c_gyak_uj"), Qt::LeftButton);
+        EXPECT_FALSE(page.series().has_value());
     } // the program closes mid-series
     ASSERT_FALSE(kept->isEmpty());
     auto form = window(messages);
