@@ -471,10 +471,6 @@
             <translation>Write down the bits of SDA byte by byte: the 8 bits, most significant first, then the acknowledge bit (0 = ACK, 1 = NACK). START, repeated START and STOP are no bits.</translation>
         </message>
         <message>
-            <source>A diagram egy keretet mutat a bittáblázata nélkül.</source>
-            <translation>The chart shows a frame without its bit table.</translation>
-        </message>
-        <message>
             <source>Adja meg a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.</source>
             <translation>Give the address, the direction (R/W), the data bytes and every acknowledge.</translation>
         </message>
@@ -738,6 +734,10 @@
         <message>
             <source>%1 · %2 · %3</source>
             <translation>%1 · %2 · %3</translation>
+        </message>
+        <message>
+            <source>A diagram egy keretet mutat a bittáblázata nélkül: fent az SDA, alatta az SCL és a mintavétel pillanatai.</source>
+            <translation>The chart shows a frame without its bit table: SDA at the top, under it SCL and the sampling instants.</translation>
         </message>
     </context>
     <context>

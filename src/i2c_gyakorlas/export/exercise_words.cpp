@@ -90,7 +90,8 @@ public:
                    "bit.")};
     }
     static QStringList readFrame() {
-        return {tr("A diagram egy keretet mutat a bittáblázata nélkül."),
+        return {tr("A diagram egy keretet mutat a bittáblázata nélkül: fent az SDA, alatta az SCL és a mintavétel "
+                   "pillanatai."),
                 tr("Adja meg a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.")};
     }
     static QStringList verdict(const VerdictTask& v) {

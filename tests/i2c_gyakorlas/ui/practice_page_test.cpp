@@ -139,6 +139,10 @@ TEST(PracticePageTest, OtherKindsAreAnsweredInTheirOwnFieldsInEitherLanguage) {
     EXPECT_EQ(p.check(), "Right.");
     p.type("lab_i2c_gyak_v_pec", "0x100");
     EXPECT_TRUE(p.check().contains("The PEC: "));
+    // Enter in the field checks as the button does.
+    p.type("lab_i2c_gyak_v_pec", QStringLiteral("%1").arg(std::get<PecTask>(p.page().task().given).pec, 0, 16));
+    QTest::keyClick(p.find<QLineEdit>("lab_i2c_gyak_v_pec"), Qt::Key_Return);
+    EXPECT_EQ(p.find<QTextEdit>("lab_i2c_gyak_visszajelzes")->toPlainText(), "Right.");
 
     p.choose(TaskKind::Arbitration, Level::Easy, 2);
     const ArbitrationTask& a = std::get<ArbitrationTask>(p.page().task().given);
