@@ -2248,14 +2248,6 @@ A --kapcsoló=érték alak is használható.
             <translation>--answer grades the answer to one task: --count cannot go with it</translation>
         </message>
         <message>
-            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario, decode vagy exercise (lásd --help)</source>
-            <translation>a command is needed: frame, packet, transaction, timing, check, scenario, decode or exercise (see --help)</translation>
-        </message>
-        <message>
-            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode vagy exercise (lásd --help)</source>
-            <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode or exercise (see --help)</translation>
-        </message>
-        <message>
             <source>a válasz nem olvasható: %1 (%2)</source>
             <translation>the answer cannot be read: %1 (%2)</translation>
         </message>
@@ -2278,6 +2270,62 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>a --format pdf az exercise munkalapja, és az --output FÁJL megadását kéri</source>
             <translation>--format pdf is exercise's worksheet, and asks for --output FILE</translation>
+        </message>
+        <message>
+            <source>%1: csatornanevet vár (betűk, számjegyek, _), nem "%2"</source>
+            <translation>%1 takes a channel name (letters, digits, _), not "%2"</translation>
+        </message>
+        <message>
+            <source>%1: eszköznevet vár (betűk, számjegyek, %2), nem "%3"</source>
+            <translation>%1 takes a device name (letters, digits, %2), not "%3"</translation>
+        </message>
+        <message>
+            <source>a capture --scan csak --format json kimenetet ír</source>
+            <translation>capture --scan writes --format json only</translation>
+        </message>
+        <message>
+            <source>a capture a --driver, a --samplerate és a --samples vagy a --duration megadását kéri (az eszközöket a capture --scan sorolja fel)</source>
+            <translation>capture needs --driver, --samplerate and either --samples or --duration (capture --scan lists the devices)</translation>
+        </message>
+        <message>
+            <source>az --scl és az --sda két külön csatorna legyen</source>
+            <translation>--scl and --sda must be two different channels</translation>
+        </message>
+        <message>
+            <source>a capture --format json, csv, vcd vagy sr kimenetet ír</source>
+            <translation>capture writes --format json, csv, vcd or sr</translation>
+        </message>
+        <message>
+            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario, decode, exercise vagy capture (lásd --help)</source>
+            <translation>a command is needed: frame, packet, transaction, timing, check, scenario, decode, exercise or capture (see --help)</translation>
+        </message>
+        <message>
+            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode, exercise vagy capture (lásd --help)</source>
+            <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise or capture (see --help)</translation>
+        </message>
+        <message>
+            <source>a --format sr a capture parancsé</source>
+            <translation>--format sr belongs to capture</translation>
+        </message>
+        <message>
+            <source>a logikai analizátor firmware-e hiányzik (Debian: sigrok-firmware-fx2lafw): %1</source>
+            <translation>the logic analyser's firmware is missing (Debian: sigrok-firmware-fx2lafw): %1</translation>
+        </message>
+        <message>
+            <source>az eszköz nem nyitható meg: nincs jogosultság (a libsigrok udev szabályai és a plugdev csoport tagsága kell): %1</source>
+            <translation>the device cannot be opened: no permission (libsigrok's udev rules and membership of the plugdev group are needed): %1</translation>
+        </message>
+        <message>
+            <source>a sigrok-cli nem rögzített: %1</source>
+            <translation>sigrok-cli recorded nothing: %1</translation>
+        </message>
+        <message>
+            <source>a sigrok-cli nem indítható: telepítse a Debian sigrok-cli csomagját</source>
+            <translation>sigrok-cli cannot be started: install Debian's sigrok-cli package</translation>
+        </message>
+        <message>
+            <source>a sigrok-cli %1 másodperc alatt sem végzett; leállítva</source>
+            <translation>sigrok-cli had not finished after %1 seconds; stopped</translation>
         </message>
     </context>
     <context>

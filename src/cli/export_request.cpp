@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -52,7 +53,8 @@ std::optional<long long> parseNumber(const std::string& text) {
 int number(const std::string& option, const std::string& text, int minimum, int maximum) {
     const std::optional<long long> v = parseNumber(text);
     if (!v || *v < minimum || *v > maximum) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: egész számot vár (decimálisan vagy 0x-szel hexában) %2..%3 között, nem \"%4\""),
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: egész számot vár (decimálisan vagy 0x-szel "
+                                                 "hexában) %2..%3 között, nem \"%4\""),
                       {option, std::to_string(minimum), std::to_string(maximum), text}};
     }
     return static_cast<int>(*v);
@@ -64,7 +66,8 @@ std::vector<int> numberList(const std::string& option, const std::string& text,
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = text.find(',', start);
-        const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string part =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         values.push_back(number(option, part, minimum, maximum));
         if (comma == std::string::npos) {
             break;
@@ -73,12 +76,15 @@ std::vector<int> numberList(const std::string& option, const std::string& text,
     }
     if (values.size() < minCount || values.size() > maxCount) {
         if (minCount == maxCount) {
-            throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: %2 vesszővel elválasztott számot vár %3..%4 között"),
-                          {option, std::to_string(minCount), std::to_string(minimum), std::to_string(maximum)}};
+            throw Invalid{QT_TRANSLATE_NOOP(
+                              "Usage", "%1: %2 vesszővel elválasztott számot vár %3..%4 között"),
+                          {option, std::to_string(minCount), std::to_string(minimum),
+                           std::to_string(maximum)}};
         }
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: %2–%3 vesszővel elválasztott számot vár %4..%5 között"),
-                      {option, std::to_string(minCount), std::to_string(maxCount), std::to_string(minimum),
-                       std::to_string(maximum)}};
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage", "%1: %2–%3 vesszővel elválasztott számot vár %4..%5 között"),
+            {option, std::to_string(minCount), std::to_string(maxCount), std::to_string(minimum),
+             std::to_string(maximum)}};
     }
     return values;
 }
@@ -94,13 +100,14 @@ std::string choice(const std::string& option, const std::string& text,
     for (const std::string& c : choices) {
         all += (all.empty() ? "" : "|") + c;
     }
-    throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1 értéke lehet: %2; nem \"%3\""), {option, all, text}};
+    throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1 értéke lehet: %2; nem \"%3\""),
+                  {option, all, text}};
 }
 
 const std::map<std::string, PacketType> frameTypes = {
-    {"MasterTx7", PacketType::MasterTx7},   {"MasterRx7", PacketType::MasterRx7},
+    {"MasterTx7", PacketType::MasterTx7},     {"MasterRx7", PacketType::MasterRx7},
     {"MasterTxRx7", PacketType::MasterTxRx7}, {"MasterTx10", PacketType::MasterTx10},
-    {"MasterRx10", PacketType::MasterRx10}, {"MasterTxRx10", PacketType::MasterTxRx10}};
+    {"MasterRx10", PacketType::MasterRx10},   {"MasterTxRx10", PacketType::MasterTxRx10}};
 
 const std::map<Kind, std::set<std::string>> allowed = {
     {Kind::Frame, {"--type", "--address", "--data", "--read-data", "--ack", "--ack2", "--order"}},
@@ -115,14 +122,18 @@ const std::map<Kind, std::set<std::string>> allowed = {
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
-    {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer", "--key"}}};
+    {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer", "--key"}},
+    {Kind::Capture,
+     {"--scan", "--driver", "--conn", "--samplerate", "--samples", "--duration", "--scl", "--sda",
+      "--trigger", "--mode"}}};
 
 using i2c::buszesem::ScenarioKind;
 
 // The options each scenario reads besides --kind; the others are refused, not ignored.
 const std::map<ScenarioKind, std::set<std::string>> scenarioOptions = {
     {ScenarioKind::Stretch, {"--address", "--data", "--rate", "--stretch-us", "--stretch-after"}},
-    {ScenarioKind::Arbitration, {"--address", "--data", "--rate", "--address2", "--data2", "--rate2"}},
+    {ScenarioKind::Arbitration,
+     {"--address", "--data", "--rate", "--address2", "--data2", "--rate2"}},
     // The general call reaches every slave whatever its address.
     {ScenarioKind::GeneralCall, {"--rate", "--second-byte"}},
     {ScenarioKind::StartByte, {"--address", "--data", "--rate"}},
@@ -132,25 +143,28 @@ const std::map<ScenarioKind, std::set<std::string>> scenarioOptions = {
     {ScenarioKind::Pec, {"--address", "--data", "--rate"}}};
 
 // Options that are switches and take no value.
-const std::set<std::string> flags = {"--real-timing", "--key"};
+const std::set<std::string> flags = {"--real-timing", "--key", "--scan"};
 
-double decimalNumber(const std::string& option, const std::string& text, double minimum, double maximum,
-                     const char* unit) {
+double decimalNumber(const std::string& option, const std::string& text, double minimum,
+                     double maximum, const char* unit) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value >= minimum) ||
-        !(value <= maximum)) {
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+        !(value >= minimum) || !(value <= maximum)) {
         throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: %2..%3 %4 közötti számot vár, nem \"%5\""),
-                      {option, i2c::bus::formatNumberPlain(minimum), i2c::bus::formatNumberPlain(maximum), unit, text}};
+                      {option, i2c::bus::formatNumberPlain(minimum),
+                       i2c::bus::formatNumberPlain(maximum), unit, text}};
     }
     return value;
 }
 
 i2c::bus::SpeedMode speedMode(std::map<std::string, std::string>& o) {
     if (!o.count("--mode")) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --mode megadása szükséges: sm|fm|fmplus|hs|ufm"), {}};
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage", "a --mode megadása szükséges: sm|fm|fmplus|hs|ufm"), {}};
     }
-    return *i2c::bus::modeFromKey(choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm"}));
+    return *i2c::bus::modeFromKey(
+        choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm"}));
 }
 
 void timingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
@@ -160,7 +174,8 @@ void timingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     if (o.count("--rp")) {
         t.rpOhm = decimalNumber("--rp", o["--rp"], 0, 1e6, "Ω");
     }
-    t.cbPf = o.count("--cb") ? decimalNumber("--cb", o["--cb"], 0, 10000, "pF") : i2c::idozites::defaultCapacitancePf(t.mode);
+    t.cbPf = o.count("--cb") ? decimalNumber("--cb", o["--cb"], 0, 10000, "pF")
+                             : i2c::idozites::defaultCapacitancePf(t.mode);
     if (o.count("--iol")) {
         t.iolMa = decimalNumber("--iol", o["--iol"], 0, 100, "mA");
     }
@@ -193,7 +208,11 @@ void checkRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
 
 void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     if (!o.count("--kind")) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --kind megadása szükséges: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec"), {}};
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage",
+                              "a --kind megadása szükséges: "
+                              "stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec"),
+            {}};
     }
     std::vector<std::string> keys;
     for (ScenarioKind k : i2c::buszesem::allScenarioKinds) {
@@ -202,17 +221,19 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     i2c::buszesem::ScenarioSettings& s = r.scenario;
     s.kind = *i2c::buszesem::scenarioFromKey(choice("--kind", o["--kind"], keys));
     for (const auto& [option, value] : o) {
-        if (option != "--kind" && option != "--format" && option != "--output" && option != "--lang" &&
-            !scenarioOptions.at(s.kind).count(option)) {
-            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a(z) %1 nem beállítása ennek: --kind %2"), {option, o["--kind"]}};
+        if (option != "--kind" && option != "--format" && option != "--output" &&
+            option != "--lang" && !scenarioOptions.at(s.kind).count(option)) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a(z) %1 nem beállítása ennek: --kind %2"),
+                          {option, o["--kind"]}};
         }
     }
     const auto integer = [&](const std::string& option, int minimum, int maximum, int fallback) {
         return o.count(option) ? number(option, o[option], minimum, maximum) : fallback;
     };
-    const auto decimal = [&](const std::string& option, double minimum, double maximum, double fallback,
-                             const char* unit) {
-        return o.count(option) ? decimalNumber(option, o[option], minimum, maximum, unit) : fallback;
+    const auto decimal = [&](const std::string& option, double minimum, double maximum,
+                             double fallback, const char* unit) {
+        return o.count(option) ? decimalNumber(option, o[option], minimum, maximum, unit)
+                               : fallback;
     };
     const auto list = [&](const std::string& option, const std::vector<int>& fallback) {
         return o.count(option) ? numberList(option, o[option], 1, 4, 0, 255) : fallback;
@@ -232,16 +253,24 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     s.stuckBits = integer("--stuck-bits", 1, 9, s.stuckBits);
     switch (i2c::buszesem::contradictionOf(s)) {
     case i2c::buszesem::Contradiction::StretchBeyondData:
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --stretch-after %1 nem létező adatbájtot jelöl: a --data %2 bájtot ad"),
-                      {std::to_string(s.stretchAfter), std::to_string(s.data.size())}};
+        throw Invalid{
+            QT_TRANSLATE_NOOP(
+                "Usage", "a --stretch-after %1 nem létező adatbájtot jelöl: a --data %2 bájtot ad"),
+            {std::to_string(s.stretchAfter), std::to_string(s.data.size())}};
     case i2c::buszesem::Contradiction::SameTransfers:
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a két master a rövidebb átvitel végéig ugyanazt a címet és adatot küldi: "
-                                                 "az arbitráció nem dönthet; adjon meg más --address2 vagy --data2 értéket"),
-                      {}};
+        throw Invalid{
+            QT_TRANSLATE_NOOP(
+                "Usage",
+                "a két master a rövidebb átvitel végéig ugyanazt a címet és adatot küldi: "
+                "az arbitráció nem dönthet; adjon meg más --address2 vagy --data2 értéket"),
+            {}};
     case i2c::buszesem::Contradiction::HsRateNotAbove:
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --hs-rate %1 legyen nagyobb a --rate %2 értékénél: a Hs-mód gyorsabban "
-                                                 "folytatja, mint a mesterkód"),
-                      {std::to_string(static_cast<long>(s.hsRate)), std::to_string(static_cast<long>(s.rate))}};
+        throw Invalid{
+            QT_TRANSLATE_NOOP(
+                "Usage", "a --hs-rate %1 legyen nagyobb a --rate %2 értékénél: a Hs-mód gyorsabban "
+                         "folytatja, mint a mesterkód"),
+            {std::to_string(static_cast<long>(s.hsRate)),
+             std::to_string(static_cast<long>(s.rate))}};
     case i2c::buszesem::Contradiction::None:
         break;
     }
@@ -250,9 +279,12 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
 void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     using namespace i2c::gyakorlas;
     if (!o.count("--kind") || !o.count("--seed")) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|"
-                                                 "transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N"),
-                      {}};
+        throw Invalid{
+            QT_TRANSLATE_NOOP(
+                "Usage",
+                "az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|"
+                "transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N"),
+            {}};
     }
     std::vector<std::string> kinds;
     for (TaskKind k : allTaskKinds) {
@@ -263,28 +295,120 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.exercise.kind = kind == "mixed" ? std::nullopt : kindFromKey(kind);
     const std::optional<long long> seed = parseNumber(o["--seed"]);
     if (!seed || *seed < 0 || *seed > 4294967295LL) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: egész számot vár (decimálisan vagy 0x-szel hexában) %2..%3 között, nem \"%4\""),
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: egész számot vár (decimálisan vagy 0x-szel "
+                                                 "hexában) %2..%3 között, nem \"%4\""),
                       {"--seed", "0", "4294967295", o["--seed"]}};
     }
     r.exercise.seed = static_cast<std::uint32_t>(*seed);
     if (o.count("--level")) {
-        r.exercise.level = *levelFromKey(choice("--level", o["--level"], {"easy", "medium", "hard"}));
+        r.exercise.level =
+            *levelFromKey(choice("--level", o["--level"], {"easy", "medium", "hard"}));
     }
     r.exercise.count = o.count("--count") ? number("--count", o["--count"], 1, 500) : 1;
     if (o.count("--answer")) {
         if (o.count("--count")) {
-            throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --answer egy feladat válaszát értékeli: a --count nem adható meg vele"), {}};
+            throw Invalid{
+                QT_TRANSLATE_NOOP(
+                    "Usage",
+                    "az --answer egy feladat válaszát értékeli: a --count nem adható meg vele"),
+                {}};
         }
         r.exercise.grading = true;
         r.input = o["--answer"];
     }
     if (r.format != Format::Json && r.format != Format::Pdf) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise --format json vagy pdf kimenetet ír"), {}};
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise --format json vagy pdf kimenetet ír"),
+                      {}};
     }
     if (r.format == Format::Pdf && r.exercise.grading) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --answer értékelése JSON: a --format pdf munkalapot ír"), {}};
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage", "az --answer értékelése JSON: a --format pdf munkalapot ír"),
+            {}};
     }
     r.exercise.key = o.count("--key") > 0;
+}
+
+// A channel as sigrok names it ("D0", "CH1", "A3"): letters, digits and "_" only, so that it
+// cannot change what the command line given to sigrok-cli says.
+std::string channelName(const std::string& option, const std::string& text) {
+    const bool plain =
+        !text.empty() && text.size() <= 32 && std::all_of(text.begin(), text.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+        });
+    if (!plain) {
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage", "%1: csatornanevet vár (betűk, számjegyek, _), nem \"%2\""),
+            {option, text}};
+    }
+    return text;
+}
+
+// A driver or a connection as sigrok names them ("fx2lafw", "1.7", "/dev/ttyUSB0"): letters,
+// digits and the few signs they use, nothing that would make one option of sigrok-cli's several.
+std::string deviceName(const std::string& option, const std::string& text,
+                       const std::string& signs) {
+    const bool plain = !text.empty() && text.size() <= 64 && text.front() != '-' &&
+                       std::all_of(text.begin(), text.end(), [&signs](char c) {
+                           return std::isalnum(static_cast<unsigned char>(c)) ||
+                                  signs.find(c) != std::string::npos;
+                       });
+    if (!plain) {
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage", "%1: eszköznevet vár (betűk, számjegyek, %2), nem \"%3\""),
+            {option, signs, text}};
+    }
+    return text;
+}
+
+void captureRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    r.scan = o.count("--scan") > 0;
+    if (r.scan) {
+        if (r.format != Format::Json) {
+            throw Invalid{
+                QT_TRANSLATE_NOOP("Usage", "a capture --scan csak --format json kimenetet ír"), {}};
+        }
+        return;
+    }
+    CaptureSettings& c = r.capture;
+    if (!o.count("--driver") || !o.count("--samplerate") ||
+        o.count("--samples") == o.count("--duration")) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a capture a --driver, a --samplerate és a "
+                                                 "--samples vagy a --duration megadását kéri "
+                                                 "(az eszközöket a capture --scan sorolja fel)"),
+                      {}};
+    }
+    c.driver = QString::fromStdString(deviceName("--driver", o["--driver"], "_-"));
+    if (o.count("--conn")) {
+        c.connection = QString::fromStdString(deviceName("--conn", o["--conn"], "._-:/"));
+    }
+    c.samplerate = number("--samplerate", o["--samplerate"], 1, 1000000000);
+    if (o.count("--samples")) {
+        c.samples = number("--samples", o["--samples"], 1, 100000000);
+    } else {
+        c.seconds = decimalNumber("--duration", o["--duration"], 0.001, 3600, "s");
+    }
+    c.scl = QString::fromStdString(o.count("--scl") ? channelName("--scl", o["--scl"]) : "D0");
+    c.sda = QString::fromStdString(o.count("--sda") ? channelName("--sda", o["--sda"]) : "D1");
+    if (c.scl == c.sda) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --scl és az --sda két külön csatorna legyen"),
+                      {}};
+    }
+    c.triggerOnStart =
+        o.count("--trigger") && choice("--trigger", o["--trigger"], {"start"}) == "start";
+    c.session = r.format == Format::Sr;
+    if (r.format != Format::Json && r.format != Format::Csv && r.format != Format::Vcd &&
+        r.format != Format::Sr) {
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage", "a capture --format json, csv, vcd vagy sr kimenetet ír"),
+            {}};
+    }
+    if (o.count("--mode")) {
+        const std::string mode =
+            choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm", "auto"});
+        if (mode != "auto") {
+            r.decodeMode = i2c::bus::modeFromKey(mode);
+        }
+    }
 }
 
 void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
@@ -292,7 +416,8 @@ void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
     if (o.count("--mode")) {
-        const std::string mode = choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm", "auto"});
+        const std::string mode =
+            choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm", "auto"});
         if (mode != "auto") {
             r.decodeMode = i2c::bus::modeFromKey(mode);
         }
@@ -300,12 +425,17 @@ void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
 }
 
 bool isTenBit(PacketType t) {
-    return t == PacketType::MasterTx10 || t == PacketType::MasterRx10 || t == PacketType::MasterTxRx10;
+    return t == PacketType::MasterTx10 || t == PacketType::MasterRx10 ||
+           t == PacketType::MasterTxRx10;
 }
 
 void frameRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     if (!o.count("--type")) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --type megadása szükséges: MasterTx7|MasterRx7|MasterTxRx7|MasterTx10|MasterRx10|MasterTxRx10"), {}};
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage",
+                              "a --type megadása szükséges: "
+                              "MasterTx7|MasterRx7|MasterTxRx7|MasterTx10|MasterRx10|MasterTxRx10"),
+            {}};
     }
     std::vector<std::string> names;
     for (const auto& [name, type] : frameTypes) {
@@ -317,13 +447,19 @@ void frameRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
                             ? number("--address", o["--address"], ten ? 0 : 8, ten ? 1023 : 119)
                             : (ten ? 0 : 8);
     r.frame.addressBin = ten ? i2c::formatAddress10(address).bin : i2c::formatAddress7(address).bin;
-    r.frame.firstDataBin = i2c::formatByte(o.count("--data") ? number("--data", o["--data"], 0, 255) : 0).bin;
+    r.frame.firstDataBin =
+        i2c::formatByte(o.count("--data") ? number("--data", o["--data"], 0, 255) : 0).bin;
     r.frame.secondDataBin =
-        i2c::formatByte(o.count("--read-data") ? number("--read-data", o["--read-data"], 0, 255) : 0).bin;
-    r.frame.ackItem = o.count("--ack") && choice("--ack", o["--ack"], {"ACK", "NACK"}) == "ACK" ? 0 : 1;
-    r.frame.ack2Item = o.count("--ack2") && choice("--ack2", o["--ack2"], {"ACK", "NACK"}) == "ACK" ? 0 : 1;
+        i2c::formatByte(o.count("--read-data") ? number("--read-data", o["--read-data"], 0, 255)
+                                               : 0)
+            .bin;
+    r.frame.ackItem =
+        o.count("--ack") && choice("--ack", o["--ack"], {"ACK", "NACK"}) == "ACK" ? 0 : 1;
+    r.frame.ack2Item =
+        o.count("--ack2") && choice("--ack2", o["--ack2"], {"ACK", "NACK"}) == "ACK" ? 0 : 1;
     const bool readFirst =
-        o.count("--order") && choice("--order", o["--order"], {"write-read", "read-write"}) == "read-write";
+        o.count("--order") &&
+        choice("--order", o["--order"], {"write-read", "read-write"}) == "read-write";
     r.frame.rw1Item = readFirst ? 0 : 1;
     r.frame.rw2Item = readFirst ? 1 : 0;
 }
@@ -338,8 +474,12 @@ void packetRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     p.address10 = o.count("--address10") ? number("--address10", o["--address10"], 0, 1023) : 0;
     p.address7Bin = i2c::formatAddress7(p.address7).bin;
     p.address10Bin = i2c::formatAddress10(p.address10).bin;
-    const std::vector<int> send = o.count("--send") ? numberList("--send", o["--send"], 2, 2, 0, 255) : std::vector<int>{0, 0};
-    const std::vector<int> receive = o.count("--receive") ? numberList("--receive", o["--receive"], 2, 2, 0, 255) : std::vector<int>{0, 0};
+    const std::vector<int> send = o.count("--send")
+                                      ? numberList("--send", o["--send"], 2, 2, 0, 255)
+                                      : std::vector<int>{0, 0};
+    const std::vector<int> receive = o.count("--receive")
+                                         ? numberList("--receive", o["--receive"], 2, 2, 0, 255)
+                                         : std::vector<int>{0, 0};
     for (std::size_t i = 0; i < 2; ++i) {
         p.send[i] = send[i];
         p.receive[i] = receive[i];
@@ -363,12 +503,14 @@ void bytes(std::array<int, 4>& values, std::array<std::string, 4>& bins, const s
 
 void transactionRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     i2c::TransactionSettings& t = r.transaction;
-    t.masterTenBit = o.count("--master-address-type") &&
-                     choice("--master-address-type", o["--master-address-type"], {"7", "10"}) == "10";
+    t.masterTenBit =
+        o.count("--master-address-type") &&
+        choice("--master-address-type", o["--master-address-type"], {"7", "10"}) == "10";
     t.slaveTenBit = o.count("--slave-address-type") &&
                     choice("--slave-address-type", o["--slave-address-type"], {"7", "10"}) == "10";
     const auto address = [&](const std::string& option, bool ten) {
-        return o.count(option) ? number(option, o[option], ten ? 0 : 8, ten ? 1023 : 119) : (ten ? 0 : 8);
+        return o.count(option) ? number(option, o[option], ten ? 0 : 8, ten ? 1023 : 119)
+                               : (ten ? 0 : 8);
     };
     const int master = address("--master-address", t.masterTenBit);
     const int slave = address("--slave-address", t.slaveTenBit);
@@ -380,9 +522,11 @@ void transactionRequest(ExportRequest& r, std::map<std::string, std::string>& o)
     if (o.count("--mode")) {
         const std::string mode = choice("--mode", o["--mode"], {"send", "receive", "both"});
         t.mode = mode == "send" ? i2c::TransactionMode::Send
-                                : (mode == "receive" ? i2c::TransactionMode::Receive : i2c::TransactionMode::Both);
+                                : (mode == "receive" ? i2c::TransactionMode::Receive
+                                                     : i2c::TransactionMode::Both);
     }
-    t.readFirst = o.count("--order") && choice("--order", o["--order"], {"write-read", "read-write"}) == "read-write";
+    t.readFirst = o.count("--order") &&
+                  choice("--order", o["--order"], {"write-read", "read-write"}) == "read-write";
     const auto count = [&](const std::string& option, int fallback) {
         return o.count(option) ? number(option, o[option], 1, 4) : fallback;
     };
@@ -391,7 +535,8 @@ void transactionRequest(ExportRequest& r, std::map<std::string, std::string>& o)
     t.slaveLength = count("--slave-length", 4);
     t.slaveNackCount = count("--slave-nack-count", 4);
     t.bitRate = o.count("--rate") ? number("--rate", o["--rate"], 10000, 3400000) : 100000;
-    t.slaveNack = !o.count("--slave-nack") || choice("--slave-nack", o["--slave-nack"], {"on", "off"}) == "on";
+    t.slaveNack = !o.count("--slave-nack") ||
+                  choice("--slave-nack", o["--slave-nack"], {"on", "off"}) == "on";
     t.realTiming = o.count("--real-timing") > 0;
     bytes(t.masterData, t.masterDataBin, "--master-data", o);
     bytes(t.slaveData, t.slaveDataBin, "--slave-data", o);
@@ -413,7 +558,8 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
     }
     for (const std::string& a : arguments) {
         if (a == "--help" || a == "-h") {
-            return Help{arguments.empty() || arguments[0].rfind('-', 0) == 0 ? std::string() : arguments[0]};
+            return Help{arguments.empty() || arguments[0].rfind('-', 0) == 0 ? std::string()
+                                                                             : arguments[0]};
         }
         if (a == "--version" || a == "-v") {
             return Version{};
@@ -421,32 +567,47 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
     }
     try {
         if (arguments.empty()) {
-            throw Invalid{QT_TRANSLATE_NOOP("Usage", "parancs szükséges: frame, packet, transaction, timing, check, scenario, decode "
-                                                     "vagy exercise (lásd --help)"),
+            throw Invalid{QT_TRANSLATE_NOOP("Usage",
+                                            "parancs szükséges: frame, packet, transaction, "
+                                            "timing, check, scenario, decode, "
+                                            "exercise vagy capture (lásd --help)"),
                           {}};
         }
         ExportRequest r;
-        const std::vector<std::string> commands = {"frame",    "packet", "transaction", "timing",
-                                                   "check",    "scenario", "decode",    "exercise"};
+        const std::vector<std::string> commands = {"frame",  "packet",   "transaction",
+                                                   "timing", "check",    "scenario",
+                                                   "decode", "exercise", "capture"};
         if (std::find(commands.begin(), commands.end(), arguments[0]) == commands.end()) {
-            throw Invalid{QT_TRANSLATE_NOOP("Usage", "ismeretlen parancs: \"%1\"; lehet: frame, packet, transaction, timing, "
-                                                     "check, scenario, decode vagy exercise (lásd --help)"),
-                          {arguments[0]}};
+            throw Invalid{
+                QT_TRANSLATE_NOOP(
+                    "Usage",
+                    "ismeretlen parancs: \"%1\"; lehet: frame, packet, transaction, timing, "
+                    "check, scenario, decode, exercise vagy capture (lásd --help)"),
+                {arguments[0]}};
         }
         const std::string command = arguments[0];
-        const std::map<std::string, Kind> kinds = {{"frame", Kind::Frame}, {"packet", Kind::Packet},
+        const std::map<std::string, Kind> kinds = {{"frame", Kind::Frame},
+                                                   {"packet", Kind::Packet},
                                                    {"transaction", Kind::Transaction},
-                                                   {"timing", Kind::Timing}, {"check", Kind::Check},
-                                                   {"scenario", Kind::Scenario}, {"decode", Kind::Decode},
-                                                   {"exercise", Kind::Exercise}};
+                                                   {"timing", Kind::Timing},
+                                                   {"check", Kind::Check},
+                                                   {"scenario", Kind::Scenario},
+                                                   {"decode", Kind::Decode},
+                                                   {"exercise", Kind::Exercise},
+                                                   {"capture", Kind::Capture}};
         r.kind = kinds.at(command);
         std::size_t first = 1;
         if (r.kind == Kind::Check || r.kind == Kind::Decode) {
             if (arguments.size() < 2 || arguments[1].rfind("--", 0) == 0) {
-                throw Invalid{r.kind == Kind::Check
-                                  ? QT_TRANSLATE_NOOP("Usage", "a check a felvételt várja: i2csim-export check FÁJL.vcd --mode MÓD")
-                                  : QT_TRANSLATE_NOOP("Usage", "a decode a felvételt várja: i2csim-export decode FÁJL [--mode MÓD]"),
-                              {}};
+                throw Invalid{
+                    r.kind == Kind::Check
+                        ? QT_TRANSLATE_NOOP(
+                              "Usage",
+                              "a check a felvételt várja: i2csim-export check FÁJL.vcd --mode MÓD")
+                        : QT_TRANSLATE_NOOP(
+                              "Usage",
+                              "a decode a felvételt várja: i2csim-export decode FÁJL [--mode MÓD]"),
+                    {}};
             }
             r.input = arguments[1];
             first = 2;
@@ -456,7 +617,10 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             const std::string& key = arguments[i];
             const bool common = key == "--format" || key == "--output" || key == "--lang";
             if (!common && !allowed.at(r.kind).count(key)) {
-                throw Invalid{QT_TRANSLATE_NOOP("Usage", "ismeretlen kapcsoló a(z) %2 parancsnál: \"%1\" (lásd --help)"), {key, command}};
+                throw Invalid{
+                    QT_TRANSLATE_NOOP(
+                        "Usage", "ismeretlen kapcsoló a(z) %2 parancsnál: \"%1\" (lásd --help)"),
+                    {key, command}};
             }
             if (flags.count(key)) {
                 options[key] = "on";
@@ -469,32 +633,50 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             options[key] = arguments[i + 1];
         }
         if (options.count("--format")) {
-            const std::string f = choice("--format", options["--format"], {"json", "vcd", "csv", "svg", "png", "pdf"});
+            const std::string f = choice("--format", options["--format"],
+                                         {"json", "vcd", "csv", "svg", "png", "pdf", "sr"});
             r.format = f == "json"  ? Format::Json
                        : f == "vcd" ? Format::Vcd
                        : f == "csv" ? Format::Csv
                        : f == "svg" ? Format::Svg
                        : f == "pdf" ? Format::Pdf
+                       : f == "sr"  ? Format::Sr
                                     : Format::Png;
+            if (r.format == Format::Sr && r.kind != Kind::Capture) {
+                throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format sr a capture parancsé"), {}};
+            }
         }
         if (options.count("--output") && options["--output"].empty()) {
-            throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --output fájlnevet vár (nélküle a kimenet a szabványos kimenetre megy)"), {}};
+            throw Invalid{
+                QT_TRANSLATE_NOOP(
+                    "Usage",
+                    "az --output fájlnevet vár (nélküle a kimenet a szabványos kimenetre megy)"),
+                {}};
         }
         r.output = options.count("--output") ? options["--output"] : "";
         if (options.count("--lang")) {
             r.language = choice("--lang", options["--lang"], {"hu", "en"});
         }
         if ((r.format == Format::Svg || r.format == Format::Png) && r.output.empty()) {
-            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format svg és png az --output FÁJL megadását kéri"), {}};
+            throw Invalid{
+                QT_TRANSLATE_NOOP("Usage", "a --format svg és png az --output FÁJL megadását kéri"),
+                {}};
         }
         if (r.format == Format::Pdf && (r.kind != Kind::Exercise || r.output.empty())) {
-            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format pdf az exercise munkalapja, és az --output FÁJL megadását kéri"), {}};
+            throw Invalid{
+                QT_TRANSLATE_NOOP(
+                    "Usage",
+                    "a --format pdf az exercise munkalapja, és az --output FÁJL megadását kéri"),
+                {}};
         }
         if (r.format == Format::Csv && (r.kind == Kind::Frame || r.kind == Kind::Timing)) {
-            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format csv a packet és a transaction parancsé: a keretnek nincs bittáblázata"), {}};
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format csv a packet és a transaction "
+                                                     "parancsé: a keretnek nincs bittáblázata"),
+                          {}};
         }
         if (r.kind == Kind::Check && r.format != Format::Json) {
-            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a check csak --format json kimenetet ír"), {}};
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a check csak --format json kimenetet ír"),
+                          {}};
         }
         switch (r.kind) {
         case Kind::Frame:
@@ -521,6 +703,9 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
         case Kind::Exercise:
             exerciseRequest(r, options);
             break;
+        case Kind::Capture:
+            captureRequest(r, options);
+            break;
         }
         return r;
     } catch (const Invalid& invalid) {
@@ -534,14 +719,16 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
     }
 }
 
-std::string saidIn(const std::string& language, const char* text, const std::vector<std::string>& values) {
-    const QString said = i2c::ui::textIn(language == "en" ? i2c::ui::Language::English : i2c::ui::Language::Hungarian,
+std::string saidIn(const std::string& language, const char* text,
+                   const std::vector<std::string>& values) {
+    const QString said = i2c::ui::textIn(language == "en" ? i2c::ui::Language::English
+                                                          : i2c::ui::Language::Hungarian,
                                          "Usage", text);
     // Each %n once, in one pass: a value that holds "%1" itself stays as it is.
     QString out;
     for (qsizetype i = 0; i < said.size(); ++i) {
-        const bool place = said[i] == QLatin1Char('%') && i + 1 < said.size() && said[i + 1].isDigit() &&
-                           said[i + 1] != QLatin1Char('0');
+        const bool place = said[i] == QLatin1Char('%') && i + 1 < said.size() &&
+                           said[i + 1].isDigit() && said[i + 1] != QLatin1Char('0');
         const std::size_t n = place ? static_cast<std::size_t>(said[i + 1].digitValue()) : 0;
         if (place && n <= values.size()) {
             out += QString::fromStdString(values[n - 1]);
@@ -557,11 +744,13 @@ namespace {
 
 // Each command's lines of the usage.
 const std::vector<std::pair<std::string, std::string>> commandUsages = {
-    {"frame", R"(  i2csim-export frame --type MasterTx7|MasterRx7|MasterTxRx7|MasterTx10|MasterRx10|MasterTxRx10
+    {"frame",
+     R"(  i2csim-export frame --type MasterTx7|MasterRx7|MasterTxRx7|MasterTx10|MasterRx10|MasterTxRx10
                 [--address N] [--data N] [--read-data N] [--ack ACK|NACK] [--ack2 ACK|NACK]
                 [--order write-read|read-write]
 )"},
-    {"packet", R"(  i2csim-export packet --type 0..5 [--address7 N] [--address10 N] [--send N,N] [--receive N,N]
+    {"packet",
+     R"(  i2csim-export packet --type 0..5 [--address7 N] [--address10 N] [--send N,N] [--receive N,N]
 )"},
     {"transaction", R"(  i2csim-export transaction [--master-address-type 7|10] [--master-address N]
                 [--mode send|receive|both] [--order write-read|read-write] [--master-length N]
@@ -569,13 +758,15 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                 [--slave-address N] [--slave-length N] [--slave-data N,N,N,N]
                 [--slave-nack on|off] [--slave-nack-count N] [--real-timing]
 )"},
-    {"timing", R"(  i2csim-export timing --mode sm|fm|fmplus|hs|ufm [--vdd V] [--rp OHM] [--cb PF] [--iol MA]
+    {"timing",
+     R"(  i2csim-export timing --mode sm|fm|fmplus|hs|ufm [--vdd V] [--rp OHM] [--cb PF] [--iol MA]
                 [--rate BPS] [--sync on|off]       (json, svg, png or vcd)
 )"},
     {"check", R"(  i2csim-export check FILE|- --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
                 [--from US] [--to US]              (json only)
 )"},
-    {"scenario", R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
+    {"scenario",
+     R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
                 [--rate BPS] and the settings of its kind only:
                 stretch:      [--address N] [--data N,…] [--stretch-us US] [--stretch-after 0..4]
                 arbitration:  [--address N] [--data N,…] [--address2 N] [--data2 N,…] [--rate2 BPS]
@@ -585,15 +776,24 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                 bus-clear:    [--stuck-bits 1..9]
                 pec:          [--address N] [--data N,…]
 )"},
-    {"decode", R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
+    {"decode",
+     R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
                 [--from US] [--to US]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
 )"},
-    {"exercise", R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|
+    {"exercise",
+     R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|
                 timing-violation|arbitration|pec|mixed
                 --seed N [--level easy|medium|hard] [--count C] [--answer FILE|-] [--key]
                 a task with its answer, C tasks from seed N on, or the grade of an answer (json);
                 a worksheet of the tasks, with --key its answer key (pdf)
+)"},
+    {"capture",
+     R"(  i2csim-export capture --driver NAME [--conn SPEC] --samplerate RATE --samples N|--duration SECONDS
+                [--scl CH] [--sda CH] [--trigger start] [--mode sm|fm|fmplus|hs|ufm|auto]
+                --format json|csv|vcd|sr   from a logic analyser through sigrok-cli: json and csv as
+                decode writes them; vcd and sr are sigrok-cli's own recording (--output needed for sr)
+  i2csim-export capture --scan --format json   the devices sigrok-cli finds
 )"},
 };
 
@@ -606,7 +806,7 @@ std::string usageText(const std::string& command) {
             out += lines;
         }
     }
-    out += R"(  common: --format json|vcd|csv|svg|png|pdf [--output FILE|-] [--lang hu|en]
+    out += R"(  common: --format json|vcd|csv|svg|png|pdf|sr [--output FILE|-] [--lang hu|en]
   i2csim-export --help | -h, COMMAND --help, --version | -v
   --option=value is --option value.
 )";
@@ -629,6 +829,8 @@ Exit status: 0 done, 1 a file could not be read or written, 2 the command line i
 )";
 }
 
-std::string versionText() { return "i2csim-export " I2CSIM_VERSION "\n"; }
+std::string versionText() {
+    return "i2csim-export " I2CSIM_VERSION "\n";
+}
 
 } // namespace cli

@@ -7,6 +7,7 @@
 #include "i2c/capture/recording.h"
 #include "i2c_advetszim/transaction.h"
 #include "i2c_buszesem/scenario.h"
+#include "cli/sigrok_capture.h"
 #include "i2c_gyakorlas/exercise.h"
 #include "i2c_idozites/timing_scene.h"
 
@@ -17,8 +18,8 @@
 
 namespace cli {
 
-enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario, Decode, Exercise };
-enum class Format { Json, Vcd, Csv, Svg, Png, Pdf };
+enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario, Decode, Exercise, Capture };
+enum class Format { Json, Vcd, Csv, Svg, Png, Pdf, Sr };
 
 // Practice tasks for a teacher: one task or `count` from `seed` on, each of `kind` (none: a
 // mixed series, each task's kind following from its seed); with an answer, its grade.
@@ -40,6 +41,9 @@ struct ExportRequest {
     i2c::idozites::TimingSettings timing;
     i2c::buszesem::ScenarioSettings scenario;
     ExerciseRequest exercise;
+    // capture: from a logic analyser through sigrok-cli, or (scan) the devices it finds.
+    CaptureSettings capture;
+    bool scan = false;
     std::string input; // check, decode: the recording; exercise: the answer; "-" for standard input
     std::string inputName; // how the output names the recording, where not by `input` ("-")
     i2c::capture::ChannelChoice channels;

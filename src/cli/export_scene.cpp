@@ -917,6 +917,7 @@ ExportScene sceneOf(const ExportRequest& request) {
     case Kind::Scenario:
         return scenarioScene(request);
     case Kind::Decode:
+    case Kind::Capture: // a capture is decoded from the file sigrok-cli wrote
         return decodeScene(request);
     case Kind::Exercise:
         return exerciseScene(request);

@@ -12,7 +12,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -22,6 +24,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,54 @@ bool copyStandardInput(QFile& file) {
 
 bool toStandardOutput(const cli::ExportRequest& request) {
     return request.output.empty() || request.output == "-";
+}
+
+int writeText(const cli::ExportRequest& request, const QByteArray& bytes);
+
+QJsonObject devicesJson(const std::vector<cli::CaptureDevice>& devices) {
+    QJsonArray out;
+    for (const cli::CaptureDevice& d : devices) {
+        out.append(
+            QJsonObject{{"driver", d.driver},
+                        {"conn", d.connection.isEmpty() ? QJsonValue() : QJsonValue(d.connection)},
+                        {"description", d.description},
+                        {"channels", QJsonArray::fromStringList(d.channels)}});
+    }
+    return {{"devices", out}};
+}
+
+// The devices, or sigrok-cli's recording as it wrote it (vcd, sr): done, with its exit status.
+// For json and csv the request becomes a decode of the recording: nothing returned.
+std::optional<int> runCapture(cli::ExportRequest& request, const QTemporaryDir& folder) {
+    const bool english = request.language == "en";
+    if (request.scan) {
+        std::optional<cli::CaptureFailure> failure;
+        const std::vector<cli::CaptureDevice> devices = cli::scanDevices(english, failure);
+        if (failure) {
+            std::cerr << "i2csim-export: " << failure->message << '\n';
+            return 1;
+        }
+        return writeText(request,
+                         QJsonDocument(devicesJson(devices)).toJson(QJsonDocument::Indented));
+    }
+    const QString path = folder.filePath(request.capture.session ? "capture.sr" : "capture.vcd");
+    if (const std::optional<cli::CaptureFailure> failure =
+            cli::capture(request.capture, path, english)) {
+        std::cerr << "i2csim-export: " << failure->message << '\n';
+        return 1;
+    }
+    if (request.format == cli::Format::Vcd || request.format == cli::Format::Sr) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::cerr << "i2csim-export: " << file.errorString().toStdString() << '\n';
+            return 1;
+        }
+        return writeText(request, file.readAll());
+    }
+    request.kind = cli::Kind::Decode;
+    request.input = path.toStdString();
+    request.inputName = "capture";
+    return std::nullopt;
 }
 
 int writeText(const cli::ExportRequest& request, const QByteArray& bytes) {
@@ -169,6 +220,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     cli::ExportRequest request = std::get<cli::ExportRequest>(parsed);
+    // A capture: sigrok-cli records into a file of its own, which is then what is decoded.
+    QTemporaryDir captured;
+    if (request.kind == cli::Kind::Capture) {
+        const std::optional<int> done = runCapture(request, captured);
+        if (done) {
+            return *done;
+        }
+    }
     // "-": the recording comes on standard input; the readers tell its format by its contents.
     QTemporaryFile standardInput;
     if (request.input == "-") {
@@ -228,6 +287,7 @@ int main(int argc, char* argv[]) {
         switch (request.format) {
         case cli::Format::Json:
             return writeText(request, cli::jsonTextOf(scene));
+        case cli::Format::Sr: // written as sigrok-cli recorded it (runCapture)
         case cli::Format::Vcd:
             return writeText(
                 request, QByteArray::fromStdString(i2c::ui::chartVcd(scene.model, scene.wires)));

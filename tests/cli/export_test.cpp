@@ -1490,3 +1490,84 @@ TEST(ExportCommand, AWorksheetAndItsKey) {
 }
 
 } // namespace exercises
+
+namespace capturing {
+
+using exercises::runExport;
+
+// From a logic analyser through sigrok-cli, with libsigrok's demo device (always there): the scan
+// finds it, N samples at a rate give a recording that long on the channels chosen (renamed SCL
+// and SDA), decoded as decode does, and kept as sigrok-cli's own files.
+TEST(ExportCommand, CaptureFromTheDemoDevice) {
+    const exercises::Ran scan = runExport({"capture", "--scan", "--format", "json"});
+    ASSERT_EQ(scan.code, 0) << scan.err.toStdString();
+    bool demo = false;
+    for (const QJsonValue& d : QJsonDocument::fromJson(scan.out).object()["devices"].toArray()) {
+        demo = demo || d.toObject()["driver"].toString() == "demo";
+    }
+    EXPECT_TRUE(demo) << scan.out.toStdString();
+
+    const QStringList capture = {"capture", "--driver", "demo", "--samplerate", "1000000", "--samples", "20000",
+                                 "--scl", "D2", "--sda", "D3"};
+    const exercises::Ran vcd = runExport(capture + QStringList{"--format", "vcd"});
+    ASSERT_EQ(vcd.code, 0) << vcd.err.toStdString();
+    const QString text = QString::fromLatin1(vcd.out);
+    EXPECT_TRUE(text.contains("$var wire 1 ! SCL $end"));
+    EXPECT_TRUE(text.contains(QRegularExpression("\\$var wire 1 \" SDA \\$end")));
+    // 20 000 samples at 1 MHz: the recording ends at 20 ms (µs timescale), its last time.
+    qint64 last = 0;
+    int changes = 0;
+    for (const QRegularExpressionMatch& m : QRegularExpression("^#(\\d+)", QRegularExpression::MultilineOption).globalMatch(text)) {
+        last = std::max(last, m.captured(1).toLongLong());
+        ++changes;
+    }
+    EXPECT_GT(changes, 100);
+    EXPECT_EQ(last, 20000);
+
+    const exercises::Ran json = runExport(capture + QStringList{"--format", "json"});
+    ASSERT_EQ(json.code, 0) << json.err.toStdString();
+    const QJsonObject decoded = QJsonDocument::fromJson(json.out).object();
+    EXPECT_EQ(decoded.keys(), (QStringList{"bitRate", "events", "source", "spikeCount", "spikes", "timing", "transactions"}));
+    EXPECT_EQ(decoded["source"].toObject()["scl"].toString(), "SCL");
+
+    QTemporaryDir dir;
+    const QString session = dir.filePath("felvetel.sr");
+    ASSERT_EQ(runExport(capture + QStringList{"--format", "sr", "--output", session}).code, 0);
+    // The session reads as decode reads any: the same transfers as the VCD of the same samples
+    // would give is not asked (the demo's pattern runs on), only that it is a session.
+    const exercises::Ran again = runExport({"decode", session, "--format", "json"});
+    EXPECT_EQ(again.code, 0) << again.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(again.out).object()["source"].toObject()["format"].toString(), "sr");
+}
+
+TEST(ExportCommand, ACaptureSaysWhyItCannot) {
+    const struct {
+        QStringList arguments;
+        int code;
+        const char* said;
+    } cases[] = {
+        {{"capture", "--driver", "demo", "--samplerate", "1000"}, 2, "--samples"},
+        {{"capture", "--driver", "demo", "--samplerate", "1000", "--samples", "10", "--duration", "1"}, 2, "--samples"},
+        {{"capture", "--driver", "demo;rm -rf", "--samplerate", "1000", "--samples", "10"}, 2, "--driver"},
+        {{"capture", "--driver", "demo", "--samplerate", "1000", "--samples", "10", "--scl", "D0", "--sda", "D0"}, 2, "--sda"},
+        {{"capture", "--driver", "demo", "--samplerate", "1000", "--samples", "10", "--format", "png", "--output", "x.png"}, 2, "sr"},
+        {{"decode", "x.vcd", "--format", "sr"}, 2, "capture"},
+        {{"capture", "--driver", "nincsilyen", "--samplerate", "1000", "--samples", "10"}, 1, "nincsilyen"},
+    };
+    for (const auto& c : cases) {
+        const exercises::Ran ran = runExport(c.arguments);
+        EXPECT_EQ(ran.code, c.code) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(ran.err.contains(QString::fromUtf8(c.said))) << ran.err.toStdString();
+    }
+    // Without sigrok-cli the message says which package to install.
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", "/nonexistent");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"capture", "--scan", "--lang", "en"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("install Debian's sigrok-cli package"));
+}
+
+} // namespace capturing
