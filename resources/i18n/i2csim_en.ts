@@ -1706,6 +1706,29 @@ D7…D0</translation>
         </message>
     </context>
     <context>
+        <name>SigrokWords</name>
+        <message>
+            <source>A sigrok-cli nem indítható: telepítse a Debian sigrok-cli csomagját.</source>
+            <translation>sigrok-cli cannot be started: install Debian's sigrok-cli package.</translation>
+        </message>
+        <message>
+            <source>A logikai analizátor firmware-e hiányzik (Debian: sigrok-firmware-fx2lafw): %1</source>
+            <translation>The logic analyser's firmware is missing (Debian: sigrok-firmware-fx2lafw): %1</translation>
+        </message>
+        <message>
+            <source>Az eszköz nem nyitható meg, nincs jogosultság (a libsigrok udev szabályai és a plugdev csoport tagsága kell): %1</source>
+            <translation>The device cannot be opened: no permission (libsigrok's udev rules and membership of the plugdev group are needed): %1</translation>
+        </message>
+        <message>
+            <source>A sigrok-cli nem rögzített: %1</source>
+            <translation>sigrok-cli recorded nothing: %1</translation>
+        </message>
+        <message>
+            <source>A sigrok-cli %1 másodperc alatt sem végzett; leállítva.</source>
+            <translation>sigrok-cli had not finished after %1 seconds; stopped.</translation>
+        </message>
+    </context>
+    <context>
         <name>StartOptions</name>
         <message>
             <source>Ismeretlen nyelv: „%1” (hu vagy en).</source>
@@ -2306,26 +2329,6 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>a --format sr a capture parancsé</source>
             <translation>--format sr belongs to capture</translation>
-        </message>
-        <message>
-            <source>a logikai analizátor firmware-e hiányzik (Debian: sigrok-firmware-fx2lafw): %1</source>
-            <translation>the logic analyser's firmware is missing (Debian: sigrok-firmware-fx2lafw): %1</translation>
-        </message>
-        <message>
-            <source>az eszköz nem nyitható meg: nincs jogosultság (a libsigrok udev szabályai és a plugdev csoport tagsága kell): %1</source>
-            <translation>the device cannot be opened: no permission (libsigrok's udev rules and membership of the plugdev group are needed): %1</translation>
-        </message>
-        <message>
-            <source>a sigrok-cli nem rögzített: %1</source>
-            <translation>sigrok-cli recorded nothing: %1</translation>
-        </message>
-        <message>
-            <source>a sigrok-cli nem indítható: telepítse a Debian sigrok-cli csomagját</source>
-            <translation>sigrok-cli cannot be started: install Debian's sigrok-cli package</translation>
-        </message>
-        <message>
-            <source>a sigrok-cli %1 másodperc alatt sem végzett; leállítva</source>
-            <translation>sigrok-cli had not finished after %1 seconds; stopped</translation>
         </message>
     </context>
     <context>

@@ -79,21 +79,19 @@ QJsonObject devicesJson(const std::vector<cli::CaptureDevice>& devices) {
 // The devices, or sigrok-cli's recording as it wrote it (vcd, sr): done, with its exit status.
 // For json and csv the request becomes a decode of the recording: nothing returned.
 std::optional<int> runCapture(cli::ExportRequest& request, const QTemporaryDir& folder) {
-    const bool english = request.language == "en";
     if (request.scan) {
         std::optional<cli::CaptureFailure> failure;
-        const std::vector<cli::CaptureDevice> devices = cli::scanDevices(english, failure);
+        const std::vector<cli::CaptureDevice> devices = cli::scanDevices(failure);
         if (failure) {
-            std::cerr << "i2csim-export: " << failure->message << '\n';
+            std::cerr << "i2csim-export: " << failure->message.toStdString() << '\n';
             return 1;
         }
         return writeText(request,
                          QJsonDocument(devicesJson(devices)).toJson(QJsonDocument::Indented));
     }
     const QString path = folder.filePath(request.capture.session ? "capture.sr" : "capture.vcd");
-    if (const std::optional<cli::CaptureFailure> failure =
-            cli::capture(request.capture, path, english)) {
-        std::cerr << "i2csim-export: " << failure->message << '\n';
+    if (const std::optional<cli::CaptureFailure> failure = cli::capture(request.capture, path)) {
+        std::cerr << "i2csim-export: " << failure->message.toStdString() << '\n';
         return 1;
     }
     if (request.format == cli::Format::Vcd || request.format == cli::Format::Sr) {
@@ -220,14 +218,6 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     cli::ExportRequest request = std::get<cli::ExportRequest>(parsed);
-    // A capture: sigrok-cli records into a file of its own, which is then what is decoded.
-    QTemporaryDir captured;
-    if (request.kind == cli::Kind::Capture) {
-        const std::optional<int> done = runCapture(request, captured);
-        if (done) {
-            return *done;
-        }
-    }
     // "-": the recording comes on standard input; the readers tell its format by its contents.
     QTemporaryFile standardInput;
     if (request.input == "-") {
@@ -273,6 +263,15 @@ int main(int argc, char* argv[]) {
     i2c::ui::LanguageSwitch language;
     if (english) {
         language.apply(i2c::ui::Language::English);
+    }
+    // A capture: sigrok-cli records into a file of its own, which is then what is decoded (said
+    // in the language, now installed).
+    QTemporaryDir captured;
+    if (request.kind == cli::Kind::Capture) {
+        const std::optional<int> done = runCapture(request, captured);
+        if (done) {
+            return *done;
+        }
     }
     try {
         if (cli::streamsToOutput(request)) {

@@ -1,0 +1,104 @@
+#include "i2c_meres/export/sigrok_cli.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace i2c::meres {
+
+namespace {
+
+class SigrokWords {
+    Q_DECLARE_TR_FUNCTIONS(SigrokWords)
+
+public:
+    static QString notInstalled() {
+        return tr("A sigrok-cli nem indítható: telepítse a Debian sigrok-cli csomagját.");
+    }
+    static QString firmware(const QString& e) {
+        return tr("A logikai analizátor firmware-e hiányzik (Debian: sigrok-firmware-fx2lafw): %1")
+            .arg(e);
+    }
+    static QString permission(const QString& e) {
+        return tr("Az eszköz nem nyitható meg, nincs jogosultság (a libsigrok udev szabályai és a "
+                  "plugdev csoport tagsága "
+                  "kell): %1")
+            .arg(e);
+    }
+    static QString refused(const QString& e) { return tr("A sigrok-cli nem rögzített: %1").arg(e); }
+    static QString timeout(int s) {
+        return tr("A sigrok-cli %1 másodperc alatt sem végzett; leállítva.").arg(s);
+    }
+};
+
+} // namespace
+
+std::vector<CaptureDevice> parseScan(const QString& output) {
+    // "demo - Demo device with 13 channels: D0 D1 …", "fx2lafw:conn=1.7 - Saleae Logic with 8
+    // channels: D0 …"
+    static const QRegularExpression line(QStringLiteral(
+        R"(^([\w-]+)(?::conn=(\S+))?\s+-\s+(.*?)\s+with\s+\d+\s+channels?:\s*(.*)$)"));
+    std::vector<CaptureDevice> out;
+    for (const QString& l : output.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = line.match(l.trimmed());
+        if (m.hasMatch()) {
+            out.push_back({m.captured(1), m.captured(2), m.captured(3),
+                           m.captured(4).split(QLatin1Char(' '), Qt::SkipEmptyParts)});
+        }
+    }
+    return out;
+}
+
+QStringList captureArguments(const CaptureSettings& s, const QString& path) {
+    QString driver = s.driver;
+    if (!s.connection.isEmpty()) {
+        driver += QStringLiteral(":conn=") + s.connection;
+    }
+    QStringList a{QStringLiteral("--driver"),   driver,
+                  QStringLiteral("--config"),   QStringLiteral("samplerate=%1").arg(s.samplerate),
+                  QStringLiteral("--channels"), QStringLiteral("%1=SCL,%2=SDA").arg(s.scl, s.sda)};
+    if (s.samples) {
+        a << QStringLiteral("--samples") << QString::number(*s.samples);
+    } else {
+        a << QStringLiteral("--time")
+          << QString::number(std::llround(s.seconds.value_or(1) * 1000));
+    }
+    if (s.triggerOnStart) {
+        a << QStringLiteral("--triggers") << QStringLiteral("SCL=1,SDA=f");
+    }
+    a << QStringLiteral("--output-format")
+      << (s.session ? QStringLiteral("srzip") : QStringLiteral("vcd"))
+      << QStringLiteral("--output-file") << path;
+    return a;
+}
+
+int captureTimeout(const CaptureSettings& s) {
+    // As long as the capture takes at its rate, and a minute to open the device and write.
+    const double seconds = s.samples
+                               ? static_cast<double>(*s.samples) / static_cast<double>(s.samplerate)
+                               : s.seconds.value_or(1);
+    return static_cast<int>(std::ceil(seconds)) + 60;
+}
+
+QString notInstalledText() {
+    return SigrokWords::notInstalled();
+}
+
+QString refusalText(const QString& errors) {
+    const QString e = errors.trimmed().isEmpty() ? QStringLiteral("?") : errors.trimmed();
+    if (e.contains(QLatin1String("firmware"), Qt::CaseInsensitive)) {
+        return SigrokWords::firmware(e);
+    }
+    if (e.contains(QLatin1String("LIBUSB_ERROR_ACCESS")) ||
+        e.contains(QLatin1String("ermission"))) {
+        return SigrokWords::permission(e);
+    }
+    return SigrokWords::refused(e);
+}
+
+QString timeoutText(int seconds) {
+    return SigrokWords::timeout(seconds);
+}
+
+} // namespace i2c::meres

@@ -1,0 +1,49 @@
+// What the program asks of sigrok-cli, the acquisition front end of libsigrok, run as a separate
+// process (a misbehaving USB driver cannot take the program down, and libsigrok is not linked):
+// the devices it finds, the arguments of a capture, and what its complaints mean for the user, in
+// the installed language. Shared by the window's capture dialog and the command line.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace i2c::meres {
+
+struct CaptureDevice {
+    QString driver;      // "demo", "fx2lafw"
+    QString connection;  // "1.7" for a USB device; empty where the driver needs none
+    QString description; // "Demo device"
+    QStringList channels;
+};
+
+struct CaptureSettings {
+    QString driver;
+    QString connection;
+    long long samplerate = 1000000;
+    std::optional<long long> samples;
+    std::optional<double> seconds;
+    QString scl = QStringLiteral("D0");
+    QString sda = QStringLiteral("D1");
+    bool triggerOnStart = false; // SDA falling while SCL is high
+    bool session = false;        // a sigrok session (.sr) instead of a VCD
+};
+
+inline const QString sigrokCli = QStringLiteral("sigrok-cli");
+
+// The devices of `sigrok-cli --scan`'s answer.
+std::vector<CaptureDevice> parseScan(const QString& output);
+// The arguments of a capture into `path`; the two channels renamed SCL and SDA, so that the
+// readers take them by name.
+QStringList captureArguments(const CaptureSettings& settings, const QString& path);
+// How long a capture may take before it is taken for hung, in seconds.
+int captureTimeout(const CaptureSettings& settings);
+
+// What went wrong, said with what to do where it can be told.
+QString notInstalledText();
+QString refusalText(const QString& errors); // sigrok-cli's own complaint
+QString timeoutText(int seconds);
+
+} // namespace i2c::meres
