@@ -2514,6 +2514,10 @@ A --kapcsoló=érték alak is használható.
             <source>&amp;Névjegy</source>
             <translation>&amp;About</translation>
         </message>
+        <message>
+            <source>&amp;Rögzítés eszközről…</source>
+            <translation>&amp;Capture from device…</translation>
+        </message>
     </context>
     <context>
         <name>i2c::acsszim::CompositeResultPage</name>
@@ -3301,6 +3305,128 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Lehúzva: max(VOL, VDD − IOL · Rp):</source>
             <translation>Pulled low: max(VOL, VDD − IOL · Rp):</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::meres::CaptureDialog</name>
+        <message>
+            <source>Rögzítés eszközről</source>
+            <translation>Capture from device</translation>
+        </message>
+        <message>
+            <source>Keresés</source>
+            <translation>Scan</translation>
+        </message>
+        <message>
+            <source>Eszköz:</source>
+            <translation>Device:</translation>
+        </message>
+        <message>
+            <source>Mintavételi frekvencia:</source>
+            <translation>Sample rate:</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>minta</source>
+            <translation>samples</translation>
+        </message>
+        <message>
+            <source>Hossz:</source>
+            <translation>Length:</translation>
+        </message>
+        <message>
+            <source>SCL csatorna:</source>
+            <translation>SCL channel:</translation>
+        </message>
+        <message>
+            <source>SDA csatorna:</source>
+            <translation>SDA channel:</translation>
+        </message>
+        <message>
+            <source>Indítás az első START feltételnél (SDA lefut, SCL magas)</source>
+            <translation>Start at the first START condition (SDA falls while SCL is high)</translation>
+        </message>
+        <message>
+            <source>Rögzítés</source>
+            <translation>Capture</translation>
+        </message>
+        <message>
+            <source>Megszakítás</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Mentés…</source>
+            <translation>Save…</translation>
+        </message>
+        <message>
+            <source>Bezárás</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Eszközök keresése…</source>
+            <translation>Looking for devices…</translation>
+        </message>
+        <message>
+            <source>Nem található logikai analizátor. Csatlakoztassa, majd nyomja meg a Keresés gombot.</source>
+            <translation>No logic analyser was found. Connect one, then press Scan.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n eszköz található.</source>
+            <translation>
+                <numerusform>%n device found.</numerusform>
+                <numerusform>%n devices found.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Az SCL és az SDA csatorna nem lehet ugyanaz.</source>
+            <translation>SCL and SDA cannot be the same channel.</translation>
+        </message>
+        <message>
+            <source>Rögzítés…</source>
+            <translation>Capturing…</translation>
+        </message>
+        <message>
+            <source>A sigrok-cli nem írt felvételt.</source>
+            <translation>sigrok-cli wrote no recording.</translation>
+        </message>
+        <message>
+            <source>A felvétel elkészült; a Mérés lapon látható.</source>
+            <translation>The capture is done; it is shown on the Measurement page.</translation>
+        </message>
+        <message>
+            <source>Nem hozható létre ideiglenes mappa a felvételnek.</source>
+            <translation>No temporary folder can be made for the capture.</translation>
+        </message>
+        <message>
+            <source>Rögzítés megszakítva.</source>
+            <translation>Capture cancelled.</translation>
+        </message>
+        <message>
+            <source>VCD felvétel (*.vcd)</source>
+            <translation>VCD recording (*.vcd)</translation>
+        </message>
+        <message>
+            <source>sigrok munkamenet (*.sr)</source>
+            <translation>sigrok session (*.sr)</translation>
+        </message>
+        <message>
+            <source>Felvétel mentése</source>
+            <translation>Save capture</translation>
+        </message>
+        <message>
+            <source>Mentve: %1</source>
+            <translation>Saved: %1</translation>
+        </message>
+        <message>
+            <source>A felvétel már nem olvasható.</source>
+            <translation>The capture can no longer be read.</translation>
+        </message>
+        <message>
+            <source>Munkamenet készítése…</source>
+            <translation>Making the session…</translation>
         </message>
     </context>
     <context>

@@ -16,8 +16,9 @@
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
-#include "i2c_idozites/ui/timing_page.h"
 #include "i2c_gyakorlas/ui/practice_page.h"
+#include "i2c_idozites/ui/timing_page.h"
+#include "i2c_meres/ui/capture_dialog.h"
 #include "i2c_meres/ui/measurement_page.h"
 
 #include <QPushButton>
@@ -262,6 +263,9 @@ void TForm1::buildMenu() {
     QMenu* program = addMenu("Programkezels1", QT_TR_NOOP("&Program kezelés"));
     addItem(program, "Mrsmegnyitsa1", QT_TR_NOOP("&Mérés megnyitása…"), &TForm1::Mrsmegnyitsa1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(program, "Rgzitseszkozrol1", QT_TR_NOOP("&Rögzítés eszközről…"),
+            &TForm1::Rgzitseszkozrol1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     QMenu* recent = program->addMenu(QString());
     recent->setObjectName("Legutobbifelvetelek1");
     captions.keep(recent, "title", QT_TR_NOOP("&Legutóbbi felvételek"));
@@ -399,7 +403,8 @@ i2c::gyakorlas::PracticePage& TForm1::practicePage() {
             pages_.practicePage, *environment_.messages,
             {environment_.practiceSeries, environment_.savePracticeSeries});
         showBuiltChildren({pages_.practicePage});
-        connect(practicePage_, &i2c::gyakorlas::PracticePage::recordingShown, this, &TForm1::openRecording);
+        connect(practicePage_, &i2c::gyakorlas::PracticePage::recordingShown, this,
+                &TForm1::openRecording);
     }
     return *practicePage_;
 }
@@ -434,10 +439,33 @@ void TForm1::openRecording(const QString& path) {
         environment_.saveRecentRecordings(recent);
     }
     fillRecentMenu();
+    showRecording(path);
+}
+
+void TForm1::showRecording(const QString& path) {
     buildPageControls();
     pages_.root->setCurrentWidget(pages_.measurementPage);
     pages_.measurementTabs->setCurrentIndex(0);
     measurementPage().open(path);
+}
+
+i2c::meres::CaptureDialog& TForm1::captureDialog() {
+    if (captureDialog_ == nullptr) {
+        captureDialog_ = new i2c::meres::CaptureDialog(this);
+        connect(captureDialog_, &i2c::meres::CaptureDialog::captured, this, &TForm1::showRecording);
+    }
+    return *captureDialog_;
+}
+
+void TForm1::Rgzitseszkozrol1Click() {
+    i2c::meres::CaptureDialog& dialog = captureDialog();
+    const bool first = !dialog.isVisible() && dialog.capturedPath().isEmpty();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    if (first && !dialog.busy()) {
+        dialog.rescan();
+    }
 }
 
 void TForm1::Mrsmegnyitsa1Click() {

@@ -37,6 +37,7 @@ namespace i2c::buszesem {
 class BusEventsPage;
 } // namespace i2c::buszesem
 namespace i2c::meres {
+class CaptureDialog;
 class MeasurementPage;
 } // namespace i2c::meres
 namespace i2c::gyakorlas {
@@ -91,6 +92,11 @@ public:
     // Shows the "Mérés" page and starts reading the recording there; the recording heads the
     // "Legutóbbi felvételek" menu.
     void openRecording(const QString& path);
+    // "Rögzítés eszközről": the capture dialog (made when first asked for); its recording is
+    // shown on the "Mérés" page without entering the recent menu (it lives in a temporary folder).
+    i2c::meres::CaptureDialog& captureDialog();
+    // Shows the "Mérés" page reading the recording.
+    void showRecording(const QString& path);
     // The recordings that menu offers, newest first (at most recentLimit).
     const QStringList& recentRecordings() const { return environment_.recentRecordings; }
     static constexpr int recentLimit = 8;
@@ -105,6 +111,7 @@ public:
     void Nyomtatbelltsai1Click();
     void Kilps1Click();
     void Mrsmegnyitsa1Click();
+    void Rgzitseszkozrol1Click();
     void Adatcsomagszimulci5Click();
     void Adsvtelszimulci4Click();
     void Sgmegnyitsa1Click();
@@ -145,6 +152,7 @@ private:
     i2c::buszesem::BusEventsPage* busEventsPage_ = nullptr;
     i2c::meres::MeasurementPage* measurementPage_ = nullptr;
     i2c::gyakorlas::PracticePage* practicePage_ = nullptr;
+    i2c::meres::CaptureDialog* captureDialog_ = nullptr;
     QLabel* statusPanels_[3] = {};
     QTimer* clock_ = nullptr;
     std::unique_ptr<QPrinter> printer_;

@@ -109,7 +109,7 @@ TEST(TForm1, FrameTitleStatusAndMenus) {
             keys.insert(item->text()[amp + 1].toLower());
         }
     }
-    EXPECT_EQ(captions.join("|"), QString::fromUtf8("&Program kezelés|&Mérés megnyitása…|&Legutóbbi felvételek|"
+    EXPECT_EQ(captions.join("|"), QString::fromUtf8("&Program kezelés|&Mérés megnyitása…|&Rögzítés eszközről…|&Legutóbbi felvételek|"
                                                     "&Nyomtató beállításai|&Kilépés|&I2C modul|&Adatcsomag szimuláció|"
                                                     "Adás&vétel szimuláció|&Súgó|Súgó &megnyitása|&Névjegy|"
                                                     "&Nyelv / Language|&Magyar|&English"));

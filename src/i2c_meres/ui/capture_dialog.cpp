@@ -1,0 +1,421 @@
+#include "i2c_meres/ui/capture_dialog.h"
+
+#include "i2c/io/save_file.h"
+#include "i2c/ui/caption_keeper.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace i2c::meres {
+
+namespace {
+
+// The rates an FX2 board and the demo device both take; a device that refuses one says so.
+constexpr long long rates[] = {100000,  200000,  500000,   1000000,  2000000,
+                               4000000, 8000000, 12000000, 16000000, 24000000};
+constexpr long long defaultRate = 4000000;
+// The most samples asked of one capture: its changes must fit in the recording page's memory.
+constexpr int sampleLimit = 100000000;
+
+QString rateText(long long hz) {
+    return hz >= 1000000 ? QStringLiteral("%1 MHz").arg(hz / 1000000)
+                         : QStringLiteral("%1 kHz").arg(hz / 1000);
+}
+
+} // namespace
+
+CaptureDialog::CaptureDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Rogzites"));
+    build();
+    ticker_ = new QTimer(this);
+    ticker_->setInterval(100);
+    connect(ticker_, &QTimer::timeout, this, &CaptureDialog::showProgress);
+    deadline_ = new QTimer(this);
+    deadline_->setSingleShot(true);
+    connect(deadline_, &QTimer::timeout, this, [this] {
+        if (process_ != nullptr) {
+            timedOut_ = true;
+            process_->kill();
+        }
+    });
+    enableControls();
+}
+
+CaptureDialog::~CaptureDialog() {
+    if (process_ != nullptr) {
+        process_->disconnect(this);
+        process_->kill();
+        process_->waitForFinished(3000);
+    }
+}
+
+void CaptureDialog::build() {
+    captions_ = &ui::captionsOf(this, staticMetaObject.className());
+    captions_->keep(this, "windowTitle", QT_TR_NOOP("Rögzítés eszközről"));
+    auto* form = new QFormLayout;
+    auto label = [this](const char* caption) {
+        auto* l = new QLabel(this);
+        captions_->keep(l, "text", caption);
+        return l;
+    };
+
+    device_ = new QComboBox(this);
+    device_->setObjectName(QStringLiteral("Rogzites_eszkoz"));
+    device_->setMinimumContentsLength(28);
+    rescan_ = new QPushButton(this);
+    rescan_->setObjectName(QStringLiteral("Rogzites_kereses"));
+    captions_->keep(rescan_, "text", QT_TR_NOOP("Keresés"));
+    auto* deviceRow = new QHBoxLayout;
+    deviceRow->addWidget(device_, 1);
+    deviceRow->addWidget(rescan_);
+    form->addRow(label(QT_TR_NOOP("Eszköz:")), deviceRow);
+
+    rate_ = new QComboBox(this);
+    rate_->setObjectName(QStringLiteral("Rogzites_frekvencia"));
+    for (long long hz : rates) {
+        rate_->addItem(rateText(hz), hz);
+    }
+    rate_->setCurrentIndex(rate_->findData(defaultRate));
+    form->addRow(label(QT_TR_NOOP("Mintavételi frekvencia:")), rate_);
+
+    length_ = new QSpinBox(this);
+    length_->setObjectName(QStringLiteral("Rogzites_hossz"));
+    length_->setRange(1, sampleLimit);
+    length_->setValue(100);
+    unit_ = new QComboBox(this);
+    unit_->setObjectName(QStringLiteral("Rogzites_egyseg"));
+    unit_->addItems({QString(), QString()});
+    captions_->keep(QT_TR_NOOP("ms"), [this](const QString& t) { unit_->setItemText(0, t); });
+    captions_->keep(QT_TR_NOOP("minta"), [this](const QString& t) { unit_->setItemText(1, t); });
+    auto* lengthRow = new QHBoxLayout;
+    lengthRow->addWidget(length_, 1);
+    lengthRow->addWidget(unit_);
+    form->addRow(label(QT_TR_NOOP("Hossz:")), lengthRow);
+
+    scl_ = new QComboBox(this);
+    scl_->setObjectName(QStringLiteral("Rogzites_scl"));
+    sda_ = new QComboBox(this);
+    sda_->setObjectName(QStringLiteral("Rogzites_sda"));
+    form->addRow(label(QT_TR_NOOP("SCL csatorna:")), scl_);
+    form->addRow(label(QT_TR_NOOP("SDA csatorna:")), sda_);
+
+    trigger_ = new QCheckBox(this);
+    trigger_->setObjectName(QStringLiteral("Rogzites_trigger"));
+    captions_->keep(trigger_, "text",
+                    QT_TR_NOOP("Indítás az első START feltételnél (SDA lefut, SCL magas)"));
+    form->addRow(QString(), trigger_);
+
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("Rogzites_folyamat"));
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    state_ = new QLabel(this);
+    state_->setObjectName(QStringLiteral("Rogzites_allapot"));
+    state_->setWordWrap(true);
+    state_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    state_->setMinimumWidth(420);
+
+    start_ = new QPushButton(this);
+    start_->setObjectName(QStringLiteral("Rogzites_inditas"));
+    captions_->keep(start_, "text", QT_TR_NOOP("Rögzítés"));
+    start_->setDefault(true);
+    cancel_ = new QPushButton(this);
+    cancel_->setObjectName(QStringLiteral("Rogzites_megszakitas"));
+    captions_->keep(cancel_, "text", QT_TR_NOOP("Megszakítás"));
+    save_ = new QPushButton(this);
+    save_->setObjectName(QStringLiteral("Rogzites_mentes"));
+    captions_->keep(save_, "text", QT_TR_NOOP("Mentés…"));
+    close_ = new QPushButton(this);
+    close_->setObjectName(QStringLiteral("Rogzites_bezaras"));
+    captions_->keep(close_, "text", QT_TR_NOOP("Bezárás"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(start_);
+    buttons->addWidget(cancel_);
+    buttons->addStretch(1);
+    buttons->addWidget(save_);
+    buttons->addWidget(close_);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(progress_);
+    column->addWidget(state_);
+    column->addLayout(buttons);
+
+    connect(rescan_, &QPushButton::clicked, this, &CaptureDialog::rescan);
+    connect(start_, &QPushButton::clicked, this, &CaptureDialog::start);
+    connect(cancel_, &QPushButton::clicked, this, &CaptureDialog::cancel);
+    connect(save_, &QPushButton::clicked, this, &CaptureDialog::save);
+    connect(close_, &QPushButton::clicked, this, &QDialog::close);
+    connect(device_, &QComboBox::currentIndexChanged, this, [this] {
+        fillChannels();
+        enableControls();
+    });
+    captions_->onChange([this] {
+        if (stateText_) {
+            state_->setText(stateText_());
+        }
+    });
+}
+
+void CaptureDialog::showState(std::function<QString()> compose) {
+    stateText_ = std::move(compose);
+    state_->setText(stateText_ ? stateText_() : QString());
+}
+
+void CaptureDialog::enableControls() {
+    const bool idle = process_ == nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{device_, rescan_, rate_, length_, unit_, scl_,
+                                                      sda_, trigger_, close_}) {
+        w->setEnabled(idle);
+    }
+    start_->setEnabled(idle && device_->currentIndex() >= 0 && scl_->currentIndex() >= 0 &&
+                       sda_->currentIndex() >= 0);
+    cancel_->setEnabled(!idle && run_ == Run::Capture);
+    save_->setEnabled(idle && !captured_.isEmpty());
+}
+
+CaptureSettings CaptureDialog::settings() const {
+    CaptureSettings s;
+    const int i = device_->currentIndex();
+    if (i >= 0 && i < static_cast<int>(devices_.size())) {
+        s.driver = devices_[static_cast<std::size_t>(i)].driver;
+        s.connection = devices_[static_cast<std::size_t>(i)].connection;
+    }
+    s.samplerate = rate_->currentData().toLongLong();
+    if (unit_->currentIndex() == 1) {
+        s.samples = length_->value();
+    } else {
+        s.seconds = length_->value() / 1000.0;
+    }
+    s.scl = scl_->currentText();
+    s.sda = sda_->currentText();
+    s.triggerOnStart = trigger_->isChecked();
+    return s;
+}
+
+void CaptureDialog::rescan() {
+    showState([] { return tr("Eszközök keresése…"); });
+    runSigrok(Run::Scan, {QStringLiteral("--scan")}, 60,
+              [this](const QByteArray& out) { fillDevices(out); });
+}
+
+void CaptureDialog::fillDevices(const QByteArray& scan) {
+    const QString chosen = device_->currentText();
+    devices_ = parseScan(QString::fromLocal8Bit(scan));
+    device_->blockSignals(true);
+    device_->clear();
+    for (const CaptureDevice& d : devices_) {
+        // The device's own description and connection, as sigrok-cli names them.
+        device_->addItem(
+            d.connection.isEmpty()
+                ? QStringLiteral("%1 (%2)").arg(d.description, d.driver)
+                : QStringLiteral("%1 (%2, %3)").arg(d.description, d.driver, d.connection));
+    }
+    device_->setCurrentIndex(std::max(0, device_->findText(chosen)));
+    device_->blockSignals(false);
+    fillChannels();
+    const auto found = static_cast<int>(devices_.size());
+    if (found == 0) {
+        showState([] {
+            return tr("Nem található logikai analizátor. Csatlakoztassa, majd nyomja meg a "
+                      "Keresés gombot.");
+        });
+    } else {
+        showState([found] { return tr("%n eszköz található.", nullptr, found); });
+    }
+    enableControls();
+}
+
+void CaptureDialog::fillChannels() {
+    const int i = device_->currentIndex();
+    const QStringList channels = i >= 0 && i < static_cast<int>(devices_.size())
+                                     ? devices_[static_cast<std::size_t>(i)].channels
+                                     : QStringList{};
+    for (auto [box, fallback] : {std::pair{scl_, 0}, std::pair{sda_, 1}}) {
+        const QString kept = box->currentText();
+        box->clear();
+        box->addItems(channels);
+        const int again = box->findText(kept);
+        box->setCurrentIndex(again >= 0 ? again : std::min(fallback, int(channels.size()) - 1));
+    }
+}
+
+void CaptureDialog::start() {
+    const CaptureSettings s = settings();
+    if (s.driver.isEmpty()) {
+        return;
+    }
+    if (s.scl == s.sda) {
+        showState([] { return tr("Az SCL és az SDA csatorna nem lehet ugyanaz."); });
+        return;
+    }
+    const QString path = folder_.filePath(QStringLiteral("rogzites-%1.vcd").arg(++serial_));
+    expectedSeconds_ = s.samples
+                           ? static_cast<double>(*s.samples) / static_cast<double>(s.samplerate)
+                           : s.seconds.value_or(1);
+    showState([] { return tr("Rögzítés…"); });
+    runSigrok(Run::Capture, captureArguments(s, path), captureTimeout(s),
+              [this, path](const QByteArray&) {
+                  if (!QFile::exists(path) || QFileInfo(path).size() == 0) {
+                      showState([] { return tr("A sigrok-cli nem írt felvételt."); });
+                      return;
+                  }
+                  captured_ = path;
+                  showState([] { return tr("A felvétel elkészült; a Mérés lapon látható."); });
+                  emit captured(path);
+              });
+}
+
+void CaptureDialog::cancel() {
+    if (process_ != nullptr && run_ == Run::Capture) {
+        cancelled_ = true;
+        // sigrok-cli ends an acquisition on SIGTERM; one that does not is killed.
+        process_->terminate();
+        QTimer::singleShot(3000, process_, &QProcess::kill);
+    }
+}
+
+void CaptureDialog::runSigrok(Run run, const QStringList& arguments, int seconds,
+                              std::function<void(const QByteArray&)> done) {
+    if (process_ != nullptr) {
+        return;
+    }
+    if (!folder_.isValid()) {
+        showState([] { return tr("Nem hozható létre ideiglenes mappa a felvételnek."); });
+        return;
+    }
+    run_ = run;
+    done_ = std::move(done);
+    cancelled_ = false;
+    timedOut_ = false;
+    timeoutSeconds_ = seconds;
+    process_ = new QProcess(this);
+    process_->setProcessChannelMode(QProcess::SeparateChannels);
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) {
+            ended(-1, true);
+        }
+    });
+    connect(process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+        ended(code, status != QProcess::NormalExit);
+    });
+    elapsed_.start();
+    progress_->setRange(0, run == Run::Capture && !trigger_->isChecked() ? 100 : 0);
+    progress_->setValue(0);
+    ticker_->start();
+    deadline_->start(seconds * 1000);
+    enableControls();
+    process_->start(sigrokCli, arguments);
+    process_->closeWriteChannel();
+}
+
+void CaptureDialog::ended(int exitCode, bool crashed) {
+    if (process_ == nullptr) {
+        return;
+    }
+    QProcess* p = process_;
+    process_ = nullptr;
+    ticker_->stop();
+    deadline_->stop();
+    progress_->setRange(0, 100);
+    const bool notStarted = p->error() == QProcess::FailedToStart;
+    const QByteArray out = notStarted ? QByteArray() : p->readAllStandardOutput();
+    const QString errors =
+        notStarted ? QString() : QString::fromLocal8Bit(p->readAllStandardError());
+    p->deleteLater();
+    auto done = std::move(done_);
+    done_ = nullptr;
+    if (notStarted) {
+        showState([] { return notInstalledText(); });
+    } else if (timedOut_) {
+        showState([s = timeoutSeconds_] { return timeoutText(s); });
+    } else if (cancelled_) {
+        showState([] { return tr("Rögzítés megszakítva."); });
+    } else if (crashed || exitCode != 0) {
+        showState([errors] { return refusalText(errors); });
+    } else {
+        // Only a capture's bar stays full: it tells the recording was made whole.
+        progress_->setValue(run_ == Run::Capture ? 100 : 0);
+        done(out);
+        return enableControls();
+    }
+    progress_->setValue(0);
+    enableControls();
+}
+
+void CaptureDialog::showProgress() {
+    if (run_ == Run::Capture && progress_->maximum() > 0 && expectedSeconds_ > 0) {
+        // The acquisition's own progress is not told by sigrok-cli: the share of its length
+        // that has passed, held below the end until it has written the recording.
+        const double share = elapsed_.elapsed() / 1000.0 / expectedSeconds_;
+        progress_->setValue(std::clamp(static_cast<int>(share * 100), 0, 99));
+    }
+}
+
+void CaptureDialog::save() {
+    if (captured_.isEmpty()) {
+        return;
+    }
+    QString filter;
+    const QString vcd = tr("VCD felvétel (*.vcd)");
+    const QString session = tr("sigrok munkamenet (*.sr)");
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Felvétel mentése"), QString(), vcd + QStringLiteral(";;") + session, &filter);
+    if (!path.isEmpty()) {
+        saveAs(path, filter == session || path.endsWith(QLatin1String(".sr")));
+    }
+}
+
+void CaptureDialog::saveAs(const QString& path, bool sessionFile) {
+    auto write = [this, path](const QByteArray& bytes) {
+        try {
+            io::saveFile(path, bytes);
+            showState([path] { return tr("Mentve: %1").arg(path); });
+        } catch (const io::WriteError& e) {
+            showState([text = QString::fromUtf8(e.what())] { return text; });
+        }
+    };
+    auto read = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(f.readAll()) : std::nullopt;
+    };
+    if (!sessionFile) {
+        if (const auto bytes = read(captured_)) {
+            write(*bytes);
+        } else {
+            showState([] { return tr("A felvétel már nem olvasható."); });
+        }
+        return;
+    }
+    // A session is made by sigrok-cli from the VCD, beside it, then written through the one writer.
+    const QString made = folder_.filePath(QStringLiteral("mentes-%1.sr").arg(++serial_));
+    showState([] { return tr("Munkamenet készítése…"); });
+    runSigrok(Run::Convert,
+              {QStringLiteral("--input-file"), captured_, QStringLiteral("--input-format"),
+               QStringLiteral("vcd"), QStringLiteral("--output-format"), QStringLiteral("srzip"),
+               QStringLiteral("--output-file"), made},
+              60, [this, write, read, made](const QByteArray&) {
+                  if (const auto bytes = read(made)) {
+                      write(*bytes);
+                  } else {
+                      showState([] { return tr("A sigrok-cli nem írt felvételt."); });
+                  }
+              });
+}
+
+} // namespace i2c::meres

@@ -1,0 +1,108 @@
+// "Rögzítés eszközről": a recording made by a logic analyser through sigrok-cli, run as a separate
+// process so that the window never waits for it (a hung or unplugged device only ends a
+// capture). The devices are listed by a scan; the capture is written into a VCD kept while the
+// window lives, handed to the recording page, and saved on request as VCD or sigrok session.
+#pragma once
+
+#include "i2c_meres/export/sigrok_cli.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProcess;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+
+namespace i2c::ui {
+class CaptionKeeper;
+}
+
+namespace i2c::meres {
+
+class CaptureDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CaptureDialog(QWidget* parent);
+    ~CaptureDialog() override;
+
+    // Lists the devices sigrok-cli finds ("Keresés").
+    void rescan();
+    // Starts recording with the settings shown ("Rögzítés").
+    void start();
+    // Ends the capture under way; nothing of it is shown.
+    void cancel();
+    bool busy() const { return process_ != nullptr; }
+    // The settings as the controls give them (the chosen device's driver and connection).
+    CaptureSettings settings() const;
+    // The last capture, while the dialog lives; empty before one succeeded.
+    const QString& capturedPath() const { return captured_; }
+    // Keeps the last capture at `path` ("Mentés…"): as the VCD it is, or as a sigrok session
+    // made from it by sigrok-cli.
+    void saveAs(const QString& path, bool session);
+
+signals:
+    // A capture ended whole: its VCD is at `path`.
+    void captured(const QString& path);
+
+private:
+    enum class Run { Scan, Capture, Convert };
+    void build();
+    // Runs sigrok-cli; `done` gets its standard output when it ended well, else the complaint
+    // is shown in the dialog.
+    void runSigrok(Run run, const QStringList& arguments, int seconds,
+                   std::function<void(const QByteArray&)> done);
+    void ended(int exitCode, bool crashed);
+    void fillDevices(const QByteArray& scan);
+    void fillChannels();
+    // The line under the progress bar, composed now and again after a language change.
+    void showState(std::function<QString()> compose);
+    void showProgress();
+    void enableControls();
+    void save();
+
+    ui::CaptionKeeper* captions_ = nullptr;
+    QComboBox* device_ = nullptr;
+    QPushButton* rescan_ = nullptr;
+    QComboBox* rate_ = nullptr;
+    QSpinBox* length_ = nullptr;
+    QComboBox* unit_ = nullptr;
+    QComboBox* scl_ = nullptr;
+    QComboBox* sda_ = nullptr;
+    QCheckBox* trigger_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* state_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QTimer* ticker_ = nullptr;
+    QTimer* deadline_ = nullptr;
+
+    std::vector<CaptureDevice> devices_;
+    QTemporaryDir folder_;
+    QProcess* process_ = nullptr;
+    Run run_ = Run::Scan;
+    int timeoutSeconds_ = 0;
+    bool cancelled_ = false;
+    bool timedOut_ = false;
+    std::function<void(const QByteArray&)> done_;
+    QElapsedTimer elapsed_;
+    double expectedSeconds_ = 0;
+    QString captured_;
+    std::function<QString()> stateText_;
+    int serial_ = 0;
+};
+
+} // namespace i2c::meres

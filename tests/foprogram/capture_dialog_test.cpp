@@ -1,0 +1,155 @@
+// "Rögzítés eszközről" through its widgets, with libsigrok's demo device (always there): the
+// scan lists it, a capture lands on the "Mérés" page, a long one is cancelled, and without
+// sigrok-cli the dialog says why capture is unavailable while the window goes on.
+#include "foprogram/tform1.h"
+#include "i2c/capture/recording.h"
+#include "i2c_meres/export/sigrok_cli.h"
+#include "i2c_meres/ui/capture_dialog.h"
+#include "i2c_meres/ui/measurement_page.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace foprogram {
+namespace {
+
+struct CaptureFixture {
+    CaptureFixture() {
+        Environment env;
+        env.messages = &messages;
+        env.screenSize = [] { return QSize(1600, 1200); };
+        env.descriptionFolders = {QStringLiteral(I2CSIM_SOURCE_DIR "/inf")};
+        form = std::make_unique<TForm1>(env);
+    }
+    i2c::meres::CaptureDialog& open() {
+        form->findChild<QAction*>("Rgzitseszkozrol1")->trigger();
+        auto* dialog = form->findChild<i2c::meres::CaptureDialog*>("Rogzites");
+        EXPECT_NE(dialog, nullptr);
+        return *dialog;
+    }
+    template <class T> T* control(const char* name) { return form->findChild<T*>(name); }
+    QString state() { return control<QLabel>("Rogzites_allapot")->text(); }
+
+    i2c::ui::RecordedMessages messages;
+    std::unique_ptr<TForm1> form;
+};
+
+// The dialog scans when first opened; the demo device's entry is chosen.
+void chooseDemo(CaptureFixture& f) {
+    auto* device = f.control<QComboBox>("Rogzites_eszkoz");
+    QTRY_VERIFY_WITH_TIMEOUT(device->count() > 0, 60000);
+    const int demo = device->findText("(demo)", Qt::MatchContains);
+    ASSERT_GE(demo, 0) << f.state().toStdString();
+    device->setCurrentIndex(demo);
+}
+
+TEST(CaptureDialog, ACaptureFromTheDemoDeviceLandsOnTheMeasurementPage) {
+    CaptureFixture f;
+    i2c::meres::CaptureDialog& dialog = f.open();
+    EXPECT_EQ(f.form->findChild<QAction*>("Rgzitseszkozrol1")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_R));
+    chooseDemo(f);
+    EXPECT_EQ(f.control<QComboBox>("Rogzites_scl")->currentText(), "D0");
+    EXPECT_EQ(f.control<QComboBox>("Rogzites_sda")->currentText(), "D1");
+
+    // The same channel for both lines is refused before sigrok-cli is asked.
+    f.control<QComboBox>("Rogzites_sda")->setCurrentText("D0");
+    f.control<QPushButton>("Rogzites_inditas")->click();
+    EXPECT_FALSE(dialog.busy());
+    EXPECT_EQ(f.state(), QString::fromUtf8("Az SCL és az SDA csatorna nem lehet ugyanaz."));
+
+    // 20 000 samples at 1 MHz on D2 and D3: 20 ms of recording named SCL and SDA.
+    f.control<QComboBox>("Rogzites_scl")->setCurrentText("D2");
+    f.control<QComboBox>("Rogzites_sda")->setCurrentText("D3");
+    auto* rate = f.control<QComboBox>("Rogzites_frekvencia");
+    rate->setCurrentIndex(rate->findText("1 MHz"));
+    f.control<QComboBox>("Rogzites_egyseg")->setCurrentIndex(1);
+    f.control<QSpinBox>("Rogzites_hossz")->setValue(20000);
+    EXPECT_FALSE(f.control<QPushButton>("Rogzites_mentes")->isEnabled());
+    QSignalSpy captured(&dialog, &i2c::meres::CaptureDialog::captured);
+    f.control<QPushButton>("Rogzites_inditas")->click();
+    EXPECT_TRUE(dialog.busy());
+    EXPECT_FALSE(f.control<QPushButton>("Rogzites_inditas")->isEnabled());
+    ASSERT_TRUE(captured.wait(60000)) << f.state().toStdString();
+    QSignalSpy read(&f.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+    ASSERT_TRUE(read.wait(30000));
+    const auto& analysis = f.form->measurementPage().analysis();
+    ASSERT_TRUE(analysis.has_value());
+    EXPECT_EQ(analysis->recording.sclName, "SCL");
+    EXPECT_EQ(analysis->recording.sdaName, "SDA");
+    EXPECT_EQ(analysis->recording.capture.end, 20000 * i2c::bus::ticksPerUs);
+    EXPECT_GT(analysis->recording.capture.scl.edges.size() +
+                  analysis->recording.capture.sda.edges.size(),
+              100u);
+    EXPECT_TRUE(f.control<QPushButton>("Rogzites_mentes")->isEnabled());
+    // Kept as the VCD it is, and as a sigrok session (a zip) made from it.
+    QTemporaryDir kept;
+    dialog.saveAs(kept.filePath("felvetel.vcd"), false);
+    QFile vcd(kept.filePath("felvetel.vcd"));
+    ASSERT_TRUE(vcd.open(QIODevice::ReadOnly)) << f.state().toStdString();
+    QFile original(dialog.capturedPath());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vcd.readAll(), original.readAll());
+    dialog.saveAs(kept.filePath("felvetel.sr"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 60000);
+    QFile session(kept.filePath("felvetel.sr"));
+    ASSERT_TRUE(session.open(QIODevice::ReadOnly)) << f.state().toStdString();
+    EXPECT_TRUE(session.read(2) == "PK");
+    EXPECT_EQ(f.state(), QString::fromUtf8("Mentve: %1").arg(kept.filePath("felvetel.sr")));
+    // Not in the recent menu: the capture lives in a temporary folder.
+    EXPECT_TRUE(f.form->recentRecordings().isEmpty());
+    for (const auto& e : f.messages.entries) {
+        ADD_FAILURE() << e.text.toStdString();
+    }
+}
+
+TEST(CaptureDialog, ALongCaptureIsCancelledAndTheDialogStaysUsable) {
+    CaptureFixture f;
+    i2c::meres::CaptureDialog& dialog = f.open();
+    chooseDemo(f);
+    f.control<QComboBox>("Rogzites_egyseg")->setCurrentIndex(0); // ms
+    f.control<QSpinBox>("Rogzites_hossz")->setValue(600000);     // ten minutes
+    QSignalSpy captured(&dialog, &i2c::meres::CaptureDialog::captured);
+    f.control<QPushButton>("Rogzites_inditas")->click();
+    ASSERT_TRUE(dialog.busy());
+    QTest::qWait(1500);
+    ASSERT_TRUE(f.control<QPushButton>("Rogzites_megszakitas")->isEnabled());
+    f.control<QPushButton>("Rogzites_megszakitas")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
+    EXPECT_EQ(f.state(), QString::fromUtf8("Rögzítés megszakítva."));
+    EXPECT_EQ(captured.count(), 0);
+    EXPECT_TRUE(f.control<QPushButton>("Rogzites_inditas")->isEnabled());
+    EXPECT_FALSE(f.control<QPushButton>("Rogzites_megszakitas")->isEnabled());
+}
+
+TEST(CaptureDialog, WithoutSigrokCliTheDialogSaysWhatToInstall) {
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir empty;
+    qputenv("PATH", empty.path().toLocal8Bit());
+    CaptureFixture f;
+    i2c::meres::CaptureDialog& dialog = f.open();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
+    qputenv("PATH", path);
+    EXPECT_EQ(f.state(), i2c::meres::notInstalledText());
+    EXPECT_EQ(f.control<QComboBox>("Rogzites_eszkoz")->count(), 0);
+    EXPECT_FALSE(f.control<QPushButton>("Rogzites_inditas")->isEnabled());
+    EXPECT_TRUE(f.control<QPushButton>("Rogzites_kereses")->isEnabled());
+    // The window goes on: a recording still opens.
+    f.form->openRecording(QStringLiteral(I2CSIM_SOURCE_DIR "/tests/data/arbitration.vcd"));
+    QSignalSpy read(&f.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+    ASSERT_TRUE(read.wait(30000));
+    EXPECT_TRUE(f.form->measurementPage().analysis().has_value());
+}
+
+} // namespace
+} // namespace foprogram
