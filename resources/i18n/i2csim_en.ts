@@ -3428,6 +3428,10 @@ A --kapcsoló=érték alak is használható.
             <source>Munkamenet készítése…</source>
             <translation>Making the session…</translation>
         </message>
+        <message>
+            <source>Az addig rögzített rész a Mérés lapon látható.</source>
+            <translation>What was recorded until then is shown on the Measurement page.</translation>
+        </message>
     </context>
     <context>
         <name>i2c::meres::MeasurementPage</name>

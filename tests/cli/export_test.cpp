@@ -1,6 +1,7 @@
 #include "cli/export_request.h"
 #include "version.h"
 #include "cli/export_scene.h"
+#include "cli/sigrok_capture.h"
 #include "i2c/export_label.h"
 #include "i2c/io/ascii_text.h"
 #include "i2c/io/save_file.h"
@@ -1538,6 +1539,40 @@ TEST(ExportCommand, CaptureFromTheDemoDevice) {
     const exercises::Ran again = runExport({"decode", session, "--format", "json"});
     EXPECT_EQ(again.code, 0) << again.err.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(again.out).object()["source"].toObject()["format"].toString(), "sr");
+}
+
+// A session made by sigrok-cli from one of this program's transaction VCDs, played back in a
+// device's place, comes through the capture path (the channels renamed, sigrok-cli's VCD, the
+// reader) with the same decode as the file reader gives of the VCD itself.
+TEST(ExportCommand, AReplayedSessionDecodesThroughTheCaptureAsTheFileDoes) {
+    QTemporaryDir dir;
+    const QString vcd = dir.filePath("transaction.vcd");
+    const QString session = dir.filePath("transaction.sr");
+    ASSERT_EQ(runExport({"transaction", "--mode", "both", "--master-data", "1,2,3,4", "--format", "vcd", "--output", vcd}).code, 0);
+    QProcess convert;
+    convert.start("sigrok-cli", {"-I", "vcd", "-i", vcd, "-o", session});
+    ASSERT_TRUE(convert.waitForFinished(30000));
+    ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+
+    cli::CaptureSettings replay;
+    replay.replay = session;
+    replay.scl = "SCL";
+    replay.sda = "SDA";
+    const QString captured = dir.filePath("captured.vcd");
+    const std::optional<cli::CaptureFailure> failure = cli::capture(replay, captured);
+    ASSERT_FALSE(failure) << failure->message.toStdString();
+
+    const auto decoded = [](const QString& file) {
+        const exercises::Ran r = runExport({"decode", file, "--format", "json"});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return QJsonDocument::fromJson(r.out).object();
+    };
+    const QJsonObject direct = decoded(vcd);
+    const QJsonObject through = decoded(captured);
+    ASSERT_FALSE(direct["transactions"].toArray().isEmpty());
+    for (const char* key : {"transactions", "events", "timing", "bitRate"}) {
+        EXPECT_EQ(through[key], direct[key]) << key;
+    }
 }
 
 TEST(ExportCommand, ACaptureSaysWhyItCannot) {

@@ -113,23 +113,34 @@ TEST(CaptureDialog, ACaptureFromTheDemoDeviceLandsOnTheMeasurementPage) {
     }
 }
 
-TEST(CaptureDialog, ALongCaptureIsCancelledAndTheDialogStaysUsable) {
+TEST(CaptureDialog, ALongCaptureIsStoppedAndWhatItRecordedIsShown) {
     CaptureFixture f;
     i2c::meres::CaptureDialog& dialog = f.open();
     chooseDemo(f);
+    auto* rate = f.control<QComboBox>("Rogzites_frekvencia");
+    rate->setCurrentIndex(rate->findText("1 MHz"));
     f.control<QComboBox>("Rogzites_egyseg")->setCurrentIndex(0); // ms
     f.control<QSpinBox>("Rogzites_hossz")->setValue(600000);     // ten minutes
     QSignalSpy captured(&dialog, &i2c::meres::CaptureDialog::captured);
     f.control<QPushButton>("Rogzites_inditas")->click();
     ASSERT_TRUE(dialog.busy());
-    QTest::qWait(1500);
+    QTest::qWait(1000);
     ASSERT_TRUE(f.control<QPushButton>("Rogzites_megszakitas")->isEnabled());
     f.control<QPushButton>("Rogzites_megszakitas")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
-    EXPECT_EQ(f.state(), QString::fromUtf8("Rögzítés megszakítva."));
-    EXPECT_EQ(captured.count(), 0);
+    EXPECT_EQ(
+        f.state(),
+        QString::fromUtf8("Rögzítés megszakítva. Az addig rögzített rész a Mérés lapon látható."));
+    ASSERT_EQ(captured.count(), 1);
+    QSignalSpy read(&f.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+    ASSERT_TRUE(read.wait(60000));
+    const auto& analysis = f.form->measurementPage().analysis();
+    ASSERT_TRUE(analysis.has_value());
+    EXPECT_GT(analysis->recording.capture.end, 0);
+    EXPECT_LT(analysis->recording.capture.end, 60 * 1000 * 1000 * i2c::bus::ticksPerUs);
     EXPECT_TRUE(f.control<QPushButton>("Rogzites_inditas")->isEnabled());
     EXPECT_FALSE(f.control<QPushButton>("Rogzites_megszakitas")->isEnabled());
+    EXPECT_TRUE(f.control<QPushButton>("Rogzites_mentes")->isEnabled());
 }
 
 TEST(CaptureDialog, WithoutSigrokCliTheDialogSaysWhatToInstall) {

@@ -55,10 +55,15 @@ QStringList captureArguments(const CaptureSettings& s, const QString& path) {
     if (!s.connection.isEmpty()) {
         driver += QStringLiteral(":conn=") + s.connection;
     }
-    QStringList a{QStringLiteral("--driver"),   driver,
-                  QStringLiteral("--config"),   QStringLiteral("samplerate=%1").arg(s.samplerate),
-                  QStringLiteral("--channels"), QStringLiteral("%1=SCL,%2=SDA").arg(s.scl, s.sda)};
-    if (s.samples) {
+    QStringList a =
+        s.replay.isEmpty()
+            ? QStringList{QStringLiteral("--driver"), driver, QStringLiteral("--config"),
+                          QStringLiteral("samplerate=%1").arg(s.samplerate)}
+            : QStringList{QStringLiteral("--input-file"), s.replay};
+    a << QStringLiteral("--channels") << QStringLiteral("%1=SCL,%2=SDA").arg(s.scl, s.sda);
+    if (!s.replay.isEmpty()) {
+        // A session plays whole: its rate and length are its own.
+    } else if (s.samples) {
         a << QStringLiteral("--samples") << QString::number(*s.samples);
     } else {
         a << QStringLiteral("--time")

@@ -29,6 +29,9 @@ struct CaptureSettings {
     QString sda = QStringLiteral("D1");
     bool triggerOnStart = false; // SDA falling while SCL is high
     bool session = false;        // a sigrok session (.sr) instead of a VCD
+    // A sigrok session played back in the device's place (its own rate and length), through
+    // the same channels, trigger and output as a capture.
+    QString replay;
 };
 
 inline const QString sigrokCli = QStringLiteral("sigrok-cli");

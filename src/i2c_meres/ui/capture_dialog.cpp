@@ -269,6 +269,7 @@ void CaptureDialog::start() {
                            ? static_cast<double>(*s.samples) / static_cast<double>(s.samplerate)
                            : s.seconds.value_or(1);
     showState([] { return tr("Rögzítés…"); });
+    recording_ = path;
     runSigrok(Run::Capture, captureArguments(s, path), captureTimeout(s),
               [this, path](const QByteArray&) {
                   if (!QFile::exists(path) || QFileInfo(path).size() == 0) {
@@ -284,7 +285,8 @@ void CaptureDialog::start() {
 void CaptureDialog::cancel() {
     if (process_ != nullptr && run_ == Run::Capture) {
         cancelled_ = true;
-        // sigrok-cli ends an acquisition on SIGTERM; one that does not is killed.
+        // sigrok-cli ends an acquisition on SIGTERM and writes what it had recorded; one that
+        // does not end is killed.
         process_->terminate();
         QTimer::singleShot(3000, process_, &QProcess::kill);
     }
@@ -348,14 +350,37 @@ void CaptureDialog::ended(int exitCode, bool crashed) {
         showState([] { return tr("Rögzítés megszakítva."); });
     } else if (crashed || exitCode != 0) {
         showState([errors] { return refusalText(errors); });
+    }
+    if (notStarted || timedOut_ || cancelled_ || crashed || exitCode != 0) {
+        progress_->setValue(0);
+        if (run_ == Run::Capture && !notStarted) {
+            keepWhatWasRecorded();
+        }
     } else {
         // Only a capture's bar stays full: it tells the recording was made whole.
         progress_->setValue(run_ == Run::Capture ? 100 : 0);
         done(out);
-        return enableControls();
     }
-    progress_->setValue(0);
     enableControls();
+}
+
+void CaptureDialog::keepWhatWasRecorded() {
+    // sigrok-cli stopped early (cancelled, timed out, the device gone) writes what it had; a
+    // file with its header ended and at least one instant after it is shown.
+    QFile f(recording_);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray head = f.read(1 << 16);
+    const qsizetype header = head.indexOf("$enddefinitions");
+    if (header < 0 || head.indexOf("\n#", header) < 0) {
+        return;
+    }
+    captured_ = recording_;
+    showState([why = stateText_] {
+        return why() + QLatin1Char(' ') + tr("Az addig rögzített rész a Mérés lapon látható.");
+    });
+    emit captured(recording_);
 }
 
 void CaptureDialog::showProgress() {

@@ -41,7 +41,7 @@ public:
     void rescan();
     // Starts recording with the settings shown ("Rögzítés").
     void start();
-    // Ends the capture under way; nothing of it is shown.
+    // Ends the capture under way; what it recorded until then is shown.
     void cancel();
     bool busy() const { return process_ != nullptr; }
     // The settings as the controls give them (the chosen device's driver and connection).
@@ -64,6 +64,8 @@ private:
     void runSigrok(Run run, const QStringList& arguments, int seconds,
                    std::function<void(const QByteArray&)> done);
     void ended(int exitCode, bool crashed);
+    // A capture ended early: what it recorded until then is shown, where there is any.
+    void keepWhatWasRecorded();
     void fillDevices(const QByteArray& scan);
     void fillChannels();
     // The line under the progress bar, composed now and again after a language change.
@@ -101,6 +103,7 @@ private:
     QElapsedTimer elapsed_;
     double expectedSeconds_ = 0;
     QString captured_;
+    QString recording_; // the file the capture under way writes
     std::function<QString()> stateText_;
     int serial_ = 0;
 };
