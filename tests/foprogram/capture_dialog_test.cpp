@@ -162,5 +162,28 @@ TEST(CaptureDialog, WithoutSigrokCliTheDialogSaysWhatToInstall) {
     EXPECT_TRUE(f.form->measurementPage().analysis().has_value());
 }
 
+// The dialog speaks the window's language, and follows a switch while it is open.
+TEST(CaptureDialog, SpeaksTheWindowsLanguage) {
+    CaptureFixture f;
+    f.form->setLanguage(Language::English, false);
+    i2c::meres::CaptureDialog& dialog = f.open();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 60000);
+    EXPECT_EQ(dialog.windowTitle(), "Capture from device");
+    EXPECT_TRUE(f.state().endsWith("found.")) << f.state().toStdString();
+    const std::pair<const char*, const char*> buttons[] = {{"Rogzites_kereses", "Scan"},
+                                                           {"Rogzites_inditas", "Capture"},
+                                                           {"Rogzites_megszakitas", "Cancel"},
+                                                           {"Rogzites_mentes", "Save…"},
+                                                           {"Rogzites_bezaras", "Close"}};
+    for (const auto& [name, text] : buttons) {
+        EXPECT_EQ(f.control<QPushButton>(name)->text(), QString::fromUtf8(text)) << name;
+    }
+    EXPECT_EQ(f.control<QComboBox>("Rogzites_egyseg")->itemText(1), "samples");
+    f.form->setLanguage(Language::Hungarian, false);
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Rögzítés eszközről"));
+    EXPECT_EQ(f.control<QPushButton>("Rogzites_kereses")->text(), QString::fromUtf8("Keresés"));
+    EXPECT_TRUE(f.state().endsWith(QString::fromUtf8("található."))) << f.state().toStdString();
+}
+
 } // namespace
 } // namespace foprogram
