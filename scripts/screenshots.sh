@@ -3,7 +3,8 @@
 # Hungarian and English, for the README, the manual and the software centres. Needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh program
+# The capture dialog is drawn after a capture of libsigrok's demo device.
+I2CSIM_EXTRA_PACKAGES=sigrok-cli bash scripts/deps.sh program
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target i2csim-screenshots
 export QT_QPA_PLATFORM=offscreen

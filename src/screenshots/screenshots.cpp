@@ -19,14 +19,15 @@
 #include "i2c_buszesem/scenario.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
 #include "i2c_gyakorlas/ui/practice_page.h"
+#include "i2c_meres/ui/capture_dialog.h"
 #include "i2c_meres/ui/measurement_page.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QHeaderView>
-#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -157,13 +158,15 @@ std::vector<Shot> shots(const QString& recording) {
         {"practice",
          [](TForm1& f) {
              reveal(f.pages().practicePage);
-             f.practicePage().showTask(i2c::gyakorlas::makeTask(i2c::gyakorlas::TaskKind::FrameBits, 7, i2c::gyakorlas::Level::Medium));
+             f.practicePage().showTask(i2c::gyakorlas::makeTask(i2c::gyakorlas::TaskKind::FrameBits,
+                                                                7, i2c::gyakorlas::Level::Medium));
              return &f;
          }},
         {"practice-feedback",
          [](TForm1& f) {
              reveal(f.pages().practicePage);
-             f.practicePage().showTask(i2c::gyakorlas::makeTask(i2c::gyakorlas::TaskKind::ReadFrame, 11, i2c::gyakorlas::Level::Medium));
+             f.practicePage().showTask(i2c::gyakorlas::makeTask(i2c::gyakorlas::TaskKind::ReadFrame,
+                                                                11, i2c::gyakorlas::Level::Medium));
              click(f, "lab_i2c_gyak_ellenoriz");
              return &f;
          }},
@@ -176,10 +179,38 @@ std::vector<Shot> shots(const QString& recording) {
              page.lab_i2c_gyak_sorozatClick();
              const auto& t = std::get<i2c::gyakorlas::TimingTask>(page.task().given);
              f.findChild<QComboBox*>("lab_i2c_gyak_v_parameter")->setCurrentIndex(1);
-             f.findChild<i2c::ui::SignalChart*>("lab_i2c_gyak_chart")->setMeasureCursor(0, (t.fromUs + t.toUs) / 2);
+             f.findChild<i2c::ui::SignalChart*>("lab_i2c_gyak_chart")
+                 ->setMeasureCursor(0, (t.fromUs + t.toUs) / 2);
              page.lab_i2c_gyak_ellenorizClick();
              settle();
              return &f;
+         }},
+        {"capture",
+         [](TForm1& f) -> QWidget* {
+             // A capture of libsigrok's demo device: the dialog as it stands when it is done.
+             i2c::meres::CaptureDialog& dialog = f.captureDialog();
+             dialog.show();
+             auto* devices = f.findChild<QComboBox*>("Rogzites_eszkoz");
+             dialog.rescan();
+             while (dialog.busy()) {
+                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+             }
+             const int demo = devices->findText("(demo)", Qt::MatchContains);
+             if (demo < 0) {
+                 return nullptr;
+             }
+             devices->setCurrentIndex(demo);
+             auto* rate = f.findChild<QComboBox*>("Rogzites_frekvencia");
+             rate->setCurrentIndex(rate->findText("1 MHz"));
+             f.findChild<QComboBox*>("Rogzites_egyseg")->setCurrentIndex(0);
+             dialog.start();
+             QEventLoop reading;
+             QObject::connect(&f.measurementPage(), &i2c::meres::MeasurementPage::finished,
+                              &reading, &QEventLoop::quit);
+             QTimer::singleShot(60000, &reading, &QEventLoop::quit);
+             reading.exec();
+             settle();
+             return &dialog;
          }},
         {"chart-window",
          [](TForm1& f) -> QWidget* {
