@@ -47,10 +47,17 @@ struct CaptureFixture {
 // The dialog scans when first opened; the demo device's entry is chosen.
 void chooseDemo(CaptureFixture& f) {
     auto* device = f.control<QComboBox>("Rogzites_eszkoz");
-    QTRY_VERIFY_WITH_TIMEOUT(device->count() > 0, 60000);
+    auto* dialog = f.form->findChild<i2c::meres::CaptureDialog*>("Rogzites");
+    // The scan, then what the chosen device takes.
+    QTRY_VERIFY_WITH_TIMEOUT(device->count() > 0 && !dialog->busy(), 60000);
     const int demo = device->findText("(demo)", Qt::MatchContains);
     ASSERT_GE(demo, 0) << f.state().toStdString();
     device->setCurrentIndex(demo);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->busy(), 60000);
+    // Its logic channels only (not its analog ones), its span of rates, its triggers.
+    EXPECT_EQ(f.control<QComboBox>("Rogzites_scl")->count(), 8);
+    EXPECT_GT(f.control<QComboBox>("Rogzites_frekvencia")->count(), 5);
+    EXPECT_TRUE(f.control<QWidget>("Rogzites_trigger")->isEnabled());
 }
 
 TEST(CaptureDialog, ACaptureFromTheDemoDeviceLandsOnTheMeasurementPage) {

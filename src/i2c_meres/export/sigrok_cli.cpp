@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace i2c::meres {
 
@@ -48,6 +50,82 @@ std::vector<CaptureDevice> parseScan(const QString& output) {
         }
     }
     return out;
+}
+
+namespace {
+
+// "24 MHz", "1.5 kHz", "1 GHz": the rate in Hz; nothing where it is not a rate.
+std::optional<long long> rateOf(const QString& text) {
+    static const QRegularExpression rate(QStringLiteral(R"(^(\d+(?:\.\d+)?)\s*([kMG]?)Hz\b)"));
+    const QRegularExpressionMatch m = rate.match(text.trimmed());
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    const QString unit = m.captured(2);
+    const double scale = unit == QLatin1String("k")   ? 1e3
+                         : unit == QLatin1String("M") ? 1e6
+                         : unit == QLatin1String("G") ? 1e9
+                                                      : 1;
+    return std::llround(m.captured(1).toDouble() * scale);
+}
+
+} // namespace
+
+DeviceDetails parseShow(const QString& output) {
+    DeviceDetails d;
+    static const QRegularExpression logic(QStringLiteral(R"(^Logic:\s*channels?\s+(.*)$)"));
+    static const QRegularExpression span(
+        QStringLiteral(R"(^samplerate\s*\((.+?)\s+-\s+(.+?)\s+in steps)"));
+    static const QRegularExpression triggers(QStringLiteral(R"(^Supported triggers:\s*(.*)$)"));
+    bool inRates = false;
+    for (const QString& raw : output.split(QLatin1Char('\n'))) {
+        const QString l = raw.trimmed();
+        if (inRates) {
+            if (const std::optional<long long> r = rateOf(l)) {
+                d.samplerates.push_back(*r);
+                continue;
+            }
+            inRates = false;
+        }
+        if (l.startsWith(QLatin1String("samplerate - supported samplerates"))) {
+            inRates = true;
+        } else if (const QRegularExpressionMatch m = logic.match(l); m.hasMatch()) {
+            d.logicChannels = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        } else if (const QRegularExpressionMatch m = span.match(l); m.hasMatch()) {
+            const std::optional<long long> lo = rateOf(m.captured(1));
+            const std::optional<long long> hi = rateOf(m.captured(2));
+            if (lo && hi && *lo <= *hi) {
+                d.samplerateRange = std::pair{*lo, *hi};
+            }
+        } else if (const QRegularExpressionMatch m = triggers.match(l); m.hasMatch()) {
+            const QStringList kinds = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            d.triggers = kinds.contains(QLatin1String("1")) && kinds.contains(QLatin1String("f"));
+        }
+    }
+    std::sort(d.samplerates.begin(), d.samplerates.end());
+    d.samplerates.erase(std::unique(d.samplerates.begin(), d.samplerates.end()),
+                        d.samplerates.end());
+    return d;
+}
+
+QStringList showArguments(const QString& driver, const QString& connection) {
+    return {QStringLiteral("--driver"),
+            connection.isEmpty() ? driver : driver + QStringLiteral(":conn=") + connection,
+            QStringLiteral("--show")};
+}
+
+std::vector<long long> offeredRates(const DeviceDetails& d, const std::vector<long long>& usual) {
+    if (!d.samplerates.empty()) {
+        return d.samplerates;
+    }
+    if (!d.samplerateRange) {
+        return usual;
+    }
+    std::vector<long long> out;
+    std::copy_if(usual.begin(), usual.end(), std::back_inserter(out), [&d](long long r) {
+        return r >= d.samplerateRange->first && r <= d.samplerateRange->second;
+    });
+    return out.empty() ? usual : out;
 }
 
 QStringList captureArguments(const CaptureSettings& s, const QString& path) {

@@ -34,10 +34,26 @@ struct CaptureSettings {
     QString replay;
 };
 
+// What `sigrok-cli --driver X --show` tells of a device.
+struct DeviceDetails {
+    QStringList logicChannels;          // the "Logic" group's; empty where it names none
+    std::vector<long long> samplerates; // the rates it lists, ascending
+    std::optional<std::pair<long long, long long>> samplerateRange; // or the span it takes
+    bool triggers = false; // takes a trigger on a level or an edge
+};
+
 inline const QString sigrokCli = QStringLiteral("sigrok-cli");
 
 // The devices of `sigrok-cli --scan`'s answer.
 std::vector<CaptureDevice> parseScan(const QString& output);
+// The details of `--driver X --show`'s answer.
+DeviceDetails parseShow(const QString& output);
+// The arguments that ask for them.
+QStringList showArguments(const QString& driver, const QString& connection);
+// The rates to offer: the device's list, or `usual` within its span; `usual` where it tells
+// neither.
+std::vector<long long> offeredRates(const DeviceDetails& d, const std::vector<long long>& usual);
+
 // The arguments of a capture into `path`; the two channels renamed SCL and SDA, so that the
 // readers take them by name.
 QStringList captureArguments(const CaptureSettings& settings, const QString& path);

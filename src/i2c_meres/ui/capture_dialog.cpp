@@ -25,9 +25,9 @@ namespace i2c::meres {
 
 namespace {
 
-// The rates an FX2 board and the demo device both take; a device that refuses one says so.
-constexpr long long rates[] = {100000,  200000,  500000,   1000000,  2000000,
-                               4000000, 8000000, 12000000, 16000000, 24000000};
+// The rates offered where a device tells only a span of them (the demo device) or nothing.
+constexpr long long usualRates[] = {100000,  200000,  500000,   1000000,  2000000,
+                                    4000000, 8000000, 12000000, 16000000, 24000000};
 constexpr long long defaultRate = 4000000;
 // The most samples asked of one capture: its changes must fit in the recording page's memory.
 constexpr int sampleLimit = 100000000;
@@ -87,10 +87,7 @@ void CaptureDialog::build() {
 
     rate_ = new QComboBox(this);
     rate_->setObjectName(QStringLiteral("Rogzites_frekvencia"));
-    for (long long hz : rates) {
-        rate_->addItem(rateText(hz), hz);
-    }
-    rate_->setCurrentIndex(rate_->findData(defaultRate));
+    fillRates({std::begin(usualRates), std::end(usualRates)});
     form->addRow(label(QT_TR_NOOP("Mintavételi frekvencia:")), rate_);
 
     length_ = new QSpinBox(this);
@@ -161,10 +158,7 @@ void CaptureDialog::build() {
     connect(cancel_, &QPushButton::clicked, this, &CaptureDialog::cancel);
     connect(save_, &QPushButton::clicked, this, &CaptureDialog::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
-    connect(device_, &QComboBox::currentIndexChanged, this, [this] {
-        fillChannels();
-        enableControls();
-    });
+    connect(device_, &QComboBox::currentIndexChanged, this, &CaptureDialog::showDevice);
     captions_->onChange([this] {
         if (stateText_) {
             state_->setText(stateText_());
@@ -180,11 +174,12 @@ void CaptureDialog::showState(std::function<QString()> compose) {
 void CaptureDialog::enableControls() {
     const bool idle = process_ == nullptr;
     for (QWidget* w : std::initializer_list<QWidget*>{device_, rescan_, rate_, length_, unit_, scl_,
-                                                      sda_, trigger_, close_}) {
+                                                      sda_, close_}) {
         w->setEnabled(idle);
     }
+    trigger_->setEnabled(idle && triggers_);
     start_->setEnabled(idle && device_->currentIndex() >= 0 && scl_->currentIndex() >= 0 &&
-                       sda_->currentIndex() >= 0);
+                       sda_->currentIndex() >= 0 && rate_->count() > 0);
     cancel_->setEnabled(!idle && run_ == Run::Capture);
     save_->setEnabled(idle && !captured_.isEmpty());
 }
@@ -228,7 +223,6 @@ void CaptureDialog::fillDevices(const QByteArray& scan) {
     }
     device_->setCurrentIndex(std::max(0, device_->findText(chosen)));
     device_->blockSignals(false);
-    fillChannels();
     const auto found = static_cast<int>(devices_.size());
     if (found == 0) {
         showState([] {
@@ -238,14 +232,59 @@ void CaptureDialog::fillDevices(const QByteArray& scan) {
     } else {
         showState([found] { return tr("%n eszköz található.", nullptr, found); });
     }
+    showDevice();
+}
+
+void CaptureDialog::showDevice() {
+    const int i = device_->currentIndex();
+    if (i < 0 || i >= static_cast<int>(devices_.size())) {
+        fillChannels({});
+        enableControls();
+        return;
+    }
+    const CaptureDevice& d = devices_[static_cast<std::size_t>(i)];
+    // Until the device tells more: the channels the scan named, every usual rate.
+    applyDetails({});
+    runSigrok(Run::Show, showArguments(d.driver, d.connection), 60, [this](const QByteArray& out) {
+        applyDetails(parseShow(QString::fromLocal8Bit(out)));
+    });
+}
+
+void CaptureDialog::applyDetails(const DeviceDetails& details) {
+    const int i = device_->currentIndex();
+    const QStringList scanned = i >= 0 && i < static_cast<int>(devices_.size())
+                                    ? devices_[static_cast<std::size_t>(i)].channels
+                                    : QStringList{};
+    fillChannels(details.logicChannels.isEmpty() ? scanned : details.logicChannels);
+    fillRates(offeredRates(details, {std::begin(usualRates), std::end(usualRates)}));
+    // A device that names no trigger kinds is asked for none.
+    triggers_ = details.logicChannels.isEmpty() || details.triggers;
+    if (!triggers_) {
+        trigger_->setChecked(false);
+    }
     enableControls();
 }
 
-void CaptureDialog::fillChannels() {
-    const int i = device_->currentIndex();
-    const QStringList channels = i >= 0 && i < static_cast<int>(devices_.size())
-                                     ? devices_[static_cast<std::size_t>(i)].channels
-                                     : QStringList{};
+void CaptureDialog::fillRates(const std::vector<long long>& rates) {
+    const QVariant kept = rate_->currentData();
+    rate_->clear();
+    for (long long hz : rates) {
+        rate_->addItem(rateText(hz), hz);
+    }
+    // The rate chosen before, else the usual one, else the fastest below it, else the slowest.
+    int chosen = kept.isValid() ? rate_->findData(kept) : -1;
+    if (chosen < 0) {
+        chosen = rate_->findData(defaultRate);
+    }
+    for (int r = 0; chosen < 0 && r < rate_->count(); ++r) {
+        if (rate_->itemData(r).toLongLong() > defaultRate) {
+            chosen = std::max(0, r - 1);
+        }
+    }
+    rate_->setCurrentIndex(chosen >= 0 ? chosen : rate_->count() - 1);
+}
+
+void CaptureDialog::fillChannels(const QStringList& channels) {
     for (auto [box, fallback] : {std::pair{scl_, 0}, std::pair{sda_, 1}}) {
         const QString kept = box->currentText();
         box->clear();

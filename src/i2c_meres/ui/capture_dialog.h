@@ -57,7 +57,7 @@ signals:
     void captured(const QString& path);
 
 private:
-    enum class Run { Scan, Capture, Convert };
+    enum class Run { Scan, Show, Capture, Convert };
     void build();
     // Runs sigrok-cli; `done` gets its standard output when it ended well, else the complaint
     // is shown in the dialog.
@@ -67,7 +67,11 @@ private:
     // A capture ended early: what it recorded until then is shown, where there is any.
     void keepWhatWasRecorded();
     void fillDevices(const QByteArray& scan);
-    void fillChannels();
+    // Asks sigrok-cli what the chosen device takes: its rates, logic channels and triggers.
+    void showDevice();
+    void applyDetails(const DeviceDetails& details);
+    void fillChannels(const QStringList& channels);
+    void fillRates(const std::vector<long long>& rates);
     // The line under the progress bar, composed now and again after a language change.
     void showState(std::function<QString()> compose);
     void showProgress();
@@ -99,6 +103,7 @@ private:
     int timeoutSeconds_ = 0;
     bool cancelled_ = false;
     bool timedOut_ = false;
+    bool triggers_ = true; // the chosen device takes a trigger
     std::function<void(const QByteArray&)> done_;
     QElapsedTimer elapsed_;
     double expectedSeconds_ = 0;

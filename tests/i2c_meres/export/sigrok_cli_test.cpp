@@ -1,0 +1,70 @@
+// What sigrok-cli's answers are read as: the devices of a scan, and what a device takes.
+#include "i2c_meres/export/sigrok_cli.h"
+
+#include <gtest/gtest.h>
+
+namespace i2c::meres {
+namespace {
+
+TEST(SigrokCli, TheScanNamesDriversConnectionsAndChannels) {
+    const std::vector<CaptureDevice> d =
+        parseScan("The following devices were found:\n"
+                  "demo - Demo device with 13 channels: D0 D1 D2 D3 D4 D5 D6 D7 A0 A1 A2 A3 A4\n"
+                  "fx2lafw:conn=1.7 - Saleae Logic with 8 channels: D0 D1 D2 D3 D4 D5 D6 D7\n"
+                  "garbage line\n");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].driver, "demo");
+    EXPECT_TRUE(d[0].connection.isEmpty());
+    EXPECT_EQ(d[0].channels.size(), 13);
+    EXPECT_EQ(d[1].driver, "fx2lafw");
+    EXPECT_EQ(d[1].connection, "1.7");
+    EXPECT_EQ(d[1].description, "Saleae Logic");
+    EXPECT_EQ(showArguments(d[1].driver, d[1].connection),
+              (QStringList{"--driver", "fx2lafw:conn=1.7", "--show"}));
+}
+
+// The demo device tells a span of rates and has analog channels; an FX2 board lists its rates;
+// a device may tell neither, or no triggers.
+TEST(SigrokCli, ADevicesRatesChannelsAndTriggers) {
+    const std::vector<long long> usual = {100000, 1000000, 4000000, 24000000, 100000000};
+    const struct {
+        const char* name;
+        const char* show;
+        QStringList channels;
+        std::vector<long long> offered;
+        bool triggers;
+    } cases[] = {
+        {"demo",
+         "demo - Demo device with 13 channels: D0 D1 D2 D3 D4 D5 D6 D7 A0 A1 A2 A3 A4\n"
+         "Channel groups:\n    Logic: channels D0 D1 D2 D3 D4 D5 D6 D7\n    Analog: channels A0 "
+         "A1\n"
+         "Supported configuration options across all channel groups:\n"
+         "    samplerate (1 Hz - 1 GHz in steps of 1 Hz)\n    Supported triggers: 0 1 r f e \n",
+         {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7"},
+         usual,
+         true},
+        {"fx2lafw",
+         "Channel groups:\n    Logic: channels D0 D1 D2 D3\n"
+         "Supported configuration options:\n    Supported triggers: 0 1 r f e \n"
+         "    samplerate - supported samplerates:\n      20 kHz\n      1 MHz\n      1.5 MHz\n"
+         "      24 MHz (current)\n      12 MHz\n    captureratio: 0 (current)\n",
+         {"D0", "D1", "D2", "D3"},
+         {20000, 1000000, 1500000, 12000000, 24000000},
+         true},
+        {"slow span",
+         "    Logic: channels D0 D1\n    samplerate (10 Hz - 2 MHz in steps of 1 Hz)\n",
+         {"D0", "D1"},
+         {100000, 1000000},
+         false},
+        {"nothing told", "", {}, usual, false},
+    };
+    for (const auto& c : cases) {
+        const DeviceDetails d = parseShow(QString::fromUtf8(c.show));
+        EXPECT_EQ(d.logicChannels, c.channels) << c.name;
+        EXPECT_EQ(offeredRates(d, usual), c.offered) << c.name;
+        EXPECT_EQ(d.triggers, c.triggers) << c.name;
+    }
+}
+
+} // namespace
+} // namespace i2c::meres
