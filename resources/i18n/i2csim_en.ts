@@ -3432,6 +3432,10 @@ A --kapcsoló=érték alak is használható.
             <source>Az addig rögzített rész a Mérés lapon látható.</source>
             <translation>What was recorded until then is shown on the Measurement page.</translation>
         </message>
+        <message>
+            <source>A START előtti rész:</source>
+            <translation>Share before the START:</translation>
+        </message>
     </context>
     <context>
         <name>i2c::meres::MeasurementPage</name>

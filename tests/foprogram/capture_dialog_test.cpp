@@ -7,6 +7,7 @@
 #include "i2c_meres/ui/capture_dialog.h"
 #include "i2c_meres/ui/measurement_page.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -58,6 +59,14 @@ void chooseDemo(CaptureFixture& f) {
     EXPECT_EQ(f.control<QComboBox>("Rogzites_scl")->count(), 8);
     EXPECT_GT(f.control<QComboBox>("Rogzites_frekvencia")->count(), 5);
     EXPECT_TRUE(f.control<QWidget>("Rogzites_trigger")->isEnabled());
+    // The share from before the START is asked only with the trigger.
+    auto* trigger = f.control<QCheckBox>("Rogzites_trigger");
+    EXPECT_FALSE(f.control<QWidget>("Rogzites_elotte")->isEnabled());
+    trigger->setChecked(true);
+    EXPECT_TRUE(f.control<QWidget>("Rogzites_elotte")->isEnabled());
+    EXPECT_EQ(dialog->settings().preTrigger, 10);
+    trigger->setChecked(false);
+    EXPECT_FALSE(dialog->settings().preTrigger.has_value());
 }
 
 TEST(CaptureDialog, ACaptureFromTheDemoDeviceLandsOnTheMeasurementPage) {

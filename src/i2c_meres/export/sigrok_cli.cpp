@@ -100,6 +100,8 @@ DeviceDetails parseShow(const QString& output) {
         } else if (const QRegularExpressionMatch m = triggers.match(l); m.hasMatch()) {
             const QStringList kinds = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             d.triggers = kinds.contains(QLatin1String("1")) && kinds.contains(QLatin1String("f"));
+        } else if (l.startsWith(QLatin1String("captureratio"))) {
+            d.preTrigger = true;
         }
     }
     std::sort(d.samplerates.begin(), d.samplerates.end());
@@ -133,11 +135,15 @@ QStringList captureArguments(const CaptureSettings& s, const QString& path) {
     if (!s.connection.isEmpty()) {
         driver += QStringLiteral(":conn=") + s.connection;
     }
-    QStringList a =
-        s.replay.isEmpty()
-            ? QStringList{QStringLiteral("--driver"), driver, QStringLiteral("--config"),
-                          QStringLiteral("samplerate=%1").arg(s.samplerate)}
-            : QStringList{QStringLiteral("--input-file"), s.replay};
+    // The share kept from before the trigger is a device setting beside the rate.
+    const QString config = s.triggerOnStart && s.preTrigger
+                               ? QStringLiteral("samplerate=%1:captureratio=%2")
+                                     .arg(s.samplerate)
+                                     .arg(std::clamp(*s.preTrigger, 0, 100))
+                               : QStringLiteral("samplerate=%1").arg(s.samplerate);
+    QStringList a = s.replay.isEmpty() ? QStringList{QStringLiteral("--driver"), driver,
+                                                     QStringLiteral("--config"), config}
+                                       : QStringList{QStringLiteral("--input-file"), s.replay};
     a << QStringLiteral("--channels") << QStringLiteral("%1=SCL,%2=SDA").arg(s.scl, s.sda);
     if (!s.replay.isEmpty()) {
         // A session plays whole: its rate and length are its own.

@@ -27,8 +27,9 @@ struct CaptureSettings {
     std::optional<double> seconds;
     QString scl = QStringLiteral("D0");
     QString sda = QStringLiteral("D1");
-    bool triggerOnStart = false; // SDA falling while SCL is high
-    bool session = false;        // a sigrok session (.sr) instead of a VCD
+    bool triggerOnStart = false;   // SDA falling while SCL is high
+    std::optional<int> preTrigger; // the per cent of the capture kept from before the trigger
+    bool session = false;          // a sigrok session (.sr) instead of a VCD
     // A sigrok session played back in the device's place (its own rate and length), through
     // the same channels, trigger and output as a capture.
     QString replay;
@@ -39,7 +40,8 @@ struct DeviceDetails {
     QStringList logicChannels;          // the "Logic" group's; empty where it names none
     std::vector<long long> samplerates; // the rates it lists, ascending
     std::optional<std::pair<long long, long long>> samplerateRange; // or the span it takes
-    bool triggers = false; // takes a trigger on a level or an edge
+    bool triggers = false;   // takes a trigger on a level or an edge
+    bool preTrigger = false; // keeps a share of the capture from before the trigger
 };
 
 inline const QString sigrokCli = QStringLiteral("sigrok-cli");

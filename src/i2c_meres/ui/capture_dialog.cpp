@@ -116,6 +116,12 @@ void CaptureDialog::build() {
     captions_->keep(trigger_, "text",
                     QT_TR_NOOP("Indítás az első START feltételnél (SDA lefut, SCL magas)"));
     form->addRow(QString(), trigger_);
+    preTrigger_ = new QSpinBox(this);
+    preTrigger_->setObjectName(QStringLiteral("Rogzites_elotte"));
+    preTrigger_->setRange(0, 90);
+    preTrigger_->setValue(10);
+    preTrigger_->setSuffix(QStringLiteral(" %"));
+    form->addRow(label(QT_TR_NOOP("A START előtti rész:")), preTrigger_);
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("Rogzites_folyamat"));
@@ -159,6 +165,7 @@ void CaptureDialog::build() {
     connect(save_, &QPushButton::clicked, this, &CaptureDialog::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     connect(device_, &QComboBox::currentIndexChanged, this, &CaptureDialog::showDevice);
+    connect(trigger_, &QCheckBox::toggled, this, &CaptureDialog::enableControls);
     captions_->onChange([this] {
         if (stateText_) {
             state_->setText(stateText_());
@@ -178,6 +185,7 @@ void CaptureDialog::enableControls() {
         w->setEnabled(idle);
     }
     trigger_->setEnabled(idle && triggers_);
+    preTrigger_->setEnabled(idle && preTriggers_ && trigger_->isChecked());
     start_->setEnabled(idle && device_->currentIndex() >= 0 && scl_->currentIndex() >= 0 &&
                        sda_->currentIndex() >= 0 && rate_->count() > 0);
     cancel_->setEnabled(!idle && run_ == Run::Capture);
@@ -200,6 +208,9 @@ CaptureSettings CaptureDialog::settings() const {
     s.scl = scl_->currentText();
     s.sda = sda_->currentText();
     s.triggerOnStart = trigger_->isChecked();
+    if (s.triggerOnStart && preTriggers_) {
+        s.preTrigger = preTrigger_->value();
+    }
     return s;
 }
 
@@ -259,6 +270,7 @@ void CaptureDialog::applyDetails(const DeviceDetails& details) {
     fillRates(offeredRates(details, {std::begin(usualRates), std::end(usualRates)}));
     // A device that names no trigger kinds is asked for none.
     triggers_ = details.logicChannels.isEmpty() || details.triggers;
+    preTriggers_ = details.preTrigger;
     if (!triggers_) {
         trigger_->setChecked(false);
     }

@@ -87,6 +87,7 @@ private:
     QComboBox* scl_ = nullptr;
     QComboBox* sda_ = nullptr;
     QCheckBox* trigger_ = nullptr;
+    QSpinBox* preTrigger_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* state_ = nullptr;
     QPushButton* start_ = nullptr;
@@ -103,7 +104,8 @@ private:
     int timeoutSeconds_ = 0;
     bool cancelled_ = false;
     bool timedOut_ = false;
-    bool triggers_ = true; // the chosen device takes a trigger
+    bool triggers_ = true;     // the chosen device takes a trigger
+    bool preTriggers_ = false; // and keeps a share from before it
     std::function<void(const QByteArray&)> done_;
     QElapsedTimer elapsed_;
     double expectedSeconds_ = 0;

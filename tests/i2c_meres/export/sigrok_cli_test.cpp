@@ -33,6 +33,7 @@ TEST(SigrokCli, ADevicesRatesChannelsAndTriggers) {
         QStringList channels;
         std::vector<long long> offered;
         bool triggers;
+        bool preTrigger;
     } cases[] = {
         {"demo",
          "demo - Demo device with 13 channels: D0 D1 D2 D3 D4 D5 D6 D7 A0 A1 A2 A3 A4\n"
@@ -42,7 +43,8 @@ TEST(SigrokCli, ADevicesRatesChannelsAndTriggers) {
          "    samplerate (1 Hz - 1 GHz in steps of 1 Hz)\n    Supported triggers: 0 1 r f e \n",
          {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7"},
          usual,
-         true},
+         true,
+         false},
         {"fx2lafw",
          "Channel groups:\n    Logic: channels D0 D1 D2 D3\n"
          "Supported configuration options:\n    Supported triggers: 0 1 r f e \n"
@@ -50,20 +52,36 @@ TEST(SigrokCli, ADevicesRatesChannelsAndTriggers) {
          "      24 MHz (current)\n      12 MHz\n    captureratio: 0 (current)\n",
          {"D0", "D1", "D2", "D3"},
          {20000, 1000000, 1500000, 12000000, 24000000},
+         true,
          true},
         {"slow span",
          "    Logic: channels D0 D1\n    samplerate (10 Hz - 2 MHz in steps of 1 Hz)\n",
          {"D0", "D1"},
          {100000, 1000000},
+         false,
          false},
-        {"nothing told", "", {}, usual, false},
+        {"nothing told", "", {}, usual, false, false},
     };
     for (const auto& c : cases) {
         const DeviceDetails d = parseShow(QString::fromUtf8(c.show));
         EXPECT_EQ(d.logicChannels, c.channels) << c.name;
         EXPECT_EQ(offeredRates(d, usual), c.offered) << c.name;
         EXPECT_EQ(d.triggers, c.triggers) << c.name;
+        EXPECT_EQ(d.preTrigger, c.preTrigger) << c.name;
     }
+}
+
+// The share from before the trigger goes with the rate, only where a trigger is asked for.
+TEST(SigrokCli, APreTriggerShareGoesWithTheTrigger) {
+    CaptureSettings s;
+    s.driver = "demo";
+    s.samples = 1000;
+    s.preTrigger = 30;
+    EXPECT_TRUE(captureArguments(s, "out.vcd").contains("samplerate=1000000"));
+    s.triggerOnStart = true;
+    const QStringList a = captureArguments(s, "out.vcd");
+    EXPECT_TRUE(a.contains("samplerate=1000000:captureratio=30")) << a.join(' ').toStdString();
+    EXPECT_TRUE(a.contains("SCL=1,SDA=f"));
 }
 
 } // namespace
