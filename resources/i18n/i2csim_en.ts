@@ -2330,6 +2330,10 @@ A --kapcsoló=érték alak is használható.
             <source>a --format sr a capture parancsé</source>
             <translation>--format sr belongs to capture</translation>
         </message>
+        <message>
+            <source>a --pre-trigger a --trigger start mellé kell</source>
+            <translation>--pre-trigger goes with --trigger start</translation>
+        </message>
     </context>
     <context>
         <name>WorksheetWords</name>

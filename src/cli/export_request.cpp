@@ -125,7 +125,7 @@ const std::map<Kind, std::set<std::string>> allowed = {
     {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer", "--key"}},
     {Kind::Capture,
      {"--scan", "--driver", "--conn", "--samplerate", "--samples", "--duration", "--scl", "--sda",
-      "--trigger", "--mode"}}};
+      "--trigger", "--pre-trigger", "--mode"}}};
 
 using i2c::buszesem::ScenarioKind;
 
@@ -395,6 +395,13 @@ void captureRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     }
     c.triggerOnStart =
         o.count("--trigger") && choice("--trigger", o["--trigger"], {"start"}) == "start";
+    if (o.count("--pre-trigger")) {
+        if (!c.triggerOnStart) {
+            throw Invalid{
+                QT_TRANSLATE_NOOP("Usage", "a --pre-trigger a --trigger start mellé kell"), {}};
+        }
+        c.preTrigger = static_cast<int>(number("--pre-trigger", o["--pre-trigger"], 0, 90));
+    }
     c.session = r.format == Format::Sr;
     if (r.format != Format::Json && r.format != Format::Csv && r.format != Format::Vcd &&
         r.format != Format::Sr) {
@@ -790,7 +797,8 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"capture",
      R"(  i2csim-export capture --driver NAME [--conn SPEC] --samplerate RATE --samples N|--duration SECONDS
-                [--scl CH] [--sda CH] [--trigger start] [--mode sm|fm|fmplus|hs|ufm|auto]
+                [--scl CH] [--sda CH] [--trigger start [--pre-trigger PERCENT]]
+                [--mode sm|fm|fmplus|hs|ufm|auto]
                 --format json|csv|vcd|sr   from a logic analyser through sigrok-cli: json and csv as
                 decode writes them; vcd and sr are sigrok-cli's own recording (--output needed for sr)
   i2csim-export capture --scan --format json   the devices sigrok-cli finds

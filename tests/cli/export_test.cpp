@@ -1525,6 +1525,11 @@ TEST(ExportCommand, CaptureFromTheDemoDevice) {
     EXPECT_GT(changes, 100);
     EXPECT_EQ(last, 20000);
 
+    // From the first START, a fifth of it from before.
+    const exercises::Ran triggered = runExport(capture + QStringList{"--trigger", "start", "--pre-trigger", "20", "--format", "vcd"});
+    EXPECT_EQ(triggered.code, 0) << triggered.err.toStdString();
+    EXPECT_TRUE(QString::fromLatin1(triggered.out).contains("$var wire 1 ! SCL $end"));
+
     const exercises::Ran json = runExport(capture + QStringList{"--format", "json"});
     ASSERT_EQ(json.code, 0) << json.err.toStdString();
     const QJsonObject decoded = QJsonDocument::fromJson(json.out).object();
@@ -1588,6 +1593,8 @@ TEST(ExportCommand, ACaptureSaysWhyItCannot) {
         {{"capture", "--driver", "demo", "--samplerate", "1000", "--samples", "10", "--format", "png", "--output", "x.png"}, 2, "sr"},
         {{"decode", "x.vcd", "--format", "sr"}, 2, "capture"},
         {{"capture", "--driver", "nincsilyen", "--samplerate", "1000", "--samples", "10"}, 1, "nincsilyen"},
+        {{"capture", "--driver", "demo", "--samplerate", "1000", "--samples", "10", "--pre-trigger", "20"}, 2, "--trigger start"},
+        {{"capture", "--driver", "demo", "--samplerate", "1000", "--samples", "10", "--trigger", "start", "--pre-trigger", "95"}, 2, "--pre-trigger"},
     };
     for (const auto& c : cases) {
         const exercises::Ran ran = runExport(c.arguments);
