@@ -12,6 +12,7 @@
 #include "foprogram/tform1.h"
 #include "i2c/io/save_file.h"
 #include "i2c/ui/chart_window.h"
+#include "i2c/ui/control_script.h"
 #include "i2c/ui/messages.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
@@ -30,8 +31,6 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -61,17 +60,7 @@ void settle() {
 
 // Shows the page a widget is on, choosing every tab above it as a user's clicks would.
 void reveal(QWidget* widget) {
-    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
-        if (stack == nullptr) {
-            continue;
-        }
-        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
-            tabs->setCurrentWidget(w);
-        } else {
-            stack->setCurrentWidget(w);
-        }
-    }
+    i2c::ui::revealPage(widget);
     settle();
 }
 

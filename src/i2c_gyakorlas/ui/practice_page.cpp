@@ -300,17 +300,23 @@ void PracticePage::buildChoice(QWidget* tab) {
 void PracticePage::buildAnswers(QWidget* tab) {
     answers_ = new QStackedWidget(tab);
     answers_->setObjectName(named("valasz"));
-    for (QWidget* w : {buildFrameBits(), buildReadFrame(), buildVerdict(), buildPullUp(),
-                       buildArbitration(), buildPec(), buildTiming()}) {
-        answers_->addWidget(w);
+    using Build = void (PracticePage::*)(QWidget*, QVBoxLayout*);
+    for (Build build :
+         {&PracticePage::buildFrameBits, &PracticePage::buildReadFrame, &PracticePage::buildVerdict,
+          &PracticePage::buildPullUp, &PracticePage::buildArbitration, &PracticePage::buildPec,
+          &PracticePage::buildTiming}) {
+        // Each kind's answer: its rows one under the other, the rest of the height left empty.
+        auto* page = new QWidget;
+        auto* l = new QVBoxLayout(page);
+        l->setContentsMargins(0, 0, 0, 0);
+        (this->*build)(page, l);
+        l->addStretch();
+        answers_->addWidget(page);
     }
     static_cast<QVBoxLayout*>(tab->layout())->addWidget(answers_, 1);
 }
 
-QWidget* PracticePage::buildFrameBits() {
-    auto* page = new QWidget;
-    auto* l = new QVBoxLayout(page);
-    l->setContentsMargins(0, 0, 0, 0);
+void PracticePage::buildFrameBits(QWidget* page, QVBoxLayout* l) {
     sda_ = lineEdit("sda", page);
     captions_->keep(sda_, "placeholderText",
                     QT_TR_NOOP("pl. 1010 0000 0 …: bájtonként 8 bit és a nyugtázó bit"));
@@ -323,14 +329,9 @@ QWidget* PracticePage::buildFrameBits() {
     grid->setHorizontalSpacing(3);
     grid->setColumnMinimumWidth(8, 14);
     l->addWidget(cells_);
-    l->addStretch();
-    return page;
 }
 
-QWidget* PracticePage::buildReadFrame() {
-    auto* page = new QWidget;
-    auto* l = new QVBoxLayout(page);
-    l->setContentsMargins(0, 0, 0, 0);
+void PracticePage::buildReadFrame(QWidget* page, QVBoxLayout* l) {
     address_ = spin("v_cim", 0, 1023, page);
     rw_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("Irány"), {"W", "R"}, 2, page);
     rw_->setObjectName(named("v_rw"));
@@ -340,14 +341,9 @@ QWidget* PracticePage::buildReadFrame() {
     l->addWidget(row(*captions_, QT_TR_NOOP("Cím (decimálisan):"), {address_, rw_}, page));
     l->addWidget(row(*captions_, QT_TR_NOOP("Adatbájtok (hexában):"), {data_}, page));
     l->addWidget(row(*captions_, QT_TR_NOOP("Nyugtázások sorban:"), {acks_}, page));
-    l->addStretch();
-    return page;
 }
 
-QWidget* PracticePage::buildVerdict() {
-    auto* page = new QWidget;
-    auto* l = new QVBoxLayout(page);
-    l->setContentsMargins(0, 0, 0, 0);
+void PracticePage::buildVerdict(QWidget* page, QVBoxLayout* l) {
     verdict_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("Az adásvétel"),
                                   {QT_TR_NOOP("sikeres"), QT_TR_NOOP("hibás")}, 2, page);
     verdict_->setObjectName(named("v_itelet"));
@@ -358,14 +354,9 @@ QWidget* PracticePage::buildVerdict() {
         row(*captions_, QT_TR_NOOP("A Slave által fogadott bájtok:"), {slaveReceived_}, page));
     l->addWidget(
         row(*captions_, QT_TR_NOOP("A Master által fogadott bájtok:"), {masterReceived_}, page));
-    l->addStretch();
-    return page;
 }
 
-QWidget* PracticePage::buildPullUp() {
-    auto* page = new QWidget;
-    auto* l = new QVBoxLayout(page);
-    l->setContentsMargins(0, 0, 0, 0);
+void PracticePage::buildPullUp(QWidget* page, QVBoxLayout* l) {
     rpMin_ = lineEdit("v_rpmin", page, QStringLiteral("966,7"));
     rpMax_ = lineEdit("v_rpmax", page, QStringLiteral("1770,3"));
     e12_ = lineEdit("v_e12", page);
@@ -374,14 +365,9 @@ QWidget* PracticePage::buildPullUp() {
     l->addWidget(row(*captions_, QT_TR_NOOP("Rp(max) (Ω):"), {rpMax_}, page));
     l->addWidget(row(*captions_, QT_TR_NOOP("E12 értékek a tartományban (Ω):"), {e12_}, page));
     e12_->setMinimumWidth(360);
-    l->addStretch();
-    return page;
 }
 
-QWidget* PracticePage::buildArbitration() {
-    auto* page = new QWidget;
-    auto* l = new QVBoxLayout(page);
-    l->setContentsMargins(0, 0, 0, 0);
+void PracticePage::buildArbitration(QWidget* page, QVBoxLayout* l) {
     winner_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("A nyertes"),
                                  {"M1", "M2", QT_TR_NOOP("senki (azonos üzenetek)")}, 3, page);
     winner_->setObjectName(named("v_nyertes"));
@@ -389,24 +375,14 @@ QWidget* PracticePage::buildArbitration() {
     l->addWidget(winner_);
     l->addWidget(
         row(*captions_, QT_TR_NOOP("A vesztes kiesésének órajele:"), {clockNumber_}, page));
-    l->addStretch();
-    return page;
 }
 
-QWidget* PracticePage::buildPec() {
-    auto* page = new QWidget;
-    auto* l = new QVBoxLayout(page);
-    l->setContentsMargins(0, 0, 0, 0);
+void PracticePage::buildPec(QWidget* page, QVBoxLayout* l) {
     pec_ = lineEdit("v_pec", page, QStringLiteral("5Fh"));
     l->addWidget(row(*captions_, QT_TR_NOOP("A PEC (hexában):"), {pec_}, page));
-    l->addStretch();
-    return page;
 }
 
-QWidget* PracticePage::buildTiming() {
-    auto* page = new QWidget;
-    auto* l = new QVBoxLayout(page);
-    l->setContentsMargins(0, 0, 0, 0);
+void PracticePage::buildTiming(QWidget* page, QVBoxLayout* l) {
     parameter_ = new QComboBox(page);
     parameter_->setObjectName(named("v_parameter"));
     for (bus::Parameter p : plantableParameters) {
@@ -419,8 +395,6 @@ QWidget* PracticePage::buildTiming() {
     place_->setMinimumWidth(260);
     l->addWidget(row(*captions_, QT_TR_NOOP("A sérült paraméter:"), {parameter_}, page));
     l->addWidget(row(*captions_, QT_TR_NOOP("A helye a diagramon:"), {place_}, page));
-    l->addStretch();
-    return page;
 }
 
 void PracticePage::buildButtons(QWidget* tab) {

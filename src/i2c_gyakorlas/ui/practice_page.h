@@ -26,6 +26,7 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTextEdit;
+class QVBoxLayout;
 class QWidget;
 
 namespace i2c::ui {
@@ -83,13 +84,14 @@ private:
     void buildAnswers(QWidget* tab);
     void buildButtons(QWidget* tab);
     void buildSeries(QWidget* tab);
-    QWidget* buildFrameBits();
-    QWidget* buildReadFrame();
-    QWidget* buildVerdict();
-    QWidget* buildPullUp();
-    QWidget* buildArbitration();
-    QWidget* buildPec();
-    QWidget* buildTiming();
+    // Each kind's answer fields, added to its page's column.
+    void buildFrameBits(QWidget* page, QVBoxLayout* l);
+    void buildReadFrame(QWidget* page, QVBoxLayout* l);
+    void buildVerdict(QWidget* page, QVBoxLayout* l);
+    void buildPullUp(QWidget* page, QVBoxLayout* l);
+    void buildArbitration(QWidget* page, QVBoxLayout* l);
+    void buildPec(QWidget* page, QVBoxLayout* l);
+    void buildTiming(QWidget* page, QVBoxLayout* l);
     void present();
     void clearAnswer();
     void showChart();
