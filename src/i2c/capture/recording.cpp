@@ -21,12 +21,14 @@ namespace i2c::capture {
 namespace {
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
-std::size_t choose(const std::vector<std::string>& names, const std::string& wanted, const char* fallbackName,
-                   std::size_t fallbackIndex, const std::string& file, bool& byName) {
+std::size_t choose(const std::vector<std::string>& names, const std::string& wanted,
+                   const char* fallbackName, std::size_t fallbackIndex, const std::string& file,
+                   bool& byName) {
     const std::string name = wanted.empty() ? fallbackName : wanted;
     byName = true;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -92,7 +94,8 @@ ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelC
                            const std::string& file) {
     bool sclNamed = false;
     bool sdaNamed = false;
-    ChannelPair p{choose(names, choice.scl, "SCL", 0, file, sclNamed), choose(names, choice.sda, "SDA", 1, file, sdaNamed)};
+    ChannelPair p{choose(names, choice.scl, "SCL", 0, file, sclNamed),
+                  choose(names, choice.sda, "SDA", 1, file, sdaNamed)};
     p.named = sclNamed || sdaNamed;
     if (p.scl == p.sda) {
         throw CaptureError({file, ReadSay::SameChannel, {names[p.scl]}});
@@ -101,10 +104,17 @@ ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelC
 }
 
 bool InputBlocks::refill() {
-    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    filled_ = static_cast<std::size_t>(in_.gcount());
+    // Straight from the buffer, which may give less than a block: a stream fed as its source
+    // writes (a capture under way) hands on what it has, where the stream's read() would wait
+    // for a whole block. A file's buffer fills the block to the end of the file either way.
+    filled_ = in_.rdbuf() == nullptr
+                  ? 0
+                  : static_cast<std::size_t>(std::max<std::streamsize>(
+                        0, in_.rdbuf()->sgetn(buffer_.data(),
+                                              static_cast<std::streamsize>(buffer_.size()))));
     read_ += filled_;
-    if (progress_ && size_ > 0 && !progress_(std::min(1.0, static_cast<double>(read_) / static_cast<double>(size_)))) {
+    if (progress_ && size_ > 0 &&
+        !progress_(std::min(1.0, static_cast<double>(read_) / static_cast<double>(size_)))) {
         throw CaptureCancelled();
     }
     return filled_ > 0;
@@ -170,7 +180,8 @@ constexpr std::array<std::string_view, 55> readSayKeys = {
     "logic-data-empty",
 };
 
-static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::LogicDataEmpty) + 1, "a key for every reason");
+static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::LogicDataEmpty) + 1,
+              "a key for every reason");
 
 // The words of what() for a log: which file, where, the reason's key and its values.
 std::string logText(const ReadError& e) {
@@ -189,19 +200,19 @@ std::string_view readSayKey(ReadSay say) {
     return i < readSayKeys.size() ? readSayKeys[i] : std::string_view("unknown");
 }
 
-namespace {
+namespace {} // namespace
 
-} // namespace
-
-CaptureError::CaptureError(ReadError error) : std::runtime_error(logText(error)), error_(std::move(error)) {}
+CaptureError::CaptureError(ReadError error)
+    : std::runtime_error(logText(error)), error_(std::move(error)) {}
 
 TooManyEdges::TooManyEdges(const std::string& file, std::size_t limit, bus::Tick reached)
     : CaptureError({file, ReadSay::TooManyEdges, {std::to_string(limit)}}), reached(reached) {}
 
 EdgeFlow::EdgeFlow(Recording& recording, const std::string& file, const ReadOptions& options)
     : recording_(recording), capture_(recording.capture), file_(file), options_(options),
-      capacity_(options.stream ? std::min(std::max<std::size_t>(options.chunkEdges, 1), options.edgeLimit)
-                               : options.edgeLimit) {}
+      capacity_(options.stream
+                    ? std::min(std::max<std::size_t>(options.chunkEdges, 1), options.edgeLimit)
+                    : options.edgeLimit) {}
 
 namespace {
 
@@ -247,7 +258,8 @@ void EdgeFlow::makeRoom(bus::Tick at) {
     dropBefore(capture_.sda, keep);
     // What the stream keeps for itself may fill a line up to the limit, a chunk at a time.
     const std::size_t kept = std::max(capture_.scl.edges.size(), capture_.sda.edges.size());
-    capacity_ = std::min(limit, kept + std::min(std::max<std::size_t>(options_.chunkEdges, 1), limit));
+    capacity_ =
+        std::min(limit, kept + std::min(std::max<std::size_t>(options_.chunkEdges, 1), limit));
 }
 
 void EdgeFlow::begin() {
@@ -271,7 +283,8 @@ void LineWriter::reserve(std::size_t edges) {
     const std::size_t bytes = line_.edges.capacity() * sizeof(bus::Edge);
     if (bytes >= (std::size_t{8} << 20)) {
         const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-        const auto begin = (reinterpret_cast<std::uintptr_t>(line_.edges.data()) + page - 1) & ~(page - 1);
+        const auto begin =
+            (reinterpret_cast<std::uintptr_t>(line_.edges.data()) + page - 1) & ~(page - 1);
         const auto end = reinterpret_cast<std::uintptr_t>(line_.edges.data()) + bytes;
         if (end > begin) {
             madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
@@ -285,7 +298,8 @@ namespace {
 // read once, its first bytes looked at to tell the format and then read again from here.
 class PrefixedBuffer : public std::streambuf {
 public:
-    PrefixedBuffer(std::string prefix, std::istream& rest) : prefix_(std::move(prefix)), rest_(rest) {}
+    PrefixedBuffer(std::string prefix, std::istream& rest)
+        : prefix_(std::move(prefix)), rest_(rest) {}
 
 protected:
     int_type underflow() override {
@@ -330,7 +344,8 @@ std::string wholeOf(const std::string& start, std::istream& in, const std::strin
 // Where no channel is named SCL or SDA (or as asked), the first two were read: the one with
 // more changes is the clock (SCL changes twice a bit, SDA at most that often).
 Recording byActivity(Recording r, const ReadOptions& options) {
-    if (!r.namedChannels && !options.stream && r.capture.sda.edges.size() > r.capture.scl.edges.size()) {
+    if (!r.namedChannels && !options.stream &&
+        r.capture.sda.edges.size() > r.capture.scl.edges.size()) {
         swapLines(r);
     }
     return r;
@@ -345,7 +360,8 @@ bool binaryText(const std::string& start) {
 
 } // namespace
 
-Recording readRecordingFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options) {
+Recording readRecordingFile(const std::string& path, const ChannelChoice& choice,
+                            const ReadOptions& options) {
     // "-" is the standard input; a pipe or a device is read once, as it comes.
     const bool standardInput = path == "-";
     const std::string& name = path;
@@ -395,7 +411,8 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
     const bool vcd = firstWord != std::string::npos && start[firstWord] == '$';
     PrefixedBuffer buffer(std::move(start), in);
     std::istream rest(&buffer);
-    return byActivity(vcd ? readVcd(rest, name, choice, options, size) : readCsv(rest, name, choice, options, size),
+    return byActivity(vcd ? readVcd(rest, name, choice, options, size)
+                          : readCsv(rest, name, choice, options, size),
                       options);
 }
 

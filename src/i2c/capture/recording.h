@@ -6,11 +6,11 @@
 #include "i2c/bus/edge_model.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <functional>
-#include <optional>
 #include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,57 +30,57 @@ enum class ReadSay {
     Binary,
     Utf16,
     PipedSessionTooLarge,
-    NoSuchChannel,        // the name asked for; the names there are, each quoted
-    TwoChannelsNeeded,    // how many one-bit channels there are
-    SameChannel,          // the name both were chosen as
+    NoSuchChannel,     // the name asked for; the names there are, each quoted
+    TwoChannelsNeeded, // how many one-bit channels there are
+    SameChannel,       // the name both were chosen as
     InvalidSampleRate,
     SampleRateTooHigh,
     TooLongForSampleRate,
-    TooManyEdges,         // the most a line keeps
+    TooManyEdges, // the most a line keeps
     // VCD.
     NotVcd,
-    NotVcdText,           // the text found instead
-    UnexpectedInHeader,   // the text
-    WordTooLong,          // the longest allowed
+    NotVcdText,         // the text found instead
+    UnexpectedInHeader, // the text
+    WordTooLong,        // the longest allowed
     TimescaleNotClosed,
-    TimescaleInvalid,     // the text
-    KeywordNotClosed,     // the keyword
+    TimescaleInvalid, // the text
+    KeywordNotClosed, // the keyword
     VarNotClosed,
     VarIncomplete,
-    NameTooLong,          // the longest allowed
-    HeaderTooLarge,       // MiB
+    NameTooLong,    // the longest allowed
+    HeaderTooLarge, // MiB
     HeaderNotEnded,
-    TooManySignals,       // the most allowed
-    TimestampInvalid,     // the text
-    TimestampTooLarge,    // the text
-    TimeGoesBack,         // the text
+    TooManySignals,    // the most allowed
+    TimestampInvalid,  // the text
+    TimestampTooLarge, // the text
+    TimeGoesBack,      // the text
     ValueWithoutId,
     VectorWithoutId,
-    ValueChangeInvalid,   // the text
+    ValueChangeInvalid, // the text
     // CSV.
     NoData,
-    LineTooLong,          // the longest allowed
+    LineTooLong, // the longest allowed
     SemicolonSeparated,
-    TooManyColumns,       // the most allowed
-    ColumnCount,          // columns needed, columns in the line
+    TooManyColumns, // the most allowed
+    ColumnCount,    // columns needed, columns in the line
     LevelNotBinary,
-    TimeInvalid,          // the text
-    TimeTooLarge,         // the text
+    TimeInvalid,  // the text
+    TimeTooLarge, // the text
     NoSampleRateNoTime,
     // sigrok session.
     NoLibzip,
     NotZip,
-    EntryUnreadable,      // the entry
-    EntryCannotOpen,      // the entry
-    EntryMissing,         // the entry
-    EntryTooLarge,        // the entry
-    EntryCorrupt,         // the entry
-    UnitsizeInvalid,      // the text
+    EntryUnreadable, // the entry
+    EntryCannotOpen, // the entry
+    EntryMissing,    // the entry
+    EntryTooLarge,   // the entry
+    EntryCorrupt,    // the entry
+    UnitsizeInvalid, // the text
     NoCaptureFile,
     NoSessionSampleRate,
-    NoLogicData,          // the entry
-    TooManySamples,       // the most allowed, in milliards
-    ChunkCorrupt,         // the entry
+    NoLogicData,    // the entry
+    TooManySamples, // the most allowed, in milliards
+    ChunkCorrupt,   // the entry
     LogicDataEmpty,
 };
 
@@ -125,8 +125,8 @@ struct Recording {
     RecordingFormat format = RecordingFormat::Vcd;
     std::vector<std::string> channels; // every one-bit channel, in the file's order
     std::string sclName, sdaName;
-    bool namedChannels = true;         // false: no name told SCL from SDA (see readRecordingFile)
-    double samplePeriodUs = 0;         // the sample period or timescale; 0 where there is none
+    bool namedChannels = true; // false: no name told SCL from SDA (see readRecordingFile)
+    double samplePeriodUs = 0; // the sample period or timescale; 0 where there is none
 };
 
 // Reports how far the reading has come (0 … 1); returning false stops it (CaptureCancelled).
@@ -160,8 +160,8 @@ struct ReadOptions {
     ReadOptions() = default;
     // Only the progress: a reading of the whole recording.
     template <class Progress>
-        requires std::is_invocable_r_v<bool, Progress, double>
-    ReadOptions(Progress&& p) : progress(std::forward<Progress>(p)) {}
+    requires std::is_invocable_r_v<bool, Progress, double> ReadOptions(Progress&& p)
+        : progress(std::forward<Progress>(p)) {}
     ReadProgress progress;
     TimeWindow window;
     EdgeStream stream; // empty: the recording is kept whole, up to edgeLimit changes a line
@@ -169,6 +169,9 @@ struct ReadOptions {
     std::size_t edgeLimit = maxEdges; // the most changes a line keeps at once
     // Called once the channels are known, before the first change is read.
     std::function<void(const Recording&)> started;
+    // The time the reading has come to, told once a block of the input: the progress of a
+    // source whose size is not known (a capture read as it streams in). VCD only.
+    std::function<void(bus::Tick)> reached;
 };
 
 // More changes on a line than a window keeps: `reached` is the time of the first change that

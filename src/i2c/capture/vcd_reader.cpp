@@ -16,7 +16,8 @@ namespace {
 // Whitespace-separated words with their line numbers, read through a fixed buffer.
 class Tokens {
 public:
-    Tokens(std::istream& in, const std::string& name, const ReadProgress& progress, std::size_t size)
+    Tokens(std::istream& in, const std::string& name, const ReadProgress& progress,
+           std::size_t size)
         : in_(in, progress, size), name_(name) {}
 
     // False at the end of the input. The word stays valid until the next call: it points into
@@ -84,6 +85,8 @@ public:
 
     // The bytes read up to the current word.
     std::size_t consumed() const { return in_.consumed() - (in_.size() - at_); }
+    // The bytes read so far, the current block's included: it grows a block at a time.
+    std::size_t blocksRead() const { return in_.consumed(); }
 
     static bool space(char c) { return spaces[static_cast<unsigned char>(c)]; }
 
@@ -230,10 +233,16 @@ double acquisitionRate(Tokens& t) {
         }
         acquisition = acquisition || word == "Acquisition";
         if (acquisition && rate == 0 && previous == "at") {
-            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-            number = error == std::errc() && end == word.data() + word.size() && number > 0 ? number : 0;
+            const auto [end, error] =
+                std::from_chars(word.data(), word.data() + word.size(), number);
+            number =
+                error == std::errc() && end == word.data() + word.size() && number > 0 ? number : 0;
         } else if (acquisition && rate == 0 && number > 0) {
-            const double unit = word == "Hz" ? 1 : word == "kHz" ? 1e3 : word == "MHz" ? 1e6 : word == "GHz" ? 1e9 : 0;
+            const double unit = word == "Hz"    ? 1
+                                : word == "kHz" ? 1e3
+                                : word == "MHz" ? 1e6
+                                : word == "GHz" ? 1e9
+                                                : 0;
             rate = number * unit;
             number = 0;
         }
@@ -305,7 +314,8 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             // $scope, $upscope, $comment, $date, $version and any other section
             skipToEnd(t, word);
         } else {
-            t.fail(variables == 0 ? ReadSay::NotVcdText : ReadSay::UnexpectedInHeader, {std::string(word.substr(0, 40))});
+            t.fail(variables == 0 ? ReadSay::NotVcdText : ReadSay::UnexpectedInHeader,
+                   {std::string(word.substr(0, 40))});
         }
     }
     std::vector<std::string> names;
@@ -321,7 +331,8 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     r.sdaName = sda->reference;
     // A sample is one timescale unit, or one period of the rate a sigrok comment names where that
     // is longer.
-    r.samplePeriodUs = static_cast<double>(scale.numerator) / static_cast<double>(scale.denominator) / 1e6;
+    r.samplePeriodUs =
+        static_cast<double>(scale.numerator) / static_cast<double>(scale.denominator) / 1e6;
     if (acquisitionHz > 0) {
         r.samplePeriodUs = std::max(r.samplePeriodUs, 1e6 / acquisitionHz);
     }
@@ -406,7 +417,16 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         t.advance(static_cast<std::size_t>(done - begin), newlines);
         return going;
     };
+    // Told once a block, where there is someone to tell.
+    std::size_t toldAt = 0;
+    const auto tellReached = [&] {
+        if (options.reached && timed && t.blocksRead() != toldAt) {
+            toldAt = t.blocksRead();
+            options.reached(now);
+        }
+    };
     while (readInPlace() && t.next(word)) {
+        tellReached();
         const char lead = word[0];
         if (lead == '#') {
             const Decimal ticks = decimalUpTo(word.substr(1), largestTicks);
@@ -423,7 +443,8 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             if (!moveTo(at)) {
                 break;
             }
-        } else if (lead == '0' || lead == '1' || lead == 'x' || lead == 'X' || lead == 'z' || lead == 'Z') {
+        } else if (lead == '0' || lead == '1' || lead == 'x' || lead == 'X' || lead == 'z' ||
+                   lead == 'Z') {
             const std::string_view id(word.data() + 1, word.size() - 1);
             if (id.empty()) {
                 t.fail(ReadSay::ValueWithoutId);
@@ -439,8 +460,8 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             if (vector) {
                 change(word, last != '0');
             }
-        } else if (word == "$dumpvars" || word == "$dumpon" || word == "$dumpoff" || word == "$dumpall" ||
-                   word == "$end") {
+        } else if (word == "$dumpvars" || word == "$dumpon" || word == "$dumpoff" ||
+                   word == "$dumpall" || word == "$end") {
             continue;
         } else if (word == "$comment") {
             skipToEnd(t, word);
@@ -449,10 +470,13 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         }
     }
     flow.finish(timed ? first : 0, now);
+    toldAt = 0;
+    tellReached();
     return r;
 }
 
-Recording readVcdFile(const std::string& path, const ChannelChoice& choice, const ReadOptions& options) {
+Recording readVcdFile(const std::string& path, const ChannelChoice& choice,
+                      const ReadOptions& options) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw CaptureError({path, ReadSay::CannotOpen});

@@ -1,0 +1,102 @@
+#include "i2c/capture/live_vcd.h"
+
+#include "i2c/capture/vcd_reader.h"
+
+#include <algorithm>
+
+namespace i2c::capture {
+
+namespace {
+
+// A line reached the limit: the time of the first change that did not fit.
+struct Full {
+    bus::Tick at;
+};
+
+// Appends a chunk's changes (later than every change `into` holds) up to `limit` a line; where
+// one does not fit, the changes from its time on are left out on both lines and Full is thrown.
+void append(bus::TwoWireCapture& into, const bus::TwoWireCapture& chunk, bool first,
+            std::size_t limit) {
+    if (first) {
+        into.scl.initial = chunk.scl.initial;
+        into.sda.initial = chunk.sda.initial;
+    }
+    bus::Tick cut = INT64_MAX;
+    for (const auto& [line, more] :
+         {std::pair{&into.scl, &chunk.scl}, std::pair{&into.sda, &chunk.sda}}) {
+        const std::size_t room = limit - std::min(limit, line->edges.size());
+        if (more->edges.size() > room) {
+            cut = std::min(cut, more->edges[room].at());
+        }
+    }
+    for (const auto& [line, more] :
+         {std::pair{&into.scl, &chunk.scl}, std::pair{&into.sda, &chunk.sda}}) {
+        const auto end =
+            std::lower_bound(more->edges.begin(), more->edges.end(), cut,
+                             [](const bus::Edge& e, bus::Tick t) { return e.at() < t; });
+        line->edges.insert(line->edges.end(), more->edges.begin(), end);
+    }
+    if (cut != INT64_MAX) {
+        throw Full{cut};
+    }
+}
+
+// Where a stream that ended early begins and ends: from its first instant (0 for sigrok's) to
+// the last one known whole.
+void endAt(bus::TwoWireCapture& c, bus::Tick end) {
+    c.begin = std::min<bus::Tick>(0, std::min(c.scl.edges.empty() ? 0 : c.scl.edges.front().at(),
+                                              c.sda.edges.empty() ? 0 : c.sda.edges.front().at()));
+    c.end = std::max({end, c.begin, bus::lastChange(c)});
+}
+
+} // namespace
+
+LiveReading readLiveVcd(std::istream& in, const std::string& name, const ChannelChoice& choice,
+                        const LiveOptions& live) {
+    LiveReading out;
+    Recording kept;
+    bool known = false;
+    bool anyChunk = false;
+    bus::Tick settledUntil = 0;
+    bus::TwoWireCapture chunk;
+    ReadOptions options;
+    options.reached = live.reached;
+    options.chunkEdges = live.chunkEdges;
+    options.started = [&](const Recording& r) {
+        kept.format = r.format;
+        kept.channels = r.channels;
+        kept.sclName = r.sclName;
+        kept.sdaName = r.sdaName;
+        kept.namedChannels = r.namedChannels;
+        kept.samplePeriodUs = r.samplePeriodUs;
+        known = true;
+    };
+    options.stream = [&](bus::TwoWireCapture& read, bus::Tick settled) {
+        takeEdgesBefore(read, chunk, settled);
+        append(kept.capture, chunk, !anyChunk, live.edgeLimit);
+        anyChunk = true;
+        settledUntil = settled;
+        return settled;
+    };
+    try {
+        Recording rest = readVcd(in, name, choice, options);
+        if (!known) {
+            options.started(rest);
+        }
+        kept.capture.begin = rest.capture.begin;
+        kept.capture.end = rest.capture.end;
+        append(kept.capture, rest.capture, !anyChunk, live.edgeLimit);
+    } catch (const Full& full) {
+        out.fullAt = full.at;
+        endAt(kept.capture, full.at);
+    } catch (const CaptureError& e) {
+        out.error = e.error();
+        endAt(kept.capture, settledUntil);
+    }
+    if (known) {
+        out.recording = std::move(kept);
+    }
+    return out;
+}
+
+} // namespace i2c::capture
