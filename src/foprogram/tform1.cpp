@@ -443,16 +443,27 @@ void TForm1::openRecording(const QString& path) {
 }
 
 void TForm1::showRecording(const QString& path) {
+    revealMeasurementPage().open(path);
+}
+
+i2c::meres::MeasurementPage& TForm1::revealMeasurementPage() {
     buildPageControls();
     pages_.root->setCurrentWidget(pages_.measurementPage);
     pages_.measurementTabs->setCurrentIndex(0);
-    measurementPage().open(path);
+    return measurementPage();
 }
 
 i2c::meres::CaptureDialog& TForm1::captureDialog() {
     if (captureDialog_ == nullptr) {
         captureDialog_ = new i2c::meres::CaptureDialog(this);
-        connect(captureDialog_, &i2c::meres::CaptureDialog::captured, this, &TForm1::showRecording);
+        connect(captureDialog_, &i2c::meres::CaptureDialog::captured, this, [this](const QString& path) {
+            std::optional<i2c::capture::Recording> recording = captureDialog_->takeRecording();
+            if (!recording) {
+                showRecording(path);
+                return;
+            }
+            revealMeasurementPage().show(std::move(*recording), path);
+        });
     }
     return *captureDialog_;
 }

@@ -97,6 +97,8 @@ public:
     i2c::meres::CaptureDialog& captureDialog();
     // Shows the "Mérés" page reading the recording.
     void showRecording(const QString& path);
+    // The recording page, brought to the front on its chart.
+    i2c::meres::MeasurementPage& revealMeasurementPage();
     // The recordings that menu offers, newest first (at most recentLimit).
     const QStringList& recentRecordings() const { return environment_.recentRecordings; }
     static constexpr int recentLimit = 8;

@@ -157,8 +157,10 @@ QStringList captureArguments(const CaptureSettings& s, const QString& path) {
         a << QStringLiteral("--triggers") << QStringLiteral("SCL=1,SDA=f");
     }
     a << QStringLiteral("--output-format")
-      << (s.session ? QStringLiteral("srzip") : QStringLiteral("vcd"))
-      << QStringLiteral("--output-file") << path;
+      << (s.session ? QStringLiteral("srzip") : QStringLiteral("vcd"));
+    if (!path.isEmpty()) {
+        a << QStringLiteral("--output-file") << path;
+    }
     return a;
 }
 

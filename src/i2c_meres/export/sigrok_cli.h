@@ -56,8 +56,8 @@ QStringList showArguments(const QString& driver, const QString& connection);
 // neither.
 std::vector<long long> offeredRates(const DeviceDetails& d, const std::vector<long long>& usual);
 
-// The arguments of a capture into `path`; the two channels renamed SCL and SDA, so that the
-// readers take them by name.
+// The arguments of a capture into `path` (empty: a VCD onto the standard output, as it is
+// recorded); the two channels renamed SCL and SDA, so that the readers take them by name.
 QStringList captureArguments(const CaptureSettings& settings, const QString& path);
 // How long a capture may take before it is taken for hung, in seconds.
 int captureTimeout(const CaptureSettings& settings);

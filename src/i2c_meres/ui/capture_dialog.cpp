@@ -1,7 +1,9 @@
 #include "i2c_meres/ui/capture_dialog.h"
 
+#include "i2c/export/read_error_words.h"
 #include "i2c/io/save_file.h"
 #include "i2c/ui/caption_keeper.h"
+#include "i2c/export/timing_words.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +59,7 @@ CaptureDialog::CaptureDialog(QWidget* parent) : QDialog(parent) {
 }
 
 CaptureDialog::~CaptureDialog() {
+    delete capture_;
     if (process_ != nullptr) {
         process_->disconnect(this);
         process_->kill();
@@ -179,7 +182,7 @@ void CaptureDialog::showState(std::function<QString()> compose) {
 }
 
 void CaptureDialog::enableControls() {
-    const bool idle = process_ == nullptr;
+    const bool idle = !busy();
     for (QWidget* w : std::initializer_list<QWidget*>{device_, rescan_, rate_, length_, unit_, scl_,
                                                       sda_, close_}) {
         w->setEnabled(idle);
@@ -188,7 +191,7 @@ void CaptureDialog::enableControls() {
     preTrigger_->setEnabled(idle && preTriggers_ && trigger_->isChecked());
     start_->setEnabled(idle && device_->currentIndex() >= 0 && scl_->currentIndex() >= 0 &&
                        sda_->currentIndex() >= 0 && rate_->count() > 0);
-    cancel_->setEnabled(!idle && run_ == Run::Capture);
+    cancel_->setEnabled(capture_ != nullptr);
     save_->setEnabled(idle && !captured_.isEmpty());
 }
 
@@ -308,39 +311,96 @@ void CaptureDialog::fillChannels(const QStringList& channels) {
 
 void CaptureDialog::start() {
     const CaptureSettings s = settings();
-    if (s.driver.isEmpty()) {
+    if (s.driver.isEmpty() || busy()) {
         return;
     }
     if (s.scl == s.sda) {
         showState([] { return tr("Az SCL és az SDA csatorna nem lehet ugyanaz."); });
         return;
     }
+    if (!folder_.isValid()) {
+        showState([] { return tr("Nem hozható létre ideiglenes mappa a felvételnek."); });
+        return;
+    }
     const QString path = folder_.filePath(QStringLiteral("rogzites-%1.vcd").arg(++serial_));
     expectedSeconds_ = s.samples
                            ? static_cast<double>(*s.samples) / static_cast<double>(s.samplerate)
                            : s.seconds.value_or(1);
-    showState([] { return tr("Rögzítés…"); });
-    recording_ = path;
-    runSigrok(Run::Capture, captureArguments(s, path), captureTimeout(s),
-              [this, path](const QByteArray&) {
-                  if (!QFile::exists(path) || QFileInfo(path).size() == 0) {
-                      showState([] { return tr("A sigrok-cli nem írt felvételt."); });
-                      return;
-                  }
-                  captured_ = path;
-                  showState([] { return tr("A felvétel elkészült; a Mérés lapon látható."); });
-                  emit captured(path);
-              });
+    capture_ = new LiveCapture(s, path, this);
+    capture_->setEdgeLimit(edgeLimit_);
+    connect(capture_, &LiveCapture::finished, this, [this, path] { captureEnded(path); });
+    progress_->setRange(0, 0);
+    progress_->setValue(0);
+    showProgress();
+    ticker_->start();
+    enableControls();
+    capture_->start();
 }
 
 void CaptureDialog::cancel() {
-    if (process_ != nullptr && run_ == Run::Capture) {
-        cancelled_ = true;
-        // sigrok-cli ends an acquisition on SIGTERM and writes what it had recorded; one that
-        // does not end is killed.
-        process_->terminate();
-        QTimer::singleShot(3000, process_, &QProcess::kill);
+    if (capture_ != nullptr) {
+        capture_->stop();
     }
+}
+
+void CaptureDialog::captureEnded(const QString& path) {
+    LiveCapture::Result r = capture_->takeResult();
+    capture_->deleteLater();
+    capture_ = nullptr;
+    ticker_->stop();
+    progress_->setRange(0, 100);
+    // Only a whole capture's bar stays full.
+    progress_->setValue(r.end == LiveCapture::End::Whole ? 100 : 0);
+    const bool shown = r.recorded();
+    QString kept;
+    if (shown && r.fileError.isEmpty()) {
+        captured_ = path;
+    } else if (shown) {
+        kept = r.fileError;
+    }
+    showState([why = endText(r), shown, whole = r.end == LiveCapture::End::Whole, kept] {
+        QString text = whole ? tr("A felvétel elkészült; a Mérés lapon látható.") : why;
+        if (shown && !whole) {
+            text += QLatin1Char(' ') + tr("Az addig rögzített rész a Mérés lapon látható.");
+        }
+        if (!kept.isEmpty()) {
+            text += QLatin1Char(' ') +
+                    tr("Menteni nem lehet: az ideiglenes másolata nem írható (%1).").arg(kept);
+        }
+        return text;
+    });
+    enableControls();
+    if (shown) {
+        recording_ = std::move(r.recording);
+        emit captured(path);
+    }
+}
+
+QString CaptureDialog::endText(const LiveCapture::Result& r) {
+    using End = LiveCapture::End;
+    switch (r.end) {
+    case End::Whole:
+        return {};
+    case End::NotStarted:
+        return notInstalledText();
+    case End::TimedOut:
+        return timeoutText(r.timeoutSeconds);
+    case End::Stopped:
+        return tr("Rögzítés megszakítva.");
+    case End::Refused:
+        return refusalText(r.errors);
+    case End::Full:
+        return tr("A felvétel %1 ms-nál megtelt (vonalanként legfeljebb %2 millió jelváltás fér "
+                  "el a memóriában), ezért a rögzítés ott leállt.")
+            .arg(ui::numberText(bus::toUs(r.fullAt.value_or(0)) / 1000, 3))
+            .arg(capture::maxEdges / 1'000'000);
+    case End::Unreadable:
+        return tr("A sigrok-cli kimenete nem olvasható tovább: %1")
+            .arg(r.readError ? ui::readErrorText(*r.readError) : QStringLiteral("?"));
+    case End::Nothing:
+        return tr("A sigrok-cli nem írt felvételt.");
+    }
+    return {};
 }
 
 void CaptureDialog::runSigrok(Run run, const QStringList& arguments, int seconds,
@@ -354,7 +414,6 @@ void CaptureDialog::runSigrok(Run run, const QStringList& arguments, int seconds
     }
     run_ = run;
     done_ = std::move(done);
-    cancelled_ = false;
     timedOut_ = false;
     timeoutSeconds_ = seconds;
     process_ = new QProcess(this);
@@ -368,7 +427,7 @@ void CaptureDialog::runSigrok(Run run, const QStringList& arguments, int seconds
         ended(code, status != QProcess::NormalExit);
     });
     elapsed_.start();
-    progress_->setRange(0, run == Run::Capture && !trigger_->isChecked() ? 100 : 0);
+    progress_->setRange(0, 0);
     progress_->setValue(0);
     ticker_->start();
     deadline_->start(seconds * 1000);
@@ -397,50 +456,36 @@ void CaptureDialog::ended(int exitCode, bool crashed) {
         showState([] { return notInstalledText(); });
     } else if (timedOut_) {
         showState([s = timeoutSeconds_] { return timeoutText(s); });
-    } else if (cancelled_) {
-        showState([] { return tr("Rögzítés megszakítva."); });
     } else if (crashed || exitCode != 0) {
         showState([errors] { return refusalText(errors); });
     }
-    if (notStarted || timedOut_ || cancelled_ || crashed || exitCode != 0) {
-        progress_->setValue(0);
-        if (run_ == Run::Capture && !notStarted) {
-            keepWhatWasRecorded();
-        }
-    } else {
-        // Only a capture's bar stays full: it tells the recording was made whole.
-        progress_->setValue(run_ == Run::Capture ? 100 : 0);
+    progress_->setValue(0);
+    if (!notStarted && !timedOut_ && !crashed && exitCode == 0) {
         done(out);
     }
     enableControls();
 }
 
-void CaptureDialog::keepWhatWasRecorded() {
-    // sigrok-cli stopped early (cancelled, timed out, the device gone) writes what it had; a
-    // file with its header ended and at least one instant after it is shown.
-    QFile f(recording_);
-    if (!f.open(QIODevice::ReadOnly)) {
-        return;
-    }
-    const QByteArray head = f.read(1 << 16);
-    const qsizetype header = head.indexOf("$enddefinitions");
-    if (header < 0 || head.indexOf("\n#", header) < 0) {
-        return;
-    }
-    captured_ = recording_;
-    showState([why = stateText_] {
-        return why() + QLatin1Char(' ') + tr("Az addig rögzített rész a Mérés lapon látható.");
-    });
-    emit captured(recording_);
-}
-
 void CaptureDialog::showProgress() {
-    if (run_ == Run::Capture && progress_->maximum() > 0 && expectedSeconds_ > 0) {
-        // The acquisition's own progress is not told by sigrok-cli: the share of its length
-        // that has passed, held below the end until it has written the recording.
-        const double share = elapsed_.elapsed() / 1000.0 / expectedSeconds_;
-        progress_->setValue(std::clamp(static_cast<int>(share * 100), 0, 99));
+    if (capture_ == nullptr) {
+        return;
     }
+    const std::optional<bus::Tick> reached = capture_->reached();
+    if (!reached) {
+        // Nothing has come yet: the device is being opened, or waits for its trigger.
+        showState([trigger = trigger_->isChecked()] {
+            return trigger ? tr("Várakozás az első START feltételre…") : tr("Rögzítés…");
+        });
+        return;
+    }
+    // The time recorded so far, as the recording has come in.
+    const double ms = bus::toUs(*reached) / 1000;
+    const double total = expectedSeconds_ * 1000;
+    progress_->setRange(0, 100);
+    progress_->setValue(std::clamp(static_cast<int>(ms / total * 100), 0, 99));
+    showState([ms, total] {
+        return tr("Rögzítés… %1 / %2 ms").arg(ui::numberText(ms, 1), ui::numberText(total, 1));
+    });
 }
 
 void CaptureDialog::save() {

@@ -1,9 +1,12 @@
 // "Rögzítés eszközről": a recording made by a logic analyser through sigrok-cli, run as a separate
 // process so that the window never waits for it (a hung or unplugged device only ends a
-// capture). The devices are listed by a scan; the capture is written into a VCD kept while the
-// window lives, handed to the recording page, and saved on request as VCD or sigrok session.
+// capture). The devices are listed by a scan; the capture is read into the edge model as it is
+// recorded (its progress the time recorded), copied into a VCD kept while the window lives,
+// handed to the recording page, and saved on request as VCD or sigrok session.
 #pragma once
 
+#include "i2c/capture/recording.h"
+#include "i2c_meres/export/live_capture.h"
 #include "i2c_meres/export/sigrok_cli.h"
 
 #include <QDialog>
@@ -13,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -43,29 +48,34 @@ public:
     void start();
     // Ends the capture under way; what it recorded until then is shown.
     void cancel();
-    bool busy() const { return process_ != nullptr; }
+    bool busy() const { return process_ != nullptr || capture_ != nullptr; }
     // The settings as the controls give them (the chosen device's driver and connection).
     CaptureSettings settings() const;
-    // The last capture, while the dialog lives; empty before one succeeded.
+    // The last capture's VCD, while the dialog lives; empty before one succeeded.
     const QString& capturedPath() const { return captured_; }
+    // The last capture as read, once: the recording page takes it.
+    std::optional<capture::Recording> takeRecording() { return std::exchange(recording_, std::nullopt); }
+    // The most changes a line of a capture keeps (smaller in tests).
+    void setEdgeLimit(std::size_t limit) { edgeLimit_ = limit; }
     // Keeps the last capture at `path` ("Mentés…"): as the VCD it is, or as a sigrok session
     // made from it by sigrok-cli.
     void saveAs(const QString& path, bool session);
 
 signals:
-    // A capture ended whole: its VCD is at `path`.
+    // A capture ended with something recorded (whole, or up to where it ended): its VCD is at
+    // `path`, the recording waits in takeRecording().
     void captured(const QString& path);
 
 private:
-    enum class Run { Scan, Show, Capture, Convert };
+    enum class Run { Scan, Show, Convert };
     void build();
     // Runs sigrok-cli; `done` gets its standard output when it ended well, else the complaint
     // is shown in the dialog.
     void runSigrok(Run run, const QStringList& arguments, int seconds,
                    std::function<void(const QByteArray&)> done);
     void ended(int exitCode, bool crashed);
-    // A capture ended early: what it recorded until then is shown, where there is any.
-    void keepWhatWasRecorded();
+    void captureEnded(const QString& path);
+    static QString endText(const LiveCapture::Result& r);
     void fillDevices(const QByteArray& scan);
     // Asks sigrok-cli what the chosen device takes: its rates, logic channels and triggers.
     void showDevice();
@@ -102,15 +112,16 @@ private:
     QProcess* process_ = nullptr;
     Run run_ = Run::Scan;
     int timeoutSeconds_ = 0;
-    bool cancelled_ = false;
     bool timedOut_ = false;
+    LiveCapture* capture_ = nullptr;
+    std::optional<capture::Recording> recording_;
+    std::size_t edgeLimit_ = capture::maxEdges;
     bool triggers_ = true;     // the chosen device takes a trigger
     bool preTriggers_ = false; // and keeps a share from before it
     std::function<void(const QByteArray&)> done_;
     QElapsedTimer elapsed_;
     double expectedSeconds_ = 0;
     QString captured_;
-    QString recording_; // the file the capture under way writes
     std::function<QString()> stateText_;
     int serial_ = 0;
 };

@@ -66,6 +66,8 @@ struct MeasurementPage::Load {
     std::optional<CaptureAnalysis> result;
     std::string error;
     std::optional<capture::ReadError> readError; // told in the interface's language when shown
+    // Read already (a capture): analysed, not read.
+    std::optional<capture::Recording> given;
     // Checked again against another mode rather than read: the page's analysis, handed over.
     std::optional<CaptureAnalysis> again;
     std::optional<std::size_t> spikesBefore; // set for a check again: the spikes it had
@@ -265,11 +267,21 @@ void MeasurementPage::buildTiming(QWidget* tab) {
 }
 
 void MeasurementPage::open(const QString& path, const capture::TimeWindow& window) {
+    startLoad(path, window, std::nullopt);
+}
+
+void MeasurementPage::show(capture::Recording recording, const QString& path) {
+    startLoad(path, {}, std::move(recording));
+}
+
+void MeasurementPage::startLoad(const QString& path, const capture::TimeWindow& window,
+                                std::optional<capture::Recording> given) {
     if (worker_ != nullptr) {
         cancel();
         worker_->wait();
     }
     auto load = std::make_shared<Load>();
+    load->given = std::move(given);
     load->path = path.toStdString();
     load->window = window;
     load->edgeLimit = edgeLimit_;
@@ -285,7 +297,10 @@ void MeasurementPage::open(const QString& path, const capture::TimeWindow& windo
     progress_->setValue(0);
     progress_->show();
     cancel_->show();
-    setFileLine([name = QFileInfo(path).fileName()] { return tr("Beolvasás: %1").arg(name); });
+    // A capture was read as it was recorded: it is only decoded here.
+    setFileLine([name = QFileInfo(path).fileName(), decoding = load->given.has_value()] {
+        return decoding ? tr("Dekódolás: %1").arg(name) : tr("Beolvasás: %1").arg(name);
+    });
     startWorker(load);
 }
 
@@ -304,8 +319,9 @@ void MeasurementPage::startWorker(const std::shared_ptr<Load>& load) {
             });
             options.window = load->window;
             options.edgeLimit = load->edgeLimit;
-            load->result =
-                analyse(capture::readRecordingFile(load->path, load->channels, options), load->mode, true, keepGoing);
+            capture::Recording recording = load->given ? std::move(*load->given)
+                                                       : capture::readRecordingFile(load->path, load->channels, options);
+            load->result = analyse(std::move(recording), load->mode, true, keepGoing);
         } catch (const capture::CaptureCancelled&) {
         } catch (const capture::TooManyEdges& e) {
             load->tooLongAt = e.reached;

@@ -48,6 +48,9 @@ public:
     // Starts reading the file (or a time window of it) in the background; a reading under way
     // is given up. A recording longer than the window holds offers a time window of it.
     void open(const QString& path, const capture::TimeWindow& window = {});
+    // Shows a recording read elsewhere (a capture, read as it was recorded) from the file at
+    // `path`, which is read again for other channels.
+    void show(capture::Recording recording, const QString& path);
     bool loading() const { return worker_ != nullptr; }
     // The most changes a line of a recording keeps in the window (smaller in tests).
     void setEdgeLimit(std::size_t limit) { edgeLimit_ = limit; }
@@ -72,6 +75,7 @@ private:
     void buildChartTab(QWidget* tab, ui::ChartActions& actions);
     void buildBreakdown(QWidget* tab);
     void buildTiming(QWidget* tab);
+    void startLoad(const QString& path, const capture::TimeWindow& window, std::optional<capture::Recording> given);
     void loadEnded(const std::shared_ptr<Load>& load, QThread* thread);
     // Starts the worker on a load: reading and analysing, or checking a recording again.
     void startWorker(const std::shared_ptr<Load>& load);
