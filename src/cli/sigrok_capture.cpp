@@ -38,7 +38,17 @@ std::vector<CaptureDevice> scanDevices(std::optional<CaptureFailure>& failure) {
                    : i2c::meres::parseScan(QString::fromLocal8Bit(output));
 }
 
-std::optional<CaptureFailure> capture(const CaptureSettings& s, const QString& path) {
+std::optional<CaptureFailure> capture(const CaptureSettings& settings, const QString& path) {
+    CaptureSettings s = settings;
+    if (s.channels.isEmpty()) {
+        // Every logic channel is recorded, the two chosen renamed: asked what they are.
+        QByteArray shown;
+        const QStringList ask = i2c::meres::showArguments(s.driver, s.connection, s.replay);
+        if (const std::optional<CaptureFailure> failure = run(ask, 60, &shown)) {
+            return failure;
+        }
+        s.channels = i2c::meres::parseShow(QString::fromLocal8Bit(shown)).logicChannels;
+    }
     return run(i2c::meres::captureArguments(s, path), i2c::meres::captureTimeout(s), nullptr);
 }
 

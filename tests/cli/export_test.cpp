@@ -1513,8 +1513,10 @@ TEST(ExportCommand, CaptureFromTheDemoDevice) {
     const exercises::Ran vcd = runExport(capture + QStringList{"--format", "vcd"});
     ASSERT_EQ(vcd.code, 0) << vcd.err.toStdString();
     const QString text = QString::fromLatin1(vcd.out);
-    EXPECT_TRUE(text.contains("$var wire 1 ! SCL $end"));
-    EXPECT_TRUE(text.contains(QRegularExpression("\\$var wire 1 \" SDA \\$end")));
+    // Every logic channel of the device as it was recorded, the chosen two renamed.
+    EXPECT_TRUE(text.contains("$var wire 1 # SCL $end")) << text.left(600).toStdString();
+    EXPECT_TRUE(text.contains("$var wire 1 $ SDA $end"));
+    EXPECT_TRUE(text.contains("$var wire 1 ! D0 $end"));
     // 20 000 samples at 1 MHz: the recording ends at 20 ms (µs timescale), its last time.
     qint64 last = 0;
     int changes = 0;
@@ -1528,7 +1530,7 @@ TEST(ExportCommand, CaptureFromTheDemoDevice) {
     // From the first START, a fifth of it from before.
     const exercises::Ran triggered = runExport(capture + QStringList{"--trigger", "start", "--pre-trigger", "20", "--format", "vcd"});
     EXPECT_EQ(triggered.code, 0) << triggered.err.toStdString();
-    EXPECT_TRUE(QString::fromLatin1(triggered.out).contains("$var wire 1 ! SCL $end"));
+    EXPECT_TRUE(QString::fromLatin1(triggered.out).contains("$var wire 1 # SCL $end"));
 
     const exercises::Ran json = runExport(capture + QStringList{"--format", "json"});
     ASSERT_EQ(json.code, 0) << json.err.toStdString();

@@ -77,6 +77,9 @@ DeviceDetails parseShow(const QString& output) {
     static const QRegularExpression span(
         QStringLiteral(R"(^samplerate\s*\((.+?)\s+-\s+(.+?)\s+in steps)"));
     static const QRegularExpression triggers(QStringLiteral(R"(^Supported triggers:\s*(.*)$)"));
+    // A session names its channels a line each: "- SDA: logic".
+    static const QRegularExpression sessionChannel(QStringLiteral(R"(^-\s+(\S+):\s+logic$)"));
+    QStringList sessionChannels;
     bool inRates = false;
     for (const QString& raw : output.split(QLatin1Char('\n'))) {
         const QString l = raw.trimmed();
@@ -102,7 +105,12 @@ DeviceDetails parseShow(const QString& output) {
             d.triggers = kinds.contains(QLatin1String("1")) && kinds.contains(QLatin1String("f"));
         } else if (l.startsWith(QLatin1String("captureratio"))) {
             d.preTrigger = true;
+        } else if (const QRegularExpressionMatch m = sessionChannel.match(l); m.hasMatch()) {
+            sessionChannels << m.captured(1);
         }
+    }
+    if (d.logicChannels.isEmpty()) {
+        d.logicChannels = sessionChannels;
     }
     std::sort(d.samplerates.begin(), d.samplerates.end());
     d.samplerates.erase(std::unique(d.samplerates.begin(), d.samplerates.end()),
@@ -110,7 +118,10 @@ DeviceDetails parseShow(const QString& output) {
     return d;
 }
 
-QStringList showArguments(const QString& driver, const QString& connection) {
+QStringList showArguments(const QString& driver, const QString& connection, const QString& replay) {
+    if (!replay.isEmpty()) {
+        return {QStringLiteral("--input-file"), replay, QStringLiteral("--show")};
+    }
     return {QStringLiteral("--driver"),
             connection.isEmpty() ? driver : driver + QStringLiteral(":conn=") + connection,
             QStringLiteral("--show")};
@@ -130,6 +141,23 @@ std::vector<long long> offeredRates(const DeviceDetails& d, const std::vector<lo
     return out.empty() ? usual : out;
 }
 
+namespace {
+
+// Every channel, the chosen two renamed SCL and SDA so that the readers take them by name; only
+// those two where the device's channels are not known.
+QString channelArgument(const CaptureSettings& s) {
+    if (!s.channels.contains(s.scl) || !s.channels.contains(s.sda)) {
+        return QStringLiteral("%1=SCL,%2=SDA").arg(s.scl, s.sda);
+    }
+    QStringList all;
+    for (const QString& c : s.channels) {
+        all << (c == s.scl ? c + QStringLiteral("=SCL") : c == s.sda ? c + QStringLiteral("=SDA") : c);
+    }
+    return all.join(QLatin1Char(','));
+}
+
+} // namespace
+
 QStringList captureArguments(const CaptureSettings& s, const QString& path) {
     QString driver = s.driver;
     if (!s.connection.isEmpty()) {
@@ -144,7 +172,7 @@ QStringList captureArguments(const CaptureSettings& s, const QString& path) {
     QStringList a = s.replay.isEmpty() ? QStringList{QStringLiteral("--driver"), driver,
                                                      QStringLiteral("--config"), config}
                                        : QStringList{QStringLiteral("--input-file"), s.replay};
-    a << QStringLiteral("--channels") << QStringLiteral("%1=SCL,%2=SDA").arg(s.scl, s.sda);
+    a << QStringLiteral("--channels") << channelArgument(s);
     if (!s.replay.isEmpty()) {
         // A session plays whole: its rate and length are its own.
     } else if (s.samples) {

@@ -27,6 +27,10 @@ struct CaptureSettings {
     std::optional<double> seconds;
     QString scl = QStringLiteral("D0");
     QString sda = QStringLiteral("D1");
+    // Every logic channel of the device (or session), in its order. All of them are recorded:
+    // asked for a few others, sigrok-cli 0.5.2 writes the bits of the first few channels under
+    // their names. Empty where they are not known: then only SCL and SDA are asked for.
+    QStringList channels;
     bool triggerOnStart = false;   // SDA falling while SCL is high
     std::optional<int> preTrigger; // the per cent of the capture kept from before the trigger
     bool session = false;          // a sigrok session (.sr) instead of a VCD
@@ -48,10 +52,10 @@ inline const QString sigrokCli = QStringLiteral("sigrok-cli");
 
 // The devices of `sigrok-cli --scan`'s answer.
 std::vector<CaptureDevice> parseScan(const QString& output);
-// The details of `--driver X --show`'s answer.
+// The details of `--driver X --show`'s (or `--input-file F --show`'s) answer.
 DeviceDetails parseShow(const QString& output);
-// The arguments that ask for them.
-QStringList showArguments(const QString& driver, const QString& connection);
+// The arguments that ask for them; a session's where `replay` is given.
+QStringList showArguments(const QString& driver, const QString& connection, const QString& replay = {});
 // The rates to offer: the device's list, or `usual` within its span; `usual` where it tells
 // neither.
 std::vector<long long> offeredRates(const DeviceDetails& d, const std::vector<long long>& usual);

@@ -210,6 +210,9 @@ CaptureSettings CaptureDialog::settings() const {
     }
     s.scl = scl_->currentText();
     s.sda = sda_->currentText();
+    for (int c = 0; c < scl_->count(); ++c) {
+        s.channels << scl_->itemText(c);
+    }
     s.triggerOnStart = trigger_->isChecked();
     if (s.triggerOnStart && preTriggers_) {
         s.preTrigger = preTrigger_->value();

@@ -86,3 +86,33 @@ TEST(SigrokCli, APreTriggerShareGoesWithTheTrigger) {
 
 } // namespace
 } // namespace i2c::meres
+
+namespace i2c::meres {
+namespace {
+
+// Every channel is recorded, the chosen two renamed (sigrok-cli 0.5.2 writes the first channels'
+// bits for a selection of others); only the two where the channels are not known.
+TEST(SigrokCli, EveryChannelIsAskedForTheChosenTwoRenamed) {
+    CaptureSettings s;
+    s.driver = "demo";
+    s.scl = "D3";
+    s.sda = "D1";
+    const auto channelsAsked = [&s] {
+        const QStringList a = captureArguments(s, QString());
+        const qsizetype at = a.indexOf("--channels");
+        return at >= 0 && at + 1 < a.size() ? a[at + 1] : QString();
+    };
+    EXPECT_EQ(channelsAsked(), "D3=SCL,D1=SDA");
+    s.channels = {"D0", "D1", "D2", "D3"};
+    EXPECT_EQ(channelsAsked(), "D0,D1=SDA,D2,D3=SCL");
+    // No output file: the VCD comes on the standard output.
+    EXPECT_FALSE(captureArguments(s, QString()).contains("--output-file"));
+    // A session names its channels a line each.
+    const DeviceDetails session = parseShow("Samplerate: 1000000000\nChannels: 3\n- M1_SDA: logic\n- SDA: logic\n"
+                                            "- SCL: logic\nLogic unitsize: 1\n");
+    EXPECT_EQ(session.logicChannels, QStringList({"M1_SDA", "SDA", "SCL"}));
+    EXPECT_EQ(showArguments("demo", "", "x.sr"), QStringList({"--input-file", "x.sr", "--show"}));
+}
+
+} // namespace
+} // namespace i2c::meres

@@ -1,0 +1,198 @@
+// A capture read as sigrok-cli records it: a sigrok session played back through it decodes as the
+// file it was made from, and every way a capture can end says why and keeps what it can.
+#include "i2c_meres/export/live_capture.h"
+
+#include "i2c/capture/recording.h"
+#include "i2c_meres/capture_analysis.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace i2c::meres {
+namespace {
+
+// The process and the reader report through the event loop.
+void needAnApplication() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QCoreApplication> app =
+        QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(argc, argv);
+}
+
+// The logic channels of the device or session, as the dialog takes them from sigrok-cli.
+QStringList channelsOf(const CaptureSettings& s) {
+    QProcess show;
+    show.start(sigrokCli, showArguments(s.driver, s.connection, s.replay));
+    EXPECT_TRUE(show.waitForFinished(30000));
+    return parseShow(QString::fromLocal8Bit(show.readAllStandardOutput())).logicChannels;
+}
+
+LiveCapture::Result captured(const CaptureSettings& s, const QString& path, std::size_t edgeLimit = capture::maxEdges) {
+    needAnApplication();
+    LiveCapture c(s, path);
+    c.setEdgeLimit(edgeLimit);
+    QEventLoop loop;
+    QObject::connect(&c, &LiveCapture::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    c.start();
+    loop.exec();
+    EXPECT_FALSE(c.running());
+    return c.takeResult();
+}
+
+// What a transfer was read as, to compare two decodes whole.
+std::vector<std::string> transfersOf(const CaptureAnalysis& a) {
+    std::vector<std::string> out;
+    for (const Transfer& t : a.transfers) {
+        std::string s = std::to_string(t.address) + (t.rw == Direction::Read ? " R" : " W");
+        for (const int b : t.bytes) {
+            s += " " + std::to_string(b);
+        }
+        for (const bool ack : t.acks) {
+            s += ack ? " A" : " N";
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST(LiveCapture, AReplayedSessionDecodesAsTheFileItWasMadeFrom) {
+    QTemporaryDir dir;
+    const QString original = QStringLiteral(I2CSIM_TEST_DATA "/pec-1mhz.vcd");
+    const QString session = dir.filePath("pec.sr");
+    QProcess convert;
+    convert.start("sigrok-cli", {"-I", "vcd", "-i", original, "-o", session});
+    ASSERT_TRUE(convert.waitForFinished(30000));
+    ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+
+    CaptureSettings replay;
+    replay.replay = session;
+    replay.scl = "SCL";
+    replay.sda = "SDA";
+    replay.channels = channelsOf(replay);
+    EXPECT_EQ(replay.channels, QStringList({"M1_SDA", "M1_SCL", "S1_SDA", "S1_SCL", "SDA", "SCL"}));
+    const QString copy = dir.filePath("rogzites.vcd");
+    LiveCapture::Result r = captured(replay, copy);
+    ASSERT_EQ(r.end, LiveCapture::End::Whole) << r.errors.toStdString();
+    ASSERT_TRUE(r.recorded());
+    EXPECT_TRUE(r.fileError.isEmpty());
+    // Read as it came, it is what the file reader reads from the copy kept for saving.
+    const capture::Recording fromCopy = capture::readRecordingFile(copy.toStdString(), {});
+    EXPECT_EQ(r.recording->capture.scl.edges, fromCopy.capture.scl.edges);
+    EXPECT_EQ(r.recording->capture.sda.edges, fromCopy.capture.sda.edges);
+    EXPECT_EQ(r.recording->capture.end, fromCopy.capture.end);
+    EXPECT_EQ(r.recording->sclName, "SCL");
+    // And it decodes and checks as the file the session was made from.
+    const CaptureAnalysis live = analyse(std::move(*r.recording), std::nullopt);
+    const CaptureAnalysis file =
+        analyse(capture::readRecordingFile(original.toStdString(), {"SCL", "SDA"}), std::nullopt);
+    ASSERT_FALSE(file.transfers.empty());
+    EXPECT_EQ(transfersOf(live), transfersOf(file));
+    EXPECT_EQ(live.events.size(), file.events.size());
+    EXPECT_EQ(live.mode, file.mode);
+    EXPECT_EQ(live.timing.violations.size(), file.timing.violations.size());
+}
+
+// The channels recorded are the ones chosen, whichever they are: what the device records on D2 and
+// D3 when asked for all its channels.
+TEST(LiveCapture, TheChosenChannelsAreTheOnesRecorded) {
+    QTemporaryDir dir;
+    CaptureSettings demo;
+    demo.driver = "demo";
+    demo.samplerate = 1000000;
+    demo.samples = 5000;
+    demo.scl = "D3";
+    demo.sda = "D2";
+    demo.channels = channelsOf(demo);
+    ASSERT_EQ(demo.channels.size(), 8);
+    LiveCapture::Result r = captured(demo, dir.filePath("d3-d2.vcd"));
+    ASSERT_EQ(r.end, LiveCapture::End::Whole) << r.errors.toStdString();
+    QProcess all;
+    all.setStandardOutputFile(dir.filePath("all.vcd"));
+    // Every logic channel, none renamed (analog ones would be written in between as text).
+    all.start(sigrokCli, {"--driver", "demo", "--config", "samplerate=1000000", "--samples", "5000", "--channels",
+                          demo.channels.join(QLatin1Char(',')), "-O", "vcd"});
+    ASSERT_TRUE(all.waitForFinished(30000));
+    const capture::Recording direct = capture::readRecordingFile(dir.filePath("all.vcd").toStdString(), {"D3", "D2"});
+    ASSERT_GT(direct.capture.sda.edges.size(), 100u);
+    EXPECT_EQ(r.recording->capture.scl.initial, direct.capture.scl.initial);
+    EXPECT_EQ(r.recording->capture.scl.edges, direct.capture.scl.edges);
+    EXPECT_EQ(r.recording->capture.sda.edges, direct.capture.sda.edges);
+    EXPECT_EQ(r.recording->capture.end, 5000 * bus::ticksPerUs);
+}
+
+TEST(LiveCapture, EveryEndSaysWhyAndKeepsWhatItCan) {
+    QTemporaryDir dir;
+    QFile notASession(dir.filePath("nem.sr"));
+    ASSERT_TRUE(notASession.open(QIODevice::WriteOnly));
+    notASession.write("this is no session\n");
+    notASession.close();
+    CaptureSettings unknown;
+    unknown.driver = "nincsilyen";
+    unknown.samples = 1000;
+    CaptureSettings broken;
+    broken.replay = notASession.fileName();
+    CaptureSettings demo;
+    demo.driver = "demo";
+    demo.samplerate = 1000000;
+    demo.samples = 600000000; // ten minutes: only the full window ends it
+    demo.scl = "D2";
+    demo.sda = "D3";
+    const struct {
+        const char* what;
+        CaptureSettings settings;
+        std::size_t edgeLimit;
+        LiveCapture::End end;
+        bool recorded;
+    } cases[] = {
+        {"a driver sigrok-cli does not know", unknown, capture::maxEdges, LiveCapture::End::Refused, false},
+        {"a replay of a file that is no session", broken, capture::maxEdges, LiveCapture::End::Refused, false},
+        {"more changes than a line keeps", demo, 5000, LiveCapture::End::Full, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QString::fromUtf8(c.what).replace(' ', '-') + ".vcd");
+        LiveCapture::Result r = captured(c.settings, path, c.edgeLimit);
+        EXPECT_EQ(r.end, c.end) << r.errors.toStdString();
+        EXPECT_EQ(r.recorded(), c.recorded);
+        if (c.end == LiveCapture::End::Refused) {
+            EXPECT_FALSE(r.errors.trimmed().isEmpty());
+        }
+        if (c.end == LiveCapture::End::Full) {
+            // Stopped where a line filled: every change before that instant kept, none after.
+            ASSERT_TRUE(r.fullAt.has_value());
+            const bus::TwoWireCapture& kept = r.recording->capture;
+            EXPECT_LE(kept.scl.edges.size(), c.edgeLimit);
+            EXPECT_EQ(std::max(kept.scl.edges.size(), kept.sda.edges.size()), c.edgeLimit);
+            EXPECT_EQ(kept.end, *r.fullAt);
+            EXPECT_LT(kept.scl.edges.back().at(), *r.fullAt);
+            // The copy holds at least what was read, for saving.
+            EXPECT_GT(QFile(path).size(), 0);
+        }
+    }
+}
+
+TEST(LiveCapture, WithoutSigrokCliItSaysSo) {
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir empty;
+    qputenv("PATH", empty.path().toLocal8Bit());
+    CaptureSettings demo;
+    demo.driver = "demo";
+    demo.samples = 1000;
+    const LiveCapture::Result r = captured(demo, empty.filePath("x.vcd"));
+    qputenv("PATH", path);
+    EXPECT_EQ(r.end, LiveCapture::End::NotStarted);
+    EXPECT_FALSE(r.recorded());
+}
+
+} // namespace
+} // namespace i2c::meres
