@@ -3440,6 +3440,26 @@ A --kapcsoló=érték alak is használható.
             <source>A START előtti rész:</source>
             <translation>Share before the START:</translation>
         </message>
+        <message>
+            <source>Menteni nem lehet: az ideiglenes másolata nem írható (%1).</source>
+            <translation>It cannot be saved: its temporary copy could not be written (%1).</translation>
+        </message>
+        <message>
+            <source>A felvétel %1 ms-nál megtelt (vonalanként legfeljebb %2 millió jelváltás fér el a memóriában), ezért a rögzítés ott leállt.</source>
+            <translation>The recording filled up at %1 ms (at most %2 million changes a line fit in memory), so the capture stopped there.</translation>
+        </message>
+        <message>
+            <source>A sigrok-cli kimenete nem olvasható tovább: %1</source>
+            <translation>The output of sigrok-cli cannot be read any further: %1</translation>
+        </message>
+        <message>
+            <source>Várakozás az első START feltételre…</source>
+            <translation>Waiting for the first START condition…</translation>
+        </message>
+        <message>
+            <source>Rögzítés… %1 / %2 ms</source>
+            <translation>Capturing… %1 / %2 ms</translation>
+        </message>
     </context>
     <context>
         <name>i2c::meres::MeasurementPage</name>
@@ -3546,6 +3566,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>%1: a felvétel nem fér el a memóriában</source>
             <translation>%1: the recording does not fit in memory</translation>
+        </message>
+        <message>
+            <source>Dekódolás: %1</source>
+            <translation>Decoding: %1</translation>
         </message>
     </context>
     <context>

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -140,7 +141,14 @@ TEST(CaptureDialog, ALongCaptureIsStoppedAndWhatItRecordedIsShown) {
     QSignalSpy captured(&dialog, &i2c::meres::CaptureDialog::captured);
     f.control<QPushButton>("Rogzites_inditas")->click();
     ASSERT_TRUE(dialog.busy());
+    // The bar and the state tell the time recorded so far, as it has come in.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        f.state().startsWith(QString::fromUtf8("Rögzítés… ")) && f.state().contains(" / "), 10000);
+    EXPECT_TRUE(f.state().endsWith(" / 600000 ms")) << f.state().toStdString();
     QTest::qWait(1000);
+    auto* bar = f.control<QProgressBar>("Rogzites_folyamat");
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_LT(bar->value(), 5);
     ASSERT_TRUE(f.control<QPushButton>("Rogzites_megszakitas")->isEnabled());
     f.control<QPushButton>("Rogzites_megszakitas")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
@@ -156,6 +164,31 @@ TEST(CaptureDialog, ALongCaptureIsStoppedAndWhatItRecordedIsShown) {
     EXPECT_LT(analysis->recording.capture.end, 60 * 1000 * 1000 * i2c::bus::ticksPerUs);
     EXPECT_TRUE(f.control<QPushButton>("Rogzites_inditas")->isEnabled());
     EXPECT_FALSE(f.control<QPushButton>("Rogzites_megszakitas")->isEnabled());
+    EXPECT_TRUE(f.control<QPushButton>("Rogzites_mentes")->isEnabled());
+}
+
+// More changes than a line keeps: the capture stops there, and what fitted is shown.
+TEST(CaptureDialog, ACaptureThatFillsTheWindowStopsWhereItFilled) {
+    CaptureFixture f;
+    i2c::meres::CaptureDialog& dialog = f.open();
+    chooseDemo(f);
+    dialog.setEdgeLimit(2000);
+    f.control<QComboBox>("Rogzites_egyseg")->setCurrentIndex(0);
+    f.control<QSpinBox>("Rogzites_hossz")->setValue(600000);
+    EXPECT_EQ(dialog.settings().channels.size(), 8);
+    QSignalSpy captured(&dialog, &i2c::meres::CaptureDialog::captured);
+    f.control<QPushButton>("Rogzites_inditas")->click();
+    ASSERT_TRUE(captured.wait(30000)) << f.state().toStdString();
+    EXPECT_FALSE(dialog.busy());
+    EXPECT_TRUE(f.state().contains("megtelt")) << f.state().toStdString();
+    EXPECT_TRUE(
+        f.state().endsWith(QString::fromUtf8("Az addig rögzített rész a Mérés lapon látható.")));
+    QSignalSpy read(&f.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+    ASSERT_TRUE(read.wait(30000));
+    const auto& analysis = f.form->measurementPage().analysis();
+    ASSERT_TRUE(analysis.has_value());
+    const auto& lines = analysis->recording.capture;
+    EXPECT_EQ(std::max(lines.scl.edges.size(), lines.sda.edges.size()), 2000u);
     EXPECT_TRUE(f.control<QPushButton>("Rogzites_mentes")->isEnabled());
 }
 

@@ -10,12 +10,14 @@
 namespace i2c::meres {
 
 bool LiveCapture::Result::recorded() const {
-    return recording && (recording->capture.end > recording->capture.begin ||
-                         !recording->capture.scl.edges.empty() || !recording->capture.sda.edges.empty());
+    return recording &&
+           (recording->capture.end > recording->capture.begin ||
+            !recording->capture.scl.edges.empty() || !recording->capture.sda.edges.empty());
 }
 
 LiveCapture::LiveCapture(CaptureSettings settings, QString path, QObject* parent)
-    : QObject(parent), settings_(std::move(settings)), name_(QFileInfo(path).fileName()), file_(path) {
+    : QObject(parent), settings_(std::move(settings)), name_(QFileInfo(path).fileName()),
+      file_(path) {
     settings_.session = false;
 }
 

@@ -38,9 +38,9 @@ public:
     };
     struct Result {
         End end = End::Whole;
-        QString errors;                             // sigrok-cli's complaint
+        QString errors;                              // sigrok-cli's complaint
         std::optional<capture::ReadError> readError; // where its output could not be read on
-        std::optional<bus::Tick> fullAt;            // the first change left out
+        std::optional<bus::Tick> fullAt;             // the first change left out
         std::optional<capture::Recording> recording; // what was read, whole or up to the end
         QString fileError; // the copy for saving could not be written: the recording is not kept
         int timeoutSeconds = 0;

@@ -151,7 +151,9 @@ QString channelArgument(const CaptureSettings& s) {
     }
     QStringList all;
     for (const QString& c : s.channels) {
-        all << (c == s.scl ? c + QStringLiteral("=SCL") : c == s.sda ? c + QStringLiteral("=SDA") : c);
+        all << (c == s.scl   ? c + QStringLiteral("=SCL")
+                : c == s.sda ? c + QStringLiteral("=SDA")
+                             : c);
     }
     return all.join(QLatin1Char(','));
 }

@@ -55,7 +55,8 @@ std::vector<CaptureDevice> parseScan(const QString& output);
 // The details of `--driver X --show`'s (or `--input-file F --show`'s) answer.
 DeviceDetails parseShow(const QString& output);
 // The arguments that ask for them; a session's where `replay` is given.
-QStringList showArguments(const QString& driver, const QString& connection, const QString& replay = {});
+QStringList showArguments(const QString& driver, const QString& connection,
+                          const QString& replay = {});
 // The rates to offer: the device's list, or `usual` within its span; `usual` where it tells
 // neither.
 std::vector<long long> offeredRates(const DeviceDetails& d, const std::vector<long long>& usual);

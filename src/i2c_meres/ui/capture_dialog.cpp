@@ -1,9 +1,9 @@
 #include "i2c_meres/ui/capture_dialog.h"
 
 #include "i2c/export/read_error_words.h"
+#include "i2c/export/timing_words.h"
 #include "i2c/io/save_file.h"
 #include "i2c/ui/caption_keeper.h"
-#include "i2c/export/timing_words.h"
 
 #include <QCheckBox>
 #include <QComboBox>

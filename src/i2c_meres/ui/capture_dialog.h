@@ -54,7 +54,9 @@ public:
     // The last capture's VCD, while the dialog lives; empty before one succeeded.
     const QString& capturedPath() const { return captured_; }
     // The last capture as read, once: the recording page takes it.
-    std::optional<capture::Recording> takeRecording() { return std::exchange(recording_, std::nullopt); }
+    std::optional<capture::Recording> takeRecording() {
+        return std::exchange(recording_, std::nullopt);
+    }
     // The most changes a line of a capture keeps (smaller in tests).
     void setEdgeLimit(std::size_t limit) { edgeLimit_ = limit; }
     // Keeps the last capture at `path` ("Mentés…"): as the VCD it is, or as a sigrok session

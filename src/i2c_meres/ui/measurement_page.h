@@ -41,8 +41,8 @@ class MeasurementPage : public QObject {
     Q_OBJECT
 
 public:
-    MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidget* timingTab, ui::ChartActions& actions,
-                    ui::Messages& messages);
+    MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidget* timingTab,
+                    ui::ChartActions& actions, ui::Messages& messages);
     ~MeasurementPage() override;
 
     // Starts reading the file (or a time window of it) in the background; a reading under way
@@ -75,7 +75,8 @@ private:
     void buildChartTab(QWidget* tab, ui::ChartActions& actions);
     void buildBreakdown(QWidget* tab);
     void buildTiming(QWidget* tab);
-    void startLoad(const QString& path, const capture::TimeWindow& window, std::optional<capture::Recording> given);
+    void startLoad(const QString& path, const capture::TimeWindow& window,
+                   std::optional<capture::Recording> given);
     void loadEnded(const std::shared_ptr<Load>& load, QThread* thread);
     // Starts the worker on a load: reading and analysing, or checking a recording again.
     void startWorker(const std::shared_ptr<Load>& load);
@@ -122,7 +123,7 @@ private:
     ui::TimingVerdictView* verdict_ = nullptr;
     bool redrawing_ = false;
     QString path_;
-    capture::TimeWindow window_; // the part of path_ shown
+    capture::TimeWindow window_;      // the part of path_ shown
     capture::ChannelChoice channels_; // chosen for path_; empty: by name or activity
     std::size_t edgeLimit_ = capture::maxEdges;
 };

@@ -36,7 +36,8 @@ QStringList channelsOf(const CaptureSettings& s) {
     return parseShow(QString::fromLocal8Bit(show.readAllStandardOutput())).logicChannels;
 }
 
-LiveCapture::Result captured(const CaptureSettings& s, const QString& path, std::size_t edgeLimit = capture::maxEdges) {
+LiveCapture::Result captured(const CaptureSettings& s, const QString& path,
+                             std::size_t edgeLimit = capture::maxEdges) {
     needAnApplication();
     LiveCapture c(s, path);
     c.setEdgeLimit(edgeLimit);
@@ -119,10 +120,11 @@ TEST(LiveCapture, TheChosenChannelsAreTheOnesRecorded) {
     QProcess all;
     all.setStandardOutputFile(dir.filePath("all.vcd"));
     // Every logic channel, none renamed (analog ones would be written in between as text).
-    all.start(sigrokCli, {"--driver", "demo", "--config", "samplerate=1000000", "--samples", "5000", "--channels",
-                          demo.channels.join(QLatin1Char(',')), "-O", "vcd"});
+    all.start(sigrokCli, {"--driver", "demo", "--config", "samplerate=1000000", "--samples", "5000",
+                          "--channels", demo.channels.join(QLatin1Char(',')), "-O", "vcd"});
     ASSERT_TRUE(all.waitForFinished(30000));
-    const capture::Recording direct = capture::readRecordingFile(dir.filePath("all.vcd").toStdString(), {"D3", "D2"});
+    const capture::Recording direct =
+        capture::readRecordingFile(dir.filePath("all.vcd").toStdString(), {"D3", "D2"});
     ASSERT_GT(direct.capture.sda.edges.size(), 100u);
     EXPECT_EQ(r.recording->capture.scl.initial, direct.capture.scl.initial);
     EXPECT_EQ(r.recording->capture.scl.edges, direct.capture.scl.edges);
@@ -154,8 +156,10 @@ TEST(LiveCapture, EveryEndSaysWhyAndKeepsWhatItCan) {
         LiveCapture::End end;
         bool recorded;
     } cases[] = {
-        {"a driver sigrok-cli does not know", unknown, capture::maxEdges, LiveCapture::End::Refused, false},
-        {"a replay of a file that is no session", broken, capture::maxEdges, LiveCapture::End::Refused, false},
+        {"a driver sigrok-cli does not know", unknown, capture::maxEdges, LiveCapture::End::Refused,
+         false},
+        {"a replay of a file that is no session", broken, capture::maxEdges,
+         LiveCapture::End::Refused, false},
         {"more changes than a line keeps", demo, 5000, LiveCapture::End::Full, true},
     };
     for (const auto& c : cases) {

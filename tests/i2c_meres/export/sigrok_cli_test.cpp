@@ -108,8 +108,9 @@ TEST(SigrokCli, EveryChannelIsAskedForTheChosenTwoRenamed) {
     // No output file: the VCD comes on the standard output.
     EXPECT_FALSE(captureArguments(s, QString()).contains("--output-file"));
     // A session names its channels a line each.
-    const DeviceDetails session = parseShow("Samplerate: 1000000000\nChannels: 3\n- M1_SDA: logic\n- SDA: logic\n"
-                                            "- SCL: logic\nLogic unitsize: 1\n");
+    const DeviceDetails session =
+        parseShow("Samplerate: 1000000000\nChannels: 3\n- M1_SDA: logic\n- SDA: logic\n"
+                  "- SCL: logic\nLogic unitsize: 1\n");
     EXPECT_EQ(session.logicChannels, QStringList({"M1_SDA", "SDA", "SCL"}));
     EXPECT_EQ(showArguments("demo", "", "x.sr"), QStringList({"--input-file", "x.sr", "--show"}));
 }
