@@ -1727,6 +1727,10 @@ D7…D0</translation>
             <source>A sigrok-cli %1 másodperc alatt sem végzett; leállítva.</source>
             <translation>sigrok-cli had not finished after %1 seconds; stopped.</translation>
         </message>
+        <message>
+            <source>Az eszköz rögzítés közben elérhetetlenné vált (kihúzták?): %1</source>
+            <translation>The device could no longer be reached during the capture (was it unplugged?): %1</translation>
+        </message>
     </context>
     <context>
         <name>StartOptions</name>

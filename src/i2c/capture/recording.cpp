@@ -262,6 +262,12 @@ void EdgeFlow::makeRoom(bus::Tick at) {
         std::min(limit, kept + std::min(std::max<std::size_t>(options_.chunkEdges, 1), limit));
 }
 
+void EdgeFlow::handOnBefore(bus::Tick settled) {
+    if (options_.stream && started_) {
+        options_.stream(capture_, settled);
+    }
+}
+
 void EdgeFlow::begin() {
     if (options_.started) {
         options_.started(recording_);

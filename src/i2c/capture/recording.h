@@ -228,6 +228,8 @@ public:
     std::size_t capacity() const { return capacity_; }
     // A line is full: the settled edges are handed on and dropped, or TooManyEdges.
     void makeRoom(bus::Tick at);
+    // The reading stops at a fault: a stream is handed the edges before `settled`.
+    void handOnBefore(bus::Tick settled);
     // The channels are chosen: tells the caller once.
     void start() {
         if (!started_) {

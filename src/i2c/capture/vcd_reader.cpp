@@ -425,49 +425,57 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             options.reached(now);
         }
     };
-    while (readInPlace() && t.next(word)) {
-        tellReached();
-        const char lead = word[0];
-        if (lead == '#') {
-            const Decimal ticks = decimalUpTo(word.substr(1), largestTicks);
-            if (!ticks.digits) {
-                t.fail(ReadSay::TimestampInvalid, {std::string(word.substr(0, 40))});
+    // A streamed reading hands on what came before a fault, so that its caller can keep it.
+    const auto handOnBeforeFault = [&] { flow.handOnBefore(now); };
+    try {
+        while (readInPlace() && t.next(word)) {
+            tellReached();
+            const char lead = word[0];
+            if (lead == '#') {
+                const Decimal ticks = decimalUpTo(word.substr(1), largestTicks);
+                if (!ticks.digits) {
+                    t.fail(ReadSay::TimestampInvalid, {std::string(word.substr(0, 40))});
+                }
+                if (!ticks.value) {
+                    t.fail(ReadSay::TimestampTooLarge, {std::string(word.substr(0, 40))});
+                }
+                const bus::Tick at = timeOf(*ticks.value);
+                if (timed && at < now) {
+                    t.fail(ReadSay::TimeGoesBack, {std::string(word.substr(0, 40))});
+                }
+                if (!moveTo(at)) {
+                    break;
+                }
+            } else if (lead == '0' || lead == '1' || lead == 'x' || lead == 'X' || lead == 'z' ||
+                       lead == 'Z') {
+                const std::string_view id(word.data() + 1, word.size() - 1);
+                if (id.empty()) {
+                    t.fail(ReadSay::ValueWithoutId);
+                }
+                change(id, lead != '0');
+            } else if (lead == 'b' || lead == 'B' || lead == 'r' || lead == 'R') {
+                // A one-bit wire may be written in vector form ("b1 !"): its last digit is its
+                // level.
+                const bool vector = lead == 'b' || lead == 'B';
+                const char last = vector && word.size() > 1 ? word.back() : '0';
+                if (!t.next(word)) {
+                    t.fail(ReadSay::VectorWithoutId);
+                }
+                if (vector) {
+                    change(word, last != '0');
+                }
+            } else if (word == "$dumpvars" || word == "$dumpon" || word == "$dumpoff" ||
+                       word == "$dumpall" || word == "$end") {
+                continue;
+            } else if (word == "$comment") {
+                skipToEnd(t, word);
+            } else {
+                t.fail(ReadSay::ValueChangeInvalid, {std::string(word.substr(0, 40))});
             }
-            if (!ticks.value) {
-                t.fail(ReadSay::TimestampTooLarge, {std::string(word.substr(0, 40))});
-            }
-            const bus::Tick at = timeOf(*ticks.value);
-            if (timed && at < now) {
-                t.fail(ReadSay::TimeGoesBack, {std::string(word.substr(0, 40))});
-            }
-            if (!moveTo(at)) {
-                break;
-            }
-        } else if (lead == '0' || lead == '1' || lead == 'x' || lead == 'X' || lead == 'z' ||
-                   lead == 'Z') {
-            const std::string_view id(word.data() + 1, word.size() - 1);
-            if (id.empty()) {
-                t.fail(ReadSay::ValueWithoutId);
-            }
-            change(id, lead != '0');
-        } else if (lead == 'b' || lead == 'B' || lead == 'r' || lead == 'R') {
-            // A one-bit wire may be written in vector form ("b1 !"): its last digit is its level.
-            const bool vector = lead == 'b' || lead == 'B';
-            const char last = vector && word.size() > 1 ? word.back() : '0';
-            if (!t.next(word)) {
-                t.fail(ReadSay::VectorWithoutId);
-            }
-            if (vector) {
-                change(word, last != '0');
-            }
-        } else if (word == "$dumpvars" || word == "$dumpon" || word == "$dumpoff" ||
-                   word == "$dumpall" || word == "$end") {
-            continue;
-        } else if (word == "$comment") {
-            skipToEnd(t, word);
-        } else {
-            t.fail(ReadSay::ValueChangeInvalid, {std::string(word.substr(0, 40))});
         }
+    } catch (const CaptureError&) {
+        handOnBeforeFault();
+        throw;
     }
     flow.finish(timed ? first : 0, now);
     toldAt = 0;

@@ -29,6 +29,9 @@ public:
             .arg(e);
     }
     static QString refused(const QString& e) { return tr("A sigrok-cli nem rögzített: %1").arg(e); }
+    static QString gone(const QString& e) {
+        return tr("Az eszköz rögzítés közben elérhetetlenné vált (kihúzták?): %1").arg(e);
+    }
     static QString timeout(int s) {
         return tr("A sigrok-cli %1 másodperc alatt sem végzett; leállítva.").arg(s);
     }
@@ -210,6 +213,11 @@ QString refusalText(const QString& errors) {
     const QString e = errors.trimmed().isEmpty() ? QStringLiteral("?") : errors.trimmed();
     if (e.contains(QLatin1String("firmware"), Qt::CaseInsensitive)) {
         return SigrokWords::firmware(e);
+    }
+    // libusb's words for a device unplugged while it was open.
+    if (e.contains(QLatin1String("LIBUSB_ERROR_NO_DEVICE")) || e.contains(QLatin1String("LIBUSB_ERROR_IO")) ||
+        e.contains(QLatin1String("LIBUSB_ERROR_PIPE"))) {
+        return SigrokWords::gone(e);
     }
     if (e.contains(QLatin1String("LIBUSB_ERROR_ACCESS")) ||
         e.contains(QLatin1String("ermission"))) {

@@ -131,9 +131,8 @@ TEST(LiveVcd, MalformedOutputKeepsWhatSettledBeforeItAndSaysWhere) {
     EXPECT_EQ(live.error->line, line);
     ASSERT_TRUE(live.recording.has_value());
     const bus::TwoWireCapture& got = live.recording->capture;
-    // A prefix of the true changes, ending shortly before the fault.
-    EXPECT_LE(got.end, 45000 * bus::ticksPerUs);
-    EXPECT_GT(got.end, 44000 * bus::ticksPerUs);
+    // Every change before the fault's instant.
+    EXPECT_EQ(got.end, 45000 * bus::ticksPerUs);
     expectSameLines(got, before(whole(sigrokVcd(20000)).capture, got.end, got.end));
 }
 

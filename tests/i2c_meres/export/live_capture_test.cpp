@@ -6,6 +6,7 @@
 #include "i2c_meres/capture_analysis.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -182,6 +183,67 @@ TEST(LiveCapture, EveryEndSaysWhyAndKeepsWhatItCan) {
             // The copy holds at least what was read, for saving.
             EXPECT_GT(QFile(path).size(), 0);
         }
+    }
+}
+
+// A sigrok-cli of our own making on the PATH, for what the real one does only with hardware: its
+// output and its end as given.
+class FakeSigrok {
+public:
+    explicit FakeSigrok(const QByteArray& script) : path_(qgetenv("PATH")) {
+        QFile f(dir_.filePath("sigrok-cli"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + script);
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", dir_.path().toLocal8Bit() + ":" + path_);
+    }
+    ~FakeSigrok() { qputenv("PATH", path_); }
+    QString file(const char* name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray path_;
+};
+
+const QByteArray header =
+    "printf '$timescale 1 us $end\\n$var wire 1 ! SCL $end\\n$var wire 1 \" SDA $end\\n"
+    "$enddefinitions $end\\n#0 1! 1\"\\n#10 0\"\\n#20 0!\\n#30 1!\\n#4'\n";
+
+// A device unplugged in the middle of a line: its complaint, and the recording up to its last
+// whole line; output that goes wrong while the device records: the capture stopped at once.
+TEST(LiveCapture, AFaultInTheMiddleKeepsWhatCameBefore) {
+    {
+        FakeSigrok fake(
+            header +
+            "echo 'sr: fx2lafw: Failed to submit transfer: LIBUSB_ERROR_NO_DEVICE.' >&2\nexit 1\n");
+        CaptureSettings s;
+        s.driver = "fx2lafw";
+        s.samples = 1000000;
+        LiveCapture::Result r = captured(s, fake.file("unplugged.vcd"));
+        EXPECT_EQ(r.end, LiveCapture::End::Refused);
+        EXPECT_TRUE(r.errors.contains("LIBUSB_ERROR_NO_DEVICE"));
+        ASSERT_TRUE(r.recorded());
+        EXPECT_EQ(r.recording->capture.end, 30 * bus::ticksPerUs);
+        EXPECT_EQ(r.recording->capture.scl.edges.size(), 2u);
+        EXPECT_EQ(r.recording->capture.sda.edges.size(), 1u);
+    }
+    {
+        // The output goes wrong and the process would go on for a minute: stopped at once.
+        FakeSigrok fake(header + "printf '0 1!\\n#50 garbage\\n'\nexec sleep 60\n");
+        CaptureSettings s;
+        s.driver = "fx2lafw";
+        s.samples = 1000000;
+        QElapsedTimer took;
+        took.start();
+        LiveCapture::Result r = captured(s, fake.file("garbage.vcd"));
+        EXPECT_LT(took.elapsed(), 20000);
+        EXPECT_EQ(r.end, LiveCapture::End::Unreadable);
+        ASSERT_TRUE(r.readError.has_value());
+        EXPECT_EQ(r.readError->say, capture::ReadSay::ValueChangeInvalid);
+        ASSERT_TRUE(r.recorded());
+        EXPECT_EQ(r.recording->capture.end, 50 * bus::ticksPerUs);
+        EXPECT_EQ(r.recording->capture.scl.edges.size(), 2u);
     }
 }
 

@@ -117,3 +117,38 @@ TEST(SigrokCli, EveryChannelIsAskedForTheChosenTwoRenamed) {
 
 } // namespace
 } // namespace i2c::meres
+
+namespace i2c::meres {
+namespace {
+
+// sigrok-cli's complaints, told with what to do where it can be told.
+TEST(SigrokCli, AComplaintSaysWhatToDo) {
+    const struct {
+        const char* errors;
+        const char* said;
+    } cases[] = {
+        {"sr: fx2lafw: Failed to open potential device with VID:PID 0925:3881: "
+         "LIBUSB_ERROR_ACCESS.",
+         "plugdev"},
+        {"sr: resource: Failed to open resource 'fx2lafw-saleae-logic.fw' (use loglevel 5/spew for "
+         "details).\n"
+         "sr: fx2lafw: Firmware upload failed for device 1.7 (logical).",
+         "sigrok-firmware-fx2lafw"},
+        {"sr: fx2lafw: receive_transfer(): status LIBUSB_TRANSFER_NO_DEVICE received.\n"
+         "sr: fx2lafw: Failed to submit transfer: LIBUSB_ERROR_NO_DEVICE.",
+         "kihúzták"},
+        {"Failed to configure device: invalid argument.",
+         "A sigrok-cli nem rögzített: Failed to configure"},
+        {"", "A sigrok-cli nem rögzített: ?"},
+    };
+    for (const auto& c : cases) {
+        const QString text = refusalText(QString::fromUtf8(c.errors));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << text.toStdString();
+        // sigrok-cli's own words are kept, for the one who can read them.
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.errors).trimmed().left(20)))
+            << text.toStdString();
+    }
+}
+
+} // namespace
+} // namespace i2c::meres
