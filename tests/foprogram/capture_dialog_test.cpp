@@ -165,6 +165,15 @@ TEST(CaptureDialog, ALongCaptureIsStoppedAndWhatItRecordedIsShown) {
     EXPECT_TRUE(f.control<QPushButton>("Rogzites_inditas")->isEnabled());
     EXPECT_FALSE(f.control<QPushButton>("Rogzites_megszakitas")->isEnabled());
     EXPECT_TRUE(f.control<QPushButton>("Rogzites_mentes")->isEnabled());
+
+    // Closed while it records (Esc), the dialog stops the capture rather than record unseen.
+    f.control<QPushButton>("Rogzites_inditas")->click();
+    ASSERT_TRUE(dialog.busy());
+    QTest::qWait(300);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
+    EXPECT_TRUE(f.state().startsWith(QString::fromUtf8("Rögzítés megszakítva."))) << f.state().toStdString();
 }
 
 // More changes than a line keeps: the capture stops there, and what fitted is shown.

@@ -346,6 +346,11 @@ void CaptureDialog::cancel() {
     }
 }
 
+void CaptureDialog::done(int result) {
+    cancel();
+    QDialog::done(result);
+}
+
 void CaptureDialog::captureEnded(const QString& path) {
     LiveCapture::Result r = capture_->takeResult();
     capture_->deleteLater();

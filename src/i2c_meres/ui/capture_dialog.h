@@ -63,6 +63,10 @@ public:
     // made from it by sigrok-cli.
     void saveAs(const QString& path, bool session);
 
+protected:
+    // Closed (or Esc) while it records: the capture is stopped, and what it recorded is shown.
+    void done(int result) override;
+
 signals:
     // A capture ended with something recorded (whole, or up to where it ended): its VCD is at
     // `path`, the recording waits in takeRecording().
