@@ -2,14 +2,16 @@
 # Builds a fuzz target with clang and runs it for the given seconds (default 600) on a copy of
 # its seed corpus: `bash scripts/fuzz.sh 600 rtf` (the description reader, the default) or
 # `bash scripts/fuzz.sh 600 vcd|csv|sr|srzip` (a recording reader with the decoder and the
-# timing checker; srzip zips the fuzzer's bytes as a session's metadata and samples itself).
+# timing checker; srzip zips the fuzzer's bytes as a session's metadata and samples itself), or
+# `live` (the bytes as a capture's output arriving in pieces, on the VCD seeds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target="${2:-rtf}"
 case "$target" in
   rtf) corpus=fuzz/corpus ;;
   vcd|csv|sr|srzip) corpus=fuzz/corpus-$target ;;
-  *) echo "fuzz.sh: the target is rtf, vcd, csv, sr or srzip, not \"$target\"" >&2; exit 2 ;;
+  live) corpus=fuzz/corpus-vcd ;;
+  *) echo "fuzz.sh: the target is rtf, vcd, csv, sr, srzip or live, not \"$target\"" >&2; exit 2 ;;
 esac
 I2CSIM_EXTRA_PACKAGES="clang libzip-dev" bash scripts/deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DI2CSIM_FUZZ=ON >/dev/null

@@ -3,6 +3,8 @@
 #include "i2c/capture/vcd_reader.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace i2c::capture {
 
@@ -13,28 +15,35 @@ struct Full {
     bus::Tick at;
 };
 
-// Appends a chunk's changes (later than every change `into` holds) up to `limit` a line; where
-// one does not fit, the changes from its time on are left out on both lines and Full is thrown.
-void append(bus::TwoWireCapture& into, const bus::TwoWireCapture& chunk, bool first,
-            std::size_t limit) {
+// The first of `edges` at or after `t`.
+std::vector<bus::Edge>::const_iterator firstFrom(const std::vector<bus::Edge>& edges, bus::Tick t) {
+    return std::lower_bound(edges.begin(), edges.end(), t,
+                            [](const bus::Edge& e, bus::Tick at) { return e.at() < at; });
+}
+
+// Appends a chunk's changes before `before` (later than every change `into` holds) up to
+// `limit` a line; where one does not fit, the changes from its time on are left out on both
+// lines and Full is thrown.
+void append(bus::TwoWireCapture& into, const bus::TwoWireCapture& chunk, bus::Tick before,
+            bool first, std::size_t limit) {
     if (first) {
         into.scl.initial = chunk.scl.initial;
         into.sda.initial = chunk.sda.initial;
     }
+    const std::pair<bus::Line*, const bus::Line*> lines[] = {{&into.scl, &chunk.scl},
+                                                             {&into.sda, &chunk.sda}};
     bus::Tick cut = INT64_MAX;
-    for (const auto& [line, more] :
-         {std::pair{&into.scl, &chunk.scl}, std::pair{&into.sda, &chunk.sda}}) {
+    for (const auto& [line, more] : lines) {
+        const auto count =
+            static_cast<std::size_t>(firstFrom(more->edges, before) - more->edges.begin());
         const std::size_t room = limit - std::min(limit, line->edges.size());
-        if (more->edges.size() > room) {
+        if (count > room) {
             cut = std::min(cut, more->edges[room].at());
         }
     }
-    for (const auto& [line, more] :
-         {std::pair{&into.scl, &chunk.scl}, std::pair{&into.sda, &chunk.sda}}) {
-        const auto end =
-            std::lower_bound(more->edges.begin(), more->edges.end(), cut,
-                             [](const bus::Edge& e, bus::Tick t) { return e.at() < t; });
-        line->edges.insert(line->edges.end(), more->edges.begin(), end);
+    for (const auto& [line, more] : lines) {
+        line->edges.insert(line->edges.end(), more->edges.begin(),
+                           firstFrom(more->edges, std::min(before, cut)));
     }
     if (cut != INT64_MAX) {
         throw Full{cut};
@@ -73,7 +82,7 @@ LiveReading readLiveVcd(std::istream& in, const std::string& name, const Channel
     };
     options.stream = [&](bus::TwoWireCapture& read, bus::Tick settled) {
         takeEdgesBefore(read, chunk, settled);
-        append(kept.capture, chunk, !anyChunk, live.edgeLimit);
+        append(kept.capture, chunk, settled, !anyChunk, live.edgeLimit);
         anyChunk = true;
         settledUntil = settled;
         return settled;
@@ -85,7 +94,7 @@ LiveReading readLiveVcd(std::istream& in, const std::string& name, const Channel
         }
         kept.capture.begin = rest.capture.begin;
         kept.capture.end = rest.capture.end;
-        append(kept.capture, rest.capture, !anyChunk, live.edgeLimit);
+        append(kept.capture, rest.capture, INT64_MAX, !anyChunk, live.edgeLimit);
     } catch (const Full& full) {
         out.fullAt = full.at;
         endAt(kept.capture, full.at);

@@ -16,16 +16,22 @@
 namespace i2c::capture {
 namespace {
 
-// sigrok-cli's output: a header, then an instant a line, both wires changing in a pattern.
-std::string sigrokVcd(int instants) {
+// sigrok-cli's output: a header, then an instant a line, both wires changing in a pattern. With
+// `sdaBusy` SDA changes at every instant, written after SCL's change at the same instant.
+std::string sigrokVcd(int instants, bool sdaBusy = false) {
     std::string out =
         "$date today $end\n$version libsigrok 0.5.2 $end\n$comment\n  Acquisition with 2/8 "
         "channels at 1 MHz\n$end\n$timescale 1 us $end\n$scope module libsigrok $end\n"
         "$var wire 1 ! SCL $end\n$var wire 1 \" SDA $end\n$upscope $end\n$enddefinitions $end\n"
         "#0 1! 1\"\n";
+    const char* busy = sdaBusy ? "\"" : "!";
+    const char* rare = sdaBusy ? "!" : "\"";
     for (int i = 1; i <= instants; ++i) {
-        out += "#" + std::to_string(i * 3) + (i % 2 == 0 ? " 1!" : " 0!") +
-               (i % 5 == 0 ? (i % 10 == 0 ? " 1\"" : " 0\"") : "") + "\n";
+        const std::string busyChange = std::string(i % 2 == 0 ? " 1" : " 0") + busy;
+        const std::string rareChange =
+            i % 5 == 0 ? std::string(i % 10 == 0 ? " 1" : " 0") + rare : "";
+        out += "#" + std::to_string(i * 3) +
+               (sdaBusy ? rareChange + busyChange : busyChange + rareChange) + "\n";
     }
     return out + "#" + std::to_string(instants * 3 + 7) + "\n";
 }
@@ -63,6 +69,22 @@ void expectSameLines(const bus::TwoWireCapture& got, const bus::TwoWireCapture& 
     EXPECT_EQ(got.sda.edges, want.sda.edges);
     EXPECT_EQ(got.begin, want.begin);
     EXPECT_EQ(got.end, want.end);
+}
+
+// Kept a chunk at a time, whichever line fills a chunk first: every change once, in order.
+TEST(LiveVcd, ChunksKeepEveryChangeOnce) {
+    for (const bool sdaBusy : {false, true}) {
+        const std::string text = sigrokVcd(20000, sdaBusy);
+        const Recording file = whole(text);
+        for (const std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{64}}) {
+            SCOPED_TRACE(std::to_string(chunk) + (sdaBusy ? ", SDA busy" : ", SCL busy"));
+            LiveOptions options;
+            options.chunkEdges = chunk;
+            const LiveReading live = fed(text, 4096, true, options);
+            ASSERT_TRUE(live.recording.has_value());
+            expectSameLines(live.recording->capture, file.capture);
+        }
+    }
 }
 
 TEST(LiveVcd, FedInPiecesOfAnySizeItReadsAsTheFileDoes) {
