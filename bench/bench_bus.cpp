@@ -3,17 +3,21 @@
 #include "i2c/bus/clock_plan.h"
 #include "i2c/bus/decoder.h"
 #include "i2c/bus/timing_checker.h"
+#include "i2c/capture/byte_feed.h"
+#include "i2c/capture/live_vcd.h"
+#include "i2c/capture/recording.h"
 #include "i2c_advetszim/real_timing.h"
 #include "i2c_advetszim/transaction.h"
 #include "i2c_buszesem/scenario.h"
 #include "i2c_buszesem/scenario_chart.h"
 #include "i2c_idozites/timing_scene.h"
-#include "i2c/capture/recording.h"
 #include "i2c_meres/capture_analysis.h"
 
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string_view>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -28,8 +32,8 @@ const i2c::bus::TwoWireCapture& longCapture() {
             value = value * 1103515245u + 12345u;
             i2c::bus::appendFrame(bits, static_cast<int>((value >> 16) & 0xFF), false);
         }
-        const auto plan = i2c::bus::planClock(i2c::bus::SpeedMode::Fm, 400000, i2c::bus::fromNs(150),
-                                              i2c::bus::fromNs(80));
+        const auto plan = i2c::bus::planClock(i2c::bus::SpeedMode::Fm, 400000,
+                                              i2c::bus::fromNs(150), i2c::bus::fromNs(80));
         return i2c::bus::synthesiseTransfer(bits, plan, false);
     }();
     return capture;
@@ -93,8 +97,9 @@ BENCHMARK(BM_Scenario)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 // transfers of an address and four data bytes, time unit 1 µs.
 const std::string& longVcd() {
     static const std::string text = [] {
-        std::string out = "$timescale 1 us $end\n$scope module i2c $end\n$var wire 1 ! SCL $end\n"
-                          "$var wire 1 \" SDA $end\n$upscope $end\n$enddefinitions $end\n#0\n1!\n1\"\n";
+        std::string out =
+            "$timescale 1 us $end\n$scope module i2c $end\n$var wire 1 ! SCL $end\n"
+            "$var wire 1 \" SDA $end\n$upscope $end\n$enddefinitions $end\n#0\n1!\n1\"\n";
         std::mt19937 rng(1);
         long t = 10;
         auto change = [&](long at, char wire, int level) {
@@ -137,7 +142,8 @@ const std::string& longVcd() {
 // The 40 MB VCD as a file, as the program meets it.
 const std::string& longVcdFile() {
     static const std::string path = [] {
-        const std::string p = (std::filesystem::temp_directory_path() / "i2csim-bench-long.vcd").string();
+        const std::string p =
+            (std::filesystem::temp_directory_path() / "i2csim-bench-long.vcd").string();
         std::ofstream(p, std::ios::binary | std::ios::trunc) << longVcd();
         return p;
     }();
@@ -153,6 +159,26 @@ void BM_ReadVcd40MB(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(longVcd().size()));
 }
 BENCHMARK(BM_ReadVcd40MB)->Unit(benchmark::kMillisecond);
+
+// The same 40 MB as a capture's output, handed over 64 kB at a time from another thread and read
+// as it comes, its edges kept a chunk at a time: how far ahead of sigrok-cli the window stays.
+void BM_ReadLiveVcd40MB(benchmark::State& state) {
+    const std::string& text = longVcd();
+    for (auto _ : state) {
+        i2c::capture::ByteFeed feed;
+        std::thread source([&] {
+            for (std::size_t at = 0; at < text.size(); at += 1 << 16) {
+                feed.push(std::string_view(text).substr(at, 1 << 16));
+            }
+            feed.close(true);
+        });
+        std::istream in(&feed);
+        benchmark::DoNotOptimize(i2c::capture::readLiveVcd(in, "live.vcd", {}));
+        source.join();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadLiveVcd40MB)->Unit(benchmark::kMillisecond);
 
 // Reading a 40 MB VCD file and decoding it: what `sigrok-cli -I vcd -P i2c` does with it.
 void BM_DecodeVcd40MB(benchmark::State& state) {
@@ -172,7 +198,8 @@ BENCHMARK(BM_DecodeVcd40MB)->Unit(benchmark::kMillisecond);
 void BM_AnalyseVcd40MB(benchmark::State& state) {
     const std::string& path = longVcdFile();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(i2c::meres::analyse(i2c::capture::readRecordingFile(path, {}), std::nullopt));
+        benchmark::DoNotOptimize(
+            i2c::meres::analyse(i2c::capture::readRecordingFile(path, {}), std::nullopt));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(longVcd().size()));
 }
