@@ -267,19 +267,16 @@ public:
 private:
     bus::Line& line_;
     EdgeFlow& flow_;
-    bool known_ = false;
 };
 
 // Called for every change of a recording: kept where the reader's loop can inline it.
 inline void LineWriter::set(bool level, bus::Tick at, bool atFirstInstant) {
     flow_.start();
-    if (flow_.beforeWindow(at) || (!known_ && atFirstInstant)) {
-        // The level the line (or its window) begins with.
-        known_ = true;
+    if (flow_.beforeWindow(at) || (atFirstInstant && line_.edges.empty())) {
+        // The level the line (or its window) begins with: at its first instant the last one.
         line_.initial = level;
         return;
     }
-    known_ = true;
     if (!line_.edges.empty() && line_.edges.back().begin == at) {
         line_.edges.pop_back();
     }

@@ -66,9 +66,24 @@ TEST(VcdReader, AnalyserStyleDump) {
     EXPECT_TRUE(r.capture.scl.initial);
     EXPECT_TRUE(r.capture.sda.initial);
     // Three SCL changes at #7: the last one stands.
-    EXPECT_EQ(r.capture.scl.edges, (std::vector<bus::Edge>{{bus::fromUs(70), 0, false}, {bus::fromUs(110), 0, true}}));
-    EXPECT_EQ(r.capture.sda.edges, (std::vector<bus::Edge>{{bus::fromUs(50), 0, false}, {bus::fromUs(90), 0, true}}));
+    EXPECT_EQ(r.capture.scl.edges,
+              (std::vector<bus::Edge>{{bus::fromUs(70), 0, false}, {bus::fromUs(110), 0, true}}));
+    EXPECT_EQ(r.capture.sda.edges,
+              (std::vector<bus::Edge>{{bus::fromUs(50), 0, false}, {bus::fromUs(90), 0, true}}));
     EXPECT_EQ(r.capture.end, bus::fromUs(110));
+}
+
+// Values written before the first timestamp belong to the first instant: the last of them is the
+// level a line begins with, and no change lies before the recording's beginning.
+TEST(VcdReader, ValuesBeforeTheFirstTimestampAreTheFirstInstants) {
+    const Recording r =
+        read("$var wire 1 ! SDA $end\n$var wire 1 \" SCL $end\n$enddefinitions $end\n"
+             "1!\n0!\n0\"\n#100\n1!\n#200\n0!\n1\"\n#300\n");
+    EXPECT_EQ(r.capture.begin, 100 * bus::ticksPerNs);
+    EXPECT_TRUE(r.capture.sda.initial);
+    EXPECT_FALSE(r.capture.scl.initial);
+    EXPECT_EQ(r.capture.sda.edges, (std::vector<bus::Edge>{{200 * bus::ticksPerNs, 0, false}}));
+    EXPECT_EQ(r.capture.scl.edges, (std::vector<bus::Edge>{{200 * bus::ticksPerNs, 0, true}}));
 }
 
 TEST(VcdReader, ChannelsByNameAndPosition) {
@@ -78,7 +93,8 @@ TEST(VcdReader, ChannelsByNameAndPosition) {
     // x reads as high: the clock stays released.
     EXPECT_TRUE(chosen.capture.scl.initial);
     EXPECT_TRUE(chosen.capture.scl.edges.empty());
-    const Recording first = read("$var wire 1 a X $end $var wire 1 b Y $end $enddefinitions $end #0 0a 1b #3 1a");
+    const Recording first =
+        read("$var wire 1 a X $end $var wire 1 b Y $end $enddefinitions $end #0 0a 1b #3 1a");
     EXPECT_EQ(first.sclName, "X");
     EXPECT_EQ(first.sdaName, "Y");
     EXPECT_FALSE(first.capture.scl.initial);
@@ -87,15 +103,20 @@ TEST(VcdReader, ChannelsByNameAndPosition) {
 }
 
 TEST(VcdReader, TimescalesDownToFemtoseconds) {
-    const std::pair<const char*, bus::Tick> scales[] = {
-        {"1 s", 1000000000000}, {"100ms", 100000000000}, {"1 us", 1000000}, {"10 ns", 10000}, {"1ps", 1}};
+    const std::pair<const char*, bus::Tick> scales[] = {{"1 s", 1000000000000},
+                                                        {"100ms", 100000000000},
+                                                        {"1 us", 1000000},
+                                                        {"10 ns", 10000},
+                                                        {"1ps", 1}};
     for (const auto& [scale, ps] : scales) {
         const Recording r = read(std::string("$timescale ") + scale +
-                                 " $end $var wire 1 a SCL $end $var wire 1 b SDA $end $enddefinitions $end #0 1a 1b #2 0b");
+                                 " $end $var wire 1 a SCL $end $var wire 1 b SDA $end "
+                                 "$enddefinitions $end #0 1a 1b #2 0b");
         EXPECT_EQ(r.capture.sda.edges.at(0).begin, 2 * ps) << scale;
     }
-    const Recording fs = read("$timescale 100 fs $end $var wire 1 a SCL $end $var wire 1 b SDA $end "
-                              "$enddefinitions $end #0 1a 1b #30 0b");
+    const Recording fs =
+        read("$timescale 100 fs $end $var wire 1 a SCL $end $var wire 1 b SDA $end "
+             "$enddefinitions $end #0 1a 1b #30 0b");
     EXPECT_EQ(fs.capture.sda.edges.at(0).begin, 3);
 }
 
@@ -107,7 +128,8 @@ TEST(VcdReader, ASampleIsThePeriodSigrokNamesOrTheTimescale) {
         double samplePeriodUs;
     };
     const Case cases[] = {
-        {"$comment\n  Acquisition with 2/13 channels at 24 MHz\n$end $timescale 100 ps $end", 1 / 24.0},
+        {"$comment\n  Acquisition with 2/13 channels at 24 MHz\n$end $timescale 100 ps $end",
+         1 / 24.0},
         {"$comment Acquisition with 2/8 channels at 500 kHz $end $timescale 1 us $end", 2},
         {"$comment Acquisition with 2/8 channels at 1 GHz $end $timescale 10 ns $end", 0.01},
         {"$comment recorded at 24 MHz $end $timescale 100 ps $end", 1e-4},
@@ -116,8 +138,9 @@ TEST(VcdReader, ASampleIsThePeriodSigrokNamesOrTheTimescale) {
         {"$timescale 1 ns $end", 1e-3},
     };
     for (const Case& c : cases) {
-        const Recording r = read(std::string(c.header) +
-                                 " $var wire 1 a SCL $end $var wire 1 b SDA $end $enddefinitions $end #0 1a 1b");
+        const Recording r =
+            read(std::string(c.header) +
+                 " $var wire 1 a SCL $end $var wire 1 b SDA $end $enddefinitions $end #0 1a 1b");
         EXPECT_NEAR(r.samplePeriodUs, c.samplePeriodUs, 1e-12) << c.header;
     }
     EXPECT_NE(failure("$comment Acquisition with 2/8 channels at 24 MHz"), "no error");
@@ -128,13 +151,15 @@ TEST(VcdReader, ReadsBackWhatTheProgramWrites) {
     const Trace scl = {{0, 0.9, 0}, {10, 0.9, 0}, {15, 0.1, 0}, {20, 0.9, 0}};
     const Trace sda = {{0, 0.9, 0}, {5, 0.9, 0}, {25, 0.1, 0}};
     const Recording r = read(writeVcd({{"SCL", &scl, lane}, {"SDA", &sda, lane}}, {1000, 25, ""}));
-    EXPECT_EQ(r.capture.scl.edges, (std::vector<bus::Edge>{{bus::fromUs(10), 0, false}, {bus::fromUs(15), 0, true}}));
+    EXPECT_EQ(r.capture.scl.edges,
+              (std::vector<bus::Edge>{{bus::fromUs(10), 0, false}, {bus::fromUs(15), 0, true}}));
     EXPECT_EQ(r.capture.sda.edges, (std::vector<bus::Edge>{{bus::fromUs(5), 0, false}}));
     EXPECT_EQ(r.capture.end, bus::fromUs(25));
 }
 
 TEST(VcdReader, BrokenFilesGiveOneMessageWithFileAndLine) {
-    const std::string header = "$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n$enddefinitions $end\n";
+    const std::string header =
+        "$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n$enddefinitions $end\n";
     const std::pair<std::string, std::string> cases[] = {
         {"hello world", "felvetel.vcd, line 1: not-vcd"},
         {"", "felvetel.vcd: not-vcd"},
@@ -158,7 +183,8 @@ TEST(VcdReader, BrokenFilesGiveOneMessageWithFileAndLine) {
         EXPECT_NE(message.find(expected), std::string::npos) << message;
         EXPECT_EQ(message.rfind("felvetel.vcd", 0), 0u) << message;
     }
-    EXPECT_NE(failure(header, {"CLK", ""}).find("no-such-channel \"CLK\", \"SCL\", \"SDA\""), std::string::npos);
+    EXPECT_NE(failure(header, {"CLK", ""}).find("no-such-channel \"CLK\", \"SCL\", \"SDA\""),
+              std::string::npos);
     EXPECT_NE(failure(header, {"SDA", "SDA"}).find("same-channel \"SDA\""), std::string::npos);
 }
 
@@ -174,8 +200,10 @@ TEST(VcdReader, HostileSizesAreRefusedWithTheLimit) {
 // The reader takes the file a block at a time: a word cut by a block's end reads as the same
 // word, wherever the cut falls. Leading zeros are only zeros.
 TEST(VcdReader, WordsAcrossBlockEndsReadWhole) {
-    const std::string header = "$var wire 1 ab SCL $end $var wire 1 cd SDA $end $enddefinitions $end\n";
-    const std::string changes = "#0 1ab 1cd #00000000000000000000000010 0cd #20 0ab #9223372036854 1ab\n";
+    const std::string header =
+        "$var wire 1 ab SCL $end $var wire 1 cd SDA $end $enddefinitions $end\n";
+    const std::string changes =
+        "#0 1ab 1cd #00000000000000000000000010 0cd #20 0ab #9223372036854 1ab\n";
     const Recording plain = read(header + changes, {});
     ASSERT_EQ(plain.capture.sda.edges.size(), 1u);
     EXPECT_EQ(plain.capture.sda.edges[0].begin, bus::fromNs(10));
@@ -190,7 +218,8 @@ TEST(VcdReader, WordsAcrossBlockEndsReadWhole) {
 // Most words are read in place a block at a time: a fault many blocks in is still told with its
 // own line, whatever the line ends ("\n", "\r\n", several words on a line).
 TEST(VcdReader, AFaultManyBlocksInIsToldWithItsLine) {
-    const std::string header = "$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n$enddefinitions $end\n";
+    const std::string header =
+        "$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n$enddefinitions $end\n";
     for (const std::string ending : {"\n", "\r\n"}) {
         std::string text = header;
         std::size_t lines = 3;
@@ -198,10 +227,14 @@ TEST(VcdReader, AFaultManyBlocksInIsToldWithItsLine) {
             text += "#" + std::to_string(10 * i) + ending + (i % 2 == 0 ? "1a 0b" : "0a") + ending;
             lines += 2;
         }
-        for (const auto& [fault, key] : {std::pair{"#1x", "timestamp-invalid"}, {"#5", "time-goes-back"},
-                                         {"hello", "value-change-invalid"}, {"0", "value-without-id"}}) {
+        for (const auto& [fault, key] : {std::pair{"#1x", "timestamp-invalid"},
+                                         {"#5", "time-goes-back"},
+                                         {"hello", "value-change-invalid"},
+                                         {"0", "value-without-id"}}) {
             const std::string message = failure(text + "1b" + ending + fault + ending);
-            EXPECT_NE(message.find("line " + std::to_string(lines + 2) + ": " + key), std::string::npos) << message;
+            EXPECT_NE(message.find("line " + std::to_string(lines + 2) + ": " + key),
+                      std::string::npos)
+                << message;
         }
     }
 }
