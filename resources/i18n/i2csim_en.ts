@@ -3464,6 +3464,10 @@ A --kapcsoló=érték alak is használható.
             <source>Rögzítés… %1 / %2 ms</source>
             <translation>Capturing… %1 / %2 ms</translation>
         </message>
+        <message>
+            <source>Egy minta %1 ns: ennél rövidebb tüskét és ennél kisebb időzítési eltérést a felvétel nem mutat ki.</source>
+            <translation>One sample is %1 ns: the recording shows no spike shorter than that and no timing deviation smaller.</translation>
+        </message>
     </context>
     <context>
         <name>i2c::meres::MeasurementPage</name>

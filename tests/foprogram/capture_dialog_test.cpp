@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,18 @@ TEST(CaptureDialog, ACaptureFromTheDemoDeviceLandsOnTheMeasurementPage) {
     f.control<QComboBox>("Rogzites_scl")->setCurrentText("D2");
     f.control<QComboBox>("Rogzites_sda")->setCurrentText("D3");
     auto* rate = f.control<QComboBox>("Rogzites_frekvencia");
+    // Under the rate, what one sample cannot show.
+    rate->setCurrentIndex(rate->findText("24 MHz"));
+    const auto resolution = [&f] {
+        QTextDocument shown;
+        shown.setHtml(f.control<QLabel>("Rogzites_minta")->text());
+        return shown.toPlainText();
+    };
+    EXPECT_EQ(resolution(),
+              QString::fromUtf8("Egy minta 41,7 ns: ennél rövidebb tüskét és ennél kisebb "
+                                "időzítési eltérést a felvétel nem mutat ki."));
     rate->setCurrentIndex(rate->findText("1 MHz"));
+    EXPECT_TRUE(resolution().startsWith("Egy minta 1000 ns:"));
     f.control<QComboBox>("Rogzites_egyseg")->setCurrentIndex(1);
     f.control<QSpinBox>("Rogzites_hossz")->setValue(20000);
     EXPECT_FALSE(f.control<QPushButton>("Rogzites_mentes")->isEnabled());
@@ -173,7 +185,8 @@ TEST(CaptureDialog, ALongCaptureIsStoppedAndWhatItRecordedIsShown) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
-    EXPECT_TRUE(f.state().startsWith(QString::fromUtf8("Rögzítés megszakítva."))) << f.state().toStdString();
+    EXPECT_TRUE(f.state().startsWith(QString::fromUtf8("Rögzítés megszakítva.")))
+        << f.state().toStdString();
 }
 
 // More changes than a line keeps: the capture stops there, and what fitted is shown.
@@ -237,6 +250,7 @@ TEST(CaptureDialog, SpeaksTheWindowsLanguage) {
         EXPECT_EQ(f.control<QPushButton>(name)->text(), QString::fromUtf8(text)) << name;
     }
     EXPECT_EQ(f.control<QComboBox>("Rogzites_egyseg")->itemText(1), "samples");
+    EXPECT_TRUE(f.control<QLabel>("Rogzites_minta")->text().contains(">One sample is "));
     f.form->setLanguage(Language::Hungarian, false);
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Rögzítés eszközről"));
     EXPECT_EQ(f.control<QPushButton>("Rogzites_kereses")->text(), QString::fromUtf8("Keresés"));

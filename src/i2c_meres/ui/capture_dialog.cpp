@@ -91,7 +91,16 @@ void CaptureDialog::build() {
     rate_ = new QComboBox(this);
     rate_->setObjectName(QStringLiteral("Rogzites_frekvencia"));
     fillRates({std::begin(usualRates), std::end(usualRates)});
-    form->addRow(label(QT_TR_NOOP("Mintavételi frekvencia:")), rate_);
+    // What one sample at that rate can show, under it: a student picks the rate knowing it.
+    resolution_ = new QLabel(this);
+    resolution_->setObjectName(QStringLiteral("Rogzites_minta"));
+    resolution_->setWordWrap(true);
+    resolution_->setTextFormat(Qt::RichText);
+    auto* rateColumn = new QVBoxLayout;
+    rateColumn->addWidget(rate_);
+    rateColumn->addWidget(resolution_);
+    form->addRow(label(QT_TR_NOOP("Mintavételi frekvencia:")), rateColumn);
+    connect(rate_, &QComboBox::currentIndexChanged, this, &CaptureDialog::showResolution);
 
     length_ = new QSpinBox(this);
     length_->setObjectName(QStringLiteral("Rogzites_hossz"));
@@ -173,7 +182,24 @@ void CaptureDialog::build() {
         if (stateText_) {
             state_->setText(stateText_());
         }
+        showResolution();
     });
+    showResolution();
+}
+
+void CaptureDialog::showResolution() {
+    const long long hz = rate_->currentData().toLongLong();
+    if (hz <= 0) {
+        resolution_->clear();
+        return;
+    }
+    // The checker reports only what lies more than a sample beyond a limit.
+    const QString text = tr("Egy minta %1 ns: ennél rövidebb tüskét és ennél kisebb időzítési "
+                            "eltérést a felvétel nem mutat ki.")
+                             .arg(ui::numberText(1e9 / static_cast<double>(hz), 1));
+    // Rich text only for its line spacing: wrapped lines of the interface font otherwise touch.
+    resolution_->setText(
+        QStringLiteral("<p style=\"line-height:125%; margin:0\">%1</p>").arg(text.toHtmlEscaped()));
 }
 
 void CaptureDialog::showState(std::function<QString()> compose) {

@@ -91,6 +91,8 @@ private:
     // The line under the progress bar, composed now and again after a language change.
     void showState(std::function<QString()> compose);
     void showProgress();
+    // The line under the rate: how long one sample is, and what that cannot show.
+    void showResolution();
     void enableControls();
     void save();
 
@@ -98,6 +100,7 @@ private:
     QComboBox* device_ = nullptr;
     QPushButton* rescan_ = nullptr;
     QComboBox* rate_ = nullptr;
+    QLabel* resolution_ = nullptr;
     QSpinBox* length_ = nullptr;
     QComboBox* unit_ = nullptr;
     QComboBox* scl_ = nullptr;
