@@ -40,7 +40,7 @@ void LiveCapture::start() {
         return;
     }
     ended_ = false;
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file_.open(QIODevice::WriteOnly)) {
         result_.fileError = file_.errorString();
     }
     reader_ = QThread::create([this] {
@@ -62,16 +62,8 @@ void LiveCapture::start() {
         }
     });
     connect(process_, &QProcess::finished, this, [this] { processEnded(true); });
-    deadline_ = new QTimer(this);
-    deadline_->setSingleShot(true);
-    connect(deadline_, &QTimer::timeout, this, [this] {
-        if (process_ != nullptr) {
-            timedOut_ = true;
-            process_->kill();
-        }
-    });
     result_.timeoutSeconds = captureTimeout(settings_);
-    deadline_->start(result_.timeoutSeconds * 1000);
+    killAtDeadline(*process_, result_.timeoutSeconds, [this] { timedOut_ = true; });
     reader_->start();
     process_->start(sigrokCli, captureArguments(settings_, QString()));
     process_->closeWriteChannel();
@@ -111,7 +103,6 @@ void LiveCapture::processEnded(bool started) {
     }
     QProcess* p = process_;
     process_ = nullptr;
-    deadline_->stop();
     const bool normal = started && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
     if (started) {
         take(*p);
@@ -120,11 +111,14 @@ void LiveCapture::processEnded(bool started) {
     p->deleteLater();
     // A process that ended early may have left its last line unfinished.
     feed_.close(normal && !timedOut_ && !stoppedFor_);
+    // What was recorded is kept however the capture ended; a copy that lost a byte is not.
     if (file_.isOpen()) {
-        if (result_.fileError.isEmpty() && !file_.flush()) {
+        if (result_.fileError.isEmpty() && (!file_.flush() || !file_.commit())) {
             result_.fileError = file_.errorString();
         }
-        file_.close();
+        if (!result_.fileError.isEmpty()) {
+            file_.cancelWriting();
+        }
     }
     if (!started) {
         result_.end = End::NotStarted;

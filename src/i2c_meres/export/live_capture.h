@@ -9,8 +9,8 @@
 #include "i2c/capture/live_vcd.h"
 #include "i2c_meres/export/sigrok_cli.h"
 
-#include <QFile>
 #include <QObject>
+#include <QSaveFile>
 #include <QString>
 
 #include <atomic>
@@ -18,7 +18,6 @@
 
 class QProcess;
 class QThread;
-class QTimer;
 
 namespace i2c::meres {
 
@@ -74,11 +73,10 @@ private:
     void stopBecause(End why);
 
     CaptureSettings settings_;
-    QString name_; // the file's name, as the reader's messages call the stream
-    QFile file_;
+    QString name_;   // the file's name, as the reader's messages call the stream
+    QSaveFile file_; // in place only once written whole
     QProcess* process_ = nullptr;
     QThread* reader_ = nullptr;
-    QTimer* deadline_ = nullptr;
     capture::ByteFeed feed_;
     capture::LiveReading reading_; // the reader's, until it has ended
     std::atomic<long long> reached_{INT64_MIN};

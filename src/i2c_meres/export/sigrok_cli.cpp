@@ -1,7 +1,9 @@
 #include "i2c_meres/export/sigrok_cli.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -197,12 +199,24 @@ QStringList captureArguments(const CaptureSettings& s, const QString& path) {
     return a;
 }
 
+double captureSeconds(const CaptureSettings& s) {
+    return s.samples ? static_cast<double>(*s.samples) / static_cast<double>(s.samplerate)
+                     : s.seconds.value_or(1);
+}
+
 int captureTimeout(const CaptureSettings& s) {
     // As long as the capture takes at its rate, and a minute to open the device and write.
-    const double seconds = s.samples
-                               ? static_cast<double>(*s.samples) / static_cast<double>(s.samplerate)
-                               : s.seconds.value_or(1);
-    return static_cast<int>(std::ceil(seconds)) + 60;
+    return static_cast<int>(std::ceil(captureSeconds(s))) + 60;
+}
+
+void killAtDeadline(QProcess& process, int seconds, std::function<void()> timedOut) {
+    // Timed by the process itself: gone with it when it ends in time.
+    QTimer::singleShot(seconds * 1000, &process, [&process, timedOut = std::move(timedOut)] {
+        if (process.state() != QProcess::NotRunning) {
+            timedOut();
+            process.kill();
+        }
+    });
 }
 
 QString notInstalledText() {
@@ -215,7 +229,8 @@ QString refusalText(const QString& errors) {
         return SigrokWords::firmware(e);
     }
     // libusb's words for a device unplugged while it was open.
-    if (e.contains(QLatin1String("LIBUSB_ERROR_NO_DEVICE")) || e.contains(QLatin1String("LIBUSB_ERROR_IO")) ||
+    if (e.contains(QLatin1String("LIBUSB_ERROR_NO_DEVICE")) ||
+        e.contains(QLatin1String("LIBUSB_ERROR_IO")) ||
         e.contains(QLatin1String("LIBUSB_ERROR_PIPE"))) {
         return SigrokWords::gone(e);
     }

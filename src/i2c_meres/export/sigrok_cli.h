@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+class QProcess;
 
 namespace i2c::meres {
 
@@ -64,8 +67,13 @@ std::vector<long long> offeredRates(const DeviceDetails& d, const std::vector<lo
 // The arguments of a capture into `path` (empty: a VCD onto the standard output, as it is
 // recorded); the two channels renamed SCL and SDA, so that the readers take them by name.
 QStringList captureArguments(const CaptureSettings& settings, const QString& path);
+// How long a capture records, in seconds (its samples at its rate, or its time).
+double captureSeconds(const CaptureSettings& settings);
 // How long a capture may take before it is taken for hung, in seconds.
 int captureTimeout(const CaptureSettings& settings);
+// Kills `process` if it still runs after `seconds`, telling `timedOut` first: a hung device
+// only ends its own run.
+void killAtDeadline(QProcess& process, int seconds, std::function<void()> timedOut);
 
 // What went wrong, said with what to do where it can be told.
 QString notInstalledText();

@@ -47,14 +47,6 @@ CaptureDialog::CaptureDialog(QWidget* parent) : QDialog(parent) {
     ticker_ = new QTimer(this);
     ticker_->setInterval(100);
     connect(ticker_, &QTimer::timeout, this, &CaptureDialog::showProgress);
-    deadline_ = new QTimer(this);
-    deadline_->setSingleShot(true);
-    connect(deadline_, &QTimer::timeout, this, [this] {
-        if (process_ != nullptr) {
-            timedOut_ = true;
-            process_->kill();
-        }
-    });
     enableControls();
 }
 
@@ -352,9 +344,7 @@ void CaptureDialog::start() {
         return;
     }
     const QString path = folder_.filePath(QStringLiteral("rogzites-%1.vcd").arg(++serial_));
-    expectedSeconds_ = s.samples
-                           ? static_cast<double>(*s.samples) / static_cast<double>(s.samplerate)
-                           : s.seconds.value_or(1);
+    expectedSeconds_ = captureSeconds(s);
     capture_ = new LiveCapture(s, path, this);
     capture_->setEdgeLimit(edgeLimit_);
     connect(capture_, &LiveCapture::finished, this, [this, path] { captureEnded(path); });
@@ -460,11 +450,10 @@ void CaptureDialog::runSigrok(Run run, const QStringList& arguments, int seconds
     connect(process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
         ended(code, status != QProcess::NormalExit);
     });
-    elapsed_.start();
+    killAtDeadline(*process_, seconds, [this] { timedOut_ = true; });
     progress_->setRange(0, 0);
     progress_->setValue(0);
     ticker_->start();
-    deadline_->start(seconds * 1000);
     enableControls();
     process_->start(sigrokCli, arguments);
     process_->closeWriteChannel();
@@ -477,7 +466,6 @@ void CaptureDialog::ended(int exitCode, bool crashed) {
     QProcess* p = process_;
     process_ = nullptr;
     ticker_->stop();
-    deadline_->stop();
     progress_->setRange(0, 100);
     const bool notStarted = p->error() == QProcess::FailedToStart;
     const QByteArray out = notStarted ? QByteArray() : p->readAllStandardOutput();

@@ -10,7 +10,6 @@
 #include "i2c_meres/export/sigrok_cli.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -114,7 +113,6 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* close_ = nullptr;
     QTimer* ticker_ = nullptr;
-    QTimer* deadline_ = nullptr;
 
     std::vector<CaptureDevice> devices_;
     QTemporaryDir folder_;
@@ -128,7 +126,6 @@ private:
     bool triggers_ = true;     // the chosen device takes a trigger
     bool preTriggers_ = false; // and keeps a share from before it
     std::function<void(const QByteArray&)> done_;
-    QElapsedTimer elapsed_;
     double expectedSeconds_ = 0;
     QString captured_;
     std::function<QString()> stateText_;
