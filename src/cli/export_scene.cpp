@@ -7,6 +7,7 @@
 #include "i2c_meres/export/label_words.h"
 
 #include "cli/export_request.h"
+#include "cli/device_decode.h"
 #include "i2c/bit_rows.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/capture/recording.h"
@@ -688,6 +689,11 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
                 .toStdString());
     }
     Output transfers(spill);
+    // Only where parts are chosen: a plain decode costs what it did.
+    std::optional<DeviceDecoding> parts;
+    if (!r.devices.empty() || r.autoDevices) {
+        parts.emplace(r);
+    }
     std::size_t events = 0;
     std::size_t transferCount = 0;
     std::string line;
@@ -701,12 +707,15 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
             appendEvent(text, e);
         });
     };
-    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>&,
+    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>& own,
                          const bus::TwoWireCapture&) {
         transfers.compose([&](std::string& text) {
             appendItem(text, transferCount);
             appendTransfer(text, t);
         });
+        if (parts) {
+            parts->transfer(t, own);
+        }
     };
     const meres::StreamedRecording done =
         meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
@@ -723,7 +732,12 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     if (n < 0) {
         throw Output::Failed{};
     }
-    line = transferCount > 0 ? "\n  ],\n  \"bitRate\": " : "],\n  \"bitRate\": ";
+    out.put(transferCount > 0 ? "\n  ]" : "]");
+    if (parts) {
+        out.put(",\n  ");
+        parts->writeJson([&out](std::string_view text) { out.put(text); });
+    }
+    line = ",\n  \"bitRate\": ";
     if (done.bitRate) {
         appendNumber(line, *done.bitRate);
     } else {
@@ -742,6 +756,10 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
 void streamDecodeCsv(const ExportRequest& r, Output& out) {
     int n = 0;
     const bool translating = i2c::ui::translating();
+    std::optional<DeviceDecoding> parts;
+    if (!r.devices.empty() || r.autoDevices) {
+        parts.emplace(r);
+    }
     meres::RecordingPass::Sinks sinks;
     sinks.bits = true;
     sinks.started = [&](const capture::Recording&) {
@@ -749,7 +767,7 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
             i2c::ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
         out.put(i2c::ui::csvText({heading}).toStdString());
     };
-    sinks.transfer = [&](const meres::Transfer&, const std::vector<bus::BusEvent>& events,
+    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>& events,
                          const bus::TwoWireCapture& part) {
         const std::vector<std::vector<std::string>> rows =
             meres::transferRows(events, part, {}, i2c::ui::bitRowCell);
@@ -766,8 +784,14 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
                 rows[i][2] + "," + rows[i][3] + "\r\n";
         }
         out.put(text);
+        if (parts) {
+            parts->transfer(t, events);
+        }
     };
     meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
+    if (parts) { // the operations' table follows the bits' after an empty line
+        parts->writeCsv([&out](std::string_view text) { out.put(text); });
+    }
 }
 
 } // namespace
@@ -921,6 +945,11 @@ ExportScene sceneOf(const ExportRequest& request) {
         return decodeScene(request);
     case Kind::Exercise:
         return exerciseScene(request);
+    case Kind::Devices: {
+        ExportScene s;
+        s.text = devicesListJson().toStdString();
+        return s;
+    }
     }
     return frameScene(request);
 }

@@ -4,6 +4,7 @@
 // without loading Qt Gui, and hands a picture (SVG, PNG) to `i2csim-export-pictures`, the same
 // program built with I2CSIM_PICTURES, beside it or in libexec.
 #include "cli/export_request.h"
+#include "cli/device_decode.h"
 #include "cli/export_scene.h"
 #include "i2c/export/chart_export.h"
 #include "i2c/export/language.h"
@@ -274,6 +275,9 @@ int main(int argc, char* argv[]) {
         }
     }
     try {
+        if (request.kind == cli::Kind::Devices) {
+            return writeText(request, cli::devicesListJson());
+        }
         if (cli::streamsToOutput(request)) {
             return writeStreamed(request);
         }

@@ -1,0 +1,145 @@
+// The device layer: the decoded transfers of a recording read as the operations of the parts on
+// the bus (an EEPROM's page write, a sensor's register read, an SMBus block read), each part
+// keeping its own state: the word-address counter or register pointer, its memory or registers
+// as far as the traffic shows them, and whether a write cycle keeps it busy.
+#pragma once
+
+#include "i2c/bit_rows.h"
+#include "i2c/bus/bus_time.h"
+#include "i2c/devices/part.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace i2c::devices {
+
+// One transfer as the decoder read it: from a START or repeated START to the next repeated
+// START or STOP.
+struct BusTransfer {
+    bus::Tick start = 0, end = 0;
+    int address = 0;
+    Direction rw = Direction::Write;
+    bool tenBit = false;
+    bool addressed = false;
+    std::vector<int> bytes;  // the data bytes
+    std::vector<bool> acks;  // the address's first: true for ACK
+    bool repeatedStart = false; // it began with a repeated START
+    bool stopped = false;       // a STOP ended it
+};
+
+enum class OperationKind {
+    ByteWrite, PageWrite, CurrentAddressRead, RandomRead, SequentialRandomRead, SequentialCurrentAddressRead, AckPolling,
+    RegisterWrite, RegisterRead, PortWrite, PortRead, Command, Edid,
+    QuickCommand, SendByte, ReceiveByte, WriteByte, ReadByte, WriteWord, ReadWord, BlockWrite, BlockRead, ProcessCall,
+    BlockProcessCall,
+    Unfit, // the transfers fit no operation of the part: its first warning says why
+};
+
+// "page-write"; none for Unfit.
+const char* operationKey(OperationKind kind);
+
+enum class WarningSay {
+    PageWrapped,        // values: the page's first and last address
+    PageOverrun,        // values: bytes sent, page size
+    ReadWrapped,        // values: the memory's last address
+    WriteProtected,     // values: the first and last protected address
+    WordAddressLength,  // values: bytes the part takes, bytes given
+    WordAddressOnly,    // values: the word address
+    NoAnswer,           // the part did not acknowledge its address
+    StopBeforeRead,     // a STOP, not a repeated START, between the address write and the read
+    DataNacked,         // values: the byte's number (from 1)
+    ReadOnlyRegister,   // name: the register
+    UnknownRegister,    // values: the pointer
+    UnknownCommand,     // values: the code
+    PecWrong,           // values: the PEC expected, the one sent
+    PecMissing,
+    ChecksumWrong,      // values: the checksum expected, the one stored
+    EdidHeaderWrong,
+    BlockCountWrong,    // values: the count, the bytes that followed
+    NoVoutMode,         // a LINEAR16 value before VOUT_MODE was seen
+    AddressOnly,        // an address with no data, where the part takes some
+};
+
+struct Warning {
+    WarningSay say = WarningSay::NoAnswer;
+    std::vector<long long> values;
+    std::string name;
+    friend bool operator==(const Warning&, const Warning&) = default;
+};
+
+using FieldValue = std::variant<long long, double, std::string>;
+using Fields = std::vector<std::pair<std::string, FieldValue>>;
+
+struct Operation {
+    bus::Tick t = 0, end = 0;
+    std::string device;
+    int address = 0;
+    OperationKind kind = OperationKind::Unfit;
+    std::optional<int> wordAddress;
+    std::optional<std::string> registerName;
+    std::optional<int> registerAddress;
+    std::vector<int> bytes; // an EEPROM's data bytes, without the word address
+    Fields fields;
+    std::vector<Warning> warnings;
+    std::size_t firstTransfer = 0, transferCount = 1; // the transfers it was read from
+};
+
+// A part chosen for an address (its pins as that address has them).
+struct ChosenPart {
+    Part part;
+    int address = 0;
+};
+
+// What a part holds after the transfers: -1 where the traffic never showed a byte.
+struct PartState {
+    ChosenPart chosen;
+    std::vector<int> memory;   // an EEPROM's bytes, or the registers' (Part::cellOf)
+    std::vector<bool> changed; // written during the recording
+    std::optional<int> counter; // word-address counter or register pointer
+    std::optional<bus::Tick> busyUntil;
+};
+
+// Streaming: hand it the transfers in order; it answers the operations that ended.
+class DeviceLayer {
+public:
+    explicit DeviceLayer(std::vector<ChosenPart> parts);
+    ~DeviceLayer();
+    DeviceLayer(DeviceLayer&&) noexcept;
+    DeviceLayer& operator=(DeviceLayer&&) noexcept;
+
+    std::vector<Operation> feed(const BusTransfer& transfer);
+    std::vector<Operation> finish();
+    std::vector<PartState> states() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+std::vector<Operation> decodeOperations(const std::vector<BusTransfer>& transfers, const std::vector<ChosenPart>& parts);
+
+// The field's value, and the fields a part's register gives for its bytes.
+Fields registerFields(const Register& r, long long raw);
+// PMBus LINEAR11 of a word; LINEAR16 of a mantissa under VOUT_MODE.
+double linear11(int word);
+std::optional<double> linear16(int mantissa, int voutMode);
+
+// The parts found from the addresses and the traffic: an address that only one part can have is
+// given that part; where several fit, they are listed and none is chosen.
+struct AutoReason {
+    int address = 0;
+    std::vector<std::string> candidates;
+    std::optional<std::string> chosen;
+};
+struct AutoChoice {
+    std::vector<ChosenPart> parts;
+    std::vector<AutoReason> reasons;
+};
+AutoChoice chooseParts(const std::vector<int>& addressesAcked, const std::vector<Part>& catalogue);
+
+} // namespace i2c::devices

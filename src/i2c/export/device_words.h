@@ -1,0 +1,23 @@
+// The device layer in the user's language: an operation's line ("Lapírás (cím 00h, 16 bájt): …"),
+// its warnings, and why a part's description was refused. Names of parts, registers and fields
+// are the description's and pass as they are.
+#pragma once
+
+#include "i2c/devices/device_layer.h"
+#include "i2c/devices/part_reader.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace i2c::ui {
+
+QString operationKindText(devices::OperationKind kind);
+QString operationText(const devices::Operation& op);
+QString warningText(const devices::Warning& w);
+QString descriptionErrorText(const devices::DescriptionError& e);
+// Where the shipped descriptions are: beside the program (a build), or in its data folder.
+QStringList deviceFolders();
+// The parts of the first of those folders that exists.
+devices::PartCatalogue installedParts();
+
+} // namespace i2c::ui
