@@ -36,7 +36,10 @@ std::vector<int> Part::possibleAddresses() const {
 
 const Register* Part::registerAt(int address) const {
     const auto r = std::find_if(registers.begin(), registers.end(),
-                                [address](const Register& x) { return address >= x.address && address < x.address + x.bytes; });
+                                [address, this](const Register& x) {
+                                    return bytesAddressed() ? address >= x.address && address < x.address + std::max(1, x.bytes)
+                                                            : address == x.address;
+                                });
     return r == registers.end() ? nullptr : &*r;
 }
 
