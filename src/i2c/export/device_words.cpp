@@ -38,6 +38,26 @@ QString fieldValueText(const devices::FieldValue& v) {
 
 long long value(const devices::Warning& w, std::size_t i) { return i < w.values.size() ? w.values[i] : 0; }
 
+// What a key's value must be, as the reader names it.
+QString typeText(const std::string& type) {
+    if (type == "number") {
+        return DeviceWords::tr("szám");
+    }
+    if (type == "text") {
+        return DeviceWords::tr("szöveg");
+    }
+    if (type == "list") {
+        return DeviceWords::tr("lista");
+    }
+    if (type == "object") {
+        return DeviceWords::tr("objektum");
+    }
+    if (type == "[number, number]") {
+        return DeviceWords::tr("két szám listája");
+    }
+    return QString::fromStdString(type); // true/false
+}
+
 } // namespace
 
 QString operationKindText(devices::OperationKind kind) {
@@ -165,7 +185,7 @@ QString descriptionErrorText(const devices::DescriptionError& e) {
     case S::Missing:
         return DeviceWords::tr("%1: hiányzik a(z) \"%2\" kulcs").arg(file, key);
     case S::WrongType:
-        return DeviceWords::tr("%1: a(z) \"%2\" értéke %3 legyen").arg(file, key, detail);
+        return DeviceWords::tr("%1: a(z) \"%2\" értéke %3 legyen").arg(file, key, typeText(e.detail));
     case S::OutOfRange:
         return DeviceWords::tr("%1: a(z) \"%2\" értéke (%3) a megengedetten kívül esik").arg(file, key, detail);
     case S::UnknownValue:

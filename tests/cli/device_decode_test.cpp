@@ -1,0 +1,238 @@
+// decode --device and --devices auto, and the devices command: the operations of recordings
+// written here step by step, judged also by sigrok-cli's stacked decoders where it has one.
+#include "cli/device_decode.h"
+#include "cli/export_request.h"
+#include "i2c/bus/bus_script.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using i2c::bus::test::BusScript;
+
+// The script's capture as a VCD of SCL and SDA, in nanoseconds.
+void writeVcd(const BusScript& script, const QString& path) {
+    const i2c::bus::TwoWireCapture c = script.capture();
+    std::string out = "$timescale 1 ns $end\n$scope module bus $end\n$var wire 1 ! SCL $end\n$var wire 1 \" SDA $end\n"
+                      "$upscope $end\n$enddefinitions $end\n#0\n1!\n1\"\n";
+    std::size_t i = 0, j = 0;
+    while (i < c.scl.edges.size() || j < c.sda.edges.size()) {
+        const bool scl = j >= c.sda.edges.size() || (i < c.scl.edges.size() && c.scl.edges[i].at() <= c.sda.edges[j].at());
+        const i2c::bus::Edge& e = scl ? c.scl.edges[i++] : c.sda.edges[j++];
+        out += "#" + std::to_string(e.at() / 1000) + "\n" + (e.level ? "1" : "0") + (scl ? "!" : "\"") + "\n";
+    }
+    out += "#" + std::to_string(c.end / 1000 + 10000) + "\n";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(out));
+}
+
+BusScript& bytes(BusScript& s, const std::vector<int>& b, bool lastNack = false) {
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        s.byte(b[i], lastNack && i + 1 == b.size());
+    }
+    return s;
+}
+
+// A 24C02 page write of 8 bytes at 08h, two polls NACKed in its write cycle, the poll it
+// answers, and a sequential random read of the same 8 bytes back (repeated START).
+BusScript eepromSession() {
+    BusScript s;
+    s.wait(20000).start();
+    bytes(s, {0xA0, 0x08, 0, 1, 2, 3, 4, 5, 6, 7}).stop();
+    s.wait(1000000).start();
+    bytes(s, {0xA0}, true).stop();
+    s.wait(1000000).start();
+    bytes(s, {0xA0}, true).stop();
+    s.wait(1000000).start();
+    bytes(s, {0xA0, 0x08}).repeatedStart();
+    bytes(s, {0xA1, 0, 1, 2, 3, 4, 5, 6, 7}, true).stop();
+    s.wait(20000);
+    return s;
+}
+
+QJsonObject decodeJson(const QStringList& args, int* exit = nullptr) {
+    QProcess p;
+    p.start(QStringLiteral(I2CSIM_EXPORT), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    if (exit != nullptr) {
+        *exit = p.exitCode();
+    }
+    const QByteArray out = p.readAllStandardOutput();
+    QJsonParseError error;
+    const QJsonDocument d = QJsonDocument::fromJson(out, &error);
+    EXPECT_TRUE(exit != nullptr || !d.isNull()) << error.errorString().toStdString() << p.readAllStandardError().toStdString();
+    return d.object();
+}
+
+QStringList kinds(const QJsonArray& ops) {
+    QStringList out;
+    for (const QJsonValue& v : ops) {
+        out << (v["kind"].isNull() ? QStringLiteral("null") : v["kind"].toString());
+    }
+    return out;
+}
+
+TEST(DeviceDecode, AnEepromSessionAsItsOperations) {
+    QTemporaryDir dir;
+    const QString vcd = dir.filePath("eeprom.vcd");
+    writeVcd(eepromSession(), vcd);
+    const QJsonObject plain = decodeJson({"decode", vcd, "--format", "json"});
+    EXPECT_FALSE(plain.contains("operations")); // only where parts are chosen
+    EXPECT_EQ(plain["transactions"].toArray().size(), 5);
+
+    const QJsonObject d = decodeJson({"decode", vcd, "--device", "24lc02b@0x50", "--format", "json"});
+    const QJsonArray ops = d["operations"].toArray();
+    EXPECT_EQ(kinds(ops), (QStringList{"page-write", "ack-polling", "ack-polling", "sequential-random-read"}));
+    ASSERT_EQ(ops.size(), 4);
+    const QJsonObject write = ops[0].toObject();
+    EXPECT_EQ(write["device"].toString(), "24LC02B");
+    EXPECT_EQ(write["address"].toInt(), 0x50);
+    EXPECT_EQ(write["wordAddress"].toInt(), 8);
+    EXPECT_TRUE(write["register"].isNull());
+    EXPECT_TRUE(write["registerAddress"].isNull());
+    EXPECT_EQ(write["bytes"].toArray(), (QJsonArray{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(write["warnings"].toArray().isEmpty());
+    EXPECT_TRUE(write["fields"].isObject());
+    EXPECT_GT(write["end"].toDouble(), write["t"].toDouble());
+    EXPECT_NEAR(write["t"].toDouble(), 20, 1);
+    EXPECT_TRUE(write["text"].toString().contains("Lapírás"));
+    EXPECT_EQ(ops[3]["wordAddress"].toInt(), 8);
+    EXPECT_EQ(ops[3]["bytes"].toArray(), write["bytes"].toArray());
+    EXPECT_EQ(d["deviceChoice"]["chosen"].toArray().size(), 1);
+
+    // In English, the texts; the keys as they are.
+    const QJsonObject en = decodeJson({"decode", vcd, "--device", "24C02", "--format", "json", "--lang", "en"});
+    EXPECT_TRUE(en["operations"][0]["text"].toString().contains("Page write")) << en["operations"][0]["text"].toString().toStdString();
+}
+
+TEST(DeviceDecode, AutoListsTheCandidatesWhereSeveralFit) {
+    QTemporaryDir dir;
+    const QString vcd = dir.filePath("eeprom.vcd");
+    writeVcd(eepromSession(), vcd);
+    const QJsonObject d = decodeJson({"decode", vcd, "--devices", "auto", "--format", "json"});
+    const QJsonObject choice = d["deviceChoice"].toObject();
+    EXPECT_TRUE(choice["auto"].toBool());
+    EXPECT_TRUE(choice["chosen"].toArray().isEmpty());
+    ASSERT_EQ(choice["reasons"].toArray().size(), 1);
+    const QJsonObject reason = choice["reasons"][0].toObject();
+    EXPECT_EQ(reason["address"].toInt(), 0x50);
+    EXPECT_TRUE(reason["chosen"].isNull());
+    EXPECT_TRUE(reason["candidates"].toArray().contains("24C02"));
+    EXPECT_TRUE(reason["candidates"].toArray().contains("EDID"));
+    EXPECT_TRUE(d["operations"].toArray().isEmpty());
+}
+
+TEST(DeviceDecode, CsvGetsAnOperationsTable) {
+    QTemporaryDir dir;
+    const QString vcd = dir.filePath("eeprom.vcd");
+    writeVcd(eepromSession(), vcd);
+    QProcess p;
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"decode", vcd, "--device", "24C02", "--format", "csv", "--lang", "en"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString csv = QString::fromUtf8(p.readAllStandardOutput());
+    const QStringList tables = csv.split("\r\n\r\n");
+    ASSERT_EQ(tables.size(), 2);
+    const QStringList rows = tables[1].split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_TRUE(rows[1].contains(",24C02,50h,page-write,")) << rows[1].toStdString();
+}
+
+TEST(DeviceDecode, UnknownPartsAndWrongAddressesAreRefused) {
+    QTemporaryDir dir;
+    const QString vcd = dir.filePath("eeprom.vcd");
+    writeVcd(eepromSession(), vcd);
+    struct Case {
+        QStringList args;
+        int exit;
+        QString said;
+    };
+    const std::vector<Case> cases = {
+        {{"--device", "24C99"}, 1, "24C99"},
+        {{"--device", "LM75@0x50"}, 1, "48h"},
+        {{"--device", "24C02@x"}, 2, "24C02@x"},
+        {{"--devices", "all"}, 2, "auto"},
+        {{"--devices", "auto", "--device", "24C02"}, 2, "--devices"},
+        {{"--device", "24C02", "--format", "vcd"}, 2, "json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess p;
+        p.start(QStringLiteral(I2CSIM_EXPORT), QStringList{"decode", vcd, "--lang", "en"} + c.args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), c.exit);
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(c.said));
+    }
+}
+
+TEST(DeviceDecode, DevicesListsTheShippedParts) {
+    const QJsonObject d = decodeJson({"devices", "--format", "json"});
+    EXPECT_TRUE(d["errors"].toArray().isEmpty());
+    bool found = false;
+    for (const QJsonValue& p : d["parts"].toArray()) {
+        if (p["name"].toString() == "24C256") {
+            found = true;
+            EXPECT_TRUE(p["aliases"].toArray().contains("CAT24C256"));
+            EXPECT_EQ(p["addresses"].toArray().size(), 8);
+            EXPECT_TRUE(p["operations"].toArray().contains("page write"));
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+bool sigrokPresent() { return !QStandardPaths::findExecutable("sigrok-cli").isEmpty(); }
+
+// sigrok-cli's stacked decoder's annotations of one row.
+QStringList sigrokSays(const QString& vcd, const QString& stack, const QString& annotation) {
+    QProcess p;
+    p.start("sigrok-cli", {"-i", vcd, "-I", "vcd", "-P", "i2c:scl=SCL:sda=SDA," + stack, "-A", annotation});
+    if (!p.waitForFinished(60000)) {
+        return {"sigrok-cli did not finish"};
+    }
+    QStringList out;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        out << line.section(": ", 1);
+    }
+    return out;
+}
+
+TEST(DeviceDecode, SigrokEepromDecoderAgrees) {
+    if (!sigrokPresent()) {
+        GTEST_SKIP() << "sigrok-cli is not installed (Debian package sigrok-cli); the judge is skipped";
+    }
+    QTemporaryDir dir;
+    const QString vcd = dir.filePath("eeprom.vcd");
+    writeVcd(eepromSession(), vcd);
+    const QStringList sigrok = sigrokSays(vcd, "eeprom24xx:chip=generic", "eeprom24xx=ops");
+    const QJsonObject d = decodeJson({"decode", vcd, "--device", "24C02", "--format", "json"});
+    // sigrok says "Page write (addr=08, 8 bytes): 00 01 …"; it shows the polls as warnings only.
+    QStringList ours;
+    for (const QJsonValue& op : d["operations"].toArray()) {
+        if (op["kind"].toString() == "ack-polling") {
+            continue;
+        }
+        QString words = op["kind"].toString().replace('-', ' ');
+        words[0] = words[0].toUpper();
+        QStringList bytes;
+        for (const QJsonValue& b : op["bytes"].toArray()) {
+            bytes << QStringLiteral("%1").arg(b.toInt(), 2, 16, QLatin1Char('0')).toUpper();
+        }
+        ours << QStringLiteral("%1 (addr=%2, %3 bytes): %4")
+                    .arg(words)
+                    .arg(op["wordAddress"].toInt(), 2, 16, QLatin1Char('0'))
+                    .arg(bytes.size())
+                    .arg(bytes.join(' '));
+    }
+    EXPECT_EQ(ours, sigrok);
+    EXPECT_EQ(ours.size(), 2);
+}
+
+} // namespace
