@@ -236,3 +236,47 @@ TEST(DeviceDecode, SigrokEepromDecoderAgrees) {
 }
 
 } // namespace
+
+namespace {
+
+// The manual's worked example: one JSON file in the user's folder is a new part.
+TEST(DeviceDecode, TheManualsExampleIsANewPart) {
+    QFile example(QStringLiteral(I2CSIM_SOURCE_DIR "/docs/manual/mcp9808.json"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QByteArray json = example.readAll();
+    for (const char* manual : {"kezikonyv.md", "kezikonyv.en.md"}) {
+        QFile m(QStringLiteral(I2CSIM_SOURCE_DIR "/docs/manual/") + manual);
+        ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(m.readAll().contains(json.trimmed())) << manual << " shows the example as the file has it";
+    }
+    QTemporaryDir home;
+    QDir(home.path()).mkpath("i2csim/devices");
+    QFile copy(home.filePath("i2csim/devices/mcp9808.json"));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(json);
+    copy.close();
+    // 25.0625 °C read from T_A at 18h.
+    BusScript s;
+    s.wait(20000).start();
+    bytes(s, {0x30, 0x05}).repeatedStart();
+    bytes(s, {0x31, 0xC1, 0x91}, true).stop();
+    s.wait(20000);
+    const QString vcd = home.filePath("mcp.vcd");
+    writeVcd(s, vcd);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", home.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"decode", vcd, "--device", "MCP9808@0x18", "--format", "json"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QJsonObject d = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const QJsonArray ops = d["operations"].toArray();
+    ASSERT_EQ(ops.size(), 1) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(ops[0]["kind"].toString(), "register-read");
+    EXPECT_EQ(ops[0]["register"].toString(), "T_A");
+    EXPECT_EQ(ops[0]["registerAddress"].toInt(), 5);
+    EXPECT_EQ(ops[0]["fields"]["value"].toDouble(), 25.0625); // C191h: the flags above bit 12 left out
+    EXPECT_EQ(ops[0]["fields"]["unit"].toString(), "°C");
+}
+
+} // namespace

@@ -409,44 +409,61 @@ PartsRead readPartsFile(const std::string& path) {
     return readParts(text, path);
 }
 
-PartCatalogue loadCatalogue(const std::vector<std::string>& folders) {
-    PartCatalogue out;
+namespace {
+
+// Every *.json of one folder, by file name, into the catalogue.
+void readFolder(const std::string& folder, PartCatalogue& out) {
     namespace fs = std::filesystem;
-    for (const std::string& folder : folders) {
-        std::error_code error;
-        if (!fs::is_directory(folder, error)) {
+    std::error_code error;
+    std::vector<std::string> files;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, error)) {
+        if (e.path().extension() == ".json") {
+            files.push_back(e.path().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::string& f : files) {
+        PartsRead read = readPartsFile(f);
+        if (auto* e = std::get_if<DescriptionError>(&read)) {
+            out.errors.push_back(*e);
             continue;
         }
-        std::vector<std::string> files;
-        for (const fs::directory_entry& e : fs::directory_iterator(folder, error)) {
-            if (e.path().extension() == ".json") {
-                files.push_back(e.path().string());
-            }
-        }
-        std::sort(files.begin(), files.end());
-        for (const std::string& f : files) {
-            PartsRead read = readPartsFile(f);
-            if (auto* e = std::get_if<DescriptionError>(&read)) {
-                out.errors.push_back(*e);
+        for (Part& p : std::get<std::vector<Part>>(read)) {
+            std::vector<std::string> names = p.aliases;
+            names.push_back(p.name);
+            const auto taken = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return findPart(out.parts, n) != nullptr; });
+            if (taken != names.end()) {
+                out.errors.push_back({DescriptionSay::Duplicate, f, "name", *taken});
                 continue;
             }
-            for (Part& p : std::get<std::vector<Part>>(read)) {
-                std::vector<std::string> names = p.aliases;
-                names.push_back(p.name);
-                const auto taken = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return findPart(out.parts, n) != nullptr; });
-                if (taken != names.end()) {
-                    out.errors.push_back({DescriptionSay::Duplicate, f, "name", *taken});
-                    continue;
-                }
-                out.parts.push_back(std::move(p));
-            }
+            out.parts.push_back(std::move(p));
         }
-        if (out.parts.empty() && out.errors.empty()) {
-            out.errors.push_back({DescriptionSay::NoParts, folder, {}, {}});
-        }
-        return out;
     }
-    out.errors.push_back({DescriptionSay::NoParts, folders.empty() ? std::string() : folders.front(), {}, {}});
+}
+
+bool isFolder(const std::string& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
+}
+
+} // namespace
+
+PartCatalogue loadCatalogue(const std::vector<std::string>& folders, const std::vector<std::string>& alsoFolders) {
+    PartCatalogue out;
+    const auto first = std::find_if(folders.begin(), folders.end(), isFolder);
+    if (first == folders.end()) {
+        out.errors.push_back({DescriptionSay::NoParts, folders.empty() ? std::string() : folders.front(), {}, {}});
+    } else {
+        readFolder(*first, out);
+        if (out.parts.empty() && out.errors.empty()) {
+            out.errors.push_back({DescriptionSay::NoParts, *first, {}, {}});
+        }
+    }
+    for (const std::string& f : alsoFolders) {
+        if (isFolder(f)) {
+            readFolder(f, out);
+        }
+    }
     return out;
 }
 

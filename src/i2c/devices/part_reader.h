@@ -43,8 +43,9 @@ struct PartCatalogue {
     std::vector<DescriptionError> errors; // the files refused; the others' parts are kept
 };
 
-// Every *.json of the folders, by file name; a part name (or alias) met twice is refused the
-// second time. The first folder that exists is read.
-PartCatalogue loadCatalogue(const std::vector<std::string>& folders);
+// Every *.json of the first of `folders` that exists (the shipped parts), then of each of
+// `alsoFolders` (the user's own), by file name; a part name (or alias) met twice is refused the
+// second time.
+PartCatalogue loadCatalogue(const std::vector<std::string>& folders, const std::vector<std::string>& alsoFolders = {});
 
 } // namespace i2c::devices

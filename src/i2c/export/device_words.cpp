@@ -209,12 +209,17 @@ QStringList deviceFolders() {
             exe.filePath(QStringLiteral("../devices")), exe.filePath(QStringLiteral("../resources/devices"))};
 }
 
+QString userDeviceFolder() {
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    return (data.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : data) + QStringLiteral("/i2csim/devices");
+}
+
 devices::PartCatalogue installedParts() {
     std::vector<std::string> folders;
     for (const QString& f : deviceFolders()) {
         folders.push_back(QDir::cleanPath(f).toStdString());
     }
-    return devices::loadCatalogue(folders);
+    return devices::loadCatalogue(folders, {userDeviceFolder().toStdString()});
 }
 
 } // namespace i2c::ui

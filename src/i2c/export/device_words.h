@@ -17,7 +17,9 @@ QString warningText(const devices::Warning& w);
 QString descriptionErrorText(const devices::DescriptionError& e);
 // Where the shipped descriptions are: beside the program (a build), or in its data folder.
 QStringList deviceFolders();
-// The parts of the first of those folders that exists.
+// The user's own descriptions: $XDG_DATA_HOME/i2csim/devices (~/.local/share/i2csim/devices).
+QString userDeviceFolder();
+// The parts of the first of those folders that exists, and the user's.
 devices::PartCatalogue installedParts();
 
 } // namespace i2c::ui
