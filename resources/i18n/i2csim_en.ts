@@ -1342,6 +1342,10 @@ D7…D0</translation>
             <source>Gyakorlás</source>
             <translation>Practice</translation>
         </message>
+        <message>
+            <source>Részegységek</source>
+            <translation>Parts</translation>
+        </message>
     </context>
     <context>
         <name>PullUpWords</name>
@@ -3783,6 +3787,61 @@ A --kapcsoló=érték alak is használható.
         </message>
     </context>
     <context>
+        <name>i2c::meres::DevicePanel</name>
+        <message>
+            <source>Részegység:</source>
+            <translation>Part:</translation>
+        </message>
+        <message>
+            <source>Hozzáadás</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Keresés a címekből</source>
+            <translation>Find from the addresses</translation>
+        </message>
+        <message>
+            <source>Eltávolítás</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>Memória és regiszterek a felvétel végén (a felvételben írt bájtok kiemelve):</source>
+            <translation>Memory and registers at the end of the recording (bytes written in it highlighted):</translation>
+        </message>
+        <message>
+            <source>%1h: egyik ismert részegységé sem</source>
+            <translation>%1h: none of the known parts</translation>
+        </message>
+        <message>
+            <source>%1h: több részegység lehet (%2), válasszon</source>
+            <translation>%1h: several parts fit (%2); choose one</translation>
+        </message>
+        <message>
+            <source>Minden nyugtázott címhez egy részegység illik.</source>
+            <translation>One part fits each acknowledged address.</translation>
+        </message>
+        <message>
+            <source>a felvételben írva</source>
+            <translation>written in the recording</translation>
+        </message>
+        <message>
+            <source>Cím</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>Regiszter</source>
+            <translation>Register</translation>
+        </message>
+        <message>
+            <source>Érték</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Mezők</source>
+            <translation>Fields</translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::meres::MeasurementPage</name>
         <message>
             <source>Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide egy VCD, sigrok (.sr) vagy CSV fájlt.</source>
@@ -3891,6 +3950,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Dekódolás: %1</source>
             <translation>Decoding: %1</translation>
+        </message>
+        <message>
+            <source>Műveletek (a Részegységek lapon választott részegységeké)</source>
+            <translation>Operations (of the parts chosen on the Parts tab)</translation>
         </message>
     </context>
     <context>

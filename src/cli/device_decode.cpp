@@ -93,7 +93,7 @@ std::vector<devices::ChosenPart> namedParts(const ExportRequest& r) {
         if (!p->anyAddress && std::find(possible.begin(), possible.end(), address) == possible.end()) {
             QStringList can;
             for (const int a : possible) {
-                can << QStringLiteral("%1h").arg(QString::number(a, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+                can << ui::hexText(a);
             }
             refuse(DeviceDecodeWords::tr("a(z) %1 címe nem lehet %2h; lehet: %3")
                        .arg(QString::fromStdString(p->name), QString::number(address, 16).toUpper(), can.join(QStringLiteral(", "))));
@@ -175,7 +175,7 @@ void DeviceDecoding::add(std::vector<devices::Operation> ops) {
         if (csv) {
             buffer_ += csvField(ui::numberText(bus::toUs(op.t), 3)) + "," + csvField(ui::numberText(bus::toUs(op.end), 3)) + "," +
                        csvField(QString::fromStdString(op.device)) + "," +
-                       csvField(QStringLiteral("%1h").arg(QString::number(op.address, 16).toUpper().rightJustified(2, QLatin1Char('0')))) + "," +
+                       csvField(ui::hexText(op.address)) + "," +
                        csvField(QString::fromLatin1(devices::operationKey(op.kind))) + "," + csvField(ui::operationText(op)) + "\r\n";
             ++count_;
             continue;

@@ -9,4 +9,12 @@ namespace i2c::meres {
 // `events`: the transfer's own events, from its START or repeated START on.
 devices::BusTransfer busTransfer(const Transfer& t, const std::vector<bus::BusEvent>& events);
 
+// A whole recording read by its parts: the operations (their transfers numbered as the
+// analysis's) and what each part holds at the end.
+struct DeviceReading {
+    std::vector<devices::Operation> operations;
+    std::vector<devices::PartState> states;
+};
+DeviceReading readDevices(const CaptureAnalysis& a, const std::vector<devices::ChosenPart>& parts);
+
 } // namespace i2c::meres

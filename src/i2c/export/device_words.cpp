@@ -14,9 +14,7 @@ class DeviceWords {
     Q_DECLARE_TR_FUNCTIONS(DeviceWords)
 };
 
-QString hex(long long v, int digits = 2) {
-    return QStringLiteral("%1h").arg(QString::number(v, 16).toUpper().rightJustified(digits, QLatin1Char('0')));
-}
+QString hex(long long v, int digits = 2) { return hexText(v, digits); }
 
 QString bytesText(const std::vector<int>& bytes) {
     QStringList out;
@@ -59,6 +57,10 @@ QString typeText(const std::string& type) {
 }
 
 } // namespace
+
+QString hexText(long long value, int digits) {
+    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0')) + QLatin1Char('h');
+}
 
 QString operationKindText(devices::OperationKind kind) {
     using K = devices::OperationKind;

@@ -11,6 +11,8 @@
 
 namespace i2c::ui {
 
+// "0Ah": a byte, address or register as the device texts write it.
+QString hexText(long long value, int digits = 2);
 QString operationKindText(devices::OperationKind kind);
 QString operationText(const devices::Operation& op);
 QString warningText(const devices::Warning& w);

@@ -20,6 +20,10 @@
 #include "i2c/ui/timing_verdict_view.h"
 #include "i2c/vcd.h"
 #include "i2c_meres/capture_chart.h"
+#include "i2c_meres/device_transfer.h"
+#include "i2c/export/device_words.h"
+#include "i2c_meres/ui/device_panel.h"
+#include "i2c_meres/ui/device_row.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -47,6 +51,7 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const QRect chartPlace(70, 44, 739, 300);
+constexpr int deviceRowHeight = 20;
 constexpr int maxListed = 10000;
 constexpr std::size_t maxMarked = 500;
 const QString stem = QStringLiteral("lab_i2c_meres_");
@@ -74,7 +79,7 @@ struct MeasurementPage::Load {
 };
 
 MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidget* timingTab,
-                                 ui::ChartActions& actions, ui::Messages& messages)
+                                 ui::ChartActions& actions, ui::Messages& messages, QWidget* devicesTab)
     : QObject(chartTab), messages_(messages),
       captions_(new ui::CaptionKeeper(chartTab, staticMetaObject.className())),
       breakdownCaptions_(new ui::CaptionKeeper(breakdownTab, staticMetaObject.className())),
@@ -82,9 +87,30 @@ MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidg
     buildChartTab(chartTab, actions);
     buildBreakdown(breakdownTab);
     buildTiming(timingTab);
+    if (devicesTab != nullptr) {
+        devicePanel_ = new DevicePanel(devicesTab, ui::installedParts());
+        connect(devicePanel_, &DevicePanel::partsChanged, this, &MeasurementPage::readParts);
+        connect(devicePanel_, &DevicePanel::autoRequested, this, [this] {
+            if (!analysis_) {
+                return;
+            }
+            std::vector<int> acked;
+            for (const Transfer& t : analysis_->transfers) {
+                if (t.addressed && !t.tenBit && !t.acks.empty() && t.acks.front()) {
+                    acked.push_back(t.address);
+                }
+            }
+            devicePanel_->chooseFrom(acked);
+        });
+    }
     // What the page composed from its last recording, again in the new language.
     captions_->onChange([this] {
         file_->setText(fileLine_());
+        for (int i = 0; i < operationList_->count() && static_cast<std::size_t>(i) < operations_.size(); ++i) {
+            const devices::Operation& op = operations_[static_cast<std::size_t>(i)];
+            operationList_->item(i)->setText(ui::numberText(bus::toUs(op.t), 3) + QStringLiteral(" µs: ") + ui::operationText(op));
+        }
+        deviceRow_->update();
         if (analysis_) {
             const std::size_t listed = std::min<std::size_t>(analysis_->transfers.size(), maxListed);
             for (std::size_t i = 0; i < listed && static_cast<int>(i) < list_->count(); ++i) {
@@ -183,7 +209,16 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
         const int y = chartPlace.top() + chart_->yOfLevel((lane.low + lane.high) / 2);
         caption->setGeometry(0, y - 9, chartPlace.left() - 4, 18);
     }
-    ui::addChartTools(tab, chart_, {stem, chartPlace.left(), chartPlace.right() + 1, chartPlace.bottom() + 6, true},
+    // The parts' operations under the decoded row, over the same time axis.
+    deviceRow_ = new DeviceRow(*chart_, tab);
+    deviceRow_->setObjectName(stem + "eszkozsor");
+    deviceRow_->setGeometry(chartPlace.left(), chartPlace.bottom() + 2, chartPlace.width(), deviceRowHeight);
+    connect(deviceRow_, &DeviceRow::operationClicked, this, [this](std::size_t i) {
+        if (static_cast<int>(i) < operationList_->count()) {
+            operationList_->setCurrentRow(static_cast<int>(i));
+        }
+    });
+    ui::addChartTools(tab, chart_, {stem, chartPlace.left(), chartPlace.right() + 1, chartPlace.bottom() + 6 + deviceRowHeight, true},
                       actions, [this] {
                           ui::ChartExport what = measurementChartExport([this] { return table_->rows(); });
                           // The chart shows a decimated picture; a VCD gets every change.
@@ -196,12 +231,21 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
                       },
                       [this](ui::SignalChart& window) { followView(window); });
 
-    const int top = chartPlace.bottom() + 64;
+    const int top = chartPlace.bottom() + 64 + deviceRowHeight;
     captions_->keep(ui::makeLabel(QString(), tab, 8, top, ui::LabelStyle::Bold), "text",
                     QT_TR_NOOP("Átvitelek (idő, cím, R/W, bájtok, nyugták)"));
     list_ = new QListWidget(tab);
     list_->setObjectName(stem + "lista");
-    list_->setGeometry(8, top + 20, 380, 720 - top - 20);
+    // The transfers above, the parts' operations under them.
+    const int listHeight = (720 - top - 20) / 2 - 12;
+    list_->setGeometry(8, top + 20, 380, listHeight);
+    const int operationsTop = top + 20 + listHeight + 4;
+    captions_->keep(ui::makeLabel(QString(), tab, 8, operationsTop, ui::LabelStyle::Bold), "text",
+                    QT_TR_NOOP("Műveletek (a Részegységek lapon választott részegységeké)"));
+    operationList_ = new QListWidget(tab);
+    operationList_->setObjectName(stem + "muveletek");
+    operationList_->setGeometry(8, operationsTop + 20, 380, 720 - operationsTop - 20);
+    connect(operationList_, &QListWidget::currentRowChanged, this, &MeasurementPage::lab_i2c_meres_muveletekChange);
     connect(list_, &QListWidget::currentRowChanged, this, &MeasurementPage::lab_i2c_meres_listaChange);
     captions_->keep(ui::makeLabel(QString(), tab, 400, top, ui::LabelStyle::Bold), "text",
                     QT_TR_NOOP("A kiválasztott átvitel bitjei"));
@@ -542,6 +586,56 @@ void MeasurementPage::showAnalysis() {
     // The whole recording is in view at first, the first transfer chosen.
     const AxisRange whole = wholeRecording(a);
     chart_->setBottomRange(whole.minimum, whole.maximum);
+    if (devicePanel_ != nullptr) {
+        devicePanel_->setSearchable(true);
+    }
+    readParts();
+}
+
+void MeasurementPage::readParts() {
+    operationList_->blockSignals(true);
+    operationList_->clear();
+    operationList_->blockSignals(false);
+    if (!analysis_ || devicePanel_ == nullptr) {
+        operations_.clear();
+        deviceRow_->setOperations({}, {});
+        return;
+    }
+    DeviceReading reading = readDevices(*analysis_, devicePanel_->chosen());
+    operations_ = std::move(reading.operations);
+    std::vector<std::uint32_t> colours;
+    for (const devices::Operation& op : operations_) {
+        std::uint32_t colour = 0x808080;
+        for (const devices::ChosenPart& c : devicePanel_->chosen()) {
+            if (c.part.name == op.device) {
+                colour = c.part.colour;
+            }
+        }
+        colours.push_back(colour);
+    }
+    operationList_->blockSignals(true);
+    const std::size_t listed = std::min<std::size_t>(operations_.size(), maxListed);
+    for (std::size_t i = 0; i < listed; ++i) {
+        operationList_->addItem(ui::numberText(bus::toUs(operations_[i].t), 3) + QStringLiteral(" µs: ") +
+                                ui::operationText(operations_[i]));
+    }
+    operationList_->blockSignals(false);
+    deviceRow_->setOperations(operations_, std::move(colours));
+    devicePanel_->showStates(std::move(reading.states));
+}
+
+void MeasurementPage::lab_i2c_meres_muveletekChange() {
+    const int row = operationList_->currentRow();
+    if (!analysis_ || row < 0 || static_cast<std::size_t>(row) >= operations_.size()) {
+        return;
+    }
+    const devices::Operation& op = operations_[static_cast<std::size_t>(row)];
+    // Its first transfer's bits in the table; the chart over all of its transfers.
+    if (op.firstTransfer < static_cast<std::size_t>(list_->count())) {
+        list_->setCurrentRow(static_cast<int>(op.firstTransfer));
+    }
+    const double span = std::max(bus::toUs(op.end - op.t), 1e-3);
+    chart_->setBottomRange(bus::toUs(op.t) - span * 0.05, bus::toUs(op.end) + span * 0.05);
 }
 
 void MeasurementPage::followView(ui::SignalChart& chart) {

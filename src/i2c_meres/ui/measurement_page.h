@@ -5,6 +5,7 @@
 #pragma once
 
 #include "i2c/export/chart_export.h"
+#include "i2c/devices/device_layer.h"
 #include "i2c_meres/capture_analysis.h"
 
 #include <QObject>
@@ -37,12 +38,16 @@ class TimingVerdictView;
 
 namespace i2c::meres {
 
+class DevicePanel;
+class DeviceRow;
+
 class MeasurementPage : public QObject {
     Q_OBJECT
 
 public:
+    // `devicesTab`, where given, holds the choice of parts and their memory.
     MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidget* timingTab,
-                    ui::ChartActions& actions, ui::Messages& messages);
+                    ui::ChartActions& actions, ui::Messages& messages, QWidget* devicesTab = nullptr);
     ~MeasurementPage() override;
 
     // Starts reading the file (or a time window of it) in the background; a reading under way
@@ -64,6 +69,10 @@ public:
     void lab_i2c_meres_modChange();
     // Marks the chosen violation on the chart and brings it into view.
     void showViolation(int index);
+    // The chosen operation of the parts: the chart moves to its transfers.
+    void lab_i2c_meres_muveletekChange();
+    DevicePanel* devicePanel() const { return devicePanel_; }
+    const std::vector<devices::Operation>& operations() const { return operations_; }
 
 signals:
     // A reading has ended: read, refused or cancelled.
@@ -99,6 +108,8 @@ private:
     void showTiming();
     void showBreakdown(const Transfer& t);
     std::vector<DimensionMarker> violationMarkers(int chosen) const;
+    // The chosen parts read the recording again: the operations, the device row, the memory.
+    void readParts();
 
     ui::Messages& messages_;
     ui::CaptionKeeper* captions_;          // the chart tab's
@@ -121,6 +132,10 @@ private:
     ui::BreakdownTabSet* breakdown_ = nullptr;
     QComboBox* mode_ = nullptr;
     ui::TimingVerdictView* verdict_ = nullptr;
+    QListWidget* operationList_ = nullptr;
+    DeviceRow* deviceRow_ = nullptr;
+    DevicePanel* devicePanel_ = nullptr;
+    std::vector<devices::Operation> operations_;
     bool redrawing_ = false;
     QString path_;
     capture::TimeWindow window_;      // the part of path_ shown
