@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 namespace {
 
 using i2c::bus::test::BusScript;
@@ -277,6 +280,136 @@ TEST(DeviceDecode, TheManualsExampleIsANewPart) {
     EXPECT_EQ(ops[0]["registerAddress"].toInt(), 5);
     EXPECT_EQ(ops[0]["fields"]["value"].toDouble(), 25.0625); // C191h: the flags above bit 12 left out
     EXPECT_EQ(ops[0]["fields"]["unit"].toString(), "°C");
+}
+
+} // namespace
+
+namespace {
+
+// What sigrok-cli's decoder of the part says, as the lines its row writes, and what ours must
+// say for them to agree.
+struct JudgedCase {
+    std::string name;
+    BusScript script;
+    QString device;
+    QString stack;      // sigrok's decoder over i2c, with its options
+    QString annotation; // the row to compare
+    std::function<QStringList(const QJsonArray&)> ours;
+};
+
+BusScript scripted(const std::vector<std::pair<std::vector<int>, bool>>& transfers, const std::vector<bool>& stops) {
+    BusScript s;
+    s.wait(20000).start();
+    for (std::size_t i = 0; i < transfers.size(); ++i) {
+        bytes(s, transfers[i].first, transfers[i].second);
+        if (stops[i]) {
+            s.stop().wait(50000);
+            if (i + 1 < transfers.size()) {
+                s.start();
+            }
+        } else {
+            s.repeatedStart();
+        }
+    }
+    s.wait(20000);
+    return s;
+}
+
+std::vector<int> edidBytes() {
+    std::vector<int> e(128, 0);
+    for (int i = 1; i < 7; ++i) {
+        e[i] = 0xFF;
+    }
+    const std::vector<std::pair<int, int>> set = {{8, 0x10}, {9, 0xAC}, {10, 0x34}, {11, 0x12}, {12, 0x78}, {13, 0x56}, {16, 12}, {17, 30},
+                                                  {18, 1},   {19, 3},   {21, 60},   {22, 34},   {54, 0x02}, {55, 0x3A}, {56, 0x80}, {58, 0x70},
+                                                  {59, 0x38}, {61, 0x40}};
+    int sum = 0;
+    for (const auto& [at, v] : set) {
+        e[at] = v;
+    }
+    for (int i = 0; i < 127; ++i) {
+        sum += e[i];
+    }
+    e[127] = (256 - sum % 256) % 256;
+    return e;
+}
+
+QString hex2(int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); }
+
+TEST(DeviceDecode, SigrokStackedDecodersAgree) {
+    if (!sigrokPresent()) {
+        GTEST_SKIP() << "sigrok-cli is not installed (Debian package sigrok-cli); the judge is skipped";
+    }
+    std::vector<int> edidRead = edidBytes();
+    edidRead.insert(edidRead.begin(), 0xA1);
+    const std::vector<JudgedCase> cases = {
+        {"DS1307 time written and read back",
+         scripted({{{0xD0, 0, 0x07, 0x42, 0x15, 0x01, 0x04, 0x01, 0x27}, false}, {{0xD0, 0}, false}, {{0xD1, 0x07, 0x42, 0x15, 0x01, 0x04, 0x01, 0x27}, true}},
+                  {true, false, true}),
+         "DS1307", "ds1307", "ds1307=date-time",
+         [](const QJsonArray& ops) {
+             QStringList out;
+             // sigrok names weekday 1 Sunday; the date and time are compared, the day's name is its.
+             for (const QJsonValue& op : ops) {
+                 const QString dt = op["fields"]["datetime"].toString();
+                 const QString date = dt.mid(8, 2) + "." + dt.mid(5, 2) + "." + dt.mid(0, 4) + " " + dt.mid(11);
+                 out << QString(op["kind"].toString() == "register-write" ? "Written date/time: Sunday, " : "Read date/time: Sunday, ") + date;
+             }
+             return out;
+         }},
+        {"PCA9571 outputs set and read", scripted({{{0x4A, 0x55}, false}, {{0x4B, 0x55}, true}}, {true, true}), "PCA9571", "pca9571",
+         "pca9571=regs",
+         [](const QJsonArray& ops) {
+             QStringList out;
+             for (const QJsonValue& op : ops) {
+                 out << QString(op["kind"].toString() == "port-write" ? "Outputs set: " : "Outputs read: ") + hex2(op["fields"]["value"].toInt());
+             }
+             return out;
+         }},
+        {"TCA6408A output port written, configuration read",
+         scripted({{{0x40, 0x01, 0x55}, false}, {{0x40, 0x03}, false}, {{0x41, 0xF0}, true}}, {true, false, true}), "TCA6408A", "tca6408a",
+         "tca6408a=regs",
+         [](const QJsonArray& ops) {
+             const std::map<QString, QString> sigrokNames = {{"Output Port", "Output port"}, {"Configuration", "Configuration register"}};
+             QStringList out;
+             for (const QJsonValue& op : ops) {
+                 const QString reg = op["register"].toString();
+                 const int value = op["bytes"].toArray().last().toInt();
+                 out << sigrokNames.at(reg);
+                 out << (op["kind"].toString() == "register-write" ? "Outputs set: " + hex2(value) : reg + ": " + hex2(value));
+             }
+             return out;
+         }},
+        {"EDID read whole", scripted({{{0xA0, 0}, false}, {edidRead, true}}, {false, true}), "EDID", "edid", "edid",
+         [](const QJsonArray& ops) {
+             const QJsonObject f = ops[0]["fields"].toObject();
+             const QStringList size = ops[0]["fields"]["resolution"].toString().split('x');
+             return QStringList{f["manufacturer"].toString(),
+                                QStringLiteral("Product 0x%1").arg(f["productCode"].toInt(), 4, 16, QLatin1Char('0')),
+                                QStringLiteral("Serial %1").arg(f["serialNumber"].toInt()),
+                                QStringLiteral("Manufactured week %1, %2").arg(f["week"].toInt()).arg(f["year"].toInt()),
+                                "Version " + f["version"].toString().section('.', 0, 0), "Revision " + f["version"].toString().section('.', 1),
+                                QStringLiteral("Physical size: %1x%2cm").arg(f["widthCm"].toInt()).arg(f["heightCm"].toInt()),
+                                "Horizontal active: " + size.value(0) + ", blanking: 0", "Vertical active: " + size.value(1) + ", blanking: 0"};
+         }},
+    };
+    QTemporaryDir dir;
+    for (const JudgedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString vcd = dir.filePath("judged.vcd");
+        writeVcd(c.script, vcd);
+        const QJsonArray ops = decodeJson({"decode", vcd, "--device", c.device, "--format", "json"})["operations"].toArray();
+        ASSERT_FALSE(ops.isEmpty());
+        const QStringList sigrok = sigrokSays(vcd, c.stack, c.annotation);
+        const QStringList ours = c.ours(ops);
+        if (c.device == "EDID") { // sigrok writes every field of the block: ours must be among them
+            for (const QString& line : ours) {
+                EXPECT_TRUE(sigrok.contains(line)) << line.toStdString();
+            }
+        } else {
+            EXPECT_EQ(ours, sigrok);
+        }
+    }
 }
 
 } // namespace
