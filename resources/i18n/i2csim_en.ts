@@ -688,6 +688,10 @@
             <source>két szám listája</source>
             <translation>list of two numbers</translation>
         </message>
+        <message>
+            <source>az SCL %1 ms-ig alacsony: túl a tTIMEOUT-on (25–35 ms), az SMBus eszköz elengedheti az átvitelt</source>
+            <translation>SCL low for %1 ms: past tTIMEOUT (25–35 ms), an SMBus device may give the transfer up</translation>
+        </message>
     </context>
     <context>
         <name>ExerciseWords</name>

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <set>
@@ -156,6 +157,7 @@ DeviceDecoding::DeviceDecoding(const ExportRequest& request) : request_(request)
     } else {
         parts = namedParts(request);
     }
+    smbus_ = std::any_of(parts.begin(), parts.end(), [](const devices::ChosenPart& c) { return c.part.protocol != devices::Protocol::I2c; });
     layer_ = std::make_unique<devices::DeviceLayer>(std::move(parts));
     if (!spill_.open()) {
         refuse(DeviceDecodeWords::tr("Nem hozható létre átmeneti fájl: %1").arg(spill_.errorString()));
@@ -164,8 +166,8 @@ DeviceDecoding::DeviceDecoding(const ExportRequest& request) : request_(request)
 
 DeviceDecoding::~DeviceDecoding() = default;
 
-void DeviceDecoding::transfer(const meres::Transfer& t, const std::vector<bus::BusEvent>& events) {
-    add(layer_->feed(meres::busTransfer(t, events)));
+void DeviceDecoding::transfer(const meres::Transfer& t, const std::vector<bus::BusEvent>& events, const bus::TwoWireCapture& lines) {
+    add(layer_->feed(meres::busTransfer(t, events, smbus_ ? &lines : nullptr)));
     ++transfers_;
 }
 

@@ -36,7 +36,11 @@ public:
     explicit DeviceDecoding(const ExportRequest& request);
     ~DeviceDecoding();
 
-    void transfer(const i2c::meres::Transfer& t, const std::vector<i2c::bus::BusEvent>& events);
+    // `lines` hold the transfer's edges where bitsNeeded() asked for them.
+    void transfer(const i2c::meres::Transfer& t, const std::vector<i2c::bus::BusEvent>& events,
+                  const i2c::bus::TwoWireCapture& lines);
+    // An SMBus part's transfers are measured for a clock held low: the pass keeps their edges.
+    bool bitsNeeded() const { return smbus_; }
     // `"deviceChoice": {...}, "operations": [ ... ]` (without a leading comma), through `put`.
     void writeJson(const std::function<void(std::string_view)>& put);
     // The operations table: heading and rows, RFC 4180.
@@ -52,6 +56,7 @@ private:
     std::string buffer_;
     std::size_t count_ = 0;
     std::size_t transfers_ = 0;
+    bool smbus_ = false;
 };
 
 // `i2csim-export devices --format json`.

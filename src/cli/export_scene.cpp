@@ -707,14 +707,15 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
             appendEvent(text, e);
         });
     };
+    sinks.bits = parts && parts->bitsNeeded();
     sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>& own,
-                         const bus::TwoWireCapture&) {
+                         const bus::TwoWireCapture& lines) {
         transfers.compose([&](std::string& text) {
             appendItem(text, transferCount);
             appendTransfer(text, t);
         });
         if (parts) {
-            parts->transfer(t, own);
+            parts->transfer(t, own, lines);
         }
     };
     const meres::StreamedRecording done =
@@ -785,7 +786,7 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
         }
         out.put(text);
         if (parts) {
-            parts->transfer(t, events);
+            parts->transfer(t, events, part);
         }
     };
     meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);

@@ -413,3 +413,30 @@ TEST(DeviceDecode, SigrokStackedDecodersAgree) {
 }
 
 } // namespace
+
+namespace {
+
+// SCL held low 30 ms inside an SMBus read word: past tTIMEOUT.
+TEST(DeviceDecode, SmbusClockHeldLowIsSaid) {
+    QTemporaryDir dir;
+    for (const int lowMs : {1, 30}) {
+        SCOPED_TRACE(lowMs);
+        BusScript s;
+        s.wait(20000).start();
+        bytes(s, {0x80, 0x8D});
+        s.wait(lowMs * 1e6).repeatedStart();
+        bytes(s, {0x81, 0x34, 0x12}, true).stop().wait(20000);
+        const QString vcd = dir.filePath("held.vcd");
+        writeVcd(s, vcd);
+        const QJsonArray ops = decodeJson({"decode", vcd, "--device", "pmbus@0x40", "--format", "json", "--lang", "en"})["operations"].toArray();
+        ASSERT_EQ(ops.size(), 1);
+        EXPECT_EQ(ops[0]["kind"].toString(), "read-word");
+        const QJsonArray warnings = ops[0]["warnings"].toArray();
+        EXPECT_EQ(warnings.size(), lowMs > 25 ? 1 : 0);
+        if (!warnings.isEmpty()) {
+            EXPECT_TRUE(warnings[0].toString().contains("tTIMEOUT")) << warnings[0].toString().toStdString();
+        }
+    }
+}
+
+} // namespace

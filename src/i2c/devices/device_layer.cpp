@@ -618,6 +618,11 @@ private:
     // over every byte from START to STOP, address bytes included.
     Operation smbus(Slot& s, Operation op, const BusTransfer& w, const BusTransfer* r) {
         const Part& p = s.state.chosen.part;
+        for (const BusTransfer* t : {&w, r}) {
+            if (t != nullptr && t->longestSclLow > smbusTimeoutMin) {
+                op.warnings.push_back({WarningSay::ClockLowTimeout, {t->longestSclLow / bus::ticksPerUs}, {}});
+            }
+        }
         std::vector<int> wbytes = w.bytes;
         std::vector<int> rbytes = r != nullptr ? r->bytes : std::vector<int>{};
         std::vector<int> covered = {(w.address << 1) | (isRead(w) ? 1 : 0)};

@@ -30,7 +30,12 @@ struct BusTransfer {
     std::vector<bool> acks;  // the address's first: true for ACK
     bool repeatedStart = false; // it began with a repeated START
     bool stopped = false;       // a STOP ended it
+    bus::Tick longestSclLow = 0; // the longest time SCL stayed low inside it (SMBus's tTIMEOUT)
 };
+
+// SMBus: a device may give up a transfer whose clock stays low 25 ms (tTIMEOUT, min), and must by
+// 35 ms (max).
+inline constexpr bus::Tick smbusTimeoutMin = 25 * 1000 * bus::ticksPerUs;
 
 enum class OperationKind {
     ByteWrite, PageWrite, CurrentAddressRead, RandomRead, SequentialRandomRead, SequentialCurrentAddressRead, AckPolling,
@@ -63,6 +68,7 @@ enum class WarningSay {
     BlockCountWrong,    // values: the count, the bytes that followed
     NoVoutMode,         // a LINEAR16 value before VOUT_MODE was seen
     AddressOnly,        // an address with no data, where the part takes some
+    ClockLowTimeout,    // values: how long SCL stayed low, in µs
 };
 
 struct Warning {

@@ -168,6 +168,9 @@ QString warningText(const devices::Warning& w) {
         return DeviceWords::tr("a LINEAR16 érték a VOUT_MODE nélkül nem számolható");
     case S::AddressOnly:
         return DeviceWords::tr("csak a cím, adat nélkül");
+    case S::ClockLowTimeout:
+        return DeviceWords::tr("az SCL %1 ms-ig alacsony: túl a tTIMEOUT-on (25–35 ms), az SMBus eszköz elengedheti az átvitelt")
+            .arg(numberText(static_cast<double>(value(w, 0)) / 1000.0, 1));
     }
     return {};
 }

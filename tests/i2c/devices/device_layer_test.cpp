@@ -382,3 +382,23 @@ TEST(DeviceLayer, AutoChoosesOnlyWhereOnePartFits) {
 
 } // namespace
 } // namespace i2c::devices
+
+namespace i2c::devices {
+namespace {
+
+TEST(DeviceLayer, SmbusClockHeldLowPastTimeout) {
+    for (const auto& [lowMs, warned] : std::vector<std::pair<double, bool>>{{20, false}, {30, true}}) {
+        SCOPED_TRACE(lowMs);
+        Traffic traffic;
+        traffic.write(0x40, {0x8D}, false).read(0x40, {0x34, 0x12});
+        std::vector<BusTransfer> t = traffic.transfers();
+        t[1].longestSclLow = bus::fromUs(lowMs * 1000);
+        const auto ops = decodeOperations(t, {chosen("PMBUS", 0x40)});
+        ASSERT_EQ(ops.size(), 1u);
+        EXPECT_EQ(ops[0].kind, OperationKind::ReadWord);
+        EXPECT_EQ(!ops[0].warnings.empty() && ops[0].warnings[0].say == WarningSay::ClockLowTimeout, warned);
+    }
+}
+
+} // namespace
+} // namespace i2c::devices
