@@ -5,6 +5,7 @@
 #include "i2c/devices/part_reader.h"
 #include "i2c_meres/capture_analysis.h"
 #include "i2c_meres/device_transfer.h"
+#include "i2c_meres/transfer_filter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,5 +81,48 @@ void BM_DeviceDecode(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DeviceDecode)->Unit(benchmark::kMillisecond);
+
+// The transfer list's filter over a million transfers (to stay under 200 ms): every condition
+// at once, a part's operations and ten thousand violations among them.
+void BM_Filter1MTransfers(benchmark::State& state) {
+    std::vector<i2c::meres::Transfer> transfers(1000000);
+    std::vector<i2c::devices::Operation> operations;
+    std::vector<i2c::bus::Violation> violations;
+    for (std::size_t i = 0; i < transfers.size(); ++i) {
+        i2c::meres::Transfer& t = transfers[i];
+        t.start = static_cast<i2c::bus::Tick>(i) * 100 * i2c::bus::ticksPerUs;
+        t.end = t.start + 90 * i2c::bus::ticksPerUs;
+        t.address = 0x48 + static_cast<int>(i % 16);
+        t.rw = i % 2 == 0 ? i2c::Direction::Write : i2c::Direction::Read;
+        t.addressed = true;
+        t.acks = {true, i % 7 != 0};
+        if (i % 2 == 0) {
+            i2c::devices::Operation op;
+            op.device = "LM75";
+            op.kind = i2c::devices::OperationKind::RegisterRead;
+            op.firstTransfer = i;
+            op.transferCount = 2;
+            operations.push_back(op);
+        }
+        if (i % 100 == 0) {
+            i2c::bus::Violation v;
+            v.measurement.from = t.start + 10 * i2c::bus::ticksPerUs;
+            violations.push_back(v);
+        }
+    }
+    i2c::meres::TransferFilter f;
+    f.address = 0x48;
+    f.rw = i2c::Direction::Write;
+    f.nack = true;
+    f.violation = true;
+    f.device = "LM75";
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        shown = i2c::meres::filterTransfers(transfers, f, violations, operations).size();
+        benchmark::DoNotOptimize(shown);
+    }
+    state.counters["shown"] = static_cast<double>(shown);
+}
+BENCHMARK(BM_Filter1MTransfers)->Unit(benchmark::kMillisecond);
 
 } // namespace
