@@ -3959,6 +3959,30 @@ A --kapcsoló=érték alak is használható.
             <source>Műveletek (a Részegységek lapon választott részegységeké)</source>
             <translation>Operations (of the parts chosen on the Parts tab)</translation>
         </message>
+        <message>
+            <source>7 bites cím</source>
+            <translation>7-bit address</translation>
+        </message>
+        <message>
+            <source>8 bites cím (írás/olvasás bájt)</source>
+            <translation>8-bit address (write/read byte)</translation>
+        </message>
+        <message>
+            <source>cím (hex)</source>
+            <translation>address (hex)</translation>
+        </message>
+        <message>
+            <source>hiba</source>
+            <translation>error</translation>
+        </message>
+        <message>
+            <source>csak az időzítési hibát tartalmazó átvitelek</source>
+            <translation>only the transfers with a timing violation</translation>
+        </message>
+        <message>
+            <source>minden művelet</source>
+            <translation>any operation</translation>
+        </message>
     </context>
     <context>
         <name>i2c::ui::TimingVerdictView</name>

@@ -25,7 +25,9 @@
 #include "i2c_meres/ui/device_panel.h"
 #include "i2c_meres/ui/device_row.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -112,18 +114,13 @@ MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidg
         }
         deviceRow_->update();
         if (analysis_) {
-            const std::size_t listed = std::min<std::size_t>(analysis_->transfers.size(), maxListed);
-            for (std::size_t i = 0; i < listed && static_cast<int>(i) < list_->count(); ++i) {
-                list_->item(static_cast<int>(i))->setText(transferText(analysis_->transfers[i]));
-            }
-            if (analysis_->transfers.size() > listed && list_->count() > static_cast<int>(listed)) {
-                list_->item(static_cast<int>(listed))->setText(moreTransfersText(analysis_->transfers.size() - listed));
-            }
+            retellTransfers();
             const int row = list_->currentRow();
-            if (row >= 0 && static_cast<std::size_t>(row) < analysis_->transfers.size()) {
-                fillTransferTable(static_cast<std::size_t>(row));
+            if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
+                fillTransferTable(shown_[static_cast<std::size_t>(row)]);
             }
         }
+        fillOperationFilter();
     });
     timingCaptions_->onChange([this] {
         if (analysis_) {
@@ -234,11 +231,12 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     const int top = chartPlace.bottom() + 64 + deviceRowHeight;
     captions_->keep(ui::makeLabel(QString(), tab, 8, top, ui::LabelStyle::Bold), "text",
                     QT_TR_NOOP("Átvitelek (idő, cím, R/W, bájtok, nyugták)"));
+    buildTransferFilter(tab, top);
     list_ = new QListWidget(tab);
     list_->setObjectName(stem + "lista");
     // The transfers above, the parts' operations under them.
     const int listHeight = (720 - top - 20) / 2 - 12;
-    list_->setGeometry(8, top + 20, 380, listHeight);
+    list_->setGeometry(8, top + 46, 380, listHeight - 26);
     const int operationsTop = top + 20 + listHeight + 4;
     captions_->keep(ui::makeLabel(QString(), tab, 8, operationsTop, ui::LabelStyle::Bold), "text",
                     QT_TR_NOOP("Műveletek (a Részegységek lapon választott részegységeké)"));
@@ -257,6 +255,150 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
         return ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
     });
     table_->setGeometry(400, top + 20, 400, 720 - top - 20);
+}
+
+void MeasurementPage::buildTransferFilter(QWidget* tab, int top) {
+    // The address as the student reads it: 7 bits and R/W, or the byte on the bus.
+    addressForm_ = new QComboBox(tab);
+    addressForm_->setObjectName(stem + "cimforma");
+    addressForm_->addItems({QString(), QString()});
+    captions_->keep(QT_TR_NOOP("7 bites cím"), [this](const QString& t) { addressForm_->setItemText(0, t); });
+    captions_->keep(QT_TR_NOOP("8 bites cím (írás/olvasás bájt)"), [this](const QString& t) { addressForm_->setItemText(1, t); });
+    addressForm_->setGeometry(648, top - 3, 152, 22); // over the bit table: the list's label is whole
+    connect(addressForm_, &QComboBox::activated, this, [this] {
+        retellTransfers();
+        fillTransferTableOfRow();
+    });
+    const int y = top + 20;
+    filterAddress_ = new QLineEdit(tab);
+    filterAddress_->setObjectName(stem + "szuro_cim");
+    captions_->keep(filterAddress_, "placeholderText", QT_TR_NOOP("cím (hex)"));
+    filterAddress_->setGeometry(8, y, 72, 22);
+    filterDirection_ = new QComboBox(tab);
+    filterDirection_->setObjectName(stem + "szuro_irany");
+    filterDirection_->addItems({QStringLiteral("W/R"), QStringLiteral("W"), QStringLiteral("R")});
+    filterDirection_->setGeometry(84, y, 56, 22);
+    filterNack_ = new QCheckBox(QStringLiteral("NACK"), tab);
+    filterNack_->setObjectName(stem + "szuro_nack");
+    filterNack_->setGeometry(146, y, 62, 22);
+    filterViolation_ = new QCheckBox(tab);
+    filterViolation_->setObjectName(stem + "szuro_hiba");
+    captions_->keep(filterViolation_, "text", QT_TR_NOOP("hiba"));
+    captions_->keep(filterViolation_, "toolTip", QT_TR_NOOP("csak az időzítési hibát tartalmazó átvitelek"));
+    filterViolation_->setGeometry(208, y, 56, 22);
+    filterOperation_ = new QComboBox(tab);
+    filterOperation_->setObjectName(stem + "szuro_muvelet");
+    filterOperation_->setGeometry(266, y, 122, 22);
+    fillOperationFilter();
+    connect(filterAddress_, &QLineEdit::textChanged, this, &MeasurementPage::refillTransfers);
+    connect(filterDirection_, &QComboBox::activated, this, &MeasurementPage::refillTransfers);
+    connect(filterNack_, &QCheckBox::toggled, this, &MeasurementPage::refillTransfers);
+    connect(filterViolation_, &QCheckBox::toggled, this, &MeasurementPage::refillTransfers);
+    connect(filterOperation_, &QComboBox::activated, this, &MeasurementPage::refillTransfers);
+}
+
+// "any operation", each chosen part, each kind its operations have.
+void MeasurementPage::fillOperationFilter() {
+    const QVariant was = filterOperation_->currentData();
+    filterOperation_->clear();
+    filterOperation_->addItem(tr("minden művelet"), QString());
+    std::vector<std::string> devices;
+    std::vector<devices::OperationKind> kinds;
+    for (const devices::Operation& op : operations_) {
+        if (std::find(devices.begin(), devices.end(), op.device) == devices.end()) {
+            devices.push_back(op.device);
+        }
+        if (std::find(kinds.begin(), kinds.end(), op.kind) == kinds.end()) {
+            kinds.push_back(op.kind);
+        }
+    }
+    for (const std::string& d : devices) {
+        filterOperation_->addItem(QString::fromStdString(d), QStringLiteral("d:") + QString::fromStdString(d));
+    }
+    for (const devices::OperationKind k : kinds) {
+        filterOperation_->addItem(ui::operationKindText(k), QStringLiteral("k:%1").arg(static_cast<int>(k)));
+    }
+    const int again = filterOperation_->findData(was);
+    filterOperation_->setCurrentIndex(again >= 0 ? again : 0);
+}
+
+TransferFilter MeasurementPage::currentFilter() const {
+    TransferFilter f;
+    QString typed = filterAddress_->text().trimmed();
+    if (typed.endsWith(QLatin1Char('h'), Qt::CaseInsensitive)) {
+        typed.chop(1);
+    }
+    bool number = false;
+    const int value = typed.toInt(&number, 16);
+    if (number) {
+        const bool eightBit = addressForm_->currentIndex() == 1;
+        f.address = eightBit ? value >> 1 : value;
+        if (eightBit) {
+            f.rw = (value & 1) != 0 ? Direction::Read : Direction::Write;
+        }
+    }
+    if (filterDirection_->currentIndex() > 0) {
+        f.rw = filterDirection_->currentIndex() == 2 ? Direction::Read : Direction::Write;
+    }
+    f.nack = filterNack_->isChecked();
+    f.violation = filterViolation_->isChecked();
+    const QString op = filterOperation_->currentData().toString();
+    if (op.startsWith(QStringLiteral("d:"))) {
+        f.device = op.mid(2).toStdString();
+    } else if (op.startsWith(QStringLiteral("k:"))) {
+        f.operation = static_cast<devices::OperationKind>(op.mid(2).toInt());
+    }
+    return f;
+}
+
+void MeasurementPage::refillTransfers() {
+    if (!analysis_) {
+        return;
+    }
+    const TransferFilter f = currentFilter();
+    if (f.any()) {
+        shown_ = filterTransfers(analysis_->transfers, f, analysis_->timing.violations, operations_);
+    } else {
+        shown_.resize(analysis_->transfers.size());
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            shown_[i] = i;
+        }
+    }
+    list_->blockSignals(true);
+    list_->clear();
+    const std::size_t listed = std::min<std::size_t>(shown_.size(), maxListed);
+    for (std::size_t i = 0; i < listed; ++i) {
+        list_->addItem(QString());
+    }
+    if (shown_.size() > listed) {
+        list_->addItem(QString());
+    }
+    retellTransfers();
+    list_->blockSignals(false);
+    if (listed > 0) {
+        list_->setCurrentRow(0);
+    } else {
+        table_->setRowCount(1);
+    }
+}
+
+// The listed transfers' lines, in the language and the address form of the moment.
+void MeasurementPage::retellTransfers() {
+    const bool eightBit = addressForm_->currentIndex() == 1;
+    const std::size_t listed = std::min<std::size_t>(shown_.size(), maxListed);
+    for (std::size_t i = 0; i < listed && static_cast<int>(i) < list_->count(); ++i) {
+        list_->item(static_cast<int>(i))->setText(transferText(analysis_->transfers[shown_[i]], eightBit));
+    }
+    if (shown_.size() > listed && list_->count() > static_cast<int>(listed)) {
+        list_->item(static_cast<int>(listed))->setText(moreTransfersText(shown_.size() - listed));
+    }
+}
+
+void MeasurementPage::fillTransferTableOfRow() {
+    const int row = list_->currentRow();
+    if (analysis_ && row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
+        fillTransferTable(shown_[static_cast<std::size_t>(row)]);
+    }
 }
 
 void MeasurementPage::buildBreakdown(QWidget* tab) {
@@ -566,23 +708,9 @@ QString MeasurementPage::analysisLine() const {
 void MeasurementPage::showAnalysis() {
     const CaptureAnalysis& a = *analysis_;
     setFileLine([this] { return analysisLine(); });
-    list_->blockSignals(true);
-    list_->clear();
-    const std::size_t listed = std::min<std::size_t>(a.transfers.size(), maxListed);
-    for (std::size_t i = 0; i < listed; ++i) {
-        list_->addItem(transferText(a.transfers[i]));
-    }
-    if (a.transfers.size() > listed) {
-        list_->addItem(moreTransfersText(a.transfers.size() - listed));
-    }
-    list_->blockSignals(false);
     chart_->setMarkers(violationMarkers(-1));
     showTiming();
-    if (listed > 0) {
-        list_->setCurrentRow(0);
-    } else {
-        table_->setRowCount(1);
-    }
+    refillTransfers();
     // The whole recording is in view at first, the first transfer chosen.
     const AxisRange whole = wholeRecording(a);
     chart_->setBottomRange(whole.minimum, whole.maximum);
@@ -622,6 +750,10 @@ void MeasurementPage::readParts() {
     operationList_->blockSignals(false);
     deviceRow_->setOperations(operations_, std::move(colours));
     devicePanel_->showStates(std::move(reading.states));
+    fillOperationFilter();
+    if (currentFilter().any()) {
+        refillTransfers();
+    }
 }
 
 void MeasurementPage::lab_i2c_meres_muveletekChange() {
@@ -631,8 +763,9 @@ void MeasurementPage::lab_i2c_meres_muveletekChange() {
     }
     const devices::Operation& op = operations_[static_cast<std::size_t>(row)];
     // Its first transfer's bits in the table; the chart over all of its transfers.
-    if (op.firstTransfer < static_cast<std::size_t>(list_->count())) {
-        list_->setCurrentRow(static_cast<int>(op.firstTransfer));
+    const auto listed = std::lower_bound(shown_.begin(), shown_.end(), op.firstTransfer);
+    if (listed != shown_.end() && *listed == op.firstTransfer && listed - shown_.begin() < list_->count()) {
+        list_->setCurrentRow(static_cast<int>(listed - shown_.begin()));
     }
     const double span = std::max(bus::toUs(op.end - op.t), 1e-3);
     chart_->setBottomRange(bus::toUs(op.t) - span * 0.05, bus::toUs(op.end) + span * 0.05);
@@ -679,11 +812,12 @@ void MeasurementPage::lab_i2c_meres_listaChange() {
         return;
     }
     const int row = list_->currentRow();
-    if (row < 0 || static_cast<std::size_t>(row) >= analysis_->transfers.size()) {
+    if (row < 0 || static_cast<std::size_t>(row) >= shown_.size()) {
         return;
     }
-    const Transfer& t = analysis_->transfers[static_cast<std::size_t>(row)];
-    fillTransferTable(static_cast<std::size_t>(row));
+    const std::size_t index = shown_[static_cast<std::size_t>(row)];
+    const Transfer& t = analysis_->transfers[index];
+    fillTransferTable(index);
     table_->scrollToTop();
     const double span = std::max(bus::toUs(t.end - t.start), 1e-3);
     chart_->setBottomRange(bus::toUs(t.start) - span * 0.05, bus::toUs(t.end) + span * 0.05);

@@ -7,6 +7,7 @@
 #include "i2c/export/chart_export.h"
 #include "i2c/devices/device_layer.h"
 #include "i2c_meres/capture_analysis.h"
+#include "i2c_meres/transfer_filter.h"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +17,9 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -110,6 +113,13 @@ private:
     std::vector<DimensionMarker> violationMarkers(int chosen) const;
     // The chosen parts read the recording again: the operations, the device row, the memory.
     void readParts();
+    void buildTransferFilter(QWidget* tab, int top);
+    void fillOperationFilter();
+    TransferFilter currentFilter() const;
+    // The transfers the filter passes, listed again; their lines told again.
+    void refillTransfers();
+    void retellTransfers();
+    void fillTransferTableOfRow();
 
     ui::Messages& messages_;
     ui::CaptionKeeper* captions_;          // the chart tab's
@@ -136,6 +146,13 @@ private:
     DeviceRow* deviceRow_ = nullptr;
     DevicePanel* devicePanel_ = nullptr;
     std::vector<devices::Operation> operations_;
+    std::vector<std::size_t> shown_; // the transfers listed, by their index
+    QComboBox* addressForm_ = nullptr;
+    QLineEdit* filterAddress_ = nullptr;
+    QComboBox* filterDirection_ = nullptr;
+    QCheckBox* filterNack_ = nullptr;
+    QCheckBox* filterViolation_ = nullptr;
+    QComboBox* filterOperation_ = nullptr;
     bool redrawing_ = false;
     QString path_;
     capture::TimeWindow window_;      // the part of path_ shown

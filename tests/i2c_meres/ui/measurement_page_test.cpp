@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -456,6 +458,57 @@ TEST(MeasurementPageTest, PartsFoundFromTheAddressesListTheCandidates) {
     EXPECT_TRUE(note.contains("50h")) << note.toStdString();
     EXPECT_TRUE(note.contains("24C02"));
     EXPECT_TRUE(note.contains("EDID"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MeasurementPageTest, TransfersFilteredAndAddressesAsBytes) {
+    MeasurementPage p;
+    p.open(data + "eeprom-24c02.vcd");
+    ASSERT_EQ(p.list()->count(), 5);
+    auto* address = p.find<QLineEdit>("lab_i2c_meres_szuro_cim");
+    auto* nack = p.find<QCheckBox>("lab_i2c_meres_szuro_nack");
+    auto* direction = p.find<QComboBox>("lab_i2c_meres_szuro_irany");
+    auto* form = p.find<QComboBox>("lab_i2c_meres_cimforma");
+    // Two polls the part did not answer, and the read the master ended with its NACK.
+    QTest::mouseClick(nack, Qt::LeftButton);
+    ASSERT_EQ(p.list()->count(), 3);
+    EXPECT_TRUE(p.list()->item(0)->text().startsWith(QString::fromUtf8("1940 µs: 50h W, 0 bájt, NACK")))
+        << p.list()->item(0)->text().toStdString();
+    // The chosen row's own transfer in the table: the poll's 9 bits after its START.
+    p.list()->setCurrentRow(0);
+    EXPECT_EQ(p.table()->cellText(1, 1).left(4), QString::fromUtf8("1940"));
+    QTest::mouseClick(nack, Qt::LeftButton);
+    QTest::keyClicks(address, "51");
+    EXPECT_EQ(p.list()->count(), 0);
+    address->clear();
+    direction->setCurrentIndex(2);
+    emit direction->activated(2);
+    ASSERT_EQ(p.list()->count(), 1);
+    EXPECT_TRUE(p.list()->item(0)->text().contains("50h R"));
+    // The byte on the bus: A1h for a read of 50h; typed as a byte it names address and direction.
+    form->setCurrentIndex(1);
+    emit form->activated(1);
+    EXPECT_TRUE(p.list()->item(0)->text().contains("A1h (R)")) << p.list()->item(0)->text().toStdString();
+    direction->setCurrentIndex(0);
+    emit direction->activated(0);
+    QTest::keyClicks(address, "A0");
+    EXPECT_EQ(p.list()->count(), 4);
+    EXPECT_TRUE(p.list()->item(0)->text().contains("A0h (W)"));
+    // A part's operation: the transfers of the 24C02's page write.
+    address->clear();
+    auto* part = p.find<QComboBox>("lab_i2c_meres_eszkoz_nev");
+    part->setCurrentIndex(part->findText("24C02"));
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_meres_eszkoz_hozzaad"), Qt::LeftButton);
+    auto* operation = p.find<QComboBox>("lab_i2c_meres_szuro_muvelet");
+    const int pageWrite = operation->findText(QString::fromUtf8("Lapírás"));
+    ASSERT_GE(pageWrite, 0);
+    operation->setCurrentIndex(pageWrite);
+    emit operation->activated(pageWrite);
+    ASSERT_EQ(p.list()->count(), 1);
+    EXPECT_TRUE(p.list()->item(0)->text().contains(QString::fromUtf8("9 bájt")));
 }
 
 } // namespace
