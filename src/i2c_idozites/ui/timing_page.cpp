@@ -91,7 +91,7 @@ TimingPage::TimingPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions
     buildSettings(settingsTab);
     buildPullUp(settingsTab);
     // Below the settings, however tall a wider font has made them.
-    buildLimitsTable(settingsTab, std::max(312, sync_->geometry().bottom() + 10));
+    buildLimitsTable(settingsTab, std::max(312, weak_->geometry().bottom() + 10));
     buildChart(chartTab, actions);
     redraw();
     // What the page composed from its last scene, again in the new language.
@@ -131,7 +131,14 @@ void TimingPage::buildSettings(QWidget* tab) {
         field->move(160, y);
         field->adjustSize();
         ui::makeLabel(QString::fromUtf8(spec.unit), tab, 256, y + 3);
-        connect(field, &ui::SpinField::changed, this, &TimingPage::redraw);
+        if (fields[i] == &iol_) {
+            connect(field, &ui::SpinField::changed, this, [this] {
+                iolTyped_ = true;
+                redraw();
+            });
+        } else {
+            connect(field, &ui::SpinField::changed, this, &TimingPage::redraw);
+        }
         *fields[i] = field;
         y += 26;
     }
@@ -142,6 +149,12 @@ void TimingPage::buildSettings(QWidget* tab) {
     sync_->move(8, y + 2);
     sync_->adjustSize();
     connect(sync_, &QCheckBox::toggled, this, &TimingPage::redraw);
+    weak_ = new QCheckBox(tab);
+    captions_->keep(weak_, "text", QT_TR_NOOP("gyenge meghajtó (VOL fölött sem nyel több áramot IOL-nál)"));
+    weak_->setObjectName("lab_i2c_ido_gyenge");
+    weak_->move(8, sync_->geometry().bottom() + 4);
+    weak_->adjustSize();
+    connect(weak_, &QCheckBox::toggled, this, &TimingPage::redraw);
     recommend_ = new QPushButton(tab);
     captions_->keep(recommend_, "text", QT_TR_NOOP("Javasolt Rp"));
     recommend_->setObjectName("lab_i2c_ido_rpjavasolt");
@@ -272,8 +285,11 @@ TimingSettings TimingPage::settings() const {
     s.vdd = std::clamp(vdd_->value(), vdd_->minimum(), vdd_->maximum()) / 1000.0;
     s.rpOhm = std::clamp(rp_->value(), rp_->minimum(), rp_->maximum());
     s.cbPf = std::clamp(cb_->value(), cb_->minimum(), cb_->maximum());
-    s.iolMa = std::clamp(iol_->value(), iol_->minimum(), iol_->maximum());
+    if (iolTyped_) {
+        s.iolMa = std::clamp(iol_->value(), iol_->minimum(), iol_->maximum());
+    }
     s.clockSync = sync_->isChecked();
+    s.driver = weak_->isChecked() ? bus::Driver::RatedCurrentOnly : bus::Driver::Compliant;
     return s;
 }
 
@@ -288,11 +304,12 @@ void TimingPage::lab_i2c_ido_modClick() {
         const QSignalBlocker cbQuiet(cb_);
         rate_->setRange(10000, fastest);
         rate_->setValue(fastest);
-        iol_->setValue(static_cast<int>(limits.iolMa));
+        iolTyped_ = false;
         cb_->setValue(static_cast<int>(defaultCapacitancePf(s.mode)));
     }
     const bool resistor = !limits.pushPull;
-    for (QWidget* w : {static_cast<QWidget*>(rp_), static_cast<QWidget*>(iol_), static_cast<QWidget*>(recommend_)}) {
+    for (QWidget* w : {static_cast<QWidget*>(rp_), static_cast<QWidget*>(iol_), static_cast<QWidget*>(recommend_),
+                       static_cast<QWidget*>(weak_)}) {
         w->setEnabled(resistor);
     }
     redraw();
@@ -306,6 +323,10 @@ void TimingPage::lab_i2c_ido_rpjavasoltClick() {
 
 void TimingPage::redraw() {
     scene_ = buildTimingScene(settings());
+    if (!iolTyped_) {
+        const QSignalBlocker quiet(iol_);
+        iol_->setValue(static_cast<int>(std::lround(scene_.pullUp.iolMa)));
+    }
     showPullUp();
     showChart();
     markChosenMode();
