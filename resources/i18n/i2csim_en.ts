@@ -1862,8 +1862,8 @@ A --kapcsoló=érték alak is használható.
             <translation>tSU;STA cannot be measured without a repeated START; this transfer has none.</translation>
         </message>
         <message>
-            <source>A beállított %1 helyett %2: a Master az alacsony szakaszt attól számolja, hogy az SCL a VIL alá esett, a magasat attól, hogy elérte a VIH szintet, így minden periódushoz hozzáadódik, amíg a vonal felfut (%3 ns a VIH-ig) és lefut (%4 ns a VIL-ig) (órajel-szinkron).</source>
-            <translation>%2 instead of the set %1: the Master counts its low period from SCL falling below VIL and its high period from SCL reaching VIH, so every period gains the time the line takes to rise (%3 ns to VIH) and to fall (%4 ns to VIL) (clock synchronisation).</translation>
+            <source>A beállított %1 helyett %2: a Master az alacsony szakaszt attól számolja, hogy az SCL a VIL alá esett, a magasat attól, hogy elérte a VIH szintet, így minden periódushoz hozzáadódik, amíg a vonal felfut (%3 a VIH-ig) és lefut (%4 a VIL-ig) (órajel-szinkron).</source>
+            <translation>%2 instead of the set %1: the Master counts its low period from SCL falling below VIL and its high period from SCL reaching VIH, so every period gains the time the line takes to rise (%3 to VIH) and to fall (%4 to VIL) (clock synchronisation).</translation>
         </message>
     </context>
     <context>
