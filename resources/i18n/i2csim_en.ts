@@ -3339,20 +3339,20 @@ A --kapcsoló=érték alak is használható.
             <translation>tr = 0.8473 · Rp · Cb:</translation>
         </message>
         <message>
-            <source>tf (IOL a felhúzó áramával szemben):</source>
-            <translation>tf (IOL against the pull-up's current):</translation>
-        </message>
-        <message>
             <source>VIL / VIH / VOL:</source>
             <translation>VIL / VIH / VOL:</translation>
         </message>
         <message>
-            <source>Lehúzva: max(VOL, VDD − IOL · Rp):</source>
-            <translation>Pulled low: max(VOL, VDD − IOL · Rp):</translation>
-        </message>
-        <message>
             <source>gyenge meghajtó (VOL fölött sem nyel több áramot IOL-nál)</source>
             <translation>weak driver (sinks no more than IOL even above VOL)</translation>
+        </message>
+        <message>
+            <source>tf (a meghajtó a felhúzó ellenében):</source>
+            <translation>tf (the driver against the pull-up):</translation>
+        </message>
+        <message>
+            <source>Lehúzva (a meghajtó és Rp osztója):</source>
+            <translation>Pulled down (driver and Rp divide):</translation>
         </message>
     </context>
     <context>

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -166,14 +167,15 @@ void TimingPage::buildPullUp(QWidget* tab) {
     auto* group = new QGroupBox(tab);
     captions_->keep(group, "title", QT_TR_NOOP("Felhúzó ellenállás méretezése"));
     group->setObjectName("lab_i2c_ido_felhuzo");
-    group->setGeometry(392, 28, 440, 262);
+    // Down to the limits table, however tall a wider font has made the settings beside it.
+    group->setGeometry(392, 28, 440, std::max(262, std::max(312, weak_->geometry().bottom() + 10) - 38));
     const std::array<std::pair<const char*, const char*>, 6> rows = {{
         {"lab_i2c_ido_rpmin", QT_TR_NOOP("Rp(min) = (VDD − VOL) / IOL:")},
         {"lab_i2c_ido_rpmax", QT_TR_NOOP("Rp(max) = tr(max) / (0,8473 · Cb):")},
         {"lab_i2c_ido_tr", QT_TR_NOOP("tr = 0,8473 · Rp · Cb:")},
-        {"lab_i2c_ido_tf", QT_TR_NOOP("tf (IOL a felhúzó áramával szemben):")},
+        {"lab_i2c_ido_tf", QT_TR_NOOP("tf (a meghajtó a felhúzó ellenében):")},
         {"lab_i2c_ido_szintek", QT_TR_NOOP("VIL / VIH / VOL:")},
-        {"lab_i2c_ido_also", QT_TR_NOOP("Lehúzva: max(VOL, VDD − IOL · Rp):")},
+        {"lab_i2c_ido_also", QT_TR_NOOP("Lehúzva (a meghajtó és Rp osztója):")},
     }};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = 22 + static_cast<int>(i) * 24;
@@ -181,8 +183,17 @@ void TimingPage::buildPullUp(QWidget* tab) {
         pullUpFields_[i] = resultText(rows[i].first, group);
         pullUpFields_[i]->setGeometry(230, y, 196, 21);
     }
-    pullUpVerdict_ = ui::makeLabel(QString(), group, 10, 22 + 6 * 24 + 2, ui::LabelStyle::Bold, 420,
-                                   "lab_i2c_ido_rpitelet");
+    // The verdict fills what is left of the group, and scrolls where it says more.
+    const int verdictTop = 22 + 6 * 24 + 2;
+    auto* verdictArea = new QScrollArea(group);
+    verdictArea->setObjectName("lab_i2c_ido_rpitelet_terulet");
+    verdictArea->setFrameShape(QFrame::NoFrame);
+    verdictArea->setWidgetResizable(true);
+    verdictArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verdictArea->setGeometry(6, verdictTop, 430, group->height() - verdictTop - 6);
+    pullUpVerdict_ = ui::makeLabel(QString(), verdictArea, 0, 0, ui::LabelStyle::Bold, 400, "lab_i2c_ido_rpitelet");
+    pullUpVerdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    verdictArea->setWidget(pullUpVerdict_);
 }
 
 void TimingPage::buildLimitsTable(QWidget* tab, int top) {
@@ -365,7 +376,6 @@ void TimingPage::showPullUp() {
     pullUpVerdict_->setText(ui::pullUpVerdict(r).join('\n'));
     const bool good = r.linesCanGoLow && r.chosenFits && r.feasible && r.low == bus::LowLevel::Good;
     pullUpVerdict_->setStyleSheet(good ? QStringLiteral("color: #007000;") : QStringLiteral("color: #c00000;"));
-    pullUpVerdict_->adjustSize();
     // A disabled button says why: nothing fits, or there is nothing to size.
     const std::optional<bus::PullUpLine> why = bus::noRecommendationReason(r, scene_.settings.mode);
     recommend_->setEnabled(!why);
