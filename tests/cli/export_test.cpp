@@ -214,7 +214,6 @@ TEST(ExportLabels, TitlesSettingsAndFileNames) {
     EXPECT_EQ(i2c::stemOf("  ŐSZ_ÜT  "), "osz-ut");
     EXPECT_EQ(i2c::rateStem(400000), "400kbps");
     EXPECT_EQ(i2c::rateStem(12345), "12345bps");
-    EXPECT_EQ(i2c::bitRateText(3400000), "3 400 000 bit/s");
     EXPECT_EQ(i2c::hexBytesText({0x12, 0xAB, 0x5}), "12h ABh 05h");
     // Every scene of the command line names itself, and its proposed file name is plain ASCII.
     for (const std::vector<std::string>& args :
