@@ -116,6 +116,75 @@ std::optional<double> linear16(int mantissa, int voutMode) {
     return std::ldexp(static_cast<double>(mantissa & 0xFFFF), exponent);
 }
 
+namespace {
+
+// The pointer after one byte at `p`.
+int stepped(const PartState& s, int p) {
+    const Pointer& ptr = s.chosen.part.pointer;
+    if (ptr.off) {
+        const Register* r = s.chosen.part.registerNamed(ptr.off->registerName);
+        const int v = s.memory[static_cast<std::size_t>(s.chosen.part.cellOf(r->address, 0))];
+        if (v >= 0 && ((v >> ptr.off->bit) & 1) != 0) {
+            return ptr.off->pair ? (p ^ 1) : p;
+        }
+    }
+    if (!ptr.autoIncrement) {
+        return p;
+    }
+    return p == ptr.wrapFrom ? ptr.wrapTo : (p + 1) & 0xFF;
+}
+
+// The cells the bytes go to: the pointer stepping byte by byte, or round one register's
+// bytes where it stays.
+std::vector<int> cellsFor(const PartState& s, int start, std::size_t count) {
+    std::vector<int> out;
+    const Part& p = s.chosen.part;
+    if (!p.bytesAddressed()) {
+        const Register* r = p.registerAt(start);
+        const int width = r != nullptr ? std::max(1, r->bytes) : 1;
+        for (std::size_t i = 0; i < count; ++i) {
+            out.push_back(p.cellOf(start, static_cast<int>(i % static_cast<std::size_t>(width))));
+        }
+        return out;
+    }
+    int a = start;
+    for (std::size_t i = 0; i < count; ++i) {
+        out.push_back(a);
+        a = stepped(s, a);
+    }
+    return out;
+}
+
+
+} // namespace
+
+std::vector<int> answerOf(const PartState& s, std::size_t count) {
+    std::vector<int> out;
+    const Part& p = s.chosen.part;
+    const auto byteAt = [&s](int cell) {
+        const int v = s.memory[static_cast<std::size_t>(cell)];
+        return v < 0 ? 0xFF : v; // never written nor seen: an erased EEPROM's FFh
+    };
+    if (p.addressing == Addressing::Word) {
+        int a = s.counter.value_or(0);
+        for (std::size_t i = 0; i < count; ++i) {
+            out.push_back(byteAt(a));
+            a = (a + 1) % p.memorySize;
+        }
+        return out;
+    }
+    if (p.addressing != Addressing::Register) {
+        out.assign(count, 0xFF);
+        return out;
+    }
+    for (const int cell : cellsFor(s, s.counter.value_or(0), count)) {
+        out.push_back(byteAt(cell));
+    }
+    return out;
+}
+
+bool acknowledges(const PartState& s, bus::Tick at) { return !s.busyUntil || at > *s.busyUntil; }
+
 class DeviceLayer::Impl {
 public:
     explicit Impl(std::vector<ChosenPart> parts) {
@@ -154,6 +223,13 @@ public:
             emit(out, alone(*slot, p.transfer, p.index, true));
         }
         if (waitsForRead(*slot, t)) {
+            // The dummy write sets the counter at once: a simulated part answers the read from it.
+            const Part& p = slot->state.chosen.part;
+            if (p.addressing == Addressing::Word && static_cast<int>(t.bytes.size()) == p.wordAddressBytes) {
+                slot->state.counter = wordAddress(p, t);
+            } else if (p.addressing == Addressing::Register && p.protocol == Protocol::I2c) {
+                slot->state.counter = t.bytes.front();
+            }
             slot->pending = Slot::Pending{t, index};
             return out;
         }
@@ -172,6 +248,12 @@ public:
         }
         std::sort(out.begin(), out.end(), [](const Operation& a, const Operation& b) { return a.t < b.t; });
         return out;
+    }
+
+    void preset(std::size_t part, int cell, int byte) {
+        if (part < slots_.size() && cell >= 0 && static_cast<std::size_t>(cell) < slots_[part].state.memory.size()) {
+            slots_[part].state.memory[static_cast<std::size_t>(cell)] = byte & 0xFF;
+        }
     }
 
     std::vector<PartState> states() const {
@@ -428,43 +510,6 @@ private:
         if (e->checksumExpected != e->checksumStored) {
             op.warnings.push_back({WarningSay::ChecksumWrong, {e->checksumExpected, e->checksumStored}, {}});
         }
-    }
-
-    // The pointer after one byte at `p`.
-    static int stepped(const PartState& s, int p) {
-        const Pointer& ptr = s.chosen.part.pointer;
-        if (ptr.off) {
-            const Register* r = s.chosen.part.registerNamed(ptr.off->registerName);
-            const int v = s.memory[static_cast<std::size_t>(s.chosen.part.cellOf(r->address, 0))];
-            if (v >= 0 && ((v >> ptr.off->bit) & 1) != 0) {
-                return ptr.off->pair ? (p ^ 1) : p;
-            }
-        }
-        if (!ptr.autoIncrement) {
-            return p;
-        }
-        return p == ptr.wrapFrom ? ptr.wrapTo : (p + 1) & 0xFF;
-    }
-
-    // The cells the bytes go to: the pointer stepping byte by byte, or round one register's
-    // bytes where it stays.
-    static std::vector<int> cellsFor(const PartState& s, int start, std::size_t count) {
-        std::vector<int> out;
-        const Part& p = s.chosen.part;
-        if (!p.bytesAddressed()) {
-            const Register* r = p.registerAt(start);
-            const int width = r != nullptr ? std::max(1, r->bytes) : 1;
-            for (std::size_t i = 0; i < count; ++i) {
-                out.push_back(p.cellOf(start, static_cast<int>(i % static_cast<std::size_t>(width))));
-            }
-            return out;
-        }
-        int a = start;
-        for (std::size_t i = 0; i < count; ++i) {
-            out.push_back(a);
-            a = stepped(s, a);
-        }
-        return out;
     }
 
     // The fields of the registers the bytes cover whole; an RTC's time read or written whole as
@@ -752,6 +797,7 @@ DeviceLayer& DeviceLayer::operator=(DeviceLayer&&) noexcept = default;
 std::vector<Operation> DeviceLayer::feed(const BusTransfer& transfer) { return impl_->feed(transfer); }
 std::vector<Operation> DeviceLayer::finish() { return impl_->finish(); }
 std::vector<PartState> DeviceLayer::states() const { return impl_->states(); }
+void DeviceLayer::preset(std::size_t part, int cell, int byte) { impl_->preset(part, cell, byte); }
 
 std::vector<Operation> decodeOperations(const std::vector<BusTransfer>& transfers, const std::vector<ChosenPart>& parts) {
     DeviceLayer layer(parts);

@@ -121,6 +121,9 @@ public:
     std::vector<Operation> feed(const BusTransfer& transfer);
     std::vector<Operation> finish();
     std::vector<PartState> states() const;
+    // Sets what a part holds before any transfer (a simulation's starting memory or a sensor's
+    // reading), not as written: Part::cellOf says where a register's byte is kept.
+    void preset(std::size_t part, int cell, int byte);
 
 private:
     class Impl;
@@ -128,6 +131,12 @@ private:
 };
 
 std::vector<Operation> decodeOperations(const std::vector<BusTransfer>& transfers, const std::vector<ChosenPart>& parts);
+
+// The part as a simulated Slave answers from its state, by the same rules the layer reads a
+// recording with: whether it acknowledges its address at `at` (not in its write cycle), and the
+// bytes it sends for a read of `count` from its counter or pointer (FFh where nothing is known).
+bool acknowledges(const PartState& s, bus::Tick at);
+std::vector<int> answerOf(const PartState& s, std::size_t count);
 
 // The field's value, and the fields a part's register gives for its bytes.
 Fields registerFields(const Register& r, long long raw);
