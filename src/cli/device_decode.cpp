@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <set>
 #include <stdexcept>
 
 namespace cli {
@@ -104,17 +103,15 @@ std::vector<devices::ChosenPart> namedParts(const ExportRequest& r) {
     return out;
 }
 
-// The addresses that acknowledged anywhere in the recording: what --devices auto chooses from.
-std::vector<int> ackedAddresses(const ExportRequest& r) {
-    std::set<int> seen;
+// The traffic --devices auto judges by: each address's first transfers.
+std::vector<devices::BusTransfer> trafficSample(const ExportRequest& r) {
+    devices::TrafficSample sample;
     meres::RecordingPass::Sinks sinks;
-    sinks.transfer = [&seen](const meres::Transfer& t, const std::vector<bus::BusEvent>&, const bus::TwoWireCapture&) {
-        if (t.addressed && !t.tenBit && !t.acks.empty() && t.acks.front()) {
-            seen.insert(t.address);
-        }
+    sinks.transfer = [&sample](const meres::Transfer& t, const std::vector<bus::BusEvent>& events, const bus::TwoWireCapture&) {
+        sample.add(meres::busTransfer(t, events));
     };
     meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
-    return {seen.begin(), seen.end()};
+    return sample.transfers();
 }
 
 std::string csvField(const QString& text) {
@@ -152,7 +149,7 @@ std::optional<DeviceChoice> deviceChoiceOf(const std::string& text) {
 DeviceDecoding::DeviceDecoding(const ExportRequest& request) : request_(request) {
     std::vector<devices::ChosenPart> parts;
     if (request.autoDevices) {
-        choice_ = devices::chooseParts(ackedAddresses(request), catalogue().parts);
+        choice_ = devices::chooseParts(trafficSample(request), catalogue().parts);
         parts = choice_.parts;
     } else {
         parts = namedParts(request);
@@ -201,8 +198,13 @@ void DeviceDecoding::writeJson(const std::function<void(std::string_view)>& put)
         for (const std::string& c : a.candidates) {
             candidates.append(QString::fromStdString(c));
         }
+        QJsonArray fitting;
+        for (const std::string& c : a.fitting) {
+            fitting.append(QString::fromStdString(c));
+        }
         reasons.append(QJsonObject{{"address", a.address},
                                    {"candidates", candidates},
+                                   {"fitting", fitting},
                                    {"chosen", a.chosen ? QJsonValue(QString::fromStdString(*a.chosen)) : QJsonValue()}});
     }
     QJsonArray chosen;

@@ -811,9 +811,54 @@ std::vector<Operation> decodeOperations(const std::vector<BusTransfer>& transfer
     return out;
 }
 
-AutoChoice chooseParts(const std::vector<int>& addressesAcked, const std::vector<Part>& catalogue) {
+void TrafficSample::add(const BusTransfer& t) {
+    if (!t.addressed || t.address < 0 || static_cast<std::size_t>(t.address) >= counts_.size()) {
+        return;
+    }
+    if (counts_[static_cast<std::size_t>(t.address)]++ < perAddress_) {
+        transfers_.push_back(t);
+    }
+}
+
+namespace {
+
+// Whether the traffic to its address fits the part: an unanswered address or a bare probe says
+// nothing, but a transfer the part would not take, or a register or command it lacks, rules it out.
+bool trafficFits(const Part& p, int address, const std::vector<BusTransfer>& sample) {
+    std::vector<BusTransfer> own;
+    const std::vector<int> answers = p.answers(address);
+    for (const BusTransfer& t : sample) {
+        if (!t.tenBit && std::find(answers.begin(), answers.end(), t.address) != answers.end()) {
+            own.push_back(t);
+        }
+    }
+    for (const Operation& op : decodeOperations(own, {{p, address}})) {
+        for (const Warning& w : op.warnings) {
+            switch (w.say) {
+            case WarningSay::WordAddressLength:
+            case WarningSay::UnknownRegister:
+            case WarningSay::UnknownCommand:
+            case WarningSay::ReadOnlyRegister:
+            case WarningSay::BlockCountWrong:
+                return false;
+            default:
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+AutoChoice chooseParts(const std::vector<BusTransfer>& sample, const std::vector<Part>& catalogue) {
     AutoChoice out;
-    std::vector<int> addresses = addressesAcked;
+    std::vector<int> addresses;
+    for (const BusTransfer& t : sample) {
+        if (t.addressed && !t.tenBit && !t.acks.empty() && t.acks.front()) {
+            addresses.push_back(t.address);
+        }
+    }
     std::sort(addresses.begin(), addresses.end());
     addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
     for (const int a : addresses) {
@@ -823,18 +868,24 @@ AutoChoice chooseParts(const std::vector<int>& addressesAcked, const std::vector
             })) {
             continue; // a block of a part already chosen
         }
-        AutoReason reason{a, {}, std::nullopt};
+        AutoReason reason{a, {}, {}, std::nullopt};
         const Part* only = nullptr;
         for (const Part& p : catalogue) {
             const std::vector<int> x = p.possibleAddresses();
-            if (std::find(x.begin(), x.end(), a) != x.end()) {
-                reason.candidates.push_back(p.name);
+            if (std::find(x.begin(), x.end(), a) == x.end()) {
+                continue;
+            }
+            reason.candidates.push_back(p.name);
+            // A block-select part is judged at its chip's first address.
+            const int chip = p.pinsIgnored ? p.baseAddress : (a & ~((1 << p.blockBits) - 1));
+            if (trafficFits(p, chip, sample)) {
+                reason.fitting.push_back(p.name);
                 only = &p;
             }
         }
-        if (reason.candidates.size() == 1) {
+        if (reason.fitting.size() == 1) {
             reason.chosen = only->name;
-            out.parts.push_back({*only, a});
+            out.parts.push_back({*only, only->pinsIgnored ? only->baseAddress : (a & ~((1 << only->blockBits) - 1))});
         }
         out.reasons.push_back(std::move(reason));
     }

@@ -144,17 +144,34 @@ Fields registerFields(const Register& r, long long raw);
 double linear11(int word);
 std::optional<double> linear16(int mantissa, int voutMode);
 
-// The parts found from the addresses and the traffic: an address that only one part can have is
-// given that part; where several fit, they are listed and none is chosen.
+// The transfers `chooseParts` judges by: those of each address, the first `perAddress` of them,
+// so that a recording of any length is judged in bounded memory.
+class TrafficSample {
+public:
+    explicit TrafficSample(std::size_t perAddress = 256) : perAddress_(perAddress) {}
+    void add(const BusTransfer& t);
+    const std::vector<BusTransfer>& transfers() const { return transfers_; }
+
+private:
+    std::size_t perAddress_;
+    std::vector<std::size_t> counts_ = std::vector<std::size_t>(1024, 0);
+    std::vector<BusTransfer> transfers_;
+};
+
+// The parts found from the addresses and the traffic: the candidates of an address that
+// acknowledged are the parts that can have it; those whose operations the traffic fits (no
+// transfer the part would not take, no register or command it does not have) remain, and where
+// one remains it is chosen; where several do, they are listed and none is chosen.
 struct AutoReason {
     int address = 0;
-    std::vector<std::string> candidates;
+    std::vector<std::string> candidates; // every part that can have the address
+    std::vector<std::string> fitting;    // those the traffic fits
     std::optional<std::string> chosen;
 };
 struct AutoChoice {
     std::vector<ChosenPart> parts;
     std::vector<AutoReason> reasons;
 };
-AutoChoice chooseParts(const std::vector<int>& addressesAcked, const std::vector<Part>& catalogue);
+AutoChoice chooseParts(const std::vector<BusTransfer>& sample, const std::vector<Part>& catalogue);
 
 } // namespace i2c::devices

@@ -146,8 +146,8 @@ void DevicePanel::choose(std::vector<devices::ChosenPart> parts) {
     emit partsChanged();
 }
 
-void DevicePanel::chooseFrom(const std::vector<int>& ackedAddresses) {
-    const devices::AutoChoice c = devices::chooseParts(ackedAddresses, catalogue_.parts);
+void DevicePanel::chooseFrom(const std::vector<devices::BusTransfer>& sample) {
+    const devices::AutoChoice c = devices::chooseParts(sample, catalogue_.parts);
     chosen_ = c.parts;
     reasons_ = c.reasons;
     fillChosen();
@@ -163,7 +163,7 @@ void DevicePanel::fillChosen() {
     for (const devices::AutoReason& r : reasons_) {
         if (!r.chosen) {
             QStringList names;
-            for (const std::string& n : r.candidates) {
+            for (const std::string& n : r.fitting.empty() ? r.candidates : r.fitting) {
                 names << QString::fromStdString(n);
             }
             undecided << (names.isEmpty() ? tr("%1h: egyik ismert részegységé sem").arg(hex2(r.address))

@@ -30,8 +30,9 @@ public:
 
     const std::vector<devices::ChosenPart>& chosen() const { return chosen_; }
     void choose(std::vector<devices::ChosenPart> parts);
-    // The parts that alone fit the addresses that acknowledged; the others are listed.
-    void chooseFrom(const std::vector<int>& ackedAddresses);
+    // The parts that alone fit the addresses that acknowledged and their traffic; where
+    // several fit, they are listed.
+    void chooseFrom(const std::vector<devices::BusTransfer>& sample);
     // What each chosen part holds now.
     void showStates(std::vector<devices::PartState> states);
 

@@ -96,13 +96,14 @@ MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidg
             if (!analysis_) {
                 return;
             }
-            std::vector<int> acked;
+            devices::TrafficSample sample;
+            std::vector<bus::BusEvent> events;
             for (const Transfer& t : analysis_->transfers) {
-                if (t.addressed && !t.tenBit && !t.acks.empty() && t.acks.front()) {
-                    acked.push_back(t.address);
-                }
+                events.assign(analysis_->events.begin() + static_cast<std::ptrdiff_t>(t.firstEvent),
+                              analysis_->events.begin() + static_cast<std::ptrdiff_t>(t.endEvent));
+                sample.add(busTransfer(t, events));
             }
-            devicePanel_->chooseFrom(acked);
+            devicePanel_->chooseFrom(sample.transfers());
         });
     }
     // What the page composed from its last recording, again in the new language.

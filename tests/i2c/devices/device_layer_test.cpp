@@ -365,8 +365,11 @@ TEST(DeviceLayer, OtherAddressesAreNotTheParts) {
 }
 
 TEST(DeviceLayer, AutoChoosesOnlyWhereOnePartFits) {
-    const AutoChoice c = chooseParts({0x50, 0x5C, 0x3A, 0x48, 0x5C, 0x25}, shipped().parts);
-    ASSERT_EQ(c.reasons.size(), 5u);
+    Traffic traffic;
+    traffic.write(0x50, {0, 1}).write(0x5C, {0x10}).write(0x3A, {0xFF}).read(0x48, {0x19, 0x80}).write(0x25, {0x55});
+    traffic.nacked(0x77);
+    const AutoChoice c = chooseParts(traffic.transfers(), shipped().parts);
+    ASSERT_EQ(c.reasons.size(), 5u); // 77h did not answer
     std::vector<std::string> chosenNames;
     for (const ChosenPart& p : c.parts) {
         chosenNames.push_back(p.part.name);
@@ -378,6 +381,36 @@ TEST(DeviceLayer, AutoChoosesOnlyWhereOnePartFits) {
     EXPECT_EQ(c.reasons[2].candidates.size(), 3u);
     EXPECT_FALSE(c.reasons[3].chosen); // 50h: EEPROMs and a display
     EXPECT_EQ(c.reasons[4].chosen, "BH1750");
+}
+
+TEST(DeviceLayer, AutoLetsTheTrafficDecide) {
+    // 68h: a pointer to 20h is a DS1307's RAM, and no register of a DS3231.
+    Traffic ram;
+    ram.write(0x68, {0x20, 0xAB});
+    AutoChoice c = chooseParts(ram.transfers(), shipped().parts);
+    ASSERT_EQ(c.reasons.size(), 1u);
+    EXPECT_EQ(c.reasons[0].candidates, (std::vector<std::string>{"DS1307", "DS3231"}));
+    EXPECT_EQ(c.reasons[0].fitting, std::vector<std::string>{"DS1307"});
+    EXPECT_EQ(c.reasons[0].chosen, "DS1307");
+    // Its time read fits both: none is chosen.
+    Traffic time;
+    time.write(0x68, {0}, false).read(0x68, {0, 0, 0, 1, 1, 1, 0});
+    c = chooseParts(time.transfers(), shipped().parts);
+    EXPECT_EQ(c.reasons[0].fitting.size(), 2u);
+    EXPECT_FALSE(c.reasons[0].chosen);
+    // 20h: a TCA6408A has no register 15h; a PCF8574 and an MCP23017 take it.
+    Traffic port;
+    port.write(0x20, {0x15, 0x01});
+    c = chooseParts(port.transfers(), shipped().parts);
+    EXPECT_EQ(c.reasons[0].fitting, (std::vector<std::string>{"PCF8574", "MCP23017"}));
+    // A 2-byte word address read back at 50h: the 24C32 … 24C512 remain.
+    Traffic wide;
+    wide.write(0x50, {0x01, 0x00}, false).read(0x50, {1, 2});
+    c = chooseParts(wide.transfers(), shipped().parts);
+    for (const std::string& name : c.reasons[0].fitting) {
+        EXPECT_EQ(findPart(shipped().parts, name)->wordAddressBytes, 2) << name;
+    }
+    EXPECT_EQ(c.reasons[0].fitting.size(), 5u);
 }
 
 } // namespace
