@@ -3,15 +3,16 @@
 # its seed corpus: `bash scripts/fuzz.sh 600 rtf` (the description reader, the default) or
 # `bash scripts/fuzz.sh 600 vcd|csv|sr|srzip` (a recording reader with the decoder and the
 # timing checker; srzip zips the fuzzer's bytes as a session's metadata and samples itself), or
-# `live` (the bytes as a capture's output arriving in pieces, on the VCD seeds).
+# `live` (the bytes as a capture's output arriving in pieces, on the VCD seeds), or `parts` (a
+# part's description, with the device layer and the simulated Slave behind it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target="${2:-rtf}"
 case "$target" in
   rtf) corpus=fuzz/corpus ;;
-  vcd|csv|sr|srzip) corpus=fuzz/corpus-$target ;;
+  vcd|csv|sr|srzip|parts) corpus=fuzz/corpus-$target ;;
   live) corpus=fuzz/corpus-vcd ;;
-  *) echo "fuzz.sh: the target is rtf, vcd, csv, sr, srzip or live, not \"$target\"" >&2; exit 2 ;;
+  *) echo "fuzz.sh: the target is rtf, vcd, csv, sr, srzip, live or parts, not \"$target\"" >&2; exit 2 ;;
 esac
 I2CSIM_EXTRA_PACKAGES="clang libzip-dev" bash scripts/deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DI2CSIM_FUZZ=ON >/dev/null

@@ -36,6 +36,9 @@ public:
 
     bool has(const char* key) const { return v_.contains(key); }
     Node child(const char* key, json::value_t type) const {
+        if (!has(key)) {
+            refuse(DescriptionSay::Missing, keyPath(key));
+        }
         const json& c = v_.at(key);
         expectType(c, keyPath(key), type);
         return {c, keyPath(key), file_};
@@ -226,6 +229,10 @@ Register registerOf(const Node& n) {
     r.address = static_cast<int>(n.integer("address", 0, 0xFF));
     r.name = n.text("name");
     r.bytes = static_cast<int>(n.integer("bytes", 0, 2, 1));
+    // A command without data has no bits to read fields or a value from.
+    if (r.bytes == 0 && (n.has("fields") || n.has("value") || n.has("reset"))) {
+        n.refuse(DescriptionSay::OutOfRange, n.keyPath("bytes"), "0");
+    }
     r.access = n.choice<Access>("access", {{"r", Access::Read}, {"w", Access::Write}, {"rw", Access::ReadWrite}}, Access::ReadWrite);
     if (n.has("reset")) {
         r.reset = static_cast<int>(n.integer("reset", 0, (1LL << (8 * r.bytes)) - 1));
@@ -375,7 +382,7 @@ PartsRead readParts(std::string_view text, const std::string& file) {
     json document;
     try {
         document = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) { // not JSON, or a number too large for it
         return DescriptionError{DescriptionSay::NotJson, file, {}, e.what()};
     }
     try {
@@ -392,6 +399,8 @@ PartsRead readParts(std::string_view text, const std::string& file) {
         return parts;
     } catch (const Refused& r) {
         return r.error;
+    } catch (const json::exception& e) { // a rule the checks above missed: refused all the same
+        return DescriptionError{DescriptionSay::NotJson, file, {}, e.what()};
     }
 }
 

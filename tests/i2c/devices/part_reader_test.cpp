@@ -39,10 +39,15 @@ TEST(PartDescriptions, ABrokenFileIsRefusedWithItsKey) {
     const std::string part = R"({"family": "f", "parts": [{"name": "X", "address": {"base": "0x50"}, "addressing": "word", )";
     const std::vector<Broken> cases = {
         {"{", DescriptionSay::NotJson, ""},
+        {"[1" + std::string(400, '0') + "]", DescriptionSay::NotJson, ""}, // too large a number for JSON's own
         {R"({"parts": []})", DescriptionSay::Missing, "family"},
         {R"({"family": "f", "parts": []})", DescriptionSay::Missing, "parts"},
         {part + R"("memory": {"size": 256}, "colur": "#FF0000"}]})", DescriptionSay::UnknownKey, "parts[0].colur"},
         {part + R"("memory": {"size": "lots"}}]})", DescriptionSay::WrongType, "parts[0].memory.size"},
+        {part + R"("wordAddressBytes": 1}]})", DescriptionSay::Missing, "parts[0].memory"},
+        {R"({"family": "f", "parts": [{"name": "T", "address": {"base": 72}, "addressing": "register", "registers": [)"
+         R"({"address": 0, "name": "A", "bytes": 0, "value": {"unit": "V"}}]}]})",
+         DescriptionSay::OutOfRange, "parts[0].registers[0].bytes"},
         {part + R"("memory": {"size": 256, "page": 7}}]})", DescriptionSay::OutOfRange, "parts[0].memory.page"},
         {part + R"("wordAddressBytes": 3, "memory": {"size": 256}}]})", DescriptionSay::OutOfRange, "parts[0].wordAddressBytes"},
         {part + R"("memory": {"size": 1024}}]})", DescriptionSay::OutOfRange, "parts[0].memory.size"},
