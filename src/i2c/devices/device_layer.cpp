@@ -256,6 +256,14 @@ public:
         }
     }
 
+    void restore(std::size_t part, const PartState& from) {
+        if (part >= slots_.size() || from.memory.size() != slots_[part].state.memory.size()) {
+            return;
+        }
+        slots_[part].state.memory = from.memory;
+        slots_[part].state.counter = from.counter;
+    }
+
     std::vector<PartState> states() const {
         std::vector<PartState> out;
         for (const Slot& s : slots_) {
@@ -798,6 +806,7 @@ std::vector<Operation> DeviceLayer::feed(const BusTransfer& transfer) { return i
 std::vector<Operation> DeviceLayer::finish() { return impl_->finish(); }
 std::vector<PartState> DeviceLayer::states() const { return impl_->states(); }
 void DeviceLayer::preset(std::size_t part, int cell, int byte) { impl_->preset(part, cell, byte); }
+void DeviceLayer::restore(std::size_t part, const PartState& from) { impl_->restore(part, from); }
 
 std::vector<Operation> decodeOperations(const std::vector<BusTransfer>& transfers, const std::vector<ChosenPart>& parts) {
     DeviceLayer layer(parts);

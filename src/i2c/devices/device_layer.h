@@ -93,6 +93,8 @@ struct Operation {
     Fields fields;
     std::vector<Warning> warnings;
     std::size_t firstTransfer = 0, transferCount = 1; // the transfers it was read from
+
+    friend bool operator==(const Operation&, const Operation&) = default;
 };
 
 // A part chosen for an address (its pins as that address has them).
@@ -124,6 +126,9 @@ public:
     // Sets what a part holds before any transfer (a simulation's starting memory or a sensor's
     // reading), not as written: Part::cellOf says where a register's byte is kept.
     void preset(std::size_t part, int cell, int byte);
+    // Takes up a part where an earlier run left it: its memory and counter (not its write cycle,
+    // whose time was another run's, nor what that run wrote).
+    void restore(std::size_t part, const PartState& from);
 
 private:
     class Impl;

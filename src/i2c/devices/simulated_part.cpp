@@ -7,6 +7,8 @@ namespace i2c::devices {
 
 SimulatedPart::SimulatedPart(Part part, int address) : layer_({ChosenPart{std::move(part), address}}) {}
 
+SimulatedPart::SimulatedPart(const PartState& from) : layer_({from.chosen}) { layer_.restore(0, from); }
+
 SimulatedPart::Answer SimulatedPart::transfer(BusTransfer t, std::size_t readCount) {
     const PartState s = layer_.states().front();
     const std::vector<int> own = s.chosen.part.answers(s.chosen.address);

@@ -15,6 +15,8 @@ namespace i2c::devices {
 class SimulatedPart {
 public:
     SimulatedPart(Part part, int address);
+    // Where an earlier run left it.
+    explicit SimulatedPart(const PartState& from);
 
     struct Answer {
         BusTransfer transfer;             // as it went on the bus: the part's ACKs and bytes
