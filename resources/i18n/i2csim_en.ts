@@ -3258,6 +3258,18 @@ A --kapcsoló=érték alak is használható.
             <source>Időzítés:</source>
             <translation>Timing:</translation>
         </message>
+        <message>
+            <source>Részegység mint Slave:</source>
+            <translation>A part as the Slave:</translation>
+        </message>
+        <message>
+            <source>általános Slave</source>
+            <translation>generic Slave</translation>
+        </message>
+        <message>
+            <source>A részegység a saját címén válaszol (a fenti cím, ha az övé lehet), a fenti adatok helyett a memóriájából; a memória futásról futásra megmarad.</source>
+            <translation>The part answers at its own address (the one above where it can be its) from its memory instead of the data above; the memory is kept from run to run.</translation>
+        </message>
     </context>
     <context>
         <name>i2c::buszesem::BusEventsPage</name>

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace i2c::ui {
 
 namespace {
@@ -203,6 +205,44 @@ QString descriptionErrorText(const devices::DescriptionError& e) {
         return DeviceWords::tr("%1: nincs benne részegység leírása").arg(file);
     }
     return {};
+}
+
+QString partMemoryHtml(const devices::PartState& s) {
+    const devices::Part& p = s.chosen.part;
+    const auto cell = [&s](std::size_t i) {
+        const QString text = s.memory[i] < 0 ? QStringLiteral("··") : hexText(s.memory[i]).chopped(1);
+        return s.changed[i] ? QStringLiteral("<b>%1</b>").arg(text) : text;
+    };
+    QStringList rows;
+    if (p.addressing == devices::Addressing::Word) {
+        for (std::size_t row = 0; row < s.memory.size(); row += 16) {
+            const std::size_t end = std::min(s.memory.size(), row + 16);
+            if (std::all_of(s.memory.begin() + static_cast<std::ptrdiff_t>(row), s.memory.begin() + static_cast<std::ptrdiff_t>(end),
+                            [](int v) { return v < 0; })) {
+                continue;
+            }
+            QStringList bytes;
+            for (std::size_t i = row; i < end; ++i) {
+                bytes << cell(i);
+            }
+            rows << hexText(static_cast<long long>(row), 4) + QStringLiteral(": ") + bytes.join(QLatin1Char(' '));
+        }
+    } else {
+        for (const devices::Register& r : p.registers) {
+            QStringList bytes;
+            bool known = false;
+            for (int b = 0; b < r.bytes; ++b) {
+                const auto i = static_cast<std::size_t>(p.cellOf(r.address, b));
+                known = known || s.memory[i] >= 0;
+                bytes << cell(i);
+            }
+            if (known) {
+                rows << QString::fromStdString(r.name).toHtmlEscaped() + QStringLiteral(" (") + hexText(r.address) +
+                            QStringLiteral("): ") + bytes.join(QLatin1Char(' '));
+            }
+        }
+    }
+    return QStringLiteral("<tt>") + rows.join(QStringLiteral("<br>")) + QStringLiteral("</tt>");
 }
 
 QStringList deviceFolders() {

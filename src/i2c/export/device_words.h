@@ -17,6 +17,9 @@ QString operationKindText(devices::OperationKind kind);
 QString operationText(const devices::Operation& op);
 QString warningText(const devices::Warning& w);
 QString descriptionErrorText(const devices::DescriptionError& e);
+// What a part holds, as rich text: an EEPROM's rows that hold a known byte ("0008h: 33 11 ··"),
+// a register part's registers it knows, the bytes written in the run in bold.
+QString partMemoryHtml(const devices::PartState& s);
 // Where the shipped descriptions are: beside the program (a build), or in its data folder.
 QStringList deviceFolders();
 // The user's own descriptions: $XDG_DATA_HOME/i2csim/devices (~/.local/share/i2csim/devices).
