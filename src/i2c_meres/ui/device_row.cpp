@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 
 namespace i2c::meres {
 
@@ -30,9 +31,15 @@ std::vector<DeviceRow::Box> DeviceRow::boxes() const {
     // The operations are in time order: only those in view are looked at.
     const auto first = std::lower_bound(operations_.begin(), operations_.end(), from,
                                         [](const devices::Operation& op, double t) { return bus::toUs(op.end) < t; });
+    // One box a pixel column at most: a long recording zoomed out draws in bounded time.
+    int covered = INT_MIN;
     for (auto op = first; op != operations_.end() && bus::toUs(op->t) <= to; ++op) {
         const int left = offset + static_cast<int>(chart_.xOfTime(bus::toUs(op->t)));
         const int right = offset + static_cast<int>(chart_.xOfTime(bus::toUs(op->end)));
+        if (std::max(left + 2, right) <= covered) {
+            continue;
+        }
+        covered = std::max(left + 2, right);
         out.push_back({static_cast<std::size_t>(op - operations_.begin()), QRect(left, 1, std::max(2, right - left), height() - 2)});
     }
     return out;
