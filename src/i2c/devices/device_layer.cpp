@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace i2c::devices {
 
@@ -569,10 +568,10 @@ private:
         if (const auto& c = s.chosen.part.clock->century; c && ((s.memory[static_cast<std::size_t>(c->first)] >> c->second) & 1) != 0) {
             year += 100;
         }
-        char text[32];
-        std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld", year, bcd(reg(5) & 0x1F), bcd(reg(4) & 0x3F), hours,
-                      bcd(reg(1) & 0x7F), bcd(reg(0) & 0x7F));
-        op.fields.emplace_back("datetime", std::string(text));
+        // Every part is at most two BCD digits (year four): YYYY-MM-DDTHH:MM:SS.
+        const auto two = [](long long v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+        op.fields.emplace_back("datetime", std::to_string(year) + "-" + two(bcd(reg(5) & 0x1F)) + "-" + two(bcd(reg(4) & 0x3F)) + "T" +
+                                               two(hours) + ":" + two(bcd(reg(1) & 0x7F)) + ":" + two(bcd(reg(0) & 0x7F)));
         op.fields.emplace_back("weekday", reg(3) & 0x7);
     }
 
