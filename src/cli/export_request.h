@@ -50,6 +50,7 @@ struct ExportRequest {
     i2c::bus::SpeedMode checkMode = i2c::bus::SpeedMode::Sm;
     std::optional<i2c::bus::SpeedMode> decodeMode; // decode: empty for auto
     i2c::capture::TimeWindow window;               // check, decode: --from/--to, in ps
+    std::optional<double> recordedCbPf;            // check, decode: --cb, for High-speed mode
     Format format = Format::Json;
     std::string output; // empty or "-": standard output
     std::string language = "hu"; // --lang: the texts' language; JSON keys never change

@@ -170,17 +170,34 @@ QString parameterKey(bus::Parameter p) {
     return q(std::string(bus::parameterName(p)));
 }
 
-// The parameters the report's mode judges: tr and tf, or High-speed mode's per-edge ones.
-QJsonObject measuredJson(const bus::TimingReport& report) {
+// The parameters the limits judge: tr and tf, or High-speed mode's per-edge ones.
+QJsonObject measuredJson(const bus::WorstValues& worst, const bus::ModeLimits& limits) {
     QJsonObject out;
     for (bus::Parameter p : bus::allParameters) {
-        if (!bus::judgedIn(p, report.limits)) {
+        if (!bus::judgedIn(p, limits)) {
             continue;
         }
-        const auto& worst = report.worstOf(p);
-        out[parameterKey(p)] = worst ? QJsonValue(worst->value) : QJsonValue();
+        const auto& w = worst[bus::indexOf(p)];
+        out[parameterKey(p)] = w ? QJsonValue(w->value) : QJsonValue();
     }
     return out;
+}
+
+// "whole", "master-code", "high-speed": which stretch of the bus a limit held over.
+const char* partKey(bus::PartKind kind) {
+    switch (kind) {
+    case bus::PartKind::MasterCode:
+        return "master-code";
+    case bus::PartKind::HighSpeed:
+        return "high-speed";
+    case bus::PartKind::Whole:
+        break;
+    }
+    return "whole";
+}
+
+QString modeKeyOf(bus::SpeedMode mode) {
+    return q(std::string(bus::modeKey(mode)));
 }
 
 QJsonObject violationJson(const bus::Violation& v) {
@@ -189,6 +206,8 @@ QJsonObject violationJson(const bus::Violation& v) {
             {"measured", v.measurement.value},
             {"limit", v.limit},
             {"bound", v.bound == bus::Bound::Min ? "min" : "max"},
+            {"judgedAs", modeKeyOf(v.judgedAs)},
+            {"part", partKey(v.part)},
             {"text", i2c::ui::violationText(v)}};
 }
 
@@ -213,6 +232,20 @@ QJsonObject limitsJson(const bus::ModeLimits& limits) {
     return out;
 }
 
+// Each stretch of the bus judged against its own mode, with its worst values and limits.
+QJsonArray partsJson(const bus::TimingReport& report) {
+    QJsonArray out;
+    for (const bus::TimingPart& p : report.parts) {
+        out.append(QJsonObject{{"judgedAs", modeKeyOf(p.judgedAs)},
+                               {"part", partKey(p.kind)},
+                               {"from", bus::toUs(p.from)},
+                               {"to", bus::toUs(p.to)},
+                               {"measured", measuredJson(p.worst, p.limits)},
+                               {"limits", limitsJson(p.limits)}});
+    }
+    return out;
+}
+
 // The pulses an input filter took away: where, on which line, how wide.
 QJsonArray spikesJson(const std::vector<bus::Spike>& spikes) {
     QJsonArray out;
@@ -233,7 +266,10 @@ QJsonObject timingSummaryJson(const bus::TimingReport& report) {
         }
     }
     return {{"mode", q(std::string(bus::modeKey(report.mode)))},
-            {"measured", measuredJson(report)},
+            {"measured", measuredJson(report.worst, report.limits)},
+            {"parts", partsJson(report)},
+            {"partCount", static_cast<qint64>(report.partCount)},
+            {"cbPf", report.cbPf ? QJsonValue(*report.cbPf) : QJsonValue()},
             {"unmeasurable", unmeasurable},
             {"incomplete", report.incompleteFrom
                                ? QJsonValue(QJsonObject{{"t", bus::toUs(*report.incompleteFrom)}})
@@ -326,7 +362,8 @@ ExportScene timingScene(const ExportRequest& r) {
 ExportScene checkScene(const ExportRequest& r) {
     ExportScene s;
     const meres::StreamedRecording done =
-        meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window);
+        meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window,
+                               meres::defaultChunkEdges, r.recordedCbPf);
     s.json = timingCheckJson(done.timing);
     s.json["channels"] =
         QJsonObject{{"scl", q(done.recording.sclName)}, {"sda", q(done.recording.sdaName)}};
@@ -648,12 +685,16 @@ void appendJsonString(std::string& out, std::string_view text) {
 void appendViolation(std::string& out, const bus::Violation& v) {
     out += R"({"at":)";
     appendNumber(out, bus::toUs(v.measurement.from));
-    out += v.bound == bus::Bound::Min ? R"(,"bound":"min","limit":)" : R"(,"bound":"max","limit":)";
+    out += v.bound == bus::Bound::Min ? R"(,"bound":"min","judgedAs":)" : R"(,"bound":"max","judgedAs":)";
+    appendJsonString(out, bus::modeKey(v.judgedAs));
+    out += R"(,"limit":)";
     appendNumber(out, v.limit);
     out += R"(,"measured":)";
     appendNumber(out, v.measurement.value);
     out += R"(,"parameter":)";
     appendJsonString(out, bus::parameterName(v.measurement.parameter));
+    out += R"(,"part":)";
+    appendJsonString(out, partKey(v.part));
     out += R"(,"text":)";
     appendJsonString(out, i2c::ui::violationText(v).toStdString());
     out += '}';
@@ -709,7 +750,8 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
         });
     };
     const meres::StreamedRecording done =
-        meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
+        meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
+                               meres::defaultChunkEdges, r.recordedCbPf);
     out.put(events > 0 ? "\n  ],\n  \"transactions\": [" : "],\n  \"transactions\": [");
     transfers.flush();
     if (!spill.seek(0)) {
@@ -767,7 +809,8 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
         }
         out.put(text);
     };
-    meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
+    meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
+                           meres::defaultChunkEdges, r.recordedCbPf);
 }
 
 } // namespace

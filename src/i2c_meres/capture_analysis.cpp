@@ -3,6 +3,7 @@
 #include "i2c/bus/timing_texts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -243,14 +244,15 @@ bus::SpeedMode guessedMode(std::optional<double> bitRate, Tick samplePeriod) {
     if (!bitRate || *bitRate <= 0) {
         return bus::SpeedMode::Sm;
     }
-    return bus::modeForRate(1e12 / (1e12 / *bitRate + static_cast<double>(samplePeriod)));
+    return bus::modeForPeriod(static_cast<Tick>(std::llround(1e12 / *bitRate)), samplePeriod);
 }
 
 } // namespace
 
-bus::CheckOptions recordingCheckOptions(const capture::Recording& recording) {
+bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, std::optional<double> cbPf) {
     bus::CheckOptions options;
     options.samplePeriod = bus::fromUs(recording.samplePeriodUs);
+    options.cbPf = cbPf.value_or(0);
     return options;
 }
 
@@ -458,7 +460,8 @@ private:
 
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
-                                  const capture::TimeWindow& window, std::size_t chunkEdges) {
+                                  const capture::TimeWindow& window, std::size_t chunkEdges,
+                                  std::optional<double> cbPf) {
     const std::vector<bus::SpeedMode> checked =
         mode ? std::vector<bus::SpeedMode>{*mode}
              : std::vector<bus::SpeedMode>(bus::allSpeedModes.begin(), bus::allSpeedModes.end());
@@ -495,7 +498,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     options.window = window;
     options.chunkEdges = chunkEdges;
     options.started = [&](const capture::Recording& r) {
-        check = recordingCheckOptions(r);
+        check = recordingCheckOptions(r, cbPf);
         named = r.namedChannels;
         if (sinks.started) {
             sinks.started(r);
