@@ -11,6 +11,7 @@
 #include "i2c/bus/timing_texts.h"
 #include "i2c/capture/recording.h"
 #include "i2c/colour.h"
+#include "i2c/export/annotation_words.h"
 #include "i2c/export/bit_row_words.h"
 #include "i2c/export/installed_language.h"
 #include "i2c/export/pull_up_words.h"
@@ -606,7 +607,15 @@ void appendTransfer(std::string& out, const meres::Transfer& t) {
         out += (i > 0 ? ", " : "");
         out += t.acks[i] ? "\"ACK\"" : "\"NACK\"";
     }
-    out += "]}";
+    out += "], \"reserved\": ";
+    if (const std::optional<bus::ReservedAddress> reserved = meres::reservedOf(t)) {
+        out += '"';
+        out += bus::reservedKey(*reserved);
+        out += '"';
+    } else {
+        out += "null";
+    }
+    out += "}";
 }
 
 // Checked writes through a buffer: a write that fails stops the reading at once.
@@ -791,10 +800,16 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
             i2c::ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
         out.put(i2c::ui::csvText({heading}).toStdString());
     };
-    sinks.transfer = [&](const meres::Transfer&, const std::vector<bus::BusEvent>& events,
+    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>& events,
                          const bus::TwoWireCapture& part) {
-        const std::vector<std::vector<std::string>> rows =
+        std::vector<std::vector<std::string>> rows =
             meres::transferRows(events, part, {}, i2c::ui::bitRowCell);
+        // A reserved address is named on a row of its own after the START: its name, its key.
+        if (const std::optional<bus::ReservedAddress> reserved = meres::reservedOf(t); reserved && rows.size() > 1) {
+            rows.insert(rows.begin() + 2, {std::string(), rows[1][1],
+                                           i2c::ui::reservedAddressText(*reserved).toStdString(),
+                                           std::string(bus::reservedKey(*reserved))});
+        }
         std::string text;
         for (std::size_t i = 1; i < rows.size(); ++i) {
             // A time with a decimal comma is quoted, as RFC 4180 asks; in English it has a point.

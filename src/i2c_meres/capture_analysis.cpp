@@ -318,6 +318,16 @@ void checkAndColour(CaptureAnalysis& a, bool colours) {
 
 } // namespace
 
+std::optional<bus::ReservedAddress> reservedOf(const Transfer& t) {
+    if (!t.addressed) {
+        return std::nullopt;
+    }
+    const int rw = t.rw == Direction::Read ? 1 : 0;
+    // A 10-bit address's first byte is 11110 with its two high bits.
+    const int first = t.tenBit ? 0xF0 | ((t.address >> 8) & 0x03) << 1 | rw : (t.address << 1) | rw;
+    return bus::reservedAddressOf(first);
+}
+
 const bus::TwoWireCapture& decodedCapture(const CaptureAnalysis& a) {
     return a.filtered ? *a.filtered : a.recording.capture;
 }

@@ -5,6 +5,7 @@
 
 #include "i2c/bus/decoder.h"
 #include "i2c/bus/frame_table.h"
+#include "i2c/bus/reserved_address.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c/bus/spike_filter.h"
 #include "i2c/bus/timing_checker.h"
@@ -29,6 +30,9 @@ struct Transfer {
     std::vector<bool> acks;        // every acknowledge, the address's first: true for ACK
     std::size_t firstEvent = 0, endEvent = 0; // its events: [firstEvent, endEvent)
 };
+
+// The address the standard reserves that the transfer's first byte holds, if any.
+std::optional<bus::ReservedAddress> reservedOf(const Transfer& t);
 
 struct CaptureAnalysis {
     capture::Recording recording;
