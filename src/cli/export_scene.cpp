@@ -316,6 +316,8 @@ ExportScene timingScene(const ExportRequest& r) {
                                       {"measured", volts(f.measured)},
                                       {"limit", volts(f.limit)},
                                       {"bound", f.level == "VOL" ? "max" : "min"},
+                                      {"judgedAs", modeKeyOf(scene.settings.mode)},
+                                      {"part", partKey(bus::PartKind::Whole)},
                                       {"text", idozites::lineFaultText(f)}});
     }
     for (const QJsonValue v : s.json["violations"].toArray()) {
