@@ -3362,6 +3362,10 @@ A --kapcsoló=érték alak is használható.
             <source>Lehúzva: max(VOL, VDD − IOL · Rp):</source>
             <translation>Pulled low: max(VOL, VDD − IOL · Rp):</translation>
         </message>
+        <message>
+            <source>Hs mód: START, mesterkód (09h) és NACK Fm-ben, ismételt START, majd Hs-ben cím (55h, W), ACK, adat (A5h), ACK, STOP</source>
+            <translation>Hs mode: START, master code (09h) and NACK in Fm, repeated START, then in Hs address (55h, W), ACK, data (A5h), ACK, STOP</translation>
+        </message>
     </context>
     <context>
         <name>i2c::meres::CaptureDialog</name>

@@ -680,6 +680,33 @@ const TimingPart* partAt(const TimingReport& report, Tick at) {
     return after != report.parts.end() ? &*after : (report.parts.empty() ? nullptr : &report.parts.back());
 }
 
+JudgedWorst judgedWorst(const TimingReport& report, Parameter p) {
+    const std::size_t i = indexOf(p);
+    const auto broken = std::find_if(report.violations.begin(), report.violations.end(),
+                                     [p](const Violation& v) { return v.measurement.parameter == p; });
+    if (broken != report.violations.end()) {
+        if (const TimingPart* part = partAt(report, broken->measurement.from); part != nullptr && part->worst[i]) {
+            return {part->worst[i], &part->limits, part->judgedAs};
+        }
+    }
+    const auto worse = [p](const Measurement& a, const Measurement& b) {
+        return worstIsLargest(p) ? a.value > b.value : a.value < b.value;
+    };
+    for (const bool ownMode : {true, false}) {
+        JudgedWorst out;
+        for (const TimingPart& part : report.parts) {
+            if ((part.judgedAs == report.mode) == ownMode && part.worst[i] && judgedIn(p, part.limits) &&
+                (!out.worst || worse(*part.worst[i], *out.worst))) {
+                out = {part.worst[i], &part.limits, part.judgedAs};
+            }
+        }
+        if (out.worst) {
+            return out;
+        }
+    }
+    return {report.worst[i], &report.limits, report.mode};
+}
+
 TimingReport checkTiming(const TwoWireCapture& capture, SpeedMode mode,
                          const CheckOptions& options) {
     TimingCheck check(capture.scl.initial, capture.sda.initial, mode, options);

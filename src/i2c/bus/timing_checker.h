@@ -132,4 +132,15 @@ SpeedMode modeForPeriod(Tick period, Tick samplePeriod);
 // where the report has none.
 const TimingPart* partAt(const TimingReport& report, Tick at);
 
+// A parameter's worst value with the part that judged it, for a table of one row a parameter:
+// where it broke a limit, the worst of the part of its first violation; otherwise the worst of
+// the parts judged in the report's own mode, or where they measured none, of the others. The
+// whole report's worst and limits where it has no parts.
+struct JudgedWorst {
+    std::optional<Measurement> worst;
+    const ModeLimits* limits = nullptr;
+    SpeedMode judgedAs = SpeedMode::Sm;
+};
+JudgedWorst judgedWorst(const TimingReport& report, Parameter p);
+
 } // namespace i2c::bus

@@ -250,6 +250,22 @@ QString modeName(bus::SpeedMode mode) {
     return {};
 }
 
+QString modeAbbreviation(bus::SpeedMode mode) {
+    switch (mode) {
+    case bus::SpeedMode::Sm:
+        return QStringLiteral("Sm");
+    case bus::SpeedMode::Fm:
+        return QStringLiteral("Fm");
+    case bus::SpeedMode::FmPlus:
+        return QStringLiteral("Fm+");
+    case bus::SpeedMode::Hs:
+        return QStringLiteral("Hs");
+    case bus::SpeedMode::UFm:
+        return QStringLiteral("UFm");
+    }
+    return {};
+}
+
 QString parameterMeaning(bus::Parameter p) { return TimingWords::meaning(p); }
 
 QString explanationText(bus::Parameter p, bus::Bound bound) { return TimingWords::explanation(p, bound == bus::Bound::Min); }

@@ -42,6 +42,8 @@ QString measurementText(const bus::Measurement& m);
 QString limitText(bus::Parameter p, const bus::Limit& limit);
 // "normál mód (Sm)", …
 QString modeName(bus::SpeedMode mode);
+// "Sm", "Fm", "Fm+", "Hs", "UFm": the standard's names, the same in every language.
+QString modeAbbreviation(bus::SpeedMode mode);
 // "SCL alacsony ideje", …
 QString parameterMeaning(bus::Parameter p);
 // Why a value beyond its bound is a fault, in one line.

@@ -138,6 +138,33 @@ TEST(HighSpeedParts, PartsMeetAtTheRepeatedStartWithTheirOwnWorstValues) {
     EXPECT_EQ(partAt(r, hsPart.from), &r.parts[1]);
 }
 
+// A table of one row a parameter shows the worst value with the limit that judged it: a broken
+// one from the part it broke in, the others from the Hs part where it measured them.
+TEST(HighSpeedParts, EachRowsWorstComesWithTheLimitThatJudgedIt) {
+    struct Case {
+        Plan plan;
+        P parameter;
+        double worst;
+        SpeedMode judgedAs;
+    };
+    const Case cases[] = {
+        {{}, P::TLow, 200, SpeedMode::Hs},
+        {{.master = {1000, 1600, 300}}, P::TLow, 1000, SpeedMode::Fm},
+        {{}, P::TSuSta, 800, SpeedMode::Fm},
+        {{}, P::THdSta, 200, SpeedMode::Hs},
+        {{.data = {200, 100, 100}}, P::THdDat, 30, SpeedMode::Hs}, // its worst is its shortest
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(parameterName(c.parameter));
+        const TimingReport r = checkedAt(hsCapture(c.plan), 100);
+        const JudgedWorst j = judgedWorst(r, c.parameter);
+        ASSERT_TRUE(j.worst);
+        EXPECT_EQ(j.worst->value, c.worst);
+        EXPECT_EQ(j.judgedAs, c.judgedAs);
+        EXPECT_EQ((*j.limits)[c.parameter].min, limitsOf(c.judgedAs)[c.parameter].min);
+    }
+}
+
 // A transfer that opens with anything but a master code is Hs mode's throughout, as is every
 // check in another mode; so is a second transfer after the STOP, joined to the Hs part before.
 TEST(HighSpeedParts, WithoutAMasterCodeTheTransferIsWhole) {

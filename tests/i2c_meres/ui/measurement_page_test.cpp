@@ -223,6 +223,18 @@ TEST(MeasurementPageTest, AnHsRecordingSaysWhichPartAViolationIsIn) {
         EXPECT_TRUE(line.startsWith("tLOW") && line.contains(QString::fromUtf8("A START és a mesterkód részében, a gyors mód (Fm) határaival.")))
             << line.toStdString();
     }
+    // The table's tLOW row: the master code's worst, by Fast-mode's limit, and broken.
+    auto* table = p.find<i2c::ui::BitTable>("lab_i2c_meres_idozites_tabla");
+    bool seen = false;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (table->item(r, 0) != nullptr && table->item(r, 0)->text() == "tLOW") {
+            seen = true;
+            EXPECT_EQ(table->item(r, 2)->text(), QString::fromUtf8("1 µs"));
+            EXPECT_EQ(table->item(r, 3)->text(), QString::fromUtf8("≥ 1,3 µs (Fm)"));
+            EXPECT_EQ(table->item(r, 4)->text(), "HIBA");
+        }
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST(MeasurementPageTest, ALongReadingShowsItsProgressAndCanBeCancelled) {
