@@ -26,6 +26,8 @@ struct Measurement {
     double value = 0;
     // Shorter than one sample of the recording: `value` is the sample period, an upper bound.
     bool withinSample = false;
+
+    friend bool operator==(const Measurement&, const Measurement&) = default;
 };
 
 // Which stretch of the bus a limit holds over. In High-speed mode a transfer that opens with a
