@@ -1,6 +1,7 @@
 // `check` and `decode` of High-speed recordings: each part judged in its own mode, the mode and
 // part named on every violation, the capacitance given with --cb.
 #include "../support/hs_transfer.h"
+#include "cli/export_request.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -125,6 +126,23 @@ TEST(HighSpeedCheck, TheProgramsOwnHsEntryPassesClean) {
     EXPECT_EQ(heavy["parts"][1]["limits"]["fSCL"]["max"].toDouble(), 1.7e6);
     for (const QJsonValue v : heavy["violations"].toArray()) {
         EXPECT_EQ(v["judgedAs"].toString(), "hs");
+    }
+}
+
+// --cb belongs to check and decode (and timing); it takes a capacitance of at least 1 pF.
+TEST(HighSpeedCheck, TheCapacitanceOption) {
+    const auto parsed = [](std::vector<std::string> args) { return cli::parseExportArguments(args); };
+    const auto check = parsed({"check", "x.vcd", "--mode", "hs", "--cb", "250"});
+    ASSERT_TRUE(std::holds_alternative<cli::ExportRequest>(check));
+    EXPECT_EQ(std::get<cli::ExportRequest>(check).recordedCbPf, 250);
+    const auto decode = parsed({"decode", "x.vcd", "--cb", "400"});
+    ASSERT_TRUE(std::holds_alternative<cli::ExportRequest>(decode));
+    EXPECT_EQ(std::get<cli::ExportRequest>(decode).recordedCbPf, 400);
+    EXPECT_FALSE(std::get<cli::ExportRequest>(parsed({"check", "x.vcd", "--mode", "hs"})).recordedCbPf);
+    for (const std::vector<std::string>& refused : {std::vector<std::string>{"check", "x.vcd", "--mode", "hs", "--cb", "0"},
+                                                    {"check", "x.vcd", "--mode", "hs", "--cb", "many"},
+                                                    {"scenario", "--kind", "hs-entry", "--cb", "100"}}) {
+        EXPECT_TRUE(std::holds_alternative<cli::Refusal>(parsed(refused))) << refused.back();
     }
 }
 
