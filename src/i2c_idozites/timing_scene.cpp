@@ -237,7 +237,10 @@ std::pair<bus::Tick, bus::Tick> dimensionedSpan(const bus::TimingReport& report,
 
 std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, const bus::TwoWireCapture& capture,
                                        double voltsToLevel, double vdd) {
-    const auto [spanFrom, spanTo] = dimensionedSpan(report, capture.end);
+    // Not a structured binding: a lambda captures it below.
+    const std::pair<bus::Tick, bus::Tick> span = dimensionedSpan(report, capture.end);
+    const bus::Tick spanFrom = span.first;
+    const bus::Tick spanTo = span.second;
     const auto inSpan = [&](const bus::Measurement& m) { return m.from >= spanFrom && m.from < spanTo; };
     std::vector<DimensionMarker> out;
     for (const MarkerPlace& place : places) {
