@@ -14,7 +14,9 @@
 #include "i2c/export/bit_row_words.h"
 #include "i2c/export/installed_language.h"
 #include "i2c/export/pull_up_words.h"
+#include "i2c/export/read_error_words.h"
 #include "i2c/export/timing_words.h"
+#include "i2c/io/save_file.h"
 #include "i2c/levels.h"
 #include "i2c_acsszim/packet_type.h"
 #include "i2c_advetszim/export/transaction_words.h"
@@ -28,6 +30,7 @@
 #include "i2c_idozites/export/timing_scene_words.h"
 #include "i2c_meres/capture_chart.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QBuffer>
@@ -39,9 +42,11 @@
 #include <filesystem>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
 namespace cli {
@@ -572,11 +577,17 @@ void appendTransfer(std::string& out, const meres::Transfer& t) {
     out += "]}";
 }
 
-// Checked writes through a buffer: a write that fails stops the reading at once.
+// Checked writes through a buffer: a write that fails stops the reading at once, with the error
+// number of the failing write (which may be on the pass's thread, not the writer's).
 class Output {
 public:
-    struct Failed {};
+    struct Failed {
+        int error = 0;
+    };
     explicit Output(QIODevice& device) : device_(device) {}
+    // A failing write throws what `failed` throws (given the error number) instead.
+    Output(QIODevice& device, std::function<void(int)> failed)
+        : device_(device), failed_(std::move(failed)) {}
     void put(std::string_view text) {
         buffer_ += text;
         written();
@@ -588,8 +599,13 @@ public:
     }
     void flush() {
         const auto size = static_cast<qint64>(buffer_.size());
+        errno = 0;
         if (size > 0 && device_.write(buffer_.data(), size) != size) {
-            throw Failed{};
+            const int error = errno;
+            if (failed_) {
+                failed_(error);
+            }
+            throw Failed{error};
         }
         buffer_.clear();
     }
@@ -602,6 +618,7 @@ private:
     }
 
     QIODevice& device_;
+    std::function<void(int)> failed_;
     std::string buffer_;
 };
 
@@ -687,7 +704,14 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
                 .arg(spill.errorString())
                 .toStdString());
     }
-    Output transfers(spill);
+    // The temporary folder filling up is not the output's failure.
+    Output transfers(spill, [](int error) {
+        const i2c::io::WriteFailure failure = i2c::io::failureOfError(error);
+        throw i2c::io::WriteError(failure, QDir::toNativeSeparators(QDir::tempPath()),
+                                  failure == i2c::io::WriteFailure::Other
+                                      ? QString::fromLocal8Bit(std::strerror(error))
+                                      : QString());
+    });
     std::size_t events = 0;
     std::size_t transferCount = 0;
     std::string line;
@@ -868,6 +892,22 @@ ExportScene decodeScene(const ExportRequest& r) {
 
 } // namespace
 
+std::string readFailureText(const ExportRequest& request, const capture::ReadError& error) {
+    capture::ReadError named = error;
+    if (!request.inputName.empty() && error.file == request.input) {
+        named.file = request.inputName;
+    }
+    return i2c::ui::readErrorText(named).toStdString();
+}
+
+std::string namedAsGiven(const ExportRequest& request, QString message) {
+    if (!request.inputName.empty() && request.input != request.inputName) {
+        message.replace(QString::fromStdString(request.input),
+                        QString::fromStdString(request.inputName));
+    }
+    return message.toStdString();
+}
+
 bool streamsToOutput(const ExportRequest& request) {
     return request.kind == Kind::Decode &&
            (request.format == Format::Json || request.format == Format::Csv);
@@ -882,7 +922,8 @@ bool writeStreamed(const ExportRequest& request, QIODevice& device) {
             streamDecodeJson(request, out);
         }
         out.flush();
-    } catch (const Output::Failed&) {
+    } catch (const Output::Failed& failed) {
+        errno = failed.error;
         return false;
     }
     return true;

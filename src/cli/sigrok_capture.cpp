@@ -1,35 +1,38 @@
 #include "cli/sigrok_capture.h"
 
-#include <QProcess>
+#include "i2c_meres/export/sigrok_run.h"
 
 namespace cli {
 
 namespace {
 
-// Runs sigrok-cli to its end, within `seconds`.
-std::optional<CaptureFailure> run(const QStringList& arguments, int seconds, QByteArray* output) {
-    QProcess p;
-    p.start(i2c::meres::sigrokCli, arguments);
-    if (!p.waitForStarted(10000)) {
-        return CaptureFailure{i2c::meres::notInstalledText()};
-    }
-    p.closeWriteChannel();
-    if (!p.waitForFinished(seconds * 1000)) {
-        p.kill();
-        p.waitForFinished(5000);
-        return CaptureFailure{i2c::meres::timeoutText(seconds)};
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        return CaptureFailure{
-            i2c::meres::refusalText(QString::fromLocal8Bit(p.readAllStandardError()))};
+// Runs sigrok-cli to its end, within `seconds`, reading it as it writes (bounded).
+std::optional<CaptureFailure> run(const QStringList& arguments, int seconds, QByteArray* output,
+                                  QString* errors = nullptr) {
+    i2c::meres::SigrokRun::Result r = i2c::meres::runSigrokToEnd(arguments, seconds);
+    if (r.end != i2c::meres::SigrokRun::End::Done) {
+        return CaptureFailure{r.failureText()};
     }
     if (output != nullptr) {
-        *output = p.readAllStandardOutput();
+        *output = std::move(r.output);
+    }
+    if (errors != nullptr) {
+        *errors = r.errors;
     }
     return std::nullopt;
 }
 
 } // namespace
+
+QString captureName(const CaptureSettings& settings) {
+    if (!settings.replay.isEmpty()) {
+        return settings.replay;
+    }
+    return QStringLiteral("sigrok-cli --driver ") +
+           (settings.connection.isEmpty()
+                ? settings.driver
+                : settings.driver + QStringLiteral(":conn=") + settings.connection);
+}
 
 std::vector<CaptureDevice> scanDevices(std::optional<CaptureFailure>& failure) {
     QByteArray output;
@@ -38,7 +41,8 @@ std::vector<CaptureDevice> scanDevices(std::optional<CaptureFailure>& failure) {
                    : i2c::meres::parseScan(QString::fromLocal8Bit(output));
 }
 
-std::optional<CaptureFailure> capture(const CaptureSettings& settings, const QString& path) {
+std::optional<CaptureFailure> capture(const CaptureSettings& settings, const QString& path,
+                                      QString* errors) {
     CaptureSettings s = settings;
     if (s.channels.isEmpty()) {
         // Every logic channel is recorded, the two chosen renamed: asked what they are.
@@ -49,7 +53,8 @@ std::optional<CaptureFailure> capture(const CaptureSettings& settings, const QSt
         }
         s.channels = i2c::meres::parseShow(QString::fromLocal8Bit(shown)).logicChannels;
     }
-    return run(i2c::meres::captureArguments(s, path), i2c::meres::captureTimeout(s), nullptr);
+    return run(i2c::meres::captureArguments(s, path), i2c::meres::captureTimeout(s), nullptr,
+               errors);
 }
 
 } // namespace cli

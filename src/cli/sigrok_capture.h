@@ -18,8 +18,13 @@ struct CaptureFailure {
     QString message;
 };
 
+// How messages name a capture's recording: the device it came from (or the session played).
+QString captureName(const CaptureSettings& settings);
+
 std::vector<CaptureDevice> scanDevices(std::optional<CaptureFailure>& failure);
-// Records into `path`; a failure where nothing whole was recorded.
-std::optional<CaptureFailure> capture(const CaptureSettings& settings, const QString& path);
+// Records into `path`; a failure where nothing whole was recorded. `errors`, where given, gets
+// the last lines sigrok-cli wrote on its standard error (its notes on a capture that went well).
+std::optional<CaptureFailure> capture(const CaptureSettings& settings, const QString& path,
+                                      QString* errors = nullptr);
 
 } // namespace cli

@@ -1,5 +1,7 @@
 #include "i2c_meres/export/live_capture.h"
 
+#include "i2c_meres/export/sigrok_run.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -56,6 +58,10 @@ void LiveCapture::start() {
     process_ = new QProcess(this);
     process_->setProcessChannelMode(QProcess::SeparateChannels);
     connect(process_, &QProcess::readyReadStandardOutput, this, [this] { take(*process_); });
+    // Its complaints as they come, only the last lines kept: a process that floods them
+    // cannot fill the memory.
+    connect(process_, &QProcess::readyReadStandardError, this,
+            [this] { keepLastLines(errors_, process_->readAllStandardError()); });
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
             processEnded(false);
@@ -106,7 +112,8 @@ void LiveCapture::processEnded(bool started) {
     const bool normal = started && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
     if (started) {
         take(*p);
-        result_.errors = QString::fromLocal8Bit(p->readAllStandardError());
+        keepLastLines(errors_, p->readAllStandardError());
+        result_.errors = QString::fromLocal8Bit(errors_);
     }
     p->deleteLater();
     // A process that ended early may have left its last line unfinished.

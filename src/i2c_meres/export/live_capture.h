@@ -88,6 +88,7 @@ private:
     bool readerDone_ = false;
     bool ended_ = true;
     qint64 received_ = 0;
+    QByteArray errors_; // the last lines of sigrok-cli's standard error
 };
 
 } // namespace i2c::meres

@@ -1,5 +1,7 @@
 #include "i2c_meres/ui/capture_dialog.h"
 
+#include "i2c_meres/export/sigrok_run.h"
+
 #include "i2c/export/read_error_words.h"
 #include "i2c/export/timing_words.h"
 #include "i2c/io/save_file.h"
@@ -13,7 +15,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -54,8 +55,7 @@ CaptureDialog::~CaptureDialog() {
     delete capture_;
     if (process_ != nullptr) {
         process_->disconnect(this);
-        process_->kill();
-        process_->waitForFinished(3000);
+        delete process_;
     }
 }
 
@@ -438,52 +438,33 @@ void CaptureDialog::runSigrok(Run run, const QStringList& arguments, int seconds
     }
     run_ = run;
     done_ = std::move(done);
-    timedOut_ = false;
-    timeoutSeconds_ = seconds;
-    process_ = new QProcess(this);
-    process_->setProcessChannelMode(QProcess::SeparateChannels);
-    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart) {
-            ended(-1, true);
-        }
-    });
-    connect(process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
-        ended(code, status != QProcess::NormalExit);
-    });
-    killAtDeadline(*process_, seconds, [this] { timedOut_ = true; });
+    process_ = new SigrokRun(arguments, seconds, this);
+    connect(process_, &SigrokRun::finished, this, &CaptureDialog::ended);
     progress_->setRange(0, 0);
     progress_->setValue(0);
     ticker_->start();
     enableControls();
-    process_->start(sigrokCli, arguments);
-    process_->closeWriteChannel();
+    process_->start();
 }
 
-void CaptureDialog::ended(int exitCode, bool crashed) {
+void CaptureDialog::ended() {
     if (process_ == nullptr) {
         return;
     }
-    QProcess* p = process_;
+    SigrokRun* p = process_;
     process_ = nullptr;
     ticker_->stop();
     progress_->setRange(0, 100);
-    const bool notStarted = p->error() == QProcess::FailedToStart;
-    const QByteArray out = notStarted ? QByteArray() : p->readAllStandardOutput();
-    const QString errors =
-        notStarted ? QString() : QString::fromLocal8Bit(p->readAllStandardError());
+    const SigrokRun::Result r = p->result();
     p->deleteLater();
     auto done = std::move(done_);
     done_ = nullptr;
-    if (notStarted) {
-        showState([] { return notInstalledText(); });
-    } else if (timedOut_) {
-        showState([s = timeoutSeconds_] { return timeoutText(s); });
-    } else if (crashed || exitCode != 0) {
-        showState([errors] { return refusalText(errors); });
+    if (r.end != SigrokRun::End::Done) {
+        showState([r] { return r.failureText(); });
     }
     progress_->setValue(0);
-    if (!notStarted && !timedOut_ && !crashed && exitCode == 0) {
-        done(out);
+    if (r.end == SigrokRun::End::Done) {
+        done(r.output);
     }
     enableControls();
 }

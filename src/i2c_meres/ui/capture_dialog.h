@@ -22,7 +22,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QProcess;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -33,6 +32,8 @@ class CaptionKeeper;
 }
 
 namespace i2c::meres {
+
+class SigrokRun;
 
 class CaptureDialog : public QDialog {
     Q_OBJECT
@@ -78,7 +79,7 @@ private:
     // is shown in the dialog.
     void runSigrok(Run run, const QStringList& arguments, int seconds,
                    std::function<void(const QByteArray&)> done);
-    void ended(int exitCode, bool crashed);
+    void ended();
     void captureEnded(const QString& path);
     static QString endText(const LiveCapture::Result& r);
     void fillDevices(const QByteArray& scan);
@@ -116,10 +117,8 @@ private:
 
     std::vector<CaptureDevice> devices_;
     QTemporaryDir folder_;
-    QProcess* process_ = nullptr;
+    SigrokRun* process_ = nullptr;
     Run run_ = Run::Scan;
-    int timeoutSeconds_ = 0;
-    bool timedOut_ = false;
     LiveCapture* capture_ = nullptr;
     std::optional<capture::Recording> recording_;
     std::size_t edgeLimit_ = capture::maxEdges;
