@@ -705,13 +705,14 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
                 .toStdString());
     }
     // The temporary folder filling up is not the output's failure.
-    Output transfers(spill, [](int error) {
+    const auto spillFailed = [](int error) {
         const i2c::io::WriteFailure failure = i2c::io::failureOfError(error);
         throw i2c::io::WriteError(failure, QDir::toNativeSeparators(QDir::tempPath()),
                                   failure == i2c::io::WriteFailure::Other
                                       ? QString::fromLocal8Bit(std::strerror(error))
                                       : QString());
-    });
+    };
+    Output transfers(spill, spillFailed);
     std::size_t events = 0;
     std::size_t transferCount = 0;
     std::string line;
@@ -736,8 +737,9 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
         meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
     out.put(events > 0 ? "\n  ],\n  \"transactions\": [" : "],\n  \"transactions\": [");
     transfers.flush();
-    if (!spill.seek(0)) {
-        throw Output::Failed{};
+    errno = 0;
+    if (!spill.flush() || !spill.seek(0)) {
+        spillFailed(errno);
     }
     std::array<char, 1 << 16> block{};
     qint64 n = 0;
@@ -820,7 +822,9 @@ ExportScene exerciseScene(const ExportRequest& r) {
         QFile file(QString::fromStdString(r.input));
         const QString name =
             r.inputName.empty() ? file.fileName() : QString::fromStdString(r.inputName);
-        if (!file.open(QIODevice::ReadOnly)) {
+        const bool opened = r.input == "-" ? file.open(stdin, QIODevice::ReadOnly)
+                                           : file.open(QIODevice::ReadOnly);
+        if (!opened) {
             throw std::runtime_error(
                 saidIn(r.language, QT_TRANSLATE_NOOP("Usage", "a válasz nem olvasható: %1 (%2)"),
                        {name.toStdString(), file.errorString().toStdString()}));

@@ -1,6 +1,11 @@
 #include "cli/sigrok_capture.h"
 
+#include "i2c/io/save_file.h"
 #include "i2c_meres/export/sigrok_run.h"
+
+#include <QFileInfo>
+
+#include <sys/resource.h>
 
 namespace cli {
 
@@ -18,6 +23,23 @@ std::optional<CaptureFailure> run(const QStringList& arguments, int seconds, QBy
     }
     if (errors != nullptr) {
         *errors = r.errors;
+    }
+    return std::nullopt;
+}
+
+// sigrok-cli passes over a write that fails at the file-size limit it inherits, and ends well
+// with its recording cut there (or none at all): such a recording is not taken for whole.
+std::optional<CaptureFailure> recordedWhole(const QString& path,
+                                                const CaptureSettings& settings) {
+    const QFileInfo recorded(path);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        (!recorded.exists() || static_cast<rlim_t>(recorded.size()) >= limit.rlim_cur)) {
+        return CaptureFailure{
+            i2c::io::writeFailureText(i2c::io::WriteFailure::TooLarge, captureName(settings))};
+    }
+    if (!recorded.exists()) {
+        return CaptureFailure{i2c::meres::nothingRecordedText()};
     }
     return std::nullopt;
 }
@@ -53,8 +75,12 @@ std::optional<CaptureFailure> capture(const CaptureSettings& settings, const QSt
         }
         s.channels = i2c::meres::parseShow(QString::fromLocal8Bit(shown)).logicChannels;
     }
-    return run(i2c::meres::captureArguments(s, path), i2c::meres::captureTimeout(s), nullptr,
-               errors);
+    if (std::optional<CaptureFailure> failure =
+            run(i2c::meres::captureArguments(s, path), i2c::meres::captureTimeout(s), nullptr,
+                errors)) {
+        return failure;
+    }
+    return recordedWhole(path, settings);
 }
 
 } // namespace cli

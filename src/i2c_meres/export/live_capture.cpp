@@ -60,8 +60,14 @@ void LiveCapture::start() {
     connect(process_, &QProcess::readyReadStandardOutput, this, [this] { take(*process_); });
     // Its complaints as they come, only the last lines kept: a process that floods them
     // cannot fill the memory.
-    connect(process_, &QProcess::readyReadStandardError, this,
-            [this] { keepLastLines(errors_, process_->readAllStandardError()); });
+    connect(process_, &QProcess::readyReadStandardError, this, [this] {
+        const QByteArray more = process_->readAllStandardError();
+        errorBytes_ += more.size();
+        keepLastLines(errors_, more);
+        if (errorBytes_ > maxSigrokOutput) {
+            stopBecause(End::Flooded);
+        }
+    });
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
             processEnded(false);

@@ -34,6 +34,7 @@ public:
         Full,       // a line held the most changes the window keeps: the capture was stopped
         Unreadable, // its output could not be read on
         Nothing,    // it ended well and wrote nothing
+        Flooded,    // it complained without end: stopped
     };
     struct Result {
         End end = End::Whole;
@@ -89,6 +90,7 @@ private:
     bool ended_ = true;
     qint64 received_ = 0;
     QByteArray errors_; // the last lines of sigrok-cli's standard error
+    qint64 errorBytes_ = 0;
 };
 
 } // namespace i2c::meres

@@ -34,6 +34,7 @@ public:
     static QString gone(const QString& e) {
         return tr("Az eszköz rögzítés közben elérhetetlenné vált (kihúzták?): %1").arg(e);
     }
+    static QString nothing() { return tr("A sigrok-cli nem írt felvételt."); }
     static QString timeout(int s) {
         return tr("A sigrok-cli %1 másodperc alatt sem végzett; leállítva.").arg(s);
     }
@@ -239,6 +240,10 @@ QString refusalText(const QString& errors) {
         return SigrokWords::permission(e);
     }
     return SigrokWords::refused(e);
+}
+
+QString nothingRecordedText() {
+    return SigrokWords::nothing();
 }
 
 QString timeoutText(int seconds) {

@@ -79,5 +79,6 @@ void killAtDeadline(QProcess& process, int seconds, std::function<void()> timedO
 QString notInstalledText();
 QString refusalText(const QString& errors); // sigrok-cli's own complaint
 QString timeoutText(int seconds);
+QString nothingRecordedText(); // it ended well and wrote no recording
 
 } // namespace i2c::meres

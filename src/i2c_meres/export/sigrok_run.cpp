@@ -15,7 +15,7 @@ class SigrokRunWords {
 
 public:
     static QString tooMuch(qsizetype bytes) {
-        return tr("A sigrok-cli több mint %1 MB választ írt; leállítva.")
+        return tr("A sigrok-cli több mint %1 MB szöveget írt ki; leállítva.")
             .arg(static_cast<int>(bytes >> 20));
     }
 };
@@ -23,14 +23,22 @@ public:
 } // namespace
 
 void keepLastLines(QByteArray& tail, const QByteArray& more, qsizetype limit) {
-    tail += more.size() > limit ? more.right(limit) : more;
+    tail += more;
     if (tail.size() <= limit) {
         return;
     }
-    tail = tail.right(limit);
+    const qsizetype cut = tail.size() - limit;
+    const bool atLineStart = tail[cut - 1] == '\n';
+    tail.remove(0, cut);
     // A line cut at its start is left out whole.
-    const qsizetype newline = tail.indexOf('\n');
-    tail.remove(0, newline < 0 ? 0 : newline + 1);
+    if (!atLineStart) {
+        const qsizetype newline = tail.indexOf('\n');
+        tail.remove(0, newline < 0 ? 0 : newline + 1);
+    }
+}
+
+QString floodText() {
+    return SigrokRunWords::tooMuch(maxSigrokOutput);
 }
 
 QString SigrokRun::Result::failureText() const {
@@ -44,7 +52,7 @@ QString SigrokRun::Result::failureText() const {
     case End::Refused:
         return refusalText(errors);
     case End::TooMuch:
-        return SigrokRunWords::tooMuch(maxSigrokOutput);
+        return floodText();
     }
     return {};
 }
@@ -95,6 +103,7 @@ void SigrokRun::readOutput() {
     }
     if (result_.output.size() + more.size() > maxSigrokOutput) {
         flooded_ = true;
+        result_.output.clear();
         process_->kill();
         return;
     }
@@ -102,7 +111,14 @@ void SigrokRun::readOutput() {
 }
 
 void SigrokRun::readErrors() {
-    keepLastLines(errors_, process_->readAllStandardError());
+    const QByteArray more = process_->readAllStandardError();
+    errorBytes_ += more.size();
+    keepLastLines(errors_, more);
+    // Complaints without end are a flood as much as an answer without end.
+    if (errorBytes_ > maxSigrokOutput && !flooded_) {
+        flooded_ = true;
+        process_->kill();
+    }
 }
 
 void SigrokRun::end(End why) {

@@ -13,12 +13,16 @@ class QProcess;
 
 namespace i2c::meres {
 
-// The most of sigrok-cli's standard output a run keeps, and of its standard error.
+// The most of sigrok-cli's standard output a run keeps (and of its standard error it reads),
+// and of its standard error's last lines.
 inline constexpr qsizetype maxSigrokOutput = qsizetype{4} << 20;
 inline constexpr qsizetype maxSigrokErrors = qsizetype{16} << 10;
 
 // Appends `more` to `tail`, keeping only its last whole lines within `limit` bytes.
 void keepLastLines(QByteArray& tail, const QByteArray& more, qsizetype limit = maxSigrokErrors);
+
+// Said of a run stopped for writing more than that.
+QString floodText();
 
 class SigrokRun : public QObject {
     Q_OBJECT
@@ -29,7 +33,7 @@ public:
         NotStarted, // no sigrok-cli
         TimedOut,   // killed at the deadline
         Refused,    // ended with a complaint
-        TooMuch,    // wrote more than is kept: stopped
+        TooMuch,    // wrote more than is kept, or complained without end: stopped
     };
     struct Result {
         End end = End::Done;
@@ -58,6 +62,7 @@ private:
     QProcess* process_;
     Result result_;
     QByteArray errors_;
+    qsizetype errorBytes_ = 0;
     bool started_ = false;
     bool ended_ = false;
     bool timedOut_ = false;

@@ -422,7 +422,9 @@ QString CaptureDialog::endText(const LiveCapture::Result& r) {
         return tr("A sigrok-cli kimenete nem olvasható tovább: %1")
             .arg(r.readError ? ui::readErrorText(*r.readError) : QStringLiteral("?"));
     case End::Nothing:
-        return tr("A sigrok-cli nem írt felvételt.");
+        return nothingRecordedText();
+    case End::Flooded:
+        return floodText();
     }
     return {};
 }
@@ -537,7 +539,7 @@ void CaptureDialog::saveAs(const QString& path, bool sessionFile) {
                   if (const auto bytes = read(made)) {
                       write(*bytes);
                   } else {
-                      showState([] { return tr("A sigrok-cli nem írt felvételt."); });
+                      showState([] { return nothingRecordedText(); });
                   }
               });
 }
