@@ -774,6 +774,10 @@
             <source>stop feltétel</source>
             <translation>STOP</translation>
         </message>
+        <message>
+            <source>hiba</source>
+            <translation>error</translation>
+        </message>
     </context>
     <context>
         <name>FrameStrip</name>
@@ -1706,6 +1710,13 @@ D7…D0</translation>
         </message>
     </context>
     <context>
+        <name>SigrokRunWords</name>
+        <message>
+            <source>A sigrok-cli több mint %1 MB szöveget írt ki; leállítva.</source>
+            <translation>sigrok-cli wrote more than %1 MB; it was stopped.</translation>
+        </message>
+    </context>
+    <context>
         <name>SigrokWords</name>
         <message>
             <source>A sigrok-cli nem indítható: telepítse a Debian sigrok-cli csomagját.</source>
@@ -1730,6 +1741,10 @@ D7…D0</translation>
         <message>
             <source>Az eszköz rögzítés közben elérhetetlenné vált (kihúzták?): %1</source>
             <translation>The device could no longer be reached during the capture (was it unplugged?): %1</translation>
+        </message>
+        <message>
+            <source>A sigrok-cli nem írt felvételt.</source>
+            <translation>sigrok-cli wrote no recording.</translation>
         </message>
     </context>
     <context>
@@ -2267,10 +2282,6 @@ A --kapcsoló=érték alak is használható.
             <translation>pictures (svg, png) are drawn by i2csim-export-pictures, which cannot be started here; the other formats need no more than this program</translation>
         </message>
         <message>
-            <source>a szabványos bemenet nem olvasható</source>
-            <translation>standard input cannot be read</translation>
-        </message>
-        <message>
             <source>az --answer egy feladat válaszát értékeli: a --count nem adható meg vele</source>
             <translation>--answer grades the answer to one task: --count cannot go with it</translation>
         </message>
@@ -2415,6 +2426,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A fájl nem írható: %1 (%2)</source>
             <translation>The file cannot be written: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>a szabványos kimenet</source>
+            <translation>the standard output</translation>
         </message>
     </context>
     <context>
@@ -3395,10 +3410,6 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Rögzítés…</source>
             <translation>Capturing…</translation>
-        </message>
-        <message>
-            <source>A sigrok-cli nem írt felvételt.</source>
-            <translation>sigrok-cli wrote no recording.</translation>
         </message>
         <message>
             <source>A felvétel elkészült; a Mérés lapon látható.</source>

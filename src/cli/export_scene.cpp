@@ -694,6 +694,19 @@ void putTimingJson(Output& out, const bus::TimingReport& report, bool modeGuesse
     out.put("]}");
 }
 
+// Why a streamed reading stopped, as the JSON's last member: {"message", "line"}.
+std::string errorJson(const ExportRequest& r, const capture::ReadError& e) {
+    const QJsonObject error{
+        {"message", QString::fromStdString(readFailureText(r, e))},
+        {"line", e.line > 0 ? QJsonValue(static_cast<qint64>(e.line)) : QJsonValue()}};
+    return QJsonDocument(error).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// The type cell of the row that ends a table whose reading stopped.
+QString errorWord() {
+    return QCoreApplication::translate("ExportScene", "hiba");
+}
+
 // The JSON of a decode, written as the recording is read: the events as they come, the
 // transfers (which follow them) through a temporary file, then the rate and the timing.
 void streamDecodeJson(const ExportRequest& r, Output& out) {
@@ -717,9 +730,6 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     std::size_t transferCount = 0;
     std::string line;
     meres::RecordingPass::Sinks sinks;
-    sinks.started = [&](const capture::Recording& recording) {
-        out.put("{\n  \"source\": " + sourceJson(recording) + ",\n  \"events\": [");
-    };
     sinks.event = [&](const bus::BusEvent& e) {
         out.compose([&](std::string& text) {
             appendItem(text, events);
@@ -733,22 +743,44 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
             appendTransfer(text, t);
         });
     };
-    const meres::StreamedRecording done =
-        meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
-    out.put(events > 0 ? "\n  ],\n  \"transactions\": [" : "],\n  \"transactions\": [");
-    transfers.flush();
-    errno = 0;
-    if (!spill.flush() || !spill.seek(0)) {
-        spillFailed(errno);
+    bool begun = false;
+    sinks.started = [&](const capture::Recording& recording) {
+        begun = true;
+        out.put("{\n  \"source\": " + sourceJson(recording) + ",\n  \"events\": [");
+    };
+    // The events' array closed, the transfers' written whole.
+    const auto putTransfers = [&] {
+        out.put(events > 0 ? "\n  ],\n  \"transactions\": [" : "],\n  \"transactions\": [");
+        transfers.flush();
+        errno = 0;
+        if (!spill.flush() || !spill.seek(0)) {
+            spillFailed(errno);
+        }
+        std::array<char, 1 << 16> block{};
+        qint64 n = 0;
+        while ((n = spill.read(block.data(), block.size())) > 0) {
+            out.put(std::string_view(block.data(), static_cast<std::size_t>(n)));
+        }
+        if (n < 0) {
+            spillFailed(errno);
+        }
+    };
+    std::optional<meres::StreamedRecording> read;
+    try {
+        read = meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
+    } catch (const capture::CaptureError& e) {
+        // A document begun ends whole: what was read, then why the reading stopped.
+        if (begun) {
+            putTransfers();
+            line = transferCount > 0 ? "\n  ],\n  \"error\": " : "],\n  \"error\": ";
+            line += errorJson(r, e.error());
+            out.put(line + "\n}\n");
+            out.flush();
+        }
+        throw;
     }
-    std::array<char, 1 << 16> block{};
-    qint64 n = 0;
-    while ((n = spill.read(block.data(), block.size())) > 0) {
-        out.put(std::string_view(block.data(), static_cast<std::size_t>(n)));
-    }
-    if (n < 0) {
-        throw Output::Failed{};
-    }
+    const meres::StreamedRecording& done = *read;
+    putTransfers();
     line = transferCount > 0 ? "\n  ],\n  \"bitRate\": " : "],\n  \"bitRate\": ";
     if (done.bitRate) {
         appendNumber(line, *done.bitRate);
@@ -770,7 +802,9 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
     const bool translating = i2c::ui::translating();
     meres::RecordingPass::Sinks sinks;
     sinks.bits = true;
+    bool begun = false;
     sinks.started = [&](const capture::Recording&) {
+        begun = true;
         const QStringList heading =
             i2c::ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
         out.put(i2c::ui::csvText({heading}).toStdString());
@@ -793,7 +827,18 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
         }
         out.put(text);
     };
-    meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
+    try {
+        meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
+    } catch (const capture::CaptureError& e) {
+        // A table begun ends with a row that says why the reading stopped.
+        if (n > 0 || begun) {
+            out.put(i2c::ui::csvText({{QString(), QString(), errorWord(),
+                                       QString::fromStdString(readFailureText(r, e.error()))}})
+                        .toStdString());
+            out.flush();
+        }
+        throw;
+    }
 }
 
 } // namespace
