@@ -1426,6 +1426,14 @@ D7…D0</translation>
             <source>a logikai adat üres</source>
             <translation>the logic data is empty</translation>
         </message>
+        <message>
+            <source>%1 jelváltás után sincs egyetlen átvitel sem, pedig a fájl ennél jóval kisebb (egy tömörített munkamenet csak jelváltást ad?): az olvasás leállt</source>
+            <translation>no transfer at all after %1 changes, although the file is far smaller than that (a compressed session that gives nothing but changes?): the reading was stopped</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" jel %2 bites vektor; SCL és SDA csak egybites jel lehet (válasszon másik jelet)</source>
+            <translation>the signal "%1" is a %2-bit vector; SCL and SDA can only be one-bit signals (choose another signal)</translation>
+        </message>
     </context>
     <context>
         <name>RecordingLabelWords</name>

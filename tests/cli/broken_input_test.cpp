@@ -94,3 +94,69 @@ TEST(BrokenInput, AStreamedDocumentThatBreaksOffEndsWhole) {
 }
 
 } // namespace
+
+namespace {
+
+// Columns no name tells apart, SDA first: told apart by activity, and the decode's "source"
+// names them as the check does (the busier line is the clock).
+TEST(BrokenInput, TheSourceNamesTheChannelsAsDecided) {
+    QByteArray csv = "Time [us],A,B\n";
+    long long t = 0;
+    int scl = 1;
+    int sda = 1;
+    const auto row = [&] { csv += QByteArray::number(t) + "," + QByteArray::number(sda) + "," + QByteArray::number(scl) + "\n"; };
+    row();
+    for (int i = 0; i < 20; ++i) {
+        t += 5, sda = 0, row();
+        t += 5, scl = 0, row();
+        for (const int bit : {0, 1, 0, 1, 0, 0, 0, 0, 0}) {
+            t += 5, sda = bit, row();
+            t += 5, scl = 1, row();
+            t += 5, scl = 0, row();
+        }
+        t += 5, sda = 0, row();
+        t += 5, scl = 1, row();
+        t += 5, sda = 1, row();
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("unnamed.csv");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(csv);
+    f.close();
+    const Ran decoded = run({"decode", path, "--format", "json"});
+    ASSERT_EQ(decoded.code, 0) << decoded.err.toStdString();
+    const QJsonObject source = QJsonDocument::fromJson(decoded.out).object()["source"].toObject();
+    EXPECT_EQ(source["scl"].toString(), "B");
+    EXPECT_EQ(source["sda"].toString(), "A");
+    EXPECT_EQ(QJsonDocument::fromJson(decoded.out).object()["transactions"].toArray().size(), 20);
+    const Ran checked = run({"check", path, "--mode", "sm", "--format", "json"});
+    ASSERT_EQ(checked.code, 0) << checked.err.toStdString();
+    const QJsonObject channels = QJsonDocument::fromJson(checked.out).object()["channels"].toObject();
+    EXPECT_EQ(channels["scl"], source["scl"]);
+    EXPECT_EQ(channels["sda"], source["sda"]);
+}
+
+// A capture's failure names the device it came from, never the file it was kept in.
+TEST(BrokenInput, ACaptureIsNamedByItsDevice) {
+    QTemporaryDir dir;
+    QFile script(dir.filePath("sigrok-cli"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    // Whatever it is asked, it writes a recording that is no VCD where the capture asked for one.
+    script.write("#!/bin/sh\ncase \"$*\" in *--show*) echo 'Logic: channels D0 D1'; exit 0;; esac\n"
+                 "while [ $# -gt 0 ]; do [ \"$1\" = --output-file ] && echo 'not a recording' > \"$2\"; shift; done\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", dir.path() + ":" + env.value("PATH"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"capture", "--driver", "fx2lafw", "--samplerate", "1000000", "--samples", "100", "--format", "json"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString said = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(said.startsWith("i2csim-export: sigrok-cli --driver fx2lafw")) << said.toStdString();
+    EXPECT_FALSE(said.contains("capture.vcd")) << said.toStdString();
+}
+
+} // namespace

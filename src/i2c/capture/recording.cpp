@@ -73,6 +73,17 @@ std::optional<bus::Tick> SampleClock::at(std::uint64_t sample) const {
     return static_cast<bus::Tick>(std::llround(t));
 }
 
+Recording withoutChanges(const Recording& r) {
+    Recording out;
+    out.format = r.format;
+    out.channels = r.channels;
+    out.sclName = r.sclName;
+    out.sdaName = r.sdaName;
+    out.namedChannels = r.namedChannels;
+    out.samplePeriodUs = r.samplePeriodUs;
+    return out;
+}
+
 void swapLines(Recording& r) {
     std::swap(r.capture.scl, r.capture.sda);
     std::swap(r.sclName, r.sdaName);
@@ -122,7 +133,7 @@ bool InputBlocks::refill() {
 
 namespace {
 
-constexpr std::array<std::string_view, 55> readSayKeys = {
+constexpr std::array<std::string_view, 57> readSayKeys = {
     "cannot-open",
     "directory",
     "empty",
@@ -178,9 +189,11 @@ constexpr std::array<std::string_view, 55> readSayKeys = {
     "too-many-samples",
     "chunk-corrupt",
     "logic-data-empty",
+    "channel-not-one-bit",
+    "no-transfer",
 };
 
-static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::LogicDataEmpty) + 1,
+static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::NoTransfer) + 1,
               "a key for every reason");
 
 // The words of what() for a log: which file, where, the reason's key and its values.
@@ -357,6 +370,8 @@ Recording byActivity(Recording r, const ReadOptions& options) {
     return r;
 }
 
+constexpr std::size_t maxLeadingBlanks = std::size_t{1} << 20;
+
 bool binaryText(const std::string& start) {
     return std::any_of(start.begin(), start.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
@@ -402,7 +417,14 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
     // A byte-order mark before UTF-8 text is passed over.
     const std::size_t bom = start.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     start.erase(0, bom);
-    if (start.empty() && !in.good()) {
+    // Blank lines before the first word say nothing of the format: read on to it (bounded), and
+    // a file of nothing else is empty.
+    while (start.find_first_not_of(" \t\r\n") == std::string::npos && in.good() &&
+           start.size() < maxLeadingBlanks) {
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        start.append(head.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (start.find_first_not_of(" \t\r\n") == std::string::npos && !in.good()) {
         throw CaptureError({name, ReadSay::Empty});
     }
     if (binaryText(start)) {
