@@ -385,29 +385,40 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
                             const ReadOptions& options) {
     // "-" is the standard input; a pipe or a device is read once, as it comes.
     const bool standardInput = path == "-";
-    const std::string& name = path;
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (!standardInput && std::filesystem::is_directory(status)) {
-        throw CaptureError({name, ReadSay::Directory});
+        throw CaptureError({path, ReadSay::Directory});
     }
-    std::ifstream file;
-    if (!standardInput) {
-        file.open(path, std::ios::binary);
-        if (!file) {
-            throw CaptureError({name, ReadSay::CannotOpen});
-        }
+    if (standardInput) {
+        return readRecording(std::cin, path, choice, options);
     }
-    std::istream& in = standardInput ? std::cin : file;
-    const bool regular = !standardInput && std::filesystem::is_regular_file(status);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw CaptureError({path, ReadSay::CannotOpen});
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return readRecording(file, path, choice, options);
+    }
+    // A session in a file is read at random, straight from it; the size tells the progress.
+    std::array<char, 4> magic{};
+    file.read(magic.data(), static_cast<std::streamsize>(magic.size()));
+    if (file.gcount() == 4 && std::string_view(magic.data(), 4) == "PK\x03\x04") {
+        file.close();
+        return byActivity(readSrFile(path, choice, options), options);
+    }
+    file.clear();
+    file.seekg(0);
+    const auto bytes = std::filesystem::file_size(path, error);
+    return readRecording(file, path, choice, options, error ? 0 : static_cast<std::size_t>(bytes));
+}
+
+Recording readRecording(std::istream& in, const std::string& name, const ChannelChoice& choice,
+                        const ReadOptions& options, std::size_t size) {
     std::array<char, 64> head{};
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     std::string start(head.data(), static_cast<std::size_t>(in.gcount()));
     if (start.rfind("PK\x03\x04", 0) == 0) {
-        if (regular) {
-            file.close();
-            return byActivity(readSrFile(path, choice, options), options);
-        }
         const std::string all = wholeOf(start, in, name);
         return byActivity(readSr(all.data(), all.size(), name, choice, options), options);
     }
@@ -430,11 +441,7 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
     if (binaryText(start)) {
         throw CaptureError({name, ReadSay::Binary});
     }
-    std::size_t size = 0;
-    if (regular) {
-        const auto bytes = std::filesystem::file_size(path, error);
-        size = error ? 0 : static_cast<std::size_t>(bytes) - bom;
-    }
+    size = size > bom ? size - bom : 0;
     const auto firstWord = start.find_first_not_of(" \t\r\n");
     const bool vcd = firstWord != std::string::npos && start[firstWord] == '$';
     PrefixedBuffer buffer(std::move(start), in);

@@ -327,5 +327,9 @@ void swapLines(Recording& r);
 // streamed reading leaves that to its caller).
 Recording readRecordingFile(const std::string& path, const ChannelChoice& choice,
                             const ReadOptions& options = {});
+// The same from a stream read once, as it comes (a session in it taken whole); `size`, where
+// known, tells the progress. Errors name the input `name`.
+Recording readRecording(std::istream& in, const std::string& name, const ChannelChoice& choice,
+                        const ReadOptions& options = {}, std::size_t size = 0);
 
 } // namespace i2c::capture
