@@ -1754,6 +1754,18 @@ D7…D0</translation>
             <source>A sigrok-cli nem írt felvételt.</source>
             <translation>sigrok-cli wrote no recording.</translation>
         </message>
+        <message>
+            <source>A felvétel rövidebb a kértnél: %1 minta (%2 ms) a kért %3 minta (%4 ms) helyett, mert az eszköz az indítás után csak ennyi mintát küldött.</source>
+            <translation>The capture is shorter than asked: %1 samples (%2 ms) instead of the %3 samples (%4 ms) asked for, because the device sent only so many samples after its trigger.</translation>
+        </message>
+        <message>
+            <source>A felvétel rövidebb a kértnél: %1 minta (%2 ms) a kért %3 minta (%4 ms) helyett, mert az eszköz csak ennyi mintát küldött.</source>
+            <translation>The capture is shorter than asked: %1 samples (%2 ms) instead of the %3 samples (%4 ms) asked for, because the device sent only so many samples.</translation>
+        </message>
+        <message>
+            <source>A sigrok-cli szerint: „%1”</source>
+            <translation>sigrok-cli says: “%1”</translation>
+        </message>
     </context>
     <context>
         <name>StartOptions</name>

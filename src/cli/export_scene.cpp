@@ -694,6 +694,19 @@ void putTimingJson(Output& out, const bus::TimingReport& report, bool modeGuesse
     out.put("]}");
 }
 
+// How long a capture came out against what was asked, as a member of its own line; nothing
+// for a recording read from a file.
+std::string capturedJson(const ExportRequest& r) {
+    if (!r.captured) {
+        return {};
+    }
+    const QJsonObject captured{{"samples", static_cast<qint64>(r.captured->samples)},
+                               {"seconds", r.captured->seconds},
+                               {"asked", static_cast<qint64>(r.captured->asked)}};
+    return "  \"captured\": " + QJsonDocument(captured).toJson(QJsonDocument::Compact).toStdString() +
+           ",\n";
+}
+
 // Why a streamed reading stopped, as the JSON's last member: {"message", "line"}.
 std::string errorJson(const ExportRequest& r, const capture::ReadError& e) {
     const QJsonObject error{
@@ -746,7 +759,8 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     bool begun = false;
     sinks.started = [&](const capture::Recording& recording) {
         begun = true;
-        out.put("{\n  \"source\": " + sourceJson(recording) + ",\n  \"events\": [");
+        out.put("{\n  \"source\": " + sourceJson(recording) + ",\n" + capturedJson(r) +
+                "  \"events\": [");
     };
     // The events' array closed, the transfers' written whole.
     const auto putTransfers = [&] {

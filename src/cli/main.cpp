@@ -98,9 +98,19 @@ std::optional<int> runCapture(cli::ExportRequest& request, const QTemporaryDir& 
                          QJsonDocument(devicesJson(devices)).toJson(QJsonDocument::Indented));
     }
     const QString path = folder.filePath(request.capture.session ? "capture.sr" : "capture.vcd");
-    if (const std::optional<cli::CaptureFailure> failure = cli::capture(request.capture, path)) {
+    QString errors;
+    if (const std::optional<cli::CaptureFailure> failure =
+            cli::capture(request.capture, path, &errors)) {
         std::cerr << "i2csim-export: " << failure->message.toStdString() << '\n';
         return 1;
+    }
+    // Shorter than asked (a device that keeps only so many samples after its trigger): said.
+    request.captured = cli::measuredCapture(request.capture, path);
+    if (request.captured && request.captured->shorter()) {
+        std::cerr << "i2csim-export: "
+                  << i2c::meres::shortCaptureText(request.capture, *request.captured, errors)
+                         .toStdString()
+                  << '\n';
     }
     if (request.format == cli::Format::Vcd || request.format == cli::Format::Sr) {
         return copyRecording(request, path);

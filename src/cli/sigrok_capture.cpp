@@ -1,5 +1,6 @@
 #include "cli/sigrok_capture.h"
 
+#include "i2c/capture/recording.h"
 #include "i2c/io/save_file.h"
 #include "i2c_meres/export/sigrok_run.h"
 
@@ -54,6 +55,19 @@ QString captureName(const CaptureSettings& settings) {
            (settings.connection.isEmpty()
                 ? settings.driver
                 : settings.driver + QStringLiteral(":conn=") + settings.connection);
+}
+
+std::optional<CapturedLength> measuredCapture(const CaptureSettings& settings,
+                                             const QString& path) {
+    i2c::capture::ReadOptions options;
+    options.stream = [](i2c::bus::TwoWireCapture&, i2c::bus::Tick settled) { return settled; };
+    try {
+        const i2c::capture::Recording r =
+            i2c::capture::readRecordingFile(path.toStdString(), {}, options);
+        return i2c::meres::capturedLength(settings, r.capture.end - r.capture.begin);
+    } catch (const i2c::capture::CaptureError&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<CaptureDevice> scanDevices(std::optional<CaptureFailure>& failure) {

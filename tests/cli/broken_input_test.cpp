@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/fake_sigrok.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -157,6 +159,54 @@ TEST(BrokenInput, ACaptureIsNamedByItsDevice) {
     const QString said = QString::fromUtf8(p.readAllStandardError());
     EXPECT_TRUE(said.startsWith("i2csim-export: sigrok-cli --driver fx2lafw")) << said.toStdString();
     EXPECT_FALSE(said.contains("capture.vcd")) << said.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A device that keeps only so many samples after its trigger (as libsigrok's demo keeps 4096):
+// the capture says how long it came out and why, sigrok-cli's words passed on, on standard error
+// and in the JSON; one as long as asked says nothing.
+TEST(BrokenInput, ACaptureShorterThanAskedSaysSo) {
+    // 1 µs a sample at 1 MHz: the recording ends at 4096 µs, whatever was asked.
+    const QByteArray recording =
+        "case \"$*\" in *--show*) echo 'Logic: channels D0 D1'; exit 0;; esac\n"
+        "printf '$timescale 1 us $end\\n$var wire 1 ! SCL $end\\n$var wire 1 \" SDA $end\\n"
+        "$enddefinitions $end\\n#0 1! 1\"\\n#10 0\"\\n#20 0!\\n#END\\n' > /dev/stdout\n";
+    const struct {
+        const char* end;
+        QStringList asked;
+        bool shorter;
+    } cases[] = {
+        {"4096", {"--samples", "100000", "--trigger", "start"}, true},
+        {"100000", {"--samples", "100000"}, false},
+    };
+    for (const auto& c : cases) {
+        QByteArray script = recording;
+        script.replace("#END", QByteArray("#") + c.end);
+        // The recording goes where the capture asks for it; the complaint as sigrok-cli words it.
+        script.replace("> /dev/stdout", "> \"$(echo \"$*\" | sed 's/.*--output-file \\([^ ]*\\).*/\\1/')\"");
+        if (c.shorter) {
+            script += "echo 'Device only sent 4096 samples.' >&2\n";
+        }
+        FakeSigrok fake(script);
+        const Ran json = run(QStringList{"capture", "--driver", "fx2lafw", "--samplerate", "1000000", "--format", "json", "--lang", "en"} + c.asked);
+        ASSERT_EQ(json.code, 0) << json.err.toStdString();
+        const QJsonObject captured = QJsonDocument::fromJson(json.out).object()["captured"].toObject();
+        EXPECT_EQ(captured["samples"].toInteger(), QByteArray(c.end).toLongLong());
+        EXPECT_EQ(captured["asked"].toInteger(), 100000);
+        EXPECT_DOUBLE_EQ(captured["seconds"].toDouble(), QByteArray(c.end).toDouble() / 1e6);
+        if (c.shorter) {
+            EXPECT_TRUE(json.err.contains("The capture is shorter than asked: 4,096 samples (4.096 ms) instead of the "
+                                          "100,000 samples (100 ms) asked for, because the device sent only so many "
+                                          "samples after its trigger."))
+                << json.err.toStdString();
+            EXPECT_TRUE(json.err.contains(QString::fromUtf8("sigrok-cli says: “Device only sent 4096 samples.”")));
+        } else {
+            EXPECT_TRUE(json.err.isEmpty()) << json.err.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -1536,7 +1536,8 @@ TEST(ExportCommand, CaptureFromTheDemoDevice) {
     const exercises::Ran json = runExport(capture + QStringList{"--format", "json"});
     ASSERT_EQ(json.code, 0) << json.err.toStdString();
     const QJsonObject decoded = QJsonDocument::fromJson(json.out).object();
-    EXPECT_EQ(decoded.keys(), (QStringList{"bitRate", "events", "source", "spikeCount", "spikes", "timing", "transactions"}));
+    EXPECT_EQ(decoded.keys(), (QStringList{"bitRate", "captured", "events", "source", "spikeCount", "spikes", "timing", "transactions"}));
+    EXPECT_EQ(decoded["captured"].toObject(), (QJsonObject{{"samples", 20000}, {"seconds", 0.02}, {"asked", 20000}}));
     EXPECT_EQ(decoded["source"].toObject()["scl"].toString(), "SCL");
 
     QTemporaryDir dir;
