@@ -3499,6 +3499,10 @@ A --kapcsoló=érték alak is használható.
             <source>Egy minta %1 ns: ennél rövidebb tüskét és ennél kisebb időzítési eltérést a felvétel nem mutat ki.</source>
             <translation>One sample is %1 ns: the recording shows no spike shorter than that and no timing deviation smaller.</translation>
         </message>
+        <message>
+            <source>Ez az eszköz az indítás után csak %1 mintát ad: ennél a frekvenciánál %2 ms.</source>
+            <translation>After its trigger this device gives only %1 samples: %2 ms at this rate.</translation>
+        </message>
     </context>
     <context>
         <name>i2c::meres::MeasurementPage</name>

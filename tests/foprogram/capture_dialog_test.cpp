@@ -142,6 +142,37 @@ TEST(CaptureDialog, ACaptureFromTheDemoDeviceLandsOnTheMeasurementPage) {
     }
 }
 
+// The demo device keeps only so many samples after its trigger: the capture says how long it
+// came out and why, and from then on the dialog tells, with the trigger, what the device gives.
+TEST(CaptureDialog, ATriggeredCaptureShorterThanAskedSaysWhatItGot) {
+    CaptureFixture f;
+    i2c::meres::CaptureDialog& dialog = f.open();
+    chooseDemo(f);
+    auto* rate = f.control<QComboBox>("Rogzites_frekvencia");
+    rate->setCurrentIndex(rate->findText("4 MHz"));
+    f.control<QComboBox>("Rogzites_egyseg")->setCurrentIndex(0);
+    f.control<QSpinBox>("Rogzites_hossz")->setValue(100);
+    auto* trigger = f.control<QCheckBox>("Rogzites_trigger");
+    trigger->setChecked(true);
+    auto* note = f.control<QLabel>("Rogzites_trigger_hossz");
+    EXPECT_TRUE(note->isHidden());
+    QSignalSpy captured(&dialog, &i2c::meres::CaptureDialog::captured);
+    f.control<QPushButton>("Rogzites_inditas")->click();
+    ASSERT_TRUE(captured.wait(60000)) << f.state().toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
+    EXPECT_TRUE(f.state().startsWith(
+        QString::fromUtf8("A felvétel elkészült; a Mérés lapon látható. A felvétel rövidebb a kértnél: ")))
+        << f.state().toStdString();
+    EXPECT_TRUE(f.state().contains(QString::fromUtf8(
+        " a kért 400\u00a0000 minta (100 ms) helyett, mert az eszköz az indítás után csak ennyi mintát küldött.")))
+        << f.state().toStdString();
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(note->text().startsWith(QString::fromUtf8("Ez az eszköz az indítás után csak ")))
+        << note->text().toStdString();
+    trigger->setChecked(false);
+    EXPECT_TRUE(note->isHidden());
+}
+
 TEST(CaptureDialog, ALongCaptureIsStoppedAndWhatItRecordedIsShown) {
     CaptureFixture f;
     i2c::meres::CaptureDialog& dialog = f.open();

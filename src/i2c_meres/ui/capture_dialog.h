@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -93,6 +94,7 @@ private:
     void showProgress();
     // The line under the rate: how long one sample is, and what that cannot show.
     void showResolution();
+    void showTriggerNote();
     void enableControls();
     void save();
 
@@ -106,6 +108,7 @@ private:
     QComboBox* scl_ = nullptr;
     QComboBox* sda_ = nullptr;
     QCheckBox* trigger_ = nullptr;
+    QLabel* triggerNote_ = nullptr;
     QSpinBox* preTrigger_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* state_ = nullptr;
@@ -126,6 +129,9 @@ private:
     bool preTriggers_ = false; // and keeps a share from before it
     std::function<void(const QByteArray&)> done_;
     double expectedSeconds_ = 0;
+    CaptureSettings asked_; // the capture under way, as it was asked
+    // The samples a device (by its driver) gives after its trigger, where it gave fewer than asked.
+    std::map<QString, long long> afterTrigger_;
     QString captured_;
     std::function<QString()> stateText_;
     int serial_ = 0;
