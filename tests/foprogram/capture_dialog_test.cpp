@@ -71,6 +71,14 @@ void chooseDemo(CaptureFixture& f) {
     EXPECT_FALSE(dialog->settings().preTrigger.has_value());
 }
 
+// A capture of `ms` milliseconds at the rate named.
+void askFor(CaptureFixture& f, const char* rate, int ms) {
+    auto* rates = f.control<QComboBox>("Rogzites_frekvencia");
+    rates->setCurrentIndex(rates->findText(rate));
+    f.control<QComboBox>("Rogzites_egyseg")->setCurrentIndex(0);
+    f.control<QSpinBox>("Rogzites_hossz")->setValue(ms);
+}
+
 TEST(CaptureDialog, ACaptureFromTheDemoDeviceLandsOnTheMeasurementPage) {
     CaptureFixture f;
     i2c::meres::CaptureDialog& dialog = f.open();
@@ -148,10 +156,7 @@ TEST(CaptureDialog, ATriggeredCaptureShorterThanAskedSaysWhatItGot) {
     CaptureFixture f;
     i2c::meres::CaptureDialog& dialog = f.open();
     chooseDemo(f);
-    auto* rate = f.control<QComboBox>("Rogzites_frekvencia");
-    rate->setCurrentIndex(rate->findText("4 MHz"));
-    f.control<QComboBox>("Rogzites_egyseg")->setCurrentIndex(0);
-    f.control<QSpinBox>("Rogzites_hossz")->setValue(100);
+    askFor(f, "4 MHz", 100);
     auto* trigger = f.control<QCheckBox>("Rogzites_trigger");
     trigger->setChecked(true);
     auto* note = f.control<QLabel>("Rogzites_trigger_hossz");
@@ -177,10 +182,7 @@ TEST(CaptureDialog, ALongCaptureIsStoppedAndWhatItRecordedIsShown) {
     CaptureFixture f;
     i2c::meres::CaptureDialog& dialog = f.open();
     chooseDemo(f);
-    auto* rate = f.control<QComboBox>("Rogzites_frekvencia");
-    rate->setCurrentIndex(rate->findText("1 MHz"));
-    f.control<QComboBox>("Rogzites_egyseg")->setCurrentIndex(0); // ms
-    f.control<QSpinBox>("Rogzites_hossz")->setValue(600000);     // ten minutes
+    askFor(f, "1 MHz", 600000); // ten minutes
     QSignalSpy captured(&dialog, &i2c::meres::CaptureDialog::captured);
     f.control<QPushButton>("Rogzites_inditas")->click();
     ASSERT_TRUE(dialog.busy());
