@@ -210,3 +210,23 @@ TEST(BrokenInput, ACaptureShorterThanAskedSaysSo) {
 }
 
 } // namespace
+
+namespace {
+
+// Standard input is read as it comes, as a pipe is: nothing copied into the temporary folder,
+// so a decode as CSV from it works with no temporary folder at all.
+TEST(BrokenInput, StandardInputNeedsNoTemporaryFolder) {
+    const QByteArray vcd = transfersVcd(50);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", "/nonexistent/temporary");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"decode", "-", "--format", "csv"});
+    p.write(vcd);
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.readAllStandardOutput().count("stop"), 50);
+}
+
+} // namespace
