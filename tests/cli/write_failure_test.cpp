@@ -276,3 +276,31 @@ TEST(SigrokFloods, EveryCommandStopsItAndSaysSo) {
 }
 
 } // namespace
+
+namespace {
+
+// A decode's JSON is written by the pass's thread while the recording is read: a file-size
+// limit met there is named as such, not as an unknown error read on the other thread.
+TEST(WriteFailures, ALimitMetOnThePassThreadIsNamed) {
+    QTemporaryDir dir;
+    QByteArray vcd = "$timescale 1 us $end\n$var wire 1 ! SCL $end\n$var wire 1 \" SDA $end\n"
+                     "$enddefinitions $end\n#0\n1!\n1\"\n";
+    long long t = 10;
+    for (int i = 0; i < 20000; ++i) {
+        for (const char* change : {"0\"", "0!", "1!", "1\""}) {
+            vcd += "#" + QByteArray::number(t) + "\n" + change + "\n";
+            t += 5;
+        }
+    }
+    const QString recording = dir.filePath("many.vcd");
+    QFile f(recording);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(vcd);
+    f.close();
+    const QString target = dir.filePath("out.json");
+    const Ran ran = runIn({"decode", recording, "--format", "json", "--output", target}, dir.path(), true);
+    EXPECT_EQ(ran.exit, 1);
+    EXPECT_EQ(ran.error, QString::fromUtf8("i2csim-export: A fájl nem írható, mert túllépi a megengedett fájlméretet: ") + target);
+}
+
+} // namespace

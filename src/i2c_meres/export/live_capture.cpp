@@ -88,6 +88,11 @@ void LiveCapture::take(QProcess& p) {
         result_.fileError = file_.errorString();
     }
     feed_.push(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // A process that writes far faster than any analyser records, faster than it is read:
+    // stopped before what waits for the reader fills the memory.
+    if (feed_.waiting() > maxWaitingOutput) {
+        stopBecause(End::Flooded);
+    }
 }
 
 void LiveCapture::stop() {

@@ -241,6 +241,19 @@ TEST(LiveCapture, AFloodOfComplaintsIsStopped) {
     EXPECT_TRUE(r.errors.endsWith("sr: a complaint\n"));
 }
 
+// Output without a newline, without end: handed on as it is once it is longer than a line is
+// held, refused by the reader, and the capture stopped.
+TEST(LiveCapture, ALineWithoutEndIsRefused) {
+    FakeSigrok fake(header + "printf '0 1!\\n'\nexec yes | tr -d '\\n'\n");
+    CaptureSettings s;
+    s.driver = "fx2lafw";
+    s.samples = 1000000;
+    const LiveCapture::Result r = captured(s, fake.file("line.vcd"));
+    EXPECT_EQ(r.end, LiveCapture::End::Unreadable);
+    ASSERT_TRUE(r.readError.has_value());
+    EXPECT_EQ(r.readError->say, capture::ReadSay::WordTooLong);
+}
+
 TEST(LiveCapture, WithoutSigrokCliItSaysSo) {
     const QByteArray path = qgetenv("PATH");
     QTemporaryDir empty;
