@@ -229,13 +229,18 @@ TEST(LiveCapture, AFaultInTheMiddleKeepsWhatCameBefore) {
     }
 }
 
-// Complaints without end: only their last lines kept, and the capture stopped.
-TEST(LiveCapture, AFloodOfComplaintsIsStopped) {
-    FakeSigrok fake(header + "printf '0 1!\\n'\nexec yes 'sr: a complaint' >&2\n");
+// A million samples of an analyser through a sigrok-cli that runs `script`.
+LiveCapture::Result capturedBy(const QByteArray& script) {
+    FakeSigrok fake(script);
     CaptureSettings s;
     s.driver = "fx2lafw";
     s.samples = 1000000;
-    const LiveCapture::Result r = captured(s, fake.file("flood.vcd"));
+    return captured(s, fake.file("capture.vcd"));
+}
+
+// Complaints without end: only their last lines kept, and the capture stopped.
+TEST(LiveCapture, AFloodOfComplaintsIsStopped) {
+    const LiveCapture::Result r = capturedBy(header + "printf '0 1!\\n'\nexec yes 'sr: a complaint' >&2\n");
     EXPECT_EQ(r.end, LiveCapture::End::Flooded);
     EXPECT_LE(r.errors.size(), maxSigrokErrors);
     EXPECT_TRUE(r.errors.endsWith("sr: a complaint\n"));
@@ -244,11 +249,7 @@ TEST(LiveCapture, AFloodOfComplaintsIsStopped) {
 // Output without a newline, without end: handed on as it is once it is longer than a line is
 // held, refused by the reader, and the capture stopped.
 TEST(LiveCapture, ALineWithoutEndIsRefused) {
-    FakeSigrok fake(header + "printf '0 1!\\n'\nexec yes | tr -d '\\n'\n");
-    CaptureSettings s;
-    s.driver = "fx2lafw";
-    s.samples = 1000000;
-    const LiveCapture::Result r = captured(s, fake.file("line.vcd"));
+    const LiveCapture::Result r = capturedBy(header + "printf '0 1!\\n'\nexec yes | tr -d '\\n'\n");
     EXPECT_EQ(r.end, LiveCapture::End::Unreadable);
     ASSERT_TRUE(r.readError.has_value());
     EXPECT_EQ(r.readError->say, capture::ReadSay::WordTooLong);
