@@ -6,6 +6,7 @@
 #include "i2c_meres/capture_analysis.h"
 #include "i2c_meres/export/sigrok_run.h"
 #include "support/fake_sigrok.h"
+#include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
