@@ -7,6 +7,7 @@
 #include "i2c/capture/recording.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -32,8 +33,15 @@ inline Reading readWhole(std::string_view bytes) {
     return out;
 }
 
-inline void appendEdges(i2c::bus::Line& to, const i2c::bus::Line& from) {
-    to.edges.insert(to.edges.end(), from.edges.begin(), from.edges.end());
+// The edges of `from` before `before`: a part handed on holds the edges from its settled time on
+// too, which stay in the reading for the next part.
+inline void appendEdges(i2c::bus::Line& to, const i2c::bus::Line& from,
+                        i2c::bus::Tick before = INT64_MAX) {
+    for (const i2c::bus::Edge& e : from.edges) {
+        if (e.at() < before) {
+            to.edges.push_back(e);
+        }
+    }
 }
 
 // The parts handed on gathered into one recording, its lines exchanged where the whole reading
@@ -52,8 +60,8 @@ inline Reading readStreamed(std::string_view bytes, std::size_t chunkEdges) {
             gathered.sda.initial = part.sda.initial;
             anyPart = true;
         }
-        appendEdges(gathered.scl, part.scl);
-        appendEdges(gathered.sda, part.sda);
+        appendEdges(gathered.scl, part.scl, settled);
+        appendEdges(gathered.sda, part.sda, settled);
         return settled;
     };
     Reading out;
