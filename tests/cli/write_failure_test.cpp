@@ -241,6 +241,18 @@ TEST(WriteFailures, EveryCommandInEveryWay) {
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool addressSanitized = true;
+#else
+constexpr bool addressSanitized = false;
+#endif
+#else
+constexpr bool addressSanitized = false;
+#endif
+
 // A sigrok-cli that writes without end, on the PATH: the command stops it and says so, in
 // bounded memory (the program may take no more than a gigabyte of address space).
 TEST(SigrokFloods, EveryCommandStopsItAndSaysSo) {
@@ -262,8 +274,12 @@ TEST(SigrokFloods, EveryCommandStopsItAndSaysSo) {
         FakeSigrok fake(c.script);
         QProcess p;
         p.setChildProcessModifier([] {
-            const rlimit gigabyte{rlim_t{1} << 30, rlim_t{1} << 30};
-            setrlimit(RLIMIT_AS, &gigabyte);
+            // AddressSanitizer reserves terabytes of address space for itself: there the memory
+            // is left unbounded, and only the message is asked.
+            if (!addressSanitized) {
+                const rlimit gigabyte{rlim_t{1} << 30, rlim_t{1} << 30};
+                setrlimit(RLIMIT_AS, &gigabyte);
+            }
         });
         p.start(QStringLiteral(I2CSIM_EXPORT), c.arguments);
         ASSERT_TRUE(p.waitForFinished(60000)) << c.what;
