@@ -4,8 +4,10 @@
 #include "foprogram/tform1.h"
 #include "i2c/capture/recording.h"
 #include "i2c_meres/export/sigrok_cli.h"
+#include "i2c_meres/export/sigrok_run.h"
 #include "i2c_meres/ui/capture_dialog.h"
 #include "i2c_meres/ui/measurement_page.h"
+#include "support/fake_sigrok.h"
 #include "support/qt_printers.h"
 
 #include <QCheckBox>
@@ -265,6 +267,18 @@ TEST(CaptureDialog, WithoutSigrokCliTheDialogSaysWhatToInstall) {
     QSignalSpy read(&f.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
     ASSERT_TRUE(read.wait(30000));
     EXPECT_TRUE(f.form->measurementPage().analysis().has_value());
+}
+
+// A sigrok-cli whose device list has no end: stopped, and said so, while the window goes on.
+TEST(CaptureDialog, AScanWithoutEndIsStoppedAndSaidSo) {
+    FakeSigrok fake("exec yes 'demo - Demo device with 2 channels: D0 D1'\n");
+    CaptureFixture f;
+    i2c::meres::CaptureDialog& dialog = f.open();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 30000);
+    EXPECT_EQ(f.state(), i2c::meres::floodText());
+    EXPECT_TRUE(f.state().contains(QString::fromUtf8("több mint 4 MB")));
+    EXPECT_EQ(f.control<QComboBox>("Rogzites_eszkoz")->count(), 0);
+    EXPECT_TRUE(f.control<QPushButton>("Rogzites_kereses")->isEnabled());
 }
 
 // The dialog speaks the window's language, and follows a switch while it is open.
