@@ -118,6 +118,9 @@ struct StreamedRecording {
     std::size_t spikeCount = 0;
 };
 inline constexpr std::size_t defaultChunkEdges = std::size_t{1} << 13;
+// The most changes a streamed reading takes without one transfer, per byte of its file: a text
+// recording needs three bytes a change, a compressed session of real traffic far more than one.
+inline constexpr std::size_t noTransferEdgesPerByte = 16;
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
                                   const capture::TimeWindow& window = {},
