@@ -2743,14 +2743,6 @@ A --kapcsoló=érték alak is használható.
             <translation>capture writes --format json, csv, vcd or sr</translation>
         </message>
         <message>
-            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario, decode, exercise vagy capture (lásd --help)</source>
-            <translation>a command is needed: frame, packet, transaction, timing, check, scenario, decode, exercise or capture (see --help)</translation>
-        </message>
-        <message>
-            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode, exercise vagy capture (lásd --help)</source>
-            <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise or capture (see --help)</translation>
-        </message>
-        <message>
             <source>a --format sr a capture parancsé</source>
             <translation>--format sr belongs to capture</translation>
         </message>
@@ -2773,6 +2765,14 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>a részegységek műveleteit a decode json vagy csv kimenete írja</source>
             <translation>the operations of parts are written by decode as json or csv</translation>
+        </message>
+        <message>
+            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario, decode, exercise, capture vagy devices (lásd --help)</source>
+            <translation>a command is needed: frame, packet, transaction, timing, check, scenario, decode, exercise, capture or devices (see --help)</translation>
+        </message>
+        <message>
+            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode, exercise, capture vagy devices (lásd --help)</source>
+            <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise, capture or devices (see --help)</translation>
         </message>
     </context>
     <context>

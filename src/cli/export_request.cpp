@@ -602,7 +602,7 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage",
                                             "parancs szükséges: frame, packet, transaction, "
                                             "timing, check, scenario, decode, "
-                                            "exercise vagy capture (lásd --help)"),
+                                            "exercise, capture vagy devices (lásd --help)"),
                           {}};
         }
         ExportRequest r;
@@ -614,7 +614,7 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
                 QT_TRANSLATE_NOOP(
                     "Usage",
                     "ismeretlen parancs: \"%1\"; lehet: frame, packet, transaction, timing, "
-                    "check, scenario, decode, exercise vagy capture (lásd --help)"),
+                    "check, scenario, decode, exercise, capture vagy devices (lásd --help)"),
                 {arguments[0]}};
         }
         const std::string command = arguments[0];
