@@ -724,6 +724,10 @@
             <source>az SCL %1 ms-ig alacsony: túl a tTIMEOUT-on (25–35 ms), az SMBus eszköz elengedheti az átvitelt</source>
             <translation>SCL low for %1 ms: past tTIMEOUT (25–35 ms), an SMBus device may give the transfer up</translation>
         </message>
+        <message>
+            <source>port: %1</source>
+            <translation>port: %1</translation>
+        </message>
     </context>
     <context>
         <name>ExerciseWords</name>

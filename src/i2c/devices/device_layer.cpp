@@ -172,6 +172,10 @@ std::vector<int> answerOf(const PartState& s, std::size_t count) {
         }
         return out;
     }
+    if (p.addressing == Addressing::Port) {
+        out.assign(count, byteAt(0)); // the pins, high where nothing drives them low
+        return out;
+    }
     if (p.addressing != Addressing::Register) {
         out.assign(count, 0xFF);
         return out;
@@ -362,6 +366,9 @@ private:
             op.bytes = t.bytes;
             if (!t.bytes.empty()) {
                 op.fields.emplace_back("value", static_cast<long long>(t.bytes.back()));
+                // The port as its pins last showed it: cell 0.
+                s.state.memory[0] = t.bytes.back();
+                s.state.changed[0] = s.state.changed[0] || !isRead(t);
             } else {
                 op.kind = OperationKind::Unfit;
                 op.warnings.push_back({WarningSay::AddressOnly, {}, {}});

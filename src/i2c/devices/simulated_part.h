@@ -34,6 +34,8 @@ public:
     bool setValue(const std::string& registerName, double value);
     // The memory before the run: bytes from `first` on.
     void setMemory(int first, const std::vector<int>& bytes);
+    // A port expander's pins as a read finds them.
+    void setPins(int levels) { setMemory(0, {levels & 0xFF}); }
 
 private:
     DeviceLayer layer_;

@@ -227,6 +227,10 @@ QString partMemoryHtml(const devices::PartState& s) {
             }
             rows << hexText(static_cast<long long>(row), 4) + QStringLiteral(": ") + bytes.join(QLatin1Char(' '));
         }
+    } else if (p.addressing == devices::Addressing::Port) {
+        if (s.memory[0] >= 0) {
+            rows << DeviceWords::tr("port: %1").arg(cell(0));
+        }
     } else {
         for (const devices::Register& r : p.registers) {
             QStringList bytes;

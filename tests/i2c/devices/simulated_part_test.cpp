@@ -93,5 +93,17 @@ TEST(SimulatedPart, AClockAnswersItsTime) {
     EXPECT_EQ(std::get<std::string>(dt->second), "2027-01-04T15:42:07");
 }
 
+TEST(SimulatedPart, APortExpanderAnswersItsPins) {
+    SimulatedPart port(part("PCF8574"), 0x21);
+    EXPECT_EQ(port.transfer(request(0, 0x21, Direction::Read), 1).transfer.bytes, std::vector<int>{0xFF}); // released
+    port.setPins(0xF0);
+    EXPECT_EQ(port.transfer(request(1, 0x21, Direction::Read), 2).transfer.bytes, (std::vector<int>{0xF0, 0xF0}));
+    const auto write = port.transfer(request(2, 0x21, Direction::Write, {0x0F}));
+    ASSERT_EQ(write.operations.size(), 1u);
+    EXPECT_EQ(write.operations[0].kind, OperationKind::PortWrite);
+    EXPECT_EQ(port.transfer(request(3, 0x21, Direction::Read), 1).transfer.bytes, std::vector<int>{0x0F});
+    EXPECT_TRUE(port.state().changed[0]);
+}
+
 } // namespace
 } // namespace i2c::devices
