@@ -329,7 +329,7 @@ private:
     void endLow(long double to) {
         const long double from = low_.from();
         if (const std::optional<double> v = low_.end(to)) {
-            const LowLevel low{times_.at(from), times_.at(to), *v};
+            const LowPhaseLevel low{times_.at(from), times_.at(to), *v};
             if (measures_.lows.size() < options_.maxListed) {
                 measures_.lows.push_back(low);
             }
@@ -394,6 +394,8 @@ constexpr double histogramFloorV = -1;
 constexpr double histogramCeilingV = 30;
 constexpr double histogramStepV = 0.001;
 constexpr double lowestSupplyV = 1;
+// Around the high level, this part of the range the voltage spans is the level settled.
+constexpr double settledBand = 0.05;
 
 std::size_t histogramBins() {
     return static_cast<std::size_t>(
@@ -418,6 +420,21 @@ std::size_t binAtCount(const std::vector<std::uint64_t>& bins, std::uint64_t cou
     return bins.size() - 1;
 }
 
+std::size_t binOf(double v) {
+    const double clamped = std::clamp(v, histogramFloorV, histogramCeilingV);
+    return static_cast<std::size_t>(std::lround((clamped - histogramFloorV) / histogramStepV));
+}
+
+// The median of the samples at or above `from` volts.
+double medianFrom(const std::vector<std::uint64_t>& bins, double from) {
+    const std::size_t first = binOf(from);
+    std::uint64_t above = 0;
+    for (std::size_t i = first; i < bins.size(); ++i) {
+        above += bins[i];
+    }
+    return binVolts(binAtCount(bins, above / 2, first));
+}
+
 } // namespace
 
 SupplyEstimate::SupplyEstimate() : bins_(histogramBins(), 0) {}
@@ -427,7 +444,7 @@ void SupplyEstimate::add(std::span<const float> block) {
         if (!(v >= histogramFloorV && v <= histogramCeilingV)) {
             continue;
         }
-        ++bins_[static_cast<std::size_t>(std::lround((v - histogramFloorV) / histogramStepV))];
+        ++bins_[binOf(v)];
         ++count_;
     }
 }
@@ -438,13 +455,10 @@ std::optional<double> SupplyEstimate::vdd() const {
     }
     const double low = binVolts(binAtCount(bins_, count_ / 1000));
     const double high = binVolts(binAtCount(bins_, count_ - 1 - count_ / 1000));
-    const auto middle = static_cast<std::size_t>(
-        std::lround(((low + high) / 2 - histogramFloorV) / histogramStepV));
-    std::uint64_t upper = 0;
-    for (std::size_t i = middle; i < bins_.size(); ++i) {
-        upper += bins_[i];
-    }
-    const double vdd = binVolts(binAtCount(bins_, upper / 2, middle));
+    // The median of the upper half still leans towards the rises; the median of what lies
+    // near it no longer does.
+    const double upperHalf = medianFrom(bins_, (low + high) / 2);
+    const double vdd = medianFrom(bins_, upperHalf - settledBand * (high - low));
     if (vdd < lowestSupplyV) {
         return std::nullopt;
     }

@@ -35,7 +35,7 @@ struct SampleTimes {
 };
 
 // The settled voltage of one low phase, between the fall's 30 % point and the next rise's.
-struct LowLevel {
+struct LowPhaseLevel {
     Tick from = 0;
     Tick to = 0;
     double volts = 0;
@@ -48,9 +48,9 @@ struct Extreme {
 };
 
 struct AnalogMeasures {
-    std::vector<LowLevel> lows; // the first maxListed low phases; all are counted
+    std::vector<LowPhaseLevel> lows; // the first maxListed low phases; all are counted
     std::size_t lowCount = 0;
-    std::optional<LowLevel> highestLow;
+    std::optional<LowPhaseLevel> highestLow;
     // Pulses narrower than the filter's limit, measured where they cross the threshold the
     // line's level must not cross (VIL from low, VIH from high): the first maxListed.
     std::vector<Spike> spikes;

@@ -76,6 +76,7 @@ std::optional<bus::Tick> SampleClock::at(std::uint64_t sample) const {
 void swapLines(Recording& r) {
     std::swap(r.capture.scl, r.capture.sda);
     std::swap(r.sclName, r.sdaName);
+    std::swap(r.sclAnalog, r.sdaAnalog);
 }
 
 const char* formatKey(RecordingFormat format) {
@@ -122,7 +123,7 @@ bool InputBlocks::refill() {
 
 namespace {
 
-constexpr std::array<std::string_view, 55> readSayKeys = {
+constexpr std::array<std::string_view, 56> readSayKeys = {
     "cannot-open",
     "directory",
     "empty",
@@ -136,6 +137,7 @@ constexpr std::array<std::string_view, 55> readSayKeys = {
     "sample-rate-too-high",
     "too-long-for-sample-rate",
     "too-many-edges",
+    "no-supply-level",
     "not-vcd",
     "not-vcd-text",
     "unexpected-in-header",
@@ -280,6 +282,18 @@ void EdgeFlow::finish(bus::Tick begin, bus::Tick end) {
     capture_.begin = std::max(begin, w.from);
     capture_.end = cut_ ? w.to : std::max(end, bus::lastChange(capture_));
     capture_.end = std::max(capture_.end, capture_.begin);
+}
+
+void LineWriter::add(const bus::Edge& edge) {
+    flow_.start();
+    if (flow_.beforeWindow(edge.at())) {
+        line_.initial = edge.level;
+        return;
+    }
+    if (line_.edges.size() >= flow_.capacity()) {
+        flow_.makeRoom(edge.at());
+    }
+    line_.edges.push_back(edge);
 }
 
 void LineWriter::reserve(std::size_t edges) {

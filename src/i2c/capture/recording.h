@@ -3,6 +3,7 @@
 // one entry point that tells the formats apart.
 #pragma once
 
+#include "i2c/bus/analog_line.h"
 #include "i2c/bus/edge_model.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ enum class ReadSay {
     SampleRateTooHigh,
     TooLongForSampleRate,
     TooManyEdges, // the most a line keeps
+    NoSupplyLevel, // the channel recorded as a voltage whose high level shows no VDD
     // VCD.
     NotVcd,
     NotVcdText,         // the text found instead
@@ -120,6 +122,14 @@ struct ChannelChoice {
 
 enum class RecordingFormat { Vcd, Sr, Csv };
 
+// A line recorded as a voltage: the thresholds it was read at, whether VDD was taken from its
+// settled high level, and what its voltage showed.
+struct AnalogLineRead {
+    bus::AnalogThresholds thresholds;
+    bool vddMeasured = false;
+    bus::AnalogMeasures measures;
+};
+
 struct Recording {
     bus::TwoWireCapture capture;
     RecordingFormat format = RecordingFormat::Vcd;
@@ -127,6 +137,8 @@ struct Recording {
     std::string sclName, sdaName;
     bool namedChannels = true; // false: no name told SCL from SDA (see readRecordingFile)
     double samplePeriodUs = 0; // the sample period or timescale; 0 where there is none
+    std::vector<std::string> analogChannels; // those of `channels` that are voltages
+    std::optional<AnalogLineRead> sclAnalog, sdaAnalog; // where a line was read as a voltage
 };
 
 // Reports how far the reading has come (0 … 1); returning false stops it (CaptureCancelled).
@@ -172,6 +184,8 @@ struct ReadOptions {
     // The time the reading has come to, told once a block of the input: the progress of a
     // source whose size is not known (a capture read as it streams in). VCD only.
     std::function<void(bus::Tick)> reached;
+    // The supply of lines recorded as voltages; empty: taken from their settled high level.
+    std::optional<double> vdd;
 };
 
 // More changes on a line than a window keeps: `reached` is the time of the first change that
@@ -259,6 +273,8 @@ class LineWriter {
 public:
     LineWriter(bus::Line& line, EdgeFlow& flow) : line_(line), flow_(flow) {}
     void set(bool level, bus::Tick at, bool atFirstInstant);
+    // An edge read from a voltage, with its width; before the window it sets the initial level.
+    void add(const bus::Edge& edge);
     std::size_t edges() const { return line_.edges.size(); }
     // Room for at most this many edges (and never more than the flow holds), taken once: pages
     // of a reservation are only used when written, and the edges are never copied while they grow.
