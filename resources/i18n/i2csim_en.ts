@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
     <context>
+        <name>AnalogWords</name>
+        <message>
+            <source>VDD %1 V (a felvétel magas szintjéből)</source>
+            <translation>VDD %1 V (from the recording's high level)</translation>
+        </message>
+        <message>
+            <source>VDD %1 V (megadva)</source>
+            <translation>VDD %1 V (given)</translation>
+        </message>
+        <message>
+            <source>%1: feszültség, %2, VIL %3 V, VIH %4 V</source>
+            <translation>%1: voltage, %2, VIL %3 V, VIH %4 V</translation>
+        </message>
+        <message>
+            <source>VOL: az %1 alacsony szintje %2 V, legfeljebb %3 V lehet (VIL − 0,1 VDD; VOL(max) %4 V)</source>
+            <translation>VOL: the low level of %1 is %2 V, at most %3 V is allowed (VIL − 0.1 VDD; VOL(max) %4 V)</translation>
+        </message>
+    </context>
+    <context>
         <name>AnnotationWords</name>
         <message>
             <source>10 bites cím %1</source>
@@ -1457,6 +1476,10 @@ D7…D0</translation>
         <message>
             <source>a logikai adat üres</source>
             <translation>the logic data is empty</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" feszültségén nem látszik a tápfeszültség (sosem emelkedik 1 V fölé): adja meg a VDD-t</source>
+            <translation>the voltage of "%1" shows no supply (it never rises above 1 V): give VDD</translation>
         </message>
     </context>
     <context>

@@ -61,8 +61,26 @@ void checkAgain(CaptureAnalysis& a, std::optional<bus::SpeedMode> mode);
 CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours = false,
                         const std::function<bool()>& keepGoing = {});
 
+// What the user knows of the recorded bus: its supply (else, where a line was read as a
+// voltage, the supply it was read at) and its capacitance, which High-speed mode's limits follow.
+struct RecordedBus {
+    std::optional<double> vdd;
+    double cbPf = 0;
+};
+
 // How a recording is checked: its sample period bounds what one sample can show.
-bus::CheckOptions recordingCheckOptions(const capture::Recording& recording);
+bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, const RecordedBus& bus = {});
+
+// The highest low level of a line read as a voltage, judged against VIL less the low-level
+// noise margin (0,1 VDD); VOL(max) beside it holds at a sink current a recording cannot tell.
+struct LowLevelCheck {
+    bool scl = true;
+    bus::LowPhaseLevel highest;
+    double limit = 0;  // V
+    double volMax = 0; // V
+    bool ok() const { return highest.volts <= limit; }
+};
+std::vector<LowLevelCheck> lowLevelChecks(const capture::Recording& recording, bus::SpeedMode mode);
 
 // The one pass over a recording's changes that the window and the command line share: the
 // decoder's events, the transfers they make, the SCL periods the bit rate is measured from, and
@@ -112,10 +130,11 @@ struct StreamedRecording {
     std::vector<bus::Spike> spikes;
     std::size_t spikeCount = 0;
 };
+inline constexpr std::size_t streamChunkEdges = std::size_t{1} << 13;
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
                                   const capture::TimeWindow& window = {},
-                                  std::size_t chunkEdges = std::size_t{1} << 13);
+                                  std::size_t chunkEdges = streamChunkEdges, const RecordedBus& bus = {});
 
 // The bit table of one transfer: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,

@@ -455,10 +455,9 @@ std::optional<double> SupplyEstimate::vdd() const {
     }
     const double low = binVolts(binAtCount(bins_, count_ / 1000));
     const double high = binVolts(binAtCount(bins_, count_ - 1 - count_ / 1000));
-    // The median of the upper half still leans towards the rises; the median of what lies
-    // near it no longer does.
-    const double upperHalf = medianFrom(bins_, (low + high) / 2);
-    const double vdd = medianFrom(bins_, upperHalf - settledBand * (high - low));
+    // Near the top of the range: the median of the upper half would lean towards the rises,
+    // more so where the line seldom has the time to settle.
+    const double vdd = medianFrom(bins_, high - settledBand * (high - low));
     if (vdd < lowestSupplyV) {
         return std::nullopt;
     }

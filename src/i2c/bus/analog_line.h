@@ -23,6 +23,8 @@ struct AnalogThresholds {
     double vdd = 3.3;
     double vil() const { return 0.3 * vdd; }
     double vih() const { return 0.7 * vdd; }
+    // The highest low level that keeps the low-level noise margin of 0,1 VDD below VIL.
+    double lowLevelLimit() const { return vil() - 0.1 * vdd; }
 };
 
 // The time of every sample: the first at `start`, then one each `ticksPerSample` picoseconds.
@@ -99,8 +101,8 @@ private:
     std::unique_ptr<Reader> reader_;
 };
 
-// VDD as the recording shows it: the settled high level, the median of the samples in the upper
-// half of the range the voltage spans (its extremes, a thousandth at each end, left out).
+// VDD as the recording shows it: the settled high level, the median of the samples within the
+// top twentieth of the range the voltage spans (its extremes, a thousandth at each end, left out).
 // Streaming, in 1 mV steps from -1 V to 30 V.
 class SupplyEstimate {
 public:

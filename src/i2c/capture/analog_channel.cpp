@@ -46,8 +46,8 @@ void Float32Samples::bytes(const unsigned char* data, std::size_t size, const Sa
 }
 
 AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTimes& times,
-                                std::optional<double> vdd, const std::string& name, const std::string& file,
-                                std::size_t edgeLimit) {
+                                std::optional<double> vdd, const std::string& name,
+                                const std::string& file, std::size_t edgeLimit) {
     AnalogChannel out;
     out.read.vddMeasured = !vdd;
     if (!vdd) {

@@ -27,8 +27,8 @@ struct AnalogChannel {
 // The channel `name` read from its source: VDD as given, else from the settled high level
 // (NoSupplyLevel where it shows none); more than `edgeLimit` edges are TooManyEdges.
 AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTimes& times,
-                                std::optional<double> vdd, const std::string& name, const std::string& file,
-                                std::size_t edgeLimit);
+                                std::optional<double> vdd, const std::string& name,
+                                const std::string& file, std::size_t edgeLimit);
 
 // Little-endian float32 samples from bytes that come in pieces of any size.
 class Float32Samples {
@@ -53,7 +53,8 @@ public:
     bool upTo(bus::Tick at, EdgeFlow& flow);
     // The change of the next edge not yet put in; empty after the last.
     std::optional<bus::Tick> nextAt() const {
-        return next_ < line_.edges.size() ? std::optional<bus::Tick>(line_.edges[next_].at()) : std::nullopt;
+        return next_ < line_.edges.size() ? std::optional<bus::Tick>(line_.edges[next_].at())
+                                          : std::nullopt;
     }
 
 private:

@@ -14,6 +14,18 @@
 
 namespace i2c::bus::test {
 
+// The level a line has at a time, as a logic analyser's sample there reads it.
+inline bool levelAt(const Line& line, double us) {
+    bool level = line.initial;
+    for (const Edge& e : line.edges) {
+        if (toUs(e.at()) > us) {
+            break;
+        }
+        level = e.level;
+    }
+    return level;
+}
+
 class AnalogSamples {
 public:
     AnalogSamples(double samplesPerUs, unsigned seed)

@@ -22,7 +22,14 @@ constexpr double vdd = 3.3;
 
 // A short transfer, and the lines' voltages and levels sampled at 10 MS/s.
 bus::TwoWireCapture transfer() {
-    return bus::test::BusScript(5000).wait(3000).start().byte(0xA0).byte(0x3C).stop().wait(3000).capture();
+    return bus::test::BusScript(5000)
+        .wait(3000)
+        .start()
+        .byte(0xA0)
+        .byte(0x3C)
+        .stop()
+        .wait(3000)
+        .capture();
 }
 
 std::vector<float> volts(const bus::Line& drive, bus::Tick end, unsigned seed) {
@@ -36,25 +43,16 @@ std::vector<float> volts(const bus::Line& drive, bus::Tick end, unsigned seed) {
     return s.volts;
 }
 
-std::string float32Bytes(const std::vector<float>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+std::string float32Bytes(const std::vector<float>& samples, std::size_t from = 0,
+                         std::size_t to = SIZE_MAX) {
     std::string out;
     for (std::size_t i = from; i < std::min(to, samples.size()); ++i) {
         char b[4];
-        std::memcpy(b, &samples[i], 4); // the machines this runs on are little-endian, as the format
+        std::memcpy(b, &samples[i],
+                    4); // the machines this runs on are little-endian, as the format
         out.append(b, 4);
     }
     return out;
-}
-
-bool levelAt(const bus::Line& line, double us) {
-    bool level = line.initial;
-    for (const bus::Edge& e : line.edges) {
-        if (bus::toUs(e.at()) > us) {
-            break;
-        }
-        level = e.level;
-    }
-    return level;
 }
 
 // D0 is SCL's logic twin, D1 SDA's; the analog channels "SCL analog" and "SDA analog".
@@ -62,20 +60,22 @@ std::map<std::string, std::string> entries(const bus::TwoWireCapture& c, std::si
     std::string logic;
     for (std::size_t i = 0; i < samples; ++i) {
         const double us = static_cast<double>(i) / samplesPerUs;
-        logic += static_cast<char>((levelAt(c.scl, us) ? 1 : 0) | (levelAt(c.sda, us) ? 2 : 0));
+        logic += static_cast<char>((bus::test::levelAt(c.scl, us) ? 1 : 0) | (bus::test::levelAt(c.sda, us) ? 2 : 0));
     }
     const std::vector<float> scl = volts(c.scl, c.end, 1);
     const std::vector<float> sda = volts(c.sda, c.end, 2);
-    const std::size_t half = scl.size() / 2 + 1; // a sample's bytes never cut: entries hold whole samples
+    const std::size_t half =
+        scl.size() / 2 + 1; // a sample's bytes never cut: entries hold whole samples
     return {{"logic-1-1", logic},
             {"analog-1-3-1", float32Bytes(scl, 0, half)},
             {"analog-1-3-2", float32Bytes(scl, half)},
             {"analog-1-4-1", float32Bytes(sda)}};
 }
 
-const std::string mixedMetadata = "[global]\nsigrok version=0.5.2\n\n[device 1]\ncapturefile=logic-1\n"
-                                  "total probes=2\nsamplerate=10 MHz\ntotal analog=2\nprobe1=D0\nprobe2=D1\n"
-                                  "analog3=SCL analog\nanalog4=SDA analog\nunitsize=1\n";
+const std::string mixedMetadata =
+    "[global]\nsigrok version=0.5.2\n\n[device 1]\ncapturefile=logic-1\n"
+    "total probes=2\nsamplerate=10 MHz\ntotal analog=2\nprobe1=D0\nprobe2=D1\n"
+    "analog3=SCL analog\nanalog4=SDA analog\nunitsize=1\n";
 
 std::vector<bus::BusEvent> withoutTimes(std::vector<bus::BusEvent> events) {
     for (bus::BusEvent& e : events) {
@@ -88,14 +88,16 @@ TEST(AnalogSession, VoltagesDecodeAsTheirLogicTwins) {
     const bus::TwoWireCapture c = transfer();
     const std::size_t samples = volts(c.scl, c.end, 1).size();
     const std::string path = session(mixedMetadata, entries(c, samples));
-    const std::vector<bus::BusEvent> logic = withoutTimes(bus::decode(readSrFile(path, {"D0", "D1"}).capture));
+    const std::vector<bus::BusEvent> logic =
+        withoutTimes(bus::decode(readSrFile(path, {"D0", "D1"}).capture));
     ASSERT_EQ(logic.size(), 6u);
     struct Case {
         ChannelChoice choice;
         bool sclAnalog, sdaAnalog;
     };
-    for (const Case& k : {Case{{"SCL analog", "D1"}, true, false}, Case{{"D0", "SDA analog"}, false, true},
-                          Case{{"SCL analog", "SDA analog"}, true, true}}) {
+    for (const Case& k :
+         {Case{{"SCL analog", "D1"}, true, false}, Case{{"D0", "SDA analog"}, false, true},
+          Case{{"SCL analog", "SDA analog"}, true, true}}) {
         SCOPED_TRACE(k.choice.scl + " / " + k.choice.sda);
         const Recording r = readSrFile(path, k.choice);
         EXPECT_EQ(r.channels, (std::vector<std::string>{"D0", "D1", "SCL analog", "SDA analog"}));
@@ -155,14 +157,16 @@ TEST(AnalogSession, ReadAPartAtATimeAsWhole) {
 }
 
 TEST(AnalogSession, BrokenAnalogDataIsRefusedWithItsPlace) {
-    const std::string onlyAnalog = "[device 1]\nsamplerate=1 MHz\ntotal analog=2\nanalog1=SCL\nanalog2=SDA\n";
+    const std::string onlyAnalog =
+        "[device 1]\nsamplerate=1 MHz\ntotal analog=2\nanalog1=SCL\nanalog2=SDA\n";
     const std::string flat = float32Bytes(std::vector<float>(100, 0.0f));
     const std::string high = float32Bytes(std::vector<float>(100, 3.3f));
     const std::vector<std::pair<std::string, std::string>> cases = {
         {session(onlyAnalog, {{"analog-1-1-1", high}}), "entry-missing \"analog-1-2-1\""},
         {session(onlyAnalog, {{"analog-1-1-1", high}, {"analog-1-2-1", high.substr(0, 5)}}),
          "chunk-corrupt \"analog-1-2-1\""},
-        {session(onlyAnalog, {{"analog-1-1-1", flat}, {"analog-1-2-1", high}}), "no-supply-level \"SCL\""},
+        {session(onlyAnalog, {{"analog-1-1-1", flat}, {"analog-1-2-1", high}}),
+         "no-supply-level \"SCL\""},
     };
     for (const auto& [path, expected] : cases) {
         std::string message = "read";

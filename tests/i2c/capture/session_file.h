@@ -15,12 +15,14 @@
 namespace i2c::capture::test {
 
 // A session written as sigrok writes one, with the given metadata and sample bytes.
-inline std::string session(const std::string& metadata, const std::map<std::string, std::string>& entries) {
-    // Named by the process and a count: ctest runs the tests of this file side by side, each in its own
-    // process, so a name from rand() (the same sequence in every process) made them share one file.
+inline std::string session(const std::string& metadata,
+                           const std::map<std::string, std::string>& entries) {
+    // Named by the process and a count: ctest runs the tests of this file side by side, each in its
+    // own process, so a name from rand() (the same sequence in every process) made them share one
+    // file.
     static int made = 0;
-    const std::string path =
-        testing::TempDir() + "/t" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".sr";
+    const std::string path = testing::TempDir() + "/t" + std::to_string(::getpid()) + "-" +
+                             std::to_string(++made) + ".sr";
     int error = 0;
     zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     std::vector<std::string> keep{metadata};
