@@ -55,14 +55,17 @@ std::vector<std::uint8_t> zipped(const std::string& metadata, const std::string&
     }
     zip_source_keep(archive);
     const std::string name = captureFileOf(metadata);
-    zip_file_add(zip, "metadata", zip_source_buffer(zip, metadata.data(), metadata.size(), 0), ZIP_FL_OVERWRITE);
-    zip_file_add(zip, (name + "-1").c_str(), zip_source_buffer(zip, samples.data(), samples.size(), 0),
+    zip_file_add(zip, "metadata", zip_source_buffer(zip, metadata.data(), metadata.size(), 0),
                  ZIP_FL_OVERWRITE);
+    zip_file_add(zip, (name + "-1").c_str(),
+                 zip_source_buffer(zip, samples.data(), samples.size(), 0), ZIP_FL_OVERWRITE);
     const std::size_t half = samples.size() / 2 / 4 * 4;
     for (const std::string& number : analogNumbers(metadata)) {
         const std::string stem = "analog-1-" + number + "-";
-        zip_file_add(zip, (stem + "1").c_str(), zip_source_buffer(zip, samples.data(), half, 0), ZIP_FL_OVERWRITE);
-        zip_file_add(zip, (stem + "2").c_str(), zip_source_buffer(zip, samples.data() + half, samples.size() - half, 0),
+        zip_file_add(zip, (stem + "1").c_str(), zip_source_buffer(zip, samples.data(), half, 0),
+                     ZIP_FL_OVERWRITE);
+        zip_file_add(zip, (stem + "2").c_str(),
+                     zip_source_buffer(zip, samples.data() + half, samples.size() - half, 0),
                      ZIP_FL_OVERWRITE);
     }
     if (zip_close(zip) == 0 && zip_source_open(archive) == 0) {
@@ -70,7 +73,8 @@ std::vector<std::uint8_t> zipped(const std::string& metadata, const std::string&
         zip_stat_init(&st);
         if (zip_source_stat(archive, &st) == 0 && (st.valid & ZIP_STAT_SIZE) != 0) {
             out.resize(st.size);
-            if (zip_source_read(archive, out.data(), st.size) != static_cast<zip_int64_t>(st.size)) {
+            if (zip_source_read(archive, out.data(), st.size) !=
+                static_cast<zip_int64_t>(st.size)) {
                 out.clear();
             }
         }
@@ -89,10 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find('\0');
     const std::string metadata = input.substr(0, split);
-    const std::string samples = split == std::string::npos ? std::string() : input.substr(split + 1);
+    const std::string samples =
+        split == std::string::npos ? std::string() : input.substr(split + 1);
     const std::vector<std::uint8_t> session = zipped(metadata, samples);
     try {
-        const i2c::capture::Recording r = i2c::capture::readSr(session.data(), session.size(), "fuzz.sr", {});
+        const i2c::capture::Recording r =
+            i2c::capture::readSr(session.data(), session.size(), "fuzz.sr", {});
         i2c::bus::decode(r.capture);
         i2c::bus::checkTiming(r.capture, i2c::bus::SpeedMode::Fm, {true, 1000});
     } catch (const i2c::capture::CaptureError&) {

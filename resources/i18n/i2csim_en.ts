@@ -1481,6 +1481,14 @@ D7…D0</translation>
             <source>a(z) "%1" feszültségén nem látszik a tápfeszültség (sosem emelkedik 1 V fölé): adja meg a VDD-t</source>
             <translation>the voltage of "%1" shows no supply (it never rises above 1 V): give VDD</translation>
         </message>
+        <message>
+            <source>a feszültség nem szám: "%1"</source>
+            <translation>the voltage is not a number: "%1"</translation>
+        </message>
+        <message>
+            <source>túl sok feszültségminta egy csatornán (legfeljebb %1 millió)</source>
+            <translation>too many voltage samples in a channel (at most %1 million)</translation>
+        </message>
     </context>
     <context>
         <name>RecordingLabelWords</name>

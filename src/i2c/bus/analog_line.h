@@ -31,8 +31,11 @@ struct AnalogThresholds {
 struct SampleTimes {
     Tick start = 0;
     long double ticksPerSample = 1;
+    // Held within what a tick keeps: a reader refuses samples beyond it before they come here.
     Tick at(long double sample) const {
-        return start + static_cast<Tick>(std::llroundl(sample * ticksPerSample));
+        constexpr long double far = 4e18L;
+        return start +
+               static_cast<Tick>(std::llroundl(std::clamp(sample * ticksPerSample, -far, far)));
     }
 };
 

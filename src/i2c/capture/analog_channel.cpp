@@ -59,7 +59,13 @@ AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTim
         }
     }
     bus::AnalogReceiver receiver({*vdd}, times);
+    std::uint64_t samples = 0;
     source([&](std::span<const float> block) {
+        samples += block.size();
+        // About 46 days of picoseconds: what a recording's times reach, with room to spare.
+        if (static_cast<long double>(samples) * times.ticksPerSample > 4e18L) {
+            throw CaptureError({file, ReadSay::TooLongForSampleRate});
+        }
         receiver.feed(block);
         if (receiver.line().edges.size() > edgeLimit) {
             throw TooManyEdges(file, edgeLimit, receiver.line().edges[edgeLimit].at());
@@ -82,6 +88,20 @@ bool AnalogReplay::upTo(bus::Tick at, EdgeFlow& flow) {
         writer_.add(e);
     }
     return true;
+}
+
+void replayBoth(AnalogReplay& scl, AnalogReplay& sda, EdgeFlow& flow) {
+    for (;;) {
+        const std::optional<bus::Tick> c = scl.nextAt();
+        const std::optional<bus::Tick> d = sda.nextAt();
+        if (!c && !d) {
+            return;
+        }
+        const bus::Tick at = !d || (c && *c < *d) ? *c : *d;
+        if (!scl.upTo(at, flow) || !sda.upTo(at, flow)) {
+            return;
+        }
+    }
 }
 
 } // namespace i2c::capture

@@ -63,4 +63,7 @@ private:
     std::size_t next_ = 0;
 };
 
+// Both lines recorded as voltages: their edges put in in time order.
+void replayBoth(AnalogReplay& scl, AnalogReplay& sda, EdgeFlow& flow);
+
 } // namespace i2c::capture

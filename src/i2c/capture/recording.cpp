@@ -1,6 +1,7 @@
 #include "i2c/capture/recording.h"
 
 #include "i2c/capture/csv_reader.h"
+#include "i2c/capture/voltage_csv_reader.h"
 #include "i2c/capture/sr_reader.h"
 #include "i2c/capture/vcd_reader.h"
 
@@ -123,7 +124,7 @@ bool InputBlocks::refill() {
 
 namespace {
 
-constexpr std::array<std::string_view, 56> readSayKeys = {
+constexpr std::array<std::string_view, 58> readSayKeys = {
     "cannot-open",
     "directory",
     "empty",
@@ -138,6 +139,8 @@ constexpr std::array<std::string_view, 56> readSayKeys = {
     "too-long-for-sample-rate",
     "too-many-edges",
     "no-supply-level",
+    "voltage-invalid",
+    "too-many-voltage-samples",
     "not-vcd",
     "not-vcd-text",
     "unexpected-in-header",
@@ -314,38 +317,6 @@ void LineWriter::reserve(std::size_t edges) {
 
 namespace {
 
-// A stream that first gives back the bytes already read from the start of another: a pipe is
-// read once, its first bytes looked at to tell the format and then read again from here.
-class PrefixedBuffer : public std::streambuf {
-public:
-    PrefixedBuffer(std::string prefix, std::istream& rest)
-        : prefix_(std::move(prefix)), rest_(rest) {}
-
-protected:
-    int_type underflow() override {
-        if (!prefixGiven_) {
-            prefixGiven_ = true;
-            if (!prefix_.empty()) {
-                setg(prefix_.data(), prefix_.data(), prefix_.data() + prefix_.size());
-                return traits_type::to_int_type(*gptr());
-            }
-        }
-        rest_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
-        const std::streamsize n = rest_.gcount();
-        if (n <= 0) {
-            return traits_type::eof();
-        }
-        setg(block_.data(), block_.data(), block_.data() + n);
-        return traits_type::to_int_type(*gptr());
-    }
-
-private:
-    std::string prefix_;
-    std::istream& rest_;
-    std::array<char, 1 << 16> block_{};
-    bool prefixGiven_ = false;
-};
-
 // A sigrok session is a zip archive, which is read at random: from a pipe it is taken whole.
 constexpr std::size_t maxPipedSession = std::size_t{1} << 30;
 
@@ -432,7 +403,7 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
     PrefixedBuffer buffer(std::move(start), in);
     std::istream rest(&buffer);
     return byActivity(vcd ? readVcd(rest, name, choice, options, size)
-                          : readCsv(rest, name, choice, options, size),
+                          : readCsvExport(rest, name, choice, options, size),
                       options);
 }
 

@@ -13,6 +13,7 @@
 #include <istream>
 #include <optional>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,8 +38,10 @@ enum class ReadSay {
     InvalidSampleRate,
     SampleRateTooHigh,
     TooLongForSampleRate,
-    TooManyEdges, // the most a line keeps
-    NoSupplyLevel, // the channel recorded as a voltage whose high level shows no VDD
+    TooManyEdges,          // the most a line keeps
+    NoSupplyLevel,         // the channel recorded as a voltage whose high level shows no VDD
+    VoltageInvalid,        // the text
+    TooManyVoltageSamples, // the most a channel keeps, in millions
     // VCD.
     NotVcd,
     NotVcdText,         // the text found instead
@@ -137,7 +140,7 @@ struct Recording {
     std::string sclName, sdaName;
     bool namedChannels = true; // false: no name told SCL from SDA (see readRecordingFile)
     double samplePeriodUs = 0; // the sample period or timescale; 0 where there is none
-    std::vector<std::string> analogChannels; // those of `channels` that are voltages
+    std::vector<std::string> analogChannels;            // those of `channels` that are voltages
     std::optional<AnalogLineRead> sclAnalog, sdaAnalog; // where a line was read as a voltage
 };
 
@@ -326,6 +329,38 @@ private:
     std::array<char, 1 << 16> buffer_{};
     std::size_t filled_ = 0;
     std::size_t read_ = 0;
+};
+
+// A stream that first gives back the bytes already read from the start of another: a pipe is
+// read once, its first bytes looked at to tell the format and then read again from here.
+class PrefixedBuffer : public std::streambuf {
+public:
+    PrefixedBuffer(std::string prefix, std::istream& rest)
+        : prefix_(std::move(prefix)), rest_(rest) {}
+
+protected:
+    int_type underflow() override {
+        if (!prefixGiven_) {
+            prefixGiven_ = true;
+            if (!prefix_.empty()) {
+                setg(prefix_.data(), prefix_.data(), prefix_.data() + prefix_.size());
+                return traits_type::to_int_type(*gptr());
+            }
+        }
+        rest_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
+        const std::streamsize n = rest_.gcount();
+        if (n <= 0) {
+            return traits_type::eof();
+        }
+        setg(block_.data(), block_.data(), block_.data() + n);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string prefix_;
+    std::istream& rest_;
+    std::array<char, 1 << 16> block_{};
+    bool prefixGiven_ = false;
 };
 
 // Exchanges the recording's SCL and SDA, lines and names.

@@ -315,21 +315,6 @@ AnalogLines readAnalogLines(const Session& session, const std::string& path, con
     return out;
 }
 
-// Both lines recorded as voltages: their edges put in in time order.
-void replayBoth(AnalogReplay& scl, AnalogReplay& sda, EdgeFlow& flow) {
-    for (;;) {
-        const std::optional<bus::Tick> c = scl.nextAt();
-        const std::optional<bus::Tick> d = sda.nextAt();
-        if (!c && !d) {
-            return;
-        }
-        const bus::Tick at = !d || (c && *c < *d) ? *c : *d;
-        if (!scl.upTo(at, flow) || !sda.upTo(at, flow)) {
-            return;
-        }
-    }
-}
-
 Recording readSession(const Session& session, const std::string& path, const ChannelChoice& choice,
                       const ReadOptions& options) {
     const ReadProgress& progress = options.progress;

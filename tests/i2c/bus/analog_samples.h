@@ -4,6 +4,7 @@
 #pragma once
 
 #include "i2c/bus/analog_line.h"
+#include "i2c/bus/line_voltage.h"
 #include "i2c/trace.h"
 
 #include <algorithm>
@@ -98,5 +99,18 @@ private:
     double t_ = 0;
     double last_ = 0;
 };
+
+// The voltage of a line driven as `drive` says on a 3,3 V bus (a 300 ns RC rise, a 20 ns fall
+// to `lowV`), sampled and with 20 mV of noise.
+inline std::vector<float> drivenVolts(const Line& drive, Tick end, double samplesPerUs, unsigned seed, double lowV) {
+    LineElectrics e;
+    e.vdd = 3.3;
+    e.rcNs = 300;
+    e.fallNs = 20;
+    e.lowV = lowV;
+    AnalogSamples s(samplesPerUs, seed);
+    s.trace(drivenVoltageTrace(drive, e, {}, 0, end), toUs(end)).noise(0.020);
+    return s.volts;
+}
 
 } // namespace i2c::bus::test

@@ -4,7 +4,6 @@
 #include "../bus/analog_samples.h"
 #include "../bus/bus_script.h"
 #include "i2c/bus/decoder.h"
-#include "i2c/bus/line_voltage.h"
 #include "session_file.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +32,7 @@ bus::TwoWireCapture transfer() {
 }
 
 std::vector<float> volts(const bus::Line& drive, bus::Tick end, unsigned seed) {
-    bus::LineElectrics e;
-    e.vdd = vdd;
-    e.rcNs = 300;
-    e.fallNs = 20;
-    e.lowV = 0.3;
-    bus::test::AnalogSamples s(samplesPerUs, seed);
-    s.trace(bus::drivenVoltageTrace(drive, e, {}, 0, end), bus::toUs(end)).noise(0.020);
-    return s.volts;
+    return bus::test::drivenVolts(drive, end, samplesPerUs, seed, 0.3);
 }
 
 std::string float32Bytes(const std::vector<float>& samples, std::size_t from = 0,
