@@ -219,7 +219,7 @@ bool isVoltageCsv(const std::string& start) {
     for (std::size_t i = layout->headerLine + 1; i < lines.size(); ++i) {
         const std::vector<std::string_view> fields = fieldsOf(lines[i], layout->dialect.separator);
         for (std::size_t k = 1; k < fields.size(); ++k) {
-            if (fields[k] != "0" && fields[k] != "1") {
+            if (fields[k] != "0" && fields[k] != "1" && numberOf(fields[k], layout->dialect)) {
                 return true;
             }
         }

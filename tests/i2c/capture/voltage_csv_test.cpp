@@ -146,5 +146,15 @@ TEST(VoltageCsv, BrokenFilesSayWhatAndWhere) {
     }
 }
 
+// A logic analyser's export of levels ends with a row of X: no data from there on.
+TEST(VoltageCsv, ARowOfXInALogicExportIsNoData) {
+    const std::string levels = "Time [s],SCL,SDA\n0.000000000,1,1\n0.000010000,1,0\n0.000020000,0,0\n";
+    const Recording r = readText(levels + "0.000050000,X,X\n");
+    EXPECT_EQ(r.capture.end, bus::fromUs(50));
+    EXPECT_EQ(r.capture.scl.edges.size(), 1u);
+    EXPECT_EQ(r.capture.sda.edges.size(), 1u);
+    EXPECT_NE(failureOf(levels + "0.000050000,X,1\n").find("line 5: level-not-binary"), std::string::npos);
+}
+
 } // namespace
 } // namespace i2c::capture
