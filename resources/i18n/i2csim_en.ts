@@ -793,6 +793,10 @@
             <source>stop feltétel</source>
             <translation>STOP</translation>
         </message>
+        <message>
+            <source>hiba</source>
+            <translation>error</translation>
+        </message>
     </context>
     <context>
         <name>FrameStrip</name>
@@ -1486,6 +1490,14 @@ D7…D0</translation>
             <translation>the voltage is not a number: "%1"</translation>
         </message>
         <message>
+            <source>%1 jelváltás után sincs egyetlen átvitel sem, pedig a fájl ennél jóval kisebb (egy tömörített munkamenet csak jelváltást ad?): az olvasás leállt</source>
+            <translation>no transfer at all after %1 changes, although the file is far smaller than that (a compressed session that gives nothing but changes?): the reading was stopped</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" jel %2 bites vektor; SCL és SDA csak egybites jel lehet (válasszon másik jelet)</source>
+            <translation>the signal "%1" is a %2-bit vector; SCL and SDA can only be one-bit signals (choose another signal)</translation>
+        </message>
+        <message>
             <source>túl sok feszültségminta egy csatornán (legfeljebb %1 millió)</source>
             <translation>too many voltage samples in a channel (at most %1 million)</translation>
         </message>
@@ -1773,6 +1785,13 @@ D7…D0</translation>
         </message>
     </context>
     <context>
+        <name>SigrokRunWords</name>
+        <message>
+            <source>A sigrok-cli több mint %1 MB szöveget írt ki; leállítva.</source>
+            <translation>sigrok-cli wrote more than %1 MB; it was stopped.</translation>
+        </message>
+    </context>
+    <context>
         <name>SigrokWords</name>
         <message>
             <source>A sigrok-cli nem indítható: telepítse a Debian sigrok-cli csomagját.</source>
@@ -1797,6 +1816,22 @@ D7…D0</translation>
         <message>
             <source>Az eszköz rögzítés közben elérhetetlenné vált (kihúzták?): %1</source>
             <translation>The device could no longer be reached during the capture (was it unplugged?): %1</translation>
+        </message>
+        <message>
+            <source>A sigrok-cli nem írt felvételt.</source>
+            <translation>sigrok-cli wrote no recording.</translation>
+        </message>
+        <message>
+            <source>A felvétel rövidebb a kértnél: %1 minta (%2 ms) a kért %3 minta (%4 ms) helyett, mert az eszköz az indítás után csak ennyi mintát küldött.</source>
+            <translation>The capture is shorter than asked: %1 samples (%2 ms) instead of the %3 samples (%4 ms) asked for, because the device sent only so many samples after its trigger.</translation>
+        </message>
+        <message>
+            <source>A felvétel rövidebb a kértnél: %1 minta (%2 ms) a kért %3 minta (%4 ms) helyett, mert az eszköz csak ennyi mintát küldött.</source>
+            <translation>The capture is shorter than asked: %1 samples (%2 ms) instead of the %3 samples (%4 ms) asked for, because the device sent only so many samples.</translation>
+        </message>
+        <message>
+            <source>A sigrok-cli szerint: „%1”</source>
+            <translation>sigrok-cli says: “%1”</translation>
         </message>
     </context>
     <context>
@@ -2334,10 +2369,6 @@ A --kapcsoló=érték alak is használható.
             <translation>pictures (svg, png) are drawn by i2csim-export-pictures, which cannot be started here; the other formats need no more than this program</translation>
         </message>
         <message>
-            <source>a szabványos bemenet nem olvasható</source>
-            <translation>standard input cannot be read</translation>
-        </message>
-        <message>
             <source>az --answer egy feladat válaszát értékeli: a --count nem adható meg vele</source>
             <translation>--answer grades the answer to one task: --count cannot go with it</translation>
         </message>
@@ -2482,6 +2513,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A fájl nem írható: %1 (%2)</source>
             <translation>The file cannot be written: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>a szabványos kimenet</source>
+            <translation>the standard output</translation>
         </message>
     </context>
     <context>
@@ -3468,10 +3503,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Capturing…</translation>
         </message>
         <message>
-            <source>A sigrok-cli nem írt felvételt.</source>
-            <translation>sigrok-cli wrote no recording.</translation>
-        </message>
-        <message>
             <source>A felvétel elkészült; a Mérés lapon látható.</source>
             <translation>The capture is done; it is shown on the Measurement page.</translation>
         </message>
@@ -3538,6 +3569,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Egy minta %1 ns: ennél rövidebb tüskét és ennél kisebb időzítési eltérést a felvétel nem mutat ki.</source>
             <translation>One sample is %1 ns: the recording shows no spike shorter than that and no timing deviation smaller.</translation>
+        </message>
+        <message>
+            <source>Ez az eszköz az indítás után csak %1 mintát ad: ennél a frekvenciánál %2 ms.</source>
+            <translation>After its trigger this device gives only %1 samples: %2 ms at this rate.</translation>
         </message>
     </context>
     <context>

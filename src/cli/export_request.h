@@ -44,6 +44,7 @@ struct ExportRequest {
     // capture: from a logic analyser through sigrok-cli, or (scan) the devices it finds.
     CaptureSettings capture;
     bool scan = false;
+    std::optional<CapturedLength> captured; // how long the capture came out, once it has
     std::string input; // check, decode: the recording; exercise: the answer; "-" for standard input
     std::string inputName; // how the output names the recording, where not by `input` ("-")
     i2c::capture::ChannelChoice channels;

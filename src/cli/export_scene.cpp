@@ -15,7 +15,9 @@
 #include "i2c/export/bit_row_words.h"
 #include "i2c/export/installed_language.h"
 #include "i2c/export/pull_up_words.h"
+#include "i2c/export/read_error_words.h"
 #include "i2c/export/timing_words.h"
+#include "i2c/io/save_file.h"
 #include "i2c/levels.h"
 #include "i2c_acsszim/packet_type.h"
 #include "i2c_advetszim/export/transaction_words.h"
@@ -29,6 +31,7 @@
 #include "i2c_idozites/export/timing_scene_words.h"
 #include "i2c_meres/capture_chart.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QBuffer>
@@ -40,9 +43,11 @@
 #include <filesystem>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
 namespace cli {
@@ -638,11 +643,17 @@ void appendTransfer(std::string& out, const meres::Transfer& t) {
     out += "]}";
 }
 
-// Checked writes through a buffer: a write that fails stops the reading at once.
+// Checked writes through a buffer: a write that fails stops the reading at once, with the error
+// number of the failing write (which may be on the pass's thread, not the writer's).
 class Output {
 public:
-    struct Failed {};
+    struct Failed {
+        int error = 0;
+    };
     explicit Output(QIODevice& device) : device_(device) {}
+    // A failing write throws what `failed` throws (given the error number) instead.
+    Output(QIODevice& device, std::function<void(int)> failed)
+        : device_(device), failed_(std::move(failed)) {}
     void put(std::string_view text) {
         buffer_ += text;
         written();
@@ -654,8 +665,13 @@ public:
     }
     void flush() {
         const auto size = static_cast<qint64>(buffer_.size());
+        errno = 0;
         if (size > 0 && device_.write(buffer_.data(), size) != size) {
-            throw Failed{};
+            const int error = errno;
+            if (failed_) {
+                failed_(error);
+            }
+            throw Failed{error};
         }
         buffer_.clear();
     }
@@ -668,6 +684,7 @@ private:
     }
 
     QIODevice& device_;
+    std::function<void(int)> failed_;
     std::string buffer_;
 };
 
@@ -750,6 +767,32 @@ void putTimingJson(Output& out, const meres::StreamedRecording& done) {
     out.put("]}");
 }
 
+// How long a capture came out against what was asked, as a member of its own line; nothing
+// for a recording read from a file.
+std::string capturedJson(const ExportRequest& r) {
+    if (!r.captured) {
+        return {};
+    }
+    const QJsonObject captured{{"samples", static_cast<qint64>(r.captured->samples)},
+                               {"seconds", r.captured->seconds},
+                               {"asked", static_cast<qint64>(r.captured->asked)}};
+    return "  \"captured\": " + QJsonDocument(captured).toJson(QJsonDocument::Compact).toStdString() +
+           ",\n";
+}
+
+// Why a streamed reading stopped, as the JSON's last member: {"message", "line"}.
+std::string errorJson(const ExportRequest& r, const capture::ReadError& e) {
+    const QJsonObject error{
+        {"message", QString::fromStdString(readFailureText(r, e))},
+        {"line", e.line > 0 ? QJsonValue(static_cast<qint64>(e.line)) : QJsonValue()}};
+    return QJsonDocument(error).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// The type cell of the row that ends a table whose reading stopped.
+QString errorWord() {
+    return QCoreApplication::translate("ExportScene", "hiba");
+}
+
 // The JSON of a decode, written as the recording is read: the events as they come, the
 // transfers (which follow them) through a temporary file, then the rate and the timing.
 void streamDecodeJson(const ExportRequest& r, Output& out) {
@@ -760,14 +803,19 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
                 .arg(spill.errorString())
                 .toStdString());
     }
-    Output transfers(spill);
+    // The temporary folder filling up is not the output's failure.
+    const auto spillFailed = [](int error) {
+        const i2c::io::WriteFailure failure = i2c::io::failureOfError(error);
+        throw i2c::io::WriteError(failure, QDir::toNativeSeparators(QDir::tempPath()),
+                                  failure == i2c::io::WriteFailure::Other
+                                      ? QString::fromLocal8Bit(std::strerror(error))
+                                      : QString());
+    };
+    Output transfers(spill, spillFailed);
     std::size_t events = 0;
     std::size_t transferCount = 0;
     std::string line;
     meres::RecordingPass::Sinks sinks;
-    sinks.started = [&](const capture::Recording& recording) {
-        out.put("{\n  \"source\": " + sourceJson(recording) + ",\n  \"events\": [");
-    };
     sinks.event = [&](const bus::BusEvent& e) {
         out.compose([&](std::string& text) {
             appendItem(text, events);
@@ -781,22 +829,46 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
             appendTransfer(text, t);
         });
     };
-    const meres::StreamedRecording done =
-        meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window, meres::streamChunkEdges,
-                               {r.recordedVdd, 0});
-    out.put(events > 0 ? "\n  ],\n  \"transactions\": [" : "],\n  \"transactions\": [");
-    transfers.flush();
-    if (!spill.seek(0)) {
-        throw Output::Failed{};
+    bool begun = false;
+    sinks.started = [&](const capture::Recording& recording) {
+        begun = true;
+        out.put("{\n  \"source\": " + sourceJson(recording) + ",\n" + capturedJson(r) +
+                "  \"events\": [");
+    };
+    // The events' array closed, the transfers' written whole.
+    const auto putTransfers = [&] {
+        out.put(events > 0 ? "\n  ],\n  \"transactions\": [" : "],\n  \"transactions\": [");
+        transfers.flush();
+        errno = 0;
+        if (!spill.flush() || !spill.seek(0)) {
+            spillFailed(errno);
+        }
+        std::array<char, 1 << 16> block{};
+        qint64 n = 0;
+        while ((n = spill.read(block.data(), block.size())) > 0) {
+            out.put(std::string_view(block.data(), static_cast<std::size_t>(n)));
+        }
+        if (n < 0) {
+            spillFailed(errno);
+        }
+    };
+    std::optional<meres::StreamedRecording> read;
+    try {
+        read = meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window, meres::streamChunkEdges,
+                                      {r.recordedVdd, 0});
+    } catch (const capture::CaptureError& e) {
+        // A document begun ends whole: what was read, then why the reading stopped.
+        if (begun) {
+            putTransfers();
+            line = transferCount > 0 ? "\n  ],\n  \"error\": " : "],\n  \"error\": ";
+            line += errorJson(r, e.error());
+            out.put(line + "\n}\n");
+            out.flush();
+        }
+        throw;
     }
-    std::array<char, 1 << 16> block{};
-    qint64 n = 0;
-    while ((n = spill.read(block.data(), block.size())) > 0) {
-        out.put(std::string_view(block.data(), static_cast<std::size_t>(n)));
-    }
-    if (n < 0) {
-        throw Output::Failed{};
-    }
+    const meres::StreamedRecording& done = *read;
+    putTransfers();
     line = transferCount > 0 ? "\n  ],\n  \"bitRate\": " : "],\n  \"bitRate\": ";
     if (done.bitRate) {
         appendNumber(line, *done.bitRate);
@@ -818,7 +890,9 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
     const bool translating = i2c::ui::translating();
     meres::RecordingPass::Sinks sinks;
     sinks.bits = true;
+    bool begun = false;
     sinks.started = [&](const capture::Recording&) {
+        begun = true;
         const QStringList heading =
             i2c::ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
         out.put(i2c::ui::csvText({heading}).toStdString());
@@ -841,8 +915,19 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
         }
         out.put(text);
     };
-    meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window, meres::streamChunkEdges,
-                           {r.recordedVdd, 0});
+    try {
+        meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window, meres::streamChunkEdges,
+                                      {r.recordedVdd, 0});
+    } catch (const capture::CaptureError& e) {
+        // A table begun ends with a row that says why the reading stopped.
+        if (n > 0 || begun) {
+            out.put(i2c::ui::csvText({{QString(), QString(), errorWord(),
+                                       QString::fromStdString(readFailureText(r, e.error()))}})
+                        .toStdString());
+            out.flush();
+        }
+        throw;
+    }
 }
 
 } // namespace
@@ -871,7 +956,9 @@ ExportScene exerciseScene(const ExportRequest& r) {
         QFile file(QString::fromStdString(r.input));
         const QString name =
             r.inputName.empty() ? file.fileName() : QString::fromStdString(r.inputName);
-        if (!file.open(QIODevice::ReadOnly)) {
+        const bool opened = r.input == "-" ? file.open(stdin, QIODevice::ReadOnly)
+                                           : file.open(QIODevice::ReadOnly);
+        if (!opened) {
             throw std::runtime_error(
                 saidIn(r.language, QT_TRANSLATE_NOOP("Usage", "a válasz nem olvasható: %1 (%2)"),
                        {name.toStdString(), file.errorString().toStdString()}));
@@ -944,6 +1031,22 @@ ExportScene decodeScene(const ExportRequest& r) {
 
 } // namespace
 
+std::string readFailureText(const ExportRequest& request, const capture::ReadError& error) {
+    capture::ReadError named = error;
+    if (!request.inputName.empty() && error.file == request.input) {
+        named.file = request.inputName;
+    }
+    return i2c::ui::readErrorText(named).toStdString();
+}
+
+std::string namedAsGiven(const ExportRequest& request, QString message) {
+    if (!request.inputName.empty() && request.input != request.inputName) {
+        message.replace(QString::fromStdString(request.input),
+                        QString::fromStdString(request.inputName));
+    }
+    return message.toStdString();
+}
+
 bool streamsToOutput(const ExportRequest& request) {
     return request.kind == Kind::Decode &&
            (request.format == Format::Json || request.format == Format::Csv);
@@ -958,7 +1061,8 @@ bool writeStreamed(const ExportRequest& request, QIODevice& device) {
             streamDecodeJson(request, out);
         }
         out.flush();
-    } catch (const Output::Failed&) {
+    } catch (const Output::Failed& failed) {
+        errno = failed.error;
         return false;
     }
     return true;

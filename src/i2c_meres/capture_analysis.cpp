@@ -5,6 +5,8 @@
 #include "i2c/bus/timing_texts.h"
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -478,6 +480,18 @@ private:
 
 } // namespace
 
+namespace {
+
+// The size of a file, 0 where it is none (the standard input, a pipe).
+std::size_t inputSize(const std::string& path) {
+    std::error_code error;
+    const bool regular = path != "-" && std::filesystem::is_regular_file(path, error);
+    const auto size = regular ? std::filesystem::file_size(path, error) : 0;
+    return error ? 0 : static_cast<std::size_t>(size);
+}
+
+} // namespace
+
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
                                   const capture::TimeWindow& window, std::size_t chunkEdges,
@@ -485,6 +499,21 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     const std::vector<bus::SpeedMode> checked =
         mode ? std::vector<bus::SpeedMode>{*mode}
              : std::vector<bus::SpeedMode>(bus::allSpeedModes.begin(), bus::allSpeedModes.end());
+    // Told to the sinks once the lines are told apart (the first part): their names as decoded.
+    capture::Recording header;
+    // A small input that expands into changes without end and no transfer (a session of
+    // alternating samples) is stopped: no more changes without a transfer than so many a byte.
+    std::atomic<std::size_t> transfers{0};
+    std::size_t edgesSeen = 0;
+    const std::size_t edgeBudget = noTransferEdgesPerByte * inputSize(path);
+    RecordingPass::Sinks counted = sinks;
+    counted.transfer = [&](const Transfer& t, const std::vector<bus::BusEvent>& events,
+                           const bus::TwoWireCapture& part) {
+        ++transfers;
+        if (sinks.transfer) {
+            sinks.transfer(t, events, part);
+        }
+    };
     std::unique_ptr<RecordingPass> pass;
     std::unique_ptr<bus::SpikeFilter> filter;
     bus::CheckOptions check;
@@ -510,7 +539,13 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
             filter = std::make_unique<bus::SpikeFilter>(bus::spikeLimit(*filterMode));
             const bool scl = swapped ? c.sda.initial : c.scl.initial;
             const bool sda = swapped ? c.scl.initial : c.sda.initial;
-            pass = std::make_unique<RecordingPass>(scl, sda, checked, sinks, check);
+            if (swapped) {
+                std::swap(header.sclName, header.sdaName);
+            }
+            if (sinks.started) {
+                sinks.started(header);
+            }
+            pass = std::make_unique<RecordingPass>(scl, sda, checked, counted, check);
         }
         return *pass;
     };
@@ -521,9 +556,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     options.started = [&](const capture::Recording& r) {
         check = recordingCheckOptions(r, bus);
         named = r.namedChannels;
-        if (sinks.started) {
-            sinks.started(r);
-        }
+        header = capture::withoutChanges(r);
     };
     // Used by one thread at a time: the pass's, then this one's once it has finished.
     bus::TwoWireCapture filtered;
@@ -531,6 +564,10 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
         // Lines told apart by activity alone come exchanged (a copy, for such recordings only).
         const std::optional<bus::TwoWireCapture> exchanged = swapped ? std::optional(lines(read)) : std::nullopt;
         const bus::TwoWireCapture& part = exchanged ? *exchanged : read;
+        edgesSeen += part.scl.edges.size() + part.sda.edges.size();
+        if (edgeBudget > 0 && edgesSeen > edgeBudget && transfers == 0) {
+            throw capture::CaptureError({path, capture::ReadSay::NoTransfer, {std::to_string(edgesSeen)}});
+        }
         if (filter->leavesAsItIs(part, upTo)) {
             pass->feed(part, upTo);
             return;

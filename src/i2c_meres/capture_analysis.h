@@ -130,6 +130,9 @@ struct StreamedRecording {
     std::vector<bus::Spike> spikes;
     std::size_t spikeCount = 0;
 };
+// The most changes a streamed reading takes without one transfer, per byte of its file: a text
+// recording needs three bytes a change, a compressed session of real traffic far more than one.
+inline constexpr std::size_t noTransferEdgesPerByte = 16;
 inline constexpr std::size_t streamChunkEdges = std::size_t{1} << 13;
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,

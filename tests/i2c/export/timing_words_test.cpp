@@ -16,6 +16,7 @@
 #include "i2c/io/save_file.h"
 
 #include "../bus/bus_script.h"
+#include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
