@@ -4,10 +4,6 @@
     <context>
         <name>AnalogWords</name>
         <message>
-            <source>VDD %1 V (a felvétel magas szintjéből)</source>
-            <translation>VDD %1 V (from the recording's high level)</translation>
-        </message>
-        <message>
             <source>VDD %1 V (megadva)</source>
             <translation>VDD %1 V (given)</translation>
         </message>
@@ -18,6 +14,14 @@
         <message>
             <source>VOL: az %1 alacsony szintje %2 V, legfeljebb %3 V lehet (VIL − 0,1 VDD; VOL(max) %4 V)</source>
             <translation>VOL: the low level of %1 is %2 V, at most %3 V is allowed (VIL − 0.1 VDD; VOL(max) %4 V)</translation>
+        </message>
+        <message>
+            <source>VDD %1 V (mért)</source>
+            <translation>VDD %1 V (measured)</translation>
+        </message>
+        <message>
+            <source>SCL és SDA</source>
+            <translation>SCL and SDA</translation>
         </message>
     </context>
     <context>

@@ -3,6 +3,7 @@
 #include "i2c/export/timing_words.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace i2c::meres {
 
@@ -21,12 +22,25 @@ QString volts(double v) {
 
 } // namespace
 
-QString analogLineText(bool scl, const capture::AnalogLineRead& a) {
-    const QString vdd = a.vddMeasured ? AnalogWords::tr("VDD %1 V (a felvétel magas szintjéből)")
-                                      : AnalogWords::tr("VDD %1 V (megadva)");
-    return AnalogWords::tr("%1: feszültség, %2, VIL %3 V, VIH %4 V")
-        .arg(lineName(scl), vdd.arg(volts(a.thresholds.vdd)), volts(a.thresholds.vil()),
-             volts(a.thresholds.vih()));
+QString analogLinesText(const capture::Recording& r) {
+    const auto phrase = [](const QString& lines, const capture::AnalogLineRead& a) {
+        const QString vdd = a.vddMeasured ? AnalogWords::tr("VDD %1 V (mért)")
+                                          : AnalogWords::tr("VDD %1 V (megadva)");
+        return AnalogWords::tr("%1: feszültség, %2, VIL %3 V, VIH %4 V")
+            .arg(lines, vdd.arg(volts(a.thresholds.vdd)), volts(a.thresholds.vil()),
+                 volts(a.thresholds.vih()));
+    };
+    if (r.sclAnalog && r.sdaAnalog && r.sclAnalog->vddMeasured == r.sdaAnalog->vddMeasured &&
+        volts(r.sclAnalog->thresholds.vdd) == volts(r.sdaAnalog->thresholds.vdd)) {
+        return phrase(AnalogWords::tr("SCL és SDA"), *r.sclAnalog);
+    }
+    QStringList out;
+    for (const bool scl : {true, false}) {
+        if (const auto& a = scl ? r.sclAnalog : r.sdaAnalog) {
+            out << phrase(lineName(scl), *a);
+        }
+    }
+    return out.join(QStringLiteral("; "));
 }
 
 QString lowLevelText(const LowLevelCheck& c) {

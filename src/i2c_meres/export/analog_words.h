@@ -8,8 +8,10 @@
 
 namespace i2c::meres {
 
-// "SCL: feszültség, VDD 3,29 V (a felvételből), VIL 0,99 V, VIH 2,3 V"
-QString analogLineText(bool scl, const capture::AnalogLineRead& analog);
+// The lines read as voltages, at which VDD and thresholds: "SCL és SDA: feszültség, VDD 3,29 V
+// (mért), VIL 0,99 V, VIH 2,3 V" where both were read alike, else one phrase a line; empty
+// where neither was.
+QString analogLinesText(const capture::Recording& recording);
 // "VOL: az SCL alacsony szintje 0,75 V, legfeljebb 0,66 V lehet (VIL − 0,1 VDD; VOL(max) 0,4 V)"
 QString lowLevelText(const LowLevelCheck& check);
 

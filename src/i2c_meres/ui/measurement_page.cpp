@@ -512,10 +512,8 @@ QString MeasurementPage::analysisLine() const {
         line += QStringLiteral("; ") + tr("%n tüske (tSP-nél rövidebb impulzus) kiszűrve", nullptr,
                                           ui::pluralCount(static_cast<long long>(a.spikeCount)));
     }
-    for (const bool scl : {true, false}) {
-        if (const auto& analog = scl ? a.recording.sclAnalog : a.recording.sdaAnalog) {
-            line += QStringLiteral("; ") + analogLineText(scl, *analog);
-        }
+    if (const QString analog = analogLinesText(a.recording); !analog.isEmpty()) {
+        line += QStringLiteral("; ") + analog;
     }
     for (const LowLevelCheck& low : lowLevelChecks(a.recording, a.mode)) {
         if (!low.ok()) {

@@ -419,10 +419,8 @@ TEST(MeasurementPageTest, VoltagesAreReadAndTheStatusSaysAtWhichThresholds) {
     ASSERT_EQ(p.list()->count(), 1);
     EXPECT_TRUE(p.list()->item(0)->text().endsWith(QString::fromUtf8("50h W, 1 bájt, ACK ACK")));
     // The drawn charge reaches 3,3 V in a straight line from five time constants on: it settles at 3,29 V.
-    EXPECT_TRUE(p.fileLine().contains(QString::fromUtf8("SCL: feszültség, VDD 3,29 V (a felvétel magas szintjéből), "
-                                                        "VIL 0,99 V, VIH 2,3 V")))
+    EXPECT_TRUE(p.fileLine().endsWith(QString::fromUtf8("; SCL és SDA: feszültség, VDD 3,29 V (mért), VIL 0,99 V, VIH 2,3 V")))
         << p.fileLine().toStdString();
-    EXPECT_TRUE(p.fileLine().contains(QString::fromUtf8("SDA: feszültség"))) << p.fileLine().toStdString();
 }
 
 } // namespace
