@@ -7,6 +7,7 @@
 #include "i2c/bus/analog_line.h"
 #include "i2c/capture/recording.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -65,5 +66,26 @@ private:
 
 // Both lines recorded as voltages: their edges put in in time order.
 void replayBoth(AnalogReplay& scl, AnalogReplay& sda, EdgeFlow& flow);
+
+// A reading's progress over its passes (a voltage is read twice where VDD is taken from it):
+// each pass a share of the whole, in turn.
+class PassProgress {
+public:
+    PassProgress(const ReadProgress& progress, int passes)
+        : progress_(progress), passes_(std::max(passes, 1)) {}
+    // This far through the current pass; CaptureCancelled when told to stop.
+    void operator()(double fraction) const {
+        const double whole = (done_ + std::clamp(fraction, 0.0, 1.0)) / passes_;
+        if (progress_ && !progress_(std::min(1.0, whole))) {
+            throw CaptureCancelled();
+        }
+    }
+    void passDone() { ++done_; }
+
+private:
+    const ReadProgress& progress_;
+    int passes_;
+    int done_ = 0;
+};
 
 } // namespace i2c::capture

@@ -258,9 +258,14 @@ std::vector<std::string> chunksOf(const Metadata& m, const Session& session) {
 }
 
 // The samples of an analog channel, its entries one after another.
-SampleSource analogSource(const Session& session, const std::string& path, unsigned number) {
-    return [&session, &path, number](const SampleBlock& sink) {
+SampleSource analogSource(const Session& session, const std::string& path, unsigned number, PassProgress& progress) {
+    return [&session, &path, number, &progress](const SampleBlock& sink) {
         const std::string stem = "analog-1-" + std::to_string(number) + "-";
+        zip_uint64_t total = 0;
+        for (int k = 1; session.has(stem + std::to_string(k)); ++k) {
+            total += session.sizeOf(stem + std::to_string(k));
+        }
+        zip_uint64_t done = 0;
         Float32Samples floats;
         std::uint64_t samples = 0;
         const SampleBlock counted = [&](std::span<const float> block) {
@@ -279,12 +284,15 @@ SampleSource analogSource(const Session& session, const std::string& path, unsig
             ZipFile f = session.open(entry);
             zip_int64_t n = 0;
             while ((n = zipApi(path).fread(f.get(), buffer.data(), buffer.size())) > 0) {
+                done += static_cast<zip_uint64_t>(n);
+                progress(total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 0);
                 floats.bytes(buffer.data(), static_cast<std::size_t>(n), counted);
             }
             if (n < 0 || floats.partial()) {
                 session.fail(ReadSay::ChunkCorrupt, {entry});
             }
         }
+        progress.passDone();
     };
 }
 
@@ -295,7 +303,8 @@ struct AnalogLines {
 };
 
 AnalogLines readAnalogLines(const Session& session, const std::string& path, const Metadata& m,
-                            const ChannelPair& pair, Recording& r, const ReadOptions& options) {
+                            const ChannelPair& pair, Recording& r, const ReadOptions& options,
+                            PassProgress& progress) {
     AnalogLines out;
     const bus::SampleTimes times{0, 1e12L / static_cast<long double>(m.samplerate)};
     const auto read = [&](std::size_t channel, const std::string& name, bus::Line& line,
@@ -303,8 +312,9 @@ AnalogLines readAnalogLines(const Session& session, const std::string& path, con
         if (channel < m.probes.size()) {
             return std::nullopt;
         }
-        AnalogChannel c = readAnalogChannel(analogSource(session, path, m.analog[channel - m.probes.size()].first),
-                                            times, options.vdd, name, path, options.edgeLimit);
+        AnalogChannel c =
+            readAnalogChannel(analogSource(session, path, m.analog[channel - m.probes.size()].first, progress), times,
+                              options.vdd, name, path, options.edgeLimit);
         line.initial = c.line.initial;
         info = c.read;
         out.end = std::max(out.end, c.end);
@@ -317,7 +327,6 @@ AnalogLines readAnalogLines(const Session& session, const std::string& path, con
 
 Recording readSession(const Session& session, const std::string& path, const ChannelChoice& choice,
                       const ReadOptions& options) {
-    const ReadProgress& progress = options.progress;
     const Metadata m = parseMetadata(session.text("metadata"), session);
     Recording r;
     r.format = RecordingFormat::Sr;
@@ -333,7 +342,11 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     r.sdaName = names[pair.sda];
     const SampleClock clock(m.samplerate, path);
     r.samplePeriodUs = clock.periodUs();
-    AnalogLines analog = readAnalogLines(session, path, m, pair, r, options);
+    // A pass over each voltage (two where VDD is taken from it), and one over the logic data.
+    const auto analogPasses = [&](std::size_t channel) { return channel < m.probes.size() ? 0 : (options.vdd ? 1 : 2); };
+    const bool logicPass = pair.scl < m.probes.size() || pair.sda < m.probes.size();
+    PassProgress progress(options.progress, analogPasses(pair.scl) + analogPasses(pair.sda) + (logicPass ? 1 : 0));
+    AnalogLines analog = readAnalogLines(session, path, m, pair, r, options, progress);
     EdgeFlow flow(r, path, options);
     LineWriter scl(r.capture.scl, flow);
     LineWriter sda(r.capture.sda, flow);
@@ -411,8 +424,8 @@ Recording readSession(const Session& session, const std::string& path, const Cha
         zip_int64_t n = 0;
         while (!flow.pastWindow(INT64_MIN) && (n = zipApi(path).fread(f.get(), buffer.data(), buffer.size())) > 0) {
             done += static_cast<zip_uint64_t>(n);
-            if (progress && total > 0 && !progress(std::min(1.0, static_cast<double>(done) / static_cast<double>(total)))) {
-                throw CaptureCancelled();
+            if (total > 0) {
+                progress(static_cast<double>(done) / static_cast<double>(total));
             }
             const unsigned char* at = buffer.data();
             const unsigned char* end = buffer.data() + n;

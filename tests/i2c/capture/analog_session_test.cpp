@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -52,7 +53,8 @@ std::map<std::string, std::string> entries(const bus::TwoWireCapture& c, std::si
     std::string logic;
     for (std::size_t i = 0; i < samples; ++i) {
         const double us = static_cast<double>(i) / samplesPerUs;
-        logic += static_cast<char>((bus::test::levelAt(c.scl, us) ? 1 : 0) | (bus::test::levelAt(c.sda, us) ? 2 : 0));
+        logic += static_cast<char>((bus::test::levelAt(c.scl, us) ? 1 : 0) |
+                                   (bus::test::levelAt(c.sda, us) ? 2 : 0));
     }
     const std::vector<float> scl = volts(c.scl, c.end, 1);
     const std::vector<float> sda = volts(c.sda, c.end, 2);
@@ -175,6 +177,32 @@ TEST(AnalogSession, BrokenAnalogDataIsRefusedWithItsPlace) {
     EXPECT_EQ(r.capture.end, bus::fromUs(100));
     EXPECT_TRUE(r.capture.scl.initial);
     std::filesystem::remove(good);
+}
+
+// Each pass over the data (two over a voltage whose VDD is found in it, one over the logic data)
+// has its share of the progress, which only grows; the reading can be stopped in any of them.
+TEST(AnalogSession, ProgressGrowsOverEveryPassAndCanStop) {
+    const bus::TwoWireCapture c = transfer();
+    const std::string path = session(mixedMetadata, entries(c, volts(c.scl, c.end, 1).size()));
+    for (const ChannelChoice& choice :
+         {ChannelChoice{"SCL analog", "D1"}, ChannelChoice{"SCL analog", "SDA analog"}}) {
+        std::vector<double> seen;
+        readSrFile(path, choice, ReadOptions([&seen](double p) {
+                       seen.push_back(p);
+                       return true;
+                   }));
+        ASSERT_GE(seen.size(), 3u);
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_LT(seen.front(), 0.5);
+        EXPECT_NEAR(seen.back(), 1.0, 1e-9);
+        for (const std::size_t stopAt : {std::size_t{0}, seen.size() - 1}) {
+            std::size_t calls = 0;
+            EXPECT_THROW(
+                readSrFile(path, choice, ReadOptions([&](double) { return calls++ < stopAt; })),
+                CaptureCancelled);
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 } // namespace
