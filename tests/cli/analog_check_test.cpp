@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +42,8 @@ std::string fastModeSession(double rcNs, double lowV) {
     std::string logic;
     std::string volts;
     for (std::size_t i = 0; i < s.volts.size(); ++i) {
-        logic += static_cast<char>(bus::test::levelAt(c.sda, static_cast<double>(i) / samplesPerUs) ? 1 : 0);
+        logic += static_cast<char>(
+            bus::test::levelAt(c.sda, static_cast<double>(i) / samplesPerUs) ? 1 : 0);
         char b[4];
         std::memcpy(b, &s.volts[i], 4);
         volts.append(b, 4);
@@ -110,6 +113,28 @@ TEST(AnalogCheck, AGivenSupplySetsTheThresholds) {
     EXPECT_EQ(decoded["events"].toArray().size(), 6);
     EXPECT_NEAR(decoded["timing"]["measured"]["VOL"].toDouble(), 0.3, 0.02);
     std::filesystem::remove(path);
+}
+
+// A session sigrok-cli's demo device records with a logic and an analog channel (its A0 a square
+// wave of ±10 V): the analog channel is offered, read as a voltage at the level it settles high.
+TEST(AnalogCheck, ASessionSigrokRecordsWithAnAnalogChannel) {
+    if (QStandardPaths::findExecutable("sigrok-cli").isEmpty()) {
+        GTEST_SKIP() << "sigrok-cli is not installed (Debian package sigrok-cli)";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("demo.sr");
+    QProcess sigrok;
+    sigrok.start("sigrok-cli", {"-d", "demo", "--channels", "D0,D1,A0", "--config", "samplerate=1M",
+                                "--samples", "20000", "-o", path});
+    ASSERT_TRUE(sigrok.waitForFinished(30000));
+    ASSERT_EQ(sigrok.exitCode(), 0) << sigrok.readAllStandardError().toStdString();
+    const QJsonObject decoded = check({"decode", path, "--scl", "A0", "--sda", "D1"});
+    const QJsonObject source = decoded["source"].toObject();
+    EXPECT_EQ(source["channels"].toArray(), (QJsonArray{"D0", "D1", "A0"}));
+    const QJsonObject analog = source["analog"].toArray().first().toObject();
+    EXPECT_EQ(analog["line"].toString(), "SCL");
+    EXPECT_NEAR(analog["vdd"].toDouble(), 10, 0.05);
+    EXPECT_EQ(analog["vddFrom"].toString(), "recording");
 }
 
 } // namespace
