@@ -50,6 +50,38 @@
             <source>MK</source>
             <translation>MC</translation>
         </message>
+        <message>
+            <source>általános hívás (general call)</source>
+            <translation>general call</translation>
+        </message>
+        <message>
+            <source>CBUS-cím</source>
+            <translation>CBUS address</translation>
+        </message>
+        <message>
+            <source>más buszformátumnak fenntartva</source>
+            <translation>reserved for a different bus format</translation>
+        </message>
+        <message>
+            <source>későbbi célra fenntartva</source>
+            <translation>reserved for future purposes</translation>
+        </message>
+        <message>
+            <source>Hs mester kód</source>
+            <translation>Hs master code</translation>
+        </message>
+        <message>
+            <source>eszközazonosító (device ID)</source>
+            <translation>device ID</translation>
+        </message>
+        <message>
+            <source>10 bites cím fejléce</source>
+            <translation>10-bit address header</translation>
+        </message>
+        <message>
+            <source>foglalt cím: %1</source>
+            <translation>reserved address: %1</translation>
+        </message>
     </context>
     <context>
         <name>Application</name>
@@ -2173,6 +2205,22 @@ A --kapcsoló=érték alak is használható.
             <source>A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
             <translation>The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
         </message>
+        <message>
+            <source>A START és a mesterkód részében, %1 határaival.</source>
+            <translation>In the START and master code part, by the limits of %1.</translation>
+        </message>
+        <message>
+            <source>A nagysebességű részben, %1 határaival.</source>
+            <translation>In the high-speed part, by the limits of %1.</translation>
+        </message>
+        <message>
+            <source>A START-tól a mesterkódon és nyugtáján át az ismételt START előkészítéséig %1 határaival mérve (a rész órajele szerint), az ismételt START tartásától a STOP-ig %2 határaival.</source>
+            <translation>From the START through the master code and its acknowledge to the setup of the repeated START judged by the limits of %1 (by that part's clock), from the hold of the repeated START to the STOP by those of %2.</translation>
+        </message>
+        <message>
+            <source>A nagysebességű mód határai itt a megadott %1 pF-os buszéi.</source>
+            <translation>The high-speed mode limits here are those of the given %1 pF bus.</translation>
+        </message>
     </context>
     <context>
         <name>TransactionLabelWords</name>
@@ -3423,6 +3471,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Lehúzva (a meghajtó és Rp osztója):</source>
             <translation>Pulled down (driver and Rp divide):</translation>
+        </message>
+        <message>
+            <source>Hs mód: START, mesterkód (09h) és NACK Fm-ben, ismételt START, majd Hs-ben cím (55h, W), ACK, adat (A5h), ACK, STOP</source>
+            <translation>Hs mode: START, master code (09h) and NACK in Fm, repeated START, then in Hs address (55h, W), ACK, data (A5h), ACK, STOP</translation>
         </message>
     </context>
     <context>

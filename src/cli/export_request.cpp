@@ -117,8 +117,8 @@ const std::map<Kind, std::set<std::string>> allowed = {
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
     {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver"}},
-    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--vdd", "--cb"}},
-    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--vdd"}},
+    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd"}},
+    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd"}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
@@ -202,6 +202,13 @@ void windowRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     }
 }
 
+// --cb: the recorded bus's capacitance, which High-speed mode's limits follow.
+void capacitanceRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    if (o.count("--cb")) {
+        r.recordedCbPf = decimalNumber("--cb", o["--cb"], 1, 10000, "pF");
+    }
+}
+
 // --vdd of a recording: the supply its lines recorded as voltages are read at.
 void recordedVddRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     if (o.count("--vdd")) {
@@ -214,10 +221,8 @@ void checkRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
+    capacitanceRequest(r, o);
     recordedVddRequest(r, o);
-    if (o.count("--cb")) {
-        r.recordedCbPf = decimalNumber("--cb", o["--cb"], 0, 10000, "pF");
-    }
 }
 
 void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
@@ -436,6 +441,7 @@ void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
+    capacitanceRequest(r, o);
     recordedVddRequest(r, o);
     if (o.count("--mode")) {
         const std::string mode =
@@ -786,7 +792,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                                                    (json, svg, png or vcd)
 )"},
     {"check", R"(  i2csim-export check FILE|- --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
-                [--from US] [--to US] [--vdd V] [--cb PF]   (json only)
+                [--from US] [--to US] [--cb PF] [--vdd V]   (json only)
 )"},
     {"scenario",
      R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
@@ -801,7 +807,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"decode",
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
-                [--from US] [--to US] [--vdd V]
+                [--from US] [--to US] [--cb PF] [--vdd V]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
 )"},
     {"exercise",
@@ -851,10 +857,13 @@ check and decode as json or csv read a recording of any length a part at a time,
 memory, writing events and transfers as they come. As vcd, svg or png, decode keeps the
 recording whole: at most 10 million changes a line (the window's limit too); --from and --to
 (microseconds of the recording's own time) choose the part of a longer one to draw.
+A recording in Hs mode is judged in parts: from a START through the master code, its NACK and
+the setup of the repeated START in the F/S mode of that part's rate, from the repeated START's
+hold to the STOP in Hs mode at --cb PF (default 100); each violation says its "judgedAs" mode.
 A channel recorded as a voltage (a session's analog channel) is read with the receivers'
 hysteresis at VIL = 0.3 VDD and VIH = 0.7 VDD; --vdd gives VDD (1 to 5.5 V), else it is the
 recording's settled high level. Its rises and falls are measured between 30 % and 70 % of VDD
-(tr, tf), its low level against VIL - 0.1 VDD; --cb gives the capacitance Hs limits follow.
+(tr, tf), its low level against VIL - 0.1 VDD.
 Exit status: 0 done, 1 a file could not be read or written, 2 the command line is wrong.
 )";
 }

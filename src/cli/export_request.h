@@ -51,8 +51,8 @@ struct ExportRequest {
     i2c::bus::SpeedMode checkMode = i2c::bus::SpeedMode::Sm;
     std::optional<i2c::bus::SpeedMode> decodeMode; // decode: empty for auto
     i2c::capture::TimeWindow window;               // check, decode: --from/--to, in ps
+    std::optional<double> recordedCbPf;            // check, decode: --cb, for High-speed mode
     std::optional<double> recordedVdd; // check, decode: --vdd, the supply lines recorded as voltages were at
-    double recordedCbPf = 0;           // check: --cb, the capacitance High-speed mode's limits follow
     Format format = Format::Json;
     std::string output; // empty or "-": standard output
     std::string language = "hu"; // --lang: the texts' language; JSON keys never change

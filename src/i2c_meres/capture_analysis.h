@@ -5,6 +5,7 @@
 
 #include "i2c/bus/decoder.h"
 #include "i2c/bus/frame_table.h"
+#include "i2c/bus/reserved_address.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c/bus/spike_filter.h"
 #include "i2c/bus/timing_checker.h"
@@ -29,6 +30,9 @@ struct Transfer {
     std::vector<bool> acks;        // every acknowledge, the address's first: true for ACK
     std::size_t firstEvent = 0, endEvent = 0; // its events: [firstEvent, endEvent)
 };
+
+// The address the standard reserves that the transfer's first byte holds, if any.
+std::optional<bus::ReservedAddress> reservedOf(const Transfer& t);
 
 struct CaptureAnalysis {
     capture::Recording recording;
@@ -61,15 +65,11 @@ void checkAgain(CaptureAnalysis& a, std::optional<bus::SpeedMode> mode);
 CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours = false,
                         const std::function<bool()>& keepGoing = {});
 
-// What the user knows of the recorded bus: its supply (else, where a line was read as a
-// voltage, the supply it was read at) and its capacitance, which High-speed mode's limits follow.
-struct RecordedBus {
-    std::optional<double> vdd;
-    double cbPf = 0;
-};
-
-// How a recording is checked: its sample period bounds what one sample can show.
-bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, const RecordedBus& bus = {});
+// How a recording is checked: its sample period bounds what one sample can show; High-speed
+// mode's limits are those of `cbPf` where given, of 100 pF otherwise; the supply is `vdd` where
+// given, else, where a line was read as a voltage, the supply it was read at.
+bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, std::optional<double> cbPf = std::nullopt,
+                                        std::optional<double> vdd = std::nullopt);
 
 // The highest low level of a line read as a voltage, judged against VIL less the low-level
 // noise margin (0,1 VDD); VOL(max) beside it holds at a sink current a recording cannot tell.
@@ -130,14 +130,15 @@ struct StreamedRecording {
     std::vector<bus::Spike> spikes;
     std::size_t spikeCount = 0;
 };
+inline constexpr std::size_t defaultChunkEdges = std::size_t{1} << 13;
 // The most changes a streamed reading takes without one transfer, per byte of its file: a text
 // recording needs three bytes a change, a compressed session of real traffic far more than one.
 inline constexpr std::size_t noTransferEdgesPerByte = 16;
-inline constexpr std::size_t streamChunkEdges = std::size_t{1} << 13;
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
                                   const capture::TimeWindow& window = {},
-                                  std::size_t chunkEdges = streamChunkEdges, const RecordedBus& bus = {});
+                                  std::size_t chunkEdges = defaultChunkEdges,
+                                  std::optional<double> cbPf = std::nullopt, std::optional<double> vdd = std::nullopt);
 
 // The bit table of one transfer: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,
