@@ -860,8 +860,8 @@ recording whole: at most 10 million changes a line (the window's limit too); --f
 A recording in Hs mode is judged in parts: from a START through the master code, its NACK and
 the setup of the repeated START in the F/S mode of that part's rate, from the repeated START's
 hold to the STOP in Hs mode at --cb PF (default 100); each violation says its "judgedAs" mode.
-A channel recorded as a voltage (a session's analog channel) is read with the receivers'
-hysteresis at VIL = 0.3 VDD and VIH = 0.7 VDD; --vdd gives VDD (1 to 5.5 V), else it is the
+A channel recorded as a voltage (a session's analog channel, a CSV of voltages) is read with the
+receivers' hysteresis at VIL = 0.3 VDD and VIH = 0.7 VDD; --vdd gives VDD (1 to 5.5 V), else it is the
 recording's settled high level. Its rises and falls are measured between 30 % and 70 % of VDD
 (tr, tf), its low level against VIL - 0.1 VDD.
 Exit status: 0 done, 1 a file could not be read or written, 2 the command line is wrong.
