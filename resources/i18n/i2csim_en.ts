@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
     <context>
+        <name>AnalogWords</name>
+        <message>
+            <source>VDD %1 V (megadva)</source>
+            <translation>VDD %1 V (given)</translation>
+        </message>
+        <message>
+            <source>%1: feszültség, %2, VIL %3 V, VIH %4 V</source>
+            <translation>%1: voltage, %2, VIL %3 V, VIH %4 V</translation>
+        </message>
+        <message>
+            <source>VOL: az %1 alacsony szintje %2 V, legfeljebb %3 V lehet (VIL − 0,1 VDD; VOL(max) %4 V)</source>
+            <translation>VOL: the low level of %1 is %2 V, at most %3 V is allowed (VIL − 0.1 VDD; VOL(max) %4 V)</translation>
+        </message>
+        <message>
+            <source>VDD %1 V (mért)</source>
+            <translation>VDD %1 V (measured)</translation>
+        </message>
+        <message>
+            <source>SCL és SDA</source>
+            <translation>SCL and SDA</translation>
+        </message>
+    </context>
+    <context>
         <name>AnnotationWords</name>
         <message>
             <source>10 bites cím %1</source>
@@ -1804,12 +1827,24 @@ D7…D0</translation>
             <translation>the logic data is empty</translation>
         </message>
         <message>
+            <source>a(z) "%1" feszültségén nem látszik a tápfeszültség (sosem emelkedik 1 V fölé): adja meg a VDD-t</source>
+            <translation>the voltage of "%1" shows no supply (it never rises above 1 V): give VDD</translation>
+        </message>
+        <message>
+            <source>a feszültség nem szám: "%1"</source>
+            <translation>the voltage is not a number: "%1"</translation>
+        </message>
+        <message>
             <source>%1 jelváltás után sincs egyetlen átvitel sem, pedig a fájl ennél jóval kisebb (egy tömörített munkamenet csak jelváltást ad?): az olvasás leállt</source>
             <translation>no transfer at all after %1 changes, although the file is far smaller than that (a compressed session that gives nothing but changes?): the reading was stopped</translation>
         </message>
         <message>
             <source>a(z) "%1" jel %2 bites vektor; SCL és SDA csak egybites jel lehet (válasszon másik jelet)</source>
             <translation>the signal "%1" is a %2-bit vector; SCL and SDA can only be one-bit signals (choose another signal)</translation>
+        </message>
+        <message>
+            <source>túl sok feszültségminta egy csatornán (legfeljebb %1 millió)</source>
+            <translation>too many voltage samples in a channel (at most %1 million)</translation>
         </message>
     </context>
     <context>

@@ -7,6 +7,7 @@
 #include "i2c_meres/export/transfer_words.h"
 #include "i2c/colour.h"
 #include "i2c/swatches.h"
+#include "i2c_meres/export/analog_words.h"
 #include "i2c_meres/export/label_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/caption_keeper.h"
@@ -697,6 +698,14 @@ QString MeasurementPage::analysisLine() const {
     if (a.spikeCount > 0) {
         line += QStringLiteral("; ") + tr("%n tüske (tSP-nél rövidebb impulzus) kiszűrve", nullptr,
                                           ui::pluralCount(static_cast<long long>(a.spikeCount)));
+    }
+    if (const QString analog = analogLinesText(a.recording); !analog.isEmpty()) {
+        line += QStringLiteral("; ") + analog;
+    }
+    for (const LowLevelCheck& low : lowLevelChecks(a.recording, a.mode)) {
+        if (!low.ok()) {
+            line += QStringLiteral("; ") + lowLevelText(low);
+        }
     }
     if (window_.from != INT64_MIN || window_.to != INT64_MAX) {
         line += QStringLiteral("; ") + tr("időablak: %1 – %2 µs")
