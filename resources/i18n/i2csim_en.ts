@@ -2526,6 +2526,10 @@ A --kapcsoló=érték alak is használható.
             <source>&amp;Rögzítés eszközről…</source>
             <translation>&amp;Capture from device…</translation>
         </message>
+        <message>
+            <source>Az ablak nagyobb a képernyőnél: az oldalak görgethetők.</source>
+            <translation>The window is larger than the screen: the pages scroll.</translation>
+        </message>
     </context>
     <context>
         <name>i2c::acsszim::CompositeResultPage</name>

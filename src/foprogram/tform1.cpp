@@ -126,6 +126,9 @@ void TForm1::setLanguage(Language language, bool remember) {
         loadStartDescriptions();
     }
     ido_kiirTimer();
+    if (!statusBar()->currentMessage().isEmpty()) {
+        sayPagesScroll();
+    }
     for (QAction* a : findChildren<QAction*>()) {
         if (a->isCheckable() && a->data().isValid()) {
             a->setChecked(a->data().toString() == codeOf(language));
@@ -315,13 +318,24 @@ void TForm1::buildStatusBar() {
         statusPanels_[i]->setFrameShadow(QFrame::Sunken);
         bar->addWidget(statusPanels_[i]);
     }
+    connect(bar, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty()) {
+            for (QLabel* panel : statusPanels_) {
+                panel->show();
+            }
+        }
+    });
     statusPanels_[0]->setText(QStringLiteral("ZELK LAB4T2-I2C"));
     statusPanels_[1]->setText(QStringLiteral("V1.0"));
 }
 
 void TForm1::checkScreen() {
-    const QSize screen = environment_.screenSize ? environment_.screenSize() : QSize();
-    if (screen.width() < 1280 || screen.height() < 900) {
+    // On a smaller area the fitted window scrolls and works; below this it cannot be used.
+    const QSize usable(1024, 600);
+    const QSize area = environment_.availableArea ? environment_.availableArea().size()
+                       : environment_.screenSize  ? environment_.screenSize()
+                                                  : QSize();
+    if (area.width() < usable.width() || area.height() < usable.height()) {
         environment_.messages->error(
             tr("A képernyő felbontás nem megfelelő! A program működéséhez minimálisan "
                "szükséges: 1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás."));
@@ -640,7 +654,28 @@ void TForm1::fitToScreen() {
                          frameGeometry().bottom() - geometry().bottom());
     framed_ = !frame.isNull();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    setGeometry(fitWindow(area, frame, designedSize(), scrollBar).geometry);
+    const WindowFit fit = fitWindow(area, frame, designedSize(), scrollBar);
+    resize(fit.geometry.size());
+    // A window's position is its frame's: the window manager puts the frame, title bar
+    // included, at this corner inside the area, whatever it learns of its own frame later.
+    move(fit.geometry.topLeft() - QPoint(frame.left(), frame.top()));
+    if (fit.scrolls && !scrollingSaid_) {
+        scrollingSaid_ = true;
+        // Once the status line's panels are on the screen: the message then takes their place.
+        QTimer::singleShot(0, this, &TForm1::sayPagesScroll);
+    }
+}
+
+QString TForm1::pagesScrollText() { return tr("Az ablak nagyobb a képernyőnél: az oldalak görgethetők."); }
+
+void TForm1::sayPagesScroll() {
+    constexpr int shownMs = 15000;
+    statusBar()->showMessage(pagesScrollText(), shownMs);
+    // The panels make room for the message until it ends; hidden by hand, they stay hidden when
+    // the window shows its children again (the status bar's own hiding would not).
+    for (QLabel* panel : statusPanels_) {
+        panel->hide();
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -75,9 +75,12 @@ const QString screenError = QString::fromUtf8(
     "1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás.");
 const QString notFound = QString::fromUtf8("Az adott fájl nem található!");
 
+// The box, its title and its words as they are; shown only where the fitted window, which
+// scrolls on a smaller area, cannot be used.
 TEST(TForm1, ScreenCheck) {
     const std::vector<std::pair<QSize, std::size_t>> cases = {
-        {{1280, 900}, 0}, {{1280, 899}, 1}, {{1279, 1024}, 1}, {{1600, 1200}, 0}, {{0, 0}, 1}};
+        {{1366, 768}, 0}, {{1280, 720}, 0}, {{1024, 600}, 0}, {{1023, 768}, 1},
+        {{1366, 599}, 1}, {{1600, 1200}, 0}, {{0, 0}, 1}};
     for (const auto& [screen, errors] : cases) {
         WindowFixture f(allDescriptions, screen);
         EXPECT_EQ(f.count(MessageKind::Error), errors) << screen.width() << "x" << screen.height();
@@ -476,6 +479,23 @@ TEST(TForm1, OnALaptopTheWindowFitsAndEveryControlCanBeScrolledTo) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         EXPECT_TRUE(s.area.contains(form.frameGeometry())) << s.area.height();
         EXPECT_EQ(form.contentScrolls(), s.scrolls) << s.area.height();
+        for (const auto& e : messages.entries) {
+            EXPECT_NE(e.kind, MessageKind::Error) << e.text.toStdString();
+        }
+        // The status line says so, in the language shown.
+        const bool said = QTest::qWaitFor(
+            [&] { return !form.statusBar()->currentMessage().isEmpty(); }, s.scrolls ? 5000 : 50);
+        EXPECT_EQ(said, s.scrolls);
+        EXPECT_EQ(form.statusBar()->currentMessage(),
+                  s.scrolls ? QString::fromUtf8("Az ablak nagyobb a képernyőnél: az oldalak görgethetők.")
+                            : QString())
+            << s.area.height();
+        if (s.scrolls) {
+            form.setLanguage(Language::English, false);
+            EXPECT_EQ(form.statusBar()->currentMessage(),
+                      QStringLiteral("The window is larger than the screen: the pages scroll."));
+            form.setLanguage(Language::Hungarian, false);
+        }
         EXPECT_TRUE(form.statusBar()->isVisible());
         // The transaction's button at the bottom of its page comes into view when scrolled to.
         form.findChild<QTabWidget*>("lab_i2c_pc")->setCurrentIndex(2);
