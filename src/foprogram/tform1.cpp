@@ -171,7 +171,11 @@ void TForm1::buildPageControls() {
     if (!buildInnerPages(pages_)) {
         return;
     }
-    connect(pages_.simulateButton, &QPushButton::clicked, this, &TForm1::lab_i2c_avsz_szimClick);
+    connect(pages_.simulateButton, &QPushButton::clicked, this, [this] {
+        // The run shows on the simulation's tab, whichever of the transaction's tabs was open.
+        pages_.transactionTabs->setCurrentWidget(pages_.resultTabs->parentWidget());
+        lab_i2c_avsz_szimClick();
+    });
     const auto topPages = {pages_.packetPage, pages_.transactionPage, pages_.timingPage,
                            pages_.busPage, pages_.measurementPage};
     // A page on screen shows its new page control now, not after a first picture without it.

@@ -3,12 +3,15 @@
 #include "foprogram/tform1.h"
 #include "foprogram/window_fit.h"
 #include "i2c/ui/colour_swatch.h"
+#include "i2c/ui/control_script.h"
 #include "i2c_meres/ui/measurement_page.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -509,6 +512,68 @@ TEST(TForm1, OnALaptopTheWindowFitsAndEveryControlCanBeScrolledTo) {
         form.showMaximized();
         EXPECT_TRUE(form.isMaximized());
     }
+}
+
+// On a laptop every page's run button is in view as the page opens, without scrolling: on the
+// whole 1366 x 768 screen and below a 32 px panel inside a window manager's frame.
+TEST(TForm1, EveryRunButtonIsInViewWithoutScrollingOnALaptop) {
+    for (const QRect area : {QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 768 - 32 - 25)}) {
+        SCOPED_TRACE(area.height());
+        Environment env;
+        RecordedMessages messages;
+        env.messages = &messages;
+        env.screenSize = [area] { return area.size(); };
+        env.availableArea = [area] { return area; };
+        TForm1 form(env);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.buildSimulationPages();
+        auto* scroll = form.findChild<QScrollArea*>("Form1_scroll");
+        const auto inView = [&](const char* name, QWidget* page) {
+            SCOPED_TRACE(name);
+            i2c::ui::revealPage(page);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            auto* button = form.findChild<QPushButton*>(name);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+            const QRect shown(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(shown))
+                << shown.bottom() << " below " << scroll->viewport()->height();
+        };
+        const PageTree& p = form.pages();
+        inView("lab_i2c_acssz_szim", p.compositeResult);
+        for (QWidget* tab : {p.masterPage1, p.slavePage1, p.masterSlaveTab, p.summaryTab, p.outcomeTab}) {
+            inView("lab_i2c_avsz_szim", tab);
+        }
+        form.busEventsPage();
+        auto* scenarios = form.findChild<QListWidget*>("lab_i2c_busz_lista");
+        auto* busRun = form.findChild<QPushButton*>("lab_i2c_busz_szim");
+        const QRect busRunAt = busRun->geometry();
+        for (int row = 0; row < scenarios->count(); ++row) {
+            scenarios->setCurrentRow(row);
+            inView("lab_i2c_busz_szim", p.busSettings);
+            // In one place, whatever the number of the scenario's settings.
+            EXPECT_EQ(busRun->geometry(), busRunAt) << row;
+        }
+        form.timingPage();
+        inView("lab_i2c_ido_rpjavasolt", p.timingSettings);
+        form.practicePage();
+        for (const char* name : {"lab_i2c_gyak_uj", "lab_i2c_gyak_sorozat", "lab_i2c_gyak_ellenoriz"}) {
+            inView(name, p.practicePage);
+        }
+    }
+}
+
+// The transaction's run button, in the tab row, runs from any of its tabs and shows the run.
+TEST(TForm1, TheTransactionRunsFromAnyOfItsTabs) {
+    WindowFixture f;
+    const PageTree& p = f.form->pages();
+    i2c::ui::revealPage(p.masterPage1);
+    QTest::mouseClick(f.form->findChild<QPushButton*>("lab_i2c_avsz_szim"), Qt::LeftButton);
+    EXPECT_EQ(p.transactionTabs->currentWidget(), p.resultTabs->parentWidget());
+    EXPECT_EQ(f.form->findChild<QPushButton*>("lab_i2c_avsz_szim")->toolTip(),
+              QString::fromUtf8("Szimulációs folyamat elindítása"));
 }
 
 TEST(TForm1, LegendSwatchesAreColouredAtStart) {

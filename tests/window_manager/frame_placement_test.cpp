@@ -28,7 +28,11 @@ TEST(WindowManager, TheFrameWithItsTitleBarIsInsideTheAvailableArea) {
     // report to QtTest, not to GoogleTest: the waits are QTest::qWaitFor, checked here.)
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 10000));
     const QRect area = form.screen()->availableGeometry();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(form.frameGeometry()); }, 5000))
+    // The window manager answers in its own time: the placement settles, then stays.
+    const auto placed = [&] {
+        return area.contains(form.frameGeometry()) && form.geometry().top() > area.top();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(placed, 5000))
         << "frame " << form.frameGeometry().x() << ',' << form.frameGeometry().y() << ' '
         << form.frameGeometry().width() << 'x' << form.frameGeometry().height() << " in "
         << area.width() << 'x' << area.height();

@@ -170,7 +170,12 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     list_->setGeometry(8, 26, 300, list_->sizeHintForRow(0) * list_->count() + 2 * list_->frameWidth() + 4);
     list_->setCurrentRow(0);
     connect(list_, &QListWidget::currentRowChanged, this, &BusEventsPage::lab_i2c_busz_listaChange);
-    about_ = ui::makeLabel(QString(), tab, 8, 26 + list_->height() + 8, ui::LabelStyle::Plain, 300,
+    // The run button under the list, beside the settings that grow with the scenario: in one
+    // place, in view without scrolling.
+    const int buttonTop = 26 + list_->height() + 8;
+    simulate_ = new QPushButton(tab);
+    simulate_->setGeometry(8, buttonTop, 150, 30);
+    about_ = ui::makeLabel(QString(), tab, 8, buttonTop + 30 + 8, ui::LabelStyle::Plain, 300,
                            "lab_i2c_busz_leiras");
 
     auto* group = new QGroupBox(tab);
@@ -209,7 +214,6 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     stuckBits_ = spin(group, "lab_i2c_busz_ragadt", 1, 9, d.stuckBits, 44);
     addRow(group, QT_TR_NOOP("Beragadt bitek száma:"), {stuckBits_}, {K::BusClear});
 
-    simulate_ = new QPushButton(tab);
     captions_->keep(simulate_, "text", QT_TR_NOOP("Szimuláció"));
     simulate_->setObjectName("lab_i2c_busz_szim");
     connect(simulate_, &QPushButton::clicked, this, &BusEventsPage::lab_i2c_busz_szimClick);
@@ -341,7 +345,6 @@ void BusEventsPage::lab_i2c_busz_listaChange() {
         }
     }
     settingsGroup_->setGeometry(320, 26, 512, y + 6);
-    simulate_->setGeometry(320, 26 + settingsGroup_->height() + 10, 150, 30);
 }
 
 void BusEventsPage::lab_i2c_busz_szimClick() {
