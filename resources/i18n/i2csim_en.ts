@@ -249,6 +249,13 @@
         </message>
     </context>
     <context>
+        <name>ChartPicture</name>
+        <message>
+            <source>yyyy.MM.dd. HH:mm</source>
+            <translation>d MMM yyyy HH:mm</translation>
+        </message>
+    </context>
+    <context>
         <name>ChartTools</name>
         <message>
             <source>Nézet másolása        </source>
@@ -2066,6 +2073,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
             <translation>The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
+        </message>
+        <message>
+            <source>arbitráció</source>
+            <translation>arbitration</translation>
         </message>
     </context>
     <context>

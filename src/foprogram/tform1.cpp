@@ -148,6 +148,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         framed_ = true;
         QTimer::singleShot(0, this, &TForm1::fitToScreen);
     }
+    // A manager may place the frame after the window's last word on it (a request it read with
+    // the frame not yet known): at start the frame is put back inside the area, a few times at
+    // most, until it has been seen there.
+    const bool placing = drawing || event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (watched == this && placing && placed_ && !settled_ && windowState() == Qt::WindowNoState &&
+        frameGeometry() != geometry()) {
+        if (availableArea().contains(frameGeometry())) {
+            settled_ = true;
+        } else if (corrections_ < maxCorrections) {
+            ++corrections_;
+            QTimer::singleShot(0, this, &TForm1::fitToScreen);
+        }
+    }
     if (watched == this && drawing && !simulationPagesBuilt_) {
         // The pages are built once the window has stopped drawing for a moment: its first
         // picture, and the status bar's second one right after it, reach the screen first.
@@ -644,11 +657,16 @@ bool TForm1::contentScrolls() const {
            scroll->verticalScrollBar()->maximum() > 0;
 }
 
-void TForm1::fitToScreen() {
+QRect TForm1::availableArea() const {
     QRect area = environment_.availableArea ? environment_.availableArea() : QRect();
     if (area.isEmpty() && screen() != nullptr) {
         area = screen()->availableGeometry();
     }
+    return area;
+}
+
+void TForm1::fitToScreen() {
+    const QRect area = availableArea();
     if (area.isEmpty()) {
         return;
     }

@@ -137,6 +137,8 @@ private:
     // The designed size where the screen's available area holds it, else the area's size
     // with the pages scrolling.
     void fitToScreen();
+    // The screen's area the window may take: the environment's, else its screen's.
+    QRect availableArea() const;
     // The status line tells, for a while, that the pages scroll (in the language shown).
     void sayPagesScroll();
     void loadStartDescriptions();
@@ -165,6 +167,9 @@ private:
     bool placed_ = false;
     bool framed_ = false; // fitted knowing the window manager's frame
     bool scrollingSaid_ = false;
+    bool settled_ = false; // the frame has been seen inside the available area
+    int corrections_ = 0;
+    static constexpr int maxCorrections = 3;
     bool simulationPagesBuilt_ = false;
     QTimer* pageBuildTimer_ = nullptr;
     std::optional<RtfDocument> pendingSimulationText_;

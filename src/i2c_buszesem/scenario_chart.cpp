@@ -79,7 +79,9 @@ ScenarioChart chartOf(const ScenarioRun& run) {
         for (const ScenarioLane& lane : chart.lanes) {
             const bool master = !lane.device.empty() && lane.device[0] == 'M';
             if (!lane.clock && (master || lane.device.empty())) {
-                chart.markers.push_back({from, to, lane.lane.high + 0.2, "arbitráció", 0x0000C0});
+                DimensionMarker marker{from, to, lane.lane.high + 0.2, "", 0x0000C0};
+                marker.event = MarkerEvent::Arbitration;
+                chart.markers.push_back(marker);
             }
         }
         // Room above the top lane for its marker's label.

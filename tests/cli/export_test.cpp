@@ -1615,3 +1615,55 @@ TEST(ExportCommand, ACaptureSaysWhyItCannot) {
 }
 
 } // namespace capturing
+
+namespace painted {
+
+// Every text painted on a chart in English, read from its SVG: the title, the settings line,
+// the date, the lane names, the decoded row, the axis and the markers. None holds a Hungarian
+// letter or one of the words the charts write in Hungarian.
+TEST(ExportCommand, EveryChartsPaintedTextIsEnglish) {
+    std::vector<QStringList> charts;
+    for (const char* type : {"MasterTx7", "MasterRx7", "MasterTxRx7", "MasterTx10", "MasterRx10", "MasterTxRx10"}) {
+        charts.push_back({"frame", "--type", type});
+    }
+    for (const char* type : {"0", "1", "2", "3", "4", "5"}) {
+        charts.push_back({"packet", "--type", type});
+    }
+    charts.push_back({"transaction"});
+    charts.push_back({"transaction", "--real-timing"});
+    for (const char* mode : {"sm", "fm", "fmplus", "hs", "ufm"}) {
+        charts.push_back({"timing", "--mode", mode});
+    }
+    for (const char* kind : {"stretch", "arbitration", "general-call", "start-byte", "hs-entry", "bus-clear", "pec"}) {
+        charts.push_back({"scenario", "--kind", kind});
+    }
+    const QRegularExpression hungarian(
+        QString::fromUtf8("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]|\\b(adat|busz|mester|jelenet|szimul\\w*|nyugta|cím)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression text(QStringLiteral("<(text|title)[^>]*>([^<]*)</(text|title)>"));
+    QTemporaryDir dir;
+    for (const QStringList& chart : charts) {
+        SCOPED_TRACE(chart.join(' ').toStdString());
+        const QString path = dir.filePath("chart.svg");
+        QProcess p;
+        p.start(QStringLiteral(I2CSIM_EXPORT), QStringList(chart) << "--format" << "svg" << "--lang" << "en"
+                                                                   << "--output" << path);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QFile svg(path);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QString content = QString::fromUtf8(svg.readAll());
+        int painted = 0;
+        for (const QRegularExpressionMatch& m : text.globalMatch(content)) {
+            ++painted;
+            EXPECT_FALSE(hungarian.match(m.captured(2)).hasMatch()) << m.captured(2).toStdString();
+        }
+        EXPECT_GT(painted, 3);
+        // Dated as English writes a date.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral(">\\d{1,2} [A-Z][a-z]{2} \\d{4} \\d\\d:\\d\\d<"))
+                        .match(content)
+                        .hasMatch());
+    }
+}
+
+} // namespace painted

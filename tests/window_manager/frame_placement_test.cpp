@@ -35,7 +35,7 @@ TEST(WindowManager, TheFrameWithItsTitleBarIsInsideTheAvailableArea) {
     EXPECT_TRUE(QTest::qWaitFor(placed, 5000))
         << "frame " << form.frameGeometry().x() << ',' << form.frameGeometry().y() << ' '
         << form.frameGeometry().width() << 'x' << form.frameGeometry().height() << " in "
-        << area.width() << 'x' << area.height();
+        << area.width() << 'x' << area.height() << " client " << form.geometry().x() << ',' << form.geometry().y() << ' ' << form.geometry().width() << 'x' << form.geometry().height() << " state " << int(form.windowState());
     // The title bar is above the window's own area, inside the screen.
     EXPECT_GT(form.geometry().top(), area.top());
     EXPECT_TRUE(messages.entries.empty());

@@ -4,7 +4,7 @@
 set -u
 size=$1
 shift
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox; do
   command -v "$tool" >/dev/null || { echo "$tool is installed by scripts/deps.sh"; exit 77; }
 done
 fifo=$(mktemp -u)
@@ -14,13 +14,15 @@ server=$!
 read -r number <"$fifo"
 rm -f "$fifo"
 export DISPLAY=":$number"
-openbox --sm-disable &
+ready=$(mktemp -u)
+# openbox runs its start-up command once it manages the screen.
+openbox --sm-disable --startup "touch $ready" &
 manager=$!
-# The window manager is ready once it has named itself on the root window.
 for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  [ -e "$ready" ] && break
   sleep 0.1
 done
+rm -f "$ready"
 QT_QPA_PLATFORM=xcb "$@"
 status=$?
 kill "$manager" "$server"

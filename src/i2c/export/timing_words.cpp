@@ -335,6 +335,9 @@ std::vector<DimensionMarker> labelledMarkers(std::vector<DimensionMarker> marker
         if (marker.measured) {
             marker.text = markerText(*marker.measured, marker.limit).toStdString();
         }
+        if (marker.event == MarkerEvent::Arbitration) {
+            marker.text = TimingWords::tr("arbitráció").toStdString();
+        }
     }
     return markers;
 }

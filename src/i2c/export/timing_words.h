@@ -53,7 +53,7 @@ QString violationText(const bus::Violation& v);
 QString verdictText(const bus::TimingReport& report);
 // A dimension marker's label: "tLOW 1,476 µs (≥ 1,3 µs)".
 QString markerText(const bus::Measurement& m, const bus::Limit& limit);
-// The markers with their measurements' labels composed in the installed language.
+// The markers with their measurements' and events' labels composed in the installed language.
 std::vector<DimensionMarker> labelledMarkers(std::vector<DimensionMarker> markers);
 
 } // namespace i2c::ui

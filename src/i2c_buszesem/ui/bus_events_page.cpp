@@ -104,6 +104,7 @@ BusEventsPage::BusEventsPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartA
         } else if (refused_) {
             memo_->setPlainText(contradictionWords(refused_->first, refused_->second));
         } else if (!run_.memo.empty()) {
+            chart_->setMarkers(ui::labelledMarkers(picture_.markers));
             memo_->setPlainText(memoLines(run_).join('\n'));
             memo_->moveCursor(QTextCursor::Start);
             // The table's times take the language's decimal sign, its rows their names.
@@ -372,7 +373,7 @@ void BusEventsPage::showRun() {
     }
     chart_->setLeftRange(picture_.left.minimum, picture_.left.maximum);
     chart_->setBottomRange(picture_.bottom.minimum, picture_.bottom.maximum);
-    chart_->setMarkers(picture_.markers);
+    chart_->setMarkers(ui::labelledMarkers(picture_.markers));
     for (std::size_t i = 0; i < laneCaptions_.size(); ++i) {
         QLabel* caption = laneCaptions_[i];
         if (i >= picture_.lanes.size()) {
