@@ -2742,27 +2742,27 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>10 000 bps (normál mód)</source>
-            <translation>10 000 bps (standard mode)</translation>
+            <translation>10,000 bit/s (standard mode)</translation>
         </message>
         <message>
             <source>50 000 bps  (normál mód)</source>
-            <translation>50 000 bps  (standard mode)</translation>
+            <translation>50,000 bit/s (standard mode)</translation>
         </message>
         <message>
             <source>100 000 bps (normál mód)</source>
-            <translation>100 000 bps (standard mode)</translation>
+            <translation>100,000 bit/s (standard mode)</translation>
         </message>
         <message>
             <source>400 000 bps (gyors mód)</source>
-            <translation>400 000 bps (fast mode)</translation>
+            <translation>400,000 bit/s (fast mode)</translation>
         </message>
         <message>
             <source>1 000 000 bps (gyors mód plussz)</source>
-            <translation>1 000 000 bps (fast mode plus)</translation>
+            <translation>1,000,000 bit/s (fast mode plus)</translation>
         </message>
         <message>
             <source>3 400 000 bps (nagysebességű mód)</source>
-            <translation>3 400 000 bps (high-speed mode)</translation>
+            <translation>3,400,000 bit/s (high-speed mode)</translation>
         </message>
         <message>
             <source>Az adathossz nem része a protokollnak, mivel korlátlan számú adat küldhető egy adásvétel során. Így az adathossz beállítás csak egy szimulációs korlátozás az egyszerű megértés érdekében.</source>
@@ -2898,11 +2898,11 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>0-100kbps: normál mód</source>
-            <translation>0-100kbps: standard mode</translation>
+            <translation>0–100 kbit/s: standard mode</translation>
         </message>
         <message>
             <source>0-400kbps: gyors mód</source>
-            <translation>0-400kbps: fast mode</translation>
+            <translation>0–400 kbit/s: fast mode</translation>
         </message>
         <message>
             <source>0-1Mbps: gyors mód plussz</source>

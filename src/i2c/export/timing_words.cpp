@@ -4,6 +4,7 @@
 #include "i2c/export/installed_language.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -179,14 +180,26 @@ QString numberText(double v, int decimals) {
 
 std::string tableTimeCell(double us) { return numberText(us, 3).toStdString(); }
 
-QString rateText(double bitsPerSecond) {
+QString countText(long long n) {
     QLocale locale = numberLocale();
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(static_cast<qlonglong>(std::llround(bitsPerSecond))).replace(QChar(0x00A0), QLatin1Char(' ')) +
-           QStringLiteral(" bit/s");
+    return locale.toString(static_cast<qlonglong>(n)).replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+QString rateText(double bitsPerSecond) {
+    return countText(std::llround(bitsPerSecond)) + QStringLiteral(" bit/s");
 }
 
 int pluralCount(long long n) { return static_cast<int>(std::clamp<long long>(n, 0, INT_MAX)); }
+
+QString groupedCount(QString text, long long n) {
+    const int shown = pluralCount(n);
+    if (shown < 1000) {
+        return text;
+    }
+    const QRegularExpression plain(QStringLiteral("(?<!\\d)%1(?!\\d)").arg(shown));
+    return text.replace(plain, countText(shown));
+}
 
 QString timeText(double ns) {
     if (!std::isfinite(ns)) {
@@ -294,8 +307,9 @@ QString verdictText(const bus::TimingReport& report) {
         for (const bus::Violation& v : report.violations) {
             broken.insert(v.measurement.parameter);
         }
-        sentences << TimingWords::tr("Az időzítés nem felel meg %1 előírásainak: %2 (%n helyen).", nullptr,
-                                     pluralCount(static_cast<long long>(report.violationCount)))
+        sentences << groupedCount(TimingWords::tr("Az időzítés nem felel meg %1 előírásainak: %2 (%n helyen).", nullptr,
+                                                  pluralCount(static_cast<long long>(report.violationCount))),
+                                  static_cast<long long>(report.violationCount))
                          .arg(mode, parameterNames(broken));
     }
     // What the capture cannot show is said, never passed over as met.

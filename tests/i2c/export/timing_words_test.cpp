@@ -549,3 +549,24 @@ TEST_F(TimingWords, SaveFiltersInBothLanguages) {
 
 } // namespace
 } // namespace i2c::ui
+
+namespace i2c::ui {
+namespace {
+
+// Counts and rates with the language's digit groups; a text's other numbers stay as they are.
+TEST_F(TimingWords, CountsAndRatesHaveTheLanguagesDigitGroups) {
+    const auto cases = [] {
+        return std::vector<BilingualCase>{
+            {countText(999), "999", "999"},
+            {countText(124999), "124 999", "124,999"},
+            {rateText(10000), "10 000 bit/s", "10,000 bit/s"},
+            {groupedCount(QStringLiteral("%1 / 1249990 / 124999 x").arg(124999), 124999), "124 999 / 1249990 / 124 999 x",
+             "124,999 / 1249990 / 124,999 x"},
+            {groupedCount(QStringLiteral("12 of 999"), 999), "12 of 999", "12 of 999"},
+        };
+    };
+    expectInEachLanguage(cases);
+}
+
+} // namespace
+} // namespace i2c::ui
