@@ -2577,6 +2577,26 @@ A --kapcsoló=érték alak is használható.
             <source>Az ablak nagyobb a képernyőnél: az oldalak görgethetők.</source>
             <translation>The window is larger than the screen: the pages scroll.</translation>
         </message>
+        <message>
+            <source>&amp;Topológiai leírás</source>
+            <translation>T&amp;opology</translation>
+        </message>
+        <message>
+            <source>&amp;Időzítés</source>
+            <translation>T&amp;iming</translation>
+        </message>
+        <message>
+            <source>&amp;Busz események</source>
+            <translation>&amp;Bus events</translation>
+        </message>
+        <message>
+            <source>&amp;Mérés</source>
+            <translation>&amp;Measurement</translation>
+        </message>
+        <message>
+            <source>&amp;Gyakorlás</source>
+            <translation>Pra&amp;ctice</translation>
+        </message>
     </context>
     <context>
         <name>i2c::acsszim::CompositeResultPage</name>

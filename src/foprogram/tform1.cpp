@@ -298,6 +298,14 @@ void TForm1::buildMenu() {
             &TForm1::Adatcsomagszimulci5Click);
     addItem(module, "Adsvtelszimulci4", QT_TR_NOOP("Adás&vétel szimuláció"),
             &TForm1::Adsvtelszimulci4Click);
+    // The menu reaches every page, the later ones after the two it was made with.
+    const std::tuple<const char*, const char*, int> morePages[] = {
+        {"Topologia1", QT_TR_NOOP("&Topológiai leírás"), 0}, {"Idozites1", QT_TR_NOOP("&Időzítés"), 3},
+        {"Buszesemenyek1", QT_TR_NOOP("&Busz események"), 4}, {"Meres1", QT_TR_NOOP("&Mérés"), 5},
+        {"Gyakorlas1", QT_TR_NOOP("&Gyakorlás"), 6}};
+    for (const auto& [name, caption, index] : morePages) {
+        addItem(module, name, caption, [this, index = index] { pages_.root->setCurrentIndex(index); });
+    }
     QMenu* help = addMenu("Sg1", QT_TR_NOOP("&Súgó"));
     addItem(help, "Sgmegnyitsa1", QT_TR_NOOP("Súgó &megnyitása"), &TForm1::Sgmegnyitsa1Click)
         ->setShortcut(QKeySequence(Qt::Key_F1));

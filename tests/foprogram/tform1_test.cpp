@@ -117,7 +117,7 @@ TEST(TForm1, FrameTitleStatusAndMenus) {
     }
     EXPECT_EQ(captions.join("|"), QString::fromUtf8("&Program kezelés|&Mérés megnyitása…|&Rögzítés eszközről…|&Legutóbbi felvételek|"
                                                     "&Nyomtató beállításai|&Kilépés|&I2C modul|&Adatcsomag szimuláció|"
-                                                    "Adás&vétel szimuláció|&Súgó|Súgó &megnyitása|&Névjegy|"
+                                                    "Adás&vétel szimuláció|&Topológiai leírás|&Időzítés|&Busz események|&Mérés|&Gyakorlás|&Súgó|Súgó &megnyitása|&Névjegy|"
                                                     "&Nyelv / Language|&Magyar|&English"));
     auto* exit = f.form->findChild<QAction*>("Kilps1");
     ASSERT_NE(exit, nullptr);
@@ -292,6 +292,14 @@ TEST(TForm1, MenuPageCommandsLeaveInnerTabsAlone) {
     EXPECT_EQ(root->currentIndex(), 1);
     EXPECT_EQ(packetInner->currentIndex(), 4);
     EXPECT_EQ(inner->currentIndex(), 3);
+    // Every page is reached from the menu.
+    const std::pair<const char*, const char*> items[] = {
+        {"Topologia1", "TabSheet53"}, {"Idozites1", "lab_i2c_pc_ido"}, {"Buszesemenyek1", "lab_i2c_pc_busz"},
+        {"Meres1", "lab_i2c_pc_meres"}, {"Gyakorlas1", "lab_i2c_pc_gyak"}};
+    for (const auto& [item, page] : items) {
+        f.form->findChild<QAction*>(item)->trigger();
+        EXPECT_EQ(root->currentWidget()->objectName(), QString::fromLatin1(page)) << item;
+    }
 }
 
 TEST(TForm1, HelpOpensTheManualAndAboutNamesTheProgram) {
