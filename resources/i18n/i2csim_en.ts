@@ -20,12 +20,12 @@
             <translation>SB</translation>
         </message>
         <message>
-            <source>mester kód %1</source>
-            <translation>master code %1</translation>
-        </message>
-        <message>
             <source>MK</source>
             <translation>MC</translation>
+        </message>
+        <message>
+            <source>mesterkód %1</source>
+            <translation>master code %1</translation>
         </message>
     </context>
     <context>
@@ -64,10 +64,6 @@
         <message>
             <source>START bájt %1. bit</source>
             <translation>START byte bit %1</translation>
-        </message>
-        <message>
-            <source>mester kód %1. bit</source>
-            <translation>master code bit %1</translation>
         </message>
         <message>
             <source>PEC %1. bit</source>
@@ -125,6 +121,10 @@
             <source>Ért.</source>
             <translation>Val.</translation>
         </message>
+        <message>
+            <source>mesterkód %1. bit</source>
+            <translation>master code bit %1</translation>
+        </message>
     </context>
     <context>
         <name>BreakdownTabs</name>
@@ -158,11 +158,7 @@
         </message>
         <message>
             <source>Nyugta:</source>
-            <translation>Acknowledge:</translation>
-        </message>
-        <message>
-            <source>Nyugtát mindig az aktuális foadó egység küld.</source>
-            <translation>The acknowledge is always sent by the current receiver.</translation>
+            <translation>ACK bit:</translation>
         </message>
         <message>
             <source>Adathossz:</source>
@@ -219,6 +215,10 @@
         <message>
             <source>A stop feltétel: az órajel magas értéke alatt az adatvonal "0" szintről "1" szintre vált.</source>
             <translation>The STOP condition: while the clock is high, the data line changes from "0" to "1".</translation>
+        </message>
+        <message>
+            <source>Nyugtát mindig az aktuális fogadó egység küld.</source>
+            <translation>The acknowledge is always sent by the current receiver.</translation>
         </message>
     </context>
     <context>
@@ -475,7 +475,7 @@
         </message>
         <message>
             <source>Írja le az SDA bitjeit bájtonként: a 8 bitet a legnagyobb helyiértékkel kezdve, majd a nyugtázó bitet (0 = ACK, 1 = NACK). A START, az ismételt START és a STOP nem bit.</source>
-            <translation>Write down the bits of SDA byte by byte: the 8 bits, most significant first, then the acknowledge bit (0 = ACK, 1 = NACK). START, repeated START and STOP are no bits.</translation>
+            <translation>Write down the bits of SDA byte by byte: the 8 bits, most significant first, then the acknowledge bit (0 = ACK, 1 = NACK). START, repeated START and STOP are not bits.</translation>
         </message>
         <message>
             <source>Adja meg a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.</source>
@@ -1884,10 +1884,6 @@ A --kapcsoló=érték alak is használható.
             <translation>fast mode (Fm)</translation>
         </message>
         <message>
-            <source>a gyors mód plussz (Fm+)</source>
-            <translation>fast mode plus (Fm+)</translation>
-        </message>
-        <message>
             <source>a nagysebességű mód (Hs)</source>
             <translation>high-speed mode (Hs)</translation>
         </message>
@@ -2048,10 +2044,6 @@ A --kapcsoló=érték alak is használható.
             <translation>fast mode (Fm)</translation>
         </message>
         <message>
-            <source>gyors mód plussz (Fm+)</source>
-            <translation>fast mode plus (Fm+)</translation>
-        </message>
-        <message>
             <source>nagysebességű mód (Hs)</source>
             <translation>high-speed mode (Hs)</translation>
         </message>
@@ -2113,6 +2105,14 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>arbitráció</source>
             <translation>arbitration</translation>
+        </message>
+        <message>
+            <source>a gyors mód plusz (Fm+)</source>
+            <translation>fast mode plus (Fm+)</translation>
+        </message>
+        <message>
+            <source>gyors mód plusz (Fm+)</source>
+            <translation>fast mode plus (Fm+)</translation>
         </message>
     </context>
     <context>
@@ -2660,20 +2660,20 @@ A --kapcsoló=érték alak is használható.
             <translation>Data to send:</translation>
         </message>
         <message>
-            <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
-            <translation>By the design of the I2C protocol, any number of data bytes can be sent in one frame. This packet always sends 2 data bytes.</translation>
-        </message>
-        <message>
             <source>Vételi adatok:</source>
             <translation>Data to receive:</translation>
         </message>
         <message>
-            <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájtot küldhet a Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
-            <translation>By the design of the I2C protocol, the Slave unit can send any number of data bytes in one frame. This packet always sends 2 data bytes.</translation>
-        </message>
-        <message>
             <source>%1. adat:</source>
             <translation>Data %1:</translation>
+        </message>
+        <message>
+            <source>Az I2C protokoll felépítése miatt egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+            <translation>By the design of the I2C protocol, any number of data bytes can be sent in one frame. This packet always sends 2 data bytes.</translation>
+        </message>
+        <message>
+            <source>Az I2C protokoll felépítése miatt egy keretben akármennyi adatbájtot küldhet a Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+            <translation>By the design of the I2C protocol, the Slave unit can send any number of data bytes in one frame. This packet always sends 2 data bytes.</translation>
         </message>
     </context>
     <context>
@@ -2811,10 +2811,6 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>400 000 bps (gyors mód)</source>
             <translation>400,000 bit/s (fast mode)</translation>
-        </message>
-        <message>
-            <source>1 000 000 bps (gyors mód plussz)</source>
-            <translation>1,000,000 bit/s (fast mode plus)</translation>
         </message>
         <message>
             <source>3 400 000 bps (nagysebességű mód)</source>
@@ -2961,16 +2957,20 @@ A --kapcsoló=érték alak is használható.
             <translation>0–400 kbit/s: fast mode</translation>
         </message>
         <message>
-            <source>0-1Mbps: gyors mód plussz</source>
-            <translation>0-1Mbps: fast mode plus</translation>
-        </message>
-        <message>
             <source>0-3,4Mbps: nagysebességű mód</source>
             <translation>0-3.4Mbps: high-speed mode</translation>
         </message>
         <message>
             <source>Időzítés:</source>
             <translation>Timing:</translation>
+        </message>
+        <message>
+            <source>1 000 000 bps (gyors mód plusz)</source>
+            <translation>1,000,000 bit/s (fast mode plus)</translation>
+        </message>
+        <message>
+            <source>0-1Mbps: gyors mód plusz</source>
+            <translation>0–1 Mbit/s: fast mode plus</translation>
         </message>
     </context>
     <context>
@@ -3607,10 +3607,6 @@ A --kapcsoló=érték alak is használható.
             <translation>To:</translation>
         </message>
         <message>
-            <source>nem mérhető</source>
-            <translation>not measurable</translation>
-        </message>
-        <message>
             <source>időablak: %1 – %2 µs</source>
             <translation>time window: %1 – %2 µs</translation>
         </message>
@@ -3627,10 +3623,6 @@ A --kapcsoló=érték alak is használható.
                 <numerusform>%n spike (a pulse shorter than tSP) filtered out</numerusform>
                 <numerusform>%n spikes (pulses shorter than tSP) filtered out</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, mért sebesség %7, %8</source>
-            <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, measured rate %7, %8</translation>
         </message>
         <message numerus="yes">
             <source>%n jelváltás</source>
@@ -3653,6 +3645,18 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Dekódolás: %1</source>
             <translation>Decoding: %1</translation>
+        </message>
+        <message>
+            <source>a sebesség nem mérhető</source>
+            <translation>the rate cannot be measured</translation>
+        </message>
+        <message>
+            <source>mért sebesség %1</source>
+            <translation>measured rate %1</translation>
+        </message>
+        <message>
+            <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</source>
+            <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</translation>
         </message>
     </context>
     <context>

@@ -446,7 +446,7 @@ TEST(ScenarioTest, StartByteMasterCodeAndPecRowsAreNamed) {
         const char* name;
         int value;
     };
-    for (const Case& c : {Case{ScenarioKind::StartByte, "START bájt", 0x01}, Case{ScenarioKind::HsEntry, "mester kód", 0x09},
+    for (const Case& c : {Case{ScenarioKind::StartByte, "START bájt", 0x01}, Case{ScenarioKind::HsEntry, "mesterkód", 0x09},
                           Case{ScenarioKind::Pec, "PEC", 0xB9}}) {
         ScenarioSettings s;
         s.kind = c.kind;

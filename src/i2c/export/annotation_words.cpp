@@ -14,7 +14,7 @@ public:
     static QString tenBitShort(const QString& rw) { return tr("10b %1").arg(rw); }
     static QString startByte() { return tr("START bájt"); }
     static QString startByteShort() { return tr("SB"); }
-    static QString masterCode(const QString& code) { return tr("mester kód %1").arg(code); }
+    static QString masterCode(const QString& code) { return tr("mesterkód %1").arg(code); }
     static QString masterCodeShort() { return tr("MK"); }
 };
 

@@ -39,7 +39,7 @@ QString TimingWords::modeWithArticle(bus::SpeedMode mode) {
     case bus::SpeedMode::Fm:
         return tr("a gyors mód (Fm)");
     case bus::SpeedMode::FmPlus:
-        return tr("a gyors mód plussz (Fm+)");
+        return tr("a gyors mód plusz (Fm+)");
     case bus::SpeedMode::Hs:
         return tr("a nagysebességű mód (Hs)");
     case bus::SpeedMode::UFm:
@@ -254,7 +254,7 @@ QString modeName(bus::SpeedMode mode) {
     case bus::SpeedMode::Fm:
         return TimingWords::tr("gyors mód (Fm)");
     case bus::SpeedMode::FmPlus:
-        return TimingWords::tr("gyors mód plussz (Fm+)");
+        return TimingWords::tr("gyors mód plusz (Fm+)");
     case bus::SpeedMode::Hs:
         return TimingWords::tr("nagysebességű mód (Hs)");
     case bus::SpeedMode::UFm:

@@ -502,12 +502,13 @@ QString MeasurementPage::analysisLine() const {
     };
     const CaptureAnalysis& a = *analysis_;
     const std::size_t edges = a.recording.capture.scl.edges.size() + a.recording.capture.sda.edges.size();
-    QString rate = tr("nem mérhető");
+    QString rate = tr("a sebesség nem mérhető");
     if (a.bitRate) {
-        rate = *a.bitRate >= 1e6 ? ui::numberText(*a.bitRate / 1e6, 2) + QStringLiteral(" Mbit/s")
-                                 : ui::numberText(*a.bitRate / 1e3, 1) + QStringLiteral(" kbit/s");
+        rate = tr("mért sebesség %1")
+                   .arg(*a.bitRate >= 1e6 ? ui::numberText(*a.bitRate / 1e6, 2) + QStringLiteral(" Mbit/s")
+                                          : ui::numberText(*a.bitRate / 1e3, 1) + QStringLiteral(" kbit/s"));
     }
-    QString line = tr("%1 (%2): SCL = %3, SDA = %4; %5, %6, mért sebesség %7, %8")
+    QString line = tr("%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8")
                        .arg(QFileInfo(path_).fileName(), QString(capture::formatKey(a.recording.format)).toUpper(),
                             q(a.recording.sclName), q(a.recording.sdaName), counted(tr("%n jelváltás", nullptr, ui::pluralCount(static_cast<long long>(edges))), edges),
                             counted(tr("%n átvitel", nullptr, ui::pluralCount(static_cast<long long>(a.transfers.size()))), a.transfers.size()),
