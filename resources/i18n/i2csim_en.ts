@@ -3068,7 +3068,7 @@ A --kapcsoló=érték alak is használható.
             <translation>SCL is drawn in the clock's colour.</translation>
         </message>
         <message>
-            <source>Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja.</source>
+            <source>Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja.</source>
             <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
         </message>
     </context>

@@ -100,7 +100,7 @@ BusEventsPage::BusEventsPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartA
         about_->setText(aboutText(settings().kind));
         about_->adjustSize();
         if (otherChosen_) {
-            memo_->setPlainText(tr("Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja."));
+            memo_->setPlainText(tr("Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja."));
         } else if (refused_) {
             memo_->setPlainText(contradictionWords(refused_->first, refused_->second));
         } else if (!run_.memo.empty()) {
@@ -323,7 +323,7 @@ void BusEventsPage::lab_i2c_busz_listaChange() {
                                             : (kind == ScenarioKind::HsEntry ? 400000 : static_cast<int>(ScenarioSettings{}.rate)));
     }
     if (shownKind_ && *shownKind_ != kind) {
-        clearRun(tr("Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja."));
+        clearRun(tr("Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja."));
         otherChosen_ = true;
         refused_.reset();
     }
