@@ -1685,3 +1685,66 @@ TEST(ExportCommand, EveryChartsPaintedTextIsEnglish) {
 }
 
 } // namespace painted
+
+#include "i2c_meres/ui/measurement_page.h"
+#include "support/form_fixture.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+
+namespace channels {
+
+// One rule chooses a recording's clock and data channels: the window, decode and check take
+// the same two from the same file (by their names in any case, else of the first two the
+// busier as the clock).
+TEST(ChannelChoice, TheWindowDecodeAndCheckChooseTheSameChannels) {
+    QFile source(QStringLiteral(I2CSIM_TEST_DATA "/arbitration.vcd"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray recorded = source.readAll();
+    const struct {
+        const char* name;
+        std::vector<std::pair<QByteArray, QByteArray>> renamed;
+        const char *scl, *sda;
+    } cases[] = {
+        {"named", {}, "SCL", "SDA"},
+        {"named in lower case", {{" SDA $end", " sda $end"}, {" SCL $end", " scl $end"}}, "scl", "sda"},
+        {"no line named", {{" SDA $end", " X1 $end"}, {" SCL $end", " X2 $end"}}, "M1_SCL", "M1_SDA"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray text = recorded;
+        for (const auto& [from, to] : c.renamed) {
+            text.replace(from, to);
+        }
+        const QString path = dir.filePath(QStringLiteral("rec.vcd"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        const auto json = [&](const QStringList& args) {
+            QProcess p;
+            p.start(QStringLiteral(I2CSIM_EXPORT), args);
+            EXPECT_TRUE(p.waitForFinished(30000));
+            return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        };
+        // decode reads the transfer on the chosen lines: M1 addresses 50h first.
+        const QJsonArray events = json({"decode", path})["events"].toArray();
+        const auto address = std::find_if(events.begin(), events.end(), [](const QJsonValue& e) {
+            return e.toObject()["kind"].toString() == "address";
+        });
+        ASSERT_NE(address, events.end());
+        EXPECT_EQ(address->toObject()["value"].toInt(), 0x50);
+        const QJsonObject checked = json({"check", path, "--mode", "sm"})["channels"].toObject();
+        EXPECT_EQ(checked["scl"].toString(), c.scl);
+        EXPECT_EQ(checked["sda"].toString(), c.sda);
+        FormFixture window;
+        window.form->openRecording(path);
+        QSignalSpy done(&window.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+        ASSERT_TRUE(done.wait(30000));
+        const QString line = window.find<QLabel>("lab_i2c_meres_fajl")->text();
+        EXPECT_TRUE(line.contains(QStringLiteral("SCL = %1, SDA = %2").arg(c.scl, c.sda))) << line.toStdString();
+    }
+}
+
+} // namespace channels
