@@ -3660,6 +3660,17 @@ A --kapcsoló=érték alak is használható.
         </message>
     </context>
     <context>
+        <name>i2c::ui::DisplayGroup</name>
+        <message>
+            <source>Csak olvasható: az értéket a szimuláció írja.</source>
+            <translation>Read only: the simulation writes this value.</translation>
+        </message>
+        <message>
+            <source>Csak olvasható: az érték a DEC mezőben változtatható.</source>
+            <translation>Read only: change the value in the DEC field.</translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::ui::TimingVerdictView</name>
         <message>
             <source>%1 (beállítva: %2)</source>
