@@ -240,7 +240,7 @@ void MeasurementPage::buildBreakdown(QWidget* tab) {
         if (const SwatchSpec* spec = findSwatch("lab_i2c_avsz_eredmeny_" + suffix)) {
             swatch->setCaption(spec->caption);
             swatch->setColour(colourOf(spec->kind));
-            swatch->setCaptionColour(spec->whiteCaption ? 0xFFFFFF : 0x000000);
+            swatch->setCaptionColour(readableOn(colourOf(spec->kind)));
         }
     }
 }
