@@ -148,19 +148,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         framed_ = true;
         QTimer::singleShot(0, this, &TForm1::fitToScreen);
     }
-    // A manager may place the frame after the window's last word on it (a request it read with
-    // the frame not yet known): at start the frame is put back inside the area, a few times at
-    // most, until it has been seen there.
-    const bool placing = drawing || event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (watched == this && placing && placed_ && !settled_ && windowState() == Qt::WindowNoState &&
-        frameGeometry() != geometry()) {
-        if (availableArea().contains(frameGeometry())) {
-            settled_ = true;
-        } else if (corrections_ < maxCorrections) {
-            ++corrections_;
-            QTimer::singleShot(0, this, &TForm1::fitToScreen);
-        }
-    }
     if (watched == this && drawing && !simulationPagesBuilt_) {
         // The pages are built once the window has stopped drawing for a moment: its first
         // picture, and the status bar's second one right after it, reach the screen first.
@@ -689,10 +676,28 @@ void TForm1::fitToScreen() {
     // A window's position is its frame's: the window manager puts the frame, title bar
     // included, at this corner inside the area, whatever it learns of its own frame later.
     move(fit.geometry.topLeft() - QPoint(frame.left(), frame.top()));
+    if (!settled_) {
+        QTimer::singleShot(settleCheckMs, this, &TForm1::settlePlacement);
+    }
     if (fit.scrolls && !scrollingSaid_) {
         scrollingSaid_ = true;
         // Once the status line's panels are on the screen: the message then takes their place.
         QTimer::singleShot(0, this, &TForm1::sayPagesScroll);
+    }
+}
+
+void TForm1::settlePlacement() {
+    // A window manager may place the frame after the window's last word on it (from a request
+    // it read with the frame not yet known, or by its own rule): at start the window is fitted
+    // again, a few times at most, until its frame has been seen inside the area.
+    if (settled_ || windowState() != Qt::WindowNoState || !isVisible()) {
+        return;
+    }
+    if (frameGeometry() != geometry() && availableArea().contains(frameGeometry())) {
+        settled_ = true;
+    } else if (corrections_ < maxCorrections) {
+        ++corrections_;
+        fitToScreen();
     }
 }
 

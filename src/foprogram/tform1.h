@@ -139,6 +139,8 @@ private:
     void fitToScreen();
     // The screen's area the window may take: the environment's, else its screen's.
     QRect availableArea() const;
+    // At start, fits the window again where its frame has not come to lie inside the area.
+    void settlePlacement();
     // The status line tells, for a while, that the pages scroll (in the language shown).
     void sayPagesScroll();
     void loadStartDescriptions();
@@ -169,7 +171,8 @@ private:
     bool scrollingSaid_ = false;
     bool settled_ = false; // the frame has been seen inside the available area
     int corrections_ = 0;
-    static constexpr int maxCorrections = 3;
+    static constexpr int maxCorrections = 5;
+    static constexpr int settleCheckMs = 200;
     bool simulationPagesBuilt_ = false;
     QTimer* pageBuildTimer_ = nullptr;
     std::optional<RtfDocument> pendingSimulationText_;
