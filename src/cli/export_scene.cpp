@@ -600,7 +600,7 @@ ExportScene scenarioScene(const ExportRequest& r) {
             {"bit", row ? QJsonValue(i2c::ui::bitRowText(run.rows[*row].row)) : QJsonValue()}};
     }
     s.model.setBackground(0xFFFFFF);
-    s.model.setMarkers(chart.markers);
+    s.model.setMarkers(i2c::ui::labelledMarkers(chart.markers));
     for (const ScenarioLane& lane : chart.lanes) {
         Series series = laneSeriesOf(lane.device, lane.clock);
         series.points = lane.points;

@@ -541,7 +541,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     // its own bit rate (a recording that fits in one part is guessed whole).
     const auto passFor = [&](const bus::TwoWireCapture& c) -> RecordingPass& {
         if (!pass) {
-            swapped = !named && c.sda.edges.size() > c.scl.edges.size();
+            swapped = capture::swappedByActivity(named, c.scl.edges.size(), c.sda.edges.size());
             std::optional<bus::SpeedMode> filterMode = mode;
             if (!filterMode) {
                 RecordingPass probe(c.scl.initial, c.sda.initial, {}, {});

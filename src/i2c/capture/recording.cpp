@@ -119,6 +119,10 @@ ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelC
     return p;
 }
 
+bool swappedByActivity(bool named, std::size_t sclEdges, std::size_t sdaEdges) {
+    return !named && sdaEdges > sclEdges;
+}
+
 bool InputBlocks::refill() {
     // Straight from the buffer, which may give less than a block: a stream fed as its source
     // writes (a capture under way) hands on what it has, where the stream's read() would wait
@@ -348,11 +352,9 @@ std::string wholeOf(const std::string& start, std::istream& in, const std::strin
     return all;
 }
 
-// Where no channel is named SCL or SDA (or as asked), the first two were read: the one with
-// more changes is the clock (SCL changes twice a bit, SDA at most that often).
 Recording byActivity(Recording r, const ReadOptions& options) {
-    if (!r.namedChannels && !options.stream &&
-        r.capture.sda.edges.size() > r.capture.scl.edges.size()) {
+    if (!options.stream &&
+        swappedByActivity(r.namedChannels, r.capture.scl.edges.size(), r.capture.sda.edges.size())) {
         swapLines(r);
     }
     return r;

@@ -233,6 +233,10 @@ struct ChannelPair {
 };
 ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelChoice& choice,
                            const std::string& file);
+// The second half of the choice: where no channel was found by its name, the first two were
+// read, and the busier of them is the clock (SCL changes twice a bit, SDA at most that often).
+// True where the lines read as SCL and SDA are to be swapped.
+bool swappedByActivity(bool named, std::size_t sclEdges, std::size_t sdaEdges);
 
 // Where a reading's edges go: kept in the recording, or handed on a chunk at a time; and
 // which part of the recording in time is read.
