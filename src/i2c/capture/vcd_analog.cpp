@@ -1,7 +1,7 @@
 #include "i2c/capture/vcd_analog.h"
 
-
 #include <algorithm>
+#include <numeric>
 
 namespace i2c::capture {
 
@@ -24,11 +24,12 @@ bool RealChanges::add(bus::Tick at, float volts) {
     return true;
 }
 
-std::optional<bus::Tick> RealChanges::shortestStep() const {
-    std::optional<bus::Tick> out;
+RealChanges::Steps RealChanges::steps() const {
+    Steps out;
     for (std::size_t i = 1; i < at_.size(); ++i) {
         const bus::Tick step = at_[i] - at_[i - 1];
-        out = out ? std::min(*out, step) : step;
+        out.shortest = out.shortest ? std::min(*out.shortest, step) : step;
+        out.common = std::gcd(out.common, step);
     }
     return out;
 }
@@ -57,12 +58,21 @@ void RealChanges::samples(bus::Tick end, bus::Tick step, const SampleBlock& sink
 
 bus::Tick realSampleStep(const RealChanges& changes, bus::Tick end, const std::string& file) {
     const bus::Tick span = changes.empty() ? 0 : std::max<bus::Tick>(end - changes.first(), 0);
-    const bus::Tick step = changes.shortestStep().value_or(std::max<bus::Tick>(span, 1));
-    if (static_cast<std::uint64_t>(span / step) >= maxVoltageSamples) {
-        throw CaptureError(
-            {file, ReadSay::TooManyVoltageSamples, {std::to_string(maxVoltageSamples / 1'000'000)}});
+    const RealChanges::Steps steps = changes.steps();
+    const auto fits = [span](bus::Tick step) {
+        return static_cast<std::uint64_t>(span / step) < maxVoltageSamples;
+    };
+    if (!steps.shortest) {
+        return std::max<bus::Tick>(span, 1);
     }
-    return step;
+    if (fits(steps.common)) {
+        return steps.common;
+    }
+    if (fits(*steps.shortest)) {
+        return *steps.shortest;
+    }
+    throw CaptureError(
+        {file, ReadSay::TooManyVoltageSamples, {std::to_string(maxVoltageSamples / 1'000'000)}});
 }
 
 AnalogChannel readRealChannel(const RealChanges& changes, bus::Tick end, bus::Tick step,
@@ -72,9 +82,8 @@ AnalogChannel readRealChannel(const RealChanges& changes, bus::Tick end, bus::Ti
         throw CaptureError({file, ReadSay::NoSupplyLevel, {name}});
     }
     const bus::SampleTimes times{changes.first(), static_cast<long double>(step)};
-    return readAnalogChannel(
-        [&](const SampleBlock& sink) { changes.samples(end, step, sink); }, times, vdd, name, file,
-        edgeLimit);
+    return readAnalogChannel([&](const SampleBlock& sink) { changes.samples(end, step, sink); },
+                             times, vdd, name, file, edgeLimit);
 }
 
 } // namespace i2c::capture

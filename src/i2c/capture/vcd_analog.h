@@ -1,6 +1,7 @@
 // The real variables of a value change dump read as voltages: a chosen variable's changes kept
-// as the dump holds them (each value until the next change), then sampled at the shortest time
-// between two of its changes and read through the receivers' hysteresis.
+// as the dump holds them (each value until the next change), then sampled on the dump's grid (the
+// longest step that divides the times between its changes; where that makes too many samples,
+// the shortest of those times) and read through the receivers' hysteresis.
 #pragma once
 
 #include "i2c/capture/analog_channel.h"
@@ -18,8 +19,13 @@ public:
     // False, and nothing kept, where the variable already holds maxVoltageSamples changes.
     bool add(bus::Tick at, float volts);
     bool empty() const { return at_.empty(); }
-    // The shortest time between two changes; empty with fewer than two.
-    std::optional<bus::Tick> shortestStep() const;
+    // The times between changes: the shortest, and the longest that divides them all (the
+    // dump's grid); empty and 0 with fewer than two changes.
+    struct Steps {
+        std::optional<bus::Tick> shortest;
+        bus::Tick common = 0;
+    };
+    Steps steps() const;
 
     // The held voltage sampled from the first change to `end`, one sample each `step`.
     void samples(bus::Tick end, bus::Tick step, const SampleBlock& sink) const;
@@ -30,8 +36,9 @@ private:
     std::vector<float> volts_;
 };
 
-// The sample step a real variable is read at: its shortest step, else (one change) the whole
-// span. TooManyVoltageSamples where that makes more than maxVoltageSamples samples up to `end`.
+// The sample step a real variable is read at: the dump's grid, else its shortest step, else (one
+// change) the whole span. TooManyVoltageSamples where even the shortest step makes more than
+// maxVoltageSamples samples up to `end`.
 bus::Tick realSampleStep(const RealChanges& changes, bus::Tick end, const std::string& file);
 
 // The variable `name` read as a voltage up to `end` (see readAnalogChannel).

@@ -327,6 +327,17 @@ float voltsOf(Tokens& t, std::string_view word) {
     return static_cast<float>(value);
 }
 
+// The real variable named VDD (in any case) among those after the wires: the supply the lines
+// were recorded at. Null where there is none.
+const Variable* supplyVariable(const std::vector<Variable>& variables, std::size_t wires) {
+    for (std::size_t i = wires; i < variables.size(); ++i) {
+        if (lower(variables[i].reference) == "vdd") {
+            return &variables[i];
+        }
+    }
+    return nullptr;
+}
+
 // The chosen lines of which one or both are real variables: each read from its voltage (or, a
 // wire, as its levels were gathered), both put into the recording through the reading's flow.
 void readRealLines(Recording& r, const Recording& wires, const RealChanges* scl,
@@ -421,6 +432,9 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     const bool sdaReal = pair.sda >= wireCount;
     const bool analog = sclReal || sdaReal;
     RealChanges sclVolts, sdaVolts;
+    // The supply recorded beside the lines, where a real variable named VDD holds it.
+    const Variable* supply = analog && !options.vdd ? supplyVariable(wires, wireCount) : nullptr;
+    std::optional<double> supplyVolts;
     Recording gathered;
     ReadOptions whole;
     whole.edgeLimit = options.edgeLimit;
@@ -452,6 +466,10 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     const std::string_view sclId = sclReal ? std::string_view() : std::string_view(scl->id);
     const std::string_view sdaId = sdaReal ? std::string_view() : std::string_view(sda->id);
     const auto realChange = [&](std::string_view id, float volts) {
+        if (supply != nullptr && sameId(id, supply->id)) {
+            // What no bus runs at is no supply: VDD is then found from the lines.
+            supplyVolts = volts >= 0.5F && volts <= 30.0F ? std::optional<double>(volts) : std::nullopt;
+        }
         for (const auto& [chosen, variable, changes] :
              {std::tuple{sclReal, scl, &sclVolts}, std::tuple{sdaReal, sda, &sdaVolts}}) {
             if (chosen && sameId(id, variable->id) && !changes->add(now, volts)) {
@@ -597,8 +615,15 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         throw;
     }
     if (analog) {
+        ReadOptions withSupply = options;
+        withSupply.vdd = options.vdd ? options.vdd : supplyVolts;
         readRealLines(r, gathered, sclReal ? &sclVolts : nullptr, sdaReal ? &sdaVolts : nullptr,
-                      name, options, timed ? first : 0, now);
+                      name, withSupply, timed ? first : 0, now);
+        for (std::optional<AnalogLineRead>* line : {&r.sclAnalog, &r.sdaAnalog}) {
+            if (*line && !options.vdd) {
+                (*line)->vddMeasured = true; // from the recording, whichever way
+            }
+        }
     } else {
         flow.finish(timed ? first : 0, now);
     }

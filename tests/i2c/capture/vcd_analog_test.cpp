@@ -17,7 +17,6 @@ using test::withoutTimes;
 
 constexpr double samplesPerUs = 10;
 
-
 // The transfer as a dump in nanoseconds: each line a real variable sampled at 10 MS/s (a change
 // written only where the value changes) or a wire of its levels.
 std::string dump(bool sclReal, bool sdaReal) {
