@@ -302,6 +302,10 @@
             <source>CSV táblázat (*.csv)</source>
             <translation>CSV table (*.csv)</translation>
         </message>
+        <message>
+            <source>VCD feszültségekkel (*.vcd)</source>
+            <translation>VCD with the voltages (*.vcd)</translation>
+        </message>
     </context>
     <context>
         <name>ChartPicture</name>
@@ -2823,6 +2827,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode, exercise, capture vagy devices (lásd --help)</source>
             <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise, capture or devices (see --help)</translation>
+        </message>
+        <message>
+            <source>az --analog a --format vcd kimenetét írja feszültségként</source>
+            <translation>--analog writes the --format vcd output as voltages</translation>
         </message>
     </context>
     <context>

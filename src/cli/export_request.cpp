@@ -117,7 +117,8 @@ const std::map<Kind, std::set<std::string>> allowed = {
      {"--master-address-type", "--master-address", "--mode", "--order", "--master-length",
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
-    {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver"}},
+    {Kind::Timing,
+     {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver", "--analog"}},
     {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd"}},
     {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd", "--device", "--devices"}},
     {Kind::Devices, {}},
@@ -145,7 +146,7 @@ const std::map<ScenarioKind, std::set<std::string>> scenarioOptions = {
     {ScenarioKind::Pec, {"--address", "--data", "--rate"}}};
 
 // Options that are switches and take no value.
-const std::set<std::string> flags = {"--real-timing", "--key", "--scan"};
+const std::set<std::string> flags = {"--real-timing", "--key", "--scan", "--analog"};
 
 double decimalNumber(const std::string& option, const std::string& text, double minimum,
                      double maximum, const char* unit) {
@@ -743,6 +744,12 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             break;
         case Kind::Timing:
             timingRequest(r, options);
+            r.analogVcd = options.count("--analog") > 0;
+            if (r.analogVcd && r.format != Format::Vcd) {
+                throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --analog a --format vcd kimenetét "
+                                                         "írja feszültségként"),
+                              {}};
+            }
             break;
         case Kind::Check:
             checkRequest(r, options);
@@ -816,7 +823,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
     {"timing",
      R"(  i2csim-export timing --mode sm|fm|fmplus|hs|ufm [--vdd V] [--rp OHM] [--cb PF] [--iol MA]
                 [--rate BPS] [--sync on|off] [--driver compliant|weak]
-                                                   (json, svg, png or vcd)
+                [--analog]                         (json, svg, png or vcd)
 )"},
     {"check", R"(  i2csim-export check FILE|- --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
                 [--from US] [--to US] [--cb PF] [--vdd V]   (json only)
@@ -880,7 +887,9 @@ takes the window's designed value; timing takes the mode's fastest rate, 3.3 V, 
 even 5 % off; --sync on (the default) draws a master that counts its low from SCL's fall to VIL
 and its high from SCL's rise to VIH, so every edge slows the clock; off, one that keeps its own
 times whatever the lines do. --driver weak: a driver that sinks only its IOL at any voltage
-(compliant, the default: one that meets the standard's output stage, with slope control). --real-timing draws the transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
+(compliant, the default: one that meets the standard's output stage, with slope control). --real-timing draws the transaction with the timing of the rate's speed mode. timing --format vcd --analog
+writes the drawn voltages of SCL and SDA as real variables beside VDD, sampled at the drawing's
+resolution, for check and the Mérés page to measure again. A scenario's addresses are 08h..77h, its
 data 1 to 4 bytes; rates default to 100000 (hs-entry: 400000, then --hs-rate 3400000).
 Output goes to standard output unless --output is given (--output - is standard output too).
 check and decode as json or csv read a recording of any length a part at a time, in bounded

@@ -31,6 +31,7 @@
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_idozites/export/timing_chart_export.h"
 #include "i2c_idozites/export/timing_scene_words.h"
+#include "i2c_idozites/timing_vcd.h"
 #include "i2c_meres/capture_chart.h"
 
 #include <QDir>
@@ -423,6 +424,12 @@ ExportScene timingScene(const ExportRequest& r) {
     s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s")
                              .arg(q(std::string(bus::modeKey(scene.settings.mode))))
                              .arg(scene.settings.bitRate);
+    s.wires.voltageVcdText = [scene, comment = ui::vcdComment(s.wires)] {
+        return idozites::timingVoltageVcd(scene, comment);
+    };
+    if (r.analogVcd) {
+        s.wires.vcdText = s.wires.voltageVcdText;
+    }
     return s;
 }
 

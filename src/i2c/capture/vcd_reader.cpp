@@ -340,9 +340,11 @@ const Variable* supplyVariable(const std::vector<Variable>& variables, std::size
 
 // The chosen lines of which one or both are real variables: each read from its voltage (or, a
 // wire, as its levels were gathered), both put into the recording through the reading's flow.
+// VDD as given, else as the dump's VDD variable holds it, else from the lines' high level.
 void readRealLines(Recording& r, const Recording& wires, const RealChanges* scl,
                    const RealChanges* sda, const std::string& file, const ReadOptions& options,
-                   bus::Tick begin, bus::Tick end) {
+                   std::optional<double> recordedSupply, bus::Tick begin, bus::Tick end) {
+    const std::optional<double> vdd = options.vdd ? options.vdd : recordedSupply;
     const auto lineOf = [&](const RealChanges* changes, const std::string& channel,
                             const bus::Line& wire, std::optional<AnalogLineRead>& info) {
         if (changes == nullptr) {
@@ -351,8 +353,9 @@ void readRealLines(Recording& r, const Recording& wires, const RealChanges* scl,
         const bus::Tick step = realSampleStep(*changes, end, file);
         r.samplePeriodUs = std::max(r.samplePeriodUs, static_cast<double>(step) / 1e6);
         AnalogChannel c =
-            readRealChannel(*changes, end, step, options.vdd, channel, file, options.edgeLimit);
+            readRealChannel(*changes, end, step, vdd, channel, file, options.edgeLimit);
         info = c.read;
+        info->vddMeasured = !options.vdd; // from the recording, whichever way
         return std::move(c.line);
     };
     const bus::Line sclLine = lineOf(scl, r.sclName, wires.capture.scl, r.sclAnalog);
@@ -615,15 +618,8 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         throw;
     }
     if (analog) {
-        ReadOptions withSupply = options;
-        withSupply.vdd = options.vdd ? options.vdd : supplyVolts;
         readRealLines(r, gathered, sclReal ? &sclVolts : nullptr, sdaReal ? &sdaVolts : nullptr,
-                      name, withSupply, timed ? first : 0, now);
-        for (std::optional<AnalogLineRead>* line : {&r.sclAnalog, &r.sdaAnalog}) {
-            if (*line && !options.vdd) {
-                (*line)->vddMeasured = true; // from the recording, whichever way
-            }
-        }
+                      name, options, supplyVolts, timed ? first : 0, now);
     } else {
         flow.finish(timed ? first : 0, now);
     }
