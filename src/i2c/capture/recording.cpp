@@ -70,7 +70,9 @@ std::optional<bus::Tick> SampleClock::at(std::uint64_t sample) const {
     if (!(t < 9e18L)) {
         return std::nullopt;
     }
-    return static_cast<bus::Tick>(std::llround(t));
+    // Rounded half up, as std::llround rounds a positive time, without its library call (once
+    // per edge): below 2^63 a long double holds t + 0.5 exactly, and the cast truncates.
+    return static_cast<bus::Tick>(t + 0.5L);
 }
 
 Recording withoutChanges(const Recording& r) {
