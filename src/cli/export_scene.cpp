@@ -7,10 +7,12 @@
 #include "i2c_meres/export/label_words.h"
 
 #include "cli/export_request.h"
+#include "cli/device_decode.h"
 #include "i2c/bit_rows.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/capture/recording.h"
 #include "i2c/colour.h"
+#include "i2c/export/annotation_words.h"
 #include "i2c/export/bit_row_words.h"
 #include "i2c/export/installed_language.h"
 #include "i2c/export/pull_up_words.h"
@@ -175,17 +177,34 @@ QString parameterKey(bus::Parameter p) {
     return q(std::string(bus::parameterName(p)));
 }
 
-// The parameters the report's mode judges: tr and tf, or High-speed mode's per-edge ones.
-QJsonObject measuredJson(const bus::TimingReport& report) {
+// The parameters the limits judge: tr and tf, or High-speed mode's per-edge ones.
+QJsonObject measuredJson(const bus::WorstValues& worst, const bus::ModeLimits& limits) {
     QJsonObject out;
     for (bus::Parameter p : bus::allParameters) {
-        if (!bus::judgedIn(p, report.limits)) {
+        if (!bus::judgedIn(p, limits)) {
             continue;
         }
-        const auto& worst = report.worstOf(p);
-        out[parameterKey(p)] = worst ? QJsonValue(worst->value) : QJsonValue();
+        const auto& w = worst[bus::indexOf(p)];
+        out[parameterKey(p)] = w ? QJsonValue(w->value) : QJsonValue();
     }
     return out;
+}
+
+// "whole", "master-code", "high-speed": which stretch of the bus a limit held over.
+const char* partKey(bus::PartKind kind) {
+    switch (kind) {
+    case bus::PartKind::MasterCode:
+        return "master-code";
+    case bus::PartKind::HighSpeed:
+        return "high-speed";
+    case bus::PartKind::Whole:
+        break;
+    }
+    return "whole";
+}
+
+QString modeKeyOf(bus::SpeedMode mode) {
+    return q(std::string(bus::modeKey(mode)));
 }
 
 QJsonObject violationJson(const bus::Violation& v) {
@@ -194,6 +213,8 @@ QJsonObject violationJson(const bus::Violation& v) {
             {"measured", v.measurement.value},
             {"limit", v.limit},
             {"bound", v.bound == bus::Bound::Min ? "min" : "max"},
+            {"judgedAs", modeKeyOf(v.judgedAs)},
+            {"part", partKey(v.part)},
             {"text", i2c::ui::violationText(v)}};
 }
 
@@ -218,6 +239,20 @@ QJsonObject limitsJson(const bus::ModeLimits& limits) {
     return out;
 }
 
+// Each stretch of the bus judged against its own mode, with its worst values and limits.
+QJsonArray partsJson(const bus::TimingReport& report) {
+    QJsonArray out;
+    for (const bus::TimingPart& p : report.parts) {
+        out.append(QJsonObject{{"judgedAs", modeKeyOf(p.judgedAs)},
+                               {"part", partKey(p.kind)},
+                               {"from", bus::toUs(p.from)},
+                               {"to", bus::toUs(p.to)},
+                               {"measured", measuredJson(p.worst, p.limits)},
+                               {"limits", limitsJson(p.limits)}});
+    }
+    return out;
+}
+
 // The pulses an input filter took away: where, on which line, how wide.
 QJsonArray spikesJson(const std::vector<bus::Spike>& spikes) {
     QJsonArray out;
@@ -238,7 +273,10 @@ QJsonObject timingSummaryJson(const bus::TimingReport& report) {
         }
     }
     return {{"mode", q(std::string(bus::modeKey(report.mode)))},
-            {"measured", measuredJson(report)},
+            {"measured", measuredJson(report.worst, report.limits)},
+            {"parts", partsJson(report)},
+            {"partCount", static_cast<qint64>(report.partCount)},
+            {"cbPf", report.cbPf ? QJsonValue(*report.cbPf) : QJsonValue()},
             {"unmeasurable", unmeasurable},
             {"incomplete", report.incompleteFrom
                                ? QJsonValue(QJsonObject{{"t", bus::toUs(*report.incompleteFrom)}})
@@ -287,6 +325,8 @@ ExportScene timingScene(const ExportRequest& r) {
                                       {"measured", volts(f.measured)},
                                       {"limit", volts(f.limit)},
                                       {"bound", f.level == "VOL" ? "max" : "min"},
+                                      {"judgedAs", modeKeyOf(scene.settings.mode)},
+                                      {"part", partKey(bus::PartKind::Whole)},
                                       {"text", idozites::lineFaultText(f)}});
     }
     for (const QJsonValue v : s.json["violations"].toArray()) {
@@ -334,7 +374,8 @@ ExportScene timingScene(const ExportRequest& r) {
 ExportScene checkScene(const ExportRequest& r) {
     ExportScene s;
     const meres::StreamedRecording done =
-        meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window);
+        meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window,
+                               meres::defaultChunkEdges, r.recordedCbPf);
     s.json = timingCheckJson(done.timing);
     s.json["channels"] =
         QJsonObject{{"scl", q(done.recording.sclName)}, {"sda", q(done.recording.sdaName)}};
@@ -577,7 +618,15 @@ void appendTransfer(std::string& out, const meres::Transfer& t) {
         out += (i > 0 ? ", " : "");
         out += t.acks[i] ? "\"ACK\"" : "\"NACK\"";
     }
-    out += "]}";
+    out += "], \"reserved\": ";
+    if (const std::optional<bus::ReservedAddress> reserved = meres::reservedOf(t)) {
+        out += '"';
+        out += bus::reservedKey(*reserved);
+        out += '"';
+    } else {
+        out += "null";
+    }
+    out += "}";
 }
 
 // Checked writes through a buffer: a write that fails stops the reading at once, with the error
@@ -668,12 +717,16 @@ void appendJsonString(std::string& out, std::string_view text) {
 void appendViolation(std::string& out, const bus::Violation& v) {
     out += R"({"at":)";
     appendNumber(out, bus::toUs(v.measurement.from));
-    out += v.bound == bus::Bound::Min ? R"(,"bound":"min","limit":)" : R"(,"bound":"max","limit":)";
+    out += v.bound == bus::Bound::Min ? R"(,"bound":"min","judgedAs":)" : R"(,"bound":"max","judgedAs":)";
+    appendJsonString(out, bus::modeKey(v.judgedAs));
+    out += R"(,"limit":)";
     appendNumber(out, v.limit);
     out += R"(,"measured":)";
     appendNumber(out, v.measurement.value);
     out += R"(,"parameter":)";
     appendJsonString(out, bus::parameterName(v.measurement.parameter));
+    out += R"(,"part":)";
+    appendJsonString(out, partKey(v.part));
     out += R"(,"text":)";
     appendJsonString(out, i2c::ui::violationText(v).toStdString());
     out += '}';
@@ -742,6 +795,11 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
                                       : QString());
     };
     Output transfers(spill, spillFailed);
+    // Only where parts are chosen: a plain decode costs what it did.
+    std::optional<DeviceDecoding> parts;
+    if (!r.devices.empty() || r.autoDevices) {
+        parts.emplace(r);
+    }
     std::size_t events = 0;
     std::size_t transferCount = 0;
     std::string line;
@@ -752,12 +810,16 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
             appendEvent(text, e);
         });
     };
-    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>&,
-                         const bus::TwoWireCapture&) {
+    sinks.bits = parts && parts->bitsNeeded();
+    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>& own,
+                         const bus::TwoWireCapture& lines) {
         transfers.compose([&](std::string& text) {
             appendItem(text, transferCount);
             appendTransfer(text, t);
         });
+        if (parts) {
+            parts->transfer(t, own, lines);
+        }
     };
     bool begun = false;
     sinks.started = [&](const capture::Recording& recording) {
@@ -784,7 +846,8 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     };
     std::optional<meres::StreamedRecording> read;
     try {
-        read = meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
+        read = meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
+                                      meres::defaultChunkEdges, r.recordedCbPf);
     } catch (const capture::CaptureError& e) {
         // A document begun ends whole: what was read, then why the reading stopped.
         if (begun) {
@@ -798,7 +861,12 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     }
     const meres::StreamedRecording& done = *read;
     putTransfers();
-    line = transferCount > 0 ? "\n  ],\n  \"bitRate\": " : "],\n  \"bitRate\": ";
+    out.put(transferCount > 0 ? "\n  ]" : "]");
+    if (parts) {
+        out.put(",\n  ");
+        parts->writeJson([&out](std::string_view text) { out.put(text); });
+    }
+    line = ",\n  \"bitRate\": ";
     if (done.bitRate) {
         appendNumber(line, *done.bitRate);
     } else {
@@ -817,6 +885,10 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
 void streamDecodeCsv(const ExportRequest& r, Output& out) {
     int n = 0;
     const bool translating = i2c::ui::translating();
+    std::optional<DeviceDecoding> parts;
+    if (!r.devices.empty() || r.autoDevices) {
+        parts.emplace(r);
+    }
     meres::RecordingPass::Sinks sinks;
     sinks.bits = true;
     bool begun = false;
@@ -826,10 +898,16 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
             i2c::ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
         out.put(i2c::ui::csvText({heading}).toStdString());
     };
-    sinks.transfer = [&](const meres::Transfer&, const std::vector<bus::BusEvent>& events,
+    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>& events,
                          const bus::TwoWireCapture& part) {
-        const std::vector<std::vector<std::string>> rows =
+        std::vector<std::vector<std::string>> rows =
             meres::transferRows(events, part, {}, i2c::ui::bitRowCell);
+        // A reserved address is named on a row of its own after the START: its name, its key.
+        if (const std::optional<bus::ReservedAddress> reserved = meres::reservedOf(t); reserved && rows.size() > 1) {
+            rows.insert(rows.begin() + 2, {std::string(), rows[1][1],
+                                           i2c::ui::reservedAddressText(*reserved).toStdString(),
+                                           std::string(bus::reservedKey(*reserved))});
+        }
         std::string text;
         for (std::size_t i = 1; i < rows.size(); ++i) {
             // A time with a decimal comma is quoted, as RFC 4180 asks; in English it has a point.
@@ -843,9 +921,13 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
                 rows[i][2] + "," + rows[i][3] + "\r\n";
         }
         out.put(text);
+        if (parts) {
+            parts->transfer(t, events, part);
+        }
     };
     try {
-        meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
+        meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
+                               meres::defaultChunkEdges, r.recordedCbPf);
     } catch (const capture::CaptureError& e) {
         // A table begun ends with a row that says why the reading stopped.
         if (n > 0 || begun) {
@@ -855,6 +937,9 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
             out.flush();
         }
         throw;
+    }
+    if (parts) { // the operations' table follows the bits' after an empty line
+        parts->writeCsv([&out](std::string_view text) { out.put(text); });
     }
 }
 
@@ -1028,6 +1113,11 @@ ExportScene sceneOf(const ExportRequest& request) {
         return decodeScene(request);
     case Kind::Exercise:
         return exerciseScene(request);
+    case Kind::Devices: {
+        ExportScene s;
+        s.text = devicesListJson().toStdString();
+        return s;
+    }
     }
     return frameScene(request);
 }

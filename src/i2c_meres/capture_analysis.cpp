@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <condition_variable>
 #include <cstdio>
@@ -245,14 +246,15 @@ bus::SpeedMode guessedMode(std::optional<double> bitRate, Tick samplePeriod) {
     if (!bitRate || *bitRate <= 0) {
         return bus::SpeedMode::Sm;
     }
-    return bus::modeForRate(1e12 / (1e12 / *bitRate + static_cast<double>(samplePeriod)));
+    return bus::modeForPeriod(static_cast<Tick>(std::llround(1e12 / *bitRate)), samplePeriod);
 }
 
 } // namespace
 
-bus::CheckOptions recordingCheckOptions(const capture::Recording& recording) {
+bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, std::optional<double> cbPf) {
     bus::CheckOptions options;
     options.samplePeriod = bus::fromUs(recording.samplePeriodUs);
+    options.cbPf = cbPf.value_or(0);
     return options;
 }
 
@@ -317,6 +319,16 @@ void checkAndColour(CaptureAnalysis& a, bool colours) {
 }
 
 } // namespace
+
+std::optional<bus::ReservedAddress> reservedOf(const Transfer& t) {
+    if (!t.addressed) {
+        return std::nullopt;
+    }
+    const int rw = t.rw == Direction::Read ? 1 : 0;
+    // A 10-bit address's first byte is 11110 with its two high bits.
+    const int first = t.tenBit ? 0xF0 | ((t.address >> 8) & 0x03) << 1 | rw : (t.address << 1) | rw;
+    return bus::reservedAddressOf(first);
+}
 
 const bus::TwoWireCapture& decodedCapture(const CaptureAnalysis& a) {
     return a.filtered ? *a.filtered : a.recording.capture;
@@ -472,7 +484,8 @@ std::size_t inputSize(const std::string& path) {
 
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
-                                  const capture::TimeWindow& window, std::size_t chunkEdges) {
+                                  const capture::TimeWindow& window, std::size_t chunkEdges,
+                                  std::optional<double> cbPf) {
     const std::vector<bus::SpeedMode> checked =
         mode ? std::vector<bus::SpeedMode>{*mode}
              : std::vector<bus::SpeedMode>(bus::allSpeedModes.begin(), bus::allSpeedModes.end());
@@ -530,7 +543,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     options.window = window;
     options.chunkEdges = chunkEdges;
     options.started = [&](const capture::Recording& r) {
-        check = recordingCheckOptions(r);
+        check = recordingCheckOptions(r, cbPf);
         named = r.namedChannels;
         header = capture::withoutChanges(r);
     };
