@@ -4,12 +4,17 @@
 # one Xvfb, ROUNDS rounds after a warm-up (default 30). Read "Ratio to floor": painted time's
 # median of per-round ratios and peak RSS; the load average is printed with it.
 #   bash bench/startup_ratio.sh [ROUNDS]
-# STARTUP_TOOL names the tool's folder (default ../shared/tools/startup), FLOOR the floor's
+# STARTUP_TOOL names the tool's folder (default ../shared/tools/startup, or ../../shared/… from
+# a worktree), FLOOR the floor's
 # program (default /tmp/floor-build/floor, built from the tool's floor/ when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${1:-30}"
-tool="${STARTUP_TOOL:-../shared/tools/startup}"
+tool="${STARTUP_TOOL:-}"
+for candidate in ../shared/tools/startup ../../shared/tools/startup; do
+  [ -n "$tool" ] || { [ -x "$candidate/startup-time.sh" ] && tool="$candidate"; }
+done
+[ -n "$tool" ] || { echo "the shared start-up tool is not found: set STARTUP_TOOL" >&2; exit 1; }
 floor="${FLOOR:-/tmp/floor-build/floor}"
 if [ ! -x "$floor" ]; then
   cmake -S "$tool/floor" -B "$(dirname "$floor")" -DCMAKE_BUILD_TYPE=Release >/dev/null
