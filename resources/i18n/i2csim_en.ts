@@ -495,10 +495,6 @@
             <translation>The Slave's own address is %1; it has %2 bytes to send.</translation>
         </message>
         <message>
-            <source>A Slave %1 fogadott bájt után NACK-kal válaszol.</source>
-            <translation>The Slave answers NACK after %1 received bytes.</translation>
-        </message>
-        <message>
             <source>A Slave minden fogadott bájtot nyugtáz.</source>
             <translation>The Slave acknowledges every byte it receives.</translation>
         </message>
@@ -738,6 +734,18 @@
         <message>
             <source>A diagram egy keretet mutat a bittáblázata nélkül: fent az SDA, alatta az SCL és a mintavétel pillanatai.</source>
             <translation>The chart shows a frame without its bit table: SDA at the top, under it SCL and the sampling instants.</translation>
+        </message>
+        <message>
+            <source>A Slave a(z) %1. fogadott bájtra NACK-kal válaszol (ha a Master annyit küld).</source>
+            <translation>The Slave answers received byte no. %1 with NACK (if the Master sends that many).</translation>
+        </message>
+        <message>
+            <source>A szabály: az adásvétel sikertelen, ha egy címet senki sem nyugtáz, vagy ha a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar (adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave fogadna, nincs adatvesztés: az adásvétel sikeres. A fogadott bájtok közé a NACK-kal válaszolt bájt is beletartozik.</source>
+            <translation>The rule: the transaction fails when nobody acknowledges an address, or when the Master reads fewer or more bytes than the Slave has to send (data is lost, or the idle bus is read). When the Slave stops a write with NACK, or the Master sends fewer bytes than the Slave would take, no data is lost: the transaction succeeds. The byte answered with NACK counts among the bytes received.</translation>
+        </message>
+        <message>
+            <source>A szimuláció: %1</source>
+            <translation>The simulation: %1</translation>
         </message>
     </context>
     <context>

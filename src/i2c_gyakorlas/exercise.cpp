@@ -175,11 +175,7 @@ VerdictTask verdictTask(Dice& d, Level level) {
     if (!easy && d.chance(50)) {
         v.slaveNackAfter = d.between(1, 4);
     }
-    const Transaction t = runTransaction(verdictSettings(v));
-    v.ok = t.ok;
-    v.slaveReceived = t.counts.sv;
-    v.masterReceived = t.counts.mv;
-    return v;
+    return answeredVerdict(v);
 }
 
 PullUpTask pullUpTask(Dice& d, Level level) {
@@ -212,17 +208,6 @@ PullUpTask pullUpTask(Dice& d, Level level) {
         break;
     }
     return answeredPullUp(p.mode, p.vdd, p.cbPf, p.iolMa);
-}
-
-buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& a) {
-    buszesem::ScenarioSettings s;
-    s.kind = buszesem::ScenarioKind::Arbitration;
-    s.address = a.address1;
-    s.data = a.data1;
-    s.address2 = a.address2;
-    s.data2 = a.data2;
-    s.rate = s.rate2 = 100000;
-    return s;
 }
 
 // Who won and at which clock, as the shared bus ran it.
@@ -413,7 +398,15 @@ Grade gradeVerdict(const VerdictTask& t, const VerdictAnswer& a, bool hint) {
     if (a.masterReceived != t.masterReceived) {
         wrong.push_back({FeedbackSay::WrongCount, {1, t.masterReceived}});
     }
-    return judged(std::move(wrong), {}, hint);
+    std::vector<Feedback> why;
+    if (!wrong.empty()) {
+        for (const TransactionLine& line : verdictReasons(t)) {
+            Feedback f{FeedbackSay::WhyTransaction, {static_cast<long long>(line.say)}};
+            f.numbers.insert(f.numbers.end(), line.numbers.begin(), line.numbers.end());
+            why.push_back(std::move(f));
+        }
+    }
+    return judged(std::move(wrong), std::move(why), hint);
 }
 
 Grade gradePullUp(const PullUpTask& t, const PullUpAnswer& a, bool hint) {
@@ -486,12 +479,50 @@ Grade gradePec(const PecTask& t, const PecAnswer& a, bool hint) {
 
 } // namespace
 
+buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& a) {
+    buszesem::ScenarioSettings s;
+    s.kind = buszesem::ScenarioKind::Arbitration;
+    s.address = a.address1;
+    s.data = a.data1;
+    s.address2 = a.address2;
+    s.data2 = a.data2;
+    s.rate = s.rate2 = 100000;
+    return s;
+}
+
 FrameTask answeredFrame(const Frame& frame, bool slaveRefusesLast) {
     FrameTask t{frame, {}};
     const BusBits bits = busBits(runTransaction(frameSettings(frame, slaveRefusesLast)));
     t.frame.acks = bits.acks;
     t.sda = bits.sda;
     return t;
+}
+
+VerdictTask answeredVerdict(VerdictTask v) {
+    const Transaction t = runTransaction(verdictSettings(v));
+    v.ok = t.ok;
+    // The bytes each side received as the run says them (what the window shows), not the
+    // Slave's target: a Master that sends fewer than the Slave would take sends what it has.
+    v.slaveReceived = 0;
+    v.masterReceived = 0;
+    for (const TransactionLine& line : t.memo) {
+        if (line.say == TransactionSay::SlaveReceived && !line.numbers.empty()) {
+            v.slaveReceived = line.numbers.front();
+        } else if (line.say == TransactionSay::MasterReceived && !line.numbers.empty()) {
+            v.masterReceived = line.numbers.front();
+        }
+    }
+    return v;
+}
+
+std::vector<TransactionLine> verdictReasons(const VerdictTask& v) {
+    std::vector<TransactionLine> out;
+    for (const TransactionLine& line : runTransaction(verdictSettings(v)).memo) {
+        if (line.say != TransactionSay::Break) {
+            out.push_back(line);
+        }
+    }
+    return out;
 }
 
 PullUpTask answeredPullUp(bus::SpeedMode mode, double vdd, double cbPf, double iolMa) {

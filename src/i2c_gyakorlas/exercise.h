@@ -6,6 +6,7 @@
 #include "i2c/bit_rows.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c_advetszim/transaction.h"
+#include "i2c_buszesem/scenario.h"
 #include "i2c_gyakorlas/timing_task.h"
 
 #include <cstdint>
@@ -177,6 +178,8 @@ enum class FeedbackSay {
     WrongAcks,      // numbers: 1 ACK / 0 NACK for each
     WrongVerdict,   // numbers: 1 success, 0 failure
     WrongCount,     // numbers: 0 Slave received / 1 Master received, the right count
+    WhyTransaction, // numbers: a line of the transaction engine's memo (its TransactionSay, then
+                    // its numbers)
     RpMinOff,       // numbers are scaled ×10: the right Rp(min) in 0,1 Ω
     RpMaxOff,
     WrongE12,       // numbers: the right values (Ω)
@@ -212,6 +215,11 @@ Grade grade(const Task& task, const Answer& answer, bool hintTaken = false);
 // read the Master ends with NACK), a pull-up as the sizing works it out, two masters as the
 // shared bus arbitrates them, a message with its SMBus PEC.
 FrameTask answeredFrame(const Frame& frame, bool slaveRefusesLast);
+// The verdict and the bytes each side received, as the transaction engine runs the settings.
+VerdictTask answeredVerdict(VerdictTask settings);
+// The engine's own account of the run: what it decided at each address and why the transaction
+// succeeds or fails (its memo lines, the blank ones left out).
+std::vector<TransactionLine> verdictReasons(const VerdictTask& task);
 PullUpTask answeredPullUp(bus::SpeedMode mode, double vdd, double cbPf, double iolMa);
 ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int address2,
                                     std::vector<int> data2);
@@ -220,6 +228,9 @@ PecTask answeredPec(int address, Direction rw, std::vector<int> data);
 // The transaction a frame or a verdict task is run as (what "Mutasd meg" shows, and what draws
 // a frame); none for the other kinds.
 std::optional<TransactionSettings> transactionOf(const Task& task);
+
+// The shared bus an arbitration task is run on (its two masters, as "Mutasd meg" sets them).
+buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& task);
 
 // The answer the task's own engine gives (graded right, always).
 Answer rightAnswer(const Task& task);

@@ -2,6 +2,7 @@
 
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
+#include "i2c_advetszim/export/transaction_words.h"
 
 #include <QCoreApplication>
 
@@ -90,7 +91,8 @@ public:
                    "bit.")};
     }
     static QStringList readFrame() {
-        return {tr("A diagram egy keretet mutat a bittáblázata nélkül: fent az SDA, alatta az SCL és a mintavétel "
+        return {tr("A diagram egy keretet mutat a bittáblázata nélkül: fent az SDA, alatta az SCL "
+                   "és a mintavétel "
                    "pillanatai."),
                 tr("Adja meg a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.")};
     }
@@ -106,10 +108,22 @@ public:
                             .arg(hex(v.slaveAddress))
                             .arg(v.slaveLength)};
         out << (v.slaveNackAfter
-                    ? tr("A Slave %1 fogadott bájt után NACK-kal válaszol.").arg(*v.slaveNackAfter)
+                    ? tr("A Slave a(z) %1. fogadott bájtra NACK-kal válaszol (ha a Master annyit "
+                         "küld).")
+                          .arg(*v.slaveNackAfter)
                     : tr("A Slave minden fogadott bájtot nyugtáz."));
+        out << verdictRule();
         out << tr("Sikeres lesz az adásvétel? Hány bájtot fogad a Slave, és hányat a Master?");
         return out;
+    }
+    // The rule the transaction engine judges by, said in the task so that it is not guessed.
+    static QString verdictRule() {
+        return tr("A szabály: az adásvétel sikertelen, ha egy címet senki sem nyugtáz, vagy ha "
+                  "a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar "
+                  "(adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal "
+                  "leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave "
+                  "fogadna, nincs adatvesztés: az adásvétel sikeres. A fogadott bájtok közé a "
+                  "NACK-kal válaszolt bájt is beletartozik.");
     }
     static QStringList pullUp(const PullUpTask& p) {
         return {tr("%1, VDD = %2 V, Cb = %3 pF, IOL = %4 mA.")
@@ -256,6 +270,13 @@ QString feedbackText(const Feedback& f) {
         return n(0) == 0
                    ? ExerciseWords::tr("A Slave %n bájtot fogad.", "", ui::pluralCount(n(1)))
                    : ExerciseWords::tr("A Master %n bájtot fogad.", "", ui::pluralCount(n(1)));
+    case FeedbackSay::WhyTransaction: {
+        TransactionLine line{static_cast<TransactionSay>(n(0)), {}};
+        for (std::size_t i = 1; i < f.numbers.size(); ++i) {
+            line.numbers.push_back(static_cast<int>(f.numbers[i]));
+        }
+        return ExerciseWords::tr("A szimuláció: %1").arg(advetszim::transactionLineText(line));
+    }
     case FeedbackSay::RpMinOff:
         return ExerciseWords::tr("Rp(min) = %1.").arg(ui::ohmsText(static_cast<double>(n(0)) / 10));
     case FeedbackSay::RpMaxOff:
