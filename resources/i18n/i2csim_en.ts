@@ -29,6 +29,81 @@
         </message>
     </context>
     <context>
+        <name>AnswerWords</name>
+        <message>
+            <source>Cím (hex):</source>
+            <translation>Address (hex):</translation>
+        </message>
+        <message>
+            <source>Irány:</source>
+            <translation>Direction:</translation>
+        </message>
+        <message>
+            <source>Adatbájtok (hex), sorban:</source>
+            <translation>Data bytes (hex), in order:</translation>
+        </message>
+        <message>
+            <source>Nyugtázások (ACK/NACK), sorban:</source>
+            <translation>Acknowledges (ACK/NACK), in order:</translation>
+        </message>
+        <message>
+            <source>Az adásvétel:</source>
+            <translation>The transaction:</translation>
+        </message>
+        <message>
+            <source>sikeres</source>
+            <translation>succeeds</translation>
+        </message>
+        <message>
+            <source>sikertelen</source>
+            <translation>fails</translation>
+        </message>
+        <message>
+            <source>A Slave fogad:</source>
+            <translation>The Slave receives:</translation>
+        </message>
+        <message>
+            <source>bájtot</source>
+            <translation>bytes</translation>
+        </message>
+        <message>
+            <source>A Master fogad:</source>
+            <translation>The Master receives:</translation>
+        </message>
+        <message>
+            <source>E12 értékek (vagy: nincs):</source>
+            <translation>E12 values (or: none):</translation>
+        </message>
+        <message>
+            <source>Nyertes:</source>
+            <translation>Winner:</translation>
+        </message>
+        <message>
+            <source>senki</source>
+            <translation>nobody</translation>
+        </message>
+        <message>
+            <source>A vesztes kiesik a(z)</source>
+            <translation>The loser drops out at clock</translation>
+        </message>
+        <message>
+            <source>. órajelnél</source>
+            <translation>(from 1)</translation>
+        </message>
+        <message>
+            <source>Paraméter:</source>
+            <translation>Parameter:</translation>
+        </message>
+        <message>
+            <source>Helye (a diagramon is jelölje):</source>
+            <translation>Where (mark it on the chart too):</translation>
+        </message>
+        <message>
+            <source>%1. bájt</source>
+            <translation>byte %1</translation>
+        </message>
+    </context>
+    <context>
         <name>Application</name>
         <message>
             <source>A tengely minimuma nem lehet nagyobb a maximumánál.</source>
@@ -747,6 +822,10 @@
             <source>A szimuláció: %1</source>
             <translation>The simulation: %1</translation>
         </message>
+        <message>
+            <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Karikázza be, jelölje meg a diagramon, hol sérül, és írja fel az időpontját (egy bitidőn belül).</source>
+            <translation>One timing parameter is broken, in one place. Which? Tick it, mark on the chart where it breaks, and write down its time (within one bit period).</translation>
+        </message>
     </context>
     <context>
         <name>ExportScene</name>
@@ -860,6 +939,53 @@ A7…A0</translation>
 D7…D0</source>
             <translation>Data
 D7…D0</translation>
+        </message>
+    </context>
+    <context>
+        <name>KeyWorking</name>
+        <message>
+            <source>%1. bájt: %2 = %3 %4, nyugta %5</source>
+            <translation>byte %1: %2 = %3 %4, acknowledge %5</translation>
+        </message>
+        <message>
+            <source>VOL = %1 V (%2), IOL = %3 mA, tr(max) = %4.</source>
+            <translation>VOL = %1 V (%2), IOL = %3 mA, tr(max) = %4.</translation>
+        </message>
+        <message>
+            <source>0,2 · VDD, mert VDD ≤ 2 V</source>
+            <translation>0.2 · VDD, since VDD ≤ 2 V</translation>
+        </message>
+        <message>
+            <source>mert VDD &gt; 2 V</source>
+            <translation>since VDD &gt; 2 V</translation>
+        </message>
+        <message>
+            <source>Rp(min) = (VDD − VOL) / IOL = (%1 V − %2 V) / %3 mA = %4.</source>
+            <translation>Rp(min) = (VDD − VOL) / IOL = (%1 V − %2 V) / %3 mA = %4.</translation>
+        </message>
+        <message>
+            <source>Rp(max) = tr(max) / (%1 · Cb) = %2 / (%1 · %3 pF) = %4.</source>
+            <translation>Rp(max) = tr(max) / (%1 · Cb) = %2 / (%1 · %3 pF) = %4.</translation>
+        </message>
+        <message>
+            <source>%1 → CRC %2</source>
+            <translation>%1 → CRC %2</translation>
+        </message>
+        <message>
+            <source>A CRC bájtonként: %1.</source>
+            <translation>The CRC byte by byte: %1.</translation>
+        </message>
+        <message>
+            <source>%1 %2 és %3 között: %4 mérve, legalább %5 kell; a diagramon jelölve.</source>
+            <translation>%1 between %2 and %3: %4 measured, at least %5 needed; marked on the chart.</translation>
+        </message>
+        <message>
+            <source>busz</source>
+            <translation>bus</translation>
+        </message>
+        <message>
+            <source>↑ a(z) %1. órajel: M%2 1-et küld, a buszon 0 van.</source>
+            <translation>↑ clock %1: M%2 sends 1, the bus carries 0.</translation>
         </message>
     </context>
     <context>
@@ -2358,10 +2484,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Answer key</translation>
         </message>
         <message>
-            <source>Válasz:</source>
-            <translation>Answer:</translation>
-        </message>
-        <message>
             <source>ZELK LAB4T2-I2C – Gyakorlás: a sorozat eredménye</source>
             <translation>ZELK LAB4T2-I2C – Practice: the series' results</translation>
         </message>
@@ -2384,6 +2506,21 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>nincs válasz</source>
             <translation>not answered</translation>
+        </message>
+        <message>
+            <source>Név:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>Dátum:</source>
+            <translation>Date:</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n feladat, sorszám %1–%2, szint: %3</source>
+            <translation>
+                <numerusform>%n task, seeds %1–%2, level: %3</numerusform>
+                <numerusform>%n tasks, seeds %1–%2, level: %3</numerusform>
+            </translation>
         </message>
     </context>
     <context>

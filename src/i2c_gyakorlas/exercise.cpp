@@ -490,6 +490,19 @@ buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& a) {
     return s;
 }
 
+std::string arbitrationBits(int address, const std::vector<int>& data) {
+    std::vector<int> bytes{address << 1};
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    std::string out;
+    for (int byte : bytes) {
+        for (int bit = 7; bit >= 0; --bit) {
+            out += (byte >> bit & 1) != 0 ? '1' : '0';
+        }
+        out += '0';
+    }
+    return out;
+}
+
 FrameTask answeredFrame(const Frame& frame, bool slaveRefusesLast) {
     FrameTask t{frame, {}};
     const BusBits bits = busBits(runTransaction(frameSettings(frame, slaveRefusesLast)));

@@ -229,6 +229,11 @@ PecTask answeredPec(int address, Direction rw, std::vector<int> data);
 // a frame); none for the other kinds.
 std::optional<TransactionSettings> transactionOf(const Task& task);
 
+// What one master of an arbitration sends on SDA, clock by clock: each byte's 8 bits (the 7-bit
+// address with W first) and its acknowledge, a '0'. Where the two differ first, the one
+// sending '1' loses.
+std::string arbitrationBits(int address, const std::vector<int>& data);
+
 // The shared bus an arbitration task is run on (its two masters, as "Mutasd meg" sets them).
 buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& task);
 

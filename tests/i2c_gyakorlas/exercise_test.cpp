@@ -263,21 +263,6 @@ EngineSays fromTheChart(const Task& task) {
     return out;
 }
 
-std::string arbitrationBits(int address, const std::vector<int>& data) {
-    std::string out;
-    for (int byte : [&] {
-             std::vector<int> bytes{address << 1};
-             bytes.insert(bytes.end(), data.begin(), data.end());
-             return bytes;
-         }()) {
-        for (int bit = 7; bit >= 0; --bit) {
-            out += (byte >> bit & 1) != 0 ? '1' : '0';
-        }
-        out += '0';
-    }
-    return out;
-}
-
 TEST(Exercise, EveryKeyIsWhatTheEnginesGive) {
     int keys = 0;
     for (TaskKind kind : allTaskKinds) {

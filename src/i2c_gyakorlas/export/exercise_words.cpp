@@ -1,5 +1,7 @@
 #include "i2c_gyakorlas/export/exercise_words.h"
 
+#include "i2c/bus/pull_up.h"
+#include "i2c/bus/smbus_pec.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
 #include "i2c_advetszim/export/transaction_words.h"
@@ -142,12 +144,15 @@ public:
                    "órajeleket is "
                    "számolva)?")};
     }
-    static QStringList timing(const TimingTask& t) {
+    static QStringList timing(const TimingTask& t, TaskMedium medium) {
         return {tr("Egy felvétel: %1, %2, bájtok: %3.")
                     .arg(ui::modeName(t.mode), ui::rateText(t.rate), bytes(t.bytes)),
-                tr("Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Válassza ki, és "
-                   "kattintson a "
-                   "diagramon oda, ahol sérül (egy bitidőn belül).")};
+                medium == TaskMedium::Window
+                    ? tr("Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Válassza "
+                         "ki, és kattintson a diagramon oda, ahol sérül (egy bitidőn belül).")
+                    : tr("Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Karikázza "
+                         "be, jelölje meg a diagramon, hol sérül, és írja fel az időpontját (egy "
+                         "bitidőn belül).")};
     }
     static QStringList pec(const PecTask& p) {
         return {tr("Cím %1, %2, adat %3.").arg(hex(p.address), direction(p.rw), bytes(p.data)),
@@ -157,7 +162,124 @@ public:
     }
 };
 
+// The working of each kind's key.
+class KeyWorking {
+    Q_DECLARE_TR_FUNCTIONS(KeyWorking)
+
+public:
+    static QStringList frame(const FrameTask& t) {
+        QStringList out;
+        const std::vector<int> bytes = busBytes(t.frame);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const QString bits = QString::fromStdString(t.sda.substr(9 * i, 9));
+            out << tr("%1. bájt: %2 = %3 %4, nyugta %5")
+                       .arg(i + 1)
+                       .arg(ExerciseWords::hex(bytes[i]), bits.left(4), bits.mid(4, 4),
+                            bits.mid(8) == QLatin1String("0") ? QStringLiteral("0 (ACK)")
+                                                              : QStringLiteral("1 (NACK)"));
+        }
+        return out;
+    }
+    static QStringList pullUp(const PullUpTask& p) {
+        const bus::PullUpResult r = bus::sizePullUp({p.mode, p.vdd, p.cbPf, p.iolMa, std::nullopt});
+        const bus::Limit& rise = bus::limitsOf(p.mode).sclRise();
+        QStringList out{
+            tr("VOL = %1 V (%2), IOL = %3 mA, tr(max) = %4.")
+                .arg(ui::numberText(r.vol, 2),
+                     p.vdd <= 2.0 ? tr("0,2 · VDD, mert VDD ≤ 2 V") : tr("mert VDD > 2 V"),
+                     ui::numberText(r.iolMa, 1),
+                     rise.max ? ui::timeText(*rise.max) : QStringLiteral("–")),
+            tr("Rp(min) = (VDD − VOL) / IOL = (%1 V − %2 V) / %3 mA = %4.")
+                .arg(ui::numberText(p.vdd, 2), ui::numberText(r.vol, 2), ui::numberText(r.iolMa, 1),
+                     ui::ohmsText(r.rpMin.value_or(0))),
+            tr("Rp(max) = tr(max) / (%1 · Cb) = %2 / (%1 · %3 pF) = %4.")
+                .arg(ui::numberText(bus::riseTimeConstants, 4),
+                     rise.max ? ui::timeText(*rise.max) : QStringLiteral("–"),
+                     ui::numberText(p.cbPf, 1), ui::ohmsText(r.rpMax.value_or(0)))};
+        return out + ui::pullUpVerdict(r);
+    }
+    static QStringList pec(const PecTask& p) {
+        std::vector<int> message{p.address << 1 | (p.rw == Direction::Read ? 1 : 0)};
+        message.insert(message.end(), p.data.begin(), p.data.end());
+        QStringList steps;
+        for (std::size_t n = 1; n <= message.size(); ++n) {
+            steps << tr("%1 → CRC %2")
+                         .arg(ExerciseWords::hex(message[n - 1]),
+                              ExerciseWords::hex(bus::smbusPec(std::vector<int>(
+                                  message.begin(), message.begin() + static_cast<long>(n)))));
+        }
+        return {tr("A CRC bájtonként: %1.").arg(steps.join(QStringLiteral("; ")))};
+    }
+    static QStringList timing(const TimingTask& t) {
+        return {tr("%1 %2 és %3 között: %4 mérve, legalább %5 kell; a diagramon jelölve.")
+                    .arg(QString::fromLatin1(bus::parameterName(t.parameter).data()),
+                         ui::timeText(t.fromUs * 1000), ui::timeText(t.toUs * 1000),
+                         ui::timeText(t.measuredNs), ui::timeText(t.limitNs))};
+    }
+    static QString wire() { return tr("busz"); }
+    static QString lostAt(int clock, int loser) {
+        return tr("↑ a(z) %1. órajel: M%2 1-et küld, a buszon 0 van.").arg(clock).arg(loser);
+    }
+};
+
+// Bits grouped as they stand on the bus: four, four, then the acknowledge.
+QString grouped(const std::string& bits) {
+    QString out;
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        out += QLatin1Char(bits[i]);
+        out += i % 9 == 3 || i % 9 == 7 ? QStringLiteral(" ")
+               : i % 9 == 8             ? QStringLiteral(" | ")
+                                        : QString();
+    }
+    return out.trimmed();
+}
+
 } // namespace
+
+QStringList arbitrationRows(const ArbitrationTask& a) {
+    if (!a.winner || !a.lostAtClock) {
+        return {};
+    }
+    const std::size_t n = static_cast<std::size_t>(*a.lostAtClock);
+    const std::string m1 = arbitrationBits(a.address1, a.data1).substr(0, n);
+    const std::string m2 = arbitrationBits(a.address2, a.data2).substr(0, n);
+    std::string wire;
+    for (std::size_t i = 0; i < n && i < m1.size() && i < m2.size(); ++i) {
+        wire += m1[i] == '1' && m2[i] == '1' ? '1' : '0';
+    }
+    const QString bus = grouped(wire);
+    const QString wireName = KeyWorking::wire();
+    const int width = std::max(3, static_cast<int>(wireName.size()));
+    return {QStringLiteral("M1").leftJustified(width) + QStringLiteral(": ") + grouped(m1),
+            QStringLiteral("M2").leftJustified(width) + QStringLiteral(": ") + grouped(m2),
+            wireName.leftJustified(width) + QStringLiteral(": ") + bus,
+            QString(width + 2 + static_cast<int>(bus.size()) - 1, QLatin1Char(' ')) +
+                KeyWorking::lostAt(*a.lostAtClock, 3 - *a.winner)};
+}
+
+QStringList keyWorking(const Task& task) {
+    switch (task.kind) {
+    case TaskKind::FrameBits:
+    case TaskKind::ReadFrame:
+        return KeyWorking::frame(std::get<FrameTask>(task.given));
+    case TaskKind::TransactionVerdict: {
+        QStringList out;
+        for (const TransactionLine& line : verdictReasons(std::get<VerdictTask>(task.given))) {
+            out << advetszim::transactionLineText(line);
+        }
+        return out;
+    }
+    case TaskKind::PullUp:
+        return KeyWorking::pullUp(std::get<PullUpTask>(task.given));
+    case TaskKind::Arbitration:
+        return arbitrationRows(std::get<ArbitrationTask>(task.given));
+    case TaskKind::Pec:
+        return KeyWorking::pec(std::get<PecTask>(task.given));
+    case TaskKind::TimingViolation:
+        return KeyWorking::timing(std::get<TimingTask>(task.given));
+    }
+    return {};
+}
 
 QString kindName(TaskKind kind) {
     return ExerciseWords::kind(kind);
@@ -175,7 +297,7 @@ QString taskTitle(const Task& task) {
         .arg(taskLabel(task), kindName(task.kind), levelName(task.level));
 }
 
-QStringList taskQuestion(const Task& task) {
+QStringList taskQuestion(const Task& task, TaskMedium medium) {
     switch (task.kind) {
     case TaskKind::FrameBits:
         return ExerciseWords::frameBits(std::get<FrameTask>(task.given));
@@ -190,7 +312,7 @@ QStringList taskQuestion(const Task& task) {
     case TaskKind::Pec:
         return ExerciseWords::pec(std::get<PecTask>(task.given));
     case TaskKind::TimingViolation:
-        return ExerciseWords::timing(std::get<TimingTask>(task.given));
+        return ExerciseWords::timing(std::get<TimingTask>(task.given), medium);
     }
     return {};
 }
