@@ -633,13 +633,6 @@
             <source>Helyes.</source>
             <translation>Right.</translation>
         </message>
-        <message numerus="yes">
-            <source>%n bit hibás; az első a(z) %1. bit.</source>
-            <translation>
-                <numerusform>%n bit is wrong; it is bit %1.</numerusform>
-                <numerusform>%n bits are wrong; the first is bit %1.</numerusform>
-            </translation>
-        </message>
         <message>
             <source>%1 bitet adott meg; a buszon %2 bit van (bájtonként 8 és a nyugtázó bit).</source>
             <translation>You gave %1 bits; the bus has %2 (8 a byte and its acknowledge bit).</translation>
@@ -825,6 +818,36 @@
         <message>
             <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Karikázza be, jelölje meg a diagramon, hol sérül, és írja fel az időpontját (egy bitidőn belül).</source>
             <translation>One timing parameter is broken, in one place. Which? Tick it, mark on the chart where it breaks, and write down its time (within one bit period).</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bit hibás; az első a(z) %1. bit, a(z) %2. bájt nyugtázó bitje.</source>
+            <translation>
+                <numerusform>%n bit is wrong; it is bit %1, the acknowledge of byte %2.</numerusform>
+                <numerusform>%n bits are wrong; the first is bit %1, the acknowledge of byte %2.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bit hibás; az első a(z) %1. bit, a(z) %2. bájt %3. bitje (balról).</source>
+            <translation>
+                <numerusform>%n bit is wrong; it is bit %1, bit %3 (from the left) of byte %2.</numerusform>
+                <numerusform>%n bits are wrong; the first is bit %1, bit %3 (from the left) of byte %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Nem értelmezhető: „%1” – ezért nem jár rá pont.</source>
+            <translation>Not understood: “%1” – it scores nothing.</translation>
+        </message>
+        <message>
+            <source>A cím %1, nem %2: %2 a címbájt az R/W bittel együtt (%1 · 2 + %3). A 7 bites cím a bájt felső hét bitje.</source>
+            <translation>The address is %1, not %2: %2 is the address byte with its R/W bit (%1 · 2 + %3). The 7-bit address is the byte's upper seven bits.</translation>
+        </message>
+        <message>
+            <source>A címbájt első 8 bitjébe a %1 cím balra léptetés nélkül került: a 7 címbit után jön az R/W bit, a címbájt %2.</source>
+            <translation>The first 8 bits hold the address %1 without its shift to the left: the R/W bit follows the 7 address bits, the address byte is %2.</translation>
+        </message>
+        <message>
+            <source>A(z) %1. bájt nyugtázása: %2.</source>
+            <translation>The acknowledge of byte %1: %2.</translation>
         </message>
     </context>
     <context>

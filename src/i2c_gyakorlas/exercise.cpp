@@ -337,6 +337,28 @@ std::string bitsOnly(const std::string& text) {
     return out;
 }
 
+// What a wrong SDA shows of the mistake: the address written as a byte without its shift, the
+// acknowledge of which byte.
+void namedBitMistakes(const FrameTask& t, const std::string& given, std::vector<Feedback>& out) {
+    const Frame& f = t.frame;
+    if (!f.tenBit && given.size() >= 8) {
+        std::string unshifted;
+        for (int bit = 7; bit >= 0; --bit) {
+            unshifted += (f.address >> bit & 1) != 0 ? '1' : '0';
+        }
+        if (given.compare(0, 8, unshifted) == 0 && t.sda.compare(0, 8, unshifted) != 0) {
+            out.push_back({FeedbackSay::AddressNotShifted,
+                           {f.address, f.address << 1 | (f.rw == Direction::Read ? 1 : 0)}});
+        }
+    }
+    for (std::size_t i = 8; i < t.sda.size(); i += 9) {
+        if (i < given.size() && given[i] != t.sda[i]) {
+            out.push_back({FeedbackSay::WrongAckOf,
+                           {static_cast<long long>(i / 9) + 1, t.sda[i] == '0' ? 1 : 0}});
+        }
+    }
+}
+
 Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint) {
     const std::string given = bitsOnly(a.sda);
     std::vector<Feedback> wrong;
@@ -355,6 +377,7 @@ Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint) {
     }
     if (errors > 0) {
         wrong.push_back({FeedbackSay::WrongBits, {errors, first}});
+        namedBitMistakes(t, given, wrong);
     }
     std::vector<Feedback> why;
     const std::vector<int> bytes = busBytes(t.frame);
@@ -367,7 +390,11 @@ Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint) {
 
 Grade gradeReadFrame(const FrameTask& t, const ReadFrameAnswer& a, bool hint) {
     std::vector<Feedback> wrong;
-    if (a.address != t.frame.address) {
+    const int rwBit = t.frame.rw == Direction::Read ? 1 : 0;
+    if (a.address && !t.frame.tenBit && *a.address != t.frame.address &&
+        *a.address >> 1 == t.frame.address) {
+        wrong.push_back({FeedbackSay::AddressWithRw, {*a.address, t.frame.address, rwBit}});
+    } else if (a.address != t.frame.address) {
         wrong.push_back({FeedbackSay::WrongAddress, {t.frame.address}});
     }
     if (a.rw != t.frame.rw) {
@@ -377,7 +404,14 @@ Grade gradeReadFrame(const FrameTask& t, const ReadFrameAnswer& a, bool hint) {
         wrong.push_back({FeedbackSay::WrongData,
                          std::vector<long long>(t.frame.data.begin(), t.frame.data.end())});
     }
-    if (a.acks != t.frame.acks) {
+    if (a.acks != t.frame.acks && a.acks.size() == t.frame.acks.size()) {
+        for (std::size_t i = 0; i < a.acks.size(); ++i) {
+            if (a.acks[i] != t.frame.acks[i]) {
+                wrong.push_back({FeedbackSay::WrongAckOf,
+                                 {static_cast<long long>(i) + 1, t.frame.acks[i] ? 1 : 0}});
+            }
+        }
+    } else if (a.acks != t.frame.acks) {
         std::vector<long long> acks;
         for (bool ack : t.frame.acks) {
             acks.push_back(ack ? 1 : 0);
@@ -720,7 +754,7 @@ Answer rightAnswer(const Task& task) {
     return FrameBitsAnswer{};
 }
 
-Grade grade(const Task& task, const Answer& answer, bool hintTaken) {
+static Grade gradeUnderstood(const Task& task, const Answer& answer, bool hintTaken) {
     switch (task.kind) {
     case TaskKind::FrameBits:
         if (const auto* a = std::get_if<FrameBitsAnswer>(&answer)) {
@@ -759,6 +793,28 @@ Grade grade(const Task& task, const Answer& answer, bool hintTaken) {
         break;
     }
     return {false, 0, {{FeedbackSay::NotAnswered}}};
+}
+
+Grade grade(const Task& task, const Answer& answer, bool hintTaken) {
+    Grade g = gradeUnderstood(task, answer, hintTaken);
+    std::vector<std::string> unreadable =
+        std::visit([](const auto& a) { return a.unreadable; }, answer);
+    if (const auto* bits = std::get_if<FrameBitsAnswer>(&answer);
+        bits && bitsOnly(bits->sda).find('?') != std::string::npos) {
+        unreadable.push_back(bits->sda);
+    }
+    if (!unreadable.empty()) {
+        // Not understood is not wrong: it is said, and it scores nothing.
+        std::vector<Feedback> said;
+        for (const std::string& text : unreadable) {
+            said.push_back({FeedbackSay::NotUnderstood, {}, text});
+        }
+        std::erase_if(g.feedback, [](const Feedback& f) { return f.say == FeedbackSay::AllRight; });
+        g.feedback.insert(g.feedback.begin(), said.begin(), said.end());
+        g.correct = false;
+        g.points = 0;
+    }
+    return g;
 }
 
 } // namespace i2c::gyakorlas

@@ -132,36 +132,45 @@ Task makeTask(TaskKind kind, std::uint32_t seed, Level level);
 // A task of a mixed series: its kind follows from the seed.
 TaskKind mixedKind(std::uint32_t seed);
 
-// What a student answers, each kind its own; a field left out is not answered.
+// What a student answers, each kind its own; a field left out is not answered. `unreadable`
+// holds what was written but could not be understood (the text as given): such an answer
+// scores nothing and is told so, rather than graded wrong.
 struct FrameBitsAnswer {
     std::string sda;
+    std::vector<std::string> unreadable = {};
 };
 struct ReadFrameAnswer {
     std::optional<int> address;
     std::optional<Direction> rw;
     std::vector<int> data;
     std::vector<bool> acks;
+    std::vector<std::string> unreadable = {};
 };
 struct VerdictAnswer {
     std::optional<bool> ok;
     std::optional<int> slaveReceived;
     std::optional<int> masterReceived;
+    std::vector<std::string> unreadable = {};
 };
 struct PullUpAnswer {
     std::optional<double> rpMinOhm;
     std::optional<double> rpMaxOhm;
     std::vector<double> e12; // empty: "nincs megfelelő"
+    std::vector<std::string> unreadable = {};
 };
 struct ArbitrationAnswer {
     std::optional<int> winner; // 1 or 2; none: nobody loses
     std::optional<int> lostAtClock;
+    std::vector<std::string> unreadable = {};
 };
 struct PecAnswer {
     std::optional<int> pec;
+    std::vector<std::string> unreadable = {};
 };
 struct TimingAnswer {
     std::optional<bus::Parameter> parameter;
     std::optional<double> atUs; // where the student shows it on the chart
+    std::vector<std::string> unreadable = {};
 };
 using Answer = std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer,
                             ArbitrationAnswer, PecAnswer, TimingAnswer>;
@@ -194,11 +203,16 @@ enum class FeedbackSay {
     WhyTiming,      // numbers: the parameter, measured and limit (ns)
     NotAnswered,
     HintUsed,
+    NotUnderstood,     // text: what was written
+    AddressWithRw,     // numbers: what was given, the 7-bit address, the R/W bit
+    AddressNotShifted, // numbers: the address, the address byte it makes with R/W
+    WrongAckOf,        // numbers: the byte's place (from 1), 1 ACK / 0 NACK
 };
 
 struct Feedback {
     FeedbackSay say = FeedbackSay::AllRight;
     std::vector<long long> numbers = {};
+    std::string text = {};
     friend bool operator==(const Feedback&, const Feedback&) = default;
 };
 

@@ -1,8 +1,10 @@
 #include "i2c_gyakorlas/export/exercise_json.h"
 
+#include "i2c_gyakorlas/answer_reading.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <cmath>
 
@@ -45,36 +47,85 @@ std::optional<int> integer(const QJsonValue& v) {
     return static_cast<int>(d);
 }
 
-std::optional<double> decimal(const QJsonValue& v) {
-    return v.isDouble() && std::isfinite(v.toDouble()) ? std::optional(v.toDouble()) : std::nullopt;
-}
+// A student's value: a number as written, or a text read as the sheets print it; what is there
+// but cannot be read is kept as not understood (a value left out is not answered).
+class Reader {
+public:
+    std::vector<std::string> unreadable;
 
-std::vector<int> integers(const QJsonValue& v) {
-    std::vector<int> out;
-    for (const QJsonValue& item : v.toArray()) {
-        if (const auto i = integer(item)) {
-            out.push_back(*i);
+    template <typename T, typename Read>
+    std::optional<T> value(const QJsonValue& v, Read read, bool numbers = true) {
+        if (v.isUndefined() || v.isNull()) {
+            return std::nullopt;
         }
+        std::optional<T> out;
+        if (v.isString()) {
+            out = read(v.toString().toStdString());
+        } else if (numbers && v.isDouble() && std::isfinite(v.toDouble())) {
+            if constexpr (std::is_same_v<T, double>) {
+                out = v.toDouble();
+            } else if constexpr (std::is_same_v<T, int>) {
+                out = integer(v);
+            }
+        }
+        if (!out) {
+            unreadable.push_back(shown(v));
+        }
+        return out;
     }
-    return out;
+    template <typename T, typename Read>
+    std::vector<T> list(const QJsonValue& v, Read read, bool numbers = true) {
+        std::vector<T> out;
+        if (v.isUndefined() || v.isNull()) {
+            return out;
+        }
+        if (v.isString()) {
+            for (const std::string& item : listItems(v.toString().toStdString())) {
+                if (auto one = value<T>(QJsonValue(QString::fromStdString(item)), read, numbers)) {
+                    out.push_back(*one);
+                }
+            }
+            return out;
+        }
+        if (!v.isArray()) {
+            unreadable.push_back(shown(v));
+            return out;
+        }
+        for (const QJsonValue& item : v.toArray()) {
+            if (auto one = value<T>(item, read, numbers)) {
+                out.push_back(*one);
+            }
+        }
+        return out;
+    }
+
+private:
+    static std::string shown(const QJsonValue& v) {
+        if (v.isString()) {
+            return v.toString().toStdString();
+        }
+        return QJsonDocument(QJsonArray{v})
+            .toJson(QJsonDocument::Compact)
+            .mid(1)
+            .chopped(1)
+            .toStdString();
+    }
+};
+
+std::optional<int> hexByte(std::string_view text) {
+    return readHex(text, 255);
 }
 
-std::optional<Direction> direction(const QJsonValue& v) {
-    if (v.toString() == QLatin1String("W")) {
-        return Direction::Write;
-    }
-    if (v.toString() == QLatin1String("R")) {
-        return Direction::Read;
-    }
-    return std::nullopt;
+std::optional<int> hexAddress(std::string_view text) {
+    return readHex(text, 1023);
 }
 
-std::vector<bool> acks(const QJsonValue& v) {
-    std::vector<bool> out;
-    for (const QJsonValue& item : v.toArray()) {
-        out.push_back(item.toString() == QLatin1String("ACK"));
-    }
-    return out;
+std::optional<int> count(std::string_view text) {
+    return readCount(text, 1000000);
+}
+
+std::optional<bool> verdict(std::string_view text) {
+    return readVerdict(text);
 }
 
 QJsonValue orNull(const std::optional<int>& v) {
@@ -190,44 +241,58 @@ std::optional<Task> taskFromJson(const QJsonObject& json) {
     return makeTask(*kind, static_cast<std::uint32_t>(seed), *level);
 }
 
-Answer answerFromJson(TaskKind kind, const QJsonObject& whole) {
-    const QJsonObject json =
-        whole.value("answer").isObject() ? whole.value("answer").toObject() : whole;
+namespace {
+
+// Each field read in its order (a braced list is evaluated left to right), what is not
+// understood gathered in `r`.
+Answer readAnswer(TaskKind kind, const QJsonObject& json, Reader& r) {
     switch (kind) {
     case TaskKind::FrameBits:
         return FrameBitsAnswer{json.value("sda").toString().toStdString()};
     case TaskKind::ReadFrame:
-        return ReadFrameAnswer{integer(json.value("address")), direction(json.value("rw")),
-                               integers(json.value("data")), acks(json.value("acks"))};
+        return ReadFrameAnswer{r.value<int>(json.value("address"), hexAddress),
+                               r.value<Direction>(json.value("rw"), readDirection, false),
+                               r.list<int>(json.value("data"), hexByte),
+                               r.list<bool>(json.value("acks"), readAck, false)};
     case TaskKind::TransactionVerdict:
-        return VerdictAnswer{
-            json.value("ok").isBool() ? std::optional(json.value("ok").toBool()) : std::nullopt,
-            integer(json.value("slaveReceived")), integer(json.value("masterReceived"))};
-    case TaskKind::PullUp: {
-        PullUpAnswer a{decimal(json.value("rpMinOhm")), decimal(json.value("rpMaxOhm")), {}};
-        for (const QJsonValue& v : json.value("e12").toArray()) {
-            if (const auto d = decimal(v)) {
-                a.e12.push_back(*d);
-            }
-        }
-        return a;
-    }
+        return VerdictAnswer{json.value("ok").isBool()
+                                 ? std::optional(json.value("ok").toBool())
+                                 : r.value<bool>(json.value("ok"), verdict, false),
+                             r.value<int>(json.value("slaveReceived"), count),
+                             r.value<int>(json.value("masterReceived"), count)};
+    case TaskKind::PullUp:
+        return PullUpAnswer{r.value<double>(json.value("rpMinOhm"), readOhms),
+                            r.value<double>(json.value("rpMaxOhm"), readOhms),
+                            readsNone(json.value("e12").toString().toStdString())
+                                ? std::vector<double>{}
+                                : r.list<double>(json.value("e12"), readOhms)};
     case TaskKind::Arbitration: {
-        ArbitrationAnswer a;
-        const QString winner = json.value("winner").toString();
-        if (winner == QLatin1String("M1") || winner == QLatin1String("M2")) {
-            a.winner = winner == QLatin1String("M1") ? 1 : 2;
+        ArbitrationAnswer a{r.value<int>(json.value("winner"), readMaster),
+                            r.value<int>(json.value("lostAtClock"), count)};
+        if (a.winner && *a.winner != 1 && *a.winner != 2) {
+            r.unreadable.push_back(std::to_string(*a.winner));
+            a.winner.reset();
         }
-        a.lostAtClock = integer(json.value("lostAtClock"));
         return a;
     }
     case TaskKind::Pec:
-        return PecAnswer{integer(json.value("pec"))};
+        return PecAnswer{r.value<int>(json.value("pec"), hexByte)};
     case TaskKind::TimingViolation:
-        return TimingAnswer{bus::parameterNamed(json.value("parameter").toString().toStdString()),
-                            decimal(json.value("atUs"))};
+        return TimingAnswer{r.value<bus::Parameter>(json.value("parameter"), readParameter, false),
+                            r.value<double>(json.value("atUs"), readMicroseconds)};
     }
     return FrameBitsAnswer{};
+}
+
+} // namespace
+
+Answer answerFromJson(TaskKind kind, const QJsonObject& whole) {
+    const QJsonObject json =
+        whole.value("answer").isObject() ? whole.value("answer").toObject() : whole;
+    Reader r;
+    Answer a = readAnswer(kind, json, r);
+    std::visit([&r](auto& given) { given.unreadable = r.unreadable; }, a);
+    return a;
 }
 
 QJsonObject seriesJson(const Series& series) {

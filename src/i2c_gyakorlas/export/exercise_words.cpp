@@ -357,9 +357,37 @@ QString feedbackText(const Feedback& f) {
     switch (f.say) {
     case FeedbackSay::AllRight:
         return ExerciseWords::tr("Helyes.");
-    case FeedbackSay::WrongBits:
-        return ExerciseWords::tr("%n bit hibás; az első a(z) %1. bit.", "", ui::pluralCount(n(0)))
-            .arg(n(1));
+    case FeedbackSay::WrongBits: {
+        const long long byte = (n(1) - 1) / 9 + 1;
+        const long long place = (n(1) - 1) % 9 + 1;
+        return (place == 9 ? ExerciseWords::tr("%n bit hibás; az első a(z) %1. bit, a(z) %2. "
+                                               "bájt nyugtázó bitje.",
+                                               "", ui::pluralCount(n(0)))
+                                 .arg(n(1))
+                                 .arg(byte)
+                           : ExerciseWords::tr("%n bit hibás; az első a(z) %1. bit, a(z) %2. "
+                                               "bájt %3. bitje (balról).",
+                                               "", ui::pluralCount(n(0)))
+                                 .arg(n(1))
+                                 .arg(byte)
+                                 .arg(place));
+    }
+    case FeedbackSay::NotUnderstood:
+        return ExerciseWords::tr("Nem értelmezhető: „%1” – ezért nem jár rá pont.")
+            .arg(QString::fromStdString(f.text));
+    case FeedbackSay::AddressWithRw:
+        return ExerciseWords::tr("A cím %1, nem %2: %2 a címbájt az R/W bittel együtt (%1 · 2 + "
+                                 "%3). A 7 bites cím a bájt felső hét bitje.")
+            .arg(T::hex(static_cast<int>(n(1))), T::hex(static_cast<int>(n(0))))
+            .arg(n(2));
+    case FeedbackSay::AddressNotShifted:
+        return ExerciseWords::tr("A címbájt első 8 bitjébe a %1 cím balra léptetés nélkül került: "
+                                 "a 7 címbit után jön az R/W bit, a címbájt %2.")
+            .arg(T::hex(static_cast<int>(n(0))), T::hex(static_cast<int>(n(1))));
+    case FeedbackSay::WrongAckOf:
+        return ExerciseWords::tr("A(z) %1. bájt nyugtázása: %2.")
+            .arg(n(0))
+            .arg(n(1) != 0 ? QStringLiteral("ACK") : QStringLiteral("NACK"));
     case FeedbackSay::BitCount:
         return ExerciseWords::tr(
                    "%1 bitet adott meg; a buszon %2 bit van (bájtonként 8 és a nyugtázó bit).")

@@ -16,6 +16,7 @@
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c_advetszim/waveform.h"
+#include "i2c_gyakorlas/answer_reading.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
 #include "i2c_gyakorlas/picture/worksheet.h"
@@ -48,35 +49,34 @@ QString named(const char* name) {
     return QString::fromLatin1(stem) + QLatin1String(name);
 }
 
-// "A5", "a5h", "0xA5": a hexadecimal number as the program writes them; none where it is not one.
-std::optional<int> hexNumber(QString text, int highest) {
-    text = text.trimmed();
-    if (text.endsWith(QLatin1Char('h'), Qt::CaseInsensitive)) {
-        text.chop(1);
+// What a field holds, read as the sheets print it; a text that cannot be read goes to
+// `unreadable` (an empty field is not answered).
+template <typename T, typename Read>
+std::optional<T> fieldValue(const QString& field, Read read, std::vector<std::string>& unreadable) {
+    const std::string text = field.trimmed().toStdString();
+    if (text.empty()) {
+        return std::nullopt;
     }
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        text.remove(0, 2);
+    std::optional<T> v = read(text);
+    if (!v) {
+        unreadable.push_back(text);
     }
-    bool ok = false;
-    const int value = text.toInt(&ok, 16);
-    return ok && value >= 0 && value <= highest ? std::optional(value) : std::nullopt;
+    return v;
 }
 
-QStringList tokens(const QString& text) {
-    static const QRegularExpression separators(QStringLiteral("[\\s;]+|,\\s*"));
-    QStringList out = text.split(separators, Qt::SkipEmptyParts);
+template <typename T, typename Read>
+std::vector<T> fieldList(const QString& field, Read read, std::vector<std::string>& unreadable) {
+    std::vector<T> out;
+    for (const std::string& item : listItems(field.toStdString())) {
+        if (auto v = fieldValue<T>(QString::fromStdString(item), read, unreadable)) {
+            out.push_back(*v);
+        }
+    }
     return out;
 }
 
-// "966,7", "966.7 Ω": a decimal number in either language's way.
-std::optional<double> decimalNumber(QString text) {
-    text = text.trimmed()
-               .remove(QChar(0x03A9))
-               .remove(QLatin1Char(' '))
-               .replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+std::optional<int> hexByte(std::string_view text) {
+    return readHex(text, 255);
 }
 
 QPushButton* button(const char* name, QWidget* parent) {
@@ -610,16 +610,8 @@ Answer PracticePage::answer() const {
         if (rw_->itemIndex() >= 0) {
             a.rw = rw_->itemIndex() == 0 ? Direction::Write : Direction::Read;
         }
-        for (const QString& t : tokens(data_->text())) {
-            if (const auto v = hexNumber(t, 255)) {
-                a.data.push_back(*v);
-            }
-        }
-        for (const QString& t : tokens(acks_->text())) {
-            const QString u = t.toUpper();
-            a.acks.push_back(u == QLatin1String("ACK") || u == QLatin1String("A") ||
-                             u == QLatin1String("0"));
-        }
+        a.data = fieldList<int>(data_->text(), hexByte, a.unreadable);
+        a.acks = fieldList<bool>(acks_->text(), readAck, a.unreadable);
         return a;
     }
     case TaskKind::TransactionVerdict:
@@ -627,12 +619,11 @@ Answer PracticePage::answer() const {
                                                        : std::optional(verdict_->itemIndex() == 0),
                              slaveReceived_->value(), masterReceived_->value()};
     case TaskKind::PullUp: {
-        PullUpAnswer a{decimalNumber(rpMin_->text()), decimalNumber(rpMax_->text()), {}};
-        for (const QString& t : e12_->text().split(QRegularExpression(QStringLiteral("[\\s;,]+")),
-                                                   Qt::SkipEmptyParts)) {
-            if (const auto v = decimalNumber(t)) {
-                a.e12.push_back(*v);
-            }
+        PullUpAnswer a;
+        a.rpMinOhm = fieldValue<double>(rpMin_->text(), readOhms, a.unreadable);
+        a.rpMaxOhm = fieldValue<double>(rpMax_->text(), readOhms, a.unreadable);
+        if (!readsNone(e12_->text().toStdString())) {
+            a.e12 = fieldList<double>(e12_->text(), readOhms, a.unreadable);
         }
         return a;
     }
@@ -645,7 +636,11 @@ Answer PracticePage::answer() const {
         return a;
     }
     case TaskKind::Pec:
-        return PecAnswer{hexNumber(pec_->text(), 255)};
+    {
+        PecAnswer a;
+        a.pec = fieldValue<int>(pec_->text(), hexByte, a.unreadable);
+        return a;
+    }
     case TaskKind::TimingViolation: {
         TimingAnswer a;
         const int chosen = parameter_->currentIndex();

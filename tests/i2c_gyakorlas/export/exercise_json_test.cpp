@@ -55,5 +55,52 @@ TEST(ExerciseJson, ATasksJsonNamesItAgain) {
     }
 }
 
+// What a student writes by hand into a file: hex as the sheets print it, letters in any case,
+// units with their prefix; what cannot be read is named, not graded wrong.
+TEST(ExerciseJson, AnswersAreReadAsWrittenAndWhatIsNotUnderstoodIsNamed) {
+    const Task frame = makeTask(TaskKind::ReadFrame, 11, Level::Medium);
+    const Frame& f = std::get<FrameTask>(frame.given).frame;
+    QJsonArray data;
+    for (std::size_t i = 0; i < f.data.size(); ++i) {
+        data.append(i % 2 == 0 ? QStringLiteral("0x%1").arg(f.data[i], 2, 16, QLatin1Char('0'))
+                               : QStringLiteral("%1h").arg(f.data[i], 2, 16, QLatin1Char('0')));
+    }
+    QJsonArray acks;
+    for (bool a : f.acks) {
+        acks.append(a ? "ack" : "nack");
+    }
+    const QJsonObject written{
+        {"address", QStringLiteral("%1h").arg(f.address, 2, 16, QLatin1Char('0'))},
+        {"rw", f.rw == Direction::Write ? "w" : "r"},
+        {"data", data},
+        {"acks", acks}};
+    EXPECT_TRUE(grade(frame, answerFromJson(TaskKind::ReadFrame, written)).correct);
+
+    const Task pullUp = makeTask(TaskKind::PullUp, 3, Level::Easy);
+    const PullUpTask& p = std::get<PullUpTask>(pullUp.given);
+    QJsonArray e12;
+    for (double v : p.e12) {
+        e12.append(QStringLiteral("%1 kΩ").arg(v / 1000));
+    }
+    const QJsonObject ohms{{"rpMinOhm", QStringLiteral("%1 kΩ").arg(p.rpMinOhm / 1000, 0, 'f', 4)},
+                           {"rpMaxOhm", p.rpMaxOhm},
+                           {"e12", e12}};
+    EXPECT_TRUE(grade(pullUp, answerFromJson(TaskKind::PullUp, ohms)).correct);
+
+    const Task arbitration = makeTask(TaskKind::Arbitration, 5, Level::Easy);
+    const auto& a = std::get<ArbitrationTask>(arbitration.given);
+    EXPECT_TRUE(grade(arbitration, answerFromJson(TaskKind::Arbitration,
+                                                  {{"winner", QStringLiteral("m%1").arg(*a.winner)},
+                                                   {"lostAtClock", *a.lostAtClock}}))
+                    .correct);
+
+    const Task pec = makeTask(TaskKind::Pec, 7, Level::Easy);
+    const Answer odd = answerFromJson(TaskKind::Pec, {{"pec", "0xZZ"}});
+    EXPECT_EQ(std::get<PecAnswer>(odd).unreadable, (std::vector<std::string>{"0xZZ"}));
+    const Answer typed = answerFromJson(TaskKind::Pec, {{"pec", true}});
+    EXPECT_EQ(std::get<PecAnswer>(typed).unreadable, (std::vector<std::string>{"true"}));
+    EXPECT_EQ(grade(pec, odd).feedback.front().say, FeedbackSay::NotUnderstood);
+}
+
 } // namespace
 } // namespace i2c::gyakorlas

@@ -81,7 +81,8 @@ TEST(PracticePageTest, SDABitsAnsweredByClicksAndTyping) {
     wrong[3] = wrong[3] == '1' ? '0' : '1';
     p.type("lab_i2c_gyak_sda", QString::fromStdString(wrong));
     const QString said = p.check();
-    EXPECT_TRUE(said.startsWith(QString::fromUtf8("1 bit hibás; az első a(z) 4. bit.")))
+    EXPECT_TRUE(said.startsWith(
+        QString::fromUtf8("1 bit hibás; az első a(z) 4. bit, a(z) 1. bájt 4. bitje (balról).")))
         << said.toStdString();
     EXPECT_TRUE(
         said.contains(QString::fromUtf8("A helyes válasz: SDA: ") + QString::fromStdString(sda)));
@@ -116,6 +117,33 @@ TEST(PracticePageTest, AFrameReadOffItsChartShowsItsDecodedRowOnlyOnceAnswered) 
     EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
     EXPECT_TRUE(chart->model().decodedRow());
     EXPECT_FALSE(chart->annotations().empty());
+}
+
+// Hex in every form, in any case; a text not understood is said so and scores nothing.
+TEST(PracticePageTest, AnswersAreReadAsTheSheetsPrintThemOrSaidNotUnderstood) {
+    Practice p;
+    p.choose(TaskKind::ReadFrame, Level::Medium, 11);
+    const Frame f = std::get<FrameTask>(p.page().task().given).frame;
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_v_cim")->setValue(f.address);
+    p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_rw")
+        ->setItemIndex(f.rw == i2c::Direction::Write ? 0 : 1);
+    const QString forms[] = {QStringLiteral("0x%1"), QStringLiteral("%1H"), QStringLiteral("%1")};
+    QStringList data;
+    for (std::size_t i = 0; i < f.data.size(); ++i) {
+        data << forms[i % 3].arg(f.data[i], 2, 16, QLatin1Char('0'));
+    }
+    p.type("lab_i2c_gyak_v_adat", data.join(' ').toLower());
+    QStringList acks;
+    for (bool a : f.acks) {
+        acks << (a ? "ack" : "Nack");
+    }
+    p.type("lab_i2c_gyak_v_nyugtak", acks.join(", "));
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+    p.choose(TaskKind::ReadFrame, Level::Medium, 11);
+    p.type("lab_i2c_gyak_v_adat", data.join(' ') + QStringLiteral(" zz"));
+    const QString said = p.check();
+    EXPECT_TRUE(said.startsWith(QString::fromUtf8("Nem értelmezhető: „zz”"))) << said.toStdString();
+    EXPECT_EQ(p.page().series(), std::nullopt);
 }
 
 TEST(PracticePageTest, OtherKindsAreAnsweredInTheirOwnFieldsInEitherLanguage) {
