@@ -849,6 +849,66 @@
             <source>A(z) %1. bájt nyugtázása: %2.</source>
             <translation>The acknowledge of byte %1: %2.</translation>
         </message>
+        <message>
+            <source>Pontozás: 1 pont, ha helyes.</source>
+            <translation>Scoring: 1 point if right.</translation>
+        </message>
+        <message>
+            <source>Pontozás: %1 – részenként 1/%2 pont; segítséggel a fele.</source>
+            <translation>Scoring: %1 – 1/%2 point each part; half of it with the hint.</translation>
+        </message>
+        <message>
+            <source>%1 / %2 rész helyes: a pontnak ennyi része jár.</source>
+            <translation>%1 of %2 parts right: that share of the point is earned.</translation>
+        </message>
+        <message>
+            <source>cím</source>
+            <translation>address</translation>
+        </message>
+        <message>
+            <source>irány</source>
+            <translation>direction</translation>
+        </message>
+        <message>
+            <source>adatbájtok</source>
+            <translation>data bytes</translation>
+        </message>
+        <message>
+            <source>nyugtázások</source>
+            <translation>acknowledges</translation>
+        </message>
+        <message>
+            <source>ítélet</source>
+            <translation>verdict</translation>
+        </message>
+        <message>
+            <source>a Slave bájtjai</source>
+            <translation>the Slave's bytes</translation>
+        </message>
+        <message>
+            <source>a Master bájtjai</source>
+            <translation>the Master's bytes</translation>
+        </message>
+        <message>
+            <source>E12 értékek</source>
+            <translation>E12 values</translation>
+        </message>
+        <message>
+            <source>nyertes</source>
+            <translation>winner</translation>
+        </message>
+        <message>
+            <source>órajel</source>
+            <translation>clock</translation>
+        </message>
+        <message>
+            <source>paraméter</source>
+            <translation>parameter</translation>
+        </message>
+        <message>
+            <source>hely</source>
+            <translation>place</translation>
+        </message>
     </context>
     <context>
         <name>ExportScene</name>
@@ -3328,14 +3388,6 @@ A --kapcsoló=érték alak is használható.
             <translation>not answered yet</translation>
         </message>
         <message>
-            <source>helyes, %1 pont</source>
-            <translation>right, %1 points</translation>
-        </message>
-        <message>
-            <source>Pontszám: %1 / %2, helyes: %3, idő: %4:%5</source>
-            <translation>Score: %1 / %2, right: %3, time: %4:%5</translation>
-        </message>
-        <message>
             <source>Szint:</source>
             <translation>Level:</translation>
         </message>
@@ -3366,6 +3418,69 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>%1. %2 (%3): %4</source>
             <translation>%1. %2 (%3): %4</translation>
+        </message>
+        <message>
+            <source>Vizsga</source>
+            <translation>Exam</translation>
+        </message>
+        <message>
+            <source>Vizsga: a helyes válasz és a „Mutasd meg” csak a sorozat beadása után</source>
+            <translation>Exam: the right answer and "Show me" only after the series is handed in</translation>
+        </message>
+        <message>
+            <source>Beadás</source>
+            <translation>Hand in</translation>
+        </message>
+        <message numerus="yes">
+            <source>A válasz rögzítve (%n. ellenőrzés). Vizsga: az eredmény és a helyes válasz a sorozat beadása után látszik.</source>
+            <translation>
+                <numerusform>Answer recorded (check %n). Exam: the result and the right answer show once the series is handed in.</numerusform>
+                <numerusform>Answer recorded (check %n). Exam: the result and the right answer show once the series is handed in.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutasd meg”), ezért ez a feladat nem ér pontot.</source>
+            <translation>Practice: the solution was seen before the first check ("Show me"), so this task scores nothing.</translation>
+        </message>
+        <message>
+            <source>Ismételt ellenőrzés: a pontszámba az első ellenőrzés számít (%1 pont).</source>
+            <translation>Checked again: the score is the first check's (%1 points).</translation>
+        </message>
+        <message>
+            <source>gyakorlás, nincs még válasz</source>
+            <translation>practice, no answer yet</translation>
+        </message>
+        <message>
+            <source>válasz rögzítve</source>
+            <translation>answer recorded</translation>
+        </message>
+        <message>
+            <source>gyakorlás, 0 pont</source>
+            <translation>practice, 0 points</translation>
+        </message>
+        <message>
+            <source>helyes, %1</source>
+            <translation>right, %1</translation>
+        </message>
+        <message>
+            <source>részben helyes, %1</source>
+            <translation>partly right, %1</translation>
+        </message>
+        <message>
+            <source>1 pont</source>
+            <translation>1 point</translation>
+        </message>
+        <message>
+            <source>%1 pont</source>
+            <translation>%1 points</translation>
+        </message>
+        <message>
+            <source>Pontszám: %1 / %2, helyes: %3, idő: %4</source>
+            <translation>Score: %1 / %2, right: %3, time: %4</translation>
+        </message>
+        <message>
+            <source>Vizsga: %1 / %2 feladat megválaszolva, idő: %3. Az eredmény a „Beadás” után látszik.</source>
+            <translation>Exam: %1 of %2 tasks answered, time: %3. The result shows after "Hand in".</translation>
         </message>
     </context>
     <context>

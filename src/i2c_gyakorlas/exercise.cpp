@@ -312,17 +312,45 @@ long long tenths(double ohms) {
     return std::llround(ohms * 10);
 }
 
-// The answer's grade: right or wrong, and what was wrong.
-Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint) {
+// The answer's grade: each part's share of the point for each part right (half of it with the
+// hint), what was wrong and why.
+Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint,
+             std::vector<PartGrade> parts) {
     Grade g;
+    g.parts = std::move(parts);
+    const auto right =
+        std::count_if(g.parts.begin(), g.parts.end(), [](const PartGrade& p) { return p.right; });
     g.correct = wrong.empty();
-    g.points = g.correct ? (hint ? 0.5 : 1.0) : 0.0;
+    g.points = g.parts.empty() ? (g.correct ? 1.0 : 0.0)
+                               : static_cast<double>(right) / static_cast<double>(g.parts.size());
+    g.points *= hint ? 0.5 : 1.0;
     g.feedback = g.correct ? std::vector<Feedback>{{FeedbackSay::AllRight}} : std::move(wrong);
+    if (!g.correct && right > 0) {
+        g.feedback.push_back(
+            {FeedbackSay::PartlyRight, {right, static_cast<long long>(g.parts.size())}});
+    }
     g.feedback.insert(g.feedback.end(), why.begin(), why.end());
     if (hint) {
         g.feedback.push_back({FeedbackSay::HintUsed});
     }
     return g;
+}
+
+// What each bit of a frame's SDA answers: the address, the direction, the data or an
+// acknowledge.
+std::vector<TaskPart> bitParts(const Frame& f) {
+    std::vector<TaskPart> out;
+    const std::size_t addressBytes = f.tenBit ? (f.rw == Direction::Read ? 3 : 2) : 1;
+    for (std::size_t byte = 0; byte < addressBytes + f.data.size(); ++byte) {
+        const bool lowAddress = f.tenBit && byte == 1;
+        for (int bit = 0; bit < 8; ++bit) {
+            out.push_back(byte >= addressBytes      ? TaskPart::Data
+                          : bit == 7 && !lowAddress ? TaskPart::Direction
+                                                    : TaskPart::Address);
+        }
+        out.push_back(TaskPart::Acks);
+    }
+    return out;
 }
 
 std::string bitsOnly(const std::string& text) {
@@ -385,7 +413,17 @@ Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint) {
         why.push_back({FeedbackSay::ByteOnBus,
                        {static_cast<long long>(i) + 1, bytes[i], t.frame.acks[i] ? 1 : 0}});
     }
-    return judged(std::move(wrong), errors > 0 ? std::move(why) : std::vector<Feedback>{}, hint);
+    const std::vector<TaskPart> roles = bitParts(t.frame);
+    std::vector<PartGrade> parts;
+    for (TaskPart part : {TaskPart::Address, TaskPart::Direction, TaskPart::Data, TaskPart::Acks}) {
+        bool right = true;
+        for (std::size_t i = 0; i < roles.size() && i < t.sda.size(); ++i) {
+            right = right && (roles[i] != part || (i < given.size() && given[i] == t.sda[i]));
+        }
+        parts.push_back({part, right && given.size() == t.sda.size()});
+    }
+    return judged(std::move(wrong), errors > 0 ? std::move(why) : std::vector<Feedback>{}, hint,
+                  std::move(parts));
 }
 
 Grade gradeReadFrame(const FrameTask& t, const ReadFrameAnswer& a, bool hint) {
@@ -418,7 +456,11 @@ Grade gradeReadFrame(const FrameTask& t, const ReadFrameAnswer& a, bool hint) {
         }
         wrong.push_back({FeedbackSay::WrongAcks, acks});
     }
-    return judged(std::move(wrong), {}, hint);
+    return judged(std::move(wrong), {}, hint,
+                  {{TaskPart::Address, a.address == t.frame.address},
+                   {TaskPart::Direction, a.rw == t.frame.rw},
+                   {TaskPart::Data, a.data == t.frame.data},
+                   {TaskPart::Acks, a.acks == t.frame.acks}});
 }
 
 Grade gradeVerdict(const VerdictTask& t, const VerdictAnswer& a, bool hint) {
@@ -440,7 +482,10 @@ Grade gradeVerdict(const VerdictTask& t, const VerdictAnswer& a, bool hint) {
             why.push_back(std::move(f));
         }
     }
-    return judged(std::move(wrong), std::move(why), hint);
+    return judged(std::move(wrong), std::move(why), hint,
+                  {{TaskPart::Verdict, a.ok == t.ok},
+                   {TaskPart::SlaveCount, a.slaveReceived == t.slaveReceived},
+                   {TaskPart::MasterCount, a.masterReceived == t.masterReceived}});
 }
 
 Grade gradePullUp(const PullUpTask& t, const PullUpAnswer& a, bool hint) {
@@ -459,7 +504,10 @@ Grade gradePullUp(const PullUpTask& t, const PullUpAnswer& a, bool hint) {
                             : Feedback{FeedbackSay::WrongE12,
                                        std::vector<long long>(t.e12.begin(), t.e12.end())});
     }
-    return judged(std::move(wrong), {}, hint);
+    return judged(std::move(wrong), {}, hint,
+                  {{TaskPart::RpMin, a.rpMinOhm && near(*a.rpMinOhm, t.rpMinOhm)},
+                   {TaskPart::RpMax, a.rpMaxOhm && near(*a.rpMaxOhm, t.rpMaxOhm)},
+                   {TaskPart::E12, given == t.e12}});
 }
 
 Grade gradeArbitration(const ArbitrationTask& t, const ArbitrationAnswer& a, bool hint) {
@@ -474,7 +522,11 @@ Grade gradeArbitration(const ArbitrationTask& t, const ArbitrationAnswer& a, boo
     if (!wrong.empty() && t.winner && t.lostAtClock) {
         why.push_back({FeedbackSay::WhyArbitration, {*t.lostAtClock, 3 - *t.winner}});
     }
-    return judged(std::move(wrong), std::move(why), hint);
+    std::vector<PartGrade> parts{{TaskPart::Winner, a.winner == t.winner}};
+    if (t.lostAtClock) {
+        parts.push_back({TaskPart::Clock, a.lostAtClock == t.lostAtClock});
+    }
+    return judged(std::move(wrong), std::move(why), hint, std::move(parts));
 }
 
 Grade gradeTiming(const TimingTask& t, const TimingAnswer& a, bool hint) {
@@ -484,7 +536,8 @@ Grade gradeTiming(const TimingTask& t, const TimingAnswer& a, bool hint) {
     }
     // Shown within one bit period of the broken interval.
     const double bit = 1e6 / t.rate;
-    if (!a.atUs || *a.atUs < t.fromUs - bit || *a.atUs > t.toUs + bit) {
+    const bool placed = a.atUs && *a.atUs >= t.fromUs - bit && *a.atUs <= t.toUs + bit;
+    if (!placed) {
         wrong.push_back({FeedbackSay::WrongPlace,
                          {std::llround(t.fromUs * 1000), std::llround(t.toUs * 1000)}});
     }
@@ -494,7 +547,8 @@ Grade gradeTiming(const TimingTask& t, const TimingAnswer& a, bool hint) {
                        {static_cast<long long>(t.parameter), std::llround(t.measuredNs),
                         std::llround(t.limitNs)}});
     }
-    return judged(std::move(wrong), std::move(why), hint);
+    return judged(std::move(wrong), std::move(why), hint,
+                  {{TaskPart::Parameter, a.parameter == t.parameter}, {TaskPart::Place, placed}});
 }
 
 Grade gradePec(const PecTask& t, const PecAnswer& a, bool hint) {
@@ -508,7 +562,7 @@ Grade gradePec(const PecTask& t, const PecAnswer& a, bool hint) {
         message.insert(message.end(), t.data.begin(), t.data.end());
         why.push_back({FeedbackSay::WhyPec, message});
     }
-    return judged(std::move(wrong), std::move(why), hint);
+    return judged(std::move(wrong), std::move(why), hint, {{TaskPart::Pec, a.pec == t.pec}});
 }
 
 } // namespace
@@ -681,31 +735,61 @@ std::vector<int> busBytes(const Frame& frame) {
     return out;
 }
 
+bool SeriesEntry::practice() const {
+    return shownFirst;
+}
+
+double SeriesEntry::points() const {
+    return practice() || attempts.empty() ? 0.0 : attempts.front().grade.points;
+}
+
+const Grade& SeriesEntry::attempt(const Answer& answer, bool hintTaken, long long atSeconds) {
+    if (attempts.empty() && !shownFirst) {
+        hint = hint || hintTaken;
+    }
+    attempts.push_back({answer, hintTaken, atSeconds, gyakorlas::grade(task, answer, hintTaken)});
+    this->answer = answer;
+    grade = attempts.back().grade;
+    return attempts.back().grade;
+}
+
+void SeriesEntry::shown() {
+    if (attempts.empty()) {
+        shownFirst = true;
+    }
+}
+
 double Series::points() const {
     double sum = 0;
     for (const SeriesEntry& e : entries) {
-        sum += e.grade ? e.grade->points : 0;
+        sum += e.points();
     }
     return sum;
 }
 
 int Series::right() const {
     return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const SeriesEntry& e) {
-        return e.grade && e.grade->correct;
+        return !e.practice() && !e.attempts.empty() && e.attempts.front().grade.correct;
     }));
 }
 
 int Series::answered() const {
     return static_cast<int>(std::count_if(
-        entries.begin(), entries.end(), [](const SeriesEntry& e) { return e.grade.has_value(); }));
+        entries.begin(), entries.end(), [](const SeriesEntry& e) { return !e.attempts.empty(); }));
+}
+
+bool Series::answersShown() const {
+    return !exam || handedIn;
 }
 
 Series makeSeries(std::optional<TaskKind> kind, Level level, std::uint32_t firstSeed, int count) {
-    Series s{kind, level, firstSeed, {}, 0, 0};
+    Series s;
+    s.kind = kind;
+    s.level = level;
+    s.firstSeed = firstSeed;
     for (int i = 0; i < count; ++i) {
         const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(i);
-        s.entries.push_back({makeTask(kind.value_or(mixedKind(seed)), seed, level), std::nullopt,
-                             std::nullopt, false});
+        s.entries.push_back({makeTask(kind.value_or(mixedKind(seed)), seed, level)});
     }
     return s;
 }

@@ -207,6 +207,7 @@ enum class FeedbackSay {
     AddressWithRw,     // numbers: what was given, the 7-bit address, the R/W bit
     AddressNotShifted, // numbers: the address, the address byte it makes with R/W
     WrongAckOf,        // numbers: the byte's place (from 1), 1 ACK / 0 NACK
+    PartlyRight,       // numbers: the parts right, the parts scored
 };
 
 struct Feedback {
@@ -216,10 +217,38 @@ struct Feedback {
     friend bool operator==(const Feedback&, const Feedback&) = default;
 };
 
+// The parts of a task that are scored each: the point is shared among them equally.
+enum class TaskPart {
+    Address,
+    Direction,
+    Data,
+    Acks, // frame bits and reading a frame
+    Verdict,
+    SlaveCount,
+    MasterCount, // a transaction's verdict
+    RpMin,
+    RpMax,
+    E12, // pull-up sizing
+    Winner,
+    Clock, // arbitration (the clock where somebody loses)
+    Pec,
+    Parameter,
+    Place // a timing fault
+};
+
+struct PartGrade {
+    TaskPart part = TaskPart::Address;
+    bool right = false;
+    friend bool operator==(const PartGrade&, const PartGrade&) = default;
+};
+
 struct Grade {
     bool correct = false;
-    double points = 0; // 1 for a right answer, half of it where a hint was taken
+    // The share of the parts right (1 for a right answer), half of it where a hint was taken;
+    // nothing for an answer not understood.
+    double points = 0;
     std::vector<Feedback> feedback;
+    std::vector<PartGrade> parts = {};
 };
 
 Grade grade(const Task& task, const Answer& answer, bool hintTaken = false);
@@ -254,12 +283,32 @@ buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& task);
 // The answer the task's own engine gives (graded right, always).
 Answer rightAnswer(const Task& task);
 
-// A series a student works through: its tasks, each with the answer given and its grade.
+// One check of an answer: what was given, whether the hint had been taken, when (seconds into
+// the series) and its grade, graded again whenever the answer is read.
+struct Attempt {
+    Answer answer;
+    bool hint = false;
+    long long atSeconds = 0;
+    Grade grade;
+};
+
+// A task of a series with every attempt at it. The first check is what counts (half with the
+// hint); a task whose answer was shown ("Mutasd meg") before its first check is practice and
+// scores nothing.
 struct SeriesEntry {
     Task task;
-    std::optional<Answer> answer;
-    std::optional<Grade> grade;
-    bool hint = false;
+    std::optional<Answer> answer = std::nullopt; // the last one given
+    std::optional<Grade> grade = std::nullopt;   // the last one's
+    bool hint = false;                           // taken before the first check
+    bool shownFirst = false;
+    std::vector<Attempt> attempts = {};
+
+    bool practice() const;
+    double points() const;
+    // Grades the answer and keeps it as an attempt.
+    const Grade& attempt(const Answer& answer, bool hintTaken, long long atSeconds);
+    // The answer was shown: before any check, the task becomes practice.
+    void shown();
 };
 
 struct Series {
@@ -269,11 +318,15 @@ struct Series {
     std::vector<SeriesEntry> entries;
     std::size_t current = 0;
     long long seconds = 0; // spent on it so far
+    // Chosen when the series starts: no right answer and no "Mutasd meg" until handed in.
+    bool exam = false;
+    bool handedIn = false;
 
-    double points() const;
+    double points() const; // each task's first check
     int right() const;
     int answered() const;
     bool finished() const { return answered() == static_cast<int>(entries.size()); }
+    bool answersShown() const;
 };
 
 // `count` tasks from `firstSeed` on.

@@ -301,10 +301,19 @@ QJsonObject seriesJson(const Series& series) {
         QJsonObject t{{"kind", q(kindKey(e.task.kind))},
                       {"seed", static_cast<qint64>(e.task.seed)},
                       {"level", q(levelKey(e.task.level))},
-                      {"hint", e.hint}};
+                      {"hint", e.hint},
+                      {"shown", e.shownFirst}};
         t["answer"] = e.answer ? QJsonValue(answerJson(e.task, *e.answer)) : QJsonValue();
-        t["correct"] = e.grade ? QJsonValue(e.grade->correct) : QJsonValue();
-        t["points"] = e.grade ? QJsonValue(e.grade->points) : QJsonValue();
+        const bool first = !e.attempts.empty();
+        t["correct"] =
+            first ? QJsonValue(!e.practice() && e.attempts.front().grade.correct) : QJsonValue();
+        t["points"] = first ? QJsonValue(e.points()) : QJsonValue();
+        QJsonArray attempts;
+        for (const Attempt& a : e.attempts) {
+            attempts.append(QJsonObject{
+                {"answer", answerJson(e.task, a.answer)}, {"hint", a.hint}, {"at", a.atSeconds}});
+        }
+        t["attempts"] = attempts;
         tasks.append(t);
     }
     return {{"kind", series.kind ? q(kindKey(*series.kind)) : QStringLiteral("mixed")},
@@ -313,6 +322,8 @@ QJsonObject seriesJson(const Series& series) {
             {"count", static_cast<int>(series.entries.size())},
             {"current", static_cast<int>(series.current)},
             {"seconds", series.seconds},
+            {"exam", series.exam},
+            {"handedIn", series.handedIn},
             {"right", series.right()},
             {"points", series.points()},
             {"tasks", tasks}};
@@ -336,15 +347,28 @@ std::optional<Series> seriesFromJson(const QJsonObject& json) {
         SeriesEntry& e = s.entries[static_cast<std::size_t>(i)];
         const QJsonObject t = tasks[i].toObject();
         e.hint = t.value("hint").toBool();
-        if (t.value("answer").isObject()) {
-            e.answer = answerFromJson(e.task.kind, t.value("answer").toObject());
-            e.grade = grade(e.task, *e.answer, e.hint);
+        e.shownFirst = t.value("shown").toBool();
+        // Every attempt graded again from its answer; a file from before attempts were kept
+        // holds its one answer.
+        QJsonArray attempts = t.value("attempts").toArray();
+        if (attempts.isEmpty() && t.value("answer").isObject()) {
+            attempts.append(QJsonObject{{"answer", t.value("answer")}, {"hint", e.hint}});
+        }
+        for (const QJsonValue& a : attempts) {
+            const QJsonObject attempt = a.toObject();
+            if (attempt.value("answer").isObject()) {
+                e.attempt(answerFromJson(e.task.kind, attempt.value("answer").toObject()),
+                          attempt.value("hint").toBool(),
+                          std::max(0LL, static_cast<long long>(attempt.value("at").toDouble())));
+            }
         }
     }
     s.current = std::min<std::size_t>(
         static_cast<std::size_t>(std::max(0, integer(json.value("current")).value_or(0))),
         s.entries.size() - 1);
     s.seconds = std::max(0LL, static_cast<long long>(json.value("seconds").toDouble()));
+    s.exam = json.value("exam").toBool();
+    s.handedIn = s.exam && json.value("handedIn").toBool();
     return s;
 }
 

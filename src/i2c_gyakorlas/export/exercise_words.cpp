@@ -284,6 +284,55 @@ QStringList keyWorking(const Task& task) {
 QString kindName(TaskKind kind) {
     return ExerciseWords::kind(kind);
 }
+
+QString partName(TaskPart part) {
+    switch (part) {
+    case TaskPart::Address:
+        return ExerciseWords::tr("cím");
+    case TaskPart::Direction:
+        return ExerciseWords::tr("irány");
+    case TaskPart::Data:
+        return ExerciseWords::tr("adatbájtok");
+    case TaskPart::Acks:
+        return ExerciseWords::tr("nyugtázások");
+    case TaskPart::Verdict:
+        return ExerciseWords::tr("ítélet");
+    case TaskPart::SlaveCount:
+        return ExerciseWords::tr("a Slave bájtjai");
+    case TaskPart::MasterCount:
+        return ExerciseWords::tr("a Master bájtjai");
+    case TaskPart::RpMin:
+        return QStringLiteral("Rp(min)");
+    case TaskPart::RpMax:
+        return QStringLiteral("Rp(max)");
+    case TaskPart::E12:
+        return ExerciseWords::tr("E12 értékek");
+    case TaskPart::Winner:
+        return ExerciseWords::tr("nyertes");
+    case TaskPart::Clock:
+        return ExerciseWords::tr("órajel");
+    case TaskPart::Pec:
+        return QStringLiteral("PEC");
+    case TaskPart::Parameter:
+        return ExerciseWords::tr("paraméter");
+    case TaskPart::Place:
+        return ExerciseWords::tr("hely");
+    }
+    return {};
+}
+
+QString scoringText(const Task& task) {
+    QStringList names;
+    const std::vector<PartGrade> parts = grade(task, rightAnswer(task)).parts;
+    for (const PartGrade& p : parts) {
+        names << partName(p.part);
+    }
+    return parts.size() <= 1
+               ? ExerciseWords::tr("Pontozás: 1 pont, ha helyes.")
+               : ExerciseWords::tr("Pontozás: %1 – részenként 1/%2 pont; segítséggel a fele.")
+                     .arg(names.join(QStringLiteral(", ")))
+                     .arg(parts.size());
+}
 QString levelName(Level level) {
     return ExerciseWords::level(level);
 }
@@ -372,6 +421,10 @@ QString feedbackText(const Feedback& f) {
                                  .arg(byte)
                                  .arg(place));
     }
+    case FeedbackSay::PartlyRight:
+        return ExerciseWords::tr("%1 / %2 rész helyes: a pontnak ennyi része jár.")
+            .arg(n(0))
+            .arg(n(1));
     case FeedbackSay::NotUnderstood:
         return ExerciseWords::tr("Nem értelmezhető: „%1” – ezért nem jár rá pont.")
             .arg(QString::fromStdString(f.text));

@@ -11,6 +11,9 @@ namespace i2c::gyakorlas {
 
 QString kindName(TaskKind kind);
 QString levelName(Level level);
+QString partName(TaskPart part);
+// How the task is scored: its parts, each an equal share of the point.
+QString scoringText(const Task& task);
 // "feladat 7-123": how a teacher names a task (its kind and seed).
 QString taskLabel(const Task& task);
 // "feladat 1-7 · Rajzolja meg az SDA bitjeit · közepes"

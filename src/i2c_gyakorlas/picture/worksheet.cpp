@@ -120,6 +120,8 @@ void taskOnSheet(SheetPages& pages, const Task& task, std::size_t n) {
     for (SheetBlock& b : answerAreaBlocks(pages, task)) {
         blocks.push_back(std::move(b));
     }
+    blocks.push_back(
+        pages.text(QStringLiteral("<p><i>%1</i></p>").arg(paperText(scoringText(task)))));
     blocks.push_back(pages.gap(5));
     pages.place(blocks);
 }

@@ -22,6 +22,7 @@
 #include "i2c_gyakorlas/picture/worksheet.h"
 #include "i2c_gyakorlas/task_chart.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -284,12 +285,17 @@ void PracticePage::buildChoice(QWidget* tab) {
     k.keep(single, "text", QT_TR_NOOP("Feladat"));
     auto* series = button("sorozat", group);
     k.keep(series, "text", QT_TR_NOOP("Sorozat indítása"));
+    exam_ = new QCheckBox(group);
+    exam_->setObjectName(named("vizsga"));
+    k.keep(exam_, "text", QT_TR_NOOP("Vizsga"));
+    k.keep(exam_, "toolTip",
+           QT_TR_NOOP("Vizsga: a helyes válasz és a „Mutasd meg” csak a sorozat beadása után"));
     auto* seedLabel = new QLabel(group);
     k.keep(seedLabel, "text", QT_TR_NOOP("Sorszám:"));
     auto* countLabel = new QLabel(group);
     k.keep(countLabel, "text", QT_TR_NOOP("Feladatok:"));
     for (QWidget* w : std::initializer_list<QWidget*>{kind_, levelLabel, level_, seedLabel, seed_,
-                                                      single, countLabel, count_, series}) {
+                                                      single, countLabel, count_, series, exam_}) {
         l->addWidget(w);
     }
     connect(single, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ujClick);
@@ -405,11 +411,13 @@ void PracticePage::buildButtons(QWidget* tab) {
     hintButton_ = button("segitseg", bar);
     show_ = button("mutasd", bar);
     auto* next = button("kovetkezo", bar);
+    handIn_ = button("beadas", bar);
+    captions_->keep(handIn_, "text", QT_TR_NOOP("Beadás"));
     captions_->keep(check_, "text", QT_TR_NOOP("Ellenőrzés"));
     captions_->keep(hintButton_, "text", QT_TR_NOOP("Segítség (fél pont)"));
     captions_->keep(show_, "text", QT_TR_NOOP("Mutasd meg"));
     captions_->keep(next, "text", QT_TR_NOOP("Következő"));
-    for (QPushButton* b : {check_, hintButton_, show_, next}) {
+    for (QPushButton* b : {check_, hintButton_, show_, next, handIn_}) {
         b->setMinimumHeight(30);
         l->addWidget(b);
     }
@@ -421,6 +429,7 @@ void PracticePage::buildButtons(QWidget* tab) {
     connect(hintButton_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_segitsegClick);
     connect(show_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_mutasdClick);
     connect(next, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_kovetkezoClick);
+    connect(handIn_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_beadasClick);
     static_cast<QVBoxLayout*>(tab->layout())->addWidget(bar);
 }
 
@@ -574,13 +583,19 @@ void PracticePage::present() {
     title_->adjustSize();
     question_->setText(taskQuestion(task_).join(QLatin1Char('\n')));
     showChart();
-    show_->setEnabled(true);
+    show_->setEnabled(answersShown());
+    handIn_->setVisible(series_ && series_->exam);
+    handIn_->setEnabled(series_ && series_->exam && !series_->handedIn);
+}
+
+bool PracticePage::answersShown() const {
+    return !series_ || series_->answersShown();
 }
 
 // The task's chart as the program draws it (see taskChart), its readout and decoded row where
 // they give nothing away.
 void PracticePage::showChart() {
-    const std::optional<ChartModel> model = taskChart(task_, grade_.has_value());
+    const std::optional<ChartModel> model = taskChart(task_, grade_.has_value() && answersShown());
     chart_->setVisible(model.has_value());
     if (!model) {
         return;
@@ -635,8 +650,7 @@ Answer PracticePage::answer() const {
         }
         return a;
     }
-    case TaskKind::Pec:
-    {
+    case TaskKind::Pec: {
         PecAnswer a;
         a.pec = fieldValue<int>(pec_->text(), hexByte, a.unreadable);
         return a;
@@ -669,6 +683,7 @@ void PracticePage::lab_i2c_gyak_ujClick() {
 void PracticePage::lab_i2c_gyak_sorozatClick() {
     series_ = makeSeries(chosenKind(), chosenLevel(), static_cast<std::uint32_t>(seed_->value()),
                          count_->value());
+    series_->exam = exam_->isChecked();
     clock_.start();
     showTask(series_->entries.front().task);
     keepSeries();
@@ -677,14 +692,13 @@ void PracticePage::lab_i2c_gyak_sorozatClick() {
 
 void PracticePage::lab_i2c_gyak_ellenorizClick() {
     const Answer given = answer();
-    grade_ = grade(task_, given, hint_);
     if (series_) {
-        SeriesEntry& e = series_->entries[series_->current];
-        e.answer = given;
-        e.grade = grade_;
-        e.hint = hint_;
+        keepSeries(); // brings the series' clock up to now
+        grade_ = series_->entries[series_->current].attempt(given, hint_, series_->seconds);
         keepSeries();
         showSeries();
+    } else {
+        grade_ = grade(task_, given, hint_);
     }
     present();
     showFeedback();
@@ -695,7 +709,8 @@ void PracticePage::lab_i2c_gyak_segitsegClick() {
     hint_ = true;
     hintButton_->setEnabled(false);
     if (series_) {
-        series_->entries[series_->current].hint = true;
+        SeriesEntry& e = series_->entries[series_->current];
+        e.hint = e.hint || e.attempts.empty();
         keepSeries();
     }
     showFeedback();
@@ -733,7 +748,28 @@ ui::ControlScript PracticePage::demonstration() const {
     return {};
 }
 
+void PracticePage::lab_i2c_gyak_beadasClick() {
+    if (!series_ || !series_->exam || series_->handedIn) {
+        return;
+    }
+    series_->handedIn = true;
+    keepSeries();
+    present();
+    showFeedback();
+    markBits();
+    showSeries();
+}
+
 void PracticePage::lab_i2c_gyak_mutasdClick() {
+    if (series_) {
+        if (!series_->answersShown()) {
+            return;
+        }
+        series_->entries[series_->current].shown();
+        keepSeries();
+        showSeries();
+        showFeedback();
+    }
     if (task_.kind == TaskKind::TimingViolation) {
         // The recording as a logic analyser's file, opened where recordings are read and checked.
         const ui::ChartExport what =
@@ -824,7 +860,12 @@ bool PracticePage::writeSeries(const std::function<void()>& write) {
 // What was right and wrong, why, and the right answer; or the hint taken.
 void PracticePage::showFeedback() {
     QStringList lines;
-    if (grade_) {
+    const SeriesEntry* entry = series_ ? &series_->entries[series_->current] : nullptr;
+    if (grade_ && !answersShown()) {
+        lines << tr("A válasz rögzítve (%n. ellenőrzés). Vizsga: az eredmény és a helyes válasz a "
+                    "sorozat beadása után látszik.",
+                    "", static_cast<int>(entry->attempts.size()));
+    } else if (grade_) {
         lines << feedbackTexts(*grade_);
         if (!grade_->correct) {
             lines << tr("A helyes válasz: %1").arg(answerText(task_));
@@ -832,12 +873,19 @@ void PracticePage::showFeedback() {
     } else if (hint_) {
         lines << tr("Segítség: %1").arg(taskHint(task_));
     }
+    if (entry && entry->practice()) {
+        lines << tr("Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutasd meg”), ezért "
+                    "ez a feladat nem ér pontot.");
+    } else if (entry && entry->attempts.size() > 1 && answersShown()) {
+        lines << tr("Ismételt ellenőrzés: a pontszámba az első ellenőrzés számít (%1 pont).")
+                     .arg(ui::numberText(entry->points(), 2));
+    }
     feedback_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 // The bits that differ from the right ones, in red.
 void PracticePage::markBits() {
-    if (task_.kind != TaskKind::FrameBits || !grade_) {
+    if (task_.kind != TaskKind::FrameBits || !grade_ || !answersShown()) {
         return;
     }
     const std::string& right = std::get<FrameTask>(task_.given).sda;
@@ -863,6 +911,29 @@ void PracticePage::keepSeries() {
     }
 }
 
+// How a task of the series stands: what its first check scored, once it may be shown.
+QString PracticePage::entryResult(const SeriesEntry& e) const {
+    if (e.attempts.empty()) {
+        return e.practice() ? tr("gyakorlás, nincs még válasz") : tr("nincs még válasz");
+    }
+    if (!answersShown()) {
+        return tr("válasz rögzítve");
+    }
+    if (e.practice()) {
+        return tr("gyakorlás, 0 pont");
+    }
+    const QString points = pointsText(e.points());
+    const Grade& first = e.attempts.front().grade;
+    return first.correct    ? tr("helyes, %1").arg(points)
+           : e.points() > 0 ? tr("részben helyes, %1").arg(points)
+                            : tr("hibás");
+}
+
+// "1 pont", "0,5 pont"; "1 point", "0.5 points".
+QString PracticePage::pointsText(double points) {
+    return points == 1.0 ? tr("1 pont") : tr("%1 pont").arg(ui::numberText(points, 2));
+}
+
 void PracticePage::showSeries() {
     list_->blockSignals(true);
     list_->clear();
@@ -873,22 +944,26 @@ void PracticePage::showSeries() {
     }
     for (std::size_t i = 0; i < series_->entries.size(); ++i) {
         const SeriesEntry& e = series_->entries[i];
-        const QString result = !e.grade ? tr("nincs még válasz")
-                               : e.grade->correct
-                                   ? tr("helyes, %1 pont").arg(ui::numberText(e.grade->points, 1))
-                                   : tr("hibás");
+        const QString result = entryResult(e);
         list_->addItem(
             tr("%1. %2 (%3): %4").arg(i + 1).arg(taskLabel(e.task), kindName(e.task.kind), result));
     }
     list_->setCurrentRow(static_cast<int>(series_->current));
     list_->blockSignals(false);
     const long long seconds = series_->seconds;
-    score_->setText(tr("Pontszám: %1 / %2, helyes: %3, idő: %4:%5")
-                        .arg(ui::numberText(series_->points(), 1))
-                        .arg(series_->entries.size())
-                        .arg(series_->right())
-                        .arg(seconds / 60)
-                        .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    const QString time =
+        QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    score_->setText(answersShown()
+                        ? tr("Pontszám: %1 / %2, helyes: %3, idő: %4")
+                              .arg(ui::numberText(series_->points(), 2))
+                              .arg(series_->entries.size())
+                              .arg(series_->right())
+                              .arg(time)
+                        : tr("Vizsga: %1 / %2 feladat megválaszolva, idő: %3. Az eredmény a "
+                             "„Beadás” után látszik.")
+                              .arg(series_->answered())
+                              .arg(series_->entries.size())
+                              .arg(time));
 }
 
 } // namespace i2c::gyakorlas

@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -75,6 +76,8 @@ public:
     void lab_i2c_gyak_ellenorizClick();
     void lab_i2c_gyak_segitsegClick();
     void lab_i2c_gyak_mutasdClick();
+    // Hands an exam series in: from then on its results and right answers are shown.
+    void lab_i2c_gyak_beadasClick();
     void lab_i2c_gyak_kovetkezoClick();
     void lab_i2c_gyak_mentesClick();
     void lab_i2c_gyak_pdfClick();
@@ -101,6 +104,9 @@ private:
     void keepSeries();
     bool writeSeries(const std::function<void()>& write);
     void showSeries();
+    bool answersShown() const;
+    QString entryResult(const SeriesEntry& e) const;
+    static QString pointsText(double points);
     std::optional<TaskKind> chosenKind() const;
     Level chosenLevel() const;
 
@@ -148,6 +154,8 @@ private:
     QComboBox* parameter_ = nullptr;
     QLineEdit* place_ = nullptr;
 
+    QCheckBox* exam_ = nullptr;
+    QPushButton* handIn_ = nullptr;
     QPushButton* check_ = nullptr;
     QPushButton* hintButton_ = nullptr;
     QPushButton* show_ = nullptr;

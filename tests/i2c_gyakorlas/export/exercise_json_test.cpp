@@ -55,6 +55,38 @@ TEST(ExerciseJson, ATasksJsonNamesItAgain) {
     }
 }
 
+// A series file keeps every attempt with its time, the shown answers and the exam mode; read
+// back, the attempts are graded again and the first one counts, whatever the file says.
+TEST(ExerciseJson, ASeriesKeepsItsAttemptsAndTheirFirstCounts) {
+    Series s = makeSeries(std::nullopt, Level::Medium, 100, 3);
+    s.exam = true;
+    s.entries[0].attempt(answerFromJson(s.entries[0].task.kind, QJsonObject{}), false, 12);
+    s.entries[0].attempt(rightAnswer(s.entries[0].task), false, 40);
+    s.entries[1].shown();
+    s.entries[1].attempt(rightAnswer(s.entries[1].task), false, 50);
+    s.entries[2].attempt(rightAnswer(s.entries[2].task), true, 70);
+    QJsonObject json = seriesJson(s);
+    QJsonArray tasks = json["tasks"].toArray();
+    QJsonObject first = tasks[0].toObject();
+    first["points"] = 1; // edited by hand
+    first["correct"] = true;
+    tasks[0] = first;
+    json["tasks"] = tasks;
+    json["points"] = 3;
+    const std::optional<Series> back = seriesFromJson(json);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(back->exam);
+    EXPECT_FALSE(back->handedIn);
+    ASSERT_EQ(back->entries[0].attempts.size(), 2u);
+    EXPECT_EQ(back->entries[0].attempts[1].atSeconds, 40);
+    EXPECT_EQ(back->entries[0].points(), 0.0);
+    EXPECT_TRUE(back->entries[1].practice());
+    EXPECT_EQ(back->entries[1].points(), 0.0);
+    EXPECT_EQ(back->entries[2].points(), 0.5);
+    EXPECT_EQ(back->points(), 0.5);
+    EXPECT_EQ(seriesJson(*back)["tasks"].toArray()[0].toObject()["points"].toDouble(), 0.0);
+}
+
 // What a student writes by hand into a file: hex as the sheets print it, letters in any case,
 // units with their prefix; what cannot be read is named, not graded wrong.
 TEST(ExerciseJson, AnswersAreReadAsWrittenAndWhatIsNotUnderstoodIsNamed) {

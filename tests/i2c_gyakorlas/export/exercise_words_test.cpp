@@ -22,7 +22,9 @@ TEST(ExerciseWords, AVerdictTaskStatesItsRuleAndPassesOnTheEnginesReasons) {
             reasons << QStringLiteral("A szimuláció: ") + advetszim::transactionLineText(line);
         }
         ASSERT_FALSE(reasons.isEmpty());
-        EXPECT_EQ(feedbackTexts(wrong).mid(1), reasons) << seed;
+        EXPECT_EQ(feedbackTexts(wrong).filter(QStringLiteral("A szimuláció: ")), reasons) << seed;
+        EXPECT_EQ(feedbackTexts(wrong).size(), reasons.size() + 2)
+            << "the verdict and the parts right";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_meres/ui/measurement_page.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
@@ -119,6 +120,61 @@ TEST(PracticePageTest, AFrameReadOffItsChartShowsItsDecodedRowOnlyOnceAnswered) 
     EXPECT_FALSE(chart->annotations().empty());
 }
 
+// An exam shows no right answer and no "Mutasd meg" until it is handed in; a check after the
+// right answer was seen does not raise the score; "Mutasd meg" before a check makes practice.
+TEST(PracticePageTest, AnExamShowsNothingUntilHandedInAndTheFirstCheckCounts) {
+    Practice p;
+    p.choose(TaskKind::Pec, Level::Easy, 7);
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_db")->setValue(3);
+    p.find<QCheckBox>("lab_i2c_gyak_vizsga")->setChecked(true);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
+    ASSERT_TRUE(p.page().series() && p.page().series()->exam);
+    auto* show = p.find<QPushButton>("lab_i2c_gyak_mutasd");
+    auto* handIn = p.find<QPushButton>("lab_i2c_gyak_beadas");
+    EXPECT_FALSE(show->isEnabled());
+    EXPECT_TRUE(handIn->isEnabled());
+    const int pec = std::get<PecTask>(p.page().task().given).pec;
+    p.type("lab_i2c_gyak_v_pec", QStringLiteral("%1h").arg(pec ^ 1, 2, 16, QLatin1Char('0')));
+    QString said = p.check();
+    EXPECT_TRUE(said.startsWith(QString::fromUtf8("A válasz rögzítve (1. ellenőrzés)")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QString::fromUtf8("helyes válasz:")));
+    EXPECT_FALSE(
+        p.find<QLabel>("lab_i2c_gyak_pont")->text().contains(QString::fromUtf8("Pontszám")));
+    // Checked again with the right answer: recorded, and the first check still counts.
+    p.type("lab_i2c_gyak_v_pec", QStringLiteral("%1h").arg(pec, 2, 16, QLatin1Char('0')));
+    p.check();
+    QTest::mouseClick(handIn, Qt::LeftButton);
+    EXPECT_TRUE(p.page().series()->handedIn);
+    EXPECT_FALSE(handIn->isEnabled());
+    EXPECT_TRUE(show->isEnabled());
+    const QString feedback = p.find<QTextEdit>("lab_i2c_gyak_visszajelzes")->toPlainText();
+    EXPECT_TRUE(feedback.contains(
+        QString::fromUtf8("Ismételt ellenőrzés: a pontszámba az első ellenőrzés számít (0 pont)")))
+        << feedback.toStdString();
+    EXPECT_EQ(p.page().series()->points(), 0.0);
+    EXPECT_TRUE(p.find<QListWidget>("lab_i2c_gyak_lista")
+                    ->item(0)
+                    ->text()
+                    .endsWith(QString::fromUtf8("hibás")));
+
+    // Not an exam: "Mutasd meg" before the first check makes the task practice.
+    p.find<QCheckBox>("lab_i2c_gyak_vizsga")->setChecked(false);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
+    QTest::mouseClick(show, Qt::LeftButton);
+    const int first = std::get<PecTask>(p.page().task().given).pec;
+    p.type("lab_i2c_gyak_v_pec", QStringLiteral("%1h").arg(first, 2, 16, QLatin1Char('0')));
+    said = p.check();
+    EXPECT_TRUE(
+        said.contains(QString::fromUtf8("Gyakorlás: a megoldás az első ellenőrzés előtt látszott")))
+        << said.toStdString();
+    EXPECT_EQ(p.page().series()->points(), 0.0);
+    EXPECT_TRUE(p.find<QListWidget>("lab_i2c_gyak_lista")
+                    ->item(0)
+                    ->text()
+                    .endsWith(QString::fromUtf8("gyakorlás, 0 pont")));
+}
+
 // Hex in every form, in any case; a text not understood is said so and scores nothing.
 TEST(PracticePageTest, AnswersAreReadAsTheSheetsPrintThemOrSaidNotUnderstood) {
     Practice p;
@@ -168,7 +224,8 @@ TEST(PracticePageTest, OtherKindsAreAnsweredInTheirOwnFieldsInEitherLanguage) {
     p.type("lab_i2c_gyak_v_pec", "0x100");
     EXPECT_TRUE(p.check().contains("The PEC: "));
     // Enter in the field checks as the button does.
-    p.type("lab_i2c_gyak_v_pec", QStringLiteral("%1").arg(std::get<PecTask>(p.page().task().given).pec, 0, 16));
+    p.type("lab_i2c_gyak_v_pec",
+           QStringLiteral("%1").arg(std::get<PecTask>(p.page().task().given).pec, 0, 16));
     QTest::keyClick(p.find<QLineEdit>("lab_i2c_gyak_v_pec"), Qt::Key_Return);
     EXPECT_EQ(p.find<QTextEdit>("lab_i2c_gyak_visszajelzes")->toPlainText(), "Right.");
 
