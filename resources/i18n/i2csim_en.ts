@@ -374,6 +374,106 @@
         </message>
     </context>
     <context>
+        <name>ClassTablePdfWords</name>
+        <message>
+            <source>Hallgató</source>
+            <translation>Student</translation>
+        </message>
+        <message>
+            <source>Összesen</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>(név nélkül)</source>
+            <translation>(no name)</translation>
+        </message>
+        <message>
+            <source>Visszajelzés hallgatónként</source>
+            <translation>Feedback, student by student</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClassTableWords</name>
+        <message>
+            <source>Hallgató</source>
+            <translation>Student</translation>
+        </message>
+        <message>
+            <source>Fájl</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Összesen</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Elérhető</source>
+            <translation>Possible</translation>
+        </message>
+        <message>
+            <source>Megjegyzés</source>
+            <translation>Notes</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClassWords</name>
+        <message>
+            <source>Gyakorlás: a csoport eredménye</source>
+            <translation>Practice: the class's results</translation>
+        </message>
+        <message>
+            <source>%1. feladat</source>
+            <translation>Task %1</translation>
+        </message>
+        <message>
+            <source>nem JSON objektum (%1)</source>
+            <translation>not a JSON object (%1)</translation>
+        </message>
+        <message>
+            <source>nem gyakorló sorozat</source>
+            <translation>not a practice series</translation>
+        </message>
+        <message>
+            <source>Az ellenőrzőösszeg nem egyezik: a fájl sérült, vagy kézzel szerkesztették. A pontok a benne lévő válaszokból számolva.</source>
+            <translation>The checksum does not match: the file is damaged or was edited by hand. The points are worked out from the answers it holds.</translation>
+        </message>
+        <message>
+            <source>A fájl nem nevez meg hallgatót.</source>
+            <translation>The file names no student.</translation>
+        </message>
+        <message>
+            <source>Vizsga.</source>
+            <translation>Exam.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n feladat gyakorlás volt (a megoldás az ellenőrzés előtt látszott).</source>
+            <translation>
+                <numerusform>%n task was practice (its solution was seen before the check).</numerusform>
+                <numerusform>%n tasks were practice (their solution was seen before the check).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>nincs válasz</source>
+            <translation>no answer</translation>
+        </message>
+        <message>
+            <source>gyakorlás, 0 pont</source>
+            <translation>practice, 0 points</translation>
+        </message>
+        <message>
+            <source>%1. %2 (%3): %4 – %5</source>
+            <translation>%1. %2 (%3): %4 – %5</translation>
+        </message>
+        <message>
+            <source>%1 pont</source>
+            <translation>%1 points</translation>
+        </message>
+        <message>
+            <source>1 pont</source>
+            <translation>1 point</translation>
+        </message>
+    </context>
+    <context>
         <name>ClockText</name>
         <message>
             <source>vasárnap</source>
@@ -2555,6 +2655,30 @@ A --kapcsoló=érték alak is használható.
             <source>a --pre-trigger a --trigger start mellé kell</source>
             <translation>--pre-trigger goes with --trigger start</translation>
         </message>
+        <message>
+            <source>az exercise --grade a sorozatfájlokból értékel: a(z) %1 nem adható meg vele</source>
+            <translation>exercise --grade grades the series files: %1 cannot be given with it</translation>
+        </message>
+        <message>
+            <source>az exercise --grade --format json, csv vagy pdf táblát ír</source>
+            <translation>exercise --grade writes a --format json, csv or pdf table</translation>
+        </message>
+        <message>
+            <source>nem olvasható: %1</source>
+            <translation>cannot be read: %1</translation>
+        </message>
+        <message>
+            <source>%1 egy egész sorozat: az exercise --grade FÁJL… értékeli</source>
+            <translation>%1 is a whole series: exercise --grade FILE… grades it</translation>
+        </message>
+        <message>
+            <source>%1 egy másik feladatra felel (%2, %3, %4), mint amit a kapcsolók neveznek</source>
+            <translation>%1 answers another task (%2, %3, %4) than the options name</translation>
+        </message>
+        <message>
+            <source>%1 nem nevezi meg a feladatot: adja meg a --kind és a --seed kapcsolót</source>
+            <translation>%1 does not name its task: give --kind and --seed</translation>
+        </message>
     </context>
     <context>
         <name>WorksheetWords</name>
@@ -3481,6 +3605,34 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Vizsga: %1 / %2 feladat megválaszolva, idő: %3. Az eredmény a „Beadás” után látszik.</source>
             <translation>Exam: %1 of %2 tasks answered, time: %3. The result shows after "Hand in".</translation>
+        </message>
+        <message>
+            <source>Név:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>a sorozat fájljába kerül</source>
+            <translation>goes into the series' file</translation>
+        </message>
+        <message>
+            <source>Sorozat megnyitása…</source>
+            <translation>Open a series…</translation>
+        </message>
+        <message>
+            <source>Sorozat megnyitása</source>
+            <translation>Open a series</translation>
+        </message>
+        <message>
+            <source>A sorozat nem olvasható: %1 (%2)</source>
+            <translation>The series cannot be read: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Ez nem gyakorló sorozat: %1 (%2)</source>
+            <translation>This is not a practice series: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>gyakorlas</source>
+            <translation>practice</translation>
         </message>
     </context>
     <context>

@@ -318,6 +318,7 @@ struct Series {
     std::vector<SeriesEntry> entries;
     std::size_t current = 0;
     long long seconds = 0; // spent on it so far
+    std::string student; // the name the student gave at the start
     // Chosen when the series starts: no right answer and no "Mutasd meg" until handed in.
     bool exam = false;
     bool handedIn = false;

@@ -3,6 +3,7 @@
 #include "i2c_gyakorlas/answer_reading.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -295,6 +296,16 @@ Answer answerFromJson(TaskKind kind, const QJsonObject& whole) {
     return a;
 }
 
+// SHA-256 of the compact JSON of everything but the checksum (Qt writes an object's keys in
+// order, so that the same series always gives the same text).
+static QString checksumOf(QJsonObject json) {
+    json.remove("checksum");
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QJsonDocument(json).toJson(QJsonDocument::Compact),
+                                 QCryptographicHash::Sha256)
+            .toHex());
+}
+
 QJsonObject seriesJson(const Series& series) {
     QJsonArray tasks;
     for (const SeriesEntry& e : series.entries) {
@@ -316,17 +327,25 @@ QJsonObject seriesJson(const Series& series) {
         t["attempts"] = attempts;
         tasks.append(t);
     }
-    return {{"kind", series.kind ? q(kindKey(*series.kind)) : QStringLiteral("mixed")},
-            {"level", q(levelKey(series.level))},
-            {"firstSeed", static_cast<qint64>(series.firstSeed)},
-            {"count", static_cast<int>(series.entries.size())},
-            {"current", static_cast<int>(series.current)},
-            {"seconds", series.seconds},
-            {"exam", series.exam},
-            {"handedIn", series.handedIn},
-            {"right", series.right()},
-            {"points", series.points()},
-            {"tasks", tasks}};
+    QJsonObject out{{"kind", series.kind ? q(kindKey(*series.kind)) : QStringLiteral("mixed")},
+                    {"level", q(levelKey(series.level))},
+                    {"firstSeed", static_cast<qint64>(series.firstSeed)},
+                    {"count", static_cast<int>(series.entries.size())},
+                    {"current", static_cast<int>(series.current)},
+                    {"seconds", series.seconds},
+                    {"exam", series.exam},
+                    {"handedIn", series.handedIn},
+                    {"right", series.right()},
+                    {"points", series.points()},
+                    {"student", QString::fromStdString(series.student)},
+                    {"tasks", tasks}};
+    out["checksum"] = checksumOf(out);
+    return out;
+}
+
+bool seriesIntact(const QJsonObject& json) {
+    return json.value("checksum").isString() &&
+           json.value("checksum").toString() == checksumOf(json);
 }
 
 std::optional<Series> seriesFromJson(const QJsonObject& json) {
@@ -368,6 +387,7 @@ std::optional<Series> seriesFromJson(const QJsonObject& json) {
         s.entries.size() - 1);
     s.seconds = std::max(0LL, static_cast<long long>(json.value("seconds").toDouble()));
     s.exam = json.value("exam").toBool();
+    s.student = json.value("student").toString().left(200).toStdString();
     s.handedIn = s.exam && json.value("handedIn").toBool();
     return s;
 }

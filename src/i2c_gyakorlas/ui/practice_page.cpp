@@ -17,6 +17,7 @@
 #include "i2c/ui/spin_field.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c_gyakorlas/answer_reading.h"
+#include "i2c_gyakorlas/export/class_grading.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
 #include "i2c_gyakorlas/picture/worksheet.h"
@@ -24,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -233,7 +235,7 @@ PracticePage::PracticePage(QWidget* tab, ui::Messages& messages, SeriesStore sto
         task_ = series_->entries[series_->current].task;
         clock_.start();
     } else {
-        task_ = makeTask(TaskKind::FrameBits, 1, Level::Easy);
+        task_ = makeTask(TaskKind::FrameBits, 1, Level::Medium);
     }
     captions_->onChange([this] {
         present();
@@ -271,7 +273,8 @@ void PracticePage::buildChoice(QWidget* tab) {
         for (Level l : allLevels) {
             level_->addItem(levelName(l));
         }
-        level_->setCurrentIndex(std::max(0, chosen));
+        // Medium at first, as the command line takes it.
+        level_->setCurrentIndex(chosen >= 0 ? chosen : static_cast<int>(Level::Medium));
     };
     levels();
     k.onChange(levels);
@@ -285,6 +288,11 @@ void PracticePage::buildChoice(QWidget* tab) {
     k.keep(single, "text", QT_TR_NOOP("Feladat"));
     auto* series = button("sorozat", group);
     k.keep(series, "text", QT_TR_NOOP("Sorozat indítása"));
+    auto* nameLabel = new QLabel(group);
+    k.keep(nameLabel, "text", QT_TR_NOOP("Név:"));
+    student_ = lineEdit("nev", group);
+    k.keep(student_, "placeholderText", QT_TR_NOOP("a sorozat fájljába kerül"));
+    student_->setMaxLength(200);
     exam_ = new QCheckBox(group);
     exam_->setObjectName(named("vizsga"));
     k.keep(exam_, "text", QT_TR_NOOP("Vizsga"));
@@ -294,8 +302,9 @@ void PracticePage::buildChoice(QWidget* tab) {
     k.keep(seedLabel, "text", QT_TR_NOOP("Sorszám:"));
     auto* countLabel = new QLabel(group);
     k.keep(countLabel, "text", QT_TR_NOOP("Feladatok:"));
-    for (QWidget* w : std::initializer_list<QWidget*>{kind_, levelLabel, level_, seedLabel, seed_,
-                                                      single, countLabel, count_, series, exam_}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{kind_, levelLabel, level_, seedLabel, seed_, single,
+                                         countLabel, count_, nameLabel, student_, series, exam_}) {
         l->addWidget(w);
     }
     connect(single, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ujClick);
@@ -446,15 +455,19 @@ void PracticePage::buildSeries(QWidget* tab) {
     score_->setWordWrap(true);
     auto* save = button("mentes", group);
     captions_->keep(save, "text", QT_TR_NOOP("Mentés…"));
+    auto* open = button("megnyitas", group);
+    captions_->keep(open, "text", QT_TR_NOOP("Sorozat megnyitása…"));
     auto* summary = button("pdf", group);
     captions_->keep(summary, "text", QT_TR_NOOP("Összesítő (PDF)…"));
     l->addWidget(list_, 1);
     l->addWidget(score_);
     auto* buttons = new QVBoxLayout;
+    buttons->addWidget(open);
     buttons->addWidget(save);
     buttons->addWidget(summary);
     l->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_mentesClick);
+    connect(open, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_megnyitasClick);
     connect(summary, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_pdfClick);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int r) {
         if (series_ && r >= 0 && static_cast<std::size_t>(r) != series_->current &&
@@ -684,6 +697,7 @@ void PracticePage::lab_i2c_gyak_sorozatClick() {
     series_ = makeSeries(chosenKind(), chosenLevel(), static_cast<std::uint32_t>(seed_->value()),
                          count_->value());
     series_->exam = exam_->isChecked();
+    series_->student = student_->text().trimmed().toStdString();
     clock_.start();
     showTask(series_->entries.front().task);
     keepSeries();
@@ -812,19 +826,56 @@ void PracticePage::lab_i2c_gyak_kovetkezoClick() {
     lab_i2c_gyak_ujClick();
 }
 
+void PracticePage::lab_i2c_gyak_megnyitasClick() {
+    const QString path = QFileDialog::getOpenFileName(chart_->window(), tr("Sorozat megnyitása"),
+                                                      QString(), tr("Gyakorlás (*.json)"));
+    if (!path.isEmpty()) {
+        openSeries(path);
+    }
+}
+
+bool PracticePage::openSeries(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        messages_.error(tr("A sorozat nem olvasható: %1 (%2)").arg(path, file.errorString()));
+        return false;
+    }
+    // A series file is small: what is beyond 4 MiB is no series of this program's.
+    const HandedInSeries read = readHandedIn(path, file.read(4 << 20));
+    if (!read.series) {
+        messages_.error(tr("Ez nem gyakorló sorozat: %1 (%2)").arg(path, read.error));
+        return false;
+    }
+    series_ = read.series;
+    // Opened to be seen graded: an exam's results are shown as handed in.
+    series_->handedIn = series_->exam;
+    clock_.invalidate();
+    showTask(series_->entries[series_->current].task);
+    const SeriesEntry& e = series_->entries[series_->current];
+    grade_ = e.grade;
+    hint_ = e.hint;
+    present();
+    showFeedback();
+    showSeries();
+    if (!read.intact) {
+        messages_.warning(damagedSeriesText());
+    }
+    return true;
+}
+
 void PracticePage::lab_i2c_gyak_mentesClick() {
-    const QString path =
-        QFileDialog::getSaveFileName(chart_->window(), tr("Sorozat mentése"),
-                                     QStringLiteral("gyakorlas.json"), tr("Gyakorlás (*.json)"));
+    const QString path = QFileDialog::getSaveFileName(chart_->window(), tr("Sorozat mentése"),
+                                                      tr("gyakorlas") + QStringLiteral(".json"),
+                                                      tr("Gyakorlás (*.json)"));
     if (!path.isEmpty()) {
         saveSeries(path);
     }
 }
 
 void PracticePage::lab_i2c_gyak_pdfClick() {
-    const QString path =
-        QFileDialog::getSaveFileName(chart_->window(), tr("Összesítő mentése"),
-                                     QStringLiteral("gyakorlas.pdf"), tr("PDF dokumentum (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(chart_->window(), tr("Összesítő mentése"),
+                                                      tr("gyakorlas") + QStringLiteral(".pdf"),
+                                                      tr("PDF dokumentum (*.pdf)"));
     if (!path.isEmpty()) {
         saveSummary(path);
     }

@@ -63,6 +63,9 @@ public:
     ui::ControlScript demonstration() const;
     // Writes the series to a file (the one writer: whole or not at all); false after a message.
     bool saveSeries(const QString& path);
+    // Opens a series file and shows it graded from its answers (a damaged file is said so);
+    // false after a message.
+    bool openSeries(const QString& path);
     // The series' printable summary (PDF); false after a message.
     bool saveSummary(const QString& path);
 
@@ -80,6 +83,7 @@ public:
     void lab_i2c_gyak_beadasClick();
     void lab_i2c_gyak_kovetkezoClick();
     void lab_i2c_gyak_mentesClick();
+    void lab_i2c_gyak_megnyitasClick();
     void lab_i2c_gyak_pdfClick();
 
 private:
@@ -154,6 +158,7 @@ private:
     QComboBox* parameter_ = nullptr;
     QLineEdit* place_ = nullptr;
 
+    QLineEdit* student_ = nullptr;
     QCheckBox* exam_ = nullptr;
     QPushButton* handIn_ = nullptr;
     QPushButton* check_ = nullptr;

@@ -175,6 +175,49 @@ TEST(PracticePageTest, AnExamShowsNothingUntilHandedInAndTheFirstCheckCounts) {
                     .endsWith(QString::fromUtf8("gyakorlás, 0 pont")));
 }
 
+// The student's name goes into the series; a series file opened is shown graded from its own
+// answers, a damaged one said so.
+TEST(PracticePageTest, ASeriesFileIsOpenedAndShownGraded) {
+    Practice p;
+    EXPECT_EQ(p.find<QComboBox>("lab_i2c_gyak_szint")->currentIndex(),
+              static_cast<int>(Level::Medium)) << "the command line's level";
+    p.choose(TaskKind::Pec, Level::Easy, 7);
+    p.type("lab_i2c_gyak_nev", QString::fromUtf8("Kiss Anna"));
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_db")->setValue(2);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
+    const int pec = std::get<PecTask>(p.page().task().given).pec;
+    p.type("lab_i2c_gyak_v_pec", QStringLiteral("%1h").arg(pec, 2, 16, QLatin1Char('0')));
+    p.check();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("anna.json");
+    ASSERT_TRUE(p.page().saveSeries(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    EXPECT_EQ(saved["student"].toString(), QString::fromUtf8("Kiss Anna"));
+
+    p.choose(TaskKind::FrameBits, Level::Hard, 3); // another task alone
+    ASSERT_TRUE(p.page().openSeries(path));
+    ASSERT_TRUE(p.page().series().has_value());
+    EXPECT_EQ(p.page().series()->points(), 1.0);
+    EXPECT_EQ(p.page().task(), makeTask(TaskKind::Pec, 7, Level::Easy));
+    EXPECT_TRUE(p.find<QListWidget>("lab_i2c_gyak_lista")->item(0)->text().endsWith(
+        QString::fromUtf8("helyes, 1 pont")));
+    EXPECT_TRUE(p.messages.entries.empty());
+
+    QJsonObject edited = saved;
+    edited["student"] = QStringLiteral("Someone Else");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(edited).toJson());
+    file.close();
+    ASSERT_TRUE(p.page().openSeries(path));
+    ASSERT_EQ(p.messages.entries.size(), 1u);
+    EXPECT_TRUE(p.messages.entries[0].text.contains(QString::fromUtf8("ellenőrzőösszeg")));
+    EXPECT_FALSE(p.page().openSeries(dir.filePath("none.json")));
+    EXPECT_EQ(p.messages.entries.size(), 2u);
+}
+
 // Hex in every form, in any case; a text not understood is said so and scores nothing.
 TEST(PracticePageTest, AnswersAreReadAsTheSheetsPrintThemOrSaidNotUnderstood) {
     Practice p;
