@@ -2699,10 +2699,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Score: %1 / %2, right: %3, time: %4 min %5 s</translation>
         </message>
         <message>
-            <source>Nr.|Feladat|Eredmény|Pont|A helyes válasz</source>
-            <translation>No.|Task|Result|Points|The right answer</translation>
-        </message>
-        <message>
             <source>helyes</source>
             <translation>right</translation>
         </message>
@@ -2728,6 +2724,18 @@ A --kapcsoló=érték alak is használható.
                 <numerusform>%n task, seeds %1–%2, level: %3</numerusform>
                 <numerusform>%n tasks, seeds %1–%2, level: %3</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Nr.|Feladat|Eredmény|Pont|A válasz (első ellenőrzés)|A helyes válasz</source>
+            <translation>No.|Task|Result|Points|The answer (first check)|The right answer</translation>
+        </message>
+        <message>
+            <source>Hallgató: %1</source>
+            <translation>Student: %1</translation>
+        </message>
+        <message>
+            <source>gyakorlás</source>
+            <translation>practice</translation>
         </message>
     </context>
     <context>
@@ -3633,6 +3641,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>gyakorlas</source>
             <translation>practice</translation>
+        </message>
+        <message>
+            <source>Vizsga: az összesítő a sorozat beadása után készíthető.</source>
+            <translation>Exam: the summary can be made once the series is handed in.</translation>
         </message>
     </context>
     <context>

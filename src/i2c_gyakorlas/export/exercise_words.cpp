@@ -236,6 +236,73 @@ QString grouped(const std::string& bits) {
 
 } // namespace
 
+namespace {
+
+QString orDash(const std::optional<QString>& text) {
+    return text.value_or(QStringLiteral("–"));
+}
+
+template <typename T, typename F> std::optional<QString> shownAs(const std::optional<T>& v, F f) {
+    return v ? std::optional<QString>(f(*v)) : std::nullopt;
+}
+
+} // namespace
+
+QString givenAnswerText(const Task& task, const Answer& answer) {
+    using T = ExerciseWords;
+    const auto hex = [](int v) { return T::hex(v); };
+    if (const auto* a = std::get_if<FrameBitsAnswer>(&answer)) {
+        return ExerciseWords::tr("SDA: %1").arg(QString::fromStdString(a->sda));
+    }
+    if (const auto* a = std::get_if<ReadFrameAnswer>(&answer)) {
+        return ExerciseWords::tr("%1, %2; adat: %3; nyugták: %4")
+            .arg(orDash(shownAs(a->address, hex)),
+                 orDash(shownAs(a->rw, [](Direction d) { return T::direction(d); })),
+                 T::bytes(a->data), T::acks(a->acks));
+    }
+    if (const auto* a = std::get_if<VerdictAnswer>(&answer)) {
+        return ExerciseWords::tr("%1 A Slave %2, a Master %3 bájtot fogad.")
+            .arg(orDash(shownAs(a->ok,
+                                [](bool ok) {
+                                    return ok ? ExerciseWords::tr("Sikeres.")
+                                              : ExerciseWords::tr("Hibás.");
+                                })),
+                 orDash(shownAs(a->slaveReceived, [](int n) { return QString::number(n); })),
+                 orDash(shownAs(a->masterReceived, [](int n) { return QString::number(n); })));
+    }
+    if (const auto* a = std::get_if<PullUpAnswer>(&answer)) {
+        QStringList values;
+        for (double v : a->e12) {
+            values << ui::ohmsText(v);
+        }
+        return ExerciseWords::tr("Rp(min) = %1, Rp(max) = %2; E12: %3")
+            .arg(orDash(shownAs(a->rpMinOhm, ui::ohmsText)),
+                 orDash(shownAs(a->rpMaxOhm, ui::ohmsText)),
+                 values.isEmpty() ? ExerciseWords::tr("nincs megfelelő")
+                                  : values.join(QStringLiteral(", ")));
+    }
+    if (const auto* a = std::get_if<ArbitrationAnswer>(&answer)) {
+        return a->winner ? ExerciseWords::tr("M%1 nyer; a vesztes a(z) %2. órajelnél esik ki.")
+                               .arg(*a->winner)
+                               .arg(orDash(shownAs(a->lostAtClock,
+                                                   [](int n) { return QString::number(n); })))
+                         : ExerciseWords::tr("Senki sem veszít: a két üzenet azonos.");
+    }
+    if (const auto* a = std::get_if<PecAnswer>(&answer)) {
+        return ExerciseWords::tr("PEC = %1").arg(orDash(shownAs(a->pec, hex)));
+    }
+    if (const auto* a = std::get_if<TimingAnswer>(&answer)) {
+        return QStringLiteral("%1, %2").arg(
+            orDash(shownAs(a->parameter,
+                           [](bus::Parameter p) {
+                               return QString::fromLatin1(bus::parameterName(p).data());
+                           })),
+            orDash(shownAs(a->atUs, [](double us) { return ui::timeText(us * 1000); })));
+    }
+    (void)task;
+    return {};
+}
+
 QStringList arbitrationRows(const ArbitrationTask& a) {
     if (!a.winner || !a.lostAtClock) {
         return {};

@@ -28,6 +28,8 @@ QString feedbackText(const Feedback& feedback);
 QStringList feedbackTexts(const Grade& grade);
 // The right answer, in words.
 QString answerText(const Task& task);
+// An answer as the student gave it, in the words of the right one ("–" for a part left out).
+QString givenAnswerText(const Task& task, const Answer& answer);
 // How the answer is worked out, a line at a time, with the values the engines used: the bytes
 // and their bits, VOL, IOL and tr(max) of a pull-up with the sizing's own remarks, the CRC after
 // each byte, the transaction engine's reasons, the broken interval against its limit.

@@ -35,7 +35,11 @@ public:
             .arg(seconds / 60)
             .arg(seconds % 60);
     }
-    static QString heading() { return tr("Nr.|Feladat|Eredmény|Pont|A helyes válasz"); }
+    static QString heading() {
+        return tr("Nr.|Feladat|Eredmény|Pont|A válasz (első ellenőrzés)|A helyes válasz");
+    }
+    static QString student(const QString& name) { return tr("Hallgató: %1").arg(name); }
+    static QString practice() { return tr("gyakorlás"); }
     static QString right() { return tr("helyes"); }
     static QString wrong() { return tr("hibás"); }
     static QString open() { return tr("nincs válasz"); }
@@ -193,10 +197,12 @@ SheetLayout saveWorksheet(const QString& path, const std::vector<Task>& tasks, b
 void saveSeriesSummary(const QString& path, const Series& series) {
     QTextDocument document;
     document.setDefaultFont(SheetPages::font());
-    QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
-                       .arg(paperText(WorksheetWords::summary()),
-                            paperText(WorksheetWords::score(series.points(), series.entries.size(),
-                                                            series.right(), series.seconds)));
+    QString html =
+        QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p>")
+            .arg(paperText(WorksheetWords::summary()),
+                 paperText(WorksheetWords::student(QString::fromStdString(series.student))),
+                 paperText(WorksheetWords::score(series.points(), series.entries.size(),
+                                                 series.right(), series.seconds)));
     html += QStringLiteral(
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>");
     for (const QString& h : WorksheetWords::heading().split(QLatin1Char('|'))) {
@@ -205,15 +211,18 @@ void saveSeriesSummary(const QString& path, const Series& series) {
     html += QStringLiteral("</tr>");
     for (std::size_t i = 0; i < series.entries.size(); ++i) {
         const SeriesEntry& e = series.entries[i];
-        const QString result = !e.grade           ? WorksheetWords::open()
-                               : e.grade->correct ? WorksheetWords::right()
-                                                  : WorksheetWords::wrong();
-        html += QStringLiteral(
-                    "<tr><td>%1.</td><td>%2<br>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
+        const bool checked = !e.attempts.empty();
+        const QString result = !checked                           ? WorksheetWords::open()
+                               : e.practice()                     ? WorksheetWords::practice()
+                               : e.attempts.front().grade.correct ? WorksheetWords::right()
+                                                                  : WorksheetWords::wrong();
+        const QString given =
+            checked ? givenAnswerText(e.task, e.attempts.front().answer) : QStringLiteral("–");
+        html += QStringLiteral("<tr><td>%1.</td><td>%2<br>%3</td><td>%4</td><td>%5</td><td>%6</td>"
+                               "<td>%7</td></tr>")
                     .arg(i + 1)
                     .arg(paperText(taskLabel(e.task)), paperText(kindName(e.task.kind)),
-                         paperText(result),
-                         e.grade ? ui::numberText(e.grade->points, 1) : QStringLiteral("0"),
+                         paperText(result), ui::numberText(e.points(), 2), paperText(given),
                          paperText(answerText(e.task)));
     }
     html += QStringLiteral("</table>");

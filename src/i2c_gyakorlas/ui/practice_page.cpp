@@ -882,6 +882,10 @@ void PracticePage::lab_i2c_gyak_pdfClick() {
 }
 
 bool PracticePage::saveSummary(const QString& path) {
+    if (series_ && !series_->answersShown()) {
+        messages_.information(tr("Vizsga: az összesítő a sorozat beadása után készíthető."));
+        return false;
+    }
     return writeSeries([this, &path] { saveSeriesSummary(path, *series_); });
 }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -180,7 +181,8 @@ TEST(PracticePageTest, AnExamShowsNothingUntilHandedInAndTheFirstCheckCounts) {
 TEST(PracticePageTest, ASeriesFileIsOpenedAndShownGraded) {
     Practice p;
     EXPECT_EQ(p.find<QComboBox>("lab_i2c_gyak_szint")->currentIndex(),
-              static_cast<int>(Level::Medium)) << "the command line's level";
+              static_cast<int>(Level::Medium))
+        << "the command line's level";
     p.choose(TaskKind::Pec, Level::Easy, 7);
     p.type("lab_i2c_gyak_nev", QString::fromUtf8("Kiss Anna"));
     p.find<i2c::ui::SpinField>("lab_i2c_gyak_db")->setValue(2);
@@ -202,9 +204,23 @@ TEST(PracticePageTest, ASeriesFileIsOpenedAndShownGraded) {
     ASSERT_TRUE(p.page().series().has_value());
     EXPECT_EQ(p.page().series()->points(), 1.0);
     EXPECT_EQ(p.page().task(), makeTask(TaskKind::Pec, 7, Level::Easy));
-    EXPECT_TRUE(p.find<QListWidget>("lab_i2c_gyak_lista")->item(0)->text().endsWith(
-        QString::fromUtf8("helyes, 1 pont")));
+    EXPECT_TRUE(p.find<QListWidget>("lab_i2c_gyak_lista")
+                    ->item(0)
+                    ->text()
+                    .endsWith(QString::fromUtf8("helyes, 1 pont")));
     EXPECT_TRUE(p.messages.entries.empty());
+    // Its summary names the student and gives each first answer beside the right one.
+    const QString summary = dir.filePath("anna.pdf");
+    ASSERT_TRUE(p.page().saveSummary(summary));
+    QProcess text;
+    text.start("pdftotext", {summary, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QString::fromUtf8("Kiss Anna")));
+    const QString right =
+        QStringLiteral("PEC = %1h").arg(QString::number(pec, 16).toUpper().rightJustified(2, '0'));
+    EXPECT_GE(printed.count(right), 2)
+        << "the answer given and the right one" << printed.toStdString();
 
     QJsonObject edited = saved;
     edited["student"] = QStringLiteral("Someone Else");
