@@ -1,5 +1,6 @@
 #include "i2c_gyakorlas/ui/practice_page.h"
 
+#include "i2c/bus/pull_up.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c/colour.h"
 #include "i2c/export/chart_export.h"
@@ -225,12 +226,11 @@ PracticePage::PracticePage(QWidget* tab, ui::Messages& messages, SeriesStore sto
     feedback_->setReadOnly(true);
     feedback_->setFixedHeight(96);
     layout->addWidget(feedback_);
-    buildSeries(tab);
+    layout->addStretch(1);
 
     // A series under way when the program last closed goes on where it was left.
     const QByteArray kept = store_.load ? store_.load() : QByteArray();
-    if (const std::optional<Series> s = seriesFromJson(QJsonDocument::fromJson(kept).object());
-        s && !s->finished()) {
+    if (const std::optional<Series> s = seriesFromJson(QJsonDocument::fromJson(kept).object()); s) {
         series_ = s;
         task_ = series_->entries[series_->current].task;
         clock_.start();
@@ -251,7 +251,11 @@ void PracticePage::buildChoice(QWidget* tab) {
     ui::CaptionKeeper& k = *captions_;
     auto* group = new QGroupBox(tab);
     k.keep(group, "title", QT_TR_NOOP("Feladat választása"));
-    auto* l = new QHBoxLayout(group);
+    auto* rows = new QVBoxLayout(group);
+    auto* l = new QHBoxLayout;
+    auto* second = new QHBoxLayout;
+    rows->addLayout(l);
+    rows->addLayout(second);
     kind_ = new QComboBox(group);
     kind_->setObjectName(named("fajta"));
     const auto kinds = [this] {
@@ -302,11 +306,16 @@ void PracticePage::buildChoice(QWidget* tab) {
     k.keep(seedLabel, "text", QT_TR_NOOP("Sorszám:"));
     auto* countLabel = new QLabel(group);
     k.keep(countLabel, "text", QT_TR_NOOP("Feladatok:"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{kind_, levelLabel, level_, seedLabel, seed_, single,
-                                         countLabel, count_, nameLabel, student_, series, exam_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{kind_, levelLabel, level_, seedLabel, seed_,
+                                                      single, countLabel, count_}) {
         l->addWidget(w);
     }
+    // A series: who works it, whether it is an exam, and its start.
+    student_->setMinimumWidth(260);
+    for (QWidget* w : std::initializer_list<QWidget*>{nameLabel, student_, exam_, series}) {
+        second->addWidget(w);
+    }
+    second->addStretch();
     connect(single, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ujClick);
     connect(series, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_sorozatClick);
     static_cast<QVBoxLayout*>(tab->layout())->addWidget(group);
@@ -328,7 +337,11 @@ void PracticePage::buildAnswers(QWidget* tab) {
         l->addStretch();
         answers_->addWidget(page);
     }
-    static_cast<QVBoxLayout*>(tab->layout())->addWidget(answers_, 1);
+    // The series beside the answers, so that both stay in sight on a small screen.
+    auto* row = new QHBoxLayout;
+    row->addWidget(answers_, 3);
+    row->addWidget(buildSeries(tab), 2, Qt::AlignTop);
+    static_cast<QVBoxLayout*>(tab->layout())->addLayout(row);
 }
 
 void PracticePage::buildFrameBits(QWidget* page, QVBoxLayout* l) {
@@ -432,8 +445,12 @@ void PracticePage::buildButtons(QWidget* tab) {
     }
     connect(check_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     // Enter in an answer's field checks it, as the button does.
-    for (QLineEdit* field : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_}) {
+    for (QLineEdit* field : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_}) {
         connect(field, &QLineEdit::returnPressed, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
+    }
+    for (ui::SpinField* field : {address_, slaveReceived_, masterReceived_, clockNumber_}) {
+        connect(field->lineEdit(), &QLineEdit::returnPressed, this,
+                &PracticePage::lab_i2c_gyak_ellenorizClick);
     }
     connect(hintButton_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_segitsegClick);
     connect(show_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_mutasdClick);
@@ -442,16 +459,19 @@ void PracticePage::buildButtons(QWidget* tab) {
     static_cast<QVBoxLayout*>(tab->layout())->addWidget(bar);
 }
 
-void PracticePage::buildSeries(QWidget* tab) {
+QWidget* PracticePage::buildSeries(QWidget* tab) {
     auto* group = new QGroupBox(tab);
     captions_->keep(group, "title", QT_TR_NOOP("Sorozat"));
-    auto* l = new QHBoxLayout(group);
+    auto* l = new QGridLayout(group);
+    l->setContentsMargins(6, 4, 6, 4);
     list_ = new QListWidget(group);
     list_->setObjectName(named("lista"));
-    list_->setFixedHeight(92);
+    list_->setFixedHeight(96);
+    list_->setWordWrap(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     score_ = new QLabel(group);
     score_->setObjectName(named("pont"));
-    score_->setMinimumWidth(230);
+    score_->setMinimumWidth(200);
     score_->setWordWrap(true);
     auto* save = button("mentes", group);
     captions_->keep(save, "text", QT_TR_NOOP("Mentés…"));
@@ -459,13 +479,14 @@ void PracticePage::buildSeries(QWidget* tab) {
     captions_->keep(open, "text", QT_TR_NOOP("Sorozat megnyitása…"));
     auto* summary = button("pdf", group);
     captions_->keep(summary, "text", QT_TR_NOOP("Összesítő (PDF)…"));
-    l->addWidget(list_, 1);
-    l->addWidget(score_);
+    l->addWidget(list_, 0, 0);
+    l->addWidget(score_, 1, 0);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(open);
     buttons->addWidget(save);
     buttons->addWidget(summary);
-    l->addLayout(buttons);
+    buttons->addStretch();
+    l->addLayout(buttons, 0, 1, 2, 1);
     connect(save, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_mentesClick);
     connect(open, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_megnyitasClick);
     connect(summary, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_pdfClick);
@@ -482,7 +503,7 @@ void PracticePage::buildSeries(QWidget* tab) {
             showFeedback();
         }
     });
-    static_cast<QVBoxLayout*>(tab->layout())->addWidget(group);
+    return group;
 }
 
 std::optional<TaskKind> PracticePage::chosenKind() const {
@@ -746,6 +767,18 @@ ui::ControlScript PracticePage::demonstration() const {
             {QStringLiteral("lab_i2c_ido_vdd"), static_cast<int>(std::lround(p.vdd * 1000))},
             {QStringLiteral("lab_i2c_ido_cb"), static_cast<int>(std::lround(p.cbPf))},
             {QStringLiteral("lab_i2c_ido_iol"), static_cast<int>(std::lround(p.iolMa))}};
+        // A resistor that fits, so that the page is left valid: the one it recommends, or an E12
+        // value between the bounds; none where nothing fits (the page says so in red).
+        const bus::PullUpResult sized =
+            bus::sizePullUp({p.mode, p.vdd, p.cbPf, p.iolMa, std::nullopt});
+        std::optional<double> rp = bus::recommendedResistor(sized);
+        if (!rp && !p.e12.empty()) {
+            rp = p.e12[p.e12.size() / 2];
+        }
+        if (rp) {
+            script.values.push_back(
+                {QStringLiteral("lab_i2c_ido_rp"), static_cast<int>(std::lround(*rp))});
+        }
         return script;
     }
     case TaskKind::Arbitration: {

@@ -90,7 +90,7 @@ private:
     void buildChoice(QWidget* tab);
     void buildAnswers(QWidget* tab);
     void buildButtons(QWidget* tab);
-    void buildSeries(QWidget* tab);
+    QWidget* buildSeries(QWidget* tab);
     // Each kind's answer fields, added to its page's column.
     void buildFrameBits(QWidget* page, QVBoxLayout* l);
     void buildReadFrame(QWidget* page, QVBoxLayout* l);

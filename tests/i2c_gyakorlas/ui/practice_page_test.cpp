@@ -234,6 +234,33 @@ TEST(PracticePageTest, ASeriesFileIsOpenedAndShownGraded) {
     EXPECT_EQ(p.messages.entries.size(), 2u);
 }
 
+// On a 1366 × 768 screen the page's answers, feedback, series list and score stand within the
+// height a window can show there, also with a chart.
+TEST(PracticePageTest, TheSeriesAndItsScoreStayInSightOnASmallScreen) {
+    Practice p;
+    p.choose(TaskKind::ReadFrame, Level::Hard, 5);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (const char* name : {"lab_i2c_gyak_lista", "lab_i2c_gyak_pont", "lab_i2c_gyak_visszajelzes",
+                             "lab_i2c_gyak_ellenoriz"}) {
+        auto* w = p.find<QWidget>(name);
+        ASSERT_NE(w, nullptr) << name;
+        const int bottom = w->mapTo(p.form.get(), QPoint(0, w->height())).y();
+        // Less the title bar and the status bar.
+        EXPECT_LT(bottom, 768 - 48) << name << " ends at " << bottom;
+    }
+}
+
+// Enter in a number field checks, as in a text field.
+TEST(PracticePageTest, EnterInANumberFieldChecks) {
+    Practice p;
+    p.choose(TaskKind::TransactionVerdict, Level::Easy, 4);
+    auto* field = p.find<i2c::ui::SpinField>("lab_i2c_gyak_v_sv");
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(p.find<QTextEdit>("lab_i2c_gyak_visszajelzes")->toPlainText().isEmpty());
+}
+
 // Hex in every form, in any case; a text not understood is said so and scores nothing.
 TEST(PracticePageTest, AnswersAreReadAsTheSheetsPrintThemOrSaidNotUnderstood) {
     Practice p;
@@ -333,6 +360,12 @@ TEST(PracticePageTest, ShowMeOpensTheMatchingPageWithTheTasksSettings) {
               static_cast<int>(std::lround(pullUp.vdd * 1000)));
     EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_iol")->value(),
               static_cast<int>(pullUp.iolMa));
+    // The page is left valid: its resistor lies within the bounds.
+    const int rp = p.find<i2c::ui::SpinField>("lab_i2c_ido_rp")->value();
+    if (!pullUp.e12.empty()) {
+        EXPECT_GE(rp, pullUp.rpMinOhm);
+        EXPECT_LE(rp, pullUp.rpMaxOhm);
+    }
 
     root->setCurrentWidget(p.find<QWidget>("lab_i2c_pc_gyak"));
     p.choose(TaskKind::Arbitration, Level::Medium, 3);
