@@ -56,7 +56,7 @@ private:
 
 // A 7-bit address a student can meet: not one of the reserved 0000 xxx or 1111 xxx.
 int sevenBitAddress(Dice& d, bool round) {
-    return round ? d.between(1, 7) * 16 : d.between(0x08, 0x77);
+    return round ? d.between(1, 14) * 8 : d.between(0x08, 0x77);
 }
 
 void setBytes(std::array<int, 4>& values, std::array<std::string, 4>& bins,
@@ -184,8 +184,8 @@ PullUpTask pullUpTask(Dice& d, Level level) {
     switch (level) {
     case Level::Easy:
         p.mode = d.chance(50) ? SpeedMode::Sm : SpeedMode::Fm;
-        p.vdd = d.chance(50) ? 3.3 : 5.0;
-        p.cbPf = d.between(1, 4) * 100;
+        p.vdd = d.pick(std::array{2.5, 3.3, 5.0});
+        p.cbPf = d.between(5, 40) * 10;
         p.iolMa = 3;
         break;
     case Level::Medium:
@@ -199,8 +199,9 @@ PullUpTask pullUpTask(Dice& d, Level level) {
         // capacitance, a weaker driver; sometimes no resistor fits at all.
         p.mode = d.pick(std::array{SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus});
         p.vdd = d.pick(std::array{1.2, 1.5, 1.8, 2.0, 2.5, 3.0, 3.6, 5.5});
+        // Near the mode's largest bus capacitance, never above it.
         p.cbPf = d.between(p.mode == SpeedMode::FmPlus ? 45 : 30,
-                           p.mode == SpeedMode::FmPlus ? 55 : 40) *
+                           p.mode == SpeedMode::FmPlus ? 54 : 39) *
                      10 +
                  d.between(0, 9);
         p.iolMa = p.mode == SpeedMode::FmPlus ? d.pick(std::array{10.0, 15.0, 20.0})
@@ -286,7 +287,8 @@ TimingTask timingTask(Dice& d, Level level) {
     const int first = d.between(0, easy ? 8 : 12);
     const bus::Parameter chosen =
         easy ? (d.chance(50) ? bus::Parameter::TLow : bus::Parameter::THigh)
-             : plantableParameters[static_cast<std::size_t>(d.between(0, 5))];
+             : plantableParameters[static_cast<std::size_t>(
+                   d.between(0, static_cast<int>(std::size(plantableParameters)) - 1))];
     // Where the chosen one cannot be broken alone, the next parameter is taken.
     for (std::size_t n = 0; n < std::size(plantableParameters); ++n) {
         const auto at =
@@ -693,7 +695,10 @@ std::optional<Level> levelFromKey(std::string_view key) {
 }
 
 TaskKind mixedKind(std::uint32_t seed) {
-    return allTaskKinds[(seed * 2654435761U >> 16) % std::size(allTaskKinds)];
+    // Three steps a seed, round the seven kinds: any seven seeds in a row hold every kind once,
+    // in an order that does not follow the list.
+    const std::uint64_t n = std::size(allTaskKinds);
+    return allTaskKinds[(static_cast<std::uint64_t>(seed) * 3 + 5) % n];
 }
 
 Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {

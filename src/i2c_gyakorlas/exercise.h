@@ -129,7 +129,8 @@ struct Task {
 // The same seed, kind and level give the same task on every machine.
 Task makeTask(TaskKind kind, std::uint32_t seed, Level level);
 
-// A task of a mixed series: its kind follows from the seed.
+// A task of a mixed series: its kind follows from the seed, so that any seven seeds in a row
+// give the seven kinds.
 TaskKind mixedKind(std::uint32_t seed);
 
 // What a student answers, each kind its own; a field left out is not answered. `unreadable`
@@ -318,7 +319,7 @@ struct Series {
     std::vector<SeriesEntry> entries;
     std::size_t current = 0;
     long long seconds = 0; // spent on it so far
-    std::string student; // the name the student gave at the start
+    std::string student;   // the name the student gave at the start
     // Chosen when the series starts: no right answer and no "Mutasd meg" until handed in.
     bool exam = false;
     bool handedIn = false;

@@ -365,6 +365,11 @@ std::optional<Series> seriesFromJson(const QJsonObject& json) {
     for (qsizetype i = 0; i < tasks.size() && i < static_cast<qsizetype>(s.entries.size()); ++i) {
         SeriesEntry& e = s.entries[static_cast<std::size_t>(i)];
         const QJsonObject t = tasks[i].toObject();
+        // The task as the file names it (its kind, seed and level): a series keeps its tasks
+        // whatever rule made them.
+        if (const std::optional<Task> named = taskFromJson(t)) {
+            e.task = *named;
+        }
         e.hint = t.value("hint").toBool();
         e.shownFirst = t.value("shown").toBool();
         // Every attempt graded again from its answer; a file from before attempts were kept

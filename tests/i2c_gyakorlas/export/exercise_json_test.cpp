@@ -87,6 +87,16 @@ TEST(ExerciseJson, ASeriesKeepsItsAttemptsAndTheirFirstCounts) {
     EXPECT_EQ(seriesJson(*back)["tasks"].toArray()[0].toObject()["points"].toDouble(), 0.0);
 }
 
+// A series file names each task: read back, the series keeps them whatever rule made it.
+TEST(ExerciseJson, ASeriesKeepsTheTasksItsFileNames) {
+    const std::optional<Series> s = seriesFromJson(parsed(R"({"kind": "mixed", "level": "easy",
+        "firstSeed": 100, "count": 2,
+        "tasks": [{"kind": "pec", "seed": 100, "level": "medium"}, {"kind": "nonsense"}]})"));
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->entries[0].task, makeTask(TaskKind::Pec, 100, Level::Medium));
+    EXPECT_EQ(s->entries[1].task, makeTask(mixedKind(101), 101, Level::Easy));
+}
+
 // What a student writes by hand into a file: hex as the sheets print it, letters in any case,
 // units with their prefix; what cannot be read is named, not graded wrong.
 TEST(ExerciseJson, AnswersAreReadAsWrittenAndWhatIsNotUnderstoodIsNamed) {
