@@ -27,6 +27,38 @@
             <source>MK</source>
             <translation>MC</translation>
         </message>
+        <message>
+            <source>általános hívás (general call)</source>
+            <translation>general call</translation>
+        </message>
+        <message>
+            <source>CBUS-cím</source>
+            <translation>CBUS address</translation>
+        </message>
+        <message>
+            <source>más buszformátumnak fenntartva</source>
+            <translation>reserved for a different bus format</translation>
+        </message>
+        <message>
+            <source>későbbi célra fenntartva</source>
+            <translation>reserved for future purposes</translation>
+        </message>
+        <message>
+            <source>Hs mester kód</source>
+            <translation>Hs master code</translation>
+        </message>
+        <message>
+            <source>eszközazonosító (device ID)</source>
+            <translation>device ID</translation>
+        </message>
+        <message>
+            <source>10 bites cím fejléce</source>
+            <translation>10-bit address header</translation>
+        </message>
+        <message>
+            <source>foglalt cím: %1</source>
+            <translation>reserved address: %1</translation>
+        </message>
     </context>
     <context>
         <name>AnswerWords</name>
@@ -1044,6 +1076,10 @@
             <source>stop feltétel</source>
             <translation>STOP</translation>
         </message>
+        <message>
+            <source>hiba</source>
+            <translation>error</translation>
+        </message>
     </context>
     <context>
         <name>FrameStrip</name>
@@ -1422,14 +1458,6 @@ D7…D0</translation>
             <translation>No E12 value lies between Rp(min) and Rp(max) even 5 % off: a part of closer tolerance, or another capacitance or sink current, is needed.</translation>
         </message>
         <message>
-            <source>A vonal nem éri el a VIL szintet: a pontosan IOL áramot nyelő meghajtóval %1 V-ig süllyed (VIL = %2 V), a vevők sosem olvasnak alacsony szintet.</source>
-            <translation>The line does not reach VIL: with a driver that sinks exactly IOL it only falls to %1 V (VIL = %2 V), and the receivers never read a low.</translation>
-        </message>
-        <message>
-            <source>A pontosan IOL áramot nyelő meghajtóval az alacsony szint %1 V: még VIL = %2 V alatt van, de a zajtartalék kisebb a megengedettnél.</source>
-            <translation>With a driver that sinks exactly IOL the low level is %1 V: still below VIL = %2 V, but with less noise margin than allowed.</translation>
-        </message>
-        <message>
             <source>Cb = 0 pF: kapacitás nélkül a felfutás azonnali, ezért Rp(max) nem korlátos; a valós buszon a vezetékek és a bemenetek mindig adnak kapacitást.</source>
             <translation>Cb = 0 pF: without capacitance the rise is instant, so Rp(max) is unbounded; on a real bus the wires and inputs always add capacitance.</translation>
         </message>
@@ -1460,6 +1488,50 @@ D7…D0</translation>
         <message>
             <source>Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) = %1 és Rp(max) = %2 közé esne.</source>
             <translation>No E12 value lies between Rp(min) = %1 and Rp(max) = %2 even 5 % off.</translation>
+        </message>
+        <message>
+            <source>A vonal nem éri el a VIL szintet: a meghajtó a felhúzó ellenállás ellenében csak %1 V-ig tudja lehúzni (VIL = %2 V), a vevők sosem olvasnak alacsony szintet.</source>
+            <translation>The line never reaches VIL: against the pull-up resistor the driver can pull it down only to %1 V (VIL = %2 V), so the receivers never read a low.</translation>
+        </message>
+        <message>
+            <source>A meghajtó a felhúzó ellenállás ellenében csak %1 V-ig tudja lehúzni a vonalat: ez még VIL = %2 V alatt van, de a zajtartalék kisebb a megengedettnél.</source>
+            <translation>Against the pull-up resistor the driver can pull the line down only to %1 V: still below VIL = %2 V, but with less noise margin than allowed.</translation>
+        </message>
+        <message>
+            <source>A választott %1 kisebb, mint Rp(min) = %2: a felfutás (%3 ns) gyorsabb a megengedett legrövidebb %4 ns-nál.</source>
+            <translation>The chosen %1 is less than Rp(min) = %2: the rise (%3 ns) is faster than the shortest allowed, %4 ns.</translation>
+        </message>
+        <message>
+            <source>2 V-os vagy kisebb tápfeszültségen a kimenet jellemzője VOL = 0,2 · VDD = %1 V %2 mA nyelőáramnál: ezzel számol Rp(min).</source>
+            <translation>At a supply of 2 V or less an output is rated VOL = 0.2 · VDD = %1 V at a sink current of %2 mA: Rp(min) is computed with that.</translation>
+        </message>
+        <message>
+            <source>Normál módban a szabvány 2 V-os vagy kisebb tápfeszültségre nem ad kimeneti szintet; a számítás a gyors mód értékével (VOL = 0,2 · VDD = %1 V %2 mA-nél) készül.</source>
+            <translation>For standard mode the standard gives no output level at a supply of 2 V or less; the sizing uses fast mode's rating (VOL = 0.2 · VDD = %1 V at %2 mA).</translation>
+        </message>
+        <message>
+            <source>Rp(min) itt a felfutás legrövidebb megengedett idejéből adódik: %1 alatt a vonal %2 ns-nál gyorsabban futna fel.</source>
+            <translation>Here Rp(min) follows from the shortest rise allowed: below %1 the line would rise faster than %2 ns.</translation>
+        </message>
+        <message>
+            <source>Gyors módban 200 pF fölött (itt %1 pF) a felhúzás a szabvány szerint áramgenerátor (legfeljebb 3 mA) vagy kapcsolt ellenállás, nem egyetlen ellenállás; az ellenállás mérete itt csak tájékoztató.</source>
+            <translation>In fast mode above 200 pF (here %1 pF) the standard's pull-up is a current source (3 mA at most) or a switched resistor, not a resistor alone; the resistor sized here is only a guide.</translation>
+        </message>
+        <message>
+            <source>A %1 mA-es kimenet ekkora terheléssel is működhet, de 400 kHz-en 400 pF-ot nem hajt meg: ehhez a szabvány 6 mA-t ír elő VOL = 0,6 V-nál.</source>
+            <translation>A %1 mA output can still work with this load, but it cannot drive 400 pF at 400 kHz: for that the standard requires 6 mA at VOL = 0.6 V.</translation>
+        </message>
+        <message>
+            <source>A kimenet lefutását a meredekség-szabályozás a megengedett legrövidebb %1 ns-ra lassítja.</source>
+            <translation>The output's slope control slows its fall to the shortest allowed, %1 ns.</translation>
+        </message>
+        <message>
+            <source>Gyenge meghajtó: minden feszültségen csak IOL = %1 mA-t nyel, és ebből a felhúzó ellenállás árama visszafolyik, ezért a lefutás %2 ns. A szabványos kimenet VOL fölött jóval többet nyel.</source>
+            <translation>Weak driver: it sinks only IOL = %1 mA at any voltage, and the pull-up resistor's current flows back against it, so the fall takes %2 ns. A compliant output sinks far more above VOL.</translation>
+        </message>
+        <message>
+            <source>A meghajtó IOL = %1 mA-e kisebb a mód %2 mA-es értékénél, ezért lassabban húz le: a lefutás %3 ns.</source>
+            <translation>The driver's IOL = %1 mA is less than the mode's %2 mA, so it pulls down more slowly: the fall takes %3 ns.</translation>
         </message>
     </context>
     <context>
@@ -1738,6 +1810,14 @@ D7…D0</translation>
         <message>
             <source>a logikai adat üres</source>
             <translation>the logic data is empty</translation>
+        </message>
+        <message>
+            <source>%1 jelváltás után sincs egyetlen átvitel sem, pedig a fájl ennél jóval kisebb (egy tömörített munkamenet csak jelváltást ad?): az olvasás leállt</source>
+            <translation>no transfer at all after %1 changes, although the file is far smaller than that (a compressed session that gives nothing but changes?): the reading was stopped</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" jel %2 bites vektor; SCL és SDA csak egybites jel lehet (válasszon másik jelet)</source>
+            <translation>the signal "%1" is a %2-bit vector; SCL and SDA can only be one-bit signals (choose another signal)</translation>
         </message>
     </context>
     <context>
@@ -2023,6 +2103,13 @@ D7…D0</translation>
         </message>
     </context>
     <context>
+        <name>SigrokRunWords</name>
+        <message>
+            <source>A sigrok-cli több mint %1 MB szöveget írt ki; leállítva.</source>
+            <translation>sigrok-cli wrote more than %1 MB; it was stopped.</translation>
+        </message>
+    </context>
+    <context>
         <name>SigrokWords</name>
         <message>
             <source>A sigrok-cli nem indítható: telepítse a Debian sigrok-cli csomagját.</source>
@@ -2047,6 +2134,22 @@ D7…D0</translation>
         <message>
             <source>Az eszköz rögzítés közben elérhetetlenné vált (kihúzták?): %1</source>
             <translation>The device could no longer be reached during the capture (was it unplugged?): %1</translation>
+        </message>
+        <message>
+            <source>A sigrok-cli nem írt felvételt.</source>
+            <translation>sigrok-cli wrote no recording.</translation>
+        </message>
+        <message>
+            <source>A felvétel rövidebb a kértnél: %1 minta (%2 ms) a kért %3 minta (%4 ms) helyett, mert az eszköz az indítás után csak ennyi mintát küldött.</source>
+            <translation>The capture is shorter than asked: %1 samples (%2 ms) instead of the %3 samples (%4 ms) asked for, because the device sent only so many samples after its trigger.</translation>
+        </message>
+        <message>
+            <source>A felvétel rövidebb a kértnél: %1 minta (%2 ms) a kért %3 minta (%4 ms) helyett, mert az eszköz csak ennyi mintát küldött.</source>
+            <translation>The capture is shorter than asked: %1 samples (%2 ms) instead of the %3 samples (%4 ms) asked for, because the device sent only so many samples.</translation>
+        </message>
+        <message>
+            <source>A sigrok-cli szerint: „%1”</source>
+            <translation>sigrok-cli says: “%1”</translation>
         </message>
     </context>
     <context>
@@ -2143,8 +2246,8 @@ A --kapcsoló=érték alak is használható.
             <translation>tSU;STA cannot be measured without a repeated START; this transfer has none.</translation>
         </message>
         <message>
-            <source>A beállított %1 helyett %2: a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron).</source>
-            <translation>%2 instead of the set %1: the slow rise makes the Master begin its high phase later (clock synchronisation).</translation>
+            <source>A beállított %1 helyett %2: a Master az alacsony szakaszt attól számolja, hogy az SCL a VIL alá esett, a magasat attól, hogy elérte a VIH szintet, így minden periódushoz hozzáadódik, amíg a vonal felfut (%3 a VIH-ig) és lefut (%4 a VIL-ig) (órajel-szinkron).</source>
+            <translation>%2 instead of the set %1: the Master counts its low period from SCL falling below VIL and its high period from SCL reaching VIH, so every period gains the time the line takes to rise (%3 to VIH) and to fall (%4 to VIL) (clock synchronisation).</translation>
         </message>
     </context>
     <context>
@@ -2384,6 +2487,22 @@ A --kapcsoló=érték alak is használható.
             <source>A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
             <translation>The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
         </message>
+        <message>
+            <source>A START és a mesterkód részében, %1 határaival.</source>
+            <translation>In the START and master code part, by the limits of %1.</translation>
+        </message>
+        <message>
+            <source>A nagysebességű részben, %1 határaival.</source>
+            <translation>In the high-speed part, by the limits of %1.</translation>
+        </message>
+        <message>
+            <source>A START-tól a mesterkódon és nyugtáján át az ismételt START előkészítéséig %1 határaival mérve (a rész órajele szerint), az ismételt START tartásától a STOP-ig %2 határaival.</source>
+            <translation>From the START through the master code and its acknowledge to the setup of the repeated START judged by the limits of %1 (by that part's clock), from the hold of the repeated START to the STOP by those of %2.</translation>
+        </message>
+        <message>
+            <source>A nagysebességű mód határai itt a megadott %1 pF-os buszéi.</source>
+            <translation>The high-speed mode limits here are those of the given %1 pF bus.</translation>
+        </message>
     </context>
     <context>
         <name>TransactionLabelWords</name>
@@ -2584,10 +2703,6 @@ A --kapcsoló=érték alak is használható.
             <translation>pictures (svg, png) are drawn by i2csim-export-pictures, which cannot be started here; the other formats need no more than this program</translation>
         </message>
         <message>
-            <source>a szabványos bemenet nem olvasható</source>
-            <translation>standard input cannot be read</translation>
-        </message>
-        <message>
             <source>az --answer egy feladat válaszát értékeli: a --count nem adható meg vele</source>
             <translation>--answer grades the answer to one task: --count cannot go with it</translation>
         </message>
@@ -2775,6 +2890,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A fájl nem írható: %1 (%2)</source>
             <translation>The file cannot be written: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>a szabványos kimenet</source>
+            <translation>the standard output</translation>
         </message>
     </context>
     <context>
@@ -3750,16 +3869,24 @@ A --kapcsoló=érték alak is használható.
             <translation>tr = 0.8473 · Rp · Cb:</translation>
         </message>
         <message>
-            <source>tf (IOL a felhúzó áramával szemben):</source>
-            <translation>tf (IOL against the pull-up's current):</translation>
-        </message>
-        <message>
             <source>VIL / VIH / VOL:</source>
             <translation>VIL / VIH / VOL:</translation>
         </message>
         <message>
-            <source>Lehúzva: max(VOL, VDD − IOL · Rp):</source>
-            <translation>Pulled low: max(VOL, VDD − IOL · Rp):</translation>
+            <source>gyenge meghajtó (VOL fölött sem nyel több áramot IOL-nál)</source>
+            <translation>weak driver (sinks no more than IOL even above VOL)</translation>
+        </message>
+        <message>
+            <source>tf (a meghajtó a felhúzó ellenében):</source>
+            <translation>tf (the driver against the pull-up):</translation>
+        </message>
+        <message>
+            <source>Lehúzva (a meghajtó és Rp osztója):</source>
+            <translation>Pulled down (driver and Rp divide):</translation>
+        </message>
+        <message>
+            <source>Hs mód: START, mesterkód (09h) és NACK Fm-ben, ismételt START, majd Hs-ben cím (55h, W), ACK, adat (A5h), ACK, STOP</source>
+            <translation>Hs mode: START, master code (09h) and NACK in Fm, repeated START, then in Hs address (55h, W), ACK, data (A5h), ACK, STOP</translation>
         </message>
     </context>
     <context>
@@ -3844,10 +3971,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Capturing…</translation>
         </message>
         <message>
-            <source>A sigrok-cli nem írt felvételt.</source>
-            <translation>sigrok-cli wrote no recording.</translation>
-        </message>
-        <message>
             <source>A felvétel elkészült; a Mérés lapon látható.</source>
             <translation>The capture is done; it is shown on the Measurement page.</translation>
         </message>
@@ -3914,6 +4037,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Egy minta %1 ns: ennél rövidebb tüskét és ennél kisebb időzítési eltérést a felvétel nem mutat ki.</source>
             <translation>One sample is %1 ns: the recording shows no spike shorter than that and no timing deviation smaller.</translation>
+        </message>
+        <message>
+            <source>Ez az eszköz az indítás után csak %1 mintát ad: ennél a frekvenciánál %2 ms.</source>
+            <translation>After its trigger this device gives only %1 samples: %2 ms at this rate.</translation>
         </message>
     </context>
     <context>

@@ -116,9 +116,9 @@ const std::map<Kind, std::set<std::string>> allowed = {
      {"--master-address-type", "--master-address", "--mode", "--order", "--master-length",
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
-    {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync"}},
-    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to"}},
-    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to"}},
+    {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver"}},
+    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb"}},
+    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb"}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
@@ -182,6 +182,9 @@ void timingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     t.bitRate = o.count("--rate") ? number("--rate", o["--rate"], 1000, 5000000)
                                   : i2c::bus::limitsAt(t.mode, t.vdd, t.cbPf).fSclMax();
     t.clockSync = !o.count("--sync") || choice("--sync", o["--sync"], {"on", "off"}) == "on";
+    if (o.count("--driver")) {
+        t.driver = *i2c::bus::driverFromKey(choice("--driver", o["--driver"], {"compliant", "weak"}));
+    }
 }
 
 // --from and --to: a time window of a recording, in µs of its own time.
@@ -199,11 +202,19 @@ void windowRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     }
 }
 
+// --cb: the recorded bus's capacitance, which High-speed mode's limits follow.
+void capacitanceRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    if (o.count("--cb")) {
+        r.recordedCbPf = decimalNumber("--cb", o["--cb"], 1, 10000, "pF");
+    }
+}
+
 void checkRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.checkMode = speedMode(o);
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
+    capacitanceRequest(r, o);
 }
 
 void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
@@ -455,6 +466,7 @@ void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
+    capacitanceRequest(r, o);
     if (o.count("--mode")) {
         const std::string mode =
             choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm", "auto"});
@@ -806,10 +818,11 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"timing",
      R"(  i2csim-export timing --mode sm|fm|fmplus|hs|ufm [--vdd V] [--rp OHM] [--cb PF] [--iol MA]
-                [--rate BPS] [--sync on|off]       (json, svg, png or vcd)
+                [--rate BPS] [--sync on|off] [--driver compliant|weak]
+                                                   (json, svg, png or vcd)
 )"},
     {"check", R"(  i2csim-export check FILE|- --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
-                [--from US] [--to US]              (json only)
+                [--from US] [--to US] [--cb PF]    (json only)
 )"},
     {"scenario",
      R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
@@ -824,7 +837,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"decode",
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
-                [--from US] [--to US]
+                [--from US] [--to US] [--cb PF]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
 )"},
     {"exercise",
@@ -865,15 +878,20 @@ std::string usageText(const std::string& command) {
     return out + R"(
 Numbers are decimal or 0x-hex (--vdd, --rp, --cb and --iol take decimals). A missing option
 takes the window's designed value; timing takes the mode's fastest rate, 3.3 V, 200 pF (Hs:
-100 pF), the mode's sink current and the largest E12 resistor that fits even 5 % off; --sync
-off draws a master that does not wait for SCL to rise (on: it does, and the clock slows where
-the rise is slow). --real-timing draws the transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
+100 pF), the mode's sink current (2 mA at 2 V or less) and the largest E12 resistor that fits
+even 5 % off; --sync on (the default) draws a master that counts its low from SCL's fall to VIL
+and its high from SCL's rise to VIH, so every edge slows the clock; off, one that keeps its own
+times whatever the lines do. --driver weak: a driver that sinks only its IOL at any voltage
+(compliant, the default: one that meets the standard's output stage, with slope control). --real-timing draws the transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
 data 1 to 4 bytes; rates default to 100000 (hs-entry: 400000, then --hs-rate 3400000).
 Output goes to standard output unless --output is given (--output - is standard output too).
 check and decode as json or csv read a recording of any length a part at a time, in bounded
 memory, writing events and transfers as they come. As vcd, svg or png, decode keeps the
 recording whole: at most 10 million changes a line (the window's limit too); --from and --to
 (microseconds of the recording's own time) choose the part of a longer one to draw.
+A recording in Hs mode is judged in parts: from a START through the master code, its NACK and
+the setup of the repeated START in the F/S mode of that part's rate, from the repeated START's
+hold to the STOP in Hs mode at --cb PF (default 100); each violation says its "judgedAs" mode.
 Exit status: 0 done, 1 a file could not be read or written, 2 the command line is wrong.
 )";
 }
