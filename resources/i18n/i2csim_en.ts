@@ -944,10 +944,6 @@
             <translation>The rule: the transaction fails when nobody acknowledges an address, or when the Master reads fewer or more bytes than the Slave has to send (data is lost, or the idle bus is read). When the Slave stops a write with NACK, or the Master sends fewer bytes than the Slave would take, no data is lost: the transaction succeeds. The byte answered with NACK counts among the bytes received.</translation>
         </message>
         <message>
-            <source>A szimuláció: %1</source>
-            <translation>The simulation: %1</translation>
-        </message>
-        <message>
             <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Karikázza be, jelölje meg a diagramon, hol sérül, és írja fel az időpontját (egy bitidőn belül).</source>
             <translation>One timing parameter is broken, in one place. Which? Tick it, mark on the chart where it breaks, and write down its time (within one bit period).</translation>
         </message>
@@ -1040,6 +1036,60 @@
         <message>
             <source>hely</source>
             <translation>place</translation>
+        </message>
+        <message>
+            <source>a Slave nyugtázta a címet (W)</source>
+            <translation>the Slave acknowledged the address (W)</translation>
+        </message>
+        <message>
+            <source>senki sem nyugtázta a címet (W): sikertelen</source>
+            <translation>nobody acknowledged the address (W): fails</translation>
+        </message>
+        <message>
+            <source>a Slave nyugtázta a címet (R)</source>
+            <translation>the Slave acknowledged the address (R)</translation>
+        </message>
+        <message>
+            <source>senki sem nyugtázta a címet (R): sikertelen</source>
+            <translation>nobody acknowledged the address (R): fails</translation>
+        </message>
+        <message numerus="yes">
+            <source>a Slave %n bájtot fogadott</source>
+            <translation>
+                <numerusform>the Slave received %n byte</numerusform>
+                <numerusform>the Slave received %n bytes</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>a Master %n bájtot fogadott</source>
+            <translation>
+                <numerusform>the Master received %n byte</numerusform>
+                <numerusform>the Master received %n bytes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a Slave NACK-kal leállította az írást: nincs adatvesztés, sikeres</source>
+            <translation>the Slave stopped the write with NACK: no data lost, succeeds</translation>
+        </message>
+        <message>
+            <source>a Master kevesebbet küldött, mint amennyit a Slave fogadna: nincs adatvesztés, sikeres</source>
+            <translation>the Master sent fewer bytes than the Slave would take: no data lost, succeeds</translation>
+        </message>
+        <message>
+            <source>a Master hamarabb zárta NACK-kal az olvasást, mint ahány bájtot a Slave küldene: adat veszett el, sikertelen</source>
+            <translation>the Master ended the read with NACK before the Slave had sent all its bytes: data lost, fails</translation>
+        </message>
+        <message>
+            <source>a Master többet olvasott, mint amennyit a Slave küld: a tétlen buszt olvasta, sikertelen</source>
+            <translation>the Master read more than the Slave sends: it read the idle bus, fails</translation>
+        </message>
+        <message>
+            <source>valós/cél bájtszám: %1/%2</source>
+            <translation>bytes actual/target: %1/%2</translation>
+        </message>
+        <message>
+            <source>A szimuláció: %1.</source>
+            <translation>The simulation: %1.</translation>
         </message>
     </context>
     <context>

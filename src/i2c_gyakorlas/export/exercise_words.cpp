@@ -4,7 +4,6 @@
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
-#include "i2c_advetszim/export/transaction_words.h"
 
 #include <QCoreApplication>
 
@@ -117,6 +116,43 @@ public:
         out << verdictRule();
         out << tr("Sikeres lesz az adásvétel? Hány bájtot fogad a Slave, és hányat a Master?");
         return out;
+    }
+    // What the transaction engine decided and why, in the words of a task's feedback.
+    static QString reason(const TransactionLine& l) {
+        const auto n = [&l](std::size_t i) { return i < l.numbers.size() ? l.numbers[i] : 0; };
+        using S = TransactionSay;
+        switch (l.say) {
+        case S::WriteAddressAcked:
+        case S::TenBitFirstByteAcked:
+            return tr("a Slave nyugtázta a címet (W)");
+        case S::WriteAddressRefused:
+        case S::TenBitFirstByteRefused:
+            return tr("senki sem nyugtázta a címet (W): sikertelen");
+        case S::ReadAddressAcked:
+            return tr("a Slave nyugtázta a címet (R)");
+        case S::ReadAddressRefused:
+            return tr("senki sem nyugtázta a címet (R): sikertelen");
+        case S::SlaveReceived:
+            return tr("a Slave %n bájtot fogadott", "", n(0));
+        case S::MasterReceived:
+            return tr("a Master %n bájtot fogadott", "", n(0));
+        case S::SlaveCutTheWrite:
+            return tr("a Slave NACK-kal leállította az írást: nincs adatvesztés, sikeres");
+        case S::MasterSentLess:
+            return tr("a Master kevesebbet küldött, mint amennyit a Slave fogadna: nincs "
+                      "adatvesztés, sikeres");
+        case S::MasterCutTheRead:
+            return tr("a Master hamarabb zárta NACK-kal az olvasást, mint ahány bájtot a Slave "
+                      "küldene: adat veszett el, sikertelen");
+        case S::MasterReadMore:
+            return tr("a Master többet olvasott, mint amennyit a Slave küld: a tétlen buszt "
+                      "olvasta, sikertelen");
+        case S::Quantities:
+            return tr("valós/cél bájtszám: %1/%2").arg(n(0)).arg(n(1));
+        case S::Break:
+            break;
+        }
+        return {};
     }
     // The rule the transaction engine judges by, said in the task so that it is not guessed.
     static QString verdictRule() {
@@ -332,7 +368,7 @@ QStringList keyWorking(const Task& task) {
     case TaskKind::TransactionVerdict: {
         QStringList out;
         for (const TransactionLine& line : verdictReasons(std::get<VerdictTask>(task.given))) {
-            out << advetszim::transactionLineText(line);
+            out << ExerciseWords::reason(line);
         }
         return out;
     }
@@ -545,7 +581,7 @@ QString feedbackText(const Feedback& f) {
         for (std::size_t i = 1; i < f.numbers.size(); ++i) {
             line.numbers.push_back(static_cast<int>(f.numbers[i]));
         }
-        return ExerciseWords::tr("A szimuláció: %1").arg(advetszim::transactionLineText(line));
+        return ExerciseWords::tr("A szimuláció: %1.").arg(ExerciseWords::reason(line));
     }
     case FeedbackSay::RpMinOff:
         return ExerciseWords::tr("Rp(min) = %1.").arg(ui::ohmsText(static_cast<double>(n(0)) / 10));

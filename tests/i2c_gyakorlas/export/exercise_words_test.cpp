@@ -1,14 +1,12 @@
 #include "i2c_gyakorlas/export/exercise_words.h"
 
-#include "i2c_advetszim/export/transaction_words.h"
-
 #include <gtest/gtest.h>
 
 namespace i2c::gyakorlas {
 namespace {
 
-// A verdict task says the rule it is judged by, and a wrong answer is told the engine's reasons
-// in the engine's own words.
+// A verdict task says the rule it is judged by, and a wrong answer is told the engine's reasons,
+// its verdict among them as it decided.
 TEST(ExerciseWords, AVerdictTaskStatesItsRuleAndPassesOnTheEnginesReasons) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         const Task task = makeTask(TaskKind::TransactionVerdict, seed, Level::Hard);
@@ -17,14 +15,16 @@ TEST(ExerciseWords, AVerdictTaskStatesItsRuleAndPassesOnTheEnginesReasons) {
 
         const auto& v = std::get<VerdictTask>(task.given);
         const Grade wrong = grade(task, VerdictAnswer{!v.ok, v.slaveReceived, v.masterReceived});
-        QStringList reasons;
-        for (const TransactionLine& line : verdictReasons(v)) {
-            reasons << QStringLiteral("A szimuláció: ") + advetszim::transactionLineText(line);
-        }
-        ASSERT_FALSE(reasons.isEmpty());
-        EXPECT_EQ(feedbackTexts(wrong).filter(QStringLiteral("A szimuláció: ")), reasons) << seed;
-        EXPECT_EQ(feedbackTexts(wrong).size(), reasons.size() + 2)
+        const std::vector<TransactionLine> reasons = verdictReasons(v);
+        ASSERT_FALSE(reasons.empty());
+        const QStringList said = feedbackTexts(wrong).filter(QStringLiteral("A szimuláció: "));
+        EXPECT_EQ(said.size(), static_cast<qsizetype>(reasons.size())) << seed;
+        EXPECT_EQ(feedbackTexts(wrong).size(), said.size() + 2)
             << "the verdict and the parts right";
+        EXPECT_EQ(!said.filter(QStringLiteral("sikertelen")).isEmpty(), !v.ok) << seed;
+        for (const QString& line : said) {
+            EXPECT_GT(line.size(), QStringLiteral("A szimuláció: .").size()) << seed;
+        }
     }
 }
 
