@@ -1091,6 +1091,10 @@
             <source>A szimuláció: %1.</source>
             <translation>The simulation: %1.</translation>
         </message>
+        <message>
+            <source>A Master a %1 10 bites címet szólítja meg és %2: %3 bájtot küld, %4 bájtot kér.</source>
+            <translation>The Master calls the 10-bit address %1 and %2: it sends %3 bytes and asks for %4.</translation>
+        </message>
     </context>
     <context>
         <name>ExportScene</name>

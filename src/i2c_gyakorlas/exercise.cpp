@@ -82,7 +82,7 @@ TransactionSettings frameSettings(const Frame& f, bool slaveRefusesLast);
 
 TransactionSettings verdictSettings(const VerdictTask& v) {
     TransactionSettings s;
-    setAddress(s, false, v.masterAddress, v.slaveAddress);
+    setAddress(s, v.tenBit, v.masterAddress, v.slaveAddress);
     s.mode = v.send && v.receive ? TransactionMode::Both
              : v.send            ? TransactionMode::Send
                                  : TransactionMode::Receive;
@@ -164,8 +164,17 @@ FrameTask frameTask(Dice& d, Level level) {
 VerdictTask verdictTask(Dice& d, Level level) {
     VerdictTask v;
     const bool easy = level == Level::Easy;
-    v.masterAddress = sevenBitAddress(d, easy);
-    v.slaveAddress = d.chance(easy ? 25 : 35) ? sevenBitAddress(d, easy) : v.masterAddress;
+    // Hard: sometimes 10-bit addresses, the Slave's differing in its upper bits (the first
+    // address byte refused) or only in its lower byte (the first acknowledged, the second not).
+    v.tenBit = level == Level::Hard && d.chance(40);
+    v.masterAddress = v.tenBit ? d.between(0, 1023) : sevenBitAddress(d, easy);
+    if (!d.chance(easy ? 25 : 35)) {
+        v.slaveAddress = v.masterAddress;
+    } else if (v.tenBit) {
+        v.slaveAddress = v.masterAddress ^ (1 << d.between(0, 9));
+    } else {
+        v.slaveAddress = sevenBitAddress(d, easy);
+    }
     const int mode = easy ? d.between(1, 2) : d.between(1, 3);
     v.send = mode != 2;
     v.receive = mode != 1;

@@ -68,6 +68,7 @@ struct FrameTask {
 struct VerdictTask {
     int masterAddress = 8;
     int slaveAddress = 8;
+    bool tenBit = false;  // both address in 10 bits
     bool send = true;     // the Master writes
     bool receive = false; // the Master reads (after writing, where it does both)
     int masterLength = 1;

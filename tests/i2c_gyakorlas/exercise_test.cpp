@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace i2c::gyakorlas {
@@ -368,6 +369,38 @@ TEST(Exercise, EveryKeyIsWhatTheEnginesGive) {
         }
     }
     EXPECT_EQ(keys, 7 * 3 * 200);
+}
+
+// Hard verdict tasks bring 10-bit addresses, refused at their first byte or only at their
+// second, as the engine runs them.
+TEST(Exercise, HardVerdictsBringTenBitAddresses) {
+    int tenBit = 0;
+    std::set<std::vector<TransactionSay>> refusals;
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        const VerdictTask v =
+            std::get<VerdictTask>(makeTask(TaskKind::TransactionVerdict, seed, Level::Hard).given);
+        if (!v.tenBit) {
+            continue;
+        }
+        ++tenBit;
+        EXPECT_LE(v.masterAddress, 1023);
+        EXPECT_LE(v.slaveAddress, 1023);
+        std::vector<TransactionSay> says;
+        for (const TransactionLine& line : verdictReasons(v)) {
+            if (line.say == TransactionSay::TenBitFirstByteAcked ||
+                line.say == TransactionSay::TenBitFirstByteRefused ||
+                line.say == TransactionSay::WriteAddressRefused) {
+                says.push_back(line.say);
+            }
+        }
+        if (!says.empty() && says.back() != TransactionSay::TenBitFirstByteAcked) {
+            refusals.insert(says);
+        }
+    }
+    EXPECT_GE(tenBit, 50);
+    EXPECT_TRUE(refusals.count({TransactionSay::TenBitFirstByteRefused}));
+    EXPECT_TRUE(refusals.count(
+        {TransactionSay::TenBitFirstByteAcked, TransactionSay::WriteAddressRefused}));
 }
 
 // Where the Slave would refuse a byte the Master never sends, the Slave receives what was sent:

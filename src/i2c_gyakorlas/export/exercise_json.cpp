@@ -148,6 +148,7 @@ QJsonObject givenJson(const Task& task) {
         const auto& v = std::get<VerdictTask>(task.given);
         return {{"masterAddress", v.masterAddress},
                 {"slaveAddress", v.slaveAddress},
+                {"tenBit", v.tenBit},
                 {"send", v.send},
                 {"receive", v.receive},
                 {"masterLength", v.masterLength},

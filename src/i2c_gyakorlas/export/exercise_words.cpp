@@ -101,12 +101,16 @@ public:
         const QString mode = v.send && v.receive ? tr("ír, majd olvas")
                              : v.send            ? tr("ír")
                                                  : tr("olvas");
-        QStringList out{tr("A Master a %1 címet szólítja meg és %2: %3 bájtot küld, %4 bájtot kér.")
-                            .arg(hex(v.masterAddress), mode)
+        const auto address = [&v](int a) { return v.tenBit ? hex3(a) : hex(a); };
+        QStringList out{(v.tenBit ? tr("A Master a %1 10 bites címet szólítja meg és %2: %3 "
+                                       "bájtot küld, %4 bájtot kér.")
+                                  : tr("A Master a %1 címet szólítja meg és %2: %3 bájtot küld, "
+                                       "%4 bájtot kér."))
+                            .arg(address(v.masterAddress), mode)
                             .arg(v.send ? v.masterLength : 0)
                             .arg(v.receive ? v.masterReadCount : 0),
                         tr("A Slave saját címe %1; %2 bájtot tud küldeni.")
-                            .arg(hex(v.slaveAddress))
+                            .arg(address(v.slaveAddress))
                             .arg(v.slaveLength)};
         out << (v.slaveNackAfter
                     ? tr("A Slave a(z) %1. fogadott bájtra NACK-kal válaszol (ha a Master annyit "
