@@ -134,6 +134,18 @@
             <source>%1. bájt</source>
             <translation>byte %1</translation>
         </message>
+        <message>
+            <source>A mód tr(max) értékébe:</source>
+            <translation>Within the mode's tr(max):</translation>
+        </message>
+        <message>
+            <source>belefér</source>
+            <translation>holds</translation>
+        </message>
+        <message>
+            <source>nem fér bele</source>
+            <translation>does not hold</translation>
+        </message>
     </context>
     <context>
         <name>Application</name>
@@ -1095,6 +1107,58 @@
             <source>A Master a %1 10 bites címet szólítja meg és %2: %3 bájtot küld, %4 bájtot kér.</source>
             <translation>The Master calls the 10-bit address %1 and %2: it sends %3 bytes and asks for %4.</translation>
         </message>
+        <message>
+            <source>Számolja ki a felfutási időt</source>
+            <translation>Work out the rise time</translation>
+        </message>
+        <message>
+            <source>%1, VDD = %2 V, Cb = %3 pF, Rp = %4.</source>
+            <translation>%1, VDD = %2 V, Cb = %3 pF, Rp = %4.</translation>
+        </message>
+        <message>
+            <source>Mennyi a vonal felfutási ideje, tr (30 %-tól 70 %-ig, 2 %-on belül)? Belefér a mód tr(max) értékébe?</source>
+            <translation>What is the line's rise time tr (30 % to 70 %, within 2 %)? Does it stay within the mode's tr(max)?</translation>
+        </message>
+        <message>
+            <source>tr = %1; %2</source>
+            <translation>tr = %1; %2</translation>
+        </message>
+        <message>
+            <source>belefér</source>
+            <translation>holds</translation>
+        </message>
+        <message>
+            <source>nem fér bele</source>
+            <translation>does not hold</translation>
+        </message>
+        <message>
+            <source>belefér-e</source>
+            <translation>whether it holds</translation>
+        </message>
+        <message>
+            <source>Az RC töltés 30 %-tól 70 %-ig 0,8473 időállandó: tr = 0,8473 · Rp · Cb (kΩ · pF = ns).</source>
+            <translation>An RC charge takes 0.8473 time constants from 30 % to 70 %: tr = 0.8473 · Rp · Cb (kΩ · pF = ns).</translation>
+        </message>
+        <message>
+            <source>tr = %1.</source>
+            <translation>tr = %1.</translation>
+        </message>
+        <message>
+            <source>Belefér a mód tr(max) = %1 értékébe.</source>
+            <translation>It stays within the mode's tr(max) = %1.</translation>
+        </message>
+        <message>
+            <source>Nem fér bele a mód tr(max) = %1 értékébe.</source>
+            <translation>It does not stay within the mode's tr(max) = %1.</translation>
+        </message>
+        <message>
+            <source>tr = %1: belefér (tr(max) = %2).</source>
+            <translation>tr = %1: within (tr(max) = %2).</translation>
+        </message>
+        <message>
+            <source>tr = %1: nem fér bele (tr(max) = %2).</source>
+            <translation>tr = %1: too slow (tr(max) = %2).</translation>
+        </message>
     </context>
     <context>
         <name>ExportScene</name>
@@ -1259,6 +1323,10 @@ D7…D0</translation>
         <message>
             <source>↑ a(z) %1. órajel: M%2 1-et küld, a buszon 0 van.</source>
             <translation>↑ clock %1: M%2 sends 1, the bus carries 0.</translation>
+        </message>
+        <message>
+            <source>tr = %1 · Rp · Cb = %1 · %2 · %3 pF = %4; tr(max) = %5.</source>
+            <translation>tr = %1 · Rp · Cb = %1 · %2 · %3 pF = %4; tr(max) = %5.</translation>
         </message>
     </context>
     <context>
@@ -2769,10 +2837,6 @@ A --kapcsoló=érték alak is használható.
             <translation>the answer is no JSON object: %1 (%2)</translation>
         </message>
         <message>
-            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N</source>
-            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N</translation>
-        </message>
-        <message>
             <source>az exercise --format json vagy pdf kimenetet ír</source>
             <translation>exercise writes --format json or pdf</translation>
         </message>
@@ -2847,6 +2911,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>%1 nem nevezi meg a feladatot: adja meg a --kind és a --seed kapcsolót</source>
             <translation>%1 does not name its task: give --kind and --seed</translation>
+        </message>
+        <message>
+            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|mixed --seed N</source>
+            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|mixed --seed N</translation>
         </message>
     </context>
     <context>
@@ -3818,6 +3886,22 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Vizsga: az összesítő a sorozat beadása után készíthető.</source>
             <translation>Exam: the summary can be made once the series is handed in.</translation>
+        </message>
+        <message>
+            <source>A mód tr(max) értékébe</source>
+            <translation>Within the mode's tr(max)</translation>
+        </message>
+        <message>
+            <source>belefér</source>
+            <translation>holds</translation>
+        </message>
+        <message>
+            <source>nem fér bele</source>
+            <translation>does not hold</translation>
+        </message>
+        <message>
+            <source>tr (ns-ban, vagy mértékegységgel):</source>
+            <translation>tr (in ns, or with its unit):</translation>
         </message>
     </context>
     <context>

@@ -129,6 +129,11 @@ std::optional<double> readMicroseconds(std::string_view given) {
                     {{"\xC2\xB5s", 1}, {"\xCE\xBCs", 1}, {"us", 1}, {"ns", 1e-3}, {"ms", 1e3}});
 }
 
+std::optional<double> readNanoseconds(std::string_view given) {
+    return withUnit(folded(given),
+                    {{"ns", 1}, {"\xC2\xB5s", 1e3}, {"\xCE\xBCs", 1e3}, {"us", 1e3}, {"ms", 1e6}});
+}
+
 std::optional<Direction> readDirection(std::string_view given) {
     const std::string text = folded(given);
     if (oneOf(text, {"w", "write", "0", "\xC3\xADr\xC3\xA1s"})) {

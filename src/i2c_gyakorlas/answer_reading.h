@@ -18,6 +18,7 @@ std::optional<int> readHex(std::string_view text, int highest);
 std::optional<int> readCount(std::string_view text, int highest); // a whole decimal number
 std::optional<double> readOhms(std::string_view text);            // Ω, kΩ, MΩ, "ohm", "4k7"
 std::optional<double> readMicroseconds(std::string_view text);    // µs (or us), ns, ms
+std::optional<double> readNanoseconds(std::string_view text);     // ns, µs (or us), ms
 std::optional<Direction> readDirection(std::string_view text); // W, R, write, read, írás, olvasás
 std::optional<bool> readAck(std::string_view text);            // ACK, A, 0: true; NACK, N, 1: false
 std::optional<int> readMaster(std::string_view text);          // M1, 1, M2, 2

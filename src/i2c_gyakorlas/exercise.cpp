@@ -15,7 +15,7 @@ namespace i2c::gyakorlas {
 
 namespace {
 
-constexpr std::array<std::pair<TaskKind, std::string_view>, 7> kindKeys = {{
+constexpr std::array<std::pair<TaskKind, std::string_view>, 8> kindKeys = {{
     {TaskKind::FrameBits, "frame-bits"},
     {TaskKind::ReadFrame, "read-frame"},
     {TaskKind::TransactionVerdict, "transaction-verdict"},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<TaskKind, std::string_view>, 7> kindKeys = {{
     {TaskKind::Arbitration, "arbitration"},
     {TaskKind::Pec, "pec"},
     {TaskKind::TimingViolation, "timing-violation"},
+    {TaskKind::RiseTime, "rise-time"},
 }};
 constexpr std::array<std::pair<Level, std::string_view>, 3> levelKeys = {
     {{Level::Easy, "easy"}, {Level::Medium, "medium"}, {Level::Hard, "hard"}}};
@@ -570,6 +571,20 @@ Grade gradeTiming(const TimingTask& t, const TimingAnswer& a, bool hint) {
                   {{TaskPart::Parameter, a.parameter == t.parameter}, {TaskPart::Place, placed}});
 }
 
+Grade gradeRiseTime(const RiseTimeTask& t, const RiseTimeAnswer& a, bool hint) {
+    std::vector<Feedback> wrong;
+    const bool rise = a.trNs && near(*a.trNs, t.trNs);
+    if (!rise) {
+        wrong.push_back({FeedbackSay::WrongRiseTime, {std::llround(t.trNs * 1000)}});
+    }
+    if (a.holds != t.holds) {
+        wrong.push_back(
+            {FeedbackSay::WrongHolds, {t.holds ? 1 : 0, std::llround(t.trMaxNs * 1000)}});
+    }
+    return judged(std::move(wrong), {}, hint,
+                  {{TaskPart::RiseTime, rise}, {TaskPart::ModeHolds, a.holds == t.holds}});
+}
+
 Grade gradePec(const PecTask& t, const PecAnswer& a, bool hint) {
     std::vector<Feedback> wrong;
     if (a.pec != t.pec) {
@@ -586,6 +601,23 @@ Grade gradePec(const PecTask& t, const PecAnswer& a, bool hint) {
 
 } // namespace
 
+// A chosen E12 resistor on a bus of some capacitance: sometimes the rise holds, sometimes it is
+// too slow for the mode.
+RiseTimeTask riseTimeTask(Dice& d, Level level) {
+    using bus::SpeedMode;
+    static constexpr std::array<double, 12> e12{1000, 1200, 1500, 1800, 2200, 2700,
+                                                3300, 3900, 4700, 5600, 6800, 8200};
+    const bool easy = level == Level::Easy;
+    const SpeedMode mode =
+        easy ? d.pick(std::array{SpeedMode::Sm, SpeedMode::Fm})
+             : d.pick(std::array{SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus});
+    const double vdd = d.pick(std::array{1.8, 2.5, 3.3, 5.0});
+    const double cbPf = easy ? d.between(5, 40) * 10.0 : d.between(50, 400);
+    const double decade = mode == SpeedMode::FmPlus ? 0.1 : 1.0;
+    const double rpOhm = e12[static_cast<std::size_t>(d.between(0, 11))] * decade;
+    return answeredRiseTime(mode, vdd, cbPf, rpOhm);
+}
+
 buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& a) {
     buszesem::ScenarioSettings s;
     s.kind = buszesem::ScenarioKind::Arbitration;
@@ -595,6 +627,20 @@ buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& a) {
     s.data2 = a.data2;
     s.rate = s.rate2 = 100000;
     return s;
+}
+
+RiseTimeTask answeredRiseTime(bus::SpeedMode mode, double vdd, double cbPf, double rpOhm) {
+    RiseTimeTask t;
+    t.mode = mode;
+    t.vdd = vdd;
+    t.cbPf = cbPf;
+    t.rpOhm = rpOhm;
+    const bus::PullUpResult r = bus::sizePullUp({mode, vdd, cbPf, std::nullopt, rpOhm});
+    t.trNs = r.trNs.value_or(0);
+    t.trMaxNs = bus::limitsOf(mode).sclRise().max.value_or(0);
+    // The mode's limit read as the limits table states it: the rise within tr(max).
+    t.holds = t.trNs <= t.trMaxNs;
+    return t;
 }
 
 std::string arbitrationBits(int address, const std::vector<int>& data) {
@@ -712,8 +758,9 @@ std::optional<Level> levelFromKey(std::string_view key) {
 }
 
 TaskKind mixedKind(std::uint32_t seed) {
-    // Three steps a seed, round the seven kinds: any seven seeds in a row hold every kind once,
-    // in an order that does not follow the list.
+    // Three steps a seed, round the kinds (three shares no factor with their number): any as
+    // many seeds in a row as there are kinds hold every kind once, in an order that does not
+    // follow the list.
     const std::uint64_t n = std::size(allTaskKinds);
     return allTaskKinds[(static_cast<std::uint64_t>(seed) * 3 + 5) % n];
 }
@@ -740,6 +787,9 @@ Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {
         break;
     case TaskKind::TimingViolation:
         t.given = timingTask(d, level);
+        break;
+    case TaskKind::RiseTime:
+        t.given = riseTimeTask(d, level);
         break;
     }
     return t;
@@ -856,6 +906,10 @@ Answer rightAnswer(const Task& task) {
         const auto& t = std::get<TimingTask>(task.given);
         return TimingAnswer{t.parameter, (t.fromUs + t.toUs) / 2};
     }
+    case TaskKind::RiseTime: {
+        const auto& r = std::get<RiseTimeTask>(task.given);
+        return RiseTimeAnswer{r.trNs, r.holds};
+    }
     }
     return FrameBitsAnswer{};
 }
@@ -895,6 +949,11 @@ static Grade gradeUnderstood(const Task& task, const Answer& answer, bool hintTa
     case TaskKind::TimingViolation:
         if (const auto* a = std::get_if<TimingAnswer>(&answer)) {
             return gradeTiming(std::get<TimingTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::RiseTime:
+        if (const auto* a = std::get_if<RiseTimeAnswer>(&answer)) {
+            return gradeRiseTime(std::get<RiseTimeTask>(task.given), *a, hintTaken);
         }
         break;
     }

@@ -25,12 +25,13 @@ enum class TaskKind {
     PullUp,
     Arbitration,
     Pec,
-    TimingViolation
+    TimingViolation,
+    RiseTime
 };
 inline constexpr TaskKind allTaskKinds[] = {
     TaskKind::FrameBits, TaskKind::ReadFrame,       TaskKind::TransactionVerdict,
     TaskKind::PullUp,    TaskKind::TimingViolation, TaskKind::Arbitration,
-    TaskKind::Pec};
+    TaskKind::Pec,       TaskKind::RiseTime};
 
 enum class Level { Easy, Medium, Hard };
 inline constexpr Level allLevels[] = {Level::Easy, Level::Medium, Level::Hard};
@@ -96,6 +97,21 @@ struct PullUpTask {
     friend bool operator==(const PullUpTask&, const PullUpTask&) = default;
 };
 
+// rise-time: a chosen pull-up on a bus of Cb; the student works out tr and whether the mode
+// holds it.
+struct RiseTimeTask {
+    bus::SpeedMode mode = bus::SpeedMode::Fm;
+    double vdd = 3.3;
+    double cbPf = 200;
+    double rpOhm = 2200;
+    // The answer, as the pull-up sizing gives it.
+    double trNs = 0;
+    double trMaxNs = 0;
+    bool holds = true; // the rise is within the mode's tr(max)
+
+    friend bool operator==(const RiseTimeTask&, const RiseTimeTask&) = default;
+};
+
 struct ArbitrationTask {
     int address1 = 0x50;
     std::vector<int> data1;
@@ -122,7 +138,9 @@ struct Task {
     TaskKind kind = TaskKind::FrameBits;
     std::uint32_t seed = 0;
     Level level = Level::Easy;
-    std::variant<FrameTask, VerdictTask, PullUpTask, ArbitrationTask, PecTask, TimingTask> given;
+    std::variant<FrameTask, VerdictTask, PullUpTask, ArbitrationTask, PecTask, TimingTask,
+                 RiseTimeTask>
+        given;
 
     friend bool operator==(const Task&, const Task&) = default;
 };
@@ -130,8 +148,8 @@ struct Task {
 // The same seed, kind and level give the same task on every machine.
 Task makeTask(TaskKind kind, std::uint32_t seed, Level level);
 
-// A task of a mixed series: its kind follows from the seed, so that any seven seeds in a row
-// give the seven kinds.
+// A task of a mixed series: its kind follows from the seed, so that any as many seeds in a row
+// as there are kinds give every kind.
 TaskKind mixedKind(std::uint32_t seed);
 
 // What a student answers, each kind its own; a field left out is not answered. `unreadable`
@@ -174,8 +192,13 @@ struct TimingAnswer {
     std::optional<double> atUs; // where the student shows it on the chart
     std::vector<std::string> unreadable = {};
 };
+struct RiseTimeAnswer {
+    std::optional<double> trNs;
+    std::optional<bool> holds;
+    std::vector<std::string> unreadable = {};
+};
 using Answer = std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer,
-                            ArbitrationAnswer, PecAnswer, TimingAnswer>;
+                            ArbitrationAnswer, PecAnswer, TimingAnswer, RiseTimeAnswer>;
 
 // What the grader says, a line at a time; the words are the front end's.
 enum class FeedbackSay {
@@ -210,6 +233,8 @@ enum class FeedbackSay {
     AddressNotShifted, // numbers: the address, the address byte it makes with R/W
     WrongAckOf,        // numbers: the byte's place (from 1), 1 ACK / 0 NACK
     PartlyRight,       // numbers: the parts right, the parts scored
+    WrongRiseTime,     // numbers: the right tr (ps)
+    WrongHolds,        // numbers: 1 the mode holds it, 0 not; tr(max) (ps)
 };
 
 struct Feedback {
@@ -235,7 +260,9 @@ enum class TaskPart {
     Clock, // arbitration (the clock where somebody loses)
     Pec,
     Parameter,
-    Place // a timing fault
+    Place, // a timing fault
+    RiseTime,
+    ModeHolds // a rise time
 };
 
 struct PartGrade {
@@ -269,6 +296,7 @@ PullUpTask answeredPullUp(bus::SpeedMode mode, double vdd, double cbPf, double i
 ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int address2,
                                     std::vector<int> data2);
 PecTask answeredPec(int address, Direction rw, std::vector<int> data);
+RiseTimeTask answeredRiseTime(bus::SpeedMode mode, double vdd, double cbPf, double rpOhm);
 
 // The transaction a frame or a verdict task is run as (what "Mutasd meg" shows, and what draws
 // a frame); none for the other kinds.

@@ -353,6 +353,16 @@ TEST(Exercise, EveryKeyIsWhatTheEnginesGive) {
                     EXPECT_EQ(p.pec, bus::smbusPec(message));
                     break;
                 }
+                case TaskKind::RiseTime: {
+                    const RiseTimeTask& r = std::get<RiseTimeTask>(task.given);
+                    const bus::PullUpResult sized =
+                        bus::sizePullUp({r.mode, r.vdd, r.cbPf, std::nullopt, r.rpOhm});
+                    EXPECT_EQ(r.trNs, sized.trNs.value_or(-1));
+                    // By hand: 0.8473 R C, within the mode where not above its tr(max).
+                    EXPECT_NEAR(r.trNs, 0.8473 * r.rpOhm * r.cbPf * 1e-3, 1e-6 * r.trNs);
+                    EXPECT_EQ(r.holds, r.trNs <= *bus::limitsOf(r.mode).sclRise().max);
+                    break;
+                }
                 case TaskKind::TimingViolation: {
                     const TimingTask& t = std::get<TimingTask>(task.given);
                     const bus::TimingReport report = bus::checkTiming(timingRecording(t), t.mode);
@@ -368,7 +378,7 @@ TEST(Exercise, EveryKeyIsWhatTheEnginesGive) {
             }
         }
     }
-    EXPECT_EQ(keys, 7 * 3 * 200);
+    EXPECT_EQ(keys, static_cast<int>(std::size(allTaskKinds)) * 3 * 200);
 }
 
 // Hard verdict tasks bring 10-bit addresses, refused at their first byte or only at their

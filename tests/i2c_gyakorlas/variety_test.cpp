@@ -39,6 +39,9 @@ std::string givenOf(const Task& t) {
                 out = std::to_string(g.address) + (g.rw == Direction::Read ? "R" : "W");
                 for (int b : g.data)
                     out += "," + std::to_string(b);
+            } else if constexpr (std::is_same_v<G, RiseTimeTask>) {
+                out = std::to_string(static_cast<int>(g.mode)) + "," + std::to_string(g.vdd) + "," +
+                      std::to_string(g.cbPf) + "," + std::to_string(g.rpOhm);
             } else {
                 out = std::to_string(static_cast<int>(g.mode)) + "," + std::to_string(g.rate) +
                       "," + std::to_string(static_cast<int>(g.parameter)) + "," +
@@ -64,7 +67,8 @@ TEST(Variety, EachKindAndLevelOffersAHundredTasks) {
     }
 }
 
-// A mixed series of C tasks holds min(C, 7) kinds, none more than once more than another.
+// A mixed series of C tasks holds min(C, the number of kinds) kinds, none more than once more than
+// another.
 TEST(Variety, AMixedSeriesHoldsEveryKindSpread) {
     for (std::uint32_t first = 0; first < 200; ++first) {
         for (int count = 1; count <= 20; ++count) {
@@ -73,7 +77,9 @@ TEST(Variety, AMixedSeriesHoldsEveryKindSpread) {
             for (const SeriesEntry& e : s.entries) {
                 ++kinds[e.task.kind];
             }
-            ASSERT_EQ(static_cast<int>(kinds.size()), std::min(count, 7)) << first << " " << count;
+            const int all = static_cast<int>(std::size(allTaskKinds));
+            ASSERT_EQ(static_cast<int>(kinds.size()), std::min(count, all))
+                << first << " " << count;
             const auto [fewest, most] =
                 std::minmax_element(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) {
                     return a.second < b.second;

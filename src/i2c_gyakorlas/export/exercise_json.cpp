@@ -178,6 +178,13 @@ QJsonObject givenJson(const Task& task) {
         const auto& t = std::get<TimingTask>(task.given);
         return {{"mode", q(bus::modeKey(t.mode))}, {"rate", t.rate}, {"bytes", numbers(t.bytes)}};
     }
+    case TaskKind::RiseTime: {
+        const auto& r = std::get<RiseTimeTask>(task.given);
+        return {{"mode", q(bus::modeKey(r.mode))},
+                {"vdd", r.vdd},
+                {"cbPf", r.cbPf},
+                {"rpOhm", r.rpOhm}};
+    }
     }
     return {};
 }
@@ -215,6 +222,10 @@ QJsonObject answerJson(const Task& task, const Answer& answer) {
     }
     if (const auto* a = std::get_if<PecAnswer>(&answer)) {
         return {{"pec", orNull(a->pec)}};
+    }
+    if (const auto* a = std::get_if<RiseTimeAnswer>(&answer)) {
+        return {{"trNs", a->trNs ? QJsonValue(*a->trNs) : QJsonValue()},
+                {"holds", a->holds ? QJsonValue(*a->holds) : QJsonValue()}};
     }
     if (const auto* a = std::get_if<TimingAnswer>(&answer)) {
         return {{"parameter",
@@ -282,6 +293,11 @@ Answer readAnswer(TaskKind kind, const QJsonObject& json, Reader& r) {
     case TaskKind::TimingViolation:
         return TimingAnswer{r.value<bus::Parameter>(json.value("parameter"), readParameter, false),
                             r.value<double>(json.value("atUs"), readMicroseconds)};
+    case TaskKind::RiseTime:
+        return RiseTimeAnswer{r.value<double>(json.value("trNs"), readNanoseconds),
+                              json.value("holds").isBool()
+                                  ? std::optional(json.value("holds").toBool())
+                                  : r.value<bool>(json.value("holds"), verdict, false)};
     }
     return FrameBitsAnswer{};
 }

@@ -31,6 +31,8 @@ public:
             return tr("Számolja ki az SMBus PEC-et");
         case TaskKind::TimingViolation:
             return tr("Keresse meg az időzítési hibát");
+        case TaskKind::RiseTime:
+            return tr("Számolja ki a felfutási időt");
         }
         return {};
     }
@@ -120,6 +122,13 @@ public:
         out << verdictRule();
         out << tr("Sikeres lesz az adásvétel? Hány bájtot fogad a Slave, és hányat a Master?");
         return out;
+    }
+    static QStringList riseTime(const RiseTimeTask& t) {
+        return {tr("%1, VDD = %2 V, Cb = %3 pF, Rp = %4.")
+                    .arg(ui::modeName(t.mode), ui::numberText(t.vdd, 2), ui::numberText(t.cbPf, 1),
+                         ui::ohmsText(t.rpOhm)),
+                tr("Mennyi a vonal felfutási ideje, tr (30 %-tól 70 %-ig, 2 %-on belül)? Belefér "
+                   "a mód tr(max) értékébe?")};
     }
     // What the transaction engine decided and why, in the words of a task's feedback.
     static QString reason(const TransactionLine& l) {
@@ -256,6 +265,14 @@ public:
                          ui::timeText(t.fromUs * 1000), ui::timeText(t.toUs * 1000),
                          ui::timeText(t.measuredNs), ui::timeText(t.limitNs))};
     }
+    static QStringList riseTime(const RiseTimeTask& t) {
+        const bus::PullUpResult r = bus::sizePullUp({t.mode, t.vdd, t.cbPf, std::nullopt, t.rpOhm});
+        return QStringList{tr("tr = %1 · Rp · Cb = %1 · %2 · %3 pF = %4; tr(max) = %5.")
+                               .arg(ui::numberText(bus::riseTimeConstants, 4),
+                                    ui::ohmsText(t.rpOhm), ui::numberText(t.cbPf, 1),
+                                    ui::timeText(t.trNs), ui::timeText(t.trMaxNs))} +
+               ui::pullUpVerdict(r);
+    }
     static QString wire() { return tr("busz"); }
     static QString lostAt(int clock, int loser) {
         return tr("↑ a(z) %1. órajel: M%2 1-et küld, a buszon 0 van.").arg(clock).arg(loser);
@@ -331,6 +348,14 @@ QString givenAnswerText(const Task& task, const Answer& answer) {
     if (const auto* a = std::get_if<PecAnswer>(&answer)) {
         return ExerciseWords::tr("PEC = %1").arg(orDash(shownAs(a->pec, hex)));
     }
+    if (const auto* a = std::get_if<RiseTimeAnswer>(&answer)) {
+        return ExerciseWords::tr("tr = %1; %2")
+            .arg(orDash(shownAs(a->trNs, [](double ns) { return ui::timeText(ns); })),
+                 orDash(shownAs(a->holds, [](bool holds) {
+                     return holds ? ExerciseWords::tr("belefér")
+                                  : ExerciseWords::tr("nem fér bele");
+                 })));
+    }
     if (const auto* a = std::get_if<TimingAnswer>(&answer)) {
         return QStringLiteral("%1, %2").arg(
             orDash(shownAs(a->parameter,
@@ -384,6 +409,8 @@ QStringList keyWorking(const Task& task) {
         return KeyWorking::pec(std::get<PecTask>(task.given));
     case TaskKind::TimingViolation:
         return KeyWorking::timing(std::get<TimingTask>(task.given));
+    case TaskKind::RiseTime:
+        return KeyWorking::riseTime(std::get<RiseTimeTask>(task.given));
     }
     return {};
 }
@@ -424,6 +451,10 @@ QString partName(TaskPart part) {
         return ExerciseWords::tr("paraméter");
     case TaskPart::Place:
         return ExerciseWords::tr("hely");
+    case TaskPart::RiseTime:
+        return QStringLiteral("tr");
+    case TaskPart::ModeHolds:
+        return ExerciseWords::tr("belefér-e");
     }
     return {};
 }
@@ -469,6 +500,8 @@ QStringList taskQuestion(const Task& task, TaskMedium medium) {
         return ExerciseWords::pec(std::get<PecTask>(task.given));
     case TaskKind::TimingViolation:
         return ExerciseWords::timing(std::get<TimingTask>(task.given), medium);
+    case TaskKind::RiseTime:
+        return ExerciseWords::riseTime(std::get<RiseTimeTask>(task.given));
     }
     return {};
 }
@@ -499,6 +532,10 @@ QString taskHint(const Task& task) {
         return ExerciseWords::tr(
             "Mérje meg két kurzorral az SCL alacsony és magas szakaszait, és a START, a STOP "
             "körüli időket; a hibás szakasz rövidebb a többinél.");
+    case TaskKind::RiseTime:
+        return ExerciseWords::tr(
+            "Az RC töltés 30 %-tól 70 %-ig 0,8473 időállandó: tr = 0,8473 · Rp · "
+            "Cb (kΩ · pF = ns).");
     }
     return {};
 }
@@ -532,6 +569,12 @@ QString feedbackText(const Feedback& f) {
         return ExerciseWords::tr("%1 / %2 rész helyes: a pontnak ennyi része jár.")
             .arg(n(0))
             .arg(n(1));
+    case FeedbackSay::WrongRiseTime:
+        return ExerciseWords::tr("tr = %1.").arg(ui::timeText(static_cast<double>(n(0)) / 1000));
+    case FeedbackSay::WrongHolds:
+        return (n(0) != 0 ? ExerciseWords::tr("Belefér a mód tr(max) = %1 értékébe.")
+                          : ExerciseWords::tr("Nem fér bele a mód tr(max) = %1 értékébe."))
+            .arg(ui::timeText(static_cast<double>(n(1)) / 1000));
     case FeedbackSay::NotUnderstood:
         return ExerciseWords::tr("Nem értelmezhető: „%1” – ezért nem jár rá pont.")
             .arg(QString::fromStdString(f.text));
@@ -689,6 +732,12 @@ QString answerText(const Task& task) {
             .arg(QString::fromLatin1(bus::parameterName(t.parameter).data()),
                  ui::timeText(t.measuredNs), ui::timeText(t.limitNs), ui::timeText(t.fromUs * 1000),
                  ui::timeText(t.toUs * 1000));
+    }
+    case TaskKind::RiseTime: {
+        const auto& r = std::get<RiseTimeTask>(task.given);
+        return (r.holds ? ExerciseWords::tr("tr = %1: belefér (tr(max) = %2).")
+                        : ExerciseWords::tr("tr = %1: nem fér bele (tr(max) = %2)."))
+            .arg(ui::timeText(r.trNs), ui::timeText(r.trMaxNs));
     }
     }
     return {};

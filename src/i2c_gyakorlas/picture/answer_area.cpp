@@ -38,6 +38,9 @@ public:
                  {tr("A vesztes kiesik a(z)"), 15, tr(". órajelnél"), {}}}};
         case TaskKind::Pec:
             return {{{QStringLiteral("PEC ="), 25, QStringLiteral("h"), {}}}};
+        case TaskKind::RiseTime:
+            return {{{QStringLiteral("tr ="), 30, QStringLiteral("ns"), {}},
+                     {tr("A mód tr(max) értékébe:"), 0, {}, {tr("belefér"), tr("nem fér bele")}}}};
         case TaskKind::TimingViolation: {
             QStringList names;
             for (bus::Parameter p : plantableParameters) {

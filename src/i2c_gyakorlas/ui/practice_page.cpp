@@ -328,7 +328,7 @@ void PracticePage::buildAnswers(QWidget* tab) {
     for (Build build :
          {&PracticePage::buildFrameBits, &PracticePage::buildReadFrame, &PracticePage::buildVerdict,
           &PracticePage::buildPullUp, &PracticePage::buildArbitration, &PracticePage::buildPec,
-          &PracticePage::buildTiming}) {
+          &PracticePage::buildTiming, &PracticePage::buildRiseTime}) {
         // Each kind's answer: its rows one under the other, the rest of the height left empty.
         auto* page = new QWidget;
         auto* l = new QVBoxLayout(page);
@@ -410,6 +410,16 @@ void PracticePage::buildPec(QWidget* page, QVBoxLayout* l) {
     l->addWidget(row(*captions_, QT_TR_NOOP("A PEC (hexában):"), {pec_}, page));
 }
 
+void PracticePage::buildRiseTime(QWidget* page, QVBoxLayout* l) {
+    riseTime_ = lineEdit("v_tr", page, QStringLiteral("420 ns"));
+    holds_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("A mód tr(max) értékébe"),
+                                {QT_TR_NOOP("belefér"), QT_TR_NOOP("nem fér bele")}, 2, page);
+    holds_->setObjectName(named("v_belefer"));
+    l->addWidget(
+        row(*captions_, QT_TR_NOOP("tr (ns-ban, vagy mértékegységgel):"), {riseTime_}, page));
+    l->addWidget(holds_);
+}
+
 void PracticePage::buildTiming(QWidget* page, QVBoxLayout* l) {
     parameter_ = new QComboBox(page);
     parameter_->setObjectName(named("v_parameter"));
@@ -445,7 +455,7 @@ void PracticePage::buildButtons(QWidget* tab) {
     }
     connect(check_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     // Enter in an answer's field checks it, as the button does.
-    for (QLineEdit* field : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_}) {
+    for (QLineEdit* field : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_, riseTime_}) {
         connect(field, &QLineEdit::returnPressed, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     }
     for (ui::SpinField* field : {address_, slaveReceived_, masterReceived_, clockNumber_}) {
@@ -553,14 +563,16 @@ void PracticePage::clearAnswer() {
             return 5;
         case TaskKind::TimingViolation:
             return 6;
+        case TaskKind::RiseTime:
+            return 7;
         }
         return 0;
     };
     answers_->setCurrentIndex(index(task_.kind));
-    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_}) {
+    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, riseTime_}) {
         e->clear();
     }
-    for (ui::RadioGroup* r : {rw_, verdict_, winner_}) {
+    for (ui::RadioGroup* r : {rw_, verdict_, winner_, holds_}) {
         r->setItemIndex(-1);
     }
     for (ui::SpinField* s : {address_, slaveReceived_, masterReceived_, clockNumber_}) {
@@ -684,6 +696,14 @@ Answer PracticePage::answer() const {
         }
         return a;
     }
+    case TaskKind::RiseTime: {
+        RiseTimeAnswer a;
+        a.trNs = fieldValue<double>(riseTime_->text(), readNanoseconds, a.unreadable);
+        if (holds_->itemIndex() >= 0) {
+            a.holds = holds_->itemIndex() == 0;
+        }
+        return a;
+    }
     case TaskKind::Pec: {
         PecAnswer a;
         a.pec = fieldValue<int>(pec_->text(), hexByte, a.unreadable);
@@ -757,6 +777,17 @@ ui::ControlScript PracticePage::demonstration() const {
     case TaskKind::ReadFrame:
     case TaskKind::TransactionVerdict:
         return transactionScript(*transactionOf(task_));
+    case TaskKind::RiseTime: {
+        const auto& r = std::get<RiseTimeTask>(task_.given);
+        ui::ControlScript script;
+        script.reveal = {QStringLiteral("lab_i2c_ido_beall")};
+        script.values = {
+            {QStringLiteral("lab_i2c_ido_mod"), static_cast<int>(r.mode)},
+            {QStringLiteral("lab_i2c_ido_vdd"), static_cast<int>(std::lround(r.vdd * 1000))},
+            {QStringLiteral("lab_i2c_ido_cb"), static_cast<int>(std::lround(r.cbPf))},
+            {QStringLiteral("lab_i2c_ido_rp"), static_cast<int>(std::lround(r.rpOhm))}};
+        return script;
+    }
     case TaskKind::PullUp: {
         const auto& p = std::get<PullUpTask>(task_.given);
         ui::ControlScript script;

@@ -99,6 +99,7 @@ private:
     void buildArbitration(QWidget* page, QVBoxLayout* l);
     void buildPec(QWidget* page, QVBoxLayout* l);
     void buildTiming(QWidget* page, QVBoxLayout* l);
+    void buildRiseTime(QWidget* page, QVBoxLayout* l);
     void present();
     void clearAnswer();
     void showChart();
@@ -157,6 +158,9 @@ private:
     // timing-violation
     QComboBox* parameter_ = nullptr;
     QLineEdit* place_ = nullptr;
+    // rise-time
+    QLineEdit* riseTime_ = nullptr;
+    ui::RadioGroup* holds_ = nullptr;
 
     QLineEdit* student_ = nullptr;
     QCheckBox* exam_ = nullptr;

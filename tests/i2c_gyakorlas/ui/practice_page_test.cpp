@@ -252,6 +252,23 @@ TEST(PracticePageTest, TheSeriesAndItsScoreStayInSightOnASmallScreen) {
     }
 }
 
+// A rise time is answered with its unit and whether the mode holds it; "Mutasd meg" sets the
+// timing page to the same bus.
+TEST(PracticePageTest, ARiseTimeIsAnsweredAndShown) {
+    Practice p;
+    p.choose(TaskKind::RiseTime, Level::Medium, 6);
+    const RiseTimeTask r = std::get<RiseTimeTask>(p.page().task().given);
+    p.type("lab_i2c_gyak_v_tr", QStringLiteral("%1 µs").arg(r.trNs / 1000, 0, 'f', 4));
+    p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_belefer")->setItemIndex(r.holds ? 0 : 1);
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+    p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_belefer")->setItemIndex(r.holds ? 1 : 0);
+    EXPECT_TRUE(p.check().contains(QString::fromUtf8("1 / 2 rész helyes")));
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_cb")->value(), static_cast<int>(r.cbPf));
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_rp")->value(), static_cast<int>(r.rpOhm));
+    EXPECT_TRUE(p.messages.entries.empty());
+}
+
 // Enter in a number field checks, as in a text field.
 TEST(PracticePageTest, EnterInANumberFieldChecks) {
     Practice p;
