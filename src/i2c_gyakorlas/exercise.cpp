@@ -630,11 +630,7 @@ buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& a) {
 }
 
 RiseTimeTask answeredRiseTime(bus::SpeedMode mode, double vdd, double cbPf, double rpOhm) {
-    RiseTimeTask t;
-    t.mode = mode;
-    t.vdd = vdd;
-    t.cbPf = cbPf;
-    t.rpOhm = rpOhm;
+    RiseTimeTask t{.mode = mode, .vdd = vdd, .cbPf = cbPf, .rpOhm = rpOhm};
     const bus::PullUpResult r = bus::sizePullUp({mode, vdd, cbPf, std::nullopt, rpOhm});
     t.trNs = r.trNs.value_or(0);
     t.trMaxNs = bus::limitsOf(mode).sclRise().max.value_or(0);
