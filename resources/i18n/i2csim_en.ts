@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
     <context>
+        <name>AnalogWords</name>
+        <message>
+            <source>VDD %1 V (megadva)</source>
+            <translation>VDD %1 V (given)</translation>
+        </message>
+        <message>
+            <source>%1: feszültség, %2, VIL %3 V, VIH %4 V</source>
+            <translation>%1: voltage, %2, VIL %3 V, VIH %4 V</translation>
+        </message>
+        <message>
+            <source>VOL: az %1 alacsony szintje %2 V, legfeljebb %3 V lehet (VIL − 0,1 VDD; VOL(max) %4 V)</source>
+            <translation>VOL: the low level of %1 is %2 V, at most %3 V is allowed (VIL − 0.1 VDD; VOL(max) %4 V)</translation>
+        </message>
+        <message>
+            <source>VDD %1 V (mért)</source>
+            <translation>VDD %1 V (measured)</translation>
+        </message>
+        <message>
+            <source>SCL és SDA</source>
+            <translation>SCL and SDA</translation>
+        </message>
+    </context>
+    <context>
         <name>AnnotationWords</name>
         <message>
             <source>10 bites cím %1</source>
@@ -20,12 +43,12 @@
             <translation>SB</translation>
         </message>
         <message>
-            <source>mester kód %1</source>
-            <translation>master code %1</translation>
-        </message>
-        <message>
             <source>MK</source>
             <translation>MC</translation>
+        </message>
+        <message>
+            <source>mesterkód %1</source>
+            <translation>master code %1</translation>
         </message>
         <message>
             <source>általános hívás (general call)</source>
@@ -44,10 +67,6 @@
             <translation>reserved for future purposes</translation>
         </message>
         <message>
-            <source>Hs mester kód</source>
-            <translation>Hs master code</translation>
-        </message>
-        <message>
             <source>eszközazonosító (device ID)</source>
             <translation>device ID</translation>
         </message>
@@ -58,6 +77,10 @@
         <message>
             <source>foglalt cím: %1</source>
             <translation>reserved address: %1</translation>
+        </message>
+        <message>
+            <source>Hs mesterkód</source>
+            <translation>Hs master code</translation>
         </message>
     </context>
     <context>
@@ -185,10 +208,6 @@
             <translation>START byte bit %1</translation>
         </message>
         <message>
-            <source>mester kód %1. bit</source>
-            <translation>master code bit %1</translation>
-        </message>
-        <message>
             <source>PEC %1. bit</source>
             <translation>PEC bit %1</translation>
         </message>
@@ -244,6 +263,10 @@
             <source>Ért.</source>
             <translation>Val.</translation>
         </message>
+        <message>
+            <source>mesterkód %1. bit</source>
+            <translation>master code bit %1</translation>
+        </message>
     </context>
     <context>
         <name>BreakdownTabs</name>
@@ -277,11 +300,7 @@
         </message>
         <message>
             <source>Nyugta:</source>
-            <translation>Acknowledge:</translation>
-        </message>
-        <message>
-            <source>Nyugtát mindig az aktuális foadó egység küld.</source>
-            <translation>The acknowledge is always sent by the current receiver.</translation>
+            <translation>ACK bit:</translation>
         </message>
         <message>
             <source>Adathossz:</source>
@@ -339,6 +358,10 @@
             <source>A stop feltétel: az órajel magas értéke alatt az adatvonal "0" szintről "1" szintre vált.</source>
             <translation>The STOP condition: while the clock is high, the data line changes from "0" to "1".</translation>
         </message>
+        <message>
+            <source>Nyugtát mindig az aktuális fogadó egység küld.</source>
+            <translation>The acknowledge is always sent by the current receiver.</translation>
+        </message>
     </context>
     <context>
         <name>ChartExport</name>
@@ -365,6 +388,13 @@
         <message>
             <source>CSV táblázat (*.csv)</source>
             <translation>CSV table (*.csv)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartPicture</name>
+        <message>
+            <source>yyyy.MM.dd. HH:mm</source>
+            <translation>d MMM yyyy HH:mm</translation>
         </message>
     </context>
     <context>
@@ -612,6 +642,311 @@
         </message>
     </context>
     <context>
+        <name>DeviceDecodeWords</name>
+        <message>
+            <source>nincs ilyen részegység: "%1" (a listát az i2csim-export devices írja)%2</source>
+            <translation>no such part: "%1" (i2csim-export devices lists them)%2</translation>
+        </message>
+        <message>
+            <source>a(z) %1 címét meg kell adni: --device %1@CÍM</source>
+            <translation>the address of %1 must be given: --device %1@ADDRESS</translation>
+        </message>
+        <message>
+            <source>a(z) %1 címe nem lehet %2h; lehet: %3</source>
+            <translation>%1 cannot be at %2h; it can be at %3</translation>
+        </message>
+        <message>
+            <source>Nem hozható létre átmeneti fájl: %1</source>
+            <translation>No temporary file can be made: %1</translation>
+        </message>
+        <message>
+            <source>Az átmeneti fájl nem írható: %1</source>
+            <translation>Cannot write the temporary file: %1</translation>
+        </message>
+        <message>
+            <source>Idő (µs)</source>
+            <translation>Time (µs)</translation>
+        </message>
+        <message>
+            <source>Vége (µs)</source>
+            <translation>End (µs)</translation>
+        </message>
+        <message>
+            <source>Részegység</source>
+            <translation>Part</translation>
+        </message>
+        <message>
+            <source>Cím</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>Művelet</source>
+            <translation>Operation</translation>
+        </message>
+        <message>
+            <source>Leírás</source>
+            <translation>Description</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceWords</name>
+        <message>
+            <source>Bájtírás</source>
+            <translation>Byte write</translation>
+        </message>
+        <message>
+            <source>Lapírás</source>
+            <translation>Page write</translation>
+        </message>
+        <message>
+            <source>Olvasás az aktuális címről</source>
+            <translation>Current address read</translation>
+        </message>
+        <message>
+            <source>Véletlen olvasás</source>
+            <translation>Random read</translation>
+        </message>
+        <message>
+            <source>Sorozatos véletlen olvasás</source>
+            <translation>Sequential random read</translation>
+        </message>
+        <message>
+            <source>Sorozatos olvasás az aktuális címről</source>
+            <translation>Sequential current address read</translation>
+        </message>
+        <message>
+            <source>Nyugtázás-lekérdezés (írási ciklus alatt)</source>
+            <translation>Acknowledge polling (during the write cycle)</translation>
+        </message>
+        <message>
+            <source>Regiszterírás</source>
+            <translation>Register write</translation>
+        </message>
+        <message>
+            <source>Regiszterolvasás</source>
+            <translation>Register read</translation>
+        </message>
+        <message>
+            <source>Port írása</source>
+            <translation>Port write</translation>
+        </message>
+        <message>
+            <source>Port olvasása</source>
+            <translation>Port read</translation>
+        </message>
+        <message>
+            <source>Parancs</source>
+            <translation>Command</translation>
+        </message>
+        <message>
+            <source>EDID-blokk</source>
+            <translation>EDID block</translation>
+        </message>
+        <message>
+            <source>Quick Command</source>
+            <translation>Quick Command</translation>
+        </message>
+        <message>
+            <source>Send Byte</source>
+            <translation>Send Byte</translation>
+        </message>
+        <message>
+            <source>Receive Byte</source>
+            <translation>Receive Byte</translation>
+        </message>
+        <message>
+            <source>Write Byte</source>
+            <translation>Write Byte</translation>
+        </message>
+        <message>
+            <source>Read Byte</source>
+            <translation>Read Byte</translation>
+        </message>
+        <message>
+            <source>Write Word</source>
+            <translation>Write Word</translation>
+        </message>
+        <message>
+            <source>Read Word</source>
+            <translation>Read Word</translation>
+        </message>
+        <message>
+            <source>Block Write</source>
+            <translation>Block Write</translation>
+        </message>
+        <message>
+            <source>Block Read</source>
+            <translation>Block Read</translation>
+        </message>
+        <message>
+            <source>Process Call</source>
+            <translation>Process Call</translation>
+        </message>
+        <message>
+            <source>Block Write-Block Read Process Call</source>
+            <translation>Block Write-Block Read Process Call</translation>
+        </message>
+        <message>
+            <source>Nem illik a részegység egyetlen műveletéhez sem</source>
+            <translation>Fits none of the part's operations</translation>
+        </message>
+        <message>
+            <source>cím %1</source>
+            <translation>address %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bájt</source>
+            <translation>
+                <numerusform>%n byte</numerusform>
+                <numerusform>%n bytes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a lap végén az írás a lap elejére fordult (%1–%2 lap)</source>
+            <translation>the write wrapped round to the start of its page (page %1–%2)</translation>
+        </message>
+        <message>
+            <source>%1 bájt egy %2 bájtos lapra: az elsők felülíródtak</source>
+            <translation>%1 bytes to a page of %2 bytes: the first ones were overwritten</translation>
+        </message>
+        <message>
+            <source>az olvasás a memória végén (%1) a 0000h címre fordult</source>
+            <translation>the read rolled over from the end of memory (%1) to 0000h</translation>
+        </message>
+        <message>
+            <source>írásvédett terület (%1–%2): ott nem íródott semmi</source>
+            <translation>write-protected area (%1–%2): nothing was written there</translation>
+        </message>
+        <message>
+            <source>a részegység %1 bájtos szócímet vár, nem %2 bájtosat</source>
+            <translation>the part takes a %1-byte word address, not a %2-byte one</translation>
+        </message>
+        <message>
+            <source>csak a szócímet állítja be (%1), olvasás nem követi</source>
+            <translation>sets the word address only (%1); no read follows</translation>
+        </message>
+        <message>
+            <source>a részegység nem nyugtázta a címét</source>
+            <translation>the part did not acknowledge its address</translation>
+        </message>
+        <message>
+            <source>STOP a címírás és az olvasás között, nem ismételt START</source>
+            <translation>a STOP between the address write and the read, not a repeated START</translation>
+        </message>
+        <message>
+            <source>a %1. adatbájtot a részegység nem nyugtázta</source>
+            <translation>the part did not acknowledge data byte %1</translation>
+        </message>
+        <message>
+            <source>csak olvasható regiszter: %1</source>
+            <translation>read-only register: %1</translation>
+        </message>
+        <message>
+            <source>ismeretlen regisztercím: %1</source>
+            <translation>unknown register address: %1</translation>
+        </message>
+        <message>
+            <source>ismeretlen parancs: %1</source>
+            <translation>unknown command: %1</translation>
+        </message>
+        <message>
+            <source>hibás PEC: %1 járna, %2 érkezett</source>
+            <translation>wrong PEC: %1 expected, %2 sent</translation>
+        </message>
+        <message>
+            <source>hiányzik a PEC</source>
+            <translation>the PEC is missing</translation>
+        </message>
+        <message>
+            <source>hibás ellenőrzőösszeg: %1 járna, %2 áll ott</source>
+            <translation>wrong checksum: %1 expected, %2 stored</translation>
+        </message>
+        <message>
+            <source>az EDID fejléce nem 00 FF FF FF FF FF FF 00</source>
+            <translation>the EDID header is not 00 FF FF FF FF FF FF 00</translation>
+        </message>
+        <message>
+            <source>a bájtszám %1, de %2 bájt következett</source>
+            <translation>the byte count is %1, but %2 bytes followed</translation>
+        </message>
+        <message>
+            <source>a LINEAR16 érték a VOUT_MODE nélkül nem számolható</source>
+            <translation>the LINEAR16 value cannot be worked out without VOUT_MODE</translation>
+        </message>
+        <message>
+            <source>csak a cím, adat nélkül</source>
+            <translation>the address only, without data</translation>
+        </message>
+        <message>
+            <source>%1: nem nyitható meg (%2)</source>
+            <translation>%1: cannot be opened (%2)</translation>
+        </message>
+        <message>
+            <source>%1: túl nagy (legfeljebb %2 bájt)</source>
+            <translation>%1: too large (at most %2 bytes)</translation>
+        </message>
+        <message>
+            <source>%1: nem JSON (%2)</source>
+            <translation>%1: not JSON (%2)</translation>
+        </message>
+        <message>
+            <source>%1: hiányzik a(z) "%2" kulcs</source>
+            <translation>%1: the key "%2" is missing</translation>
+        </message>
+        <message>
+            <source>%1: a(z) "%2" értéke %3 legyen</source>
+            <translation>%1: the value of "%2" must be a %3</translation>
+        </message>
+        <message>
+            <source>%1: a(z) "%2" értéke (%3) a megengedetten kívül esik</source>
+            <translation>%1: the value of "%2" (%3) is out of range</translation>
+        </message>
+        <message>
+            <source>%1: a(z) "%2" értéke ismeretlen: "%3"</source>
+            <translation>%1: unknown value of "%2": "%3"</translation>
+        </message>
+        <message>
+            <source>%1: a(z) "%2" kétszer szerepel: %3</source>
+            <translation>%1: "%2" is there twice: %3</translation>
+        </message>
+        <message>
+            <source>%1: ismeretlen kulcs: "%2"</source>
+            <translation>%1: unknown key: "%2"</translation>
+        </message>
+        <message>
+            <source>%1: nincs benne részegység leírása</source>
+            <translation>%1: it describes no part</translation>
+        </message>
+        <message>
+            <source>szám</source>
+            <translation>number</translation>
+        </message>
+        <message>
+            <source>szöveg</source>
+            <translation>text</translation>
+        </message>
+        <message>
+            <source>lista</source>
+            <translation>list</translation>
+        </message>
+        <message>
+            <source>objektum</source>
+            <translation>object</translation>
+        </message>
+        <message>
+            <source>két szám listája</source>
+            <translation>list of two numbers</translation>
+        </message>
+        <message>
+            <source>az SCL %1 ms-ig alacsony: túl a tTIMEOUT-on (25–35 ms), az SMBus eszköz elengedheti az átvitelt</source>
+            <translation>SCL low for %1 ms: past tTIMEOUT (25–35 ms), an SMBus device may give the transfer up</translation>
+        </message>
+        <message>
+            <source>port: %1</source>
+            <translation>port: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ExerciseWords</name>
         <message>
             <source>Rajzolja meg az SDA bitjeit</source>
@@ -687,7 +1022,7 @@
         </message>
         <message>
             <source>Írja le az SDA bitjeit bájtonként: a 8 bitet a legnagyobb helyiértékkel kezdve, majd a nyugtázó bitet (0 = ACK, 1 = NACK). A START, az ismételt START és a STOP nem bit.</source>
-            <translation>Write down the bits of SDA byte by byte: the 8 bits, most significant first, then the acknowledge bit (0 = ACK, 1 = NACK). START, repeated START and STOP are no bits.</translation>
+            <translation>Write down the bits of SDA byte by byte: the 8 bits, most significant first, then the acknowledge bit (0 = ACK, 1 = NACK). START, repeated START and STOP are not bits.</translation>
         </message>
         <message>
             <source>Adja meg a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.</source>
@@ -1520,6 +1855,10 @@ D7…D0</translation>
             <source>Gyakorlás</source>
             <translation>Practice</translation>
         </message>
+        <message>
+            <source>Részegységek</source>
+            <translation>Parts</translation>
+        </message>
     </context>
     <context>
         <name>PullUpWords</name>
@@ -1934,12 +2273,24 @@ D7…D0</translation>
             <translation>the logic data is empty</translation>
         </message>
         <message>
+            <source>a(z) "%1" feszültségén nem látszik a tápfeszültség (sosem emelkedik 1 V fölé): adja meg a VDD-t</source>
+            <translation>the voltage of "%1" shows no supply (it never rises above 1 V): give VDD</translation>
+        </message>
+        <message>
+            <source>a feszültség nem szám: "%1"</source>
+            <translation>the voltage is not a number: "%1"</translation>
+        </message>
+        <message>
             <source>%1 jelváltás után sincs egyetlen átvitel sem, pedig a fájl ennél jóval kisebb (egy tömörített munkamenet csak jelváltást ad?): az olvasás leállt</source>
             <translation>no transfer at all after %1 changes, although the file is far smaller than that (a compressed session that gives nothing but changes?): the reading was stopped</translation>
         </message>
         <message>
             <source>a(z) "%1" jel %2 bites vektor; SCL és SDA csak egybites jel lehet (válasszon másik jelet)</source>
             <translation>the signal "%1" is a %2-bit vector; SCL and SDA can only be one-bit signals (choose another signal)</translation>
+        </message>
+        <message>
+            <source>túl sok feszültségminta egy csatornán (legfeljebb %1 millió)</source>
+            <translation>too many voltage samples in a channel (at most %1 million)</translation>
         </message>
     </context>
     <context>
@@ -2383,10 +2734,6 @@ A --kapcsoló=érték alak is használható.
             <translation>fast mode (Fm)</translation>
         </message>
         <message>
-            <source>a gyors mód plussz (Fm+)</source>
-            <translation>fast mode plus (Fm+)</translation>
-        </message>
-        <message>
             <source>a nagysebességű mód (Hs)</source>
             <translation>high-speed mode (Hs)</translation>
         </message>
@@ -2547,10 +2894,6 @@ A --kapcsoló=érték alak is használható.
             <translation>fast mode (Fm)</translation>
         </message>
         <message>
-            <source>gyors mód plussz (Fm+)</source>
-            <translation>fast mode plus (Fm+)</translation>
-        </message>
-        <message>
             <source>nagysebességű mód (Hs)</source>
             <translation>high-speed mode (Hs)</translation>
         </message>
@@ -2608,6 +2951,18 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
             <translation>The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
+        </message>
+        <message>
+            <source>arbitráció</source>
+            <translation>arbitration</translation>
+        </message>
+        <message>
+            <source>a gyors mód plusz (Fm+)</source>
+            <translation>fast mode plus (Fm+)</translation>
+        </message>
+        <message>
+            <source>gyors mód plusz (Fm+)</source>
+            <translation>fast mode plus (Fm+)</translation>
         </message>
         <message>
             <source>A START és a mesterkód részében, %1 határaival.</source>
@@ -2873,14 +3228,6 @@ A --kapcsoló=érték alak is használható.
             <translation>capture writes --format json, csv, vcd or sr</translation>
         </message>
         <message>
-            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario, decode, exercise vagy capture (lásd --help)</source>
-            <translation>a command is needed: frame, packet, transaction, timing, check, scenario, decode, exercise or capture (see --help)</translation>
-        </message>
-        <message>
-            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode, exercise vagy capture (lásd --help)</source>
-            <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise or capture (see --help)</translation>
-        </message>
-        <message>
             <source>a --format sr a capture parancsé</source>
             <translation>--format sr belongs to capture</translation>
         </message>
@@ -2915,6 +3262,30 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|mixed --seed N</source>
             <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|mixed --seed N</translation>
+        </message>
+        <message>
+            <source>a --device NÉV vagy NÉV@CÍM alakú (például 24C02@0x50), nem "%1"</source>
+            <translation>--device takes NAME or NAME@ADDRESS (such as 24C02@0x50), not "%1"</translation>
+        </message>
+        <message>
+            <source>a --devices auto és a --device együtt nem adható meg</source>
+            <translation>--devices auto and --device cannot be given together</translation>
+        </message>
+        <message>
+            <source>a devices csak --format json kimenetet ír</source>
+            <translation>devices writes --format json only</translation>
+        </message>
+        <message>
+            <source>a részegységek műveleteit a decode json vagy csv kimenete írja</source>
+            <translation>the operations of parts are written by decode as json or csv</translation>
+        </message>
+        <message>
+            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario, decode, exercise, capture vagy devices (lásd --help)</source>
+            <translation>a command is needed: frame, packet, transaction, timing, check, scenario, decode, exercise, capture or devices (see --help)</translation>
+        </message>
+        <message>
+            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode, exercise, capture vagy devices (lásd --help)</source>
+            <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise, capture or devices (see --help)</translation>
         </message>
     </context>
     <context>
@@ -3127,6 +3498,30 @@ A --kapcsoló=érték alak is használható.
             <source>&amp;Rögzítés eszközről…</source>
             <translation>&amp;Capture from device…</translation>
         </message>
+        <message>
+            <source>Az ablak nagyobb a képernyőnél: az oldalak görgethetők.</source>
+            <translation>The window is larger than the screen: the pages scroll.</translation>
+        </message>
+        <message>
+            <source>&amp;Topológiai leírás</source>
+            <translation>T&amp;opology</translation>
+        </message>
+        <message>
+            <source>&amp;Időzítés</source>
+            <translation>T&amp;iming</translation>
+        </message>
+        <message>
+            <source>&amp;Busz események</source>
+            <translation>&amp;Bus events</translation>
+        </message>
+        <message>
+            <source>&amp;Mérés</source>
+            <translation>&amp;Measurement</translation>
+        </message>
+        <message>
+            <source>&amp;Gyakorlás</source>
+            <translation>Pra&amp;ctice</translation>
+        </message>
     </context>
     <context>
         <name>i2c::acsszim::CompositeResultPage</name>
@@ -3190,20 +3585,20 @@ A --kapcsoló=érték alak is használható.
             <translation>Data to send:</translation>
         </message>
         <message>
-            <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
-            <translation>By the design of the I2C protocol, any number of data bytes can be sent in one frame. This packet always sends 2 data bytes.</translation>
-        </message>
-        <message>
             <source>Vételi adatok:</source>
             <translation>Data to receive:</translation>
         </message>
         <message>
-            <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájtot küldhet a Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
-            <translation>By the design of the I2C protocol, the Slave unit can send any number of data bytes in one frame. This packet always sends 2 data bytes.</translation>
-        </message>
-        <message>
             <source>%1. adat:</source>
             <translation>Data %1:</translation>
+        </message>
+        <message>
+            <source>Az I2C protokoll felépítése miatt egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+            <translation>By the design of the I2C protocol, any number of data bytes can be sent in one frame. This packet always sends 2 data bytes.</translation>
+        </message>
+        <message>
+            <source>Az I2C protokoll felépítése miatt egy keretben akármennyi adatbájtot küldhet a Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+            <translation>By the design of the I2C protocol, the Slave unit can send any number of data bytes in one frame. This packet always sends 2 data bytes.</translation>
         </message>
     </context>
     <context>
@@ -3328,27 +3723,23 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>10 000 bps (normál mód)</source>
-            <translation>10 000 bps (standard mode)</translation>
+            <translation>10,000 bit/s (standard mode)</translation>
         </message>
         <message>
             <source>50 000 bps  (normál mód)</source>
-            <translation>50 000 bps  (standard mode)</translation>
+            <translation>50,000 bit/s (standard mode)</translation>
         </message>
         <message>
             <source>100 000 bps (normál mód)</source>
-            <translation>100 000 bps (standard mode)</translation>
+            <translation>100,000 bit/s (standard mode)</translation>
         </message>
         <message>
             <source>400 000 bps (gyors mód)</source>
-            <translation>400 000 bps (fast mode)</translation>
-        </message>
-        <message>
-            <source>1 000 000 bps (gyors mód plussz)</source>
-            <translation>1 000 000 bps (fast mode plus)</translation>
+            <translation>400,000 bit/s (fast mode)</translation>
         </message>
         <message>
             <source>3 400 000 bps (nagysebességű mód)</source>
-            <translation>3 400 000 bps (high-speed mode)</translation>
+            <translation>3,400,000 bit/s (high-speed mode)</translation>
         </message>
         <message>
             <source>Az adathossz nem része a protokollnak, mivel korlátlan számú adat küldhető egy adásvétel során. Így az adathossz beállítás csak egy szimulációs korlátozás az egyszerű megértés érdekében.</source>
@@ -3484,15 +3875,11 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>0-100kbps: normál mód</source>
-            <translation>0-100kbps: standard mode</translation>
+            <translation>0–100 kbit/s: standard mode</translation>
         </message>
         <message>
             <source>0-400kbps: gyors mód</source>
-            <translation>0-400kbps: fast mode</translation>
-        </message>
-        <message>
-            <source>0-1Mbps: gyors mód plussz</source>
-            <translation>0-1Mbps: fast mode plus</translation>
+            <translation>0–400 kbit/s: fast mode</translation>
         </message>
         <message>
             <source>0-3,4Mbps: nagysebességű mód</source>
@@ -3501,6 +3888,26 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Időzítés:</source>
             <translation>Timing:</translation>
+        </message>
+        <message>
+            <source>Részegység mint Slave:</source>
+            <translation>A part as the Slave:</translation>
+        </message>
+        <message>
+            <source>általános Slave</source>
+            <translation>generic Slave</translation>
+        </message>
+        <message>
+            <source>A részegység a saját címén válaszol (a fenti cím, ha az övé lehet), a fenti adatok helyett a memóriájából; a memória futásról futásra megmarad.</source>
+            <translation>The part answers at its own address (the one above where it can be its) from its memory instead of the data above; the memory is kept from run to run.</translation>
+        </message>
+        <message>
+            <source>1 000 000 bps (gyors mód plusz)</source>
+            <translation>1,000,000 bit/s (fast mode plus)</translation>
+        </message>
+        <message>
+            <source>0-1Mbps: gyors mód plusz</source>
+            <translation>0–1 Mbit/s: fast mode plus</translation>
         </message>
     </context>
     <context>
@@ -3598,7 +4005,7 @@ A --kapcsoló=érték alak is használható.
             <translation>SCL is drawn in the clock's colour.</translation>
         </message>
         <message>
-            <source>Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja.</source>
+            <source>Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja.</source>
             <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
         </message>
     </context>
@@ -4182,6 +4589,61 @@ A --kapcsoló=érték alak is használható.
         </message>
     </context>
     <context>
+        <name>i2c::meres::DevicePanel</name>
+        <message>
+            <source>Részegység:</source>
+            <translation>Part:</translation>
+        </message>
+        <message>
+            <source>Hozzáadás</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Keresés a címekből</source>
+            <translation>Find from the addresses</translation>
+        </message>
+        <message>
+            <source>Eltávolítás</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>Memória és regiszterek a felvétel végén (a felvételben írt bájtok kiemelve):</source>
+            <translation>Memory and registers at the end of the recording (bytes written in it highlighted):</translation>
+        </message>
+        <message>
+            <source>%1h: egyik ismert részegységé sem</source>
+            <translation>%1h: none of the known parts</translation>
+        </message>
+        <message>
+            <source>%1h: több részegység lehet (%2), válasszon</source>
+            <translation>%1h: several parts fit (%2); choose one</translation>
+        </message>
+        <message>
+            <source>Minden nyugtázott címhez egy részegység illik.</source>
+            <translation>One part fits each acknowledged address.</translation>
+        </message>
+        <message>
+            <source>a felvételben írva</source>
+            <translation>written in the recording</translation>
+        </message>
+        <message>
+            <source>Cím</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>Regiszter</source>
+            <translation>Register</translation>
+        </message>
+        <message>
+            <source>Érték</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Mezők</source>
+            <translation>Fields</translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::meres::MeasurementPage</name>
         <message>
             <source>Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide egy VCD, sigrok (.sr) vagy CSV fájlt.</source>
@@ -4244,10 +4706,6 @@ A --kapcsoló=érték alak is használható.
             <translation>To:</translation>
         </message>
         <message>
-            <source>nem mérhető</source>
-            <translation>not measurable</translation>
-        </message>
-        <message>
             <source>időablak: %1 – %2 µs</source>
             <translation>time window: %1 – %2 µs</translation>
         </message>
@@ -4264,10 +4722,6 @@ A --kapcsoló=érték alak is használható.
                 <numerusform>%n spike (a pulse shorter than tSP) filtered out</numerusform>
                 <numerusform>%n spikes (pulses shorter than tSP) filtered out</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, mért sebesség %7, %8</source>
-            <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, measured rate %7, %8</translation>
         </message>
         <message numerus="yes">
             <source>%n jelváltás</source>
@@ -4290,6 +4744,57 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Dekódolás: %1</source>
             <translation>Decoding: %1</translation>
+        </message>
+        <message>
+            <source>Műveletek (a Részegységek lapon választott részegységeké)</source>
+            <translation>Operations (of the parts chosen on the Parts tab)</translation>
+        </message>
+        <message>
+            <source>7 bites cím</source>
+            <translation>7-bit address</translation>
+        </message>
+        <message>
+            <source>8 bites cím (írás/olvasás bájt)</source>
+            <translation>8-bit address (write/read byte)</translation>
+        </message>
+        <message>
+            <source>cím (hex)</source>
+            <translation>address (hex)</translation>
+        </message>
+        <message>
+            <source>hiba</source>
+            <translation>error</translation>
+        </message>
+        <message>
+            <source>csak az időzítési hibát tartalmazó átvitelek</source>
+            <translation>only the transfers with a timing violation</translation>
+        </message>
+        <message>
+            <source>minden művelet</source>
+            <translation>any operation</translation>
+        </message>
+        <message>
+            <source>a sebesség nem mérhető</source>
+            <translation>the rate cannot be measured</translation>
+        </message>
+        <message>
+            <source>mért sebesség %1</source>
+            <translation>measured rate %1</translation>
+        </message>
+        <message>
+            <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</source>
+            <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::ui::DisplayGroup</name>
+        <message>
+            <source>Csak olvasható: az értéket a szimuláció írja.</source>
+            <translation>Read only: the simulation writes this value.</translation>
+        </message>
+        <message>
+            <source>Csak olvasható: az érték a DEC mezőben változtatható.</source>
+            <translation>Read only: change the value in the DEC field.</translation>
         </message>
     </context>
     <context>

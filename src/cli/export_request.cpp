@@ -1,4 +1,5 @@
 #include "cli/export_request.h"
+#include "cli/device_decode.h"
 
 #include "version.h"
 
@@ -117,8 +118,9 @@ const std::map<Kind, std::set<std::string>> allowed = {
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
     {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver"}},
-    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb"}},
-    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb"}},
+    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd"}},
+    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd", "--device", "--devices"}},
+    {Kind::Devices, {}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
@@ -209,12 +211,20 @@ void capacitanceRequest(ExportRequest& r, std::map<std::string, std::string>& o)
     }
 }
 
+// --vdd of a recording: the supply its lines recorded as voltages are read at.
+void recordedVddRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    if (o.count("--vdd")) {
+        r.recordedVdd = decimalNumber("--vdd", o["--vdd"], 1, 5.5, "V");
+    }
+}
+
 void checkRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.checkMode = speedMode(o);
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
     capacitanceRequest(r, o);
+    recordedVddRequest(r, o);
 }
 
 void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
@@ -464,10 +474,22 @@ void captureRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
 }
 
 void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    for (const std::string& d : r.devices) {
+        if (!deviceChoiceOf(d)) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --device NÉV vagy NÉV@CÍM alakú (például 24C02@0x50), nem \"%1\""), {d}};
+        }
+    }
+    if (o.count("--devices")) {
+        r.autoDevices = choice("--devices", o["--devices"], {"auto"}) == "auto";
+        if (!r.devices.empty()) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --devices auto és a --device együtt nem adható meg"), {}};
+        }
+    }
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
     capacitanceRequest(r, o);
+    recordedVddRequest(r, o);
     if (o.count("--mode")) {
         const std::string mode =
             choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm", "auto"});
@@ -623,19 +645,19 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage",
                                             "parancs szükséges: frame, packet, transaction, "
                                             "timing, check, scenario, decode, "
-                                            "exercise vagy capture (lásd --help)"),
+                                            "exercise, capture vagy devices (lásd --help)"),
                           {}};
         }
         ExportRequest r;
         const std::vector<std::string> commands = {"frame",  "packet",   "transaction",
                                                    "timing", "check",    "scenario",
-                                                   "decode", "exercise", "capture"};
+                                                   "decode", "exercise", "capture", "devices"};
         if (std::find(commands.begin(), commands.end(), arguments[0]) == commands.end()) {
             throw Invalid{
                 QT_TRANSLATE_NOOP(
                     "Usage",
                     "ismeretlen parancs: \"%1\"; lehet: frame, packet, transaction, timing, "
-                    "check, scenario, decode, exercise vagy capture (lásd --help)"),
+                    "check, scenario, decode, exercise, capture vagy devices (lásd --help)"),
                 {arguments[0]}};
         }
         const std::string command = arguments[0];
@@ -647,7 +669,8 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
                                                    {"scenario", Kind::Scenario},
                                                    {"decode", Kind::Decode},
                                                    {"exercise", Kind::Exercise},
-                                                   {"capture", Kind::Capture}};
+                                                   {"capture", Kind::Capture},
+                                                   {"devices", Kind::Devices}};
         r.kind = kinds.at(command);
         std::size_t first = 1;
         if (r.kind == Kind::Check || r.kind == Kind::Decode) {
@@ -682,6 +705,10 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             }
             if (i + 1 >= arguments.size()) {
                 throw Invalid{QT_TRANSLATE_NOOP("Usage", "a(z) %1 értéket vár"), {key}};
+            }
+            if (key == "--device") { // the one option given more than once
+                r.devices.push_back(arguments[i + 1]);
+                continue;
             }
             options[key] = arguments[i + 1];
             // --grade takes every file that follows it (a class's series), each after a '\0'.
@@ -733,6 +760,13 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
                                                      "parancsé: a keretnek nincs bittáblázata"),
                           {}};
         }
+        if (r.kind == Kind::Devices && r.format != Format::Json) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a devices csak --format json kimenetet ír"), {}};
+        }
+        if (r.kind == Kind::Decode && (!r.devices.empty() || options.count("--devices")) &&
+            r.format != Format::Json && r.format != Format::Csv) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a részegységek műveleteit a decode json vagy csv kimenete írja"), {}};
+        }
         if (r.kind == Kind::Check && r.format != Format::Json) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a check csak --format json kimenetet ír"),
                           {}};
@@ -764,6 +798,8 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             break;
         case Kind::Capture:
             captureRequest(r, options);
+            break;
+        case Kind::Devices:
             break;
         }
         return r;
@@ -823,7 +859,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                                                    (json, svg, png or vcd)
 )"},
     {"check", R"(  i2csim-export check FILE|- --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
-                [--from US] [--to US] [--cb PF]    (json only)
+                [--from US] [--to US] [--cb PF] [--vdd V]   (json only)
 )"},
     {"scenario",
      R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
@@ -838,8 +874,11 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"decode",
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
-                [--from US] [--to US] [--cb PF]
+                [--from US] [--to US] [--cb PF] [--vdd V] [--device NAME[@ADDR]]... | [--devices auto]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
+                --device: the operations of that part (see devices) as well, json or csv
+)"},
+    {"devices", R"(  i2csim-export devices --format json   the parts decode --device knows
 )"},
     {"exercise",
      R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|
@@ -893,6 +932,10 @@ recording whole: at most 10 million changes a line (the window's limit too); --f
 A recording in Hs mode is judged in parts: from a START through the master code, its NACK and
 the setup of the repeated START in the F/S mode of that part's rate, from the repeated START's
 hold to the STOP in Hs mode at --cb PF (default 100); each violation says its "judgedAs" mode.
+A channel recorded as a voltage (a session's analog channel, a CSV of voltages) is read with the
+receivers' hysteresis at VIL = 0.3 VDD and VIH = 0.7 VDD; --vdd gives VDD (1 to 5.5 V), else it is the
+recording's settled high level. Its rises and falls are measured between 30 % and 70 % of VDD
+(tr, tf), its low level against VIL - 0.1 VDD.
 Exit status: 0 done, 1 a file could not be read or written, 2 the command line is wrong.
 )";
 }

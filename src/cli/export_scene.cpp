@@ -4,9 +4,11 @@
 #include "i2c_advetszim/export/label_words.h"
 #include "i2c_buszesem/export/label_words.h"
 #include "i2c_idozites/export/label_words.h"
+#include "i2c_meres/export/analog_words.h"
 #include "i2c_meres/export/label_words.h"
 
 #include "cli/export_request.h"
+#include "cli/device_decode.h"
 #include "i2c/bit_rows.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/capture/recording.h"
@@ -188,6 +190,61 @@ QJsonObject measuredJson(const bus::WorstValues& worst, const bus::ModeLimits& l
         out[parameterKey(p)] = w ? QJsonValue(w->value) : QJsonValue();
     }
     return out;
+}
+
+// The lines read as voltages: the thresholds they were read at, and where VDD came from.
+QJsonArray analogJson(const capture::Recording& r) {
+    QJsonArray out;
+    for (const bool scl : {true, false}) {
+        const std::optional<capture::AnalogLineRead>& a = scl ? r.sclAnalog : r.sdaAnalog;
+        if (a) {
+            const bus::AnalogThresholds& t = a->thresholds;
+            out.append(QJsonObject{{"line", scl ? "SCL" : "SDA"},
+                                   {"vdd", t.vdd},
+                                   {"vddFrom", a->vddMeasured ? "recording" : "given"},
+                                   {"vil", t.vil()},
+                                   {"vih", t.vih()},
+                                   {"overshoot", a->measures.overshoot(t.vdd)},
+                                   {"undershoot", a->measures.undershoot()}});
+        }
+    }
+    return out;
+}
+
+// What lines read as voltages add to a check: the highest low level among the measured values,
+// each line's low level judged, and the count of those that fail; returns their violations, to
+// be listed first.
+QJsonArray addVoltageChecks(QJsonObject& timing, const capture::Recording& recording, bus::SpeedMode mode) {
+    QJsonArray violations;
+    const std::vector<meres::LowLevelCheck> checks = meres::lowLevelChecks(recording, mode);
+    if (checks.empty()) {
+        return violations;
+    }
+    QJsonObject measured = timing["measured"].toObject();
+    QJsonArray lows;
+    double highest = -HUGE_VAL;
+    for (const meres::LowLevelCheck& c : checks) {
+        highest = std::max(highest, c.highest.volts);
+        lows.append(QJsonObject{{"line", c.scl ? "SCL" : "SDA"},
+                                {"at", bus::toUs(c.highest.from)},
+                                {"measured", c.highest.volts},
+                                {"limit", c.limit},
+                                {"volMax", c.volMax},
+                                {"ok", c.ok()}});
+        if (!c.ok()) {
+            violations.append(QJsonObject{{"parameter", "VOL"},
+                                          {"at", bus::toUs(c.highest.from)},
+                                          {"measured", c.highest.volts},
+                                          {"limit", c.limit},
+                                          {"bound", "max"},
+                                          {"text", meres::lowLevelText(c)}});
+        }
+    }
+    measured["VOL"] = highest;
+    timing["measured"] = measured;
+    timing["lowLevels"] = lows;
+    timing["violationCount"] = timing["violationCount"].toInteger() + violations.size();
+    return violations;
 }
 
 // "whole", "master-code", "high-speed": which stretch of the bus a limit held over.
@@ -375,8 +432,14 @@ ExportScene checkScene(const ExportRequest& r) {
     ExportScene s;
     const meres::StreamedRecording done =
         meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window,
-                               meres::defaultChunkEdges, r.recordedCbPf);
+                               meres::defaultChunkEdges, r.recordedCbPf, r.recordedVdd);
     s.json = timingCheckJson(done.timing);
+    QJsonArray violations = addVoltageChecks(s.json, done.recording, done.mode);
+    for (const QJsonValue v : s.json["violations"].toArray()) {
+        violations.append(v);
+    }
+    s.json["violations"] = violations;
+    s.json["analog"] = analogJson(done.recording);
     s.json["channels"] =
         QJsonObject{{"scl", q(done.recording.sclName)}, {"sda", q(done.recording.sdaName)}};
     s.json["spikes"] = spikesJson(done.spikes);
@@ -538,7 +601,7 @@ ExportScene scenarioScene(const ExportRequest& r) {
             {"bit", row ? QJsonValue(i2c::ui::bitRowText(run.rows[*row].row)) : QJsonValue()}};
     }
     s.model.setBackground(0xFFFFFF);
-    s.model.setMarkers(chart.markers);
+    s.model.setMarkers(i2c::ui::labelledMarkers(chart.markers));
     for (const ScenarioLane& lane : chart.lanes) {
         Series series = laneSeriesOf(lane.device, lane.clock);
         series.points = lane.points;
@@ -684,7 +747,8 @@ std::string sourceJson(const capture::Recording& r) {
         {"samplePeriodUs", r.samplePeriodUs > 0 ? QJsonValue(r.samplePeriodUs) : QJsonValue()},
         {"channels", channels},
         {"scl", q(r.sclName)},
-        {"sda", q(r.sdaName)}};
+        {"sda", q(r.sdaName)},
+        {"analog", analogJson(r)}};
     return QJsonDocument(source).toJson(QJsonDocument::Compact).toStdString();
 }
 
@@ -735,15 +799,21 @@ void appendViolation(std::string& out, const bus::Violation& v) {
 // The timing check as one compact JSON object, its violations (up to a hundred thousand) written
 // one by one rather than built as one document: the same text in a fraction of the memory. The
 // object's keys are in order, "violations" last.
-void putTimingJson(Output& out, const bus::TimingReport& report, bool modeGuessed) {
+void putTimingJson(Output& out, const meres::StreamedRecording& done) {
+    const bus::TimingReport& report = done.timing;
     QJsonObject timing = timingSummaryJson(report);
-    timing["modeGuessed"] = modeGuessed;
+    timing["modeGuessed"] = done.modeGuessed;
+    const QJsonArray voltageViolations = addVoltageChecks(timing, done.recording, done.mode);
     std::string head = QJsonDocument(timing).toJson(QJsonDocument::Compact).toStdString();
     head.pop_back();
     out.put(head + ",\"violations\":[");
+    for (qsizetype i = 0; i < voltageViolations.size(); ++i) {
+        out.put((i > 0 ? "," : "") +
+                QJsonDocument(voltageViolations[i].toObject()).toJson(QJsonDocument::Compact).toStdString());
+    }
     for (std::size_t i = 0; i < report.violations.size(); ++i) {
         out.compose([&](std::string& text) {
-            text += i > 0 ? "," : "";
+            text += i > 0 || !voltageViolations.isEmpty() ? "," : "";
             appendViolation(text, report.violations[i]);
         });
     }
@@ -795,6 +865,11 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
                                       : QString());
     };
     Output transfers(spill, spillFailed);
+    // Only where parts are chosen: a plain decode costs what it did.
+    std::optional<DeviceDecoding> parts;
+    if (!r.devices.empty() || r.autoDevices) {
+        parts.emplace(r);
+    }
     std::size_t events = 0;
     std::size_t transferCount = 0;
     std::string line;
@@ -805,12 +880,16 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
             appendEvent(text, e);
         });
     };
-    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>&,
-                         const bus::TwoWireCapture&) {
+    sinks.bits = parts && parts->bitsNeeded();
+    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>& own,
+                         const bus::TwoWireCapture& lines) {
         transfers.compose([&](std::string& text) {
             appendItem(text, transferCount);
             appendTransfer(text, t);
         });
+        if (parts) {
+            parts->transfer(t, own, lines);
+        }
     };
     bool begun = false;
     sinks.started = [&](const capture::Recording& recording) {
@@ -838,7 +917,7 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     std::optional<meres::StreamedRecording> read;
     try {
         read = meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
-                                      meres::defaultChunkEdges, r.recordedCbPf);
+                                      meres::defaultChunkEdges, r.recordedCbPf, r.recordedVdd);
     } catch (const capture::CaptureError& e) {
         // A document begun ends whole: what was read, then why the reading stopped.
         if (begun) {
@@ -852,7 +931,12 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     }
     const meres::StreamedRecording& done = *read;
     putTransfers();
-    line = transferCount > 0 ? "\n  ],\n  \"bitRate\": " : "],\n  \"bitRate\": ";
+    out.put(transferCount > 0 ? "\n  ]" : "]");
+    if (parts) {
+        out.put(",\n  ");
+        parts->writeJson([&out](std::string_view text) { out.put(text); });
+    }
+    line = ",\n  \"bitRate\": ";
     if (done.bitRate) {
         appendNumber(line, *done.bitRate);
     } else {
@@ -862,7 +946,7 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
             QJsonDocument(spikesJson(done.spikes)).toJson(QJsonDocument::Compact).toStdString() +
             ",\n  \"spikeCount\": " + std::to_string(done.spikeCount);
     out.put(line + ",\n  \"timing\": ");
-    putTimingJson(out, done.timing, done.modeGuessed);
+    putTimingJson(out, done);
     out.put("\n}\n");
 }
 
@@ -871,6 +955,10 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
 void streamDecodeCsv(const ExportRequest& r, Output& out) {
     int n = 0;
     const bool translating = i2c::ui::translating();
+    std::optional<DeviceDecoding> parts;
+    if (!r.devices.empty() || r.autoDevices) {
+        parts.emplace(r);
+    }
     meres::RecordingPass::Sinks sinks;
     sinks.bits = true;
     bool begun = false;
@@ -903,10 +991,13 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
                 rows[i][2] + "," + rows[i][3] + "\r\n";
         }
         out.put(text);
+        if (parts) {
+            parts->transfer(t, events, part);
+        }
     };
     try {
         meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
-                               meres::defaultChunkEdges, r.recordedCbPf);
+                               meres::defaultChunkEdges, r.recordedCbPf, r.recordedVdd);
     } catch (const capture::CaptureError& e) {
         // A table begun ends with a row that says why the reading stopped.
         if (n > 0 || begun) {
@@ -916,6 +1007,9 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
             out.flush();
         }
         throw;
+    }
+    if (parts) { // the operations' table follows the bits' after an empty line
+        parts->writeCsv([&out](std::string_view text) { out.put(text); });
     }
 }
 
@@ -1055,6 +1149,7 @@ ExportScene decodeScene(const ExportRequest& r) {
     }
     capture::ReadOptions options;
     options.window = r.window;
+    options.vdd = r.recordedVdd;
     const meres::CaptureAnalysis a = meres::analyse(
         capture::readRecordingFile(r.input, r.channels, options), r.decodeMode, true);
     const AxisRange whole = meres::wholeRecording(a);
@@ -1158,6 +1253,11 @@ ExportScene sceneOf(const ExportRequest& request) {
         return decodeScene(request);
     case Kind::Exercise:
         return exerciseScene(request);
+    case Kind::Devices: {
+        ExportScene s;
+        s.text = devicesListJson().toStdString();
+        return s;
+    }
     }
     return frameScene(request);
 }
