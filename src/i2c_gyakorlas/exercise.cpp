@@ -680,7 +680,9 @@ VerdictTask answeredVerdict(VerdictTask v) {
 std::vector<TransactionLine> verdictReasons(const VerdictTask& v) {
     std::vector<TransactionLine> out;
     for (const TransactionLine& line : runTransaction(verdictSettings(v)).memo) {
-        if (line.say != TransactionSay::Break) {
+        // A described part's operations are the device layer's to tell; a verdict task's Slave
+        // is the plain one.
+        if (line.say != TransactionSay::Break && line.say != TransactionSay::PartOperation) {
             out.push_back(line);
         }
     }

@@ -290,7 +290,7 @@ FrameTask answeredFrame(const Frame& frame, bool slaveRefusesLast);
 // The verdict and the bytes each side received, as the transaction engine runs the settings.
 VerdictTask answeredVerdict(VerdictTask settings);
 // The engine's own account of the run: what it decided at each address and why the transaction
-// succeeds or fails (its memo lines, the blank ones left out).
+// succeeds or fails (its memo lines, the blank ones and a described part's operations left out).
 std::vector<TransactionLine> verdictReasons(const VerdictTask& task);
 PullUpTask answeredPullUp(bus::SpeedMode mode, double vdd, double cbPf, double iolMa);
 ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int address2,

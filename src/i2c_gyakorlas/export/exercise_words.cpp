@@ -163,6 +163,7 @@ public:
         case S::Quantities:
             return tr("valós/cél bájtszám: %1/%2").arg(n(0)).arg(n(1));
         case S::Break:
+        case S::PartOperation: // a described part's: a verdict task has none (verdictReasons)
             break;
         }
         return {};
