@@ -316,9 +316,10 @@ ExportScene timingScene(const ExportRequest& r) {
     s.size = {739, 330};
     s.name = "lab_i2c_ido_chart";
     s.wires = ui::labelled(idozites::timingChartExport(), idozites::timingLabel(scene.settings));
-    s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s")
+    s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s; %3")
                              .arg(q(std::string(bus::modeKey(scene.settings.mode))))
-                             .arg(scene.settings.bitRate);
+                             .arg(scene.settings.bitRate)
+                             .arg(s.wires.vcdComment);
     return s;
 }
 

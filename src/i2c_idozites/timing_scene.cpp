@@ -212,12 +212,34 @@ void addReferences(TimingScene& s, double vdd, double scale) {
     }
 }
 
+// A push-pull master drives both edges itself and nothing on the line holds it back: it runs at
+// the set rate, its edges within its own low and high counts.
+bus::ClockPlan drivenPlan(bus::SpeedMode mode, double rate, bus::Tick rise, bus::Tick fall) {
+    bus::ClockPlan p = bus::planClock(mode, rate, 0, 0);
+    p.rise = rise;
+    p.fall = fall;
+    p.low = std::max<bus::Tick>(p.low - fall, 0);
+    p.high = std::max<bus::Tick>(p.high - rise, 0);
+    return p;
+}
+
+// What the receivers read of a clock they cannot see is no transfer: the intervals between its
+// misread edges (a setup of −7 ns, a valid time of 42 µs) are neither measured nor broken.
+bus::TimingReport unmeasured(bus::TimingReport report) {
+    report.worst = {};
+    report.violations.clear();
+    report.violationCount = 0;
+    report.countOf = {};
+    report.measurements.clear();
+    return report;
+}
+
 // What the verdict adds to the timing: how far a waiting master slowed the clock, and the faults
 // of the lines themselves (a low above VOL, clock pulses that never reach VIH), before any timing.
 void sayClockAndLines(TimingScene& s, double rate, double vdd) {
     const bool neverLow = s.pullUp.low == bus::LowLevel::NeverLow;
     const auto& clock = s.report.worstOf(Parameter::FScl);
-    if (s.settings.clockSync && clock && clock->value < rate * 0.995) {
+    if (s.settings.clockSync && !s.report.limits.pushPull && clock && clock->value < rate * 0.995) {
         s.slowedClock = SlowedClock{rate, clock->value};
     }
     // A low level above VOL(max) breaks the lines, not their timing: named by the limit it breaks.
@@ -231,6 +253,7 @@ void sayClockAndLines(TimingScene& s, double rate, double vdd) {
         // A clean report of a bus whose clock the receivers cannot see is no pass.
         if (!s.report.worstOf(Parameter::FScl)) {
             s.judged = TimingScene::Judged::ClockNeverSeen;
+            s.report = unmeasured(s.report);
         }
         s.lineFaults.push_back({"VIH", std::nullopt, 0.7 * vdd, LineFault::Kind::ClockUnseen, s.unseenClocks});
     }
@@ -273,7 +296,8 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
                           : neverLow      ? bus::driverFallNs(vdd, s.pullUp.iolMa, std::max(settings.cbPf, 0.0))
                                           : s.pullUp.tfNs.value_or(0);
     const double rate = settings.bitRate > 0 ? settings.bitRate : limits.fSclMax();
-    s.plan = bus::planClock(settings.mode, rate, bus::fromNs(riseNs), bus::fromNs(fallNs));
+    s.plan = limits.pushPull ? drivenPlan(settings.mode, rate, bus::fromNs(riseNs), bus::fromNs(fallNs))
+                             : bus::planClock(settings.mode, rate, bus::fromNs(riseNs), bus::fromNs(fallNs));
     // An open-drain line rises as its pull-up charges it; a push-pull one is driven up.
     const bus::LineElectrics electrics{vdd, limits.pushPull ? 0 : riseNs / bus::riseTimeConstants, fallNs,
                                        s.pullUp.lowV.value_or(0), limits.pushPull ? riseNs : 0};
@@ -283,8 +307,8 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
         driven.end = s.plan.period() * 22;
         s.notes.push_back({SceneNote::Kind::NobodyPullsLow});
         s.capture = driven;
-    } else if (settings.clockSync) {
-        // The master waits for each edge: the plan has made room for them.
+    } else if (settings.clockSync || limits.pushPull) {
+        // The master waits for each edge, or drives it: the plan has made room for them.
         driven = bus::synthesiseTransfer(transferBits(!limits.pushPull), s.plan, true);
         s.capture = driven;
     } else {
@@ -314,7 +338,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     s.report = bus::checkTiming(s.capture, settings.mode, check);
     sayClockAndLines(s, rate, vdd);
 
-    const auto volts = settings.clockSync ? bus::voltageTrace : bus::drivenVoltageTrace;
+    const auto volts = settings.clockSync || limits.pushPull ? bus::voltageTrace : bus::drivenVoltageTrace;
     s.sclVolts = volts(driven.scl, electrics, {sclLaneBase, scale}, 0, driven.end);
     s.sdaVolts = volts(driven.sda, electrics, {sdaLaneBase, scale}, 0, driven.end);
     colourSda(s.sdaVolts, driven);

@@ -24,11 +24,13 @@ public:
             const Parameter p = static_cast<Parameter>(i);
             largest_[i] = !isFrequency(p) && worstIsLargest(p); // the fastest clock is the shortest period
             worstLength_[i] = largest_[i] ? INT64_MIN : INT64_MAX;
+            otherLength_[i] = largest_[i] ? INT64_MAX : INT64_MIN;
             anyShorter_[i] = INT64_MIN;
             anyLonger_[i] = INT64_MAX;
             for (const Judge& j : judges_) {
                 anyShorter_[i] = std::max(anyShorter_[i], j.shortest[i]);
                 anyLonger_[i] = std::min(anyLonger_[i], j.longest[i]);
+                bothWays_[i] = bothWays_[i] || j.largest[i] != largest_[i];
             }
         }
     }
@@ -79,8 +81,10 @@ public:
         sda_ = sda;
     }
 
-    // The capture ended: a transfer still open is said to be cut off.
+    // The capture ended: a transfer still open is said to be cut off, and a bit clocked last
+    // counts as one.
     void end() {
+        commitValid();
         judgeValid();
         if (busy_ && report_.recorded) {
             report_.incompleteFrom = transferStart_;
@@ -88,18 +92,38 @@ public:
     }
 
     std::vector<TimingReport> take() {
+        std::array<std::optional<Measurement>, parameterCount> other{};
         for (std::size_t i = 0; i < parameterCount; ++i) {
+            const Parameter p = static_cast<Parameter>(i);
             if (worstLength_[i] != (largest_[i] ? INT64_MIN : INT64_MAX)) {
-                report_.worst[i] = measurement(static_cast<Parameter>(i), worstFrom_[i], worstFrom_[i] + worstLength_[i]);
+                report_.worst[i] = measurement(p, worstFrom_[i], worstFrom_[i] + worstLength_[i]);
                 if (worstWithinSample_[i] && worstLength_[i] == 0) {
                     report_.worst[i]->withinSample = true;
                     report_.worst[i]->value = toNs(options_.samplePeriod);
                 }
             }
+            if (bothWays_[i] && otherLength_[i] != (largest_[i] ? INT64_MAX : INT64_MIN)) {
+                other[i] = measurement(p, otherFrom_[i], otherFrom_[i] + otherLength_[i]);
+            }
         }
         std::vector<TimingReport> out;
         for (Judge& j : judges_) {
             TimingReport r = report_;
+            for (std::size_t i = 0; i < parameterCount; ++i) {
+                if (j.largest[i] != largest_[i]) {
+                    r.worst[i] = other[i];
+                }
+            }
+            for (std::size_t i = 0; i < parameterCount; ++i) {
+                const std::size_t as = indexOf(j.judgedAs[i]);
+                if (as != i) {
+                    r.worst[as] = worseOf(r.worst[as], r.worst[i], j.largest[as]);
+                    if (r.worst[as]) {
+                        r.worst[as]->parameter = j.judgedAs[i];
+                    }
+                    r.worst[i].reset();
+                }
+            }
             r.mode = j.mode;
             r.limits = j.limits;
             r.violations = std::move(j.violations);
@@ -124,6 +148,8 @@ private:
     }
 
     void sclFall(const Edge& e) {
+        // The high phase held no START or STOP: the bit it clocked was data or an acknowledge.
+        commitValid();
         if (busy_ && sclRiseEnd_ && !conditionWhileHigh_) {
             measure(Parameter::THigh, *sclRiseEnd_, e.begin);
         }
@@ -147,14 +173,13 @@ private:
                 measure(Parameter::TLow, *sclFallEnd_, e.begin);
                 // The data (or, at the ninth clock, the acknowledge) became valid where SDA
                 // last settled in this low phase; judged once the transfer's lows are known.
+                // Whether it was a bit at all the high phase tells: SDA set up for a STOP or a
+                // repeated START is none.
                 lows_.push_back(e.begin - *sclFallEnd_);
                 if (sdaChangeEnd_) {
                     const bool ack = (clocks_ + 1) % 9 == 0;
-                    valid_.push_back({ack ? Parameter::TVdAck : Parameter::TVdDat, *sclFallEnd_, *sdaChangeEnd_,
-                                      e.begin - *sclFallEnd_});
-                    if (valid_.size() >= maxPending) {
-                        judgeValid();
-                    }
+                    clockedValid_ = Valid{ack ? Parameter::TVdAck : Parameter::TVdDat, *sclFallEnd_, *sdaChangeEnd_,
+                                          e.begin - *sclFallEnd_};
                 }
             }
             ++clocks_;
@@ -185,6 +210,7 @@ private:
     }
 
     void start(const Edge& e) {
+        clockedValid_.reset();
         judgeValid();
         clocks_ = 0;
         if (busy_ && sclRiseEnd_) {
@@ -206,6 +232,7 @@ private:
         if (!busy_) {
             return;
         }
+        clockedValid_.reset();
         judgeValid();
         if (sclRiseEnd_) {
             measure(Parameter::TSuSto, *sclRiseEnd_, e.begin);
@@ -227,8 +254,22 @@ private:
             worstLength_[i] = length;
             worstFrom_[i] = from;
         }
+        if (bothWays_[i] && (largest_[i] ? length < otherLength_[i] : length > otherLength_[i])) {
+            otherLength_[i] = length;
+            otherFrom_[i] = from;
+        }
         if (options_.keepMeasurements || length < anyShorter_[i] || length > anyLonger_[i]) {
             record(p, from, to);
+        }
+    }
+
+    void commitValid() {
+        if (clockedValid_) {
+            valid_.push_back(*clockedValid_);
+            clockedValid_.reset();
+            if (valid_.size() >= maxPending) {
+                judgeValid();
+            }
         }
     }
 
@@ -281,12 +322,13 @@ private:
             report_.measurements.push_back(measurement(p, from, to));
         }
         for (Judge& j : judges_) {
-            const Limit& l = j.limits[p];
+            const Parameter as = j.judgedAs[i];
+            const Limit& l = j.limits[as];
             if (length < j.shortest[i]) {
                 const bool frequency = isFrequency(p);
-                violation(j, measurement(p, from, to), frequency ? *l.max : *l.min, frequency ? Bound::Max : Bound::Min);
+                violation(j, measurement(as, from, to), frequency ? *l.max : *l.min, frequency ? Bound::Max : Bound::Min);
             } else if (length > j.longest[i]) {
-                violation(j, measurement(p, from, to), *l.max, Bound::Max);
+                violation(j, measurement(as, from, to), *l.max, Bound::Max);
             }
         }
     }
@@ -302,6 +344,8 @@ private:
         SpeedMode mode = SpeedMode::Sm;
         ModeLimits limits;
         std::array<Tick, parameterCount> shortest{}, longest{}; // beyond these a violation
+        std::array<bool, parameterCount> largest{};             // its worst is the longest
+        std::array<Parameter, parameterCount> judgedAs{};        // the limit an interval is held to
         std::vector<Violation> violations;
         std::size_t violationCount = 0;
         std::array<std::size_t, parameterCount> countOf{};
@@ -329,8 +373,42 @@ private:
             // Lengths are whole picoseconds: below x is below its ceiling, above x above its floor.
             j.shortest[i] = std::isfinite(shortest) ? static_cast<Tick>(std::ceil(shortest)) - sample : INT64_MIN;
             j.longest[i] = std::isfinite(longest) ? static_cast<Tick>(std::floor(longest)) + sample : INT64_MAX;
+            j.largest[i] = worstIsLongest(p, l);
+            j.judgedAs[i] = p;
+        }
+        // A push-pull bus has no acknowledge: the master drives its ninth bit like the others.
+        if (limits.pushPull) {
+            const std::size_t ack = indexOf(Parameter::TVdAck);
+            const std::size_t data = indexOf(Parameter::TVdDat);
+            j.judgedAs[ack] = Parameter::TVdDat;
+            j.shortest[ack] = j.shortest[data];
+            j.longest[ack] = j.longest[data];
+            j.largest[ack] = j.largest[data];
         }
         return j;
+    }
+
+    static std::optional<Measurement> worseOf(const std::optional<Measurement>& a, const std::optional<Measurement>& b,
+                                              bool longest) {
+        if (!a || !b) {
+            return a ? a : b;
+        }
+        const Tick la = a->to - a->from;
+        const Tick lb = b->to - b->from;
+        return (longest ? lb > la : lb < la) ? b : a;
+    }
+
+    // The worst value is the one nearest the limit's side: a parameter with only a maximum is
+    // worst at its longest, one with only a minimum at its shortest (Ultra Fast-mode's tVD;DAT
+    // is a minimum where the other modes' is a maximum).
+    static bool worstIsLongest(Parameter p, const Limit& l) {
+        if (isFrequency(p)) {
+            return false; // the fastest clock is the shortest period
+        }
+        if (l.max.has_value() != l.min.has_value()) {
+            return l.max.has_value();
+        }
+        return worstIsLargest(p);
     }
 
     void violation(Judge& j, const Measurement& m, double limit, Bound bound) {
@@ -344,6 +422,9 @@ private:
     std::vector<Judge> judges_;
     std::array<Tick, parameterCount> anyShorter_{}, anyLonger_{}; // the strictest judge's bounds
     std::array<Tick, parameterCount> worstFrom_{}, worstLength_{};
+    // The other extreme, where some judge's worst lies on the other side.
+    std::array<Tick, parameterCount> otherFrom_{}, otherLength_{};
+    std::array<bool, parameterCount> bothWays_{};
     std::array<bool, parameterCount> largest_{};
     std::array<bool, parameterCount> worstWithinSample_{};
     TimingReport report_;
@@ -360,6 +441,7 @@ private:
     // A transfer longer than this is judged a part at a time, by its median so far.
     static constexpr std::size_t maxPending = std::size_t{1} << 20;
     std::vector<Valid> valid_;
+    std::optional<Valid> clockedValid_; // the last bit's, until its high phase shows it was one
     std::vector<Tick> lows_;
     std::size_t clocks_ = 0; // SCL rises since the last START or repeated START
     Tick transferStart_ = 0;
