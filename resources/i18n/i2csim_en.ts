@@ -1694,10 +1694,6 @@ D7…D0</translation>
             <translation>The Hs-mode rate (%1) is not above the starting rate (%2): after the master code the transfer must go on faster.</translation>
         </message>
         <message>
-            <source>A %1 azonban fenntartott cím (a 0000 XXX és az 1111 XXX csoportot a szabvány saját céljaira tartja fenn): Master saját címeként nem megengedett.</source>
-            <translation>But %1 is a reserved address (the standard keeps the groups 0000 XXX and 1111 XXX for its own purposes): it is not allowed as a Master's own address.</translation>
-        </message>
-        <message>
             <source>00h: a szabvány szerint ez a kód nem lehet a második bájt, nem megengedett; a Slave-ek nem fogadják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
             <translation>00h: the standard does not allow this code as the second byte; the Slaves do not take it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
         </message>
@@ -1715,6 +1711,10 @@ D7…D0</translation>
                 <numerusform>M1 makes an SMBus write to S1 (address %1): %n data byte, then one more byte, the packet error code (PEC).</numerusform>
                 <numerusform>M1 makes an SMBus write to S1 (address %1): %n data bytes, then one more byte, the packet error code (PEC).</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Ez a cím (%1) azonban fenntartott (a 0000 XXX és az 1111 XXX csoportot a szabvány saját céljaira tartja fenn): Master saját címeként nem megengedett.</source>
+            <translation>But this address (%1) is reserved (the standard keeps the groups 0000 XXX and 1111 XXX for its own purposes): it is not allowed as a Master's own address.</translation>
         </message>
     </context>
     <context>

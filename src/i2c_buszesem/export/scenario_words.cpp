@@ -130,7 +130,7 @@ QString memoText(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
                                  "saját címe (%1); utána adatok következhetnek, a Slave-ek nyugtázzák.")
             .arg(hex(number(l, 0)));
     case S::ReservedMasterAddress:
-        return ScenarioWords::tr("A %1 azonban fenntartott cím (a 0000 XXX és az 1111 XXX csoportot a szabvány saját "
+        return ScenarioWords::tr("Ez a cím (%1) azonban fenntartott (a 0000 XXX és az 1111 XXX csoportot a szabvány saját "
                                  "céljaira tartja fenn): Master saját címeként nem megengedett.")
             .arg(hex(number(l, 0)));
     case S::NotAllowedCode:
