@@ -239,6 +239,10 @@ QJsonObject timingSummaryJson(const bus::TimingReport& report) {
                                ? QJsonValue(QJsonObject{{"t", bus::toUs(*report.incompleteFrom)}})
                                : QJsonValue()},
             {"violationCount", static_cast<qint64>(report.violationCount)},
+            // A recording's sample as judged: a VCD naming no rate is judged at the finest
+            // step its changes show, which source.samplePeriodUs (its timescale) is not.
+            {"samplePeriodUs", report.recorded && report.samplePeriod > 0 ? QJsonValue(bus::toUs(report.samplePeriod))
+                                                                           : QJsonValue()},
             {"verdict", i2c::ui::verdictText(report)}};
 }
 

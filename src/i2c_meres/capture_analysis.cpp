@@ -1,6 +1,7 @@
 #include "i2c_meres/capture_analysis.h"
 
 #include "i2c/bus/timing_texts.h"
+#include "i2c/capture/sample_step.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -251,6 +252,9 @@ bus::SpeedMode guessedMode(std::optional<double> bitRate, Tick samplePeriod) {
 bus::CheckOptions recordingCheckOptions(const capture::Recording& recording) {
     bus::CheckOptions options;
     options.samplePeriod = bus::fromUs(recording.samplePeriodUs);
+    if (recording.samplePeriodFromChanges) {
+        options.samplePeriod = capture::finestStep(recording.capture, options.samplePeriod);
+    }
     return options;
 }
 
@@ -306,7 +310,9 @@ void filterSpikes(CaptureAnalysis& a) {
 
 void checkAndColour(CaptureAnalysis& a, bool colours) {
     const bus::TwoWireCapture& c = decodedCapture(a);
-    a.timing = bus::checkTiming(c, a.mode, recordingCheckOptions(a.recording));
+    bus::CheckOptions options;
+    options.samplePeriod = a.samplePeriod;
+    a.timing = bus::checkTiming(c, a.mode, options);
     a.spans.clear();
     if (colours) {
         const Tick idle = a.bitRate ? static_cast<Tick>(1e12 / *a.bitRate / 4) : 0;
@@ -331,8 +337,9 @@ CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMo
     a.recording = std::move(recording);
     stage();
     decodeInto(a, a.recording.capture);
+    a.samplePeriod = recordingCheckOptions(a.recording).samplePeriod;
     a.modeGuessed = !mode.has_value();
-    a.mode = mode ? *mode : guessedMode(a.bitRate, bus::fromUs(a.recording.samplePeriodUs));
+    a.mode = mode ? *mode : guessedMode(a.bitRate, a.samplePeriod);
     stage();
     filterSpikes(a);
     stage();
@@ -344,7 +351,7 @@ void checkAgain(CaptureAnalysis& a, std::optional<bus::SpeedMode> mode) {
     const bool colours = !a.spans.empty();
     const Tick filterBefore = bus::spikeLimit(a.mode);
     a.modeGuessed = !mode.has_value();
-    a.mode = mode ? *mode : guessedMode(a.bitRate, bus::fromUs(a.recording.samplePeriodUs));
+    a.mode = mode ? *mode : guessedMode(a.bitRate, a.samplePeriod);
     if (bus::spikeLimit(a.mode) != filterBefore) {
         filterSpikes(a);
     }
@@ -456,6 +463,42 @@ private:
 
 } // namespace
 
+namespace {
+
+// A file that names no sample rate is judged at the step all its changes show, as a whole
+// reading is: a file is read through once for that before it is streamed. Standard input cannot
+// be read twice, and a file that names its rate needs no such reading: none.
+std::optional<Tick> stepOfChanges(const std::string& path, const capture::ChannelChoice& choice,
+                                  const capture::TimeWindow& window) {
+    if (path == "-") {
+        return std::nullopt;
+    }
+    capture::StepFinder finder;
+    Tick unit = 0;
+    capture::ReadOptions options;
+    options.window = window;
+    options.started = [&unit](const capture::Recording& r) {
+        if (!r.samplePeriodFromChanges) {
+            throw capture::CaptureCancelled();
+        }
+        unit = bus::fromUs(r.samplePeriodUs);
+    };
+    options.stream = [&finder](bus::TwoWireCapture& read, Tick settled) {
+        finder.add(read, settled);
+        return settled;
+    };
+    try {
+        finder.add(capture::readRecordingFile(path, choice, options).capture);
+    } catch (const capture::CaptureCancelled&) {
+        return std::nullopt;
+    } catch (const capture::CaptureError&) {
+        // The streamed reading meets the same fault, and tells it; the part before it counts.
+    }
+    return finder.step(unit);
+}
+
+} // namespace
+
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
                                   const capture::TimeWindow& window, std::size_t chunkEdges) {
@@ -464,6 +507,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
              : std::vector<bus::SpeedMode>(bus::allSpeedModes.begin(), bus::allSpeedModes.end());
     std::unique_ptr<RecordingPass> pass;
     std::unique_ptr<bus::SpikeFilter> filter;
+    const std::optional<Tick> step = stepOfChanges(path, choice, window);
     bus::CheckOptions check;
     Tick done = INT64_MIN;
     // Where no name told SCL from SDA, the first part tells them apart by activity, as a whole
@@ -496,6 +540,9 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     options.chunkEdges = chunkEdges;
     options.started = [&](const capture::Recording& r) {
         check = recordingCheckOptions(r);
+        if (r.samplePeriodFromChanges && step) {
+            check.samplePeriod = *step;
+        }
         named = r.namedChannels;
         if (sinks.started) {
             sinks.started(r);

@@ -127,6 +127,9 @@ struct Recording {
     std::string sclName, sdaName;
     bool namedChannels = true; // false: no name told SCL from SDA (see readRecordingFile)
     double samplePeriodUs = 0; // the sample period or timescale; 0 where there is none
+    // The file names no sample rate (a VCD without sigrok's comment): it is judged at the finest
+    // step its changes show (finestStep), which a streamed reading takes from its first part.
+    bool samplePeriodFromChanges = false;
 };
 
 // Reports how far the reading has come (0 … 1); returning false stops it (CaptureCancelled).
