@@ -473,28 +473,28 @@ std::optional<Tick> stepOfChanges(const std::string& path, const capture::Channe
     if (path == "-") {
         return std::nullopt;
     }
-    capture::StepFinder finder;
-    Tick unit = 0;
+    std::optional<capture::StepFinder> finder;
     capture::ReadOptions options;
     options.window = window;
-    options.started = [&unit](const capture::Recording& r) {
+    options.started = [&finder](const capture::Recording& r) {
         if (!r.samplePeriodFromChanges) {
             throw capture::CaptureCancelled();
         }
-        unit = bus::fromUs(r.samplePeriodUs);
+        finder.emplace(bus::fromUs(r.samplePeriodUs));
     };
     options.stream = [&finder](bus::TwoWireCapture& read, Tick settled) {
-        finder.add(read, settled);
+        finder->add(read, settled);
         return settled;
     };
     try {
-        finder.add(capture::readRecordingFile(path, choice, options).capture);
+        const capture::Recording rest = capture::readRecordingFile(path, choice, options);
+        finder->add(rest.capture);
     } catch (const capture::CaptureCancelled&) {
         return std::nullopt;
     } catch (const capture::CaptureError&) {
         // The streamed reading meets the same fault, and tells it; the part before it counts.
     }
-    return finder.step(unit);
+    return finder ? std::optional<Tick>(finder->step()) : std::nullopt;
 }
 
 } // namespace

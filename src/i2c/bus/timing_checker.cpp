@@ -254,10 +254,6 @@ private:
             worstLength_[i] = length;
             worstFrom_[i] = from;
         }
-        if (bothWays_[i] && (largest_[i] ? length < otherLength_[i] : length > otherLength_[i])) {
-            otherLength_[i] = length;
-            otherFrom_[i] = from;
-        }
         if (options_.keepMeasurements || length < anyShorter_[i] || length > anyLonger_[i]) {
             record(p, from, to);
         }
@@ -273,6 +269,18 @@ private:
         }
     }
 
+    // A valid time is the one parameter whose worst lies on either side, by mode: it keeps the
+    // other extreme too. Once a bit, off the path every interval takes.
+    void measureBothWays(Parameter p, Tick from, Tick to) {
+        measure(p, from, to);
+        const std::size_t i = indexOf(p);
+        const Tick length = to - from;
+        if (bothWays_[i] && (largest_[i] ? length < otherLength_[i] : length > otherLength_[i])) {
+            otherLength_[i] = length;
+            otherFrom_[i] = from;
+        }
+    }
+
     // The data valid times wait for the end of their transfer: the standard's maximum holds
     // only where SCL's low phase is not stretched, and a recording cannot show who holds SCL
     // low, so a low phase more than 10 % over the transfer's median counts as stretched, and
@@ -284,7 +292,7 @@ private:
             const double stretched = static_cast<double>(*middle) * 1.1;
             for (const Valid& v : valid_) {
                 if (static_cast<double>(v.low) <= stretched) {
-                    measure(v.parameter, v.from, v.to);
+                    measureBothWays(v.parameter, v.from, v.to);
                 }
             }
         }
@@ -373,7 +381,9 @@ private:
             // Lengths are whole picoseconds: below x is below its ceiling, above x above its floor.
             j.shortest[i] = std::isfinite(shortest) ? static_cast<Tick>(std::ceil(shortest)) - sample : INT64_MIN;
             j.longest[i] = std::isfinite(longest) ? static_cast<Tick>(std::floor(longest)) + sample : INT64_MAX;
-            j.largest[i] = worstIsLongest(p, l);
+            // Only the valid times keep both extremes (measureBothWays).
+            const bool validTime = p == Parameter::TVdDat || p == Parameter::TVdAck;
+            j.largest[i] = validTime ? worstIsLongest(p, l) : !isFrequency(p) && worstIsLargest(p);
             j.judgedAs[i] = p;
         }
         // A push-pull bus has no acknowledge: the master drives its ninth bit like the others.
@@ -400,7 +410,8 @@ private:
 
     // The worst value is the one nearest the limit's side: a parameter with only a maximum is
     // worst at its longest, one with only a minimum at its shortest (Ultra Fast-mode's tVD;DAT
-    // is a minimum where the other modes' is a maximum).
+    // is a minimum where the other modes' is a maximum; every other parameter's limits lie on
+    // one side in every mode).
     static bool worstIsLongest(Parameter p, const Limit& l) {
         if (isFrequency(p)) {
             return false; // the fastest clock is the shortest period

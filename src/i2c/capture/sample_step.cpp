@@ -49,32 +49,41 @@ void StepFinder::add(const bus::TwoWireCapture& part, bus::Tick before) {
         first_ = first_ ? first_ : at;
         if (last_) {
             const bus::Tick gap = at - *last_;
-            common_ = std::gcd(common_, gap);
             ++gaps_;
-            if ((shortest_.size() < keptGaps || gap < *shortest_.rbegin()) && shortest_.insert(gap).second &&
-                shortest_.size() > keptGaps) {
-                shortest_.erase(std::prev(shortest_.end()));
+            // Within the unit the common step tells nothing more: no division per gap.
+            if (common_ == 0 || (common_ > unit_ && gap % common_ != 0)) {
+                common_ = std::gcd(common_, gap);
             }
+            // A sampled bus repeats its few lengths: the one before is the likeliest.
+            if (gap != lastGap_ && (shortest_.size() < keptGaps || gap < shortest_.back())) {
+                const auto place = std::lower_bound(shortest_.begin(), shortest_.end(), gap);
+                if (place == shortest_.end() || *place != gap) {
+                    shortest_.insert(place, gap);
+                    if (shortest_.size() > keptGaps) {
+                        shortest_.pop_back();
+                    }
+                }
+            }
+            lastGap_ = gap;
         }
         last_ = at;
     });
 }
 
-bus::Tick StepFinder::step(bus::Tick unit) const {
-    unit = std::max<bus::Tick>(unit, 1);
+bus::Tick StepFinder::step() const {
     if (gaps_ < fewestGaps) {
-        return unit;
+        return unit_;
     }
-    const double rounded = roundedGrid({shortest_.begin(), shortest_.end()}, unit);
-    const bus::Tick step = std::max({unit, common_, static_cast<bus::Tick>(std::llround(rounded))});
+    const double rounded = roundedGrid(shortest_, unit_);
+    const bus::Tick step = std::max({unit_, common_, static_cast<bus::Tick>(std::llround(rounded))});
     const double meanGap = static_cast<double>(*last_ - *first_) / static_cast<double>(gaps_);
-    return meanGap >= fewestStepsPerGap * static_cast<double>(step) ? step : unit;
+    return meanGap >= fewestStepsPerGap * static_cast<double>(step) ? step : unit_;
 }
 
 bus::Tick finestStep(const bus::TwoWireCapture& capture, bus::Tick unit) {
-    StepFinder finder;
+    StepFinder finder(unit);
     finder.add(capture);
-    return finder.step(unit);
+    return finder.step();
 }
 
 } // namespace i2c::capture

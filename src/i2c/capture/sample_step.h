@@ -6,8 +6,9 @@
 #include "i2c/bus/edge_model.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <optional>
-#include <set>
+#include <vector>
 
 namespace i2c::capture {
 
@@ -15,21 +16,24 @@ namespace i2c::capture {
 // memory, and tells the step they lie on.
 class StepFinder {
 public:
+    // `unit`: the timescale the times were rounded to.
+    explicit StepFinder(bus::Tick unit) : unit_(std::max<bus::Tick>(unit, 1)) {}
     // The instants of `part` before `before` that follow those already added.
     void add(const bus::TwoWireCapture& part, bus::Tick before = INT64_MAX);
-    // The longest step every gap is a whole number of, within one `unit` (the timescale the
-    // times were rounded to): their greatest common step where the times lie on a grid of one,
-    // however finely written. At least `unit`; `unit` where fewer than `fewestGaps` gaps, or
-    // gaps of hardly more than one step each (a drawing's exact times, not an analyser's
-    // samples), show no grid finer than the bus's own.
-    bus::Tick step(bus::Tick unit) const;
+    // The longest step every gap is a whole number of, within one unit: their greatest common
+    // step where the times lie on a grid of one, however finely written. At least the unit; the
+    // unit where fewer than `fewestGaps` gaps, or gaps of hardly more than one step each (a
+    // drawing's exact times, not an analyser's samples), show no grid finer than the bus's own.
+    bus::Tick step() const;
 
     static constexpr std::size_t fewestGaps = 16;
 
 private:
-    std::set<bus::Tick> shortest_; // the shortest distinct gaps
-    bus::Tick common_ = 0;         // their greatest common divisor, of every gap
+    bus::Tick unit_;
+    std::vector<bus::Tick> shortest_; // the shortest distinct gaps, ascending
+    bus::Tick common_ = 0;            // the greatest common divisor of every gap, while above the unit
     std::size_t gaps_ = 0;
+    bus::Tick lastGap_ = 0;
     std::optional<bus::Tick> first_, last_;
 };
 

@@ -78,13 +78,13 @@ TEST(SampleStep, PartsAddUpToTheWhole) {
     const std::vector<bus::Tick> times = sampled(analyserSamples(), 24e6, 1000);
     const bus::TwoWireCapture whole = changesAt(times);
     for (const std::size_t part : {std::size_t{1}, std::size_t{7}, times.size()}) {
-        StepFinder finder;
+        StepFinder finder(1000);
         for (std::size_t from = 0; from < times.size(); from += part) {
             const std::size_t to = std::min(times.size(), from + part);
             finder.add(changesAt(std::vector<bus::Tick>(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(to))),
                        to < times.size() ? times[to] : INT64_MAX);
         }
-        EXPECT_EQ(finder.step(1000), finestStep(whole, 1000)) << part;
+        EXPECT_EQ(finder.step(), finestStep(whole, 1000)) << part;
     }
 }
 
