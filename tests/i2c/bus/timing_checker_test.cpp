@@ -450,6 +450,9 @@ TEST(TimingChecker, DataAndAcknowledgeValidTimes) {
         {"acknowledge valid late", 8, 4000, 5000, {P::TVdAck}},
         {"late in a stretched low", 2, 4000, 8000, {}},
         {"acknowledge late in a stretched low", 8, 4000, 8000, {}},
+        // The median low is 5 µs: 8 % longer is the master's own, 12 % longer a stretch.
+        {"late in a low 8 % over the median", 2, 4000, 5400, {P::TVdDat}},
+        {"late in a low 12 % over the median", 2, 4000, 5600, {}},
     };
     std::vector<bool> bits;
     appendFrame(bits, 0xA1, false);
