@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds into ./build (warnings are errors when CI=true): everything, or with
+# Configures and builds into ./build (warnings are errors): everything, or with
 # `program` only the program and its command-line companion, without tests and benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
+werror=ON
 if [ "${1:-all}" = "program" ]; then
   # Tests and benchmarks stay as the last full build configured them; only the two programs
   # are built, so their packages need not be there.

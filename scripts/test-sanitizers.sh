@@ -4,8 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
+werror=ON
 cmake --preset sanitize -DI2CSIM_WERROR="$werror" >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen

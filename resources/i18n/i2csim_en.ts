@@ -1105,14 +1105,6 @@ D7…D0</translation>
             <translation>No E12 value lies between Rp(min) and Rp(max) even 5 % off: a part of closer tolerance, or another capacitance or sink current, is needed.</translation>
         </message>
         <message>
-            <source>A vonal nem éri el a VIL szintet: a pontosan IOL áramot nyelő meghajtóval %1 V-ig süllyed (VIL = %2 V), a vevők sosem olvasnak alacsony szintet.</source>
-            <translation>The line does not reach VIL: with a driver that sinks exactly IOL it only falls to %1 V (VIL = %2 V), and the receivers never read a low.</translation>
-        </message>
-        <message>
-            <source>A pontosan IOL áramot nyelő meghajtóval az alacsony szint %1 V: még VIL = %2 V alatt van, de a zajtartalék kisebb a megengedettnél.</source>
-            <translation>With a driver that sinks exactly IOL the low level is %1 V: still below VIL = %2 V, but with less noise margin than allowed.</translation>
-        </message>
-        <message>
             <source>Cb = 0 pF: kapacitás nélkül a felfutás azonnali, ezért Rp(max) nem korlátos; a valós buszon a vezetékek és a bemenetek mindig adnak kapacitást.</source>
             <translation>Cb = 0 pF: without capacitance the rise is instant, so Rp(max) is unbounded; on a real bus the wires and inputs always add capacitance.</translation>
         </message>
@@ -1143,6 +1135,50 @@ D7…D0</translation>
         <message>
             <source>Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) = %1 és Rp(max) = %2 közé esne.</source>
             <translation>No E12 value lies between Rp(min) = %1 and Rp(max) = %2 even 5 % off.</translation>
+        </message>
+        <message>
+            <source>A vonal nem éri el a VIL szintet: a meghajtó a felhúzó ellenállás ellenében csak %1 V-ig tudja lehúzni (VIL = %2 V), a vevők sosem olvasnak alacsony szintet.</source>
+            <translation>The line never reaches VIL: against the pull-up resistor the driver can pull it down only to %1 V (VIL = %2 V), so the receivers never read a low.</translation>
+        </message>
+        <message>
+            <source>A meghajtó a felhúzó ellenállás ellenében csak %1 V-ig tudja lehúzni a vonalat: ez még VIL = %2 V alatt van, de a zajtartalék kisebb a megengedettnél.</source>
+            <translation>Against the pull-up resistor the driver can pull the line down only to %1 V: still below VIL = %2 V, but with less noise margin than allowed.</translation>
+        </message>
+        <message>
+            <source>A választott %1 kisebb, mint Rp(min) = %2: a felfutás (%3 ns) gyorsabb a megengedett legrövidebb %4 ns-nál.</source>
+            <translation>The chosen %1 is less than Rp(min) = %2: the rise (%3 ns) is faster than the shortest allowed, %4 ns.</translation>
+        </message>
+        <message>
+            <source>2 V-os vagy kisebb tápfeszültségen a kimenet jellemzője VOL = 0,2 · VDD = %1 V %2 mA nyelőáramnál: ezzel számol Rp(min).</source>
+            <translation>At a supply of 2 V or less an output is rated VOL = 0.2 · VDD = %1 V at a sink current of %2 mA: Rp(min) is computed with that.</translation>
+        </message>
+        <message>
+            <source>Normál módban a szabvány 2 V-os vagy kisebb tápfeszültségre nem ad kimeneti szintet; a számítás a gyors mód értékével (VOL = 0,2 · VDD = %1 V %2 mA-nél) készül.</source>
+            <translation>For standard mode the standard gives no output level at a supply of 2 V or less; the sizing uses fast mode's rating (VOL = 0.2 · VDD = %1 V at %2 mA).</translation>
+        </message>
+        <message>
+            <source>Rp(min) itt a felfutás legrövidebb megengedett idejéből adódik: %1 alatt a vonal %2 ns-nál gyorsabban futna fel.</source>
+            <translation>Here Rp(min) follows from the shortest rise allowed: below %1 the line would rise faster than %2 ns.</translation>
+        </message>
+        <message>
+            <source>Gyors módban 200 pF fölött (itt %1 pF) a felhúzás a szabvány szerint áramgenerátor (legfeljebb 3 mA) vagy kapcsolt ellenállás, nem egyetlen ellenállás; az ellenállás mérete itt csak tájékoztató.</source>
+            <translation>In fast mode above 200 pF (here %1 pF) the standard's pull-up is a current source (3 mA at most) or a switched resistor, not a resistor alone; the resistor sized here is only a guide.</translation>
+        </message>
+        <message>
+            <source>A %1 mA-es kimenet ekkora terheléssel is működhet, de 400 kHz-en 400 pF-ot nem hajt meg: ehhez a szabvány 6 mA-t ír elő VOL = 0,6 V-nál.</source>
+            <translation>A %1 mA output can still work with this load, but it cannot drive 400 pF at 400 kHz: for that the standard requires 6 mA at VOL = 0.6 V.</translation>
+        </message>
+        <message>
+            <source>A kimenet lefutását a meredekség-szabályozás a megengedett legrövidebb %1 ns-ra lassítja.</source>
+            <translation>The output's slope control slows its fall to the shortest allowed, %1 ns.</translation>
+        </message>
+        <message>
+            <source>Gyenge meghajtó: minden feszültségen csak IOL = %1 mA-t nyel, és ebből a felhúzó ellenállás árama visszafolyik, ezért a lefutás %2 ns. A szabványos kimenet VOL fölött jóval többet nyel.</source>
+            <translation>Weak driver: it sinks only IOL = %1 mA at any voltage, and the pull-up resistor's current flows back against it, so the fall takes %2 ns. A compliant output sinks far more above VOL.</translation>
+        </message>
+        <message>
+            <source>A meghajtó IOL = %1 mA-e kisebb a mód %2 mA-es értékénél, ezért lassabban húz le: a lefutás %3 ns.</source>
+            <translation>The driver's IOL = %1 mA is less than the mode's %2 mA, so it pulls down more slowly: the fall takes %3 ns.</translation>
         </message>
     </context>
     <context>
@@ -1838,8 +1874,8 @@ A --kapcsoló=érték alak is használható.
             <translation>tSU;STA cannot be measured without a repeated START; this transfer has none.</translation>
         </message>
         <message>
-            <source>A beállított %1 helyett %2: a lassú felfutás miatt a Master később kezdi a magas szakaszt (órajel-szinkron).</source>
-            <translation>%2 instead of the set %1: the slow rise makes the Master begin its high phase later (clock synchronisation).</translation>
+            <source>A beállított %1 helyett %2: a Master az alacsony szakaszt attól számolja, hogy az SCL a VIL alá esett, a magasat attól, hogy elérte a VIH szintet, így minden periódushoz hozzáadódik, amíg a vonal felfut (%3 a VIH-ig) és lefut (%4 a VIL-ig) (órajel-szinkron).</source>
+            <translation>%2 instead of the set %1: the Master counts its low period from SCL falling below VIL and its high period from SCL reaching VIH, so every period gains the time the line takes to rise (%3 to VIH) and to fall (%4 to VIL) (clock synchronisation).</translation>
         </message>
     </context>
     <context>
@@ -3319,16 +3355,20 @@ A --kapcsoló=érték alak is használható.
             <translation>tr = 0.8473 · Rp · Cb:</translation>
         </message>
         <message>
-            <source>tf (IOL a felhúzó áramával szemben):</source>
-            <translation>tf (IOL against the pull-up's current):</translation>
-        </message>
-        <message>
             <source>VIL / VIH / VOL:</source>
             <translation>VIL / VIH / VOL:</translation>
         </message>
         <message>
-            <source>Lehúzva: max(VOL, VDD − IOL · Rp):</source>
-            <translation>Pulled low: max(VOL, VDD − IOL · Rp):</translation>
+            <source>gyenge meghajtó (VOL fölött sem nyel több áramot IOL-nál)</source>
+            <translation>weak driver (sinks no more than IOL even above VOL)</translation>
+        </message>
+        <message>
+            <source>tf (a meghajtó a felhúzó ellenében):</source>
+            <translation>tf (the driver against the pull-up):</translation>
+        </message>
+        <message>
+            <source>Lehúzva (a meghajtó és Rp osztója):</source>
+            <translation>Pulled down (driver and Rp divide):</translation>
         </message>
         <message>
             <source>nincs nyugta</source>

@@ -116,7 +116,7 @@ const std::map<Kind, std::set<std::string>> allowed = {
      {"--master-address-type", "--master-address", "--mode", "--order", "--master-length",
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
-    {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync"}},
+    {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver"}},
     {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to"}},
     {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to"}},
     {Kind::Scenario,
@@ -182,6 +182,9 @@ void timingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     t.bitRate = o.count("--rate") ? number("--rate", o["--rate"], 1000, 5000000)
                                   : i2c::bus::limitsAt(t.mode, t.vdd, t.cbPf).fSclMax();
     t.clockSync = !o.count("--sync") || choice("--sync", o["--sync"], {"on", "off"}) == "on";
+    if (o.count("--driver")) {
+        t.driver = *i2c::bus::driverFromKey(choice("--driver", o["--driver"], {"compliant", "weak"}));
+    }
 }
 
 // --from and --to: a time window of a recording, in µs of its own time.
@@ -767,7 +770,8 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"timing",
      R"(  i2csim-export timing --mode sm|fm|fmplus|hs|ufm [--vdd V] [--rp OHM] [--cb PF] [--iol MA]
-                [--rate BPS] [--sync on|off]       (json, svg, png or vcd)
+                [--rate BPS] [--sync on|off] [--driver compliant|weak]
+                                                   (json, svg, png or vcd)
 )"},
     {"check", R"(  i2csim-export check FILE|- --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
                 [--from US] [--to US]              (json only)
@@ -824,9 +828,11 @@ std::string usageText(const std::string& command) {
     return out + R"(
 Numbers are decimal or 0x-hex (--vdd, --rp, --cb and --iol take decimals). A missing option
 takes the window's designed value; timing takes the mode's fastest rate, 3.3 V, 200 pF (Hs:
-100 pF), the mode's sink current and the largest E12 resistor that fits even 5 % off; --sync
-off draws a master that does not wait for SCL to rise (on: it does, and the clock slows where
-the rise is slow). --real-timing draws the transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
+100 pF), the mode's sink current (2 mA at 2 V or less) and the largest E12 resistor that fits
+even 5 % off; --sync on (the default) draws a master that counts its low from SCL's fall to VIL
+and its high from SCL's rise to VIH, so every edge slows the clock; off, one that keeps its own
+times whatever the lines do. --driver weak: a driver that sinks only its IOL at any voltage
+(compliant, the default: one that meets the standard's output stage, with slope control). --real-timing draws the transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
 data 1 to 4 bytes; rates default to 100000 (hs-entry: 400000, then --hs-rate 3400000).
 Output goes to standard output unless --output is given (--output - is standard output too).
 check and decode as json or csv read a recording of any length a part at a time, in bounded

@@ -270,7 +270,10 @@ ExportScene timingScene(const ExportRequest& r) {
         QJsonObject{{"rpMin", rounded(pullUp.rpMin, 10)}, {"rpMax", rounded(pullUp.rpMax, 10)},
                     {"feasible", pullUp.feasible},        {"tr", rounded(pullUp.trNs, 100)},
                     {"tf", rounded(pullUp.tfNs, 100)},    {"rp", rounded(scene.rpUsed, 10)},
-                    {"low", rounded(pullUp.lowV, 100)},   {"verdict", pullUpVerdict}};
+                    {"low", rounded(pullUp.lowV, 100)},   {"verdict", pullUpVerdict},
+                    {"vol", rounded(pullUp.vol, 1000)},   {"iol", rounded(pullUp.iolMa, 1000)},
+                    {"driver", q(std::string(bus::driverKey(pullUp.driver)))},
+                    {"slopeLimited", pullUp.fall.slopeLimited}};
     // Faults of the lines themselves (a low above VOL, clock pulses that never reach VIH) come
     // before the timing's violations, named by the level they miss.
     QJsonArray violations;

@@ -17,15 +17,6 @@ std::string hexBytesText(const std::vector<int>& bytes) {
     return out;
 }
 
-std::string bitRateText(double bitsPerSecond) {
-    const auto whole = static_cast<long long>(std::llround(bitsPerSecond));
-    std::string digits = std::to_string(whole < 0 ? -whole : whole);
-    for (auto i = static_cast<long long>(digits.size()) - 3; i > 0; i -= 3) {
-        digits.insert(static_cast<std::size_t>(i), " ");
-    }
-    return (whole < 0 ? "-" : "") + digits + " bit/s";
-}
-
 std::string rateStem(double bitsPerSecond) {
     const auto whole = static_cast<long long>(std::llround(bitsPerSecond));
     return whole % 1000 == 0 ? std::to_string(whole / 1000) + "kbps" : std::to_string(whole) + "bps";

@@ -15,8 +15,6 @@ struct ExportLabel {
 
 // "12h 34h"
 std::string hexBytesText(const std::vector<int>& bytes);
-// "400 000 bit/s"
-std::string bitRateText(double bitsPerSecond);
 // "400kbps", "3400kbps", "12345bps": a part of a file name.
 std::string rateStem(double bitsPerSecond);
 // Lower-case ASCII letters and digits of a text, the rest as single hyphens ("MasterTx7" →

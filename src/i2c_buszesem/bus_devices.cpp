@@ -146,13 +146,9 @@ void Master::enterHigh(Tick at, Lines now) {
             // It sent 1 and reads 0: another master sends 0 here and wins.
             lost_ = true;
             lostAt_ = at;
-            lostStep_ = current_;
         } else if (!s.sends && now.sda && s.stopOnNack) {
-            nackAt_ = at;
-            if (s.stopOnNack) {
-                program_.resize(current_ + 1);
-                appendStep(program_, StepKind::Stop, s.plan);
-            }
+            program_.resize(current_ + 1);
+            appendStep(program_, StepKind::Stop, s.plan);
         }
         break;
     case StepKind::ClearPulse:

@@ -62,12 +62,9 @@ public:
     void onLines(Tick at, Lines before, Lines now);
 
     std::optional<Tick> lostAt() const { return lostAt_; }
-    // The step at which it lost: its bitOfByte tells the bit.
-    std::size_t lostStep() const { return lostStep_; }
     bool done() const { return phase_ == Phase::Done; }
     int clearPulses() const { return pulses_; }
     bool clearFailed() const { return clearFailed_; }
-    std::optional<Tick> nackAt() const { return nackAt_; }
 
 private:
     enum class Phase { Idle, StartSetup, StartHold, LowSetData, LowRelease, WaitHigh, High, StopSetup, Done, Off, LastLow };
@@ -92,11 +89,9 @@ private:
     Tick lowBegin_ = 0;
     bool lost_ = false;
     std::optional<Tick> lostAt_;
-    std::size_t lostStep_ = 0;
     int pulses_ = 0;
     bool clearFailed_ = false;
     bool sdaHigh_ = true; // the SDA line as last seen
-    std::optional<Tick> nackAt_;
 };
 
 struct SlaveConfig {

@@ -211,6 +211,14 @@ PullUpTask pullUpTask(Dice& d, Level level) {
                                               : d.pick(std::array{2.0, 3.0});
         break;
     }
+    // At 2 V or less the standard rates an output at 2 mA (VOL2 = 0,2 · VDD), and gives
+    // Standard-mode no rating there at all.
+    if (p.vdd <= 2.0) {
+        if (p.mode == SpeedMode::Sm) {
+            p.mode = SpeedMode::Fm;
+        }
+        p.iolMa = bus::ratedLow(p.mode, p.vdd).iolMa;
+    }
     return answeredPullUp(p.mode, p.vdd, p.cbPf, p.iolMa);
 }
 

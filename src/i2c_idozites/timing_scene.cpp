@@ -212,17 +212,6 @@ void addReferences(TimingScene& s, double vdd, double scale) {
     }
 }
 
-// A push-pull master drives both edges itself and nothing on the line holds it back: it runs at
-// the set rate, its edges within its own low and high counts.
-bus::ClockPlan drivenPlan(bus::SpeedMode mode, double rate, bus::Tick rise, bus::Tick fall) {
-    bus::ClockPlan p = bus::planClock(mode, rate, 0, 0);
-    p.rise = rise;
-    p.fall = fall;
-    p.low = std::max<bus::Tick>(p.low - fall, 0);
-    p.high = std::max<bus::Tick>(p.high - rise, 0);
-    return p;
-}
-
 // What the receivers read of a clock they cannot see is no transfer: the intervals between its
 // misread edges (a setup of −7 ns, a valid time of 42 µs) are neither measured nor broken.
 bus::TimingReport unmeasured(bus::TimingReport report) {
@@ -234,13 +223,16 @@ bus::TimingReport unmeasured(bus::TimingReport report) {
     return report;
 }
 
-// What the verdict adds to the timing: how far a waiting master slowed the clock, and the faults
-// of the lines themselves (a low above VOL, clock pulses that never reach VIH), before any timing.
-void sayClockAndLines(TimingScene& s, double rate, double vdd) {
+// What the verdict adds to the timing: how far a synchronising master slowed the clock, and the
+// faults of the lines themselves (a low above VOL, clock pulses that never reach VIH), before any
+// timing.
+void sayClockAndLines(TimingScene& s, double rate, double vdd, const bus::EdgeTiming& edges) {
     const bool neverLow = s.pullUp.low == bus::LowLevel::NeverLow;
     const auto& clock = s.report.worstOf(Parameter::FScl);
-    if (s.settings.clockSync && !s.report.limits.pushPull && clock && clock->value < rate * 0.995) {
-        s.slowedClock = SlowedClock{rate, clock->value};
+    const bool synchronises = s.settings.clockSync && !bus::limitsOf(s.settings.mode).pushPull;
+    if (synchronises && clock && clock->value < rate * (1 - 1e-6)) {
+        s.slowedClock = SlowedClock{rate, clock->value, bus::toNs(edges.riseLead + edges.rise),
+                                    bus::toNs(edges.fallLead + edges.fall)};
     }
     // A low level above VOL(max) breaks the lines, not their timing: named by the limit it breaks.
     if (neverLow) {
@@ -260,26 +252,63 @@ void sayClockAndLines(TimingScene& s, double rate, double vdd) {
     s.faultyLines = !s.lineFaults.empty() && s.report.clean() && s.report.worstOf(Parameter::FScl);
 }
 
+// The lines' electrics: an open-drain line charges through its pull-up and falls as its driver
+// discharges it; a push-pull one (UFm) is driven both ways in straight edges of half its mode's
+// largest rise and fall.
+bus::LineElectrics electricsOf(const TimingScene& s, const bus::ModeLimits& limits, double vdd) {
+    if (limits.pushPull) {
+        return {vdd, 0, *limits[Parameter::TF].max / 2, 0, *limits[Parameter::TR].max / 2};
+    }
+    const bus::Discharge& fall = s.pullUp.fall;
+    return {vdd, s.pullUp.trNs.value_or(0) / bus::riseTimeConstants, 0, s.pullUp.lowV.value_or(0), 0,
+            fall.tauNs, fall.towardV};
+}
+
+// How long each edge takes between the thresholds, and from the driver's switch to the first.
+bus::EdgeTiming edgeTimingOf(const bus::LineElectrics& e, const bus::PullUpResult& pullUp, bool pushPull) {
+    bus::EdgeTiming t;
+    if (pushPull) {
+        // Straight edges from rail to rail: 30 % of the swing before the first threshold.
+        t.rise = bus::fromNs(e.drivenRiseNs);
+        t.fall = bus::fromNs(e.fallNs);
+        t.riseLead = bus::fromNs(e.drivenRiseNs * 0.3 / 0.4);
+        t.fallLead = bus::fromNs(e.fallNs * 0.3 / 0.4);
+        return t;
+    }
+    const double vdd = e.vdd;
+    t.rise = bus::fromNs(pullUp.trNs.value_or(0));
+    if (e.rcNs > 0 && e.lowV < 0.3 * vdd) {
+        t.riseLead = bus::fromNs(e.rcNs * std::log((vdd - e.lowV) / (0.7 * vdd)));
+    }
+    if (pullUp.tfNs && e.fallTauNs > 0) {
+        t.fall = bus::fromNs(*pullUp.tfNs);
+        t.fallLead = bus::fromNs(bus::decayTime(e.fallTauNs, e.fallTowardV, vdd, 0.7 * vdd));
+    }
+    return t;
+}
+
 } // namespace
 
 TimingScene buildTimingScene(const TimingSettings& settings) {
     TimingScene s;
     s.settings = settings;
     const bus::ModeLimits limits = bus::limitsAt(settings.mode, settings.vdd, settings.cbPf);
-    const bus::PullUpInput input{settings.mode, settings.vdd, settings.cbPf, settings.iolMa, settings.rpOhm};
-    s.pullUp = bus::sizePullUp(input);
+    const auto sized = [&](std::optional<double> rp) {
+        return bus::sizePullUp({settings.mode, settings.vdd, settings.cbPf, settings.iolMa, rp, settings.driver});
+    };
+    s.pullUp = sized(settings.rpOhm);
     if (!limits.pushPull && !settings.rpOhm) {
         if (const std::optional<double> recommended = bus::recommendedResistor(s.pullUp)) {
             s.rpUsed = recommended;
-            s.pullUp = bus::sizePullUp({settings.mode, settings.vdd, settings.cbPf, settings.iolMa, recommended});
+            s.pullUp = sized(recommended);
         } else if (const std::optional<double> pullable = bus::smallestPullableResistor(s.pullUp)) {
             // Nothing fits, so nothing is chosen: the range stays the verdict, and the bus is
             // drawn with a real part the driver can at least pull low.
             s.rpUsed = pullable;
-            const bus::PullUpResult drawn =
-                bus::sizePullUp({settings.mode, settings.vdd, settings.cbPf, settings.iolMa, pullable});
+            const bus::PullUpResult drawn = sized(pullable);
             s.pullUp.trNs = drawn.trNs;
             s.pullUp.tfNs = drawn.tfNs;
+            s.pullUp.fall = drawn.fall;
             s.pullUp.lowV = drawn.lowV;
             s.pullUp.low = drawn.low;
             s.notes.push_back({SceneNote::Kind::DrawnWithSmallestPullable, *pullable});
@@ -289,26 +318,22 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     }
     const double vdd = std::max(settings.vdd, 0.0);
     const bool neverLow = s.pullUp.low == bus::LowLevel::NeverLow;
-    // A push-pull bus drives both edges: half its largest rise and fall time. A line that never
-    // falls to 30 % has no tf: it is drawn falling at the driver's own slope.
-    const double riseNs = limits.pushPull ? *limits[Parameter::TR].max / 2 : s.pullUp.trNs.value_or(0);
-    const double fallNs = limits.pushPull ? *limits[Parameter::TF].max / 2
-                          : neverLow      ? bus::driverFallNs(vdd, s.pullUp.iolMa, std::max(settings.cbPf, 0.0))
-                                          : s.pullUp.tfNs.value_or(0);
+    const bus::LineElectrics electrics = electricsOf(s, limits, vdd);
+    const bus::EdgeTiming edges = edgeTimingOf(electrics, s.pullUp, limits.pushPull);
     const double rate = settings.bitRate > 0 ? settings.bitRate : limits.fSclMax();
-    s.plan = limits.pushPull ? drivenPlan(settings.mode, rate, bus::fromNs(riseNs), bus::fromNs(fallNs))
-                             : bus::planClock(settings.mode, rate, bus::fromNs(riseNs), bus::fromNs(fallNs));
-    // An open-drain line rises as its pull-up charges it; a push-pull one is driven up.
-    const bus::LineElectrics electrics{vdd, limits.pushPull ? 0 : riseNs / bus::riseTimeConstants, fallNs,
-                                       s.pullUp.lowV.value_or(0), limits.pushPull ? riseNs : 0};
+    const bool synchronises = settings.clockSync && !limits.pushPull;
     const double scale = vdd > 0 ? laneHeight / vdd : 0;
     bus::TwoWireCapture driven;
     if (!s.pullUp.linesCanGoLow) {
+        s.plan = bus::planSynchronisedClock(settings.mode, rate, edges);
         driven.end = s.plan.period() * 22;
         s.notes.push_back({SceneNote::Kind::NobodyPullsLow});
         s.capture = driven;
-    } else if (settings.clockSync || limits.pushPull) {
-        // The master waits for each edge, or drives it: the plan has made room for them.
+    } else if (limits.pushPull || synchronises) {
+        // A push-pull master keeps its own counts, its edges inside them; a synchronising one
+        // waits for each edge, which lengthens its period.
+        s.plan = limits.pushPull ? bus::planDrivenClock(settings.mode, rate, edges)
+                                 : bus::planSynchronisedClock(settings.mode, rate, edges);
         driven = bus::synthesiseTransfer(transferBits(!limits.pushPull), s.plan, true);
         s.capture = driven;
     } else {
@@ -316,7 +341,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
         // the transmitter changes SDA once it has seen SCL fall to VIL. What the receivers
         // read follows from the voltages.
         bus::ClockPlan own = bus::planClock(settings.mode, rate, 0, 0);
-        own.hold = std::min(own.hold + bus::fromNs(fallNs * 0.7 / 0.4), own.low / 2);
+        own.hold = std::min(own.hold + edges.fallLead + edges.fall, own.low / 2);
         s.plan = own;
         driven = bus::synthesiseTransfer(transferBits(!limits.pushPull), own, true);
         const bus::ReceivedLine scl = bus::receivedLine(driven.scl, electrics, driven.end);
@@ -336,7 +361,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     check.instantEdges = true;
     check.cbPf = std::max(settings.cbPf, 0.0);
     s.report = bus::checkTiming(s.capture, settings.mode, check);
-    sayClockAndLines(s, rate, vdd);
+    sayClockAndLines(s, rate, vdd, edges);
 
     const auto volts = settings.clockSync || limits.pushPull ? bus::voltageTrace : bus::drivenVoltageTrace;
     s.sclVolts = volts(driven.scl, electrics, {sclLaneBase, scale}, 0, driven.end);

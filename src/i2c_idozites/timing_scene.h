@@ -23,9 +23,13 @@ struct TimingSettings {
     std::optional<double> rpOhm;      // the recommended resistor when not given
     double cbPf = 200;                // pF
     std::optional<double> iolMa;      // the mode's sink current when not given
-    // The master waits for SCL to reach VIH before it counts its high time (clock
-    // synchronisation). Off: it keeps its own low and high times whatever the line does.
+    // The master counts its low time from SCL's fall to VIL and its high time from SCL's rise to
+    // VIH (clock synchronisation). Off: it keeps its own low and high times whatever the line
+    // does. A push-pull bus (UFm) has no synchronisation: its master drives both edges.
     bool clockSync = true;
+    // The output stage pulling the lines low: one that meets the standard, or one that sinks only
+    // its IOL at any voltage.
+    bus::Driver driver = bus::Driver::Compliant;
 };
 
 struct ReferenceLine {
@@ -63,9 +67,11 @@ struct SceneNote {
     friend bool operator==(const SceneNote&, const SceneNote&) = default;
 };
 
-// A waiting master runs the clock slower than set: both rates, Hz.
+// A synchronising master runs the clock slower than set: both rates (Hz), and what each period
+// gains: the time from the master's release of SCL to VIH, and from its pull to VIL (ns).
 struct SlowedClock {
     double set = 0, measured = 0;
+    double riseNs = 0, fallNs = 0;
 };
 
 struct TimingScene {

@@ -3,6 +3,7 @@
 #include "foprogram/language.h"
 #include "i2c/chart_model.h"
 #include "version.h"
+#include "support/qt_printers.h"
 
 #include <QEvent>
 #include <QFont>

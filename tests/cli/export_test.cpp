@@ -246,7 +246,6 @@ TEST(ExportLabels, TitlesSettingsAndFileNames) {
     EXPECT_EQ(i2c::stemOf("  ŐSZ_ÜT  "), "osz-ut");
     EXPECT_EQ(i2c::rateStem(400000), "400kbps");
     EXPECT_EQ(i2c::rateStem(12345), "12345bps");
-    EXPECT_EQ(i2c::bitRateText(3400000), "3 400 000 bit/s");
     EXPECT_EQ(i2c::hexBytesText({0x12, 0xAB, 0x5}), "12h ABh 05h");
     // Every scene of the command line names itself, and its proposed file name is plain ASCII.
     for (const std::vector<std::string>& args :
@@ -413,7 +412,8 @@ TEST(ExportScene, TimingJson) {
     EXPECT_NEAR(t["pullUp"]["rpMax"].toDouble(), 885.2, 0.05);
     EXPECT_FALSE(t["pullUp"]["feasible"].toBool());
     // With no resistor that fits, the smallest E12 part the driver can pull low (1,2 kΩ, 5 % off
-    // included) is drawn: too slow to rise, and to fall against its current.
+    // included) is drawn: too slow to rise; a compliant driver still falls in time, and the
+    // standard's reason is given (above 200 pF Fast-mode's pull-up is no resistor alone).
     EXPECT_EQ(t["pullUp"]["rp"].toDouble(), 1200);
     EXPECT_EQ(t["pullUp"]["tr"].toDouble(), 406.7);
     std::set<QString> broken;
@@ -424,7 +424,25 @@ TEST(ExportScene, TimingJson) {
             EXPECT_EQ(v["bound"].toString(), "max");
         }
     }
-    EXPECT_TRUE(broken.count("tr") && broken.count("tf"));
+    EXPECT_TRUE(broken.count("tr") && !broken.count("tf"));
+    EXPECT_EQ(t["pullUp"]["driver"].toString(), "compliant");
+    EXPECT_EQ(t["pullUp"]["vol"].toDouble(), 0.4);
+    EXPECT_EQ(t["pullUp"]["iol"].toDouble(), 3);
+    EXPECT_TRUE(t["pullUp"]["verdict"].toArray().at(1).toString().contains(QString::fromUtf8("200 pF fölött")));
+    // The weak driver sinks only its IOL: it breaks tf, and says why.
+    const QJsonObject weak =
+        cli::buildScene(request({"timing", "--mode", "fm", "--cb", "400", "--driver", "weak"})).json;
+    EXPECT_EQ(weak["pullUp"]["driver"].toString(), "weak");
+    bool slowFall = false;
+    for (const QJsonValue v : weak["violations"].toArray()) {
+        slowFall = slowFall || v["parameter"].toString() == "tf";
+    }
+    EXPECT_TRUE(slowFall);
+    // At 2 V or less the output is rated 0,2 · VDD at 2 mA.
+    const QJsonObject low = cli::buildScene(request({"timing", "--mode", "fmplus", "--vdd", "1.8"})).json;
+    EXPECT_EQ(low["pullUp"]["iol"].toDouble(), 2);
+    EXPECT_EQ(low["pullUp"]["rpMin"].toDouble(), 720);
+    EXPECT_FALSE(low["pullUp"]["feasible"].toBool());
     EXPECT_NEAR(t["measured"]["tr"].toDouble(), 406.7, 0.05);
     // Numbers as far as they mean something.
     EXPECT_EQ(t["pullUp"]["rpMax"].toDouble(), 885.2);
@@ -436,7 +454,7 @@ TEST(ExportScene, TimingJson) {
         cli::buildScene(request({"timing", "--mode", "fm", "--rp", "10000", "--cb", "400"})).json;
     EXPECT_TRUE(waits["clock"]["sync"].toBool());
     EXPECT_EQ(waits["clock"]["set"].toDouble(), 400000);
-    EXPECT_LT(waits["clock"]["measured"].toDouble(), 81000);
+    EXPECT_NEAR(waits["clock"]["measured"].toDouble(), 136464, 1);
     EXPECT_TRUE(waits["clock"]["note"].toString().startsWith(QString::fromUtf8("A beállított 400 kHz helyett")));
     const QJsonObject hurries =
         cli::buildScene(request({"timing", "--mode", "fm", "--rp", "10000", "--cb", "400", "--sync", "off"})).json;
@@ -446,8 +464,8 @@ TEST(ExportScene, TimingJson) {
     EXPECT_EQ(hurries["violations"].toArray().first()["parameter"].toString(), "VIH");
 
     // A pull-up the driver cannot pull below VIL: a VOL violation, and nothing timed.
-    const QJsonObject never = cli::buildScene(request({"timing", "--mode", "fm", "--vdd", "5.5", "--rp", "500"})).json;
-    EXPECT_EQ(never["pullUp"]["low"].toDouble(), 4.0);
+    const QJsonObject never = cli::buildScene(request({"timing", "--mode", "fm", "--vdd", "5.5", "--rp", "100"})).json;
+    EXPECT_EQ(never["pullUp"]["low"].toDouble(), 3.14);
     EXPECT_EQ(never["violations"].toArray().first()["parameter"].toString(), "VOL");
     EXPECT_EQ(never["violationCount"].toInteger(), 1);
     EXPECT_NE(never["verdict"].toString().indexOf("VIL"), -1);

@@ -6,6 +6,7 @@
 #include "i2c_meres/export/sigrok_cli.h"
 #include "i2c_meres/ui/capture_dialog.h"
 #include "i2c_meres/ui/measurement_page.h"
+#include "support/qt_printers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -146,8 +146,25 @@ TEST(Exercise, AnswersAgreeWithTheEnginesOnKnownCases) {
     EXPECT_NEAR(fm.rpMinOhm, 2900.0 / 3, 1e-6);
     EXPECT_NEAR(fm.rpMaxOhm, 300e-9 / (0.8473 * 200e-12), 1e-6);
     EXPECT_EQ(fm.e12, (std::vector<double>{1000, 1200, 1500}));
-    // At or below 2 V, VOL is 0.2 · VDD: (1.8 − 0.36) / 3 mA.
+    // At or below 2 V, VOL is 0.2 · VDD: (1.8 − 0.36) / 3 mA for a driver given as 3 mA.
     EXPECT_NEAR(answeredPullUp(bus::SpeedMode::Fm, 1.8, 100, 3).rpMinOhm, 480, 1e-6);
+    // The tasks give a low supply's driver as the standard rates it there, 2 mA, and never ask
+    // Standard-mode below 2 V, where the standard gives no output level.
+    int lowSupplies = 0;
+    for (const Level level : {Level::Easy, Level::Medium, Level::Hard}) {
+        for (int seed = 1; seed <= 200; ++seed) {
+            const Task t = makeTask(TaskKind::PullUp, seed, level);
+            const auto& p = std::get<PullUpTask>(t.given);
+            if (p.vdd > 2.0) {
+                continue;
+            }
+            ++lowSupplies;
+            EXPECT_EQ(p.iolMa, 2) << seed;
+            EXPECT_NE(p.mode, bus::SpeedMode::Sm) << seed;
+            EXPECT_GE(p.rpMinOhm, 0.8 * p.vdd / 2e-3 - 1e-6) << seed;
+        }
+    }
+    EXPECT_GT(lowSupplies, 20);
     // 400 pF in fast mode: Rp(max) 885.2 Ω lies below Rp(min): nothing fits.
     EXPECT_TRUE(answeredPullUp(bus::SpeedMode::Fm, 3.3, 400, 3).e12.empty());
 

@@ -79,8 +79,10 @@ TEST(TimingScene, SettingsThatBreakTheBus) {
         {"no resistor fits 400 pF: the smallest is too slow", {bus::SpeedMode::Fm, 400000, 3.3, std::nullopt, 400, std::nullopt}, {Parameter::TR}},
         // The master waits for the slow rise: the clock runs slower, only tr is broken.
         {"a large pull-up", {bus::SpeedMode::Sm, 100000, 5.0, 47000.0, 200, std::nullopt}, {Parameter::TR}},
-        {"Fast-mode rate in Standard-mode", {bus::SpeedMode::Sm, 400000, 3.3, 2200.0, 100, std::nullopt}, {Parameter::FScl, Parameter::TLow, Parameter::THigh}},
-        {"a weak driver falls slowly", {bus::SpeedMode::Fm, 400000, 3.3, 1500.0, 400, 2.0}, {Parameter::TF}},
+        // The master's counts never go below the mode's minimums: only the clock is too fast.
+        {"Fast-mode rate in Standard-mode", {bus::SpeedMode::Sm, 400000, 3.3, 2200.0, 100, std::nullopt}, {Parameter::FScl}},
+        {"a weak driver falls slowly",
+         {bus::SpeedMode::Fm, 400000, 3.3, 1500.0, 400, 2.0, true, bus::Driver::RatedCurrentOnly}, {Parameter::TF}},
     };
     for (const Case& c : cases) {
         const TimingScene s = buildTimingScene(c.settings);
@@ -125,10 +127,12 @@ TEST(TimingScene, TheVoltagesSwingAsTheEdgesSay) {
     }
 }
 
-// A pull-up too strong for the driver: the master pulls, but the lines stop at 4 V, above VIL.
-// The picture shows them stopping there, and nothing is decoded or timed.
+// A pull-up too strong for the driver: the master pulls, but the lines stop where the driver
+// (VOL / IOL = 133 Ω) and 100 Ω divide 5,5 V, above VIL. The picture shows them stopping there,
+// and nothing is decoded or timed.
 TEST(TimingScene, ALineThatNeverReadsLowIsDrawnWhereItStops) {
-    const TimingScene s = buildTimingScene({bus::SpeedMode::Fm, 400000, 5.5, 500.0, 200, std::nullopt});
+    constexpr double ron = 0.4 / 3e-3;
+    const TimingScene s = buildTimingScene({bus::SpeedMode::Fm, 400000, 5.5, 100.0, 200, std::nullopt});
     EXPECT_EQ(s.pullUp.low, bus::LowLevel::NeverLow);
     EXPECT_TRUE(s.capture.scl.edges.empty());
     EXPECT_TRUE(s.report.violations.empty());
@@ -138,14 +142,15 @@ TEST(TimingScene, ALineThatNeverReadsLowIsDrawnWhereItStops) {
     for (const TracePoint& p : s.sclVolts) {
         lowest = std::min(lowest, p.level);
     }
-    EXPECT_NEAR(lowest, sclLaneBase + 4.0 * scale, 1e-6);
-    // A line that reads low is drawn down to the level it settles at, VOL in the worst case.
+    EXPECT_NEAR(lowest, sclLaneBase + 5.5 * ron / (ron + 100) * scale, 1e-6);
+    // A line that reads low is drawn down to the level it settles at: with 1,5 kΩ below VOL.
     const TimingScene good = buildTimingScene({});
     lowest = 1e9;
     for (const TracePoint& p : good.sclVolts) {
         lowest = std::min(lowest, p.level);
     }
-    EXPECT_NEAR(lowest, sclLaneBase + 0.4 * laneHeight / 3.3, 1e-6);
+    EXPECT_NEAR(lowest, sclLaneBase + 3.3 * ron / (ron + 1500) * laneHeight / 3.3, 1e-3);
+    EXPECT_LT(*good.pullUp.lowV, 0.4);
 }
 
 // Where no E12 part fits, none is called chosen: the bus is drawn with the smallest the driver
@@ -160,16 +165,23 @@ TEST(TimingScene, NothingIsChosenWhereNothingFits) {
               s.notes.end());
 }
 
-// 10 kΩ and 400 pF on a Fast-mode bus at 400 kbit/s. A master that waits for SCL to reach VIH
-// runs the clock far slower than set, and says so; one that keeps its own times pulls SCL low
-// again before it is ever read high, and the receivers see no clock at all.
+// 10 kΩ and 400 pF on a Fast-mode bus at 400 kbit/s. A master that synchronises counts its
+// 1 710,5 ns low from SCL's fall to VIL and its 789,5 ns high from SCL's rise to VIH: every period
+// gains the rise from the release to VIH and the fall from the pull to VIL, and the page says so;
+// one that keeps its own times pulls SCL low again before it is ever read high, and the
+// receivers see no clock at all.
 TEST(TimingScene, ClockSynchronisationShownAndItsOpposite) {
     TimingSettings slow{bus::SpeedMode::Fm, 400000, 3.3, 10000.0, 400, std::nullopt};
     const TimingScene waits = buildTimingScene(slow);
-    EXPECT_LT(waits.report.worstOf(Parameter::FScl)->value, 81000);
+    constexpr double ron = 0.4 / 3e-3;
+    const double low = 3.3 * ron / (ron + 10000);
+    const double toVih = 4000 * std::log((3.3 - low) / (0.3 * 3.3));
+    const double toVil = ron * 10000 / (ron + 10000) * 0.4 * std::log((3.3 - low) / (0.99 - low));
     ASSERT_TRUE(waits.slowedClock);
     EXPECT_EQ(waits.slowedClock->set, 400000);
-    EXPECT_NEAR(waits.slowedClock->measured, 79500, 500);
+    EXPECT_NEAR(waits.slowedClock->measured, 1e9 / (2500 + toVih + toVil), 1);
+    EXPECT_NEAR(waits.slowedClock->riseNs, toVih, 0.01);
+    EXPECT_NEAR(waits.slowedClock->fallNs, toVil, 0.01);
     EXPECT_EQ(waits.unseenClocks, 0u);
     EXPECT_TRUE(waits.lineFaults.empty());
 
@@ -195,8 +207,45 @@ TEST(TimingScene, ClockSynchronisationShownAndItsOpposite) {
     EXPECT_EQ(bus::decode(own.capture).size(), 7u);
     const LevelPair scl{sclLaneBase, sclLaneBase + laneHeight};
     EXPECT_EQ(bus::lineOfTrace(own.sclVolts, scl, true).edges.size(), own.capture.scl.edges.size());
-    // With waiting the default bus is clean and at its rate: nothing to say.
-    EXPECT_FALSE(buildTimingScene({}).slowedClock);
+    // With waiting the default bus is clean, and its real edges slow the clock below the set
+    // rate: the page says by how much at the defaults too.
+    const TimingScene defaults = buildTimingScene({});
+    EXPECT_TRUE(defaults.report.clean());
+    ASSERT_TRUE(defaults.slowedClock);
+    EXPECT_LT(defaults.slowedClock->measured, 400000);
+    // On an ideal bus (no capacitance) the counts give the set rate exactly.
+    const TimingScene ideal = buildTimingScene({bus::SpeedMode::Fm, 400000, 3.3, std::nullopt, 0, std::nullopt});
+    EXPECT_FALSE(ideal.slowedClock);
+    EXPECT_NEAR(ideal.report.worstOf(Parameter::FScl)->value, 400000, 1);
+}
+
+// The synchronising master over pull-ups and loads in every open-drain mode: tLOW and tHIGH
+// never below the master's own counts (and so never below the mode's minimums), and the clock
+// slows as Rp · Cb grows.
+TEST(TimingScene, ASynchronisingMasterKeepsItsCountsAndSlowsTheClock) {
+    const bus::SpeedMode modes[] = {bus::SpeedMode::Sm, bus::SpeedMode::Fm, bus::SpeedMode::FmPlus, bus::SpeedMode::Hs};
+    for (bus::SpeedMode mode : modes) {
+        const double rate = bus::limitsOf(mode).fSclMax();
+        const bus::MasterCounts counts = bus::masterCounts(mode, rate);
+        double previous = rate * 2;
+        for (double rp : {470.0, 1500.0, 4700.0, 10000.0}) {
+            const TimingScene s = buildTimingScene({mode, rate, 3.3, rp, 100, std::nullopt});
+            const std::string where = std::string(bus::modeKey(mode)) + " " + std::to_string(rp);
+            ASSERT_TRUE(s.report.worstOf(Parameter::TLow)) << where;
+            EXPECT_GE(s.report.worstOf(Parameter::TLow)->value, bus::toNs(counts.low) - 1e-3) << where;
+            EXPECT_GE(s.report.worstOf(Parameter::THigh)->value, bus::toNs(counts.high) - 1e-3) << where;
+            EXPECT_FALSE(violated(s).count(Parameter::TLow)) << where;
+            EXPECT_FALSE(violated(s).count(Parameter::THigh)) << where;
+            const double fscl = s.report.worstOf(Parameter::FScl)->value;
+            EXPECT_LT(fscl, previous) << where;
+            previous = fscl;
+        }
+        for (double cb : {10.0, 100.0, 200.0, 400.0}) {
+            const TimingScene s = buildTimingScene({mode, rate, 3.3, 2200.0, cb, std::nullopt});
+            EXPECT_GE(s.report.worstOf(Parameter::THigh)->value, bus::toNs(counts.high) - 1e-3)
+                << bus::modeKey(mode) << " " << cb;
+        }
+    }
 }
 
 // Ultra Fast-mode is push-pull and has no acknowledge: both edges are driven (a straight rise,

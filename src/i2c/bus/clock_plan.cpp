@@ -15,7 +15,7 @@ public:
 
     void start(Tick at) {
         sda(at, false);
-        sclFall(at + p_.fall + p_.hdSta);
+        sclFall(at + p_.sdaFallLead + p_.fall + p_.hdSta);
     }
 
     // One bit: SDA set during the low phase, SCL rises and stays high, then falls.
@@ -30,17 +30,19 @@ public:
         const Tick riseEnd = sclRise(lowBegin_ + p_.low);
         const Tick begin = riseEnd + p_.suSto;
         sda(begin, true);
-        return begin + p_.rise;
+        return begin + p_.sdaRiseLead + p_.rise;
     }
 
     Tick lowBegin() const { return lowBegin_; }
     TwoWireCapture take() { return std::move(out_); }
 
 private:
-    void sda(Tick begin, bool level) {
+    // The transmitter switches SDA at `at`; its edge begins where the line passes its first
+    // threshold.
+    void sda(Tick at, bool level) {
         Line& line = out_.sda;
         if ((line.edges.empty() ? line.initial : line.edges.back().level) != level) {
-            line.edges.push_back({begin, width(level), level});
+            line.edges.push_back({at + (level ? p_.sdaRiseLead : p_.sdaFallLead), width(level), level});
         }
     }
     void sclFall(Tick begin) {
@@ -59,6 +61,17 @@ private:
     TwoWireCapture out_;
     Tick lowBegin_ = 0;
 };
+
+// The times around the bits follow from the phases: a condition is held at least as long as
+// the mode asks, and never shorter than the phase it stands in. The data must settle before SCL
+// rises: the hold never takes more than half the low time.
+void planConditions(ClockPlan& p, const ModeLimits& m) {
+    p.hold = std::min(nsLimit(m[Parameter::THdDat].min), p.low / 2);
+    p.hdSta = std::max(nsLimit(m[Parameter::THdSta].min), p.high);
+    p.suSta = std::max(nsLimit(m[Parameter::TSuSta].min), p.high);
+    p.suSto = std::max(nsLimit(m[Parameter::TSuSto].min), p.high);
+    p.buf = std::max(nsLimit(m[Parameter::TBuf].min), p.low);
+}
 
 } // namespace
 
@@ -79,12 +92,48 @@ ClockPlan planClock(SpeedMode mode, double bitsPerSecond, Tick rise, Tick fall) 
     // high phase for half the edges. The bus then runs below the rate asked for.
     p.low = std::max({p.low, 2 * (p.rise + p.fall), period / 10});
     p.high = std::max({p.high, (p.rise + p.fall) / 2, period / 10});
-    // The data must settle before SCL rises: the hold never takes more than half the low time.
-    p.hold = std::min(nsLimit(m[Parameter::THdDat].min), p.low / 2);
-    p.hdSta = std::max(nsLimit(m[Parameter::THdSta].min), p.high);
-    p.suSta = std::max(nsLimit(m[Parameter::TSuSta].min), p.high);
-    p.suSto = std::max(nsLimit(m[Parameter::TSuSto].min), p.high);
-    p.buf = std::max(nsLimit(m[Parameter::TBuf].min), p.low);
+    planConditions(p, m);
+    return p;
+}
+
+MasterCounts masterCounts(SpeedMode mode, double bitsPerSecond) {
+    const ModeLimits& m = limitsOf(mode);
+    const double rate = bitsPerSecond > 0 ? bitsPerSecond : m.fSclMax();
+    const double period = 1e12 / rate;
+    const double lowMin = *m[Parameter::TLow].min;
+    const double highMin = *m[Parameter::THigh].min;
+    const double low = std::max(period * lowMin / (lowMin + highMin), lowMin * 1e3);
+    const double high = std::max(period * highMin / (lowMin + highMin), highMin * 1e3);
+    return {static_cast<Tick>(std::llround(low)), static_cast<Tick>(std::llround(high))};
+}
+
+
+ClockPlan planSynchronisedClock(SpeedMode mode, double bitsPerSecond, const EdgeTiming& edges) {
+    const MasterCounts counts = masterCounts(mode, bitsPerSecond);
+    ClockPlan p;
+    p.rise = std::max<Tick>(0, edges.rise);
+    p.fall = std::max<Tick>(0, edges.fall);
+    // Between the reference points: the low from the fall's 30 % to the rise's, the high from
+    // the rise's 70 % to the fall's.
+    p.low = counts.low + std::max<Tick>(0, edges.riseLead);
+    p.high = counts.high + std::max<Tick>(0, edges.fallLead);
+    p.sdaRiseLead = std::max<Tick>(0, edges.riseLead);
+    p.sdaFallLead = std::max<Tick>(0, edges.fallLead);
+    planConditions(p, limitsOf(mode));
+    return p;
+}
+
+ClockPlan planDrivenClock(SpeedMode mode, double bitsPerSecond, const EdgeTiming& edges) {
+    const MasterCounts counts = masterCounts(mode, bitsPerSecond);
+    ClockPlan p;
+    p.rise = std::max<Tick>(0, edges.rise);
+    p.fall = std::max<Tick>(0, edges.fall);
+    const Tick riseLead = std::max<Tick>(0, edges.riseLead);
+    const Tick fallLead = std::max<Tick>(0, edges.fallLead);
+    p.low = std::max<Tick>(0, counts.low - fallLead - p.fall + riseLead);
+    p.high = std::max<Tick>(0, counts.high - riseLead - p.rise + fallLead);
+    // Its own data edges it times by their thresholds, as it times the clock's.
+    planConditions(p, limitsOf(mode));
     return p;
 }
 

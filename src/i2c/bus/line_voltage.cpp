@@ -9,14 +9,22 @@ namespace i2c::bus {
 
 namespace {
 
-// ln(1 / 0.7): an RC charge from 0 V passes 30 % of VDD after this many time constants.
-constexpr double toThirtyPercent = 0.35667;
 constexpr int stepsPerTimeConstant = 4;
 constexpr int timeConstantsDrawn = 5;
 
 // Volts per ns of a straight edge: 40 % of VDD (30 % → 70 %) in its time.
 double riseSlope(const LineElectrics& e) { return 0.4 * e.vdd / e.drivenRiseNs; }
 double fallSlope(const LineElectrics& e) { return 0.4 * e.vdd / e.fallNs; }
+bool decays(const LineElectrics& e) { return e.fallTauNs > 0; }
+// Where an exponential fall from v0 at t0 stands at t, never below the settled level.
+double decayAt(const LineElectrics& e, double t0, double v0, double t) {
+    const double low = std::min(e.lowV, v0);
+    return std::max(low, e.fallTowardV + (v0 - e.fallTowardV) * std::exp(-(t - t0) / e.fallTauNs));
+}
+// How long an exponential fall takes from v0 down to `level` (above where it settles).
+double decayTo(const LineElectrics& e, double v0, double level) {
+    return e.fallTauNs * std::log((v0 - e.fallTowardV) / (level - e.fallTowardV));
+}
 
 // The voltage at t of a curve begun at t0 with v0: an RC charge towards VDD, or a straight fall
 // to the low level.
@@ -26,6 +34,9 @@ double voltageAt(const LineElectrics& e, bool charging, double t0, double v0, do
     }
     if (charging) {
         return e.rcNs <= 0 ? e.vdd : e.vdd - (e.vdd - v0) * std::exp(-(t - t0) / e.rcNs);
+    }
+    if (decays(e)) {
+        return decayAt(e, t0, v0, t);
     }
     const double low = std::min(e.lowV, v0);
     return e.fallNs <= 0 ? low : std::max(low, v0 - fallSlope(e) * (t - t0));
@@ -88,8 +99,11 @@ public:
         return at(until);
     }
 
-    // The driver pulls down from `from`: a straight fall to the low level.
+    // The driver pulls down from `from`: an exponential (or straight) fall to the low level.
     double discharge(double from, double v0, double until) {
+        if (decays(e_)) {
+            return decay(from, v0, until);
+        }
         point(from, v0);
         const double low = std::min(e_.lowV, v0);
         if (e_.fallNs <= 0) {
@@ -109,6 +123,40 @@ public:
         return low;
     }
 
+    // An exponential fall sampled along its curve, through its own 70 % and 30 % points, until
+    // it has settled.
+    double decay(double from, double v0, double until) {
+        const double low = std::min(e_.lowV, v0);
+        // Where the curve reaches the level it is held at, or, where it only approaches it, comes
+        // within a hundredth of VDD of it.
+        const bool held = low > e_.fallTowardV + 1e-9 * e_.vdd;
+        const double near = held ? low : low + 0.01 * e_.vdd;
+        const double settled = v0 > near ? from + decayTo(e_, v0, near) : from;
+        const double last = std::min(until, settled);
+        std::vector<double> times;
+        const double step = std::max((settled - from) / (timeConstantsDrawn * stepsPerTimeConstant), 1e-3);
+        for (double t = from; t < last; t += step) {
+            times.push_back(t);
+        }
+        for (double fraction : {0.7, 0.3}) {
+            const double v = fraction * e_.vdd;
+            if (v0 > v && v > low) {
+                times.push_back(from + decayTo(e_, v0, v));
+            }
+        }
+        std::sort(times.begin(), times.end());
+        for (double t : times) {
+            if (t < last) {
+                point(t, decayAt(e_, from, v0, t));
+            }
+        }
+        point(last, decayAt(e_, from, v0, last));
+        if (until > last) {
+            point(until, decayAt(e_, from, v0, until));
+        }
+        return decayAt(e_, from, v0, until);
+    }
+
     // The voltage at t of the curve that began at `from` with v0.
     double valueAt(bool charging, double from, double v0, double t) const { return voltageAt(e_, charging, from, v0, t); }
 
@@ -124,6 +172,9 @@ public:
             return v >= first || e_.rcNs <= 0 ? begin : begin - e_.rcNs * std::log((e_.vdd - v) / (e_.vdd - first));
         }
         const double first = 0.7 * e_.vdd;
+        if (decays(e_)) {
+            return v <= first || e_.lowV >= first ? begin : begin - decayTo(e_, v, first);
+        }
         return v <= first || e_.fallNs <= 0 ? begin : begin - (v - first) / fallSlope(e_);
     }
 
@@ -196,6 +247,9 @@ std::optional<double> passes(const LineElectrics& e, bool charging, double t0, d
     }
     if (v0 <= level || std::min(e.lowV, v0) >= level) {
         return std::nullopt;
+    }
+    if (decays(e)) {
+        return t0 + decayTo(e, v0, level);
     }
     return e.fallNs <= 0 ? t0 : t0 + (v0 - level) / fallSlope(e);
 }

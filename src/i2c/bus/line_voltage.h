@@ -1,7 +1,7 @@
 // The voltage of an open-drain line for drawing: released, it charges through the pull-up as
-// an RC curve; pulled low, the driver's sink current discharges the bus capacitance in a
-// straight fall down to the level the line settles at. The curves meet the line's edges at
-// their 30 % and 70 % points.
+// an RC curve; pulled low, the driver discharges the bus capacitance as an exponential towards
+// where its current meets the pull-up's (or, driven both ways, in a straight fall) down to the
+// level the line settles at. The curves meet the line's edges at their 30 % and 70 % points.
 #pragma once
 
 #include "i2c/bus/edge_model.h"
@@ -12,11 +12,15 @@ namespace i2c::bus {
 struct LineElectrics {
     double vdd = 3.3;   // V
     double rcNs = 0;    // Rp · Cb; 0 for an instant rise
-    double fallNs = 0;  // 70 % → 30 % at the drawn slope; 0 for an instant fall
+    double fallNs = 0;  // 70 % → 30 % of a straight fall; 0 for an instant fall
     double lowV = 0;    // where a pulled-down line settles
     // A push-pull line is driven up as well: a straight rise, 30 % → 70 % in this time. 0: the
     // pull-up's RC charge.
     double drivenRiseNs = 0;
+    // An open-drain driver's fall: an exponential towards fallTowardV (at or below lowV) with
+    // this time constant. 0: the straight fall of fallNs.
+    double fallTauNs = 0;
+    double fallTowardV = 0;
 };
 
 // Where the voltage lands in a chart lane: level = base + volts · scale.

@@ -27,7 +27,6 @@ public:
 
     bool scl() const { return sclLow_ == 0; }
     bool sda() const { return sdaLow_ == 0; }
-    Drive driveOf(std::size_t driver) const { return now_[driver]; }
 
     // Every change of a driver's drive (ideal edges, no width).
     const TwoWireCapture& driverLines(std::size_t driver) const { return drivers_[driver]; }

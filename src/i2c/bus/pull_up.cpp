@@ -46,20 +46,6 @@ bool withinBounds(const PullUpResult& r, double lowest, double highest) {
     return r.rpMin && lowest >= *r.rpMin && (!r.rpMax || highest <= *r.rpMax);
 }
 
-// The fall from 70 % to 30 % of VDD: the driver sinks IOL, the pull-up feeds (VDD − V) / Rp
-// back, so the line decays towards VDD − IOL · Rp with the time constant Rp · Cb. Without a
-// resistor the driver alone discharges Cb in a straight line.
-std::optional<double> fallTimeNs(double vdd, double iolA, double cb, std::optional<double> rp) {
-    if (!rp || *rp <= 0) {
-        return driverFallNs(vdd, iolA * 1e3, cb * 1e12);
-    }
-    const double settles = vdd - iolA * *rp;
-    if (settles >= 0.3 * vdd) {
-        return std::nullopt;
-    }
-    return *rp * cb * std::log((0.7 * vdd - settles) / (0.3 * vdd - settles)) * 1e9;
-}
-
 // How the chosen resistor fares at its tolerance's ends: the margin a real part leaves.
 PullUpLine margin(const PullUpResult& r, double rp, double cb, double trMaxNs) {
     const double lowest = rp * (1 - resistorTolerance);
@@ -77,14 +63,62 @@ PullUpLine margin(const PullUpResult& r, double rp, double cb, double trMaxNs) {
 
 } // namespace
 
+namespace {
+
+// What the standard says of the bus beyond the two bounds: the rating of a low supply, the
+// rise's minimum, Fast-mode's pull-up above 200 pF, and why the driver falls as it does.
+void sayTheBus(PullUpResult& r, const PullUpInput& in, const ModeLimits& limits) {
+    std::vector<PullUpLine>& v = r.verdict;
+    if (r.rating.borrowed) {
+        v.push_back({PullUpSay::NoLowSupplyRating, {r.vol, r.iolMa}});
+    } else if (r.rating.lowSupply && in.mode != SpeedMode::Hs) {
+        v.push_back({PullUpSay::LowSupplyRating, {r.vol, r.iolMa}});
+    }
+    if (r.rpMinRise && r.rpMinSink && *r.rpMinRise > *r.rpMinSink) {
+        v.push_back({PullUpSay::RiseMinimumBound, {*r.rpMinRise, *limits.sclRise().min}});
+    }
+    if (in.mode == SpeedMode::Fm && in.cbPf > 200) {
+        v.push_back({PullUpSay::FmResistorTo200pF, {in.cbPf}});
+        if (r.iolMa < 6) {
+            v.push_back({PullUpSay::FmNeedsSixMa, {r.iolMa}});
+        }
+    }
+    if (!r.tfNs) {
+        return;
+    }
+    const double rated = ratedLow(in.mode, in.vdd).iolMa;
+    if (r.driver == Driver::RatedCurrentOnly) {
+        v.push_back({PullUpSay::WeakDriverFall, {r.iolMa, *r.tfNs}});
+    } else if (r.iolMa < rated) {
+        v.push_back({PullUpSay::DriverBelowRating, {r.iolMa, rated, *r.tfNs}});
+    }
+    if (r.fall.slopeLimited) {
+        v.push_back({PullUpSay::SlopeControlled, {*r.fall.tfMinNs}});
+    }
+}
+
+PullUpLine chosenOutside(const PullUpResult& r, double rp, double trMaxNs, const ModeLimits& limits) {
+    if (rp > *r.rpMin) {
+        return {PullUpSay::ChosenTooLarge, {rp, *r.rpMax, *r.trNs, trMaxNs}};
+    }
+    if (rp >= *r.rpMinSink) {
+        return {PullUpSay::ChosenRisesTooFast, {rp, *r.rpMinRise, *r.trNs, *limits.sclRise().min}};
+    }
+    return {PullUpSay::ChosenTooSmall, {rp, *r.rpMinSink, r.vol}};
+}
+
+} // namespace
+
 PullUpResult sizePullUp(const PullUpInput& in) {
     const ModeLimits limits = limitsAt(in.mode, in.vdd, in.cbPf);
     PullUpResult r;
     const double vdd = std::max(0.0, in.vdd);
     r.vil = 0.3 * vdd;
     r.vih = 0.7 * vdd;
-    r.vol = vdd <= 2.0 ? 0.2 * vdd : 0.4;
-    r.iolMa = std::max(0.0, in.iolMa.value_or(limits.iolMa));
+    r.rating = ratedLow(in.mode, vdd, in.iolMa);
+    r.vol = r.rating.vol;
+    r.iolMa = r.rating.iolMa;
+    r.driver = in.driver;
     const double cb = std::max(0.0, in.cbPf) * 1e-12;
     // The pull-up alone makes every rise in the drawing, so it must meet the strictest.
     const double trMaxNs = *limits.sclRise().max;
@@ -101,13 +135,20 @@ PullUpResult sizePullUp(const PullUpInput& in) {
         return r;
     }
     if (r.iolMa > 0) {
-        r.rpMin = (vdd - r.vol) / (r.iolMa * 1e-3);
+        r.rpMinSink = (vdd - r.vol) / (r.iolMa * 1e-3);
+        r.rpMin = r.rpMinSink;
+        if (const std::optional<double> trMin = limits.sclRise().min; trMin && cb > 0) {
+            r.rpMinRise = *trMin * 1e-9 / (riseTimeConstants * cb);
+            r.rpMin = std::max(*r.rpMin, *r.rpMinRise);
+        }
     }
     if (cb > 0) {
         r.rpMax = trMaxNs * 1e-9 / (riseTimeConstants * cb);
     }
+    const std::optional<double> drawnWith = in.rpOhm && *in.rpOhm > 0 ? in.rpOhm : std::nullopt;
+    r.fall = dischargeOf({limits, in.driver, vdd, r.rating, std::max(0.0, in.cbPf), drawnWith});
     if (r.iolMa > 0) {
-        r.tfNs = cb > 0 ? fallTimeNs(vdd, r.iolMa * 1e-3, cb, in.rpOhm) : 0.0;
+        r.tfNs = cb > 0 ? r.fall.tfNs : std::optional<double>(0.0);
     }
     r.feasible = r.rpMin && (!r.rpMax || *r.rpMin <= *r.rpMax);
     if (in.rpOhm) {
@@ -116,8 +157,8 @@ PullUpResult sizePullUp(const PullUpInput& in) {
         r.chosenFits = r.rpMin && rp >= *r.rpMin && (!r.rpMax || rp <= *r.rpMax);
         r.linesCanGoLow = rp > 0 && r.iolMa > 0;
         if (r.linesCanGoLow) {
-            r.lowV = std::max(r.vol, vdd - r.iolMa * 1e-3 * rp);
-            r.low = *r.lowV >= r.vil ? LowLevel::NeverLow : (*r.lowV > r.vol ? LowLevel::NoMargin : LowLevel::Good);
+            r.lowV = r.fall.lowV;
+            r.low = *r.lowV >= r.vil ? LowLevel::NeverLow : (*r.lowV > r.vol + 1e-9 ? LowLevel::NoMargin : LowLevel::Good);
             // The fall ends where the line settles: with no fall to 30 % there is no tf.
             if (r.low == LowLevel::NeverLow) {
                 r.tfNs.reset();
@@ -137,11 +178,7 @@ PullUpResult sizePullUp(const PullUpInput& in) {
     } else if (!r.feasible) {
         v.push_back({PullUpSay::NoResistorFits, {*r.rpMin, *r.rpMax}});
     } else if (in.rpOhm && !r.chosenFits) {
-        if (*in.rpOhm < *r.rpMin) {
-            v.push_back({PullUpSay::ChosenTooSmall, {*in.rpOhm, *r.rpMin, r.vol}});
-        } else {
-            v.push_back({PullUpSay::ChosenTooLarge, {*in.rpOhm, *r.rpMax, *r.trNs, trMaxNs}});
-        }
+        v.push_back(chosenOutside(r, *in.rpOhm, trMaxNs, limits));
     } else if (in.rpOhm) {
         v.push_back({PullUpSay::ChosenFits, {*in.rpOhm}});
         v.push_back(margin(r, *in.rpOhm, cb, trMaxNs));
@@ -159,15 +196,12 @@ PullUpResult sizePullUp(const PullUpInput& in) {
     } else if (in.cbPf > limits.cbMaxPf) {
         v.push_back({PullUpSay::CapacitanceTooLarge, {in.cbPf, limits.cbMaxPf}});
     }
+    sayTheBus(r, in, limits);
     if (in.mode == SpeedMode::Hs) {
         v.push_back({PullUpSay::HsCurrentSource, {}});
         v.push_back({PullUpSay::HsEdgesByResistor, {}});
     }
     return r;
-}
-
-double driverFallNs(double vdd, double iolMa, double cbPf) {
-    return iolMa > 0 ? 0.4 * vdd * cbPf * 1e-12 / (iolMa * 1e-3) * 1e9 : 0;
 }
 
 std::optional<double> recommendedResistor(const PullUpResult& result) {

@@ -3,6 +3,7 @@
 // chosen resistor.
 #pragma once
 
+#include "i2c/bus/output_stage.h"
 #include "i2c/bus/speed_mode.h"
 
 #include <optional>
@@ -26,8 +27,9 @@ struct PullUpInput {
     SpeedMode mode = SpeedMode::Fm;
     double vdd = 3.3;               // V
     double cbPf = 200;              // pF
-    std::optional<double> iolMa;    // mA; the mode's value when not given
+    std::optional<double> iolMa;    // mA; the standard's rating at this supply when not given
     std::optional<double> rpOhm;    // the chosen resistor, when there is one
+    Driver driver = Driver::Compliant;
 };
 
 // What the sizing says, each a message with its values (Ω, V, ns, pF, as named); the words are
@@ -39,6 +41,7 @@ enum class PullUpSay {
     ShortToSupply,        // Rp = 0 Ω: the bus cannot work
     NoResistorFits,       // rpMin, rpMax: Rp(min) above Rp(max)
     ChosenTooSmall,       // rp, rpMin, vol
+    ChosenRisesTooFast,   // rp, rpMin, trNs, trMinNs: below the bound the rise's minimum sets
     ChosenTooLarge,       // rp, rpMax, trNs, trMaxNs
     ChosenFits,           // rp
     PartMayFailLow,       // lowest, highest: the smallest part of ±5 % cannot pull below VOL
@@ -53,6 +56,14 @@ enum class PullUpSay {
     CapacitanceTooLarge,  // cbPf, cbMaxPf
     HsCurrentSource,      // Hs masters switch on a current source for SCLH's rises
     HsEdgesByResistor,    // the drawing charges every edge through Rp: Rp(max) follows trCL
+    LowSupplyRating,      // vol, iolMa: at or below 2 V the output is rated VOL2 = 0.2 · VDD at 2 mA
+    NoLowSupplyRating,    // vol, iolMa: Standard-mode has no rating there, Fast-mode's is used
+    RiseMinimumBound,     // rpMinRise, trMinNs: a smaller resistor would rise faster than allowed
+    FmResistorTo200pF,    // cbPf: above 200 pF a Fast-mode pull-up is a current source or switched
+    FmNeedsSixMa,         // iolMa: 400 kHz at 400 pF needs 6 mA at VOL = 0.6 V
+    SlopeControlled,      // tfMinNs: the output's slope control holds its fall at the minimum
+    WeakDriverFall,       // iolMa, tfNs: a driver that sinks only IOL at any voltage falls slowly
+    DriverBelowRating,    // iolMa, ratedMa, tfNs: a driver weaker than the mode's own
     // Why no resistor is recommended:
     NoneOnPushPull,
     NoneWithoutSinkCurrent,
@@ -69,15 +80,23 @@ struct PullUpLine {
 struct PullUpResult {
     double vil = 0, vih = 0, vol = 0; // V
     double iolMa = 0;
-    std::optional<double> rpMin;      // Ω; none when the driver sinks no current
+    RatedLow rating;                  // the low level and sink current the driver is rated at
+    Driver driver = Driver::Compliant;
+    // Ω; none when the driver sinks no current: the larger of what the driver can pull below
+    // VOL and what keeps the rise no faster than its minimum (rpMinRise).
+    std::optional<double> rpMin;
+    std::optional<double> rpMinSink;  // Ω; the smallest the driver can pull below VOL
+    std::optional<double> rpMinRise;  // Ω; where the mode limits how fast a line may rise
     std::optional<double> rpMax;      // Ω; none when there is no capacitance to charge
     bool feasible = false;            // some resistor meets both bounds
     std::optional<double> trNs;       // of the chosen resistor
-    // The driver's sink current, less the pull-up's, discharging Cb from 70 % to 30 %; none where
-    // the line never falls to 30 %.
+    // The driver, less the pull-up's current, discharging Cb from 70 % to 30 %; none where the
+    // line never falls to 30 %.
     std::optional<double> tfNs;
-    // The level a pulled-down line settles at with the chosen resistor, the worst case of a
-    // driver that sinks exactly IOL: max(VOL, VDD − IOL · Rp).
+    // How the line falls with the chosen resistor (or with none), the curve the drawing follows.
+    Discharge fall;
+    // The level a pulled-down line settles at with the chosen resistor: where the driver's
+    // current meets the pull-up's.
     std::optional<double> lowV;
     LowLevel low = LowLevel::Good;
     bool chosenFits = false;          // the chosen resistor lies within both bounds
@@ -86,10 +105,6 @@ struct PullUpResult {
 };
 
 PullUpResult sizePullUp(const PullUpInput& input);
-
-// The driver alone discharging Cb from 70 % to 30 % of VDD with its sink current, in ns: the fall
-// without a pull-up feeding current back.
-double driverFallNs(double vdd, double iolMa, double cbPf);
 
 // The largest resistor of the E12 series that stays within the bounds even 5 % off its value;
 // none when no value does.

@@ -38,6 +38,8 @@ struct Limit {
 
     bool below(double v) const { return min && v < *min; }
     bool above(double v) const { return max && v > *max; }
+
+    friend bool operator==(const Limit&, const Limit&) = default;
 };
 
 struct ModeLimits {

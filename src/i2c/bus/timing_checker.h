@@ -26,6 +26,8 @@ struct Measurement {
     double value = 0;
     // Shorter than one sample of the recording: `value` is the sample period, an upper bound.
     bool withinSample = false;
+
+    friend bool operator==(const Measurement&, const Measurement&) = default;
 };
 
 struct Violation {

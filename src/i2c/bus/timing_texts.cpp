@@ -29,40 +29,10 @@ std::string decimalComma(double v, int decimals) {
 
 std::string timeCell(const TimeCell& format, double us) { return format ? format(us) : decimalComma(us, 3); }
 
-namespace {
-
-int decimalsFor(double v) {
-    const double a = std::abs(v);
-    return a >= 100 ? 1 : (a >= 10 ? 2 : 3);
-}
-
-} // namespace
-
-std::string formatTime(double ns) {
-    if (!std::isfinite(ns)) {
-        return "—";
-    }
-    if (std::abs(ns) < 1000) {
-        return decimalComma(ns, 1) + " ns";
-    }
-    const double us = ns / 1000;
-    return decimalComma(us, decimalsFor(us)) + " µs";
-}
-
 std::string formatNumberPlain(double v) {
     std::string s = decimalComma(v, 6);
     std::replace(s.begin(), s.end(), ',', '.');
     return s;
-}
-
-std::string formatFrequency(double hz) {
-    if (!std::isfinite(hz)) {
-        return "—";
-    }
-    if (std::abs(hz) >= 1e6) {
-        return decimalComma(hz / 1e6, 3) + " MHz";
-    }
-    return decimalComma(hz / 1e3, 2) + " kHz";
 }
 
 

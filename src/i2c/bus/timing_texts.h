@@ -11,9 +11,6 @@
 
 namespace i2c::bus {
 
-// "250 ns", "147,1 ns", "1,25 µs", "12,5 µs": ns below 1 µs, else µs; at most three significant
-// decimals, trailing zeros dropped.
-std::string formatTime(double ns);
 // At most `decimals` decimals with a decimal comma, trailing zeros dropped: "966,7", "0,4".
 std::string decimalComma(double v, int decimals);
 // How a table writes a time in µs: by default with three decimals and a decimal comma; the
@@ -23,8 +20,6 @@ std::string timeCell(const TimeCell& format, double us);
 // A number as C would print it, without trailing zeros ("5.5", "1e+06" never): for messages
 // in English.
 std::string formatNumberPlain(double v);
-// "400 kHz", "3,4 MHz".
-std::string formatFrequency(double hz);
 // Whether a parameter cannot be read from the report's capture at all (tr and tf of a
 // recording read at two levels).
 bool unmeasurable(const TimingReport& report, Parameter p);

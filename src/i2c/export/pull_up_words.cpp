@@ -70,13 +70,50 @@ QString pullUpText(const bus::PullUpLine& l) {
         return PullUpWords::tr("Nincs olyan E12 érték, amely ±5 %-os tűréssel is Rp(min) és Rp(max) közé esne: szűkebb "
                                "tűrésű alkatrész vagy más kapacitás, nyelőáram kell.");
     case S::NeverLow:
-        return PullUpWords::tr("A vonal nem éri el a VIL szintet: a pontosan IOL áramot nyelő meghajtóval %1 V-ig süllyed "
-                               "(VIL = %2 V), a vevők sosem olvasnak alacsony szintet.")
+        return PullUpWords::tr("A vonal nem éri el a VIL szintet: a meghajtó a felhúzó ellenállás ellenében csak %1 V-ig "
+                               "tudja lehúzni (VIL = %2 V), a vevők sosem olvasnak alacsony szintet.")
             .arg(at(l, 0), at(l, 1));
     case S::LowWithoutMargin:
-        return PullUpWords::tr("A pontosan IOL áramot nyelő meghajtóval az alacsony szint %1 V: még VIL = %2 V alatt van, "
-                               "de a zajtartalék kisebb a megengedettnél.")
+        return PullUpWords::tr("A meghajtó a felhúzó ellenállás ellenében csak %1 V-ig tudja lehúzni a vonalat: ez még "
+                               "VIL = %2 V alatt van, de a zajtartalék kisebb a megengedettnél.")
             .arg(at(l, 0), at(l, 1));
+    case S::ChosenRisesTooFast:
+        return PullUpWords::tr("A választott %1 kisebb, mint Rp(min) = %2: a felfutás (%3 ns) gyorsabb a megengedett "
+                               "legrövidebb %4 ns-nál.")
+            .arg(ohmsAt(l, 0), ohmsAt(l, 1), nsAt(l, 2, 1), nsAt(l, 3, 0));
+    case S::LowSupplyRating:
+        return PullUpWords::tr("2 V-os vagy kisebb tápfeszültségen a kimenet jellemzője VOL = 0,2 · VDD = %1 V %2 mA "
+                               "nyelőáramnál: ezzel számol Rp(min).")
+            .arg(at(l, 0), at(l, 1));
+    case S::NoLowSupplyRating:
+        return PullUpWords::tr("Normál módban a szabvány 2 V-os vagy kisebb tápfeszültségre nem ad kimeneti szintet; a "
+                               "számítás a gyors mód értékével (VOL = 0,2 · VDD = %1 V %2 mA-nél) készül.")
+            .arg(at(l, 0), at(l, 1));
+    case S::RiseMinimumBound:
+        return PullUpWords::tr("Rp(min) itt a felfutás legrövidebb megengedett idejéből adódik: %1 alatt a vonal %2 ns-nál "
+                               "gyorsabban futna fel.")
+            .arg(ohmsAt(l, 0), nsAt(l, 1, 0));
+    case S::FmResistorTo200pF:
+        return PullUpWords::tr("Gyors módban 200 pF fölött (itt %1 pF) a felhúzás a szabvány szerint áramgenerátor (legfeljebb "
+                               "3 mA) vagy kapcsolt ellenállás, nem egyetlen ellenállás; az ellenállás mérete itt csak "
+                               "tájékoztató.")
+            .arg(nsAt(l, 0, 0));
+    case S::FmNeedsSixMa:
+        return PullUpWords::tr("A %1 mA-es kimenet ekkora terheléssel is működhet, de 400 kHz-en 400 pF-ot nem hajt meg: "
+                               "ehhez a szabvány 6 mA-t ír elő VOL = 0,6 V-nál.")
+            .arg(at(l, 0));
+    case S::SlopeControlled:
+        return PullUpWords::tr("A kimenet lefutását a meredekség-szabályozás a megengedett legrövidebb %1 ns-ra lassítja.")
+            .arg(nsAt(l, 0, 1));
+    case S::WeakDriverFall:
+        return PullUpWords::tr("Gyenge meghajtó: minden feszültségen csak IOL = %1 mA-t nyel, és ebből a felhúzó "
+                               "ellenállás árama visszafolyik, ezért a lefutás %2 ns. A szabványos kimenet VOL fölött "
+                               "jóval többet nyel.")
+            .arg(at(l, 0), nsAt(l, 1, 1));
+    case S::DriverBelowRating:
+        return PullUpWords::tr("A meghajtó IOL = %1 mA-e kisebb a mód %2 mA-es értékénél, ezért lassabban húz le: a "
+                               "lefutás %3 ns.")
+            .arg(at(l, 0), at(l, 1), nsAt(l, 2, 1));
     case S::NoCapacitance:
         return PullUpWords::tr("Cb = 0 pF: kapacitás nélkül a felfutás azonnali, ezért Rp(max) nem korlátos; a valós "
                                "buszon a vezetékek és a bemenetek mindig adnak kapacitást.");

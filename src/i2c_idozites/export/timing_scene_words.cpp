@@ -68,9 +68,12 @@ QString sceneNoteText(const SceneNote& note) {
 }
 
 QString slowedClockText(const SlowedClock& clock) {
-    return TimingSceneWords::tr("A beállított %1 helyett %2: a lassú felfutás miatt a Master később kezdi a magas szakaszt "
+    return TimingSceneWords::tr("A beállított %1 helyett %2: a Master az alacsony szakaszt attól számolja, hogy az SCL a "
+                                "VIL alá esett, a magasat attól, hogy elérte a VIH szintet, így minden periódushoz "
+                                "hozzáadódik, amíg a vonal felfut (%3 a VIH-ig) és lefut (%4 a VIL-ig) "
                                 "(órajel-szinkron).")
-        .arg(ui::frequencyText(clock.set), ui::frequencyText(clock.measured));
+        .arg(ui::frequencyText(clock.set), ui::frequencyText(clock.measured), ui::timeText(clock.riseNs),
+             ui::timeText(clock.fallNs));
 }
 
 } // namespace i2c::idozites

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -91,7 +92,7 @@ TimingPage::TimingPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions
     buildSettings(settingsTab);
     buildPullUp(settingsTab);
     // Below the settings, however tall a wider font has made them.
-    buildLimitsTable(settingsTab, std::max(312, sync_->geometry().bottom() + 10));
+    buildLimitsTable(settingsTab, std::max(312, weak_->geometry().bottom() + 10));
     buildChart(chartTab, actions);
     redraw();
     // What the page composed from its last scene, again in the new language.
@@ -131,7 +132,14 @@ void TimingPage::buildSettings(QWidget* tab) {
         field->move(160, y);
         field->adjustSize();
         ui::makeLabel(QString::fromUtf8(spec.unit), tab, 256, y + 3);
-        connect(field, &ui::SpinField::changed, this, &TimingPage::redraw);
+        if (fields[i] == &iol_) {
+            connect(field, &ui::SpinField::changed, this, [this] {
+                iolTyped_ = true;
+                redraw();
+            });
+        } else {
+            connect(field, &ui::SpinField::changed, this, &TimingPage::redraw);
+        }
         *fields[i] = field;
         y += 26;
     }
@@ -142,6 +150,12 @@ void TimingPage::buildSettings(QWidget* tab) {
     sync_->move(8, y + 2);
     sync_->adjustSize();
     connect(sync_, &QCheckBox::toggled, this, &TimingPage::redraw);
+    weak_ = new QCheckBox(tab);
+    captions_->keep(weak_, "text", QT_TR_NOOP("gyenge meghajtó (VOL fölött sem nyel több áramot IOL-nál)"));
+    weak_->setObjectName("lab_i2c_ido_gyenge");
+    weak_->move(8, sync_->geometry().bottom() + 4);
+    weak_->adjustSize();
+    connect(weak_, &QCheckBox::toggled, this, &TimingPage::redraw);
     recommend_ = new QPushButton(tab);
     captions_->keep(recommend_, "text", QT_TR_NOOP("Javasolt Rp"));
     recommend_->setObjectName("lab_i2c_ido_rpjavasolt");
@@ -153,14 +167,15 @@ void TimingPage::buildPullUp(QWidget* tab) {
     auto* group = new QGroupBox(tab);
     captions_->keep(group, "title", QT_TR_NOOP("Felhúzó ellenállás méretezése"));
     group->setObjectName("lab_i2c_ido_felhuzo");
-    group->setGeometry(392, 28, 440, 262);
+    // Down to the limits table, however tall a wider font has made the settings beside it.
+    group->setGeometry(392, 28, 440, std::max(262, std::max(312, weak_->geometry().bottom() + 10) - 38));
     const std::array<std::pair<const char*, const char*>, 6> rows = {{
         {"lab_i2c_ido_rpmin", QT_TR_NOOP("Rp(min) = (VDD − VOL) / IOL:")},
         {"lab_i2c_ido_rpmax", QT_TR_NOOP("Rp(max) = tr(max) / (0,8473 · Cb):")},
         {"lab_i2c_ido_tr", QT_TR_NOOP("tr = 0,8473 · Rp · Cb:")},
-        {"lab_i2c_ido_tf", QT_TR_NOOP("tf (IOL a felhúzó áramával szemben):")},
+        {"lab_i2c_ido_tf", QT_TR_NOOP("tf (a meghajtó a felhúzó ellenében):")},
         {"lab_i2c_ido_szintek", QT_TR_NOOP("VIL / VIH / VOL:")},
-        {"lab_i2c_ido_also", QT_TR_NOOP("Lehúzva: max(VOL, VDD − IOL · Rp):")},
+        {"lab_i2c_ido_also", QT_TR_NOOP("Lehúzva (a meghajtó és Rp osztója):")},
     }};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = 22 + static_cast<int>(i) * 24;
@@ -168,8 +183,17 @@ void TimingPage::buildPullUp(QWidget* tab) {
         pullUpFields_[i] = resultText(rows[i].first, group);
         pullUpFields_[i]->setGeometry(230, y, 196, 21);
     }
-    pullUpVerdict_ = ui::makeLabel(QString(), group, 10, 22 + 6 * 24 + 2, ui::LabelStyle::Bold, 420,
-                                   "lab_i2c_ido_rpitelet");
+    // The verdict fills what is left of the group, and scrolls where it says more.
+    const int verdictTop = 22 + 6 * 24 + 2;
+    auto* verdictArea = new QScrollArea(group);
+    verdictArea->setObjectName("lab_i2c_ido_rpitelet_terulet");
+    verdictArea->setFrameShape(QFrame::NoFrame);
+    verdictArea->setWidgetResizable(true);
+    verdictArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verdictArea->setGeometry(6, verdictTop, 430, group->height() - verdictTop - 6);
+    pullUpVerdict_ = ui::makeLabel(QString(), verdictArea, 0, 0, ui::LabelStyle::Bold, 400, "lab_i2c_ido_rpitelet");
+    pullUpVerdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    verdictArea->setWidget(pullUpVerdict_);
 }
 
 void TimingPage::buildLimitsTable(QWidget* tab, int top) {
@@ -272,8 +296,11 @@ TimingSettings TimingPage::settings() const {
     s.vdd = std::clamp(vdd_->value(), vdd_->minimum(), vdd_->maximum()) / 1000.0;
     s.rpOhm = std::clamp(rp_->value(), rp_->minimum(), rp_->maximum());
     s.cbPf = std::clamp(cb_->value(), cb_->minimum(), cb_->maximum());
-    s.iolMa = std::clamp(iol_->value(), iol_->minimum(), iol_->maximum());
+    if (iolTyped_) {
+        s.iolMa = std::clamp(iol_->value(), iol_->minimum(), iol_->maximum());
+    }
     s.clockSync = sync_->isChecked();
+    s.driver = weak_->isChecked() ? bus::Driver::RatedCurrentOnly : bus::Driver::Compliant;
     return s;
 }
 
@@ -288,13 +315,14 @@ void TimingPage::lab_i2c_ido_modClick() {
         const QSignalBlocker cbQuiet(cb_);
         rate_->setRange(10000, fastest);
         rate_->setValue(fastest);
-        iol_->setValue(static_cast<int>(limits.iolMa));
+        iolTyped_ = false;
         cb_->setValue(static_cast<int>(defaultCapacitancePf(s.mode)));
     }
     const bool resistor = !limits.pushPull;
-    // A push-pull bus has no pull-up to size and no wired AND a master could wait on.
+    // A push-pull bus has no pull-up to size, no open-drain driver and no wired AND a master
+    // could wait on.
     for (QWidget* w : {static_cast<QWidget*>(rp_), static_cast<QWidget*>(iol_), static_cast<QWidget*>(recommend_),
-                       static_cast<QWidget*>(sync_)}) {
+                       static_cast<QWidget*>(weak_), static_cast<QWidget*>(sync_)}) {
         w->setEnabled(resistor);
     }
     redraw();
@@ -308,6 +336,10 @@ void TimingPage::lab_i2c_ido_rpjavasoltClick() {
 
 void TimingPage::redraw() {
     scene_ = buildTimingScene(settings());
+    if (!iolTyped_) {
+        const QSignalBlocker quiet(iol_);
+        iol_->setValue(static_cast<int>(std::lround(scene_.pullUp.iolMa)));
+    }
     showPullUp();
     showChart();
     markChosenMode();
@@ -346,7 +378,6 @@ void TimingPage::showPullUp() {
     pullUpVerdict_->setText(ui::pullUpVerdict(r).join('\n'));
     const bool good = r.linesCanGoLow && r.chosenFits && r.feasible && r.low == bus::LowLevel::Good;
     pullUpVerdict_->setStyleSheet(good ? QStringLiteral("color: #007000;") : QStringLiteral("color: #c00000;"));
-    pullUpVerdict_->adjustSize();
     // A disabled button says why: nothing fits, or there is nothing to size.
     const std::optional<bus::PullUpLine> why = bus::noRecommendationReason(r, scene_.settings.mode);
     recommend_->setEnabled(!why);

@@ -67,6 +67,10 @@ private:
     ui::SpinField* iol_ = nullptr;
     QPushButton* recommend_ = nullptr;
     QCheckBox* sync_ = nullptr;
+    QCheckBox* weak_ = nullptr;
+    // Until the user types a sink current, the field shows the standard's rating for the mode
+    // and supply (2 mA at 2 V or less), and follows them.
+    bool iolTyped_ = false;
     std::array<QLineEdit*, 6> pullUpFields_{}; // Rp(min), Rp(max), tr, tf, levels, the low level
     QLabel* pullUpVerdict_ = nullptr;
     ui::BitTable* limits_ = nullptr;

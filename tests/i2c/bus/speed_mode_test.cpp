@@ -217,9 +217,13 @@ TEST(PullUp, ARecommendationHoldsForEveryPartWithinItsTolerance) {
     EXPECT_EQ(edge.verdict.at(1).say, PullUpSay::PartMayFailLow);
 }
 
-// IOL is what the standard guarantees at VOL: the worst driver sinks exactly that, and the line
-// settles at max(VOL, VDD − IOL · Rp). The fall fights the pull-up's current all the way.
-TEST(PullUp, TheLowLevelAndTheFallOfADriverSinkingExactlyIol) {
+// A compliant output sinks its IOL at VOL and more above it (the resistance VOL / IOL): the line
+// settles where the driver and the pull-up divide VDD, and falls as an exponential towards that
+// level. A weak driver sinks exactly IOL at any voltage: the line settles at
+// max(VOL, VDD − IOL · Rp), and the fall fights the pull-up's current all the way.
+TEST(PullUp, TheLowLevelAndTheFallOfEachDriver) {
+    constexpr auto weak = Driver::RatedCurrentOnly;
+    constexpr double ron = 0.4 / 3e-3; // Ω
     struct Case {
         PullUpInput in;
         double low;
@@ -227,30 +231,159 @@ TEST(PullUp, TheLowLevelAndTheFallOfADriverSinkingExactlyIol) {
         std::optional<double> tf;
     };
     const Case cases[] = {
-        // Fm defaults: 1,5 kΩ, 200 pF; τ = 300 ns towards −1,2 V: 300 · ln(3,51 / 2,19).
-        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 1500.0}, 0.4, LowLevel::Good, 141.5},
-        // 800 Ω: 3,3 − 2,4 = 0,9 V, above VOL but below VIL = 0,99 V.
-        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 800.0}, 0.9, LowLevel::NoMargin, 160 * std::log(1.41 / 0.09)},
-        // 500 Ω at 5,5 V: 5,5 − 1,5 = 4,0 V, above VIL (and above VIH): never low, no fall to 30 %.
-        {{SpeedMode::Fm, 5.5, 200, std::nullopt, 500.0}, 4.0, LowLevel::NeverLow, std::nullopt},
+        // Fm defaults, 1,5 kΩ, 200 pF: 133 Ω ∥ 1,5 kΩ; τ = 24,5 ns towards 0,27 V.
+        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 1500.0}, 3.3 * ron / (ron + 1500), LowLevel::Good,
+         ron * 1500 / (ron + 1500) * 0.2 * std::log((2.31 - 3.3 * ron / (ron + 1500)) / (0.99 - 3.3 * ron / (ron + 1500)))},
+        // 800 Ω: 0,47 V, above VOL but below VIL = 0,99 V.
+        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 800.0}, 3.3 * ron / (ron + 800), LowLevel::NoMargin,
+         ron * 800 / (ron + 800) * 0.2 * std::log((2.31 - 3.3 * ron / (ron + 800)) / (0.99 - 3.3 * ron / (ron + 800)))},
+        // 100 Ω at 5,5 V: 3,14 V, above VIL: never low, no fall to 30 %.
+        {{SpeedMode::Fm, 5.5, 200, std::nullopt, 100.0}, 5.5 * ron / (ron + 100), LowLevel::NeverLow, std::nullopt},
+        // The weak driver: τ = 300 ns towards −1,2 V: 300 · ln(3,51 / 2,19).
+        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 1500.0, weak}, 0.4, LowLevel::Good, 141.5},
+        // 800 Ω: 3,3 − 2,4 = 0,9 V.
+        {{SpeedMode::Fm, 3.3, 200, std::nullopt, 800.0, weak}, 0.9, LowLevel::NoMargin, 160 * std::log(1.41 / 0.09)},
+        // 500 Ω at 5,5 V: 5,5 − 1,5 = 4,0 V, above VIL (and above VIH).
+        {{SpeedMode::Fm, 5.5, 200, std::nullopt, 500.0, weak}, 4.0, LowLevel::NeverLow, std::nullopt},
     };
     for (const Case& c : cases) {
         const PullUpResult r = sizePullUp(c.in);
-        ASSERT_TRUE(r.lowV);
-        EXPECT_NEAR(*r.lowV, c.low, 1e-9);
-        EXPECT_EQ(r.low, c.judged);
-        EXPECT_EQ(r.tfNs.has_value(), c.tf.has_value());
-        if (c.tf && r.tfNs) {
-            EXPECT_NEAR(*r.tfNs, *c.tf, 0.1);
+        const std::string where = std::string(driverKey(c.in.driver)) + " " + std::to_string(*c.in.rpOhm);
+        ASSERT_TRUE(r.lowV) << where;
+        EXPECT_NEAR(*r.lowV, c.low, 1e-9) << where;
+        EXPECT_EQ(r.low, c.judged) << where;
+        ASSERT_EQ(r.tfNs.has_value(), c.tf.has_value()) << where;
+        if (c.tf) {
+            EXPECT_NEAR(*r.tfNs, *c.tf, 0.1) << where;
         }
         EXPECT_EQ(says(r, c.judged == LowLevel::NeverLow ? PullUpSay::NeverLow : PullUpSay::LowWithoutMargin),
                   c.judged != LowLevel::Good)
-            << c.low;
+            << where;
+        EXPECT_EQ(says(r, PullUpSay::WeakDriverFall), c.in.driver == weak && c.tf) << where;
     }
-    // Without a resistor the driver alone discharges Cb: 0,4 · VDD · Cb / IOL; a huge resistor
-    // takes almost nothing from it.
-    EXPECT_NEAR(*sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, std::nullopt}).tfNs, 88.0, 1e-9);
-    EXPECT_NEAR(*sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, 1e7}).tfNs, 88.0, 0.05);
+    // Without a resistor the driver alone discharges Cb: the weak one in 0,4 · VDD · Cb / IOL, the
+    // compliant one in 0,8473 · (VOL / IOL) · Cb; a huge resistor takes almost nothing from it.
+    EXPECT_NEAR(*sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, std::nullopt, weak}).tfNs, 88.0, 1e-6);
+    EXPECT_NEAR(*sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, 1e7, weak}).tfNs, 88.0, 0.05);
+    EXPECT_NEAR(*sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, std::nullopt}).tfNs,
+                riseTimeConstants * ron * 200e-3, 0.01);
+}
+
+// A compliant output with a resistor the sizing recommends never breaks tf where the standard
+// lets a resistor pull up alone: Sm to 400 pF, Fm to 200 pF, Fm+ to 550 pF; its slope control
+// keeps a light bus's fall at the minimum. A weak driver or a smaller sink current falls slower,
+// and the sizing says why.
+TEST(PullUp, ACompliantDriverFallsWithinTheModeAtEveryLoad) {
+    struct Case {
+        SpeedMode mode;
+        double cbPf;
+    };
+    const Case cases[] = {
+        {SpeedMode::Sm, 10},  {SpeedMode::Sm, 100},     {SpeedMode::Sm, 200},     {SpeedMode::Sm, 400},
+        {SpeedMode::Fm, 10},  {SpeedMode::Fm, 100},     {SpeedMode::Fm, 200},     {SpeedMode::FmPlus, 10},
+        {SpeedMode::FmPlus, 100}, {SpeedMode::FmPlus, 200}, {SpeedMode::FmPlus, 400}, {SpeedMode::FmPlus, 550},
+        {SpeedMode::Hs, 10},  {SpeedMode::Hs, 100},     {SpeedMode::Hs, 400},
+    };
+    for (double vdd : {2.5, 3.3, 5.0}) {
+        for (const Case& c : cases) {
+            const std::string where = std::string(modeKey(c.mode)) + " " + std::to_string(vdd) + " V " +
+                                      std::to_string(c.cbPf) + " pF";
+            const ModeLimits limits = limitsAt(c.mode, vdd, c.cbPf);
+            PullUpInput in{c.mode, vdd, c.cbPf, std::nullopt, std::nullopt};
+            // Where no resistor fits (Hs's rises need the master's current source), the smallest
+            // the driver can pull low: the fall is the driver's all the same.
+            const PullUpResult bounds = sizePullUp(in);
+            in.rpOhm = recommendedResistor(bounds) ? recommendedResistor(bounds) : smallestPullableResistor(bounds);
+            ASSERT_TRUE(in.rpOhm) << where;
+            const PullUpResult r = sizePullUp(in);
+            ASSERT_TRUE(r.tfNs) << where;
+            const Limit& tf = limits.sclFall();
+            EXPECT_FALSE(tf.above(*r.tfNs)) << where << ": " << *r.tfNs;
+            EXPECT_FALSE(tf.below(*r.tfNs + 1e-9)) << where << ": " << *r.tfNs;
+            EXPECT_EQ(r.low, LowLevel::Good) << where;
+            EXPECT_EQ(says(r, PullUpSay::SlopeControlled), r.fall.slopeLimited) << where;
+        }
+    }
+    // The fast modes' slope control at 10 pF: no "too steep" fall.
+    const PullUpResult light = sizePullUp({SpeedMode::FmPlus, 3.3, 10, std::nullopt, 12000.0});
+    EXPECT_TRUE(light.fall.slopeLimited);
+    EXPECT_NEAR(*light.tfNs, 20 * 3.3 / 5.5, 1e-9);
+    // A weaker driver falls slower and is told so; at Fm 400 pF a weak 3 mA part breaks tf.
+    const PullUpResult weaker = sizePullUp({SpeedMode::Fm, 3.3, 200, 1.0, 1500.0});
+    EXPECT_TRUE(says(weaker, PullUpSay::DriverBelowRating));
+    EXPECT_GT(*weaker.tfNs, *sizePullUp({SpeedMode::Fm, 3.3, 200, std::nullopt, 1500.0}).tfNs);
+    const PullUpResult weakHeavy = sizePullUp({SpeedMode::Sm, 5.0, 400, std::nullopt, 2700.0, Driver::RatedCurrentOnly});
+    EXPECT_GT(*weakHeavy.tfNs, 300);
+    EXPECT_TRUE(says(weakHeavy, PullUpSay::WeakDriverFall));
+}
+
+// Where a resistor alone or a 3 mA part cannot serve, the sizing gives the standard's reason.
+TEST(PullUp, FastModeAbove200pFSaysWhatTheStandardAsks) {
+    const PullUpResult heavy = sizePullUp({SpeedMode::Fm, 3.3, 400, std::nullopt, std::nullopt});
+    EXPECT_TRUE(says(heavy, PullUpSay::FmResistorTo200pF));
+    EXPECT_TRUE(says(heavy, PullUpSay::FmNeedsSixMa));
+    // 6 mA is rated at VOL = 0,6 V: (3,3 − 0,6) / 6 mA.
+    const PullUpResult strong = sizePullUp({SpeedMode::Fm, 3.3, 400, 6.0, std::nullopt});
+    EXPECT_NEAR(*strong.rpMin, 450.0, 1e-9);
+    EXPECT_TRUE(strong.feasible);
+    EXPECT_FALSE(says(strong, PullUpSay::FmNeedsSixMa));
+    EXPECT_TRUE(says(strong, PullUpSay::FmResistorTo200pF));
+    for (const double cb : {100.0, 200.0}) {
+        const PullUpResult light = sizePullUp({SpeedMode::Fm, 3.3, cb, std::nullopt, std::nullopt});
+        EXPECT_FALSE(says(light, PullUpSay::FmResistorTo200pF)) << cb;
+        EXPECT_FALSE(says(light, PullUpSay::FmNeedsSixMa)) << cb;
+    }
+}
+
+// At 2 V or less an output is rated VOL2 = 0,2 · VDD at 2 mA (Fm, Fm+); Standard-mode has no
+// rating there and borrows Fast-mode's; a sink current the user gives stays the user's.
+TEST(PullUp, ALowSupplyUsesVol2AtTwoMilliamperes) {
+    struct Case {
+        SpeedMode mode;
+        double vdd;
+        std::optional<double> iol;
+        double vol, iolUsed, rpMin;
+        PullUpSay said;
+    };
+    const Case cases[] = {
+        {SpeedMode::FmPlus, 1.8, std::nullopt, 0.36, 2, 720, PullUpSay::LowSupplyRating},
+        {SpeedMode::Fm, 1.5, std::nullopt, 0.3, 2, 600, PullUpSay::LowSupplyRating},
+        {SpeedMode::Fm, 2.0, std::nullopt, 0.4, 2, 800, PullUpSay::LowSupplyRating},
+        {SpeedMode::Sm, 1.8, std::nullopt, 0.36, 2, 720, PullUpSay::NoLowSupplyRating},
+        {SpeedMode::FmPlus, 1.8, 10.0, 0.36, 10, 144, PullUpSay::LowSupplyRating},
+        {SpeedMode::FmPlus, 2.1, std::nullopt, 0.4, 20, 85, PullUpSay::PushPull},
+    };
+    for (const Case& c : cases) {
+        const PullUpResult r = sizePullUp({c.mode, c.vdd, 100, c.iol, std::nullopt});
+        const std::string where = std::string(modeKey(c.mode)) + " " + std::to_string(c.vdd);
+        EXPECT_NEAR(r.vol, c.vol, 1e-9) << where;
+        EXPECT_NEAR(r.iolMa, c.iolUsed, 1e-9) << where;
+        EXPECT_NEAR(*r.rpMinSink, c.rpMin, 1e-6) << where;
+        const bool rated = c.said != PullUpSay::PushPull;
+        EXPECT_EQ(says(r, c.said), rated) << where;
+    }
+    // Fm+ at 1,8 V and 200 pF: Rp(min) = 1,44 V / 2 mA = 720 Ω is above Rp(max) = 708 Ω.
+    const PullUpResult none = sizePullUp({SpeedMode::FmPlus, 1.8, 200, std::nullopt, std::nullopt});
+    EXPECT_FALSE(none.feasible);
+    EXPECT_FALSE(recommendedResistor(none));
+}
+
+// A mode with a shortest rise (Fm: 20 ns) bounds the resistor from below too: at 10 pF, 1 kΩ
+// rises in 8,5 ns and is no fit.
+TEST(PullUp, TheRiseMinimumBoundsTheResistorFromBelow) {
+    const PullUpResult r = sizePullUp({SpeedMode::Fm, 3.3, 10, std::nullopt, 1000.0});
+    EXPECT_NEAR(*r.rpMinRise, 20e-9 / (riseTimeConstants * 10e-12), 1e-6);
+    EXPECT_EQ(r.rpMin, r.rpMinRise);
+    EXPECT_FALSE(r.chosenFits);
+    EXPECT_EQ(r.verdict.front().say, PullUpSay::ChosenRisesTooFast);
+    EXPECT_TRUE(says(r, PullUpSay::RiseMinimumBound));
+    const std::optional<double> rp = recommendedResistor(r);
+    ASSERT_TRUE(rp);
+    EXPECT_GE(riseTimeConstants * *rp * 0.95 * 10e-3, 20.0);
+    // A resistor the driver cannot pull low is still told as such.
+    EXPECT_EQ(sizePullUp({SpeedMode::Fm, 3.3, 10, std::nullopt, 470.0}).verdict.front().say, PullUpSay::ChosenTooSmall);
+    // Standard-mode has no shortest rise.
+    EXPECT_FALSE(sizePullUp({SpeedMode::Sm, 3.3, 10, std::nullopt, 1000.0}).rpMinRise);
 }
 
 TEST(SpeedMode, TheShortestFallScalesWithTheSupplyInFastModes) {

@@ -362,22 +362,6 @@ TEST(TimingChecker, UltraFastModeDataValidTimeIsAMinimumAndItsNinthBitIsData) {
 namespace i2c::bus {
 namespace {
 
-TEST(TimingTexts, TimesAndFrequencies) {
-    const std::pair<double, const char*> times[] = {
-        {250, "250 ns"}, {147.06, "147,1 ns"}, {1250, "1,25 µs"}, {12500, "12,5 µs"}, {4700, "4,7 µs"}, {0, "0 ns"}};
-    for (const auto& [ns, text] : times) {
-        EXPECT_EQ(formatTime(ns), text);
-    }
-    EXPECT_EQ(formatFrequency(400000), "400 kHz");
-    EXPECT_EQ(formatFrequency(3400000), "3,4 MHz");
-}
-
-} // namespace
-} // namespace i2c::bus
-
-namespace i2c::bus {
-namespace {
-
 // What a sampled recording cannot show is never passed as met.
 TEST(TimingChecker, WhatARecordingCannotShowIsSaid) {
     CheckOptions recording;

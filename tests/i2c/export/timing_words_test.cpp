@@ -16,6 +16,7 @@
 #include "i2c/io/save_file.h"
 
 #include "../bus/bus_script.h"
+#include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -281,16 +282,18 @@ TEST_F(TimingWordsBase, TheDrawnBusSaysItsFaultsAndNotesInEachLanguage) {
     once.count = 1;
 
     speak(Language::Hungarian);
-    EXPECT_TRUE(slowedClockText(*waits.slowedClock).startsWith(QString::fromUtf8("A beállított 400 kHz helyett 79,")));
-    EXPECT_EQ(lineFaultText(margin.lineFaults[0]), QString::fromUtf8("VOL: az alacsony szint 0,9 V (legfeljebb 0,4 V)"));
+    EXPECT_TRUE(slowedClockText(*waits.slowedClock).startsWith(QString::fromUtf8("A beállított 400 kHz helyett 136,46 kHz")));
+    EXPECT_TRUE(slowedClockText(*waits.slowedClock).contains(QString::fromUtf8("(4,763 µs a VIH-ig)")))
+        << slowedClockText(*waits.slowedClock).toStdString();
+    EXPECT_EQ(lineFaultText(margin.lineFaults[0]), QString::fromUtf8("VOL: az alacsony szint 0,47 V (legfeljebb 0,4 V)"));
     EXPECT_TRUE(lineFaultText(hurries.lineFaults[0]).startsWith(QString::fromUtf8("VIH: az SCL 19 helyen")));
     EXPECT_TRUE(sceneVerdictText(hurries).startsWith(QString::fromUtf8("Nincs mérhető időzítés: az SCL nem éri el")));
 
     speak(Language::English);
-    EXPECT_TRUE(slowedClockText(*waits.slowedClock).startsWith("79.") &&
+    EXPECT_TRUE(slowedClockText(*waits.slowedClock).startsWith("136.46 kHz") &&
                 slowedClockText(*waits.slowedClock).contains("instead of the set 400 kHz"))
         << slowedClockText(*waits.slowedClock).toStdString();
-    EXPECT_EQ(lineFaultText(margin.lineFaults[0]), "VOL: the low level is 0.9 V (at most 0.4 V)");
+    EXPECT_EQ(lineFaultText(margin.lineFaults[0]), "VOL: the low level is 0.47 V (at most 0.4 V)");
     EXPECT_TRUE(lineFaultText(hurries.lineFaults[0]).startsWith("VIH: in 19 places SCL"));
     EXPECT_TRUE(lineFaultText(once).startsWith("VIH: in 1 place SCL")) << lineFaultText(once).toStdString();
     EXPECT_TRUE(sceneVerdictText(hurries).startsWith("Nothing to measure: SCL does not reach VIH"))

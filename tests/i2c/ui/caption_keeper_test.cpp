@@ -4,6 +4,7 @@
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/radio_group.h"
+#include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -13,6 +13,7 @@
 
 #include "support/decoded_row.h"
 #include "support/form_fixture.h"
+#include "support/qt_printers.h"
 
 namespace {
 

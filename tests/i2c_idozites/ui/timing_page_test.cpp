@@ -104,7 +104,10 @@ TEST(TimingPageTest, DefaultsDrawACleanFastModeTransfer) {
     EXPECT_EQ(f.text("lab_i2c_ido_rpmax"), QString::fromUtf8("1770,3 Ω"));
     EXPECT_EQ(f.text("lab_i2c_ido_tr"), QString::fromUtf8("254,2 ns"));
     EXPECT_TRUE(f.label("lab_i2c_ido_rpitelet").contains(QString::fromUtf8("megfelelő")));
-    EXPECT_EQ(f.label("lab_i2c_ido_itelet"), QString::fromUtf8("Az időzítés megfelel a gyors mód (Fm) előírásainak."));
+    // Clean, and the real edges slow the synchronising master's clock: said beside the verdict.
+    EXPECT_TRUE(f.label("lab_i2c_ido_itelet").startsWith(QString::fromUtf8("Az időzítés megfelel a gyors mód (Fm) előírásainak.\n"
+                                                                          "A beállított 400 kHz helyett 348,33 kHz")))
+        << f.label("lab_i2c_ido_itelet").toStdString();
     EXPECT_EQ(f.verdictOf("tLOW"), "ok");
     EXPECT_EQ(f.verdictOf("tSU;STA"), QString::fromUtf8("nem mért"));
     EXPECT_EQ(f.markers().size(), 12u);
@@ -152,7 +155,7 @@ TEST(TimingPageTest, TypedSettingsRedrawAndExplainWhatBreaks) {
     EXPECT_TRUE(f.label("lab_i2c_ido_rpitelet").contains(QString::fromUtf8("nagyobb, mint Rp(max)")));
     QTest::mouseClick(f.find<QPushButton>("lab_i2c_ido_rpjavasolt"), Qt::LeftButton);
     EXPECT_EQ(f.find<SpinField>("lab_i2c_ido_rp")->value(), 1500);
-    EXPECT_EQ(f.label("lab_i2c_ido_itelet"), QString::fromUtf8("Az időzítés megfelel a gyors mód (Fm) előírásainak."));
+    EXPECT_TRUE(f.label("lab_i2c_ido_itelet").startsWith(QString::fromUtf8("Az időzítés megfelel a gyors mód (Fm) előírásainak.")));
 }
 
 TEST(TimingPageTest, ModesBringTheirRateAndSinkCurrent) {
@@ -208,8 +211,9 @@ TEST(TimingPageTest, ALowLevelAboveVolIsAFaultOfTheLines) {
     EXPECT_EQ(limits->cellText(tfRow(), 3), QString::fromUtf8("12 ns … 300 ns"));
     f.type("lab_i2c_ido_vdd", "5500");
     EXPECT_EQ(limits->cellText(tfRow(), 3), QString::fromUtf8("20 ns … 300 ns"));
-    f.type("lab_i2c_ido_rp", "500");
-    EXPECT_EQ(f.text("lab_i2c_ido_also"), QString::fromUtf8("4,00 V"));
+    // 100 Ω against the driver's 133 Ω: the line stops at 3,14 V.
+    f.type("lab_i2c_ido_rp", "100");
+    EXPECT_EQ(f.text("lab_i2c_ido_also"), QString::fromUtf8("3,14 V"));
     EXPECT_EQ(f.text("lab_i2c_ido_tf"), QString::fromUtf8("—"));
     auto* verdict = f.find<QLabel>("lab_i2c_ido_itelet");
     EXPECT_TRUE(verdict->text().contains("VIL")) << verdict->text().toStdString();
@@ -221,12 +225,13 @@ TEST(TimingPageTest, ALowLevelAboveVolIsAFaultOfTheLines) {
     EXPECT_FALSE(recommend->isEnabled());
     EXPECT_TRUE(recommend->toolTip().contains("E12")) << recommend->toolTip().toStdString();
 
-    // 800 Ω at 3,3 V: 0,9 V reads low, with less margin than allowed; choosing a timing
-    // violation below the fault still turns the chart to that violation.
+    // 470 Ω at 3,3 V: 0,73 V reads low, with less margin than allowed; choosing a timing
+    // violation (1 nF rises too slowly) below the fault still turns the chart to that violation.
     f.type("lab_i2c_ido_vdd", "3300");
-    f.type("lab_i2c_ido_rp", "800");
+    f.type("lab_i2c_ido_cb", "1000");
+    f.type("lab_i2c_ido_rp", "470");
     ASSERT_GE(list->count(), 2);
-    EXPECT_TRUE(list->item(0)->text().startsWith(QString::fromUtf8("VOL: az alacsony szint 0,9 V")));
+    EXPECT_TRUE(list->item(0)->text().startsWith(QString::fromUtf8("VOL: az alacsony szint 0,73 V"))) << list->item(0)->text().toStdString();
     const auto& report = f.form->timingPage().scene().report;
     ASSERT_FALSE(report.violations.empty());
     list->setCurrentRow(1);
@@ -242,7 +247,7 @@ TEST(TimingPageTest, ClockSynchronisationCanBeSwitchedOff) {
     f.type("lab_i2c_ido_rp", "10000");
     f.type("lab_i2c_ido_cb", "400");
     auto* verdict = f.find<QLabel>("lab_i2c_ido_itelet");
-    EXPECT_TRUE(verdict->text().contains(QString::fromUtf8("A beállított 400 kHz helyett 79,"))) << verdict->text().toStdString();
+    EXPECT_TRUE(verdict->text().contains(QString::fromUtf8("A beállított 400 kHz helyett 136,46 kHz"))) << verdict->text().toStdString();
     EXPECT_EQ(f.checkTable()->cellText(1, 1), QString::fromUtf8("SCL órajel frekvenciája (beállítva: 400 kHz)"));
     auto* sync = f.find<QCheckBox>("lab_i2c_ido_szinkron");
     ASSERT_TRUE(sync->isChecked());
@@ -254,6 +259,41 @@ TEST(TimingPageTest, ClockSynchronisationCanBeSwitchedOff) {
     ASSERT_GT(list->count(), 0);
     EXPECT_TRUE(list->item(0)->text().startsWith("VIH: az SCL 19 helyen"));
     EXPECT_EQ(f.verdictOf("fSCL"), QString::fromUtf8("nem mért"));
+}
+
+// The sink current follows the standard's rating of the mode and supply until one is typed:
+// 2 mA at 2 V or less; a typed one stays. The weak driver falls slower and says why.
+TEST(TimingPageTest, TheDriverFollowsTheSupplyUntilTyped) {
+    TimingPage f;
+    auto* iol = f.find<SpinField>("lab_i2c_ido_iol");
+    EXPECT_EQ(iol->value(), 3);
+    f.type("lab_i2c_ido_vdd", "1800");
+    EXPECT_EQ(iol->value(), 2);
+    EXPECT_EQ(f.text("lab_i2c_ido_rpmin"), QString::fromUtf8("720,0 Ω"));
+    EXPECT_TRUE(f.label("lab_i2c_ido_rpitelet").contains(QString::fromUtf8("VOL = 0,2 · VDD"))) << f.label("lab_i2c_ido_rpitelet").toStdString();
+    f.type("lab_i2c_ido_vdd", "3300");
+    EXPECT_EQ(iol->value(), 3);
+    f.type("lab_i2c_ido_iol", "4");
+    f.type("lab_i2c_ido_vdd", "1800");
+    EXPECT_EQ(iol->value(), 4);
+    EXPECT_EQ(f.form->timingPage().scene().pullUp.iolMa, 4);
+    // A new mode brings its own rating again.
+    f.find<RadioGroup>("lab_i2c_ido_mod")->button(2)->click();
+    EXPECT_EQ(iol->value(), 2);
+    f.type("lab_i2c_ido_vdd", "3300");
+    EXPECT_EQ(iol->value(), 20);
+
+    f.find<RadioGroup>("lab_i2c_ido_mod")->button(1)->click();
+    f.type("lab_i2c_ido_cb", "400");
+    f.type("lab_i2c_ido_rp", "1000");
+    const double compliant = *f.form->timingPage().scene().pullUp.tfNs;
+    auto* weak = f.find<QCheckBox>("lab_i2c_ido_gyenge");
+    ASSERT_FALSE(weak->isChecked());
+    QTest::mouseClick(weak, Qt::LeftButton, {}, QPoint(6, weak->height() / 2));
+    ASSERT_TRUE(weak->isChecked());
+    EXPECT_GT(*f.form->timingPage().scene().pullUp.tfNs, 3 * compliant);
+    EXPECT_EQ(f.verdictOf("tf"), "HIBA");
+    EXPECT_TRUE(f.label("lab_i2c_ido_rpitelet").contains(QString::fromUtf8("Gyenge meghajtó"))) << f.label("lab_i2c_ido_rpitelet").toStdString();
 }
 
 TEST(TimingPageTest, TheInformationPanelDescribesTiming) {

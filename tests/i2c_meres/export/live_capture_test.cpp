@@ -4,6 +4,7 @@
 
 #include "i2c/capture/recording.h"
 #include "i2c_meres/capture_analysis.h"
+#include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

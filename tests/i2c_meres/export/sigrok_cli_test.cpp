@@ -1,5 +1,6 @@
 // What sigrok-cli's answers are read as: the devices of a scan, and what a device takes.
 #include "i2c_meres/export/sigrok_cli.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
