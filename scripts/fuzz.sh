@@ -3,7 +3,9 @@
 # its seed corpus: `bash scripts/fuzz.sh 600 rtf` (the description reader, the default) or
 # `bash scripts/fuzz.sh 600 vcd|csv|sr|srzip` (a recording reader with the decoder and the
 # timing checker; srzip zips the fuzzer's bytes as a session's metadata and samples itself), or
-# `live` (the bytes as a capture's output arriving in pieces, on the VCD seeds).
+# `live` (the bytes as a capture's output arriving in pieces, on the VCD seeds), `detect` (any
+# format, told apart by its contents) or `stream` (the streamed reading in parts of any size
+# against the whole reading), both on the VCD, CSV and session seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target="${2:-rtf}"
@@ -11,12 +13,14 @@ case "$target" in
   rtf) corpus=fuzz/corpus ;;
   vcd|csv|sr|srzip) corpus=fuzz/corpus-$target ;;
   live) corpus=fuzz/corpus-vcd ;;
-  *) echo "fuzz.sh: the target is rtf, vcd, csv, sr, srzip or live, not \"$target\"" >&2; exit 2 ;;
+  detect|stream) corpus="fuzz/corpus-vcd fuzz/corpus-csv fuzz/corpus-sr" ;;
+  *) echo "fuzz.sh: the target is rtf, vcd, csv, sr, srzip, live, detect or stream, not \"$target\"" >&2; exit 2 ;;
 esac
 I2CSIM_EXTRA_PACKAGES="clang libzip-dev" bash scripts/deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DI2CSIM_FUZZ=ON >/dev/null
-cmake --build build-fuzz
+cmake --build build-fuzz --parallel 4
 work=$(mktemp -d)
-cp "$corpus"/* "$work/"
+trap 'rm -rf "$work"' EXIT
+for seeds in $corpus; do cp "$seeds"/* "$work/"; done
 "./build-fuzz/fuzz/${target}_fuzz" -max_total_time="${1:-600}" -max_len=65536 -rss_limit_mb=2048 \
   -print_final_stats=1 "$work"

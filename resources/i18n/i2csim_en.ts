@@ -27,6 +27,38 @@
             <source>MK</source>
             <translation>MC</translation>
         </message>
+        <message>
+            <source>általános hívás (general call)</source>
+            <translation>general call</translation>
+        </message>
+        <message>
+            <source>CBUS-cím</source>
+            <translation>CBUS address</translation>
+        </message>
+        <message>
+            <source>más buszformátumnak fenntartva</source>
+            <translation>reserved for a different bus format</translation>
+        </message>
+        <message>
+            <source>későbbi célra fenntartva</source>
+            <translation>reserved for future purposes</translation>
+        </message>
+        <message>
+            <source>Hs mester kód</source>
+            <translation>Hs master code</translation>
+        </message>
+        <message>
+            <source>eszközazonosító (device ID)</source>
+            <translation>device ID</translation>
+        </message>
+        <message>
+            <source>10 bites cím fejléce</source>
+            <translation>10-bit address header</translation>
+        </message>
+        <message>
+            <source>foglalt cím: %1</source>
+            <translation>reserved address: %1</translation>
+        </message>
     </context>
     <context>
         <name>Application</name>
@@ -774,6 +806,10 @@
             <source>stop feltétel</source>
             <translation>STOP</translation>
         </message>
+        <message>
+            <source>hiba</source>
+            <translation>error</translation>
+        </message>
     </context>
     <context>
         <name>FrameStrip</name>
@@ -1458,6 +1494,14 @@ D7…D0</translation>
             <source>a logikai adat üres</source>
             <translation>the logic data is empty</translation>
         </message>
+        <message>
+            <source>%1 jelváltás után sincs egyetlen átvitel sem, pedig a fájl ennél jóval kisebb (egy tömörített munkamenet csak jelváltást ad?): az olvasás leállt</source>
+            <translation>no transfer at all after %1 changes, although the file is far smaller than that (a compressed session that gives nothing but changes?): the reading was stopped</translation>
+        </message>
+        <message>
+            <source>a(z) "%1" jel %2 bites vektor; SCL és SDA csak egybites jel lehet (válasszon másik jelet)</source>
+            <translation>the signal "%1" is a %2-bit vector; SCL and SDA can only be one-bit signals (choose another signal)</translation>
+        </message>
     </context>
     <context>
         <name>RecordingLabelWords</name>
@@ -1754,6 +1798,13 @@ D7…D0</translation>
         </message>
     </context>
     <context>
+        <name>SigrokRunWords</name>
+        <message>
+            <source>A sigrok-cli több mint %1 MB szöveget írt ki; leállítva.</source>
+            <translation>sigrok-cli wrote more than %1 MB; it was stopped.</translation>
+        </message>
+    </context>
+    <context>
         <name>SigrokWords</name>
         <message>
             <source>A sigrok-cli nem indítható: telepítse a Debian sigrok-cli csomagját.</source>
@@ -1778,6 +1829,22 @@ D7…D0</translation>
         <message>
             <source>Az eszköz rögzítés közben elérhetetlenné vált (kihúzták?): %1</source>
             <translation>The device could no longer be reached during the capture (was it unplugged?): %1</translation>
+        </message>
+        <message>
+            <source>A sigrok-cli nem írt felvételt.</source>
+            <translation>sigrok-cli wrote no recording.</translation>
+        </message>
+        <message>
+            <source>A felvétel rövidebb a kértnél: %1 minta (%2 ms) a kért %3 minta (%4 ms) helyett, mert az eszköz az indítás után csak ennyi mintát küldött.</source>
+            <translation>The capture is shorter than asked: %1 samples (%2 ms) instead of the %3 samples (%4 ms) asked for, because the device sent only so many samples after its trigger.</translation>
+        </message>
+        <message>
+            <source>A felvétel rövidebb a kértnél: %1 minta (%2 ms) a kért %3 minta (%4 ms) helyett, mert az eszköz csak ennyi mintát küldött.</source>
+            <translation>The capture is shorter than asked: %1 samples (%2 ms) instead of the %3 samples (%4 ms) asked for, because the device sent only so many samples.</translation>
+        </message>
+        <message>
+            <source>A sigrok-cli szerint: „%1”</source>
+            <translation>sigrok-cli says: “%1”</translation>
         </message>
     </context>
     <context>
@@ -2119,6 +2186,22 @@ A --kapcsoló=érték alak is használható.
             <source>a nyugta túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)</source>
             <translation>the acknowledge becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
         </message>
+        <message>
+            <source>A START és a mesterkód részében, %1 határaival.</source>
+            <translation>In the START and master code part, by the limits of %1.</translation>
+        </message>
+        <message>
+            <source>A nagysebességű részben, %1 határaival.</source>
+            <translation>In the high-speed part, by the limits of %1.</translation>
+        </message>
+        <message>
+            <source>A START-tól a mesterkódon és nyugtáján át az ismételt START előkészítéséig %1 határaival mérve (a rész órajele szerint), az ismételt START tartásától a STOP-ig %2 határaival.</source>
+            <translation>From the START through the master code and its acknowledge to the setup of the repeated START judged by the limits of %1 (by that part's clock), from the hold of the repeated START to the STOP by those of %2.</translation>
+        </message>
+        <message>
+            <source>A nagysebességű mód határai itt a megadott %1 pF-os buszéi.</source>
+            <translation>The high-speed mode limits here are those of the given %1 pF bus.</translation>
+        </message>
     </context>
     <context>
         <name>TransactionLabelWords</name>
@@ -2319,10 +2402,6 @@ A --kapcsoló=érték alak is használható.
             <translation>pictures (svg, png) are drawn by i2csim-export-pictures, which cannot be started here; the other formats need no more than this program</translation>
         </message>
         <message>
-            <source>a szabványos bemenet nem olvasható</source>
-            <translation>standard input cannot be read</translation>
-        </message>
-        <message>
             <source>az --answer egy feladat válaszát értékeli: a --count nem adható meg vele</source>
             <translation>--answer grades the answer to one task: --count cannot go with it</translation>
         </message>
@@ -2467,6 +2546,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A fájl nem írható: %1 (%2)</source>
             <translation>The file cannot be written: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>a szabványos kimenet</source>
+            <translation>the standard output</translation>
         </message>
     </context>
     <context>
@@ -3374,6 +3457,10 @@ A --kapcsoló=érték alak is használható.
             <source>nincs nyugta</source>
             <translation>no acknowledge</translation>
         </message>
+        <message>
+            <source>Hs mód: START, mesterkód (09h) és NACK Fm-ben, ismételt START, majd Hs-ben cím (55h, W), ACK, adat (A5h), ACK, STOP</source>
+            <translation>Hs mode: START, master code (09h) and NACK in Fm, repeated START, then in Hs address (55h, W), ACK, data (A5h), ACK, STOP</translation>
+        </message>
     </context>
     <context>
         <name>i2c::meres::CaptureDialog</name>
@@ -3457,10 +3544,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Capturing…</translation>
         </message>
         <message>
-            <source>A sigrok-cli nem írt felvételt.</source>
-            <translation>sigrok-cli wrote no recording.</translation>
-        </message>
-        <message>
             <source>A felvétel elkészült; a Mérés lapon látható.</source>
             <translation>The capture is done; it is shown on the Measurement page.</translation>
         </message>
@@ -3527,6 +3610,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Egy minta %1 ns: ennél rövidebb tüskét és ennél kisebb időzítési eltérést a felvétel nem mutat ki.</source>
             <translation>One sample is %1 ns: the recording shows no spike shorter than that and no timing deviation smaller.</translation>
+        </message>
+        <message>
+            <source>Ez az eszköz az indítás után csak %1 mintát ad: ennél a frekvenciánál %2 ms.</source>
+            <translation>After its trigger this device gives only %1 samples: %2 ms at this rate.</translation>
         </message>
     </context>
     <context>

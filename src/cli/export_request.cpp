@@ -117,8 +117,8 @@ const std::map<Kind, std::set<std::string>> allowed = {
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
     {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver"}},
-    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to"}},
-    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to"}},
+    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb"}},
+    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb"}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
@@ -202,11 +202,19 @@ void windowRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     }
 }
 
+// --cb: the recorded bus's capacitance, which High-speed mode's limits follow.
+void capacitanceRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    if (o.count("--cb")) {
+        r.recordedCbPf = decimalNumber("--cb", o["--cb"], 1, 10000, "pF");
+    }
+}
+
 void checkRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.checkMode = speedMode(o);
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
+    capacitanceRequest(r, o);
 }
 
 void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
@@ -425,6 +433,7 @@ void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
+    capacitanceRequest(r, o);
     if (o.count("--mode")) {
         const std::string mode =
             choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm", "auto"});
@@ -774,7 +783,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                                                    (json, svg, png or vcd)
 )"},
     {"check", R"(  i2csim-export check FILE|- --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
-                [--from US] [--to US]              (json only)
+                [--from US] [--to US] [--cb PF]    (json only)
 )"},
     {"scenario",
      R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
@@ -789,7 +798,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"decode",
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
-                [--from US] [--to US]
+                [--from US] [--to US] [--cb PF]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
 )"},
     {"exercise",
@@ -839,6 +848,9 @@ check and decode as json or csv read a recording of any length a part at a time,
 memory, writing events and transfers as they come. As vcd, svg or png, decode keeps the
 recording whole: at most 10 million changes a line (the window's limit too); --from and --to
 (microseconds of the recording's own time) choose the part of a longer one to draw.
+A recording in Hs mode is judged in parts: from a START through the master code, its NACK and
+the setup of the repeated START in the F/S mode of that part's rate, from the repeated START's
+hold to the STOP in Hs mode at --cb PF (default 100); each violation says its "judgedAs" mode.
 Exit status: 0 done, 1 a file could not be read or written, 2 the command line is wrong.
 )";
 }

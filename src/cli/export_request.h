@@ -44,12 +44,14 @@ struct ExportRequest {
     // capture: from a logic analyser through sigrok-cli, or (scan) the devices it finds.
     CaptureSettings capture;
     bool scan = false;
+    std::optional<CapturedLength> captured; // how long the capture came out, once it has
     std::string input; // check, decode: the recording; exercise: the answer; "-" for standard input
     std::string inputName; // how the output names the recording, where not by `input` ("-")
     i2c::capture::ChannelChoice channels;
     i2c::bus::SpeedMode checkMode = i2c::bus::SpeedMode::Sm;
     std::optional<i2c::bus::SpeedMode> decodeMode; // decode: empty for auto
     i2c::capture::TimeWindow window;               // check, decode: --from/--to, in ps
+    std::optional<double> recordedCbPf;            // check, decode: --cb, for High-speed mode
     Format format = Format::Json;
     std::string output; // empty or "-": standard output
     std::string language = "hu"; // --lang: the texts' language; JSON keys never change

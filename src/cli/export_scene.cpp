@@ -11,10 +11,13 @@
 #include "i2c/bus/timing_texts.h"
 #include "i2c/capture/recording.h"
 #include "i2c/colour.h"
+#include "i2c/export/annotation_words.h"
 #include "i2c/export/bit_row_words.h"
 #include "i2c/export/installed_language.h"
 #include "i2c/export/pull_up_words.h"
+#include "i2c/export/read_error_words.h"
 #include "i2c/export/timing_words.h"
+#include "i2c/io/save_file.h"
 #include "i2c/levels.h"
 #include "i2c_acsszim/packet_type.h"
 #include "i2c_advetszim/export/transaction_words.h"
@@ -28,6 +31,7 @@
 #include "i2c_idozites/export/timing_scene_words.h"
 #include "i2c_meres/capture_chart.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QBuffer>
@@ -39,9 +43,11 @@
 #include <filesystem>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
 namespace cli {
@@ -170,17 +176,34 @@ QString parameterKey(bus::Parameter p) {
     return q(std::string(bus::parameterName(p)));
 }
 
-// The parameters the report's mode judges: tr and tf, or High-speed mode's per-edge ones.
-QJsonObject measuredJson(const bus::TimingReport& report) {
+// The parameters the limits judge: tr and tf, or High-speed mode's per-edge ones.
+QJsonObject measuredJson(const bus::WorstValues& worst, const bus::ModeLimits& limits) {
     QJsonObject out;
     for (bus::Parameter p : bus::allParameters) {
-        if (!bus::judgedIn(p, report.limits)) {
+        if (!bus::judgedIn(p, limits)) {
             continue;
         }
-        const auto& worst = report.worstOf(p);
-        out[parameterKey(p)] = worst ? QJsonValue(worst->value) : QJsonValue();
+        const auto& w = worst[bus::indexOf(p)];
+        out[parameterKey(p)] = w ? QJsonValue(w->value) : QJsonValue();
     }
     return out;
+}
+
+// "whole", "master-code", "high-speed": which stretch of the bus a limit held over.
+const char* partKey(bus::PartKind kind) {
+    switch (kind) {
+    case bus::PartKind::MasterCode:
+        return "master-code";
+    case bus::PartKind::HighSpeed:
+        return "high-speed";
+    case bus::PartKind::Whole:
+        break;
+    }
+    return "whole";
+}
+
+QString modeKeyOf(bus::SpeedMode mode) {
+    return q(std::string(bus::modeKey(mode)));
 }
 
 QJsonObject violationJson(const bus::Violation& v) {
@@ -189,6 +212,8 @@ QJsonObject violationJson(const bus::Violation& v) {
             {"measured", v.measurement.value},
             {"limit", v.limit},
             {"bound", v.bound == bus::Bound::Min ? "min" : "max"},
+            {"judgedAs", modeKeyOf(v.judgedAs)},
+            {"part", partKey(v.part)},
             {"text", i2c::ui::violationText(v)}};
 }
 
@@ -213,6 +238,20 @@ QJsonObject limitsJson(const bus::ModeLimits& limits) {
     return out;
 }
 
+// Each stretch of the bus judged against its own mode, with its worst values and limits.
+QJsonArray partsJson(const bus::TimingReport& report) {
+    QJsonArray out;
+    for (const bus::TimingPart& p : report.parts) {
+        out.append(QJsonObject{{"judgedAs", modeKeyOf(p.judgedAs)},
+                               {"part", partKey(p.kind)},
+                               {"from", bus::toUs(p.from)},
+                               {"to", bus::toUs(p.to)},
+                               {"measured", measuredJson(p.worst, p.limits)},
+                               {"limits", limitsJson(p.limits)}});
+    }
+    return out;
+}
+
 // The pulses an input filter took away: where, on which line, how wide.
 QJsonArray spikesJson(const std::vector<bus::Spike>& spikes) {
     QJsonArray out;
@@ -233,7 +272,10 @@ QJsonObject timingSummaryJson(const bus::TimingReport& report) {
         }
     }
     return {{"mode", q(std::string(bus::modeKey(report.mode)))},
-            {"measured", measuredJson(report)},
+            {"measured", measuredJson(report.worst, report.limits)},
+            {"parts", partsJson(report)},
+            {"partCount", static_cast<qint64>(report.partCount)},
+            {"cbPf", report.cbPf ? QJsonValue(*report.cbPf) : QJsonValue()},
             {"unmeasurable", unmeasurable},
             {"incomplete", report.incompleteFrom
                                ? QJsonValue(QJsonObject{{"t", bus::toUs(*report.incompleteFrom)}})
@@ -286,6 +328,8 @@ ExportScene timingScene(const ExportRequest& r) {
                                       {"measured", volts(f.measured)},
                                       {"limit", volts(f.limit)},
                                       {"bound", f.level == "VOL" ? "max" : "min"},
+                                      {"judgedAs", modeKeyOf(scene.settings.mode)},
+                                      {"part", partKey(bus::PartKind::Whole)},
                                       {"text", idozites::lineFaultText(f)}});
     }
     for (const QJsonValue v : s.json["violations"].toArray()) {
@@ -334,7 +378,8 @@ ExportScene timingScene(const ExportRequest& r) {
 ExportScene checkScene(const ExportRequest& r) {
     ExportScene s;
     const meres::StreamedRecording done =
-        meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window);
+        meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window,
+                               meres::defaultChunkEdges, r.recordedCbPf);
     s.json = timingCheckJson(done.timing);
     s.json["channels"] =
         QJsonObject{{"scl", q(done.recording.sclName)}, {"sda", q(done.recording.sdaName)}};
@@ -577,14 +622,28 @@ void appendTransfer(std::string& out, const meres::Transfer& t) {
         out += (i > 0 ? ", " : "");
         out += t.acks[i] ? "\"ACK\"" : "\"NACK\"";
     }
-    out += "]}";
+    out += "], \"reserved\": ";
+    if (const std::optional<bus::ReservedAddress> reserved = meres::reservedOf(t)) {
+        out += '"';
+        out += bus::reservedKey(*reserved);
+        out += '"';
+    } else {
+        out += "null";
+    }
+    out += "}";
 }
 
-// Checked writes through a buffer: a write that fails stops the reading at once.
+// Checked writes through a buffer: a write that fails stops the reading at once, with the error
+// number of the failing write (which may be on the pass's thread, not the writer's).
 class Output {
 public:
-    struct Failed {};
+    struct Failed {
+        int error = 0;
+    };
     explicit Output(QIODevice& device) : device_(device) {}
+    // A failing write throws what `failed` throws (given the error number) instead.
+    Output(QIODevice& device, std::function<void(int)> failed)
+        : device_(device), failed_(std::move(failed)) {}
     void put(std::string_view text) {
         buffer_ += text;
         written();
@@ -596,8 +655,13 @@ public:
     }
     void flush() {
         const auto size = static_cast<qint64>(buffer_.size());
+        errno = 0;
         if (size > 0 && device_.write(buffer_.data(), size) != size) {
-            throw Failed{};
+            const int error = errno;
+            if (failed_) {
+                failed_(error);
+            }
+            throw Failed{error};
         }
         buffer_.clear();
     }
@@ -610,6 +674,7 @@ private:
     }
 
     QIODevice& device_;
+    std::function<void(int)> failed_;
     std::string buffer_;
 };
 
@@ -656,12 +721,16 @@ void appendJsonString(std::string& out, std::string_view text) {
 void appendViolation(std::string& out, const bus::Violation& v) {
     out += R"({"at":)";
     appendNumber(out, bus::toUs(v.measurement.from));
-    out += v.bound == bus::Bound::Min ? R"(,"bound":"min","limit":)" : R"(,"bound":"max","limit":)";
+    out += v.bound == bus::Bound::Min ? R"(,"bound":"min","judgedAs":)" : R"(,"bound":"max","judgedAs":)";
+    appendJsonString(out, bus::modeKey(v.judgedAs));
+    out += R"(,"limit":)";
     appendNumber(out, v.limit);
     out += R"(,"measured":)";
     appendNumber(out, v.measurement.value);
     out += R"(,"parameter":)";
     appendJsonString(out, bus::parameterName(v.measurement.parameter));
+    out += R"(,"part":)";
+    appendJsonString(out, partKey(v.part));
     out += R"(,"text":)";
     appendJsonString(out, i2c::ui::violationText(v).toStdString());
     out += '}';
@@ -685,6 +754,32 @@ void putTimingJson(Output& out, const bus::TimingReport& report, bool modeGuesse
     out.put("]}");
 }
 
+// How long a capture came out against what was asked, as a member of its own line; nothing
+// for a recording read from a file.
+std::string capturedJson(const ExportRequest& r) {
+    if (!r.captured) {
+        return {};
+    }
+    const QJsonObject captured{{"samples", static_cast<qint64>(r.captured->samples)},
+                               {"seconds", r.captured->seconds},
+                               {"asked", static_cast<qint64>(r.captured->asked)}};
+    return "  \"captured\": " + QJsonDocument(captured).toJson(QJsonDocument::Compact).toStdString() +
+           ",\n";
+}
+
+// Why a streamed reading stopped, as the JSON's last member: {"message", "line"}.
+std::string errorJson(const ExportRequest& r, const capture::ReadError& e) {
+    const QJsonObject error{
+        {"message", QString::fromStdString(readFailureText(r, e))},
+        {"line", e.line > 0 ? QJsonValue(static_cast<qint64>(e.line)) : QJsonValue()}};
+    return QJsonDocument(error).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// The type cell of the row that ends a table whose reading stopped.
+QString errorWord() {
+    return QCoreApplication::translate("ExportScene", "hiba");
+}
+
 // The JSON of a decode, written as the recording is read: the events as they come, the
 // transfers (which follow them) through a temporary file, then the rate and the timing.
 void streamDecodeJson(const ExportRequest& r, Output& out) {
@@ -695,14 +790,19 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
                 .arg(spill.errorString())
                 .toStdString());
     }
-    Output transfers(spill);
+    // The temporary folder filling up is not the output's failure.
+    const auto spillFailed = [](int error) {
+        const i2c::io::WriteFailure failure = i2c::io::failureOfError(error);
+        throw i2c::io::WriteError(failure, QDir::toNativeSeparators(QDir::tempPath()),
+                                  failure == i2c::io::WriteFailure::Other
+                                      ? QString::fromLocal8Bit(std::strerror(error))
+                                      : QString());
+    };
+    Output transfers(spill, spillFailed);
     std::size_t events = 0;
     std::size_t transferCount = 0;
     std::string line;
     meres::RecordingPass::Sinks sinks;
-    sinks.started = [&](const capture::Recording& recording) {
-        out.put("{\n  \"source\": " + sourceJson(recording) + ",\n  \"events\": [");
-    };
     sinks.event = [&](const bus::BusEvent& e) {
         out.compose([&](std::string& text) {
             appendItem(text, events);
@@ -716,21 +816,46 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
             appendTransfer(text, t);
         });
     };
-    const meres::StreamedRecording done =
-        meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
-    out.put(events > 0 ? "\n  ],\n  \"transactions\": [" : "],\n  \"transactions\": [");
-    transfers.flush();
-    if (!spill.seek(0)) {
-        throw Output::Failed{};
+    bool begun = false;
+    sinks.started = [&](const capture::Recording& recording) {
+        begun = true;
+        out.put("{\n  \"source\": " + sourceJson(recording) + ",\n" + capturedJson(r) +
+                "  \"events\": [");
+    };
+    // The events' array closed, the transfers' written whole.
+    const auto putTransfers = [&] {
+        out.put(events > 0 ? "\n  ],\n  \"transactions\": [" : "],\n  \"transactions\": [");
+        transfers.flush();
+        errno = 0;
+        if (!spill.flush() || !spill.seek(0)) {
+            spillFailed(errno);
+        }
+        std::array<char, 1 << 16> block{};
+        qint64 n = 0;
+        while ((n = spill.read(block.data(), block.size())) > 0) {
+            out.put(std::string_view(block.data(), static_cast<std::size_t>(n)));
+        }
+        if (n < 0) {
+            spillFailed(errno);
+        }
+    };
+    std::optional<meres::StreamedRecording> read;
+    try {
+        read = meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
+                                      meres::defaultChunkEdges, r.recordedCbPf);
+    } catch (const capture::CaptureError& e) {
+        // A document begun ends whole: what was read, then why the reading stopped.
+        if (begun) {
+            putTransfers();
+            line = transferCount > 0 ? "\n  ],\n  \"error\": " : "],\n  \"error\": ";
+            line += errorJson(r, e.error());
+            out.put(line + "\n}\n");
+            out.flush();
+        }
+        throw;
     }
-    std::array<char, 1 << 16> block{};
-    qint64 n = 0;
-    while ((n = spill.read(block.data(), block.size())) > 0) {
-        out.put(std::string_view(block.data(), static_cast<std::size_t>(n)));
-    }
-    if (n < 0) {
-        throw Output::Failed{};
-    }
+    const meres::StreamedRecording& done = *read;
+    putTransfers();
     line = transferCount > 0 ? "\n  ],\n  \"bitRate\": " : "],\n  \"bitRate\": ";
     if (done.bitRate) {
         appendNumber(line, *done.bitRate);
@@ -752,15 +877,23 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
     const bool translating = i2c::ui::translating();
     meres::RecordingPass::Sinks sinks;
     sinks.bits = true;
+    bool begun = false;
     sinks.started = [&](const capture::Recording&) {
+        begun = true;
         const QStringList heading =
             i2c::ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
         out.put(i2c::ui::csvText({heading}).toStdString());
     };
-    sinks.transfer = [&](const meres::Transfer&, const std::vector<bus::BusEvent>& events,
+    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>& events,
                          const bus::TwoWireCapture& part) {
-        const std::vector<std::vector<std::string>> rows =
+        std::vector<std::vector<std::string>> rows =
             meres::transferRows(events, part, {}, i2c::ui::bitRowCell);
+        // A reserved address is named on a row of its own after the START: its name, its key.
+        if (const std::optional<bus::ReservedAddress> reserved = meres::reservedOf(t); reserved && rows.size() > 1) {
+            rows.insert(rows.begin() + 2, {std::string(), rows[1][1],
+                                           i2c::ui::reservedAddressText(*reserved).toStdString(),
+                                           std::string(bus::reservedKey(*reserved))});
+        }
         std::string text;
         for (std::size_t i = 1; i < rows.size(); ++i) {
             // A time with a decimal comma is quoted, as RFC 4180 asks; in English it has a point.
@@ -775,7 +908,19 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
         }
         out.put(text);
     };
-    meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window);
+    try {
+        meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
+                               meres::defaultChunkEdges, r.recordedCbPf);
+    } catch (const capture::CaptureError& e) {
+        // A table begun ends with a row that says why the reading stopped.
+        if (n > 0 || begun) {
+            out.put(i2c::ui::csvText({{QString(), QString(), errorWord(),
+                                       QString::fromStdString(readFailureText(r, e.error()))}})
+                        .toStdString());
+            out.flush();
+        }
+        throw;
+    }
 }
 
 } // namespace
@@ -804,7 +949,9 @@ ExportScene exerciseScene(const ExportRequest& r) {
         QFile file(QString::fromStdString(r.input));
         const QString name =
             r.inputName.empty() ? file.fileName() : QString::fromStdString(r.inputName);
-        if (!file.open(QIODevice::ReadOnly)) {
+        const bool opened = r.input == "-" ? file.open(stdin, QIODevice::ReadOnly)
+                                           : file.open(QIODevice::ReadOnly);
+        if (!opened) {
             throw std::runtime_error(
                 saidIn(r.language, QT_TRANSLATE_NOOP("Usage", "a válasz nem olvasható: %1 (%2)"),
                        {name.toStdString(), file.errorString().toStdString()}));
@@ -876,6 +1023,22 @@ ExportScene decodeScene(const ExportRequest& r) {
 
 } // namespace
 
+std::string readFailureText(const ExportRequest& request, const capture::ReadError& error) {
+    capture::ReadError named = error;
+    if (!request.inputName.empty() && error.file == request.input) {
+        named.file = request.inputName;
+    }
+    return i2c::ui::readErrorText(named).toStdString();
+}
+
+std::string namedAsGiven(const ExportRequest& request, QString message) {
+    if (!request.inputName.empty() && request.input != request.inputName) {
+        message.replace(QString::fromStdString(request.input),
+                        QString::fromStdString(request.inputName));
+    }
+    return message.toStdString();
+}
+
 bool streamsToOutput(const ExportRequest& request) {
     return request.kind == Kind::Decode &&
            (request.format == Format::Json || request.format == Format::Csv);
@@ -890,7 +1053,8 @@ bool writeStreamed(const ExportRequest& request, QIODevice& device) {
             streamDecodeJson(request, out);
         }
         out.flush();
-    } catch (const Output::Failed&) {
+    } catch (const Output::Failed& failed) {
+        errno = failed.error;
         return false;
     }
     return true;

@@ -40,6 +40,11 @@ ExportScene buildScene(const ExportRequest& request);
 // The practice tasks an exercise request names: `count` from its seed on.
 std::vector<i2c::gyakorlas::Task> exerciseTasks(const ExportRequest& request);
 
+// A failure's message naming the input as the user gave it ("-", the device), never the file
+// it was kept in: a reader's, in the installed language, and any other.
+std::string readFailureText(const ExportRequest& request, const i2c::capture::ReadError& error);
+std::string namedAsGiven(const ExportRequest& request, QString message);
+
 // A decode as JSON or CSV is written while the recording is read, a part at a time, so that a
 // recording of any length takes bounded memory; `writeStreamed` returns false when a write to
 // the device failed (and throws when the recording cannot be read).

@@ -16,8 +16,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
+#include <array>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,24 +41,6 @@
 #endif
 
 namespace {
-
-// Standard input, whole, into the file.
-bool copyStandardInput(QFile& file) {
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) {
-        return false;
-    }
-    while (!in.atEnd()) {
-        const QByteArray block = in.read(1 << 16);
-        if (block.isEmpty() && in.error() != QFileDevice::NoError) {
-            return false;
-        }
-        if (file.write(block) != block.size()) {
-            return false;
-        }
-    }
-    return file.flush();
-}
 
 bool toStandardOutput(const cli::ExportRequest& request) {
     return request.output.empty() || request.output == "-";
@@ -76,6 +60,30 @@ QJsonObject devicesJson(const std::vector<cli::CaptureDevice>& devices) {
     return {{"devices", out}};
 }
 
+// sigrok-cli's recording, a block at a time, where the request writes.
+int copyRecording(const cli::ExportRequest& request, const QString& recorded) {
+    QFile file(recorded);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error(file.errorString().toStdString());
+    }
+    const auto copy = [&file](QIODevice& out) {
+        std::array<char, 1 << 16> block{};
+        qint64 n = 0;
+        while ((n = file.read(block.data(), block.size())) > 0) {
+            if (out.write(block.data(), n) != n) {
+                return false;
+            }
+        }
+        return n == 0;
+    };
+    if (toStandardOutput(request)) {
+        i2c::io::writeStandardOutput(copy);
+    } else {
+        i2c::io::saveFile(QString::fromStdString(request.output), copy);
+    }
+    return 0;
+}
+
 // The devices, or sigrok-cli's recording as it wrote it (vcd, sr): done, with its exit status.
 // For json and csv the request becomes a decode of the recording: nothing returned.
 std::optional<int> runCapture(cli::ExportRequest& request, const QTemporaryDir& folder) {
@@ -90,51 +98,47 @@ std::optional<int> runCapture(cli::ExportRequest& request, const QTemporaryDir& 
                          QJsonDocument(devicesJson(devices)).toJson(QJsonDocument::Indented));
     }
     const QString path = folder.filePath(request.capture.session ? "capture.sr" : "capture.vcd");
-    if (const std::optional<cli::CaptureFailure> failure = cli::capture(request.capture, path)) {
+    QString errors;
+    if (const std::optional<cli::CaptureFailure> failure =
+            cli::capture(request.capture, path, &errors)) {
         std::cerr << "i2csim-export: " << failure->message.toStdString() << '\n';
         return 1;
     }
+    // Shorter than asked (a device that keeps only so many samples after its trigger): said.
+    request.captured = cli::measuredCapture(request.capture, path);
+    if (request.captured && request.captured->shorter()) {
+        std::cerr << "i2csim-export: "
+                  << i2c::meres::shortCaptureText(request.capture, *request.captured, errors)
+                         .toStdString()
+                  << '\n';
+    }
     if (request.format == cli::Format::Vcd || request.format == cli::Format::Sr) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::cerr << "i2csim-export: " << file.errorString().toStdString() << '\n';
-            return 1;
-        }
-        return writeText(request, file.readAll());
+        return copyRecording(request, path);
     }
     request.kind = cli::Kind::Decode;
     request.input = path.toStdString();
-    request.inputName = "capture";
+    request.inputName = cli::captureName(request.capture).toStdString();
     return std::nullopt;
 }
 
 int writeText(const cli::ExportRequest& request, const QByteArray& bytes) {
     if (toStandardOutput(request)) {
-        const auto size = static_cast<std::size_t>(bytes.size());
-        if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
-            std::cerr << "i2csim-export: cannot write to standard output\n";
-            return 1;
-        }
-        return 0;
+        i2c::io::writeStandardOutput(bytes);
+    } else {
+        i2c::io::saveFile(QString::fromStdString(request.output), bytes);
     }
-    i2c::io::saveFile(QString::fromStdString(request.output), bytes);
     return 0;
 }
 
 // A decode written while the recording is read: to standard output as it comes, or whole into
 // the file (the old one left as it was when the reading or a write fails).
 int writeStreamed(const cli::ExportRequest& request) {
+    const auto write = [&request](QIODevice& file) { return cli::writeStreamed(request, file); };
     if (toStandardOutput(request)) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || !cli::writeStreamed(request, out) ||
-            !out.flush()) {
-            std::cerr << "i2csim-export: cannot write to standard output\n";
-            return 1;
-        }
-        return 0;
+        i2c::io::writeStandardOutput(write);
+    } else {
+        i2c::io::saveFile(QString::fromStdString(request.output), write);
     }
-    i2c::io::saveFile(QString::fromStdString(request.output),
-                      [&request](QIODevice& file) { return cli::writeStreamed(request, file); });
     return 0;
 }
 
@@ -200,9 +204,52 @@ int drawnByThePictureProgram(char* argv[], const std::string& language) {
 }
 #endif
 
+// The run of a parsed request; any failure is thrown, to be said once by main.
+int run(cli::ExportRequest& request, [[maybe_unused]] char* argv[]) {
+    // A capture: sigrok-cli records into a file of its own (removed with its folder however the
+    // run ends), which is then what is decoded.
+    QTemporaryDir captured;
+    if (request.kind == cli::Kind::Capture) {
+        if (const std::optional<int> done = runCapture(request, captured)) {
+            return *done;
+        }
+    }
+    if (cli::streamsToOutput(request)) {
+        return writeStreamed(request);
+    }
+#if I2CSIM_PICTURES
+    if (request.format == cli::Format::Pdf) {
+        return writeWorksheet(request);
+    }
+#endif
+    cli::ExportScene scene = cli::buildScene(request);
+    switch (request.format) {
+    case cli::Format::Json:
+        return writeText(request, cli::jsonTextOf(scene));
+    case cli::Format::Sr: // written as sigrok-cli recorded it (runCapture)
+    case cli::Format::Vcd:
+        return writeText(request,
+                         QByteArray::fromStdString(i2c::ui::chartVcd(scene.model, scene.wires)));
+    case cli::Format::Csv:
+        return writeText(request, cli::csvTextOf(scene));
+    case cli::Format::Svg:
+    case cli::Format::Png:
+    case cli::Format::Pdf:
+#if I2CSIM_PICTURES
+        return writePicture(request, scene);
+#else
+        return drawnByThePictureProgram(argv, request.language);
+#endif
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Beyond a file-size limit a write fails (EFBIG) and is said like any other failed write,
+    // instead of the signal ending the program before it can speak.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const cli::ParseResult parsed = cli::parseExportArguments(arguments);
     if (const auto* help = std::get_if<cli::Help>(&parsed)) {
@@ -218,29 +265,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     cli::ExportRequest request = std::get<cli::ExportRequest>(parsed);
-    // "-": the recording comes on standard input; the readers tell its format by its contents.
-    QTemporaryFile standardInput;
     if (request.input == "-") {
-        if (!standardInput.open() || !copyStandardInput(standardInput)) {
-            std::cerr << "i2csim-export: "
-                      << cli::saidIn(
-                             request.language,
-                             QT_TRANSLATE_NOOP("Usage", "a szabványos bemenet nem olvasható"))
-                      << '\n';
-            return 1;
-        }
-        request.input = standardInput.fileName().toStdString();
+        // The readers take standard input as it comes, as they take a pipe; it is named "-".
         request.inputName.assign(
             1, '-'); // (an assignment of "-" sets off a false -Wrestrict in GCC 12)
     }
-    // A message names standard input "-", not the file it was kept in.
-    const auto named = [&request, &standardInput](QString message) {
-        if (request.inputName == "-") {
-            message.replace(standardInput.fileName(), QStringLiteral("-"));
-        }
-        return message.toStdString();
-    };
-    // Pictures are drawn, and English is looked up, through an application object.
+    // Pictures are drawn, English is looked up and sigrok-cli is read as it writes through an
+    // application object.
     const bool picture = request.format == cli::Format::Svg || request.format == cli::Format::Png ||
                          request.format == cli::Format::Pdf;
     const bool english = request.language == "en";
@@ -257,56 +288,21 @@ int main(int argc, char* argv[]) {
         }
         app = std::make_unique<QGuiApplication>(argc, argv);
 #endif
-    } else if (english) {
+    } else if (english || request.kind == cli::Kind::Capture) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     i2c::ui::LanguageSwitch language;
     if (english) {
         language.apply(i2c::ui::Language::English);
     }
-    // A capture: sigrok-cli records into a file of its own, which is then what is decoded (said
-    // in the language, now installed).
-    QTemporaryDir captured;
-    if (request.kind == cli::Kind::Capture) {
-        const std::optional<int> done = runCapture(request, captured);
-        if (done) {
-            return *done;
-        }
-    }
+    // Every command's failure, whatever its kind, is one message in the language, exit 1.
     try {
-        if (cli::streamsToOutput(request)) {
-            return writeStreamed(request);
-        }
-#if I2CSIM_PICTURES
-        if (request.format == cli::Format::Pdf) {
-            return writeWorksheet(request);
-        }
-#endif
-        cli::ExportScene scene = cli::buildScene(request);
-        switch (request.format) {
-        case cli::Format::Json:
-            return writeText(request, cli::jsonTextOf(scene));
-        case cli::Format::Sr: // written as sigrok-cli recorded it (runCapture)
-        case cli::Format::Vcd:
-            return writeText(
-                request, QByteArray::fromStdString(i2c::ui::chartVcd(scene.model, scene.wires)));
-        case cli::Format::Csv:
-            return writeText(request, cli::csvTextOf(scene));
-        case cli::Format::Svg:
-        case cli::Format::Png:
-        case cli::Format::Pdf:
-#if I2CSIM_PICTURES
-            return writePicture(request, scene);
-#else
-            return drawnByThePictureProgram(argv, request.language);
-#endif
-        }
+        return run(request, argv);
     } catch (const i2c::capture::CaptureError& error) {
-        std::cerr << "i2csim-export: " << named(i2c::ui::readErrorText(error.error())) << '\n';
-        return 1;
+        std::cerr << "i2csim-export: " << cli::readFailureText(request, error.error()) << '\n';
     } catch (const std::exception& error) {
-        std::cerr << "i2csim-export: " << named(QString::fromUtf8(error.what())) << '\n';
-        return 1;
+        std::cerr << "i2csim-export: " << cli::namedAsGiven(request, QString::fromUtf8(error.what()))
+                  << '\n';
     }
-    return 0;
+    return 1;
 }

@@ -134,7 +134,7 @@ Cast castOf(const ScenarioSettings& s) {
         const bus::ClockPlan hs = planAt(bus::SpeedMode::Hs, s.hsRate);
         std::vector<MasterStep> program;
         appendByte(program, 0x08 | (s.masterCode & 0x07), 0, false);
-        appendStep(program, StepKind::RepeatedStart, 1);
+        appendStep(program, StepKind::RepeatedStart, 0);
         const std::vector<MasterStep> transfer = writeProgram(s.address, s.data, 1);
         program.insert(program.end(), transfer.begin(), transfer.end());
         addMaster(c, {plan, hs}, std::move(program), start);

@@ -72,9 +72,25 @@ ElementKind kindOfBit(std::size_t i) {
     return ElementKind::Data;
 }
 
+// What each SCL fall of the drawn transfer opens: its bits (High-speed mode's master code and
+// its NACK first, then the repeated START), then the STOP.
+std::vector<ElementKind> fallKinds(bool highSpeed) {
+    std::vector<ElementKind> out;
+    if (highSpeed) {
+        out.insert(out.end(), 8, ElementKind::Address);
+        out.push_back(ElementKind::Ack);
+        out.push_back(ElementKind::Start);
+    }
+    for (std::size_t i = 0; i < 18; ++i) {
+        out.push_back(kindOfBit(i));
+    }
+    out.push_back(ElementKind::Stop);
+    return out;
+}
+
 // SDA in the element colours: each bit from the SCL fall that opens it, the START up to the
 // first fall, the STOP from the last fall.
-void colourSda(Trace& sda, const bus::TwoWireCapture& c) {
+void colourSda(Trace& sda, const bus::TwoWireCapture& c, const std::vector<ElementKind>& falls) {
     std::vector<std::pair<double, ElementKind>> spans;
     const auto& scl = c.scl.edges;
     const auto& data = c.sda.edges;
@@ -88,11 +104,8 @@ void colourSda(Trace& sda, const bus::TwoWireCapture& c) {
             continue;
         }
         const double at = bus::toUs(scl[i].begin);
-        if (bit < 18) {
-            spans.push_back({at, kindOfBit(bit++)});
-        } else if (bit == 18) {
-            spans.push_back({at, ElementKind::Stop});
-            ++bit;
+        if (bit < falls.size()) {
+            spans.push_back({at, falls[bit++]});
         } else {
             spans.push_back({bus::toUs(data.back().begin), ElementKind::Start});
         }
@@ -111,6 +124,52 @@ void colourSda(Trace& sda, const bus::TwoWireCapture& c) {
                                             [](const auto& s, double t) { return s.first < t; });
         p.colour = after == spans.begin() ? colourOf(ElementKind::Plain) : colourOf((after - 1)->second);
     }
+}
+
+// The master code High-speed mode begins with, 0000 1001, sent in Fast-mode at 400 kbit/s.
+constexpr int sceneMasterCode = 0x09;
+constexpr double masterCodeRate = 400000;
+
+// The edges shifted later by `by`.
+void shiftInto(bus::Line& into, const bus::Line& from, bus::Tick by) {
+    for (bus::Edge e : from.edges) {
+        e.begin += by;
+        into.edges.push_back(e);
+    }
+}
+
+// High-speed mode's transfer as the standard has it: START, the master code at F/S speed and
+// its NACK, a repeated START set up at F/S speed, and from its hold the transfer in Hs mode.
+// The F/S part (paced by `fs`) is the F/S transfer of the master code cut at the fall after its
+// NACK; the Hs part (paced by `hs`) follows at the repeated START.
+bus::TwoWireCapture hsEntryTransfer(const std::vector<bool>& bits, const bus::ClockPlan& hs, const bus::ClockPlan& fs) {
+    std::vector<bool> masterCode;
+    bus::appendFrame(masterCode, sceneMasterCode, true);
+    const bus::TwoWireCapture code = bus::synthesiseTransfer(masterCode, fs, false);
+    // The START's fall and two edges a bit: the NACK's clock ends at the 19th.
+    const bus::Edge& lastFall = code.scl.edges.at(2 * masterCode.size());
+    bus::TwoWireCapture out;
+    out.scl.edges.assign(code.scl.edges.begin(), code.scl.edges.begin() + 2 * static_cast<std::ptrdiff_t>(masterCode.size()) + 1);
+    for (const bus::Edge& e : code.sda.edges) {
+        if (e.begin < lastFall.end()) {
+            out.sda.edges.push_back(e);
+        }
+    }
+    const bus::Tick rise = lastFall.end() + fs.low;
+    out.scl.edges.push_back({rise, static_cast<std::uint32_t>(fs.rise), true});
+    const bus::TwoWireCapture high = bus::synthesiseTransfer(bits, hs, true);
+    const bus::Tick by = rise + fs.rise + fs.suSta - high.sda.edges.front().begin;
+    shiftInto(out.scl, high.scl, by);
+    shiftInto(out.sda, high.sda, by);
+    out.end = high.end + by;
+    return out;
+}
+
+// The drawn transfer of the mode, paced by `plan`; High-speed mode's master code by `masterCode`.
+bus::TwoWireCapture sceneTransfer(bus::SpeedMode mode, const std::vector<bool>& bits, const bus::ClockPlan& plan,
+                                  const bus::ClockPlan& masterCode) {
+    return mode == bus::SpeedMode::Hs ? hsEntryTransfer(bits, plan, masterCode)
+                                      : bus::synthesiseTransfer(bits, plan, true);
 }
 
 // The line each end of a parameter's interval lies on: true for SCL.
@@ -160,9 +219,29 @@ DimensionMarker markerOf(const bus::Measurement& m, bool violated, const bus::Mo
             crossingLevel(capture, m.to, toScl, voltsToLevel, vdd), m, limits[m.parameter]};
 }
 
+// The limits a measurement was judged by: those of the part it lies in.
+const bus::ModeLimits& limitsFor(const bus::TimingReport& report, const bus::Measurement& m) {
+    const bus::TimingPart* part = bus::partAt(report, m.from);
+    return part != nullptr ? part->limits : report.limits;
+}
+
+// The stretch the markers dimension: High-speed mode's part after the master code, or the whole.
+std::pair<bus::Tick, bus::Tick> dimensionedSpan(const bus::TimingReport& report, bus::Tick length) {
+    for (const bus::TimingPart& p : report.parts) {
+        if (p.kind == bus::PartKind::HighSpeed && report.parts.front().kind == bus::PartKind::MasterCode) {
+            return {p.from, p.to};
+        }
+    }
+    return {0, length};
+}
+
 std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, const bus::TwoWireCapture& capture,
                                        double voltsToLevel, double vdd) {
-    const bus::Tick length = capture.end;
+    // Not a structured binding: a lambda captures it below.
+    const std::pair<bus::Tick, bus::Tick> span = dimensionedSpan(report, capture.end);
+    const bus::Tick spanFrom = span.first;
+    const bus::Tick spanTo = span.second;
+    const auto inSpan = [&](const bus::Measurement& m) { return m.from >= spanFrom && m.from < spanTo; };
     std::vector<DimensionMarker> out;
     for (const MarkerPlace& place : places) {
         const auto& worst = report.worstOf(place.parameter);
@@ -178,13 +257,19 @@ std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, const bu
         }
         const bool violated = !candidates.empty();
         if (!violated) {
-            for (const bus::Measurement& m : report.measurements) {
-                if (m.parameter == place.parameter) {
-                    candidates.push_back(&m);
+            // Within the dimensioned stretch where it has any.
+            for (const bool anywhere : {false, true}) {
+                for (const bus::Measurement& m : report.measurements) {
+                    if (m.parameter == place.parameter && (anywhere || inSpan(m))) {
+                        candidates.push_back(&m);
+                    }
+                }
+                if (!candidates.empty()) {
+                    break;
                 }
             }
         }
-        const double target = place.along * static_cast<double>(length);
+        const double target = static_cast<double>(spanFrom) + place.along * static_cast<double>(spanTo - spanFrom);
         const bus::Measurement* chosen = &*worst;
         double best = -1;
         for (const bus::Measurement* m : candidates) {
@@ -194,7 +279,7 @@ std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, const bu
                 chosen = m;
             }
         }
-        out.push_back(markerOf(*chosen, violated, report.limits, capture, voltsToLevel, vdd));
+        out.push_back(markerOf(*chosen, violated, limitsFor(report, *chosen), capture, voltsToLevel, vdd));
     }
     return out;
 }
@@ -334,16 +419,21 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
         // waits for each edge, which lengthens its period.
         s.plan = limits.pushPull ? bus::planDrivenClock(settings.mode, rate, edges)
                                  : bus::planSynchronisedClock(settings.mode, rate, edges);
-        driven = bus::synthesiseTransfer(transferBits(!limits.pushPull), s.plan, true);
+        driven = sceneTransfer(settings.mode, transferBits(!limits.pushPull), s.plan,
+                               bus::planSynchronisedClock(bus::SpeedMode::Fm, masterCodeRate, edges));
         s.capture = driven;
     } else {
         // The master counts its own low and high from its own drive, whatever the line does;
         // the transmitter changes SDA once it has seen SCL fall to VIL. What the receivers
         // read follows from the voltages.
-        bus::ClockPlan own = bus::planClock(settings.mode, rate, 0, 0);
-        own.hold = std::min(own.hold + edges.fallLead + edges.fall, own.low / 2);
-        s.plan = own;
-        driven = bus::synthesiseTransfer(transferBits(!limits.pushPull), own, true);
+        const auto ownPlan = [&edges](bus::SpeedMode mode, double bitsPerSecond) {
+            bus::ClockPlan own = bus::planClock(mode, bitsPerSecond, 0, 0);
+            own.hold = std::min(own.hold + edges.fallLead + edges.fall, own.low / 2);
+            return own;
+        };
+        s.plan = ownPlan(settings.mode, rate);
+        driven = sceneTransfer(settings.mode, transferBits(!limits.pushPull), s.plan,
+                               ownPlan(bus::SpeedMode::Fm, masterCodeRate));
         const bus::ReceivedLine scl = bus::receivedLine(driven.scl, electrics, driven.end);
         const bus::ReceivedLine sda = bus::receivedLine(driven.sda, electrics, driven.end);
         s.capture = bus::TwoWireCapture{scl.line, sda.line, 0, driven.end};
@@ -366,7 +456,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
     const auto volts = settings.clockSync || limits.pushPull ? bus::voltageTrace : bus::drivenVoltageTrace;
     s.sclVolts = volts(driven.scl, electrics, {sclLaneBase, scale}, 0, driven.end);
     s.sdaVolts = volts(driven.sda, electrics, {sdaLaneBase, scale}, 0, driven.end);
-    colourSda(s.sdaVolts, driven);
+    colourSda(s.sdaVolts, driven, fallKinds(settings.mode == bus::SpeedMode::Hs));
     for (TracePoint& p : s.sclVolts) {
         p.colour = useSeriesColour;
     }
@@ -385,7 +475,7 @@ TimingScene buildTimingScene(const TimingSettings& settings) {
 
 DimensionMarker violationMarker(const TimingScene& s, const bus::Measurement& m) {
     const double vdd = std::max(s.settings.vdd, 0.0);
-    return markerOf(m, true, s.report.limits, s.capture, vdd > 0 ? laneHeight / vdd : 0, vdd);
+    return markerOf(m, true, limitsFor(s.report, m), s.capture, vdd > 0 ? laneHeight / vdd : 0, vdd);
 }
 
 double defaultCapacitancePf(bus::SpeedMode mode) { return mode == bus::SpeedMode::Hs ? 100 : 200; }

@@ -4,6 +4,9 @@
 #include "i2c/capture/sample_step.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -244,17 +247,18 @@ bus::SpeedMode guessedMode(std::optional<double> bitRate, Tick samplePeriod) {
     if (!bitRate || *bitRate <= 0) {
         return bus::SpeedMode::Sm;
     }
-    return bus::modeForRate(1e12 / (1e12 / *bitRate + static_cast<double>(samplePeriod)));
+    return bus::modeForPeriod(static_cast<Tick>(std::llround(1e12 / *bitRate)), samplePeriod);
 }
 
 } // namespace
 
-bus::CheckOptions recordingCheckOptions(const capture::Recording& recording) {
+bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, std::optional<double> cbPf) {
     bus::CheckOptions options;
     options.samplePeriod = bus::fromUs(recording.samplePeriodUs);
     if (recording.samplePeriodFromChanges) {
         options.samplePeriod = capture::finestStep(recording.capture, options.samplePeriod);
     }
+    options.cbPf = cbPf.value_or(0);
     return options;
 }
 
@@ -321,6 +325,16 @@ void checkAndColour(CaptureAnalysis& a, bool colours) {
 }
 
 } // namespace
+
+std::optional<bus::ReservedAddress> reservedOf(const Transfer& t) {
+    if (!t.addressed) {
+        return std::nullopt;
+    }
+    const int rw = t.rw == Direction::Read ? 1 : 0;
+    // A 10-bit address's first byte is 11110 with its two high bits.
+    const int first = t.tenBit ? 0xF0 | ((t.address >> 8) & 0x03) << 1 | rw : (t.address << 1) | rw;
+    return bus::reservedAddressOf(first);
+}
 
 const bus::TwoWireCapture& decodedCapture(const CaptureAnalysis& a) {
     return a.filtered ? *a.filtered : a.recording.capture;
@@ -497,14 +511,38 @@ std::optional<Tick> stepOfChanges(const std::string& path, const capture::Channe
     return finder ? std::optional<Tick>(finder->step()) : std::nullopt;
 }
 
+// The size of a file, 0 where it is none (the standard input, a pipe).
+std::size_t inputSize(const std::string& path) {
+    std::error_code error;
+    const bool regular = path != "-" && std::filesystem::is_regular_file(path, error);
+    const auto size = regular ? std::filesystem::file_size(path, error) : 0;
+    return error ? 0 : static_cast<std::size_t>(size);
+}
+
 } // namespace
 
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
-                                  const capture::TimeWindow& window, std::size_t chunkEdges) {
+                                  const capture::TimeWindow& window, std::size_t chunkEdges,
+                                  std::optional<double> cbPf) {
     const std::vector<bus::SpeedMode> checked =
         mode ? std::vector<bus::SpeedMode>{*mode}
              : std::vector<bus::SpeedMode>(bus::allSpeedModes.begin(), bus::allSpeedModes.end());
+    // Told to the sinks once the lines are told apart (the first part): their names as decoded.
+    capture::Recording header;
+    // A small input that expands into changes without end and no transfer (a session of
+    // alternating samples) is stopped: no more changes without a transfer than so many a byte.
+    std::atomic<std::size_t> transfers{0};
+    std::size_t edgesSeen = 0;
+    const std::size_t edgeBudget = noTransferEdgesPerByte * inputSize(path);
+    RecordingPass::Sinks counted = sinks;
+    counted.transfer = [&](const Transfer& t, const std::vector<bus::BusEvent>& events,
+                           const bus::TwoWireCapture& part) {
+        ++transfers;
+        if (sinks.transfer) {
+            sinks.transfer(t, events, part);
+        }
+    };
     std::unique_ptr<RecordingPass> pass;
     std::unique_ptr<bus::SpikeFilter> filter;
     const std::optional<Tick> step = stepOfChanges(path, choice, window);
@@ -531,7 +569,13 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
             filter = std::make_unique<bus::SpikeFilter>(bus::spikeLimit(*filterMode));
             const bool scl = swapped ? c.sda.initial : c.scl.initial;
             const bool sda = swapped ? c.scl.initial : c.sda.initial;
-            pass = std::make_unique<RecordingPass>(scl, sda, checked, sinks, check);
+            if (swapped) {
+                std::swap(header.sclName, header.sdaName);
+            }
+            if (sinks.started) {
+                sinks.started(header);
+            }
+            pass = std::make_unique<RecordingPass>(scl, sda, checked, counted, check);
         }
         return *pass;
     };
@@ -539,14 +583,12 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     options.window = window;
     options.chunkEdges = chunkEdges;
     options.started = [&](const capture::Recording& r) {
-        check = recordingCheckOptions(r);
+        check = recordingCheckOptions(r, cbPf);
         if (r.samplePeriodFromChanges && step) {
             check.samplePeriod = *step;
         }
         named = r.namedChannels;
-        if (sinks.started) {
-            sinks.started(r);
-        }
+        header = capture::withoutChanges(r);
     };
     // Used by one thread at a time: the pass's, then this one's once it has finished.
     bus::TwoWireCapture filtered;
@@ -554,6 +596,10 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
         // Lines told apart by activity alone come exchanged (a copy, for such recordings only).
         const std::optional<bus::TwoWireCapture> exchanged = swapped ? std::optional(lines(read)) : std::nullopt;
         const bus::TwoWireCapture& part = exchanged ? *exchanged : read;
+        edgesSeen += part.scl.edges.size() + part.sda.edges.size();
+        if (edgeBudget > 0 && edgesSeen > edgeBudget && transfers == 0) {
+            throw capture::CaptureError({path, capture::ReadSay::NoTransfer, {std::to_string(edgesSeen)}});
+        }
         if (filter->leavesAsItIs(part, upTo)) {
             pass->feed(part, upTo);
             return;

@@ -5,6 +5,7 @@
 
 #include "i2c/bus/decoder.h"
 #include "i2c/bus/frame_table.h"
+#include "i2c/bus/reserved_address.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c/bus/spike_filter.h"
 #include "i2c/bus/timing_checker.h"
@@ -29,6 +30,9 @@ struct Transfer {
     std::vector<bool> acks;        // every acknowledge, the address's first: true for ACK
     std::size_t firstEvent = 0, endEvent = 0; // its events: [firstEvent, endEvent)
 };
+
+// The address the standard reserves that the transfer's first byte holds, if any.
+std::optional<bus::ReservedAddress> reservedOf(const Transfer& t);
 
 struct CaptureAnalysis {
     capture::Recording recording;
@@ -64,8 +68,9 @@ CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMo
                         const std::function<bool()>& keepGoing = {});
 
 // How a recording is checked: its sample period (or, where the file names none, the finest
-// step its changes show) bounds what one sample can show.
-bus::CheckOptions recordingCheckOptions(const capture::Recording& recording);
+// step its changes show) bounds what one sample can show; High-speed mode's limits are those of
+// `cbPf` where given, of 100 pF otherwise.
+bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, std::optional<double> cbPf = std::nullopt);
 
 // The one pass over a recording's changes that the window and the command line share: the
 // decoder's events, the transfers they make, the SCL periods the bit rate is measured from, and
@@ -111,16 +116,19 @@ struct StreamedRecording {
     std::optional<double> bitRate;
     bus::SpeedMode mode = bus::SpeedMode::Sm;
     bool modeGuessed = true;
-    // The sample it is judged at: the recording's own, or the finest step its changes show.
-    bus::Tick samplePeriod = 0;
     bus::TimingReport timing;
     std::vector<bus::Spike> spikes;
     std::size_t spikeCount = 0;
 };
+inline constexpr std::size_t defaultChunkEdges = std::size_t{1} << 13;
+// The most changes a streamed reading takes without one transfer, per byte of its file: a text
+// recording needs three bytes a change, a compressed session of real traffic far more than one.
+inline constexpr std::size_t noTransferEdgesPerByte = 16;
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
                                   const capture::TimeWindow& window = {},
-                                  std::size_t chunkEdges = std::size_t{1} << 13);
+                                  std::size_t chunkEdges = defaultChunkEdges,
+                                  std::optional<double> cbPf = std::nullopt);
 
 // The bit table of one transfer: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,

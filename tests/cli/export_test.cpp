@@ -546,7 +546,8 @@ TEST(ExportCommand, AFailedWriteIsReportedAndLeavesTheOldFile) {
     p.start(QStringLiteral(I2CSIM_EXPORT), {"timing", "--mode", "fm", "--format", "json"});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 1);
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("standard output"));
+    // Named in the language of the run, as every other message.
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QString::fromUtf8("megtelt a lemez: a szabványos kimenet")));
 
     // A full device named as the output: refused with its name, and still the device (a
     // temporary file renamed over it would have replaced the device node).
@@ -1107,7 +1108,7 @@ TEST(ExportCommand, StandardInputAndOutput) {
     EXPECT_EQ(fromPipe, fromFile);
     const auto [emptyExit, nothing, emptyError] = run({"check", "-", "--mode", "fm", "--lang", "en"});
     EXPECT_EQ(emptyExit, 1);
-    EXPECT_TRUE(emptyError.startsWith("i2csim-export: -: ")) << emptyError.toStdString(); // "-", never the file it was kept in
+    EXPECT_TRUE(emptyError.startsWith("i2csim-export: (standard input): ")) << emptyError.toStdString(); // never a file it was kept in
     const auto [pngExit, png, pngError] = run({"frame", "--type", "MasterTx7", "--format", "png", "--output", "-"});
     EXPECT_EQ(pngExit, 0) << pngError.toStdString();
     EXPECT_TRUE(png.startsWith("\x89PNG\r\n"));
@@ -1585,7 +1586,8 @@ TEST(ExportCommand, CaptureFromTheDemoDevice) {
     const exercises::Ran json = runExport(capture + QStringList{"--format", "json"});
     ASSERT_EQ(json.code, 0) << json.err.toStdString();
     const QJsonObject decoded = QJsonDocument::fromJson(json.out).object();
-    EXPECT_EQ(decoded.keys(), (QStringList{"bitRate", "events", "source", "spikeCount", "spikes", "timing", "transactions"}));
+    EXPECT_EQ(decoded.keys(), (QStringList{"bitRate", "captured", "events", "source", "spikeCount", "spikes", "timing", "transactions"}));
+    EXPECT_EQ(decoded["captured"].toObject(), (QJsonObject{{"samples", 20000}, {"seconds", 0.02}, {"asked", 20000}}));
     EXPECT_EQ(decoded["source"].toObject()["scl"].toString(), "SCL");
 
     QTemporaryDir dir;

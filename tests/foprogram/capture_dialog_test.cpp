@@ -4,8 +4,10 @@
 #include "foprogram/tform1.h"
 #include "i2c/capture/recording.h"
 #include "i2c_meres/export/sigrok_cli.h"
+#include "i2c_meres/export/sigrok_run.h"
 #include "i2c_meres/ui/capture_dialog.h"
 #include "i2c_meres/ui/measurement_page.h"
+#include "support/fake_sigrok.h"
 #include "support/qt_printers.h"
 
 #include <QCheckBox>
@@ -70,6 +72,14 @@ void chooseDemo(CaptureFixture& f) {
     EXPECT_EQ(dialog->settings().preTrigger, 10);
     trigger->setChecked(false);
     EXPECT_FALSE(dialog->settings().preTrigger.has_value());
+}
+
+// A capture of `ms` milliseconds at the rate named.
+void askFor(CaptureFixture& f, const char* rate, int ms) {
+    auto* rates = f.control<QComboBox>("Rogzites_frekvencia");
+    rates->setCurrentIndex(rates->findText(rate));
+    f.control<QComboBox>("Rogzites_egyseg")->setCurrentIndex(0);
+    f.control<QSpinBox>("Rogzites_hossz")->setValue(ms);
 }
 
 TEST(CaptureDialog, ACaptureFromTheDemoDeviceLandsOnTheMeasurementPage) {
@@ -143,14 +153,39 @@ TEST(CaptureDialog, ACaptureFromTheDemoDeviceLandsOnTheMeasurementPage) {
     }
 }
 
+// The demo device keeps only so many samples after its trigger: the capture says how long it
+// came out and why, and from then on the dialog tells, with the trigger, what the device gives.
+TEST(CaptureDialog, ATriggeredCaptureShorterThanAskedSaysWhatItGot) {
+    CaptureFixture f;
+    i2c::meres::CaptureDialog& dialog = f.open();
+    chooseDemo(f);
+    askFor(f, "4 MHz", 100);
+    auto* trigger = f.control<QCheckBox>("Rogzites_trigger");
+    trigger->setChecked(true);
+    auto* note = f.control<QLabel>("Rogzites_trigger_hossz");
+    EXPECT_TRUE(note->isHidden());
+    QSignalSpy captured(&dialog, &i2c::meres::CaptureDialog::captured);
+    f.control<QPushButton>("Rogzites_inditas")->click();
+    ASSERT_TRUE(captured.wait(60000)) << f.state().toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
+    EXPECT_TRUE(f.state().startsWith(
+        QString::fromUtf8("A felvétel elkészült; a Mérés lapon látható. A felvétel rövidebb a kértnél: ")))
+        << f.state().toStdString();
+    EXPECT_TRUE(f.state().contains(QString::fromUtf8(
+        " a kért 400\u00a0000 minta (100 ms) helyett, mert az eszköz az indítás után csak ennyi mintát küldött.")))
+        << f.state().toStdString();
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(note->text().startsWith(QString::fromUtf8("Ez az eszköz az indítás után csak ")))
+        << note->text().toStdString();
+    trigger->setChecked(false);
+    EXPECT_TRUE(note->isHidden());
+}
+
 TEST(CaptureDialog, ALongCaptureIsStoppedAndWhatItRecordedIsShown) {
     CaptureFixture f;
     i2c::meres::CaptureDialog& dialog = f.open();
     chooseDemo(f);
-    auto* rate = f.control<QComboBox>("Rogzites_frekvencia");
-    rate->setCurrentIndex(rate->findText("1 MHz"));
-    f.control<QComboBox>("Rogzites_egyseg")->setCurrentIndex(0); // ms
-    f.control<QSpinBox>("Rogzites_hossz")->setValue(600000);     // ten minutes
+    askFor(f, "1 MHz", 600000); // ten minutes
     QSignalSpy captured(&dialog, &i2c::meres::CaptureDialog::captured);
     f.control<QPushButton>("Rogzites_inditas")->click();
     ASSERT_TRUE(dialog.busy());
@@ -232,6 +267,18 @@ TEST(CaptureDialog, WithoutSigrokCliTheDialogSaysWhatToInstall) {
     QSignalSpy read(&f.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
     ASSERT_TRUE(read.wait(30000));
     EXPECT_TRUE(f.form->measurementPage().analysis().has_value());
+}
+
+// A sigrok-cli whose device list has no end: stopped, and said so, while the window goes on.
+TEST(CaptureDialog, AScanWithoutEndIsStoppedAndSaidSo) {
+    FakeSigrok fake("exec yes 'demo - Demo device with 2 channels: D0 D1'\n");
+    CaptureFixture f;
+    i2c::meres::CaptureDialog& dialog = f.open();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 30000);
+    EXPECT_EQ(f.state(), i2c::meres::floodText());
+    EXPECT_TRUE(f.state().contains(QString::fromUtf8("több mint 4 MB")));
+    EXPECT_EQ(f.control<QComboBox>("Rogzites_eszkoz")->count(), 0);
+    EXPECT_TRUE(f.control<QPushButton>("Rogzites_kereses")->isEnabled());
 }
 
 // The dialog speaks the window's language, and follows a switch while it is open.

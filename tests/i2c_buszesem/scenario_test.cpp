@@ -2,6 +2,7 @@
 
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/bus/open_drain_bus.h"
+#include "i2c/bus/timing_checker.h"
 #include "i2c_buszesem/bus_devices.h"
 #include "i2c_buszesem/scenario_chart.h"
 
@@ -422,6 +423,37 @@ TEST(ScenarioTest, HsEntryStartsInTheModeOfItsRate) {
     EXPECT_EQ(run.memo.at(1).numbers.at(0), 1); // from standard mode
     s.hsRate = 100000;
     EXPECT_EQ(contradictionOf(s), Contradiction::HsRateNotAbove);
+}
+
+// Checked in Hs mode, the transfer the scenario makes meets every limit: its master code in the
+// F/S mode of its rate up to the repeated START's setup, the rest in Hs mode. At 3,4 MHz it is
+// too fast for a 400 pF bus.
+TEST(ScenarioTest, HsEntryMeetsEachPartsOwnMode) {
+    struct Case {
+        double rate, hsRate, cbPf;
+        bus::SpeedMode masterCodeMode;
+        bool clean;
+    };
+    for (const Case& c : {Case{400000, 3400000, 100, bus::SpeedMode::Fm, true},
+                          Case{100000, 3400000, 100, bus::SpeedMode::Sm, true},
+                          Case{400000, 1700000, 400, bus::SpeedMode::Fm, true},
+                          Case{400000, 3400000, 400, bus::SpeedMode::Fm, false}}) {
+        SCOPED_TRACE(std::to_string(c.rate) + " / " + std::to_string(c.hsRate));
+        ScenarioSettings s;
+        s.kind = ScenarioKind::HsEntry;
+        s.rate = c.rate;
+        s.hsRate = c.hsRate;
+        bus::CheckOptions options;
+        options.cbPf = c.cbPf;
+        const bus::TimingReport r = bus::checkTiming(runScenario(s).lines, bus::SpeedMode::Hs, options);
+        EXPECT_EQ(r.clean(), c.clean) << (r.violations.empty() ? "" : bus::parameterName(r.violations[0].measurement.parameter));
+        ASSERT_EQ(r.parts.size(), 2u);
+        EXPECT_EQ(r.parts[0].judgedAs, c.masterCodeMode);
+        EXPECT_EQ(r.parts[1].judgedAs, bus::SpeedMode::Hs);
+        for (const bus::Violation& v : r.violations) {
+            EXPECT_EQ(v.judgedAs, bus::SpeedMode::Hs);
+        }
+    }
 }
 
 // Held no longer than the master's own low time, the clock is not stretched, and the memo says

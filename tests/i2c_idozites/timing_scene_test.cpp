@@ -123,7 +123,53 @@ TEST(TimingScene, TheVoltagesSwingAsTheEdgesSay) {
         const LevelPair sda{sdaLaneBase, sdaLaneBase + laneHeight};
         EXPECT_EQ(bus::lineOfTrace(s.sclVolts, scl, true).edges.size(), s.capture.scl.edges.size()) << bus::modeKey(c.mode);
         EXPECT_EQ(bus::lineOfTrace(s.sdaVolts, sda, true).edges.size(), s.capture.sda.edges.size()) << bus::modeKey(c.mode);
-        EXPECT_EQ(bus::decode(s.capture).size(), 7u) << bus::modeKey(c.mode);
+        // High-speed mode begins with its master code, NACK and repeated START.
+        EXPECT_EQ(bus::decode(s.capture).size(), c.mode == bus::SpeedMode::Hs ? 10u : 7u) << bus::modeKey(c.mode);
+    }
+}
+
+// High-speed mode is drawn as it is entered: START, the master code at 400 kbit/s in Fast-mode
+// and its NACK, a repeated START, and the transfer in Hs mode. Its check judges each part in its
+// mode, and its markers dimension the Hs part.
+TEST(TimingScene, HighSpeedModeBeginsWithItsMasterCodeInFastMode) {
+    const TimingScene s = buildTimingScene({bus::SpeedMode::Hs, 0, 3.3, 330.0, 100, 10.0});
+    const std::vector<bus::BusEvent> events = bus::decode(s.capture);
+    using K = bus::EventKind;
+    std::vector<std::pair<K, int>> seen;
+    for (const bus::BusEvent& e : events) {
+        seen.emplace_back(e.kind, e.value);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<K, int>>{{K::Start, 0},
+                                                    {K::Address, 0x04}, // 0000 1001: master code 001
+                                                    {K::Nack, 0},
+                                                    {K::RepeatedStart, 0},
+                                                    {K::Address, 0x55},
+                                                    {K::Ack, 0},
+                                                    {K::Data, 0xA5},
+                                                    {K::Ack, 0},
+                                                    {K::Stop, 0},
+                                                    {K::Start, 0}}));
+    ASSERT_EQ(s.report.parts.size(), 2u);
+    const bus::TimingPart& masterCode = s.report.parts[0];
+    EXPECT_EQ(masterCode.judgedAs, bus::SpeedMode::Fm);
+    EXPECT_EQ(masterCode.kind, bus::PartKind::MasterCode);
+    // Counted for 400 kbit/s, the waiting master runs it a little slower.
+    EXPECT_LE(masterCode.worst[bus::indexOf(Parameter::FScl)]->value, 400000);
+    EXPECT_GT(masterCode.worst[bus::indexOf(Parameter::FScl)]->value, 350000);
+    EXPECT_EQ(s.report.parts[1].judgedAs, bus::SpeedMode::Hs);
+    EXPECT_GT(s.report.worstOf(Parameter::FScl)->value, 1e6);
+    // Nothing in the master code breaks Fast-mode; what breaks is Hs mode's.
+    for (const bus::Violation& v : s.report.violations) {
+        EXPECT_EQ(v.judgedAs, bus::SpeedMode::Hs) << bus::parameterName(v.measurement.parameter);
+    }
+    EXPECT_EQ(std::count(s.notes.begin(), s.notes.end(), SceneNote{SceneNote::Kind::NoRepeatedStart}), 0);
+    // The markers dimension the Hs part, by Hs mode's limits; the repeated START's setup is the
+    // master code's, by Fast-mode's.
+    for (const DimensionMarker& m : s.markers) {
+        ASSERT_TRUE(m.measured);
+        const bool setup = m.measured->parameter == Parameter::TSuSta;
+        EXPECT_EQ(m.measured->from >= s.report.parts[1].from, !setup) << bus::parameterName(m.measured->parameter);
+        EXPECT_EQ(m.limit.min, (setup ? masterCode.limits : s.report.parts[1].limits)[m.measured->parameter].min);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "i2c/bus/annotations.h"
 
+#include "i2c/bus/reserved_address.h"
+
 #include <optional>
 
 namespace i2c::bus {
@@ -118,11 +120,11 @@ private:
         headerWritten_ = false;
         if (byte_.has(RowName::PecBit)) {
             emit(from, to, AnnotationKind::Pec, value, kind);
-        } else if (byte_.has(RowName::StartByteBit) || (first && value == 0x01)) {
+        } else if (byte_.has(RowName::StartByteBit) || (first && isStartByte(value))) {
             emit(from, to, AnnotationKind::StartByte, value, kind);
-        } else if (byte_.has(RowName::MasterCodeBit) || (first && (value & 0xF8) == 0x08)) {
+        } else if (byte_.has(RowName::MasterCodeBit) || (first && isMasterCode(value))) {
             emit(from, to, AnnotationKind::MasterCode, value, kind);
-        } else if (byte_.has(RowName::FixedBit) || (byte_.has(RowName::ReadWrite) && (value >> 3) == 0x1E)) {
+        } else if (byte_.has(RowName::FixedBit) || (byte_.has(RowName::ReadWrite) && isTenBitHeader(value))) {
             // 1111 0xx is never a 7-bit address: it begins a 10-bit one.
             tenBitHeader(from, to, kind, value);
         } else if (byte_.has(RowName::ReadWrite)) {

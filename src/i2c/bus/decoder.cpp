@@ -1,5 +1,7 @@
 #include "i2c/bus/decoder.h"
 
+#include "i2c/bus/reserved_address.h"
+
 namespace i2c::bus {
 
 void Decoder::step(Tick at, bool scl, bool sda) {
@@ -70,7 +72,7 @@ void Decoder::byteDone(Tick at) {
     }
     rw_ = (byte_ & 1) != 0 ? Direction::Read : Direction::Write;
     const int seven = byte_ >> 1;
-    const bool tenBitHeader = (byte_ & 0xF8) == 0xF0;
+    const bool tenBitHeader = isTenBitHeader(byte_);
     if (tenBitHeader && rw_ == Direction::Write) {
         pendingTenBit_ = static_cast<std::ptrdiff_t>(events_.size());
     } else if (tenBitHeader && lastTenBit_ >= 0 && (lastTenBit_ >> 8) == (seven & 0x03)) {

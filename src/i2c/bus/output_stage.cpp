@@ -7,9 +7,14 @@ namespace i2c::bus {
 
 namespace {
 
-// The shortest fall the mode allows, which a slope-controlled output keeps to.
-std::optional<double> shortestFall(const ModeLimits& limits) {
-    return limits[limits.perEdge() ? Parameter::TfCl : Parameter::TF].min;
+// The shortest fall the mode allows, which a slope-controlled output keeps to. A High-speed
+// device's output serves F/S mode too (its master code is sent in it): it keeps Fast-mode's
+// slope control (20 ns · VDD / 5,5 V) as well as its own minimum.
+std::optional<double> shortestFall(const ModeLimits& limits, double vdd) {
+    if (limits.perEdge()) {
+        return std::max(*limits[Parameter::TfCl].min, tfMinAt5V5 * std::max(vdd, 0.0) / 5.5);
+    }
+    return limits[Parameter::TF].min;
 }
 
 } // namespace
@@ -73,7 +78,7 @@ Discharge dischargeOf(const DischargeInput& in) {
     const bool straight = in.driver == Driver::RatedCurrentOnly && !resistor;
     d.tfNs = straight ? 0.4 * vdd * cb / iol * 1e9
                       : (d.tauNs <= 0 ? 0.0 : decayTime(d.tauNs, d.towardV, 0.7 * vdd, 0.3 * vdd));
-    d.tfMinNs = shortestFall(in.limits);
+    d.tfMinNs = shortestFall(in.limits, vdd);
     if (d.tfMinNs && cb > 0 && *d.tfNs < *d.tfMinNs) {
         d.tauNs *= *d.tfMinNs / *d.tfNs;
         d.tfNs = d.tfMinNs;

@@ -1,6 +1,7 @@
 #include "i2c/bus/timing_checker.h"
 
 #include "i2c/bus/decoder.h"
+#include "i2c/bus/reserved_address.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,48 @@
 
 namespace i2c::bus {
 
+namespace {
+
+// The worst interval of each parameter over a stretch of the bus, as whole picoseconds.
+struct WorstLengths {
+    std::array<Tick, parameterCount> from{}, length{};
+    std::array<bool, parameterCount> withinSample{};
+
+    explicit WorstLengths(const std::array<bool, parameterCount>& largest) { clear(largest); }
+
+    void clear(const std::array<bool, parameterCount>& largest) {
+        for (std::size_t i = 0; i < parameterCount; ++i) {
+            length[i] = largest[i] ? INT64_MIN : INT64_MAX;
+            withinSample[i] = false;
+        }
+    }
+    bool seen(std::size_t i) const { return length[i] != INT64_MIN && length[i] != INT64_MAX; }
+    bool any() const {
+        for (std::size_t i = 0; i < parameterCount; ++i) {
+            if (seen(i)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void note(std::size_t i, bool largest, Tick at, Tick l) {
+        if (largest ? l > length[i] : l < length[i]) {
+            length[i] = l;
+            from[i] = at;
+        }
+    }
+    // An interval shorter than a sample: at most as long as any other of its parameter.
+    void noteWithinSample(std::size_t i, Tick at, Tick l) {
+        if (l <= length[i]) {
+            length[i] = l;
+            from[i] = at;
+            withinSample[i] = true;
+        }
+    }
+};
+
+} // namespace
+
 // The checker's view of the bus between two instants of change.
 class TimingCheck::Checker {
 public:
@@ -16,22 +59,36 @@ public:
         : options_(options), scl_(scl), sda_(sda) {
         report_.recorded = options.samplePeriod > 0;
         report_.samplePeriod = options.samplePeriod;
+        report_.cbPf = options.cbPf > 0 ? std::optional<double>(options.cbPf) : std::nullopt;
         for (const SpeedMode mode : modes) {
             judges_.push_back(judgeOf(limitsAt(mode, options.vdd, options.cbPf), mode, options.samplePeriod));
+            if (mode == SpeedMode::Hs) {
+                split_.emplace(hsSplit(judges_.size() - 1));
+            }
         }
         // An interval goes to the judges only where one of them may object to it.
         for (std::size_t i = 0; i < parameterCount; ++i) {
             const Parameter p = static_cast<Parameter>(i);
             largest_[i] = !isFrequency(p) && worstIsLargest(p); // the fastest clock is the shortest period
-            worstLength_[i] = largest_[i] ? INT64_MIN : INT64_MAX;
-            otherLength_[i] = largest_[i] ? INT64_MAX : INT64_MIN;
             anyShorter_[i] = INT64_MIN;
             anyLonger_[i] = INT64_MAX;
-            for (const Judge& j : judges_) {
+            const auto widen = [&](const Judge& j) {
                 anyShorter_[i] = std::max(anyShorter_[i], j.shortest[i]);
                 anyLonger_[i] = std::min(anyLonger_[i], j.longest[i]);
+            };
+            std::for_each(judges_.begin(), judges_.end(), widen);
+            if (split_) {
+                std::for_each(split_->fs.begin(), split_->fs.end(), widen);
+            }
+            for (const Judge& j : judges_) {
                 bothWays_[i] = bothWays_[i] || j.largest[i] != largest_[i];
             }
+            smallest_[i] = !largest_[i];
+        }
+        worst_.clear(largest_);
+        other_.clear(smallest_);
+        if (split_) {
+            split_->worst.clear(largest_);
         }
     }
 
@@ -39,6 +96,8 @@ public:
         const bool scl = c != nullptr ? c->level : scl_;
         const bool sda = d != nullptr ? d->level : sda_;
         report_.clocked = report_.clocked || c != nullptr;
+        lastAt_ = c != nullptr ? c->begin : d->begin;
+        firstAt_ = firstAt_.value_or(lastAt_);
         for (const Edge* e : {c, d}) {
             if (e != nullptr && (e->width > 0 || options_.instantEdges)) {
                 report_.twoLevel = false;
@@ -63,7 +122,7 @@ public:
             if (d != nullptr) {
                 sdaWhileLow(*d);
             }
-            sclRise(*c);
+            sclRise(*c, sda);
             break;
         case LineCondition::Start:
             start(*d);
@@ -89,46 +148,31 @@ public:
         if (busy_ && report_.recorded) {
             report_.incompleteFrom = transferStart_;
         }
+        if (split_) {
+            closeSplit();
+        }
     }
 
     std::vector<TimingReport> take() {
-        std::array<std::optional<Measurement>, parameterCount> other{};
-        for (std::size_t i = 0; i < parameterCount; ++i) {
-            const Parameter p = static_cast<Parameter>(i);
-            if (worstLength_[i] != (largest_[i] ? INT64_MIN : INT64_MAX)) {
-                report_.worst[i] = measurement(p, worstFrom_[i], worstFrom_[i] + worstLength_[i]);
-                if (worstWithinSample_[i] && worstLength_[i] == 0) {
-                    report_.worst[i]->withinSample = true;
-                    report_.worst[i]->value = toNs(options_.samplePeriod);
-                }
-            }
-            if (bothWays_[i] && otherLength_[i] != (largest_[i] ? INT64_MAX : INT64_MIN)) {
-                other[i] = measurement(p, otherFrom_[i], otherFrom_[i] + otherLength_[i]);
-            }
-        }
+        report_.worst = worstValues(worst_);
+        const WorstValues other = worstValues(other_);
         std::vector<TimingReport> out;
-        for (Judge& j : judges_) {
+        for (std::size_t k = 0; k < judges_.size(); ++k) {
+            Judge& j = judges_[k];
             TimingReport r = report_;
-            for (std::size_t i = 0; i < parameterCount; ++i) {
-                if (j.largest[i] != largest_[i]) {
-                    r.worst[i] = other[i];
-                }
-            }
-            for (std::size_t i = 0; i < parameterCount; ++i) {
-                const std::size_t as = indexOf(j.judgedAs[i]);
-                if (as != i) {
-                    r.worst[as] = worseOf(r.worst[as], r.worst[i], j.largest[as]);
-                    if (r.worst[as]) {
-                        r.worst[as]->parameter = j.judgedAs[i];
-                    }
-                    r.worst[i].reset();
-                }
-            }
+            r.worst = judgesWorst(j, r.worst, other);
             r.mode = j.mode;
             r.limits = j.limits;
             r.violations = std::move(j.violations);
             r.violationCount = j.violationCount;
             r.countOf = j.countOf;
+            if (split_ && split_->judge == k) {
+                r.parts = std::move(split_->parts);
+                r.partCount = split_->partCount;
+            } else if (firstAt_) {
+                r.parts = {{j.mode, PartKind::Whole, *firstAt_, lastAt_, j.limits, r.worst}};
+                r.partCount = 1;
+            }
             out.push_back(std::move(r));
         }
         return out;
@@ -167,7 +211,7 @@ private:
         sdaChangedWhileLow_ = false;
     }
 
-    void sclRise(const Edge& e) {
+    void sclRise(const Edge& e, bool sda) {
         if (busy_) {
             if (sclFallEnd_) {
                 measure(Parameter::TLow, *sclFallEnd_, e.begin);
@@ -190,9 +234,15 @@ private:
                 const Tick period = e.begin - *lastRise_;
                 if (period > 0) {
                     measure(Parameter::FScl, *lastRise_, e.begin);
+                    if (split_) {
+                        split_->period(period);
+                    }
                 }
             }
             lastRise_ = e.begin;
+            if (split_ && firstByte_ && clocks_ <= 8) {
+                readFirstByte(sda);
+            }
         }
         sclRiseEnd_ = e.end();
         conditionWhileHigh_ = false;
@@ -221,6 +271,11 @@ private:
         if (!busy_) {
             transferStart_ = e.begin;
         }
+        firstByte_ = !busy_;
+        firstByteBits_ = 0;
+        if (split_ && busy_) {
+            repeatedStartInHs(e.begin);
+        }
         busy_ = true;
         startEnd_ = e.end();
         lastRise_.reset();
@@ -237,6 +292,10 @@ private:
         if (sclRiseEnd_) {
             measure(Parameter::TSuSto, *sclRiseEnd_, e.begin);
         }
+        if (split_) {
+            stopInHs(e.end());
+        }
+        firstByte_ = false;
         busy_ = false;
         stopEnd_ = e.end();
         startEnd_.reset();
@@ -250,9 +309,9 @@ private:
     void measure(Parameter p, Tick from, Tick to) {
         const std::size_t i = indexOf(p);
         const Tick length = to - from;
-        if (largest_[i] ? length > worstLength_[i] : length < worstLength_[i]) {
-            worstLength_[i] = length;
-            worstFrom_[i] = from;
+        worst_.note(i, largest_[i], from, length);
+        if (split_) {
+            split_->worst.note(i, largest_[i], from, length);
         }
         if (options_.keepMeasurements || length < anyShorter_[i] || length > anyLonger_[i]) {
             record(p, from, to);
@@ -274,10 +333,8 @@ private:
     void measureBothWays(Parameter p, Tick from, Tick to) {
         measure(p, from, to);
         const std::size_t i = indexOf(p);
-        const Tick length = to - from;
-        if (bothWays_[i] && (largest_[i] ? length < otherLength_[i] : length > otherLength_[i])) {
-            otherLength_[i] = length;
-            otherFrom_[i] = from;
+        if (bothWays_[i]) {
+            other_.note(i, smallest_[i], from, to - from);
         }
     }
 
@@ -307,19 +364,18 @@ private:
         m.withinSample = true;
         m.value = toNs(options_.samplePeriod);
         const std::size_t i = indexOf(p);
-        if (to - from <= worstLength_[i]) {
-            worstLength_[i] = to - from;
-            worstFrom_[i] = from;
-            worstWithinSample_[i] = true;
+        worst_.noteWithinSample(i, from, to - from);
+        if (split_) {
+            split_->worst.noteWithinSample(i, from, to - from);
         }
         if (options_.keepMeasurements) {
             report_.measurements.push_back(m);
         }
-        for (Judge& j : judges_) {
+        forEachJudge([&](Judge& j) {
             if (const Limit& l = j.limits[p]; l.min) {
                 violation(j, m, *l.min, Bound::Min);
             }
-        }
+        });
     }
 
     // The rare part: a kept measurement or a violation of some mode's limit.
@@ -329,7 +385,7 @@ private:
         if (options_.keepMeasurements) {
             report_.measurements.push_back(measurement(p, from, to));
         }
-        for (Judge& j : judges_) {
+        forEachJudge([&](Judge& j) {
             const Parameter as = j.judgedAs[i];
             const Limit& l = j.limits[as];
             if (length < j.shortest[i]) {
@@ -338,7 +394,7 @@ private:
             } else if (length > j.longest[i]) {
                 violation(j, measurement(as, from, to), *l.max, Bound::Max);
             }
-        }
+        });
     }
 
     static Measurement measurement(Parameter p, Tick from, Tick to) {
@@ -350,6 +406,7 @@ private:
     // One mode's limits, as lengths in whole picoseconds, and what broke them.
     struct Judge {
         SpeedMode mode = SpeedMode::Sm;
+        PartKind part = PartKind::Whole;
         ModeLimits limits;
         std::array<Tick, parameterCount> shortest{}, longest{}; // beyond these a violation
         std::array<bool, parameterCount> largest{};             // its worst is the longest
@@ -398,16 +455,6 @@ private:
         return j;
     }
 
-    static std::optional<Measurement> worseOf(const std::optional<Measurement>& a, const std::optional<Measurement>& b,
-                                              bool longest) {
-        if (!a || !b) {
-            return a ? a : b;
-        }
-        const Tick la = a->to - a->from;
-        const Tick lb = b->to - b->from;
-        return (longest ? lb > la : lb < la) ? b : a;
-    }
-
     // The worst value is the one nearest the limit's side: a parameter with only a maximum is
     // worst at its longest, one with only a minimum at its shortest (Ultra Fast-mode's tVD;DAT
     // is a minimum where the other modes' is a maximum; every other parameter's limits lie on
@@ -422,22 +469,251 @@ private:
         return worstIsLargest(p);
     }
 
+    // A judge's own worst values: the other extreme where its worst lies on the other side, and
+    // what it holds to another parameter's limit (a push-pull bus's ninth bit) under that one.
+    WorstValues judgesWorst(const Judge& j, WorstValues worst, const WorstValues& other) const {
+        for (std::size_t i = 0; i < parameterCount; ++i) {
+            if (j.largest[i] != largest_[i]) {
+                worst[i] = other[i];
+            }
+        }
+        for (std::size_t i = 0; i < parameterCount; ++i) {
+            const std::size_t as = indexOf(j.judgedAs[i]);
+            if (as == i || !worst[i]) {
+                continue;
+            }
+            const Tick length = worst[i]->to - worst[i]->from;
+            if (!worst[as] || (j.largest[as] ? length > worst[as]->to - worst[as]->from
+                                             : length < worst[as]->to - worst[as]->from)) {
+                worst[as] = worst[i];
+                worst[as]->parameter = j.judgedAs[i];
+            }
+            worst[i].reset();
+        }
+        return worst;
+    }
+
     void violation(Judge& j, const Measurement& m, double limit, Bound bound) {
         ++j.violationCount;
         if (j.countOf[indexOf(m.parameter)]++ < options_.maxViolations) {
-            j.violations.push_back({m, limit, bound});
+            j.violations.push_back({m, limit, bound, j.mode, j.part});
         }
+    }
+
+    // The worst values of a stretch as measurements.
+    WorstValues worstValues(const WorstLengths& w) const {
+        WorstValues out;
+        for (std::size_t i = 0; i < parameterCount; ++i) {
+            if (w.seen(i)) {
+                out[i] = measurement(static_cast<Parameter>(i), w.from[i], w.from[i] + w.length[i]);
+                if (w.withinSample[i] && w.length[i] == 0) {
+                    out[i]->withinSample = true;
+                    out[i]->value = toNs(options_.samplePeriod);
+                }
+            }
+        }
+        return out;
+    }
+
+    // High-speed mode's stretches (see PartKind). Until a transfer's first byte shows whether
+    // it is a master code, what the bus does is judged both ways and kept apart: in F/S mode by
+    // each of its modes, and in High-speed mode; the first byte then keeps one of them. A
+    // transfer without a master code is High-speed mode's throughout.
+    enum class Phase { Open, FsPart, HsPart };
+    struct HsSplit {
+        std::size_t judge = 0;   // the High-speed judge, in judges_
+        std::array<Judge, 3> fs; // Sm, Fm, Fm+: the F/S part is judged by the mode of its rate
+        Judge open;              // what the High-speed judge finds while the phase is open
+        Phase phase = Phase::Open;
+        std::vector<Tick> periods; // the SCL periods of the open or F/S part, the first few
+        WorstLengths worst{{}};
+        Tick partFrom = 0;
+        std::vector<TimingPart> parts;
+        std::size_t partCount = 0;
+
+        void period(Tick p) {
+            if (phase != Phase::HsPart && periods.size() < maxPeriods) {
+                periods.push_back(p);
+            }
+        }
+    };
+    static constexpr std::size_t maxPeriods = 64;
+    static constexpr std::size_t maxParts = 1000;
+
+    HsSplit hsSplit(std::size_t judge) {
+        HsSplit s;
+        s.judge = judge;
+        judges_[judge].part = PartKind::HighSpeed;
+        const std::array<SpeedMode, 3> fsModes = {SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus};
+        for (std::size_t k = 0; k < fsModes.size(); ++k) {
+            s.fs[k] = judgeOf(limitsAt(fsModes[k], options_.vdd, options_.cbPf), fsModes[k], options_.samplePeriod);
+            s.fs[k].part = PartKind::MasterCode;
+        }
+        s.open = judges_[judge];
+        return s;
+    }
+
+    // Every judge an interval of this instant goes to.
+    template <class Judging>
+    void forEachJudge(Judging&& judging) {
+        for (std::size_t k = 0; k < judges_.size(); ++k) {
+            if (!split_ || split_->judge != k || split_->phase == Phase::HsPart) {
+                judging(judges_[k]);
+            }
+        }
+        if (!split_ || split_->phase == Phase::HsPart) {
+            return;
+        }
+        std::for_each(split_->fs.begin(), split_->fs.end(), judging);
+        if (split_->phase == Phase::Open) {
+            judging(split_->open);
+        }
+    }
+
+    void readFirstByte(bool bit) {
+        firstByteValue_ = (firstByteValue_ << 1) | (bit ? 1 : 0);
+        if (++firstByteBits_ == 8) {
+            firstByte_ = false;
+            if (split_->phase == Phase::Open) {
+                decide(isMasterCode(firstByteValue_));
+            }
+            firstByteValue_ = 0;
+        }
+    }
+
+    // The first byte is read: a master code keeps the F/S judges, anything else the
+    // High-speed one.
+    void decide(bool masterCode) {
+        HsSplit& s = *split_;
+        if (masterCode) {
+            s.phase = Phase::FsPart;
+            clearFound(s.open);
+            return;
+        }
+        s.phase = Phase::HsPart;
+        moveFound(judges_[s.judge], s.open);
+        std::for_each(s.fs.begin(), s.fs.end(), clearFound);
+        s.periods.clear();
+    }
+
+    // The F/S part ends where High-speed mode begins (or the transfer does): its rate tells
+    // which of the F/S judges it answers to.
+    void endFsPart(Tick at) {
+        HsSplit& s = *split_;
+        Tick period = 0;
+        if (!s.periods.empty()) {
+            const auto middle = s.periods.begin() + static_cast<std::ptrdiff_t>(s.periods.size() / 2);
+            std::nth_element(s.periods.begin(), middle, s.periods.end());
+            period = *middle;
+        }
+        const SpeedMode mode = std::min(modeForPeriod(period, options_.samplePeriod), SpeedMode::FmPlus);
+        Judge& chosen = s.fs[static_cast<std::size_t>(mode)];
+        moveFound(judges_[s.judge], chosen);
+        endPart(at, chosen);
+        std::for_each(s.fs.begin(), s.fs.end(), clearFound);
+        s.periods.clear();
+    }
+
+    void repeatedStartInHs(Tick at) {
+        switch (split_->phase) {
+        case Phase::Open:
+            decide(false); // a repeated START before the first byte was whole
+            break;
+        case Phase::FsPart:
+            endFsPart(at);
+            split_->phase = Phase::HsPart;
+            break;
+        case Phase::HsPart:
+            break;
+        }
+    }
+
+    void stopInHs(Tick at) {
+        if (split_->phase == Phase::Open) {
+            decide(false);
+        }
+        if (split_->phase == Phase::FsPart) {
+            endFsPart(at);
+        } else {
+            endPart(at, judges_[split_->judge]);
+        }
+        split_->phase = Phase::Open;
+    }
+
+    // The recording ended: what is still open is judged as it stands.
+    void closeSplit() {
+        if (split_->phase == Phase::Open && !split_->worst.any()) {
+            return;
+        }
+        stopInHs(lastAt_);
+    }
+
+    // The stretch from the last part's end to `at`, judged by `judge`: joined to the last part
+    // where that was judged alike.
+    void endPart(Tick at, const Judge& judge) {
+        HsSplit& s = *split_;
+        if (!s.worst.any()) {
+            s.partFrom = at;
+            return;
+        }
+        const WorstValues worst = worstValues(s.worst);
+        if (!s.parts.empty() && s.parts.back().judgedAs == judge.mode && s.parts.back().kind == judge.part &&
+            s.partCount == s.parts.size()) {
+            TimingPart& last = s.parts.back();
+            last.to = at;
+            for (std::size_t i = 0; i < parameterCount; ++i) {
+                if (worst[i] && (!last.worst[i] || worse(*worst[i], *last.worst[i]))) {
+                    last.worst[i] = worst[i];
+                }
+            }
+        } else {
+            ++s.partCount;
+            if (s.parts.size() < maxParts) {
+                const Tick from = s.partCount == 1 ? firstAt_.value_or(s.partFrom) : s.partFrom;
+                s.parts.push_back({judge.mode, judge.part, from, at, judge.limits, worst});
+            }
+        }
+        s.worst.clear(largest_);
+        s.partFrom = at;
+    }
+
+    bool worse(const Measurement& a, const Measurement& b) const {
+        const Tick la = a.to - a.from;
+        const Tick lb = b.to - b.from;
+        return largest_[indexOf(a.parameter)] ? la > lb : la < lb;
+    }
+
+    static void clearFound(Judge& j) {
+        j.violations.clear();
+        j.violationCount = 0;
+        j.countOf = {};
+    }
+
+    // What `from` found, added to what `to` found, within the list's bound for each parameter.
+    void moveFound(Judge& to, Judge& from) const {
+        std::array<std::size_t, parameterCount> kept{};
+        for (std::size_t i = 0; i < parameterCount; ++i) {
+            kept[i] = std::min(to.countOf[i], options_.maxViolations);
+            to.countOf[i] += from.countOf[i];
+        }
+        for (const Violation& v : from.violations) {
+            if (kept[indexOf(v.measurement.parameter)]++ < options_.maxViolations) {
+                to.violations.push_back(v);
+            }
+        }
+        to.violationCount += from.violationCount;
+        clearFound(from);
     }
 
     CheckOptions options_;
     std::vector<Judge> judges_;
     std::array<Tick, parameterCount> anyShorter_{}, anyLonger_{}; // the strictest judge's bounds
-    std::array<Tick, parameterCount> worstFrom_{}, worstLength_{};
-    // The other extreme, where some judge's worst lies on the other side.
-    std::array<Tick, parameterCount> otherFrom_{}, otherLength_{};
+    std::array<bool, parameterCount> largest_{}, smallest_{};
+    WorstLengths worst_{{}};
+    // The other extreme, where some judge's worst lies on the other side (bothWays_).
+    WorstLengths other_{{}};
     std::array<bool, parameterCount> bothWays_{};
-    std::array<bool, parameterCount> largest_{};
-    std::array<bool, parameterCount> worstWithinSample_{};
+    std::optional<HsSplit> split_;
     TimingReport report_;
     bool scl_, sda_;
     bool busy_ = false;
@@ -455,6 +731,10 @@ private:
     std::optional<Valid> clockedValid_; // the last bit's, until its high phase shows it was one
     std::vector<Tick> lows_;
     std::size_t clocks_ = 0; // SCL rises since the last START or repeated START
+    bool firstByte_ = false; // reading the first byte after a START from a free bus
+    int firstByteBits_ = 0, firstByteValue_ = 0;
+    std::optional<Tick> firstAt_; // the first instant of change
+    Tick lastAt_ = 0;             // the last
     Tick transferStart_ = 0;
     std::optional<Tick> sclFallEnd_, sclRiseEnd_, lastRise_, startEnd_, stopEnd_, sdaChangeEnd_;
 };
@@ -476,6 +756,45 @@ TimingReport TimingCheck::take() { return std::move(takeAll().front()); }
 std::vector<TimingReport> TimingCheck::takeAll() {
     checker_->end();
     return checker_->take();
+}
+
+SpeedMode modeForPeriod(Tick period, Tick samplePeriod) {
+    if (period <= 0) {
+        return SpeedMode::Sm;
+    }
+    return modeForRate(1e12 / static_cast<double>(period + samplePeriod));
+}
+
+const TimingPart* partAt(const TimingReport& report, Tick at) {
+    const auto after = std::find_if(report.parts.begin(), report.parts.end(), [at](const TimingPart& p) { return at < p.to; });
+    return after != report.parts.end() ? &*after : (report.parts.empty() ? nullptr : &report.parts.back());
+}
+
+JudgedWorst judgedWorst(const TimingReport& report, Parameter p) {
+    const std::size_t i = indexOf(p);
+    const auto broken = std::find_if(report.violations.begin(), report.violations.end(),
+                                     [p](const Violation& v) { return v.measurement.parameter == p; });
+    if (broken != report.violations.end()) {
+        if (const TimingPart* part = partAt(report, broken->measurement.from); part != nullptr && part->worst[i]) {
+            return {part->worst[i], &part->limits, part->judgedAs};
+        }
+    }
+    const auto worse = [p](const Measurement& a, const Measurement& b) {
+        return worstIsLargest(p) ? a.value > b.value : a.value < b.value;
+    };
+    for (const bool ownMode : {true, false}) {
+        JudgedWorst out;
+        for (const TimingPart& part : report.parts) {
+            if ((part.judgedAs == report.mode) == ownMode && part.worst[i] && judgedIn(p, part.limits) &&
+                (!out.worst || worse(*part.worst[i], *out.worst))) {
+                out = {part.worst[i], &part.limits, part.judgedAs};
+            }
+        }
+        if (out.worst) {
+            return out;
+        }
+    }
+    return {report.worst[i], &report.limits, report.mode};
 }
 
 TimingReport checkTiming(const TwoWireCapture& capture, SpeedMode mode,

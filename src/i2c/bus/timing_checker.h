@@ -30,10 +30,29 @@ struct Measurement {
     friend bool operator==(const Measurement&, const Measurement&) = default;
 };
 
+// Which stretch of the bus a limit holds over. In High-speed mode a transfer that opens with a
+// master code is in F/S mode from its START through the master code, its NACK and the setup of
+// the repeated START that follows (judged by the F/S mode of that stretch's rate), and in
+// High-speed mode from that repeated START's hold until the STOP. Every other check is whole.
+enum class PartKind { Whole, MasterCode, HighSpeed };
+
 struct Violation {
     Measurement measurement;
     double limit = 0;
     Bound bound = Bound::Min;
+    SpeedMode judgedAs = SpeedMode::Sm; // the mode whose limit it breaks
+    PartKind part = PartKind::Whole;
+};
+
+using WorstValues = std::array<std::optional<Measurement>, parameterCount>;
+
+// A stretch of the bus judged against one mode, with the worst values measured in it.
+struct TimingPart {
+    SpeedMode judgedAs = SpeedMode::Sm;
+    PartKind kind = PartKind::Whole;
+    Tick from = 0, to = 0;
+    ModeLimits limits = limitsOf(SpeedMode::Sm);
+    WorstValues worst{};
 };
 
 struct CheckOptions {
@@ -44,7 +63,8 @@ struct CheckOptions {
     Tick samplePeriod = 0;              // a sampled recording's; 0 for a drawn bus
     // The supply of a drawn bus: where known, tf's minimum that scales with it is checked.
     std::optional<double> vdd = std::nullopt;
-    // Its capacitance, in pF: High-speed mode's limits follow it.
+    // Its capacitance, in pF: High-speed mode's limits follow it (0: those of 100 pF, the
+    // capacitance unknown).
     double cbPf = 0;
     // A drawn bus whose edges have no width (no capacitance) rises and falls in 0 ns: measured
     // against tr's and tf's minimums. An idealised drawing leaves it off.
@@ -54,7 +74,7 @@ struct CheckOptions {
 struct TimingReport {
     SpeedMode mode = SpeedMode::Sm;
     ModeLimits limits = limitsOf(SpeedMode::Sm); // what it was judged against (tf's minimum at the supply)
-    std::array<std::optional<Measurement>, parameterCount> worst{};
+    WorstValues worst{};               // over the whole bus
     std::vector<Violation> violations; // in time order within a parameter
     std::size_t violationCount = 0;
     std::array<std::size_t, parameterCount> countOf{}; // violations of each parameter
@@ -69,6 +89,12 @@ struct TimingReport {
     Tick samplePeriod = 0;
     // A recording ends inside a transfer, begun at this time.
     std::optional<Tick> incompleteFrom;
+    // The stretches judged each against its own mode, in time order (neighbours of one mode
+    // joined): one for a whole check; the first thousand kept, all counted.
+    std::vector<TimingPart> parts;
+    std::size_t partCount = 0;
+    // The capacitance High-speed mode's limits were taken at, where one was given (pF).
+    std::optional<double> cbPf;
 
     const std::optional<Measurement>& worstOf(Parameter p) const { return worst[indexOf(p)]; }
     bool clean() const { return violationCount == 0; }
@@ -98,5 +124,25 @@ private:
 
 TimingReport checkTiming(const TwoWireCapture& capture, SpeedMode mode,
                          const CheckOptions& options = {});
+
+// The mode of a clock of this rise-to-rise period, as a recording sampled at `samplePeriod`
+// shows it: a period measured from samples may be one sample short, so a clock within a sample
+// of a mode's fastest is that mode's. Standard-mode for no period.
+SpeedMode modeForPeriod(Tick period, Tick samplePeriod);
+
+// The part of the report a time lies in (the last one for a time after them all); nullptr
+// where the report has none.
+const TimingPart* partAt(const TimingReport& report, Tick at);
+
+// A parameter's worst value with the part that judged it, for a table of one row a parameter:
+// where it broke a limit, the worst of the part of its first violation; otherwise the worst of
+// the parts judged in the report's own mode, or where they measured none, of the others. The
+// whole report's worst and limits where it has no parts.
+struct JudgedWorst {
+    std::optional<Measurement> worst;
+    const ModeLimits* limits = nullptr;
+    SpeedMode judgedAs = SpeedMode::Sm;
+};
+JudgedWorst judgedWorst(const TimingReport& report, Parameter p);
 
 } // namespace i2c::bus

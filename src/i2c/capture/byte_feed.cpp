@@ -13,11 +13,18 @@ void ByteFeed::push(std::string_view bytes) {
         const auto newline = bytes.rfind('\n');
         if (newline == std::string_view::npos) {
             partial_.append(bytes);
-            return;
+            if (partial_.size() <= maxHeldLine) {
+                return;
+            }
+            // A line without end is handed on as it is, for the reader to refuse, rather than
+            // held until the memory runs out.
+            lines_.append(partial_);
+            partial_.clear();
+        } else {
+            lines_.append(partial_);
+            lines_.append(bytes.substr(0, newline + 1));
+            partial_.assign(bytes.substr(newline + 1));
         }
-        lines_.append(partial_);
-        lines_.append(bytes.substr(0, newline + 1));
-        partial_.assign(bytes.substr(newline + 1));
     }
     ready_.notify_one();
 }

@@ -13,6 +13,9 @@
 
 namespace i2c::capture {
 
+// The longest line held back until its newline comes: a longer one is handed on as it is.
+inline constexpr std::size_t maxHeldLine = std::size_t{4} << 20;
+
 class ByteFeed : public std::streambuf {
 public:
     // From the source's thread. Dropped once the reader has given up.

@@ -72,12 +72,7 @@ LiveReading readLiveVcd(std::istream& in, const std::string& name, const Channel
     options.reached = live.reached;
     options.chunkEdges = live.chunkEdges;
     options.started = [&](const Recording& r) {
-        kept.format = r.format;
-        kept.channels = r.channels;
-        kept.sclName = r.sclName;
-        kept.sdaName = r.sdaName;
-        kept.namedChannels = r.namedChannels;
-        kept.samplePeriodUs = r.samplePeriodUs;
+        kept = withoutChanges(r);
         known = true;
     };
     options.stream = [&](bus::TwoWireCapture& read, bus::Tick settled) {

@@ -73,6 +73,17 @@ std::optional<bus::Tick> SampleClock::at(std::uint64_t sample) const {
     return static_cast<bus::Tick>(std::llround(t));
 }
 
+Recording withoutChanges(const Recording& r) {
+    Recording out;
+    out.format = r.format;
+    out.channels = r.channels;
+    out.sclName = r.sclName;
+    out.sdaName = r.sdaName;
+    out.namedChannels = r.namedChannels;
+    out.samplePeriodUs = r.samplePeriodUs;
+    return out;
+}
+
 void swapLines(Recording& r) {
     std::swap(r.capture.scl, r.capture.sda);
     std::swap(r.sclName, r.sdaName);
@@ -122,7 +133,7 @@ bool InputBlocks::refill() {
 
 namespace {
 
-constexpr std::array<std::string_view, 55> readSayKeys = {
+constexpr std::array<std::string_view, 57> readSayKeys = {
     "cannot-open",
     "directory",
     "empty",
@@ -178,9 +189,11 @@ constexpr std::array<std::string_view, 55> readSayKeys = {
     "too-many-samples",
     "chunk-corrupt",
     "logic-data-empty",
+    "channel-not-one-bit",
+    "no-transfer",
 };
 
-static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::LogicDataEmpty) + 1,
+static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::NoTransfer) + 1,
               "a key for every reason");
 
 // The words of what() for a log: which file, where, the reason's key and its values.
@@ -357,6 +370,8 @@ Recording byActivity(Recording r, const ReadOptions& options) {
     return r;
 }
 
+constexpr std::size_t maxLeadingBlanks = std::size_t{1} << 20;
+
 bool binaryText(const std::string& start) {
     return std::any_of(start.begin(), start.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
@@ -370,29 +385,40 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
                             const ReadOptions& options) {
     // "-" is the standard input; a pipe or a device is read once, as it comes.
     const bool standardInput = path == "-";
-    const std::string& name = path;
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (!standardInput && std::filesystem::is_directory(status)) {
-        throw CaptureError({name, ReadSay::Directory});
+        throw CaptureError({path, ReadSay::Directory});
     }
-    std::ifstream file;
-    if (!standardInput) {
-        file.open(path, std::ios::binary);
-        if (!file) {
-            throw CaptureError({name, ReadSay::CannotOpen});
-        }
+    if (standardInput) {
+        return readRecording(std::cin, path, choice, options);
     }
-    std::istream& in = standardInput ? std::cin : file;
-    const bool regular = !standardInput && std::filesystem::is_regular_file(status);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw CaptureError({path, ReadSay::CannotOpen});
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return readRecording(file, path, choice, options);
+    }
+    // A session in a file is read at random, straight from it; the size tells the progress.
+    std::array<char, 4> magic{};
+    file.read(magic.data(), static_cast<std::streamsize>(magic.size()));
+    if (file.gcount() == 4 && std::string_view(magic.data(), 4) == "PK\x03\x04") {
+        file.close();
+        return byActivity(readSrFile(path, choice, options), options);
+    }
+    file.clear();
+    file.seekg(0);
+    const auto bytes = std::filesystem::file_size(path, error);
+    return readRecording(file, path, choice, options, error ? 0 : static_cast<std::size_t>(bytes));
+}
+
+Recording readRecording(std::istream& in, const std::string& name, const ChannelChoice& choice,
+                        const ReadOptions& options, std::size_t size) {
     std::array<char, 64> head{};
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     std::string start(head.data(), static_cast<std::size_t>(in.gcount()));
     if (start.rfind("PK\x03\x04", 0) == 0) {
-        if (regular) {
-            file.close();
-            return byActivity(readSrFile(path, choice, options), options);
-        }
         const std::string all = wholeOf(start, in, name);
         return byActivity(readSr(all.data(), all.size(), name, choice, options), options);
     }
@@ -402,17 +428,20 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
     // A byte-order mark before UTF-8 text is passed over.
     const std::size_t bom = start.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     start.erase(0, bom);
-    if (start.empty() && !in.good()) {
+    // Blank lines before the first word say nothing of the format: read on to it (bounded), and
+    // a file of nothing else is empty.
+    while (start.find_first_not_of(" \t\r\n") == std::string::npos && in.good() &&
+           start.size() < maxLeadingBlanks) {
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        start.append(head.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (start.find_first_not_of(" \t\r\n") == std::string::npos && !in.good()) {
         throw CaptureError({name, ReadSay::Empty});
     }
     if (binaryText(start)) {
         throw CaptureError({name, ReadSay::Binary});
     }
-    std::size_t size = 0;
-    if (regular) {
-        const auto bytes = std::filesystem::file_size(path, error);
-        size = error ? 0 : static_cast<std::size_t>(bytes) - bom;
-    }
+    size = size > bom ? size - bom : 0;
     const auto firstWord = start.find_first_not_of(" \t\r\n");
     const bool vcd = firstWord != std::string::npos && start[firstWord] == '$';
     PrefixedBuffer buffer(std::move(start), in);

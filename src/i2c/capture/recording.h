@@ -82,6 +82,9 @@ enum class ReadSay {
     TooManySamples, // the most allowed, in milliards
     ChunkCorrupt,   // the entry
     LogicDataEmpty,
+    // Any format, again.
+    ChannelNotOneBit, // the name, its width in bits
+    NoTransfer,       // the samples read without one transfer
 };
 
 // Where and why: the file as it was named ("-" for the standard input), the line of a text
@@ -131,6 +134,9 @@ struct Recording {
     // step its changes show (finestStep), which a streamed reading takes from its first part.
     bool samplePeriodFromChanges = false;
 };
+
+// What a recording is without its changes: its format, channels, names and sample period.
+Recording withoutChanges(const Recording& r);
 
 // Reports how far the reading has come (0 … 1); returning false stops it (CaptureCancelled).
 using ReadProgress = std::function<bool(double)>;
@@ -324,5 +330,9 @@ void swapLines(Recording& r);
 // streamed reading leaves that to its caller).
 Recording readRecordingFile(const std::string& path, const ChannelChoice& choice,
                             const ReadOptions& options = {});
+// The same from a stream read once, as it comes (a session in it taken whole); `size`, where
+// known, tells the progress. Errors name the input `name`.
+Recording readRecording(std::istream& in, const std::string& name, const ChannelChoice& choice,
+                        const ReadOptions& options = {}, std::size_t size = 0);
 
 } // namespace i2c::capture

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <vector>
 
@@ -13,9 +14,13 @@ namespace {
 constexpr std::size_t keptGaps = 256;
 // A smallest gap of more samples than this tells no grid.
 constexpr int mostSamplesInAGap = 1000;
-// An analyser samples a bus many times a bit: a grid the changes span only one or two steps of
-// on average is a drawing's exact times (an idealised transfer at a quarter bit), no sample.
-constexpr double fewestStepsPerGap = 4;
+// An analyser that can judge a bus samples each phase of its clock eight times or more: a grid
+// that SCL's typical (median) phase spans fewer steps of is a drawing's or a hand-written file's
+// exact times (an idealised transfer at a quarter bit, a High-speed bus in round nanoseconds),
+// no sample.
+constexpr double fewestStepsPerPhase = 8;
+// Distinct SCL phase lengths kept for their median; beyond, the lengths are counted coarser.
+constexpr std::size_t keptPhaseLengths = 4096;
 
 // The largest step s, the smallest gap spanning k of them, for which every gap lies within a
 // unit of a whole number of steps: the steps that fit are narrowed gap by gap. 0 where none
@@ -45,8 +50,13 @@ double roundedGrid(const std::vector<bus::Tick>& gaps, bus::Tick unit) {
 
 void StepFinder::add(const bus::TwoWireCapture& part, bus::Tick before) {
     const bus::Tick from = last_ ? *last_ + 1 : INT64_MIN;
-    bus::forEachChangeIn(part, from, before, [this](bus::Tick at, const bus::Edge*, const bus::Edge*) {
-        first_ = first_ ? first_ : at;
+    bus::forEachChangeIn(part, from, before, [this](bus::Tick at, const bus::Edge* scl, const bus::Edge*) {
+        if (scl != nullptr) {
+            if (lastScl_) {
+                phase(at - *lastScl_);
+            }
+            lastScl_ = at;
+        }
         if (last_) {
             const bus::Tick gap = at - *last_;
             ++gaps_;
@@ -70,14 +80,37 @@ void StepFinder::add(const bus::TwoWireCapture& part, bus::Tick before) {
     });
 }
 
+void StepFinder::phase(bus::Tick length) {
+    ++phaseLengths_[length - length % quantum_];
+    ++phases_;
+    while (phaseLengths_.size() > keptPhaseLengths) {
+        quantum_ *= 2;
+        std::map<bus::Tick, std::uint64_t> coarser;
+        for (const auto& [l, count] : phaseLengths_) {
+            coarser[l - l % quantum_] += count;
+        }
+        phaseLengths_ = std::move(coarser);
+    }
+}
+
+bus::Tick StepFinder::medianPhase() const {
+    std::uint64_t seen = 0;
+    for (const auto& [length, count] : phaseLengths_) {
+        seen += count;
+        if (seen > phases_ / 2) {
+            return length;
+        }
+    }
+    return 0;
+}
+
 bus::Tick StepFinder::step() const {
     if (gaps_ < fewestGaps) {
         return unit_;
     }
     const double rounded = roundedGrid(shortest_, unit_);
     const bus::Tick step = std::max({unit_, common_, static_cast<bus::Tick>(std::llround(rounded))});
-    const double meanGap = static_cast<double>(*last_ - *first_) / static_cast<double>(gaps_);
-    return meanGap >= fewestStepsPerGap * static_cast<double>(step) ? step : unit_;
+    return static_cast<double>(medianPhase()) >= fewestStepsPerPhase * static_cast<double>(step) ? step : unit_;
 }
 
 bus::Tick finestStep(const bus::TwoWireCapture& capture, bus::Tick unit) {

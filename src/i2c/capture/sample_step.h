@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -22,8 +24,9 @@ public:
     void add(const bus::TwoWireCapture& part, bus::Tick before = INT64_MAX);
     // The longest step every gap is a whole number of, within one unit: their greatest common
     // step where the times lie on a grid of one, however finely written. At least the unit; the
-    // unit where fewer than `fewestGaps` gaps, or gaps of hardly more than one step each (a
-    // drawing's exact times, not an analyser's samples), show no grid finer than the bus's own.
+    // unit where fewer than `fewestGaps` gaps show one, or where SCL's median phase spans fewer
+    // than eight such steps (a drawing's or a hand-written file's exact times, which no analyser
+    // that could judge the bus would sample so coarsely).
     bus::Tick step() const;
 
     static constexpr std::size_t fewestGaps = 16;
@@ -34,7 +37,14 @@ private:
     bus::Tick common_ = 0;            // the greatest common divisor of every gap, while above the unit
     std::size_t gaps_ = 0;
     bus::Tick lastGap_ = 0;
-    std::optional<bus::Tick> first_, last_;
+    std::optional<bus::Tick> last_, lastScl_;
+    // SCL's phase lengths, counted (coarser by `quantum_` where they are many): their median.
+    std::map<bus::Tick, std::uint64_t> phaseLengths_;
+    std::uint64_t phases_ = 0;
+    bus::Tick quantum_ = 1;
+
+    void phase(bus::Tick length);
+    bus::Tick medianPhase() const;
 };
 
 // The step of a whole capture's changes (StepFinder::step).

@@ -251,7 +251,7 @@ double acquisitionRate(Tokens& t) {
     t.fail(ReadSay::KeywordNotClosed, {"$comment"});
 }
 
-Variable parseVar(Tokens& t, bool& oneBit) {
+Variable parseVar(Tokens& t, std::string& width) {
     std::vector<std::string> words;
     std::string_view word;
     while (t.next(word) && word != "$end") {
@@ -268,8 +268,46 @@ Variable parseVar(Tokens& t, bool& oneBit) {
     if (words[2].size() > maxVcdName || words[3].size() > maxVcdName) {
         t.fail(ReadSay::NameTooLong, {std::to_string(maxVcdName)});
     }
-    oneBit = words[1] == "1";
+    width = words[1];
     return {words[2], words[3]};
+}
+
+
+// A scalar value: 0, 1, z (a line no one drives: high on an open-drain bus, through its pull-up)
+// and x (unknown: the line keeps the level it had).
+bool levelDigit(char c) {
+    return c == '0' || c == '1' || c == 'x' || c == 'X' || c == 'z' || c == 'Z';
+}
+std::optional<bool> levelOf(char digit) {
+    switch (digit) {
+    case '0':
+        return false;
+    case 'x':
+    case 'X':
+        return std::nullopt;
+    default:
+        return true;
+    }
+}
+
+// SCL or SDA (as named, or by the default names) found only as a vector: said so, rather than
+// passed over for two other wires.
+void refuseVectorChannels(const std::vector<std::string>& wires,
+                          const std::vector<std::pair<std::string, std::string>>& vectors,
+                          const ChannelChoice& choice, const std::string& file) {
+    for (const std::string& wanted :
+         {choice.scl.empty() ? std::string("SCL") : choice.scl,
+          choice.sda.empty() ? std::string("SDA") : choice.sda}) {
+        const auto same = [&wanted](const std::string& n) { return lower(n) == lower(wanted); };
+        if (std::any_of(wires.begin(), wires.end(), same)) {
+            continue;
+        }
+        for (const auto& [vector, width] : vectors) {
+            if (same(vector)) {
+                throw CaptureError({file, ReadSay::ChannelNotOneBit, {vector, width}});
+            }
+        }
+    }
 }
 
 } // namespace
@@ -280,6 +318,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     Recording r;
     Scale scale;
     std::vector<Variable> wires;
+    std::vector<std::pair<std::string, std::string>> vectors; // name, width: not read
     std::size_t variables = 0;
     std::string_view word;
     bool header = true;
@@ -297,13 +336,15 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         if (word == "$timescale") {
             scale = parseTimescale(t);
         } else if (word == "$var") {
-            bool oneBit = false;
-            Variable v = parseVar(t, oneBit);
+            std::string width;
+            Variable v = parseVar(t, width);
             if (++variables > maxVcdVariables) {
                 t.fail(ReadSay::TooManySignals, {std::to_string(maxVcdVariables)});
             }
-            if (oneBit) {
+            if (width == "1") {
                 wires.push_back(std::move(v));
+            } else {
+                vectors.emplace_back(std::move(v.reference), std::move(width));
             }
         } else if (word == "$enddefinitions") {
             skipToEnd(t, word);
@@ -322,6 +363,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     for (const Variable& v : wires) {
         names.push_back(v.reference);
     }
+    refuseVectorChannels(names, vectors, choice, name);
     const ChannelPair pair = chooseChannels(names, choice, name);
     const Variable* scl = &wires[pair.scl];
     const Variable* sda = &wires[pair.sda];
@@ -447,23 +489,28 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
                 if (!moveTo(at)) {
                     break;
                 }
-            } else if (lead == '0' || lead == '1' || lead == 'x' || lead == 'X' || lead == 'z' ||
-                       lead == 'Z') {
+            } else if (levelDigit(lead)) {
                 const std::string_view id(word.data() + 1, word.size() - 1);
                 if (id.empty()) {
                     t.fail(ReadSay::ValueWithoutId);
                 }
-                change(id, lead != '0');
+                if (const std::optional<bool> level = levelOf(lead)) {
+                    change(id, *level);
+                }
             } else if (lead == 'b' || lead == 'B' || lead == 'r' || lead == 'R') {
                 // A one-bit wire may be written in vector form ("b1 !"): its last digit is its
-                // level.
+                // level. A value that is no binary (or real) number is no value change.
                 const bool vector = lead == 'b' || lead == 'B';
-                const char last = vector && word.size() > 1 ? word.back() : '0';
+                const std::string_view digits = word.substr(1);
+                if (vector && (digits.empty() || !std::all_of(digits.begin(), digits.end(), levelDigit))) {
+                    t.fail(ReadSay::ValueChangeInvalid, {std::string(word.substr(0, 40))});
+                }
+                const char last = vector ? word.back() : 'x';
                 if (!t.next(word)) {
                     t.fail(ReadSay::VectorWithoutId);
                 }
-                if (vector) {
-                    change(word, last != '0');
+                if (const std::optional<bool> level = levelOf(last); vector && level) {
+                    change(word, *level);
                 }
             } else if (word == "$dumpvars" || word == "$dumpon" || word == "$dumpoff" ||
                        word == "$dumpall" || word == "$end") {

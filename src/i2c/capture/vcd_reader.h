@@ -13,7 +13,7 @@
 namespace i2c::capture {
 
 // Limits that keep a hostile file from taking the machine.
-inline constexpr std::size_t maxVcdVariables = 100000;
+inline constexpr std::size_t maxVcdVariables = 4096;
 inline constexpr std::size_t maxVcdToken = 1 << 20;
 inline constexpr std::size_t maxVcdName = 4096;                    // a wire's name or identifier
 inline constexpr std::size_t maxVcdHeader = std::size_t{64} << 20; // bytes before $enddefinitions

@@ -16,7 +16,30 @@ public:
     static QString startByteShort() { return tr("SB"); }
     static QString masterCode(const QString& code) { return tr("mester kód %1").arg(code); }
     static QString masterCodeShort() { return tr("MK"); }
+    static QString reserved(bus::ReservedAddress r);
 };
+
+QString AnnotationWords::reserved(bus::ReservedAddress r) {
+    switch (r) {
+    case bus::ReservedAddress::GeneralCall:
+        return tr("általános hívás (general call)");
+    case bus::ReservedAddress::StartByte:
+        return startByte();
+    case bus::ReservedAddress::Cbus:
+        return tr("CBUS-cím");
+    case bus::ReservedAddress::OtherBusFormat:
+        return tr("más buszformátumnak fenntartva");
+    case bus::ReservedAddress::Future:
+        return tr("későbbi célra fenntartva");
+    case bus::ReservedAddress::MasterCode:
+        return tr("Hs mester kód");
+    case bus::ReservedAddress::DeviceId:
+        return tr("eszközazonosító (device ID)");
+    case bus::ReservedAddress::TenBitHeader:
+        return tr("10 bites cím fejléce");
+    }
+    return {};
+}
 
 // "5Fh", "2D3h": upper-case hex digits, as the value displays write them.
 QString hexText(int value, int digits) {
@@ -29,6 +52,10 @@ QString rwText(Direction rw) {
 }
 
 } // namespace
+
+QString reservedAddressText(bus::ReservedAddress reserved) {
+    return AnnotationWords::tr("foglalt cím: %1").arg(AnnotationWords::reserved(reserved));
+}
 
 QString annotationText(const bus::Annotation& a, AnnotationLength length) {
     const bool whole = length == AnnotationLength::Whole;

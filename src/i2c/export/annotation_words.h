@@ -3,6 +3,7 @@
 #pragma once
 
 #include "i2c/bus/annotations.h"
+#include "i2c/bus/reserved_address.h"
 
 #include <QString>
 
@@ -11,5 +12,8 @@ namespace i2c::ui {
 enum class AnnotationLength { Whole, Short };
 
 QString annotationText(const bus::Annotation& annotation, AnnotationLength length);
+
+// "foglalt cím: mester kód", … : a reserved address named as a bit table's row names it.
+QString reservedAddressText(bus::ReservedAddress reserved);
 
 } // namespace i2c::ui

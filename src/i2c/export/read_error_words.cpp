@@ -1,5 +1,7 @@
 #include "i2c/export/read_error_words.h"
 
+#include "i2c/export/timing_words.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -143,6 +145,12 @@ QString reason(const capture::ReadError& e) {
         return ReadErrorWords::tr("a(z) \"%1\" tömörített adata sérült vagy csonka").arg(value(e, 0));
     case S::LogicDataEmpty:
         return ReadErrorWords::tr("a logikai adat üres");
+    case S::ChannelNotOneBit:
+        return ReadErrorWords::tr("a(z) \"%1\" jel %2 bites vektor; SCL és SDA csak egybites jel lehet (válasszon másik jelet)")
+            .arg(value(e, 0), value(e, 1));
+    case S::NoTransfer:
+        return ReadErrorWords::tr("%1 jelváltás után sincs egyetlen átvitel sem, pedig a fájl ennél jóval kisebb (egy tömörített munkamenet csak jelváltást ad?): az olvasás leállt")
+            .arg(numberText(value(e, 0).toDouble(), 0));
     }
     return {};
 }

@@ -254,11 +254,47 @@ QString modeName(bus::SpeedMode mode) {
     return {};
 }
 
+QString modeAbbreviation(bus::SpeedMode mode) {
+    switch (mode) {
+    case bus::SpeedMode::Sm:
+        return QStringLiteral("Sm");
+    case bus::SpeedMode::Fm:
+        return QStringLiteral("Fm");
+    case bus::SpeedMode::FmPlus:
+        return QStringLiteral("Fm+");
+    case bus::SpeedMode::Hs:
+        return QStringLiteral("Hs");
+    case bus::SpeedMode::UFm:
+        return QStringLiteral("UFm");
+    }
+    return {};
+}
+
 QString parameterMeaning(bus::Parameter p) { return TimingWords::meaning(p); }
 
 QString explanationText(bus::Parameter p, bus::Bound bound) { return TimingWords::explanation(p, bound == bus::Bound::Min); }
 
+QString partText(const bus::Violation& v) {
+    switch (v.part) {
+    case bus::PartKind::MasterCode:
+        return TimingWords::tr("A START és a mesterkód részében, %1 határaival.")
+            .arg(TimingWords::modeWithArticle(v.judgedAs));
+    case bus::PartKind::HighSpeed:
+        return TimingWords::tr("A nagysebességű részben, %1 határaival.")
+            .arg(TimingWords::modeWithArticle(v.judgedAs));
+    case bus::PartKind::Whole:
+        break;
+    }
+    return {};
+}
+
 QString violationText(const bus::Violation& v) {
+    const QString part = partText(v);
+    const QString text = violationTextAlone(v);
+    return part.isEmpty() ? text : text + QLatin1Char(' ') + part;
+}
+
+QString violationTextAlone(const bus::Violation& v) {
     const bus::Parameter p = v.measurement.parameter;
     const QString name = QString::fromLatin1(bus::parameterName(p));
     const QString limit = measuredText(p, v.limit);
@@ -276,6 +312,25 @@ QString violationText(const bus::Violation& v) {
             .arg(name, timeText(v.measurement.value), limit, at, why);
     }
     return TimingWords::tr("%1 < 1 minta < %2 (%3-nál): %4.").arg(name, limit, at, why);
+}
+
+QString partsText(const bus::TimingReport& report) {
+    std::set<bus::SpeedMode> fs;
+    for (const bus::TimingPart& p : report.parts) {
+        if (p.kind == bus::PartKind::MasterCode) {
+            fs.insert(p.judgedAs);
+        }
+    }
+    if (fs.empty()) {
+        return {};
+    }
+    QStringList modes;
+    for (bus::SpeedMode m : fs) {
+        modes << TimingWords::modeWithArticle(m);
+    }
+    return TimingWords::tr("A START-tól a mesterkódon és nyugtáján át az ismételt START előkészítéséig %1 határaival "
+                           "mérve (a rész órajele szerint), az ismételt START tartásától a STOP-ig %2 határaival.")
+        .arg(modes.join(QStringLiteral(", ")), TimingWords::modeWithArticle(report.mode));
 }
 
 QString verdictText(const bus::TimingReport& report) {
@@ -320,9 +375,16 @@ QString verdictText(const bus::TimingReport& report) {
         sentences << TimingWords::tr("Egy mintán belül a határon: %1 (ennyit a felvétel nem dönt el).")
                          .arg(parameterNames(borderline));
     }
-    // A recording does not say how heavy its bus is: High-speed mode is judged as on 100 pF.
-    if (report.recorded && report.mode == bus::SpeedMode::Hs &&
-        report.limits.fSclMax() >= bus::limitsOf(bus::SpeedMode::Hs).fSclMax()) {
+    if (const QString parts = partsText(report); !parts.isEmpty()) {
+        sentences << parts;
+    }
+    // A recording does not say how heavy its bus is: High-speed mode is judged as on 100 pF
+    // unless told.
+    if (report.recorded && report.mode == bus::SpeedMode::Hs && report.cbPf) {
+        sentences << TimingWords::tr("A nagysebességű mód határai itt a megadott %1 pF-os buszéi.")
+                         .arg(numberText(*report.cbPf, 1));
+    } else if (report.recorded && report.mode == bus::SpeedMode::Hs &&
+               report.limits.fSclMax() >= bus::limitsOf(bus::SpeedMode::Hs).fSclMax()) {
         sentences << TimingWords::tr("A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os "
                                      "buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).");
     }

@@ -42,12 +42,21 @@ QString measurementText(const bus::Measurement& m);
 QString limitText(bus::Parameter p, const bus::Limit& limit);
 // "normál mód (Sm)", …
 QString modeName(bus::SpeedMode mode);
+// "Sm", "Fm", "Fm+", "Hs", "UFm": the standard's names, the same in every language.
+QString modeAbbreviation(bus::SpeedMode mode);
 // "SCL alacsony ideje", …
 QString parameterMeaning(bus::Parameter p);
 // Why a value beyond its bound is a fault, in one line.
 QString explanationText(bus::Parameter p, bus::Bound bound);
-// "tLOW = 1,25 µs < 1,3 µs (12,5 µs-nál): az SCL alacsony szakasza rövidebb a megengedettnél."
+// "tLOW = 1,25 µs < 1,3 µs (12,5 µs-nál): az SCL alacsony szakasza rövidebb a megengedettnél.",
+// followed, in a check made in parts (High-speed mode), by the part it lies in and its mode.
 QString violationText(const bus::Violation& v);
+// The violation without its part.
+QString violationTextAlone(const bus::Violation& v);
+// "A START és a mesterkód részében, a gyors mód (Fm) határaival."; empty for a whole check.
+QString partText(const bus::Violation& v);
+// Which stretches were judged by which mode, where a check was made in parts; empty otherwise.
+QString partsText(const bus::TimingReport& report);
 // "Az időzítés megfelel a gyors mód (Fm) előírásainak." or what breaks them, with what the
 // capture cannot show.
 QString verdictText(const bus::TimingReport& report);

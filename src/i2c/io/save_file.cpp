@@ -18,16 +18,10 @@ namespace {
 // errno right after the call that failed: Qt keeps only its own error kind and an English
 // text, and the program names the reason in its own words.
 WriteFailure failureOf(int error, const QFileDevice& file) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return WriteFailure::DiskFull;
-    case EFBIG:
-        return WriteFailure::TooLarge;
-    default:
-        return file.error() == QFileDevice::ResourceError ? WriteFailure::DiskFull
-                                                          : WriteFailure::Other;
-    }
+    const WriteFailure failure = failureOfError(error);
+    return failure == WriteFailure::Other && file.error() == QFileDevice::ResourceError
+               ? WriteFailure::DiskFull
+               : failure;
 }
 
 [[noreturn]] void failWrite(const QString& path, int error, const QFileDevice& file) {
@@ -61,19 +55,32 @@ WriteFailure failureOf(int error, const QFileDevice& file) {
 // in its buffer, and a flush that fails there would otherwise pass unseen. Qt reports a write
 // that stopped partway (a file-size limit, a disk that filled up) as no error at all, so a
 // regular file's size must also reach every byte handed to it.
+// (The standard output may be a file opened to append to: its size is not what was written.)
 void writeChecked(QFileDevice& file, const QString& path,
-                  const std::function<bool(QIODevice&)>& write) {
+                  const std::function<bool(QIODevice&)>& write, bool sizeChecked = true) {
     errno = 0;
     if (!write(file)) {
         failWrite(path, errno, file);
     }
     if (!file.flush() || file.error() != QFileDevice::NoError ||
-        (!file.isSequential() && file.size() != file.pos())) {
+        (sizeChecked && !file.isSequential() && file.size() != file.pos())) {
         failWrite(path, errno, file);
     }
 }
 
 } // namespace
+
+WriteFailure failureOfError(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return WriteFailure::DiskFull;
+    case EFBIG:
+        return WriteFailure::TooLarge;
+    default:
+        return WriteFailure::Other;
+    }
+}
 
 namespace {
 
@@ -103,6 +110,7 @@ public:
         // The system's own words, as it gives them.
         return detail.isEmpty() ? tr("A fájl nem írható: %1").arg(path) : tr("A fájl nem írható: %1 (%2)").arg(path, detail);
     }
+    static QString standardOutput() { return tr("a szabványos kimenet"); }
 };
 
 } // namespace
@@ -146,6 +154,19 @@ void saveFile(const QString& path, const std::function<bool(QIODevice&)>& write)
 
 void saveFile(const QString& path, const QByteArray& bytes) {
     saveFile(path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+void writeStandardOutput(const std::function<bool(QIODevice&)>& write) {
+    const QString name = WriteWords::standardOutput();
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly)) {
+        throw WriteError(WriteFailure::Other, name, out.errorString());
+    }
+    writeChecked(out, name, write, false);
+}
+
+void writeStandardOutput(const QByteArray& bytes) {
+    writeStandardOutput([&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
 }
 
 void saveRendered(const QString& path, const std::function<bool(QIODevice&)>& render) {

@@ -39,12 +39,20 @@ private:
 // lemez: out.vcd"); the path and the system's detail pass as they are.
 QString writeFailureText(WriteFailure failure, const QString& path, const QString& detail = {});
 
-// Writes through `write`, which returns false when it could not write what it had to. A
+// The failure an error number means (ENOSPC: DiskFull, EFBIG: TooLarge, else Other).
+WriteFailure failureOfError(int error);
+
+// Writes through `write`, which returns false when it could not write what it had to, with
+// errno telling why (a writer whose write failed on another thread sets it again here). A
 // regular file is written into a temporary file beside it and renamed over it only when every
 // byte reached the disk, so a failure leaves the old file whole; a device or a pipe (/dev/stdout,
 // a FIFO) is written in place, every byte checked. Throws WriteError.
 void saveFile(const QString& path, const std::function<bool(QIODevice&)>& write);
 void saveFile(const QString& path, const QByteArray& bytes);
+// The same onto the standard output, every byte and the final flush checked; a failure names
+// it "the standard output" in the installed language.
+void writeStandardOutput(const std::function<bool(QIODevice&)>& write);
+void writeStandardOutput(const QByteArray& bytes);
 
 // For writers that pass over a short write in silence (Qt's SVG, PDF and PNG writers): the file
 // is made in memory by `render`, then written and checked in one go.

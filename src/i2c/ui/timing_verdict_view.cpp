@@ -33,6 +33,14 @@ const std::vector<int> columnWidths = {62, 190, 84, 104, 74};
 const QColor brokenColour(0xC0, 0x00, 0x00);
 const QColor metColour(0x00, 0x70, 0x00);
 
+// The limit a row's worst value was judged by, with its part's mode where that is not the
+// report's (a check made in parts).
+QString limitCell(const bus::TimingReport& report, const bus::JudgedWorst& judged, bus::Parameter p) {
+    const QString limit = limitText(p, (*judged.limits)[p]);
+    return judged.judgedAs == report.mode ? limit
+                                          : limit + QStringLiteral(" (") + modeAbbreviation(judged.judgedAs) + QLatin1Char(')');
+}
+
 } // namespace
 
 TimingVerdictView::TimingVerdictView(const QString& stem, bool withViolationList, QWidget* parent)
@@ -118,7 +126,8 @@ void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras
         if (!bus::judgedIn(parameter, limits)) {
             continue;
         }
-        const auto& worst = report.worstOf(parameter);
+        const bus::JudgedWorst judged = bus::judgedWorst(report, parameter);
+        const auto& worst = judged.worst;
         const bool isBroken = broken.count(parameter) > 0;
         table_->setCellText(row, 0, q(std::string(bus::parameterName(parameter))));
         QString meaning = parameterMeaning(parameter);
@@ -127,7 +136,7 @@ void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras
         }
         table_->setCellText(row, 1, meaning);
         table_->setCellText(row, 2, worst ? ui::measurementText(*worst) : QStringLiteral("—"));
-        table_->setCellText(row, 3, ui::limitText(parameter, limits[parameter]));
+        table_->setCellText(row, 3, limitCell(report, judged, parameter));
         table_->setCellText(row, 4, bus::unmeasurable(report, parameter)          ? tr("nem mérhető")
                                     : !worst                                       ? tr("nem mért")
                                     : isBroken                                     ? tr("HIBA")

@@ -232,9 +232,12 @@ void TimingPage::buildLimitsTable(QWidget* tab, int top) {
 }
 
 void TimingPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
-    chartCaptions_->keep(ui::makeLabel(QString(), tab, chartPlace.left(), 2, ui::LabelStyle::Bold), "text",
+    chartTitle_ = ui::makeLabel(QString(), tab, chartPlace.left(), 2, ui::LabelStyle::Bold);
+    chartTitle_->setObjectName("lab_i2c_ido_diagramcim");
+    chartCaptions_->keep(chartTitle_, "text",
                          QT_TR_NOOP("Egy rövid átvitel valós időzítéssel: START, cím (55h, W), ACK, adat (A5h), ACK, "
-                                    "STOP, majd a következő START"));
+                                    "STOP, majd a következő START"),
+                         [this](const QString&) { return chartTitle(); });
     chart_ = new ui::SignalChart(ChartModel::Style::Signal, tab);
     chart_->setObjectName("lab_i2c_ido_chart");
     chart_->setGeometry(chartPlace);
@@ -386,7 +389,18 @@ void TimingPage::showPullUp() {
                                 : ui::pullUpText(*why));
 }
 
+QString TimingPage::chartTitle() const {
+    if (scene_.settings.mode == bus::SpeedMode::Hs) {
+        return tr("Hs mód: START, mesterkód (09h) és NACK Fm-ben, ismételt START, majd Hs-ben cím (55h, W), ACK, "
+                  "adat (A5h), ACK, STOP");
+    }
+    return tr("Egy rövid átvitel valós időzítéssel: START, cím (55h, W), ACK, adat (A5h), ACK, STOP, majd a következő "
+              "START");
+}
+
 void TimingPage::showChart() {
+    chartTitle_->setText(chartTitle());
+    chartTitle_->adjustSize();
     for (int i = 0; i < referenceCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         chart_->setPoints(referenceSeries(i), at < scene_.references.size() ? scene_.references[at].points : Trace{});

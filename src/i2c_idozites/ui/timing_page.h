@@ -54,6 +54,8 @@ private:
     void showMeanings();
     void showPullUp();
     void showChart();
+    // What the chart draws: High-speed mode begins with its master code.
+    QString chartTitle() const;
     void markChosenMode();
 
     ui::CaptionKeeper* captions_;      // the settings tab's
@@ -76,6 +78,7 @@ private:
     ui::BitTable* limits_ = nullptr;
     ui::SignalChart* chart_ = nullptr;
     QLabel* notes_ = nullptr;
+    QLabel* chartTitle_ = nullptr;
     ui::TimingVerdictView* verdict_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "i2c_meres/export/live_capture.h"
 
+#include "i2c_meres/export/sigrok_run.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -56,6 +58,16 @@ void LiveCapture::start() {
     process_ = new QProcess(this);
     process_->setProcessChannelMode(QProcess::SeparateChannels);
     connect(process_, &QProcess::readyReadStandardOutput, this, [this] { take(*process_); });
+    // Its complaints as they come, only the last lines kept: a process that floods them
+    // cannot fill the memory.
+    connect(process_, &QProcess::readyReadStandardError, this, [this] {
+        const QByteArray more = process_->readAllStandardError();
+        errorBytes_ += more.size();
+        keepLastLines(errors_, more);
+        if (errorBytes_ > maxSigrokOutput) {
+            stopBecause(End::Flooded);
+        }
+    });
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
             processEnded(false);
@@ -76,6 +88,11 @@ void LiveCapture::take(QProcess& p) {
         result_.fileError = file_.errorString();
     }
     feed_.push(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // A process that writes far faster than any analyser records, faster than it is read:
+    // stopped before what waits for the reader fills the memory.
+    if (feed_.waiting() > maxWaitingOutput) {
+        stopBecause(End::Flooded);
+    }
 }
 
 void LiveCapture::stop() {
@@ -106,7 +123,8 @@ void LiveCapture::processEnded(bool started) {
     const bool normal = started && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
     if (started) {
         take(*p);
-        result_.errors = QString::fromLocal8Bit(p->readAllStandardError());
+        keepLastLines(errors_, p->readAllStandardError());
+        result_.errors = QString::fromLocal8Bit(errors_);
     }
     p->deleteLater();
     // A process that ended early may have left its last line unfinished.

@@ -21,6 +21,9 @@ class QThread;
 
 namespace i2c::meres {
 
+// The most of sigrok-cli's output that waits for the reader before the capture is stopped.
+inline constexpr std::size_t maxWaitingOutput = std::size_t{256} << 20;
+
 class LiveCapture : public QObject {
     Q_OBJECT
 
@@ -34,6 +37,7 @@ public:
         Full,       // a line held the most changes the window keeps: the capture was stopped
         Unreadable, // its output could not be read on
         Nothing,    // it ended well and wrote nothing
+        Flooded,    // it complained without end, or wrote faster than it was read: stopped
     };
     struct Result {
         End end = End::Whole;
@@ -88,6 +92,8 @@ private:
     bool readerDone_ = false;
     bool ended_ = true;
     qint64 received_ = 0;
+    QByteArray errors_; // the last lines of sigrok-cli's standard error
+    qint64 errorBytes_ = 0;
 };
 
 } // namespace i2c::meres

@@ -1,6 +1,9 @@
 #include "i2c_meres/export/sigrok_cli.h"
 
+#include "i2c/export/timing_words.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
@@ -34,6 +37,18 @@ public:
     static QString gone(const QString& e) {
         return tr("Az eszköz rögzítés közben elérhetetlenné vált (kihúzták?): %1").arg(e);
     }
+    static QString shorter(const QString& got, const QString& gotMs, const QString& asked,
+                           const QString& askedMs, bool triggered) {
+        return triggered
+                   ? tr("A felvétel rövidebb a kértnél: %1 minta (%2 ms) a kért %3 minta (%4 ms) "
+                        "helyett, mert az eszköz az indítás után csak ennyi mintát küldött.")
+                         .arg(got, gotMs, asked, askedMs)
+                   : tr("A felvétel rövidebb a kértnél: %1 minta (%2 ms) a kért %3 minta (%4 ms) "
+                        "helyett, mert az eszköz csak ennyi mintát küldött.")
+                         .arg(got, gotMs, asked, askedMs);
+    }
+    static QString said(const QString& words) { return tr("A sigrok-cli szerint: „%1”").arg(words); }
+    static QString nothing() { return tr("A sigrok-cli nem írt felvételt."); }
     static QString timeout(int s) {
         return tr("A sigrok-cli %1 másodperc alatt sem végzett; leállítva.").arg(s);
     }
@@ -219,6 +234,41 @@ void killAtDeadline(QProcess& process, int seconds, std::function<void()> timedO
     });
 }
 
+CapturedLength capturedLength(const CaptureSettings& settings, long long spanPs) {
+    const auto rate = static_cast<double>(settings.samplerate);
+    CapturedLength out;
+    out.seconds = static_cast<double>(spanPs) / 1e12;
+    out.samples = std::llround(out.seconds * rate);
+    out.asked = std::llround(captureSeconds(settings) * rate);
+    return out;
+}
+
+std::optional<long long> samplesSent(const QString& errors) {
+    static const QRegularExpression sent(QStringLiteral(R"(Device only sent (\d+) samples)"));
+    const QRegularExpressionMatch m = sent.match(errors);
+    return m.hasMatch() ? std::optional<long long>(m.captured(1).toLongLong()) : std::nullopt;
+}
+
+QString shortCaptureText(const CaptureSettings& settings, const CapturedLength& got,
+                         const QString& errors) {
+    if (!got.shorter()) {
+        return {};
+    }
+    // Counts with the language's digit groups.
+    QLocale locale = ui::numberLocale();
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    const auto ms = [](double seconds) { return ui::numberText(seconds * 1000, 3); };
+    QString text = SigrokWords::shorter(
+        locale.toString(got.samples), ms(got.seconds), locale.toString(got.asked),
+        ms(captureSeconds(settings)), settings.triggerOnStart);
+    // Its own words, the line that says so.
+    static const QRegularExpression line(QStringLiteral(R"([^\n]*Device only sent[^\n]*)"));
+    if (const QRegularExpressionMatch m = line.match(errors); m.hasMatch()) {
+        text += QLatin1Char(' ') + SigrokWords::said(m.captured(0).trimmed());
+    }
+    return text;
+}
+
 QString notInstalledText() {
     return SigrokWords::notInstalled();
 }
@@ -239,6 +289,10 @@ QString refusalText(const QString& errors) {
         return SigrokWords::permission(e);
     }
     return SigrokWords::refused(e);
+}
+
+QString nothingRecordedText() {
+    return SigrokWords::nothing();
 }
 
 QString timeoutText(int seconds) {

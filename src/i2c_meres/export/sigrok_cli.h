@@ -75,9 +75,27 @@ int captureTimeout(const CaptureSettings& settings);
 // only ends its own run.
 void killAtDeadline(QProcess& process, int seconds, std::function<void()> timedOut);
 
+// How long a capture came out against what was asked: a device keeps only so many samples
+// after its trigger (libsigrok's demo 4096), and sigrok-cli ends well with fewer.
+struct CapturedLength {
+    long long samples = 0; // recorded
+    double seconds = 0;
+    long long asked = 0; // samples asked for
+    bool shorter() const { return samples + 1 < asked; }
+};
+// From a recording's span at the capture's rate.
+CapturedLength capturedLength(const CaptureSettings& settings, long long spanPs);
+// What sigrok-cli says of it ("Device only sent 4096 samples."): the count, where it says so.
+std::optional<long long> samplesSent(const QString& errors);
+// A capture shorter than asked, said with why (sigrok-cli's own words passed on where it gave
+// them); empty where it is as long as asked.
+QString shortCaptureText(const CaptureSettings& settings, const CapturedLength& got,
+                         const QString& errors);
+
 // What went wrong, said with what to do where it can be told.
 QString notInstalledText();
 QString refusalText(const QString& errors); // sigrok-cli's own complaint
 QString timeoutText(int seconds);
+QString nothingRecordedText(); // it ended well and wrote no recording
 
 } // namespace i2c::meres

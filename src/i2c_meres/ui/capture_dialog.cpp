@@ -1,5 +1,7 @@
 #include "i2c_meres/ui/capture_dialog.h"
 
+#include "i2c_meres/export/sigrok_run.h"
+
 #include "i2c/export/read_error_words.h"
 #include "i2c/export/timing_words.h"
 #include "i2c/io/save_file.h"
@@ -13,7 +15,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProcess>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -54,8 +56,7 @@ CaptureDialog::~CaptureDialog() {
     delete capture_;
     if (process_ != nullptr) {
         process_->disconnect(this);
-        process_->kill();
-        process_->waitForFinished(3000);
+        delete process_;
     }
 }
 
@@ -120,6 +121,11 @@ void CaptureDialog::build() {
     captions_->keep(trigger_, "text",
                     QT_TR_NOOP("Indítás az első START feltételnél (SDA lefut, SCL magas)"));
     form->addRow(QString(), trigger_);
+    // What a device that keeps only so many samples after its trigger will give, once known.
+    triggerNote_ = new QLabel(this);
+    triggerNote_->setObjectName(QStringLiteral("Rogzites_trigger_hossz"));
+    triggerNote_->setWordWrap(true);
+    form->addRow(QString(), triggerNote_);
     preTrigger_ = new QSpinBox(this);
     preTrigger_->setObjectName(QStringLiteral("Rogzites_elotte"));
     preTrigger_->setRange(0, 90);
@@ -170,13 +176,38 @@ void CaptureDialog::build() {
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     connect(device_, &QComboBox::currentIndexChanged, this, &CaptureDialog::showDevice);
     connect(trigger_, &QCheckBox::toggled, this, &CaptureDialog::enableControls);
+    connect(trigger_, &QCheckBox::toggled, this, &CaptureDialog::showTriggerNote);
+    connect(rate_, &QComboBox::currentIndexChanged, this, &CaptureDialog::showTriggerNote);
+    connect(device_, &QComboBox::currentIndexChanged, this, &CaptureDialog::showTriggerNote);
     captions_->onChange([this] {
         if (stateText_) {
             state_->setText(stateText_());
         }
         showResolution();
+        showTriggerNote();
     });
     showResolution();
+    showTriggerNote();
+}
+
+void CaptureDialog::showTriggerNote() {
+    const int i = device_->currentIndex();
+    const auto known = i >= 0 && i < static_cast<int>(devices_.size())
+                           ? afterTrigger_.find(devices_[static_cast<std::size_t>(i)].driver)
+                           : afterTrigger_.end();
+    const long long hz = rate_->currentData().toLongLong();
+    if (!trigger_->isChecked() || known == afterTrigger_.end() || hz <= 0) {
+        triggerNote_->clear();
+        triggerNote_->hide();
+        return;
+    }
+    QLocale locale = ui::numberLocale();
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    triggerNote_->setText(
+        tr("Ez az eszköz az indítás után csak %1 mintát ad: ennél a frekvenciánál %2 ms.")
+            .arg(locale.toString(known->second))
+            .arg(ui::numberText(static_cast<double>(known->second) * 1000 / static_cast<double>(hz), 3)));
+    triggerNote_->show();
 }
 
 void CaptureDialog::showResolution() {
@@ -345,6 +376,7 @@ void CaptureDialog::start() {
     }
     const QString path = folder_.filePath(QStringLiteral("rogzites-%1.vcd").arg(++serial_));
     expectedSeconds_ = captureSeconds(s);
+    asked_ = s;
     capture_ = new LiveCapture(s, path, this);
     capture_->setEdgeLimit(edgeLimit_);
     connect(capture_, &LiveCapture::finished, this, [this, path] { captureEnded(path); });
@@ -382,8 +414,22 @@ void CaptureDialog::captureEnded(const QString& path) {
     } else if (shown) {
         kept = r.fileError;
     }
-    showState([why = endText(r), shown, whole = r.end == LiveCapture::End::Whole, kept] {
+    const bool whole = r.end == LiveCapture::End::Whole;
+    // Shorter than asked: said how long and why, and remembered of a device that keeps only so
+    // many samples after its trigger, so that the dialog offers what it gives.
+    const CapturedLength got = capturedLength(
+        asked_, shown ? r.recording->capture.end - r.recording->capture.begin : 0);
+    const bool shorter = whole && shown && got.shorter();
+    if (shorter && asked_.triggerOnStart) {
+        afterTrigger_[asked_.driver] = samplesSent(r.errors).value_or(got.samples);
+        showTriggerNote();
+    }
+    showState([why = endText(r), shown, whole, kept, shorter, got, asked = asked_,
+               errors = r.errors] {
         QString text = whole ? tr("A felvétel elkészült; a Mérés lapon látható.") : why;
+        if (shorter) {
+            text += QLatin1Char(' ') + shortCaptureText(asked, got, errors);
+        }
         if (shown && !whole) {
             text += QLatin1Char(' ') + tr("Az addig rögzített rész a Mérés lapon látható.");
         }
@@ -422,7 +468,9 @@ QString CaptureDialog::endText(const LiveCapture::Result& r) {
         return tr("A sigrok-cli kimenete nem olvasható tovább: %1")
             .arg(r.readError ? ui::readErrorText(*r.readError) : QStringLiteral("?"));
     case End::Nothing:
-        return tr("A sigrok-cli nem írt felvételt.");
+        return nothingRecordedText();
+    case End::Flooded:
+        return floodText();
     }
     return {};
 }
@@ -438,52 +486,33 @@ void CaptureDialog::runSigrok(Run run, const QStringList& arguments, int seconds
     }
     run_ = run;
     done_ = std::move(done);
-    timedOut_ = false;
-    timeoutSeconds_ = seconds;
-    process_ = new QProcess(this);
-    process_->setProcessChannelMode(QProcess::SeparateChannels);
-    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart) {
-            ended(-1, true);
-        }
-    });
-    connect(process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
-        ended(code, status != QProcess::NormalExit);
-    });
-    killAtDeadline(*process_, seconds, [this] { timedOut_ = true; });
+    process_ = new SigrokRun(arguments, seconds, this);
+    connect(process_, &SigrokRun::finished, this, &CaptureDialog::ended);
     progress_->setRange(0, 0);
     progress_->setValue(0);
     ticker_->start();
     enableControls();
-    process_->start(sigrokCli, arguments);
-    process_->closeWriteChannel();
+    process_->start();
 }
 
-void CaptureDialog::ended(int exitCode, bool crashed) {
+void CaptureDialog::ended() {
     if (process_ == nullptr) {
         return;
     }
-    QProcess* p = process_;
+    SigrokRun* p = process_;
     process_ = nullptr;
     ticker_->stop();
     progress_->setRange(0, 100);
-    const bool notStarted = p->error() == QProcess::FailedToStart;
-    const QByteArray out = notStarted ? QByteArray() : p->readAllStandardOutput();
-    const QString errors =
-        notStarted ? QString() : QString::fromLocal8Bit(p->readAllStandardError());
+    const SigrokRun::Result r = p->result();
     p->deleteLater();
     auto done = std::move(done_);
     done_ = nullptr;
-    if (notStarted) {
-        showState([] { return notInstalledText(); });
-    } else if (timedOut_) {
-        showState([s = timeoutSeconds_] { return timeoutText(s); });
-    } else if (crashed || exitCode != 0) {
-        showState([errors] { return refusalText(errors); });
+    if (r.end != SigrokRun::End::Done) {
+        showState([r] { return r.failureText(); });
     }
     progress_->setValue(0);
-    if (!notStarted && !timedOut_ && !crashed && exitCode == 0) {
-        done(out);
+    if (r.end == SigrokRun::End::Done) {
+        done(r.output);
     }
     enableControls();
 }
@@ -556,7 +585,7 @@ void CaptureDialog::saveAs(const QString& path, bool sessionFile) {
                   if (const auto bytes = read(made)) {
                       write(*bytes);
                   } else {
-                      showState([] { return tr("A sigrok-cli nem írt felvételt."); });
+                      showState([] { return nothingRecordedText(); });
                   }
               });
 }

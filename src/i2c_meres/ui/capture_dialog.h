@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -22,7 +23,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QProcess;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -33,6 +33,8 @@ class CaptionKeeper;
 }
 
 namespace i2c::meres {
+
+class SigrokRun;
 
 class CaptureDialog : public QDialog {
     Q_OBJECT
@@ -78,7 +80,7 @@ private:
     // is shown in the dialog.
     void runSigrok(Run run, const QStringList& arguments, int seconds,
                    std::function<void(const QByteArray&)> done);
-    void ended(int exitCode, bool crashed);
+    void ended();
     void captureEnded(const QString& path);
     static QString endText(const LiveCapture::Result& r);
     void fillDevices(const QByteArray& scan);
@@ -92,6 +94,7 @@ private:
     void showProgress();
     // The line under the rate: how long one sample is, and what that cannot show.
     void showResolution();
+    void showTriggerNote();
     void enableControls();
     void save();
 
@@ -105,6 +108,7 @@ private:
     QComboBox* scl_ = nullptr;
     QComboBox* sda_ = nullptr;
     QCheckBox* trigger_ = nullptr;
+    QLabel* triggerNote_ = nullptr;
     QSpinBox* preTrigger_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* state_ = nullptr;
@@ -116,10 +120,8 @@ private:
 
     std::vector<CaptureDevice> devices_;
     QTemporaryDir folder_;
-    QProcess* process_ = nullptr;
+    SigrokRun* process_ = nullptr;
     Run run_ = Run::Scan;
-    int timeoutSeconds_ = 0;
-    bool timedOut_ = false;
     LiveCapture* capture_ = nullptr;
     std::optional<capture::Recording> recording_;
     std::size_t edgeLimit_ = capture::maxEdges;
@@ -127,6 +129,9 @@ private:
     bool preTriggers_ = false; // and keeps a share from before it
     std::function<void(const QByteArray&)> done_;
     double expectedSeconds_ = 0;
+    CaptureSettings asked_; // the capture under way, as it was asked
+    // The samples a device (by its driver) gives after its trigger, where it gave fewer than asked.
+    std::map<QString, long long> afterTrigger_;
     QString captured_;
     std::function<QString()> stateText_;
     int serial_ = 0;

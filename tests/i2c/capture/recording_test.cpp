@@ -4,6 +4,7 @@
 #include "i2c/capture/vcd_reader.h"
 
 #include "i2c/bus/decoder.h"
+#include "i2c_meres/capture_analysis.h"
 
 #include <zip.h>
 
@@ -362,6 +363,61 @@ TEST(RecordingFiles, StandardInputIsReadOnce) {
         EXPECT_EQ(piped.capture.scl.edges, whole.capture.scl.edges);
         EXPECT_EQ(piped.capture.sda.edges, whole.capture.sda.edges);
         EXPECT_EQ(piped.channels, whole.channels);
+    }
+}
+
+} // namespace
+} // namespace i2c::capture
+
+namespace i2c::capture {
+namespace {
+
+std::string fileOf(const std::string& text) {
+    static int made = 0;
+    const std::string path = testing::TempDir() + "/blank" + std::to_string(::getpid()) + "-" +
+                             std::to_string(++made);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+std::string readFailure(const std::string& path) {
+    try {
+        readRecordingFile(path, {});
+    } catch (const CaptureError& e) {
+        return e.what();
+    }
+    return "read";
+}
+
+// Blank lines say nothing of the format, however many come before the first word: a VCD after
+// them is a VCD, and a file of nothing else is empty (not a CSV without its rate).
+TEST(RecordingFile, BlankLinesBeforeTheFirstWord) {
+    EXPECT_NE(readFailure(fileOf(std::string(100000, '\n'))).find(": empty"), std::string::npos);
+    EXPECT_NE(readFailure(fileOf(" \t\r\n")).find(": empty"), std::string::npos);
+    const std::string vcd = std::string(5000, ' ') +
+                            "$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n$enddefinitions $end\n#0\n1a\n1b\n";
+    EXPECT_EQ(readFailure(fileOf(vcd)), "read");
+}
+
+// A small session that expands into changes without a transfer (a clock that never starts
+// one, 4 MB of samples in a few kilobytes) is stopped long before its end, and says so.
+TEST(RecordingFile, ChangesWithoutATransferAreBoundedByTheFileSize) {
+    std::string samples(std::size_t{4} << 20, '\x02');
+    for (std::size_t i = 0; i < samples.size(); i += 2) {
+        samples[i] = '\x03'; // SCL toggles every sample, SDA stays high
+    }
+    const std::string path = session(
+        "[global]\nsigrok version=0.5.2\n\n[device 1]\ncapturefile=logic-1\ntotal probes=2\n"
+        "samplerate=1 MHz\nprobe1=SCL\nprobe2=SDA\nunitsize=1\n",
+        {{"logic-1-1", samples}});
+    ASSERT_LT(std::filesystem::file_size(path), std::size_t{64} << 10);
+    try {
+        meres::streamRecording(path, {}, bus::SpeedMode::Sm, {});
+        ADD_FAILURE() << "read to its end";
+    } catch (const CaptureError& e) {
+        EXPECT_EQ(e.error().say, ReadSay::NoTransfer) << e.what();
+        ASSERT_EQ(e.error().values.size(), 1u);
+        EXPECT_LT(std::stoull(e.error().values[0]), std::size_t{1} << 20);
     }
 }
 

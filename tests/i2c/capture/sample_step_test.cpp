@@ -55,6 +55,10 @@ TEST(SampleStep, TheStepTheChangesLieOn) {
     for (int i = 0; i < 80; ++i) {
         drawn.push_back(i * 625000);
     }
+    std::vector<bus::Tick> hs; // 200 ns low, 100 ns high: a grid of 100 ns no analyser samples at
+    for (int i = 0; i < 60; ++i) {
+        hs.push_back((i / 2) * 300000 + (i % 2) * 200000);
+    }
     std::vector<bus::Tick> exact; // a simulation's own times, to the picosecond
     for (int i = 0; i < 60; ++i) {
         exact.push_back(i * 1000003 + (i * i) % 997);
@@ -65,6 +69,7 @@ TEST(SampleStep, TheStepTheChangesLieOn) {
         {"25 MHz written in ns: an exact grid", sampled(samples, 25e6, 1000), 1000, 40000, 0},
         {"1 MHz written in 10 ns", sampled(samples, 1e6, 10000), 10000, 1e6, 0},
         {"a drawing's exact quarter bits", drawn, 1000, 1000, 0},
+        {"a High-speed clock in round nanoseconds", hs, 1000, 1000, 0},
         {"a simulation's picoseconds", exact, 1, 1, 2},
         {"too few changes to tell", sampled({0, 3, 7, 12, 20}, 24e6, 1000), 1000, 1000, 0},
     };

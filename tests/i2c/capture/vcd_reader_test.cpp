@@ -176,6 +176,11 @@ TEST(VcdReader, BrokenFilesGiveOneMessageWithFileAndLine) {
         {header + "#9223372036854776\n", "timestamp-too-large"},
         {header + "#1\nhello\n", "value-change-invalid"},
         {header + "#1\nb1010\n", "vector-without-id"},
+        // A word after b that is no binary number is no vector: said as the word it is.
+        {header + "#1\nbogus\n", "felvetel.vcd, line 5: value-change-invalid \"bogus\""},
+        // SCL named, but as a vector: said so, not taken for two other wires.
+        {"$var wire 8 a SCL $end\n$var wire 1 b SDA $end\n$var wire 1 c D2 $end\n$enddefinitions $end\n",
+         "channel-not-one-bit \"SCL\", \"8\""},
         {"$var wire 1 a SCL $end $enddefinitions $end", "two-channels-needed"},
     };
     for (const auto& [text, expected] : cases) {
@@ -188,12 +193,29 @@ TEST(VcdReader, BrokenFilesGiveOneMessageWithFileAndLine) {
     EXPECT_NE(failure(header, {"SDA", "SDA"}).find("same-channel \"SDA\""), std::string::npos);
 }
 
+// x is a level not known: the line keeps the one it had; z a line no one drives, which its
+// pull-up holds high. Scalar and vector forms alike.
+TEST(VcdReader, UnknownKeepsTheLevelUndrivenIsHigh) {
+    const Recording r = read("$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n$enddefinitions $end\n"
+                             "#0\n1a\n0b\n#5\nxa\n#6\n0a\n#7\nzb\n#8\nbx a\n#9\nbz a\n#10\nXb\n");
+    EXPECT_TRUE(r.capture.scl.initial);
+    ASSERT_EQ(r.capture.scl.edges.size(), 2u);
+    EXPECT_EQ(r.capture.scl.edges[0].begin, 6'000);
+    EXPECT_FALSE(r.capture.scl.edges[0].level);
+    EXPECT_EQ(r.capture.scl.edges[1].begin, 9'000);
+    EXPECT_TRUE(r.capture.scl.edges[1].level);
+    EXPECT_FALSE(r.capture.sda.initial);
+    ASSERT_EQ(r.capture.sda.edges.size(), 1u);
+    EXPECT_EQ(r.capture.sda.edges[0].begin, 7'000);
+    EXPECT_TRUE(r.capture.sda.edges[0].level);
+}
+
 TEST(VcdReader, HostileSizesAreRefusedWithTheLimit) {
     std::string many;
     for (std::size_t i = 0; i <= maxVcdVariables; ++i) {
         many += "$var wire 8 v" + std::to_string(i) + " x $end\n";
     }
-    EXPECT_NE(failure(many).find("too-many-signals \"100000\""), std::string::npos);
+    EXPECT_NE(failure(many).find("too-many-signals \"4096\""), std::string::npos);
     EXPECT_NE(failure(std::string(maxVcdToken + 10, 'a')).find("word-too-long"), std::string::npos);
 }
 

@@ -173,8 +173,11 @@ TEST(TimingPageTest, ModesBringTheirRateAndSinkCurrent) {
     // Hs at 3,4 MHz is specified up to 100 pF: choosing it brings that capacitance.
     mode->button(3)->click();
     EXPECT_EQ(f.find<SpinField>("lab_i2c_ido_cb")->value(), 100);
+    // Its drawing begins with the master code, and its title says so.
+    EXPECT_TRUE(f.label("lab_i2c_ido_diagramcim").startsWith(QString::fromUtf8("Hs mód: START, mesterkód (09h)")));
     mode->button(1)->click();
     EXPECT_EQ(f.find<SpinField>("lab_i2c_ido_cb")->value(), 200);
+    EXPECT_TRUE(f.label("lab_i2c_ido_diagramcim").startsWith(QString::fromUtf8("Egy rövid átvitel")));
     mode->button(4)->click();
     EXPECT_FALSE(f.find<SpinField>("lab_i2c_ido_rp")->isEnabled());
     EXPECT_EQ(f.text("lab_i2c_ido_rpmin"), QString::fromUtf8("—"));

@@ -4,6 +4,8 @@
 
 #include "i2c/capture/recording.h"
 #include "i2c_meres/capture_analysis.h"
+#include "i2c_meres/export/sigrok_run.h"
+#include "support/fake_sigrok.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
@@ -187,26 +189,6 @@ TEST(LiveCapture, EveryEndSaysWhyAndKeepsWhatItCan) {
     }
 }
 
-// A sigrok-cli of our own making on the PATH, for what the real one does only with hardware: its
-// output and its end as given.
-class FakeSigrok {
-public:
-    explicit FakeSigrok(const QByteArray& script) : path_(qgetenv("PATH")) {
-        QFile f(dir_.filePath("sigrok-cli"));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n" + script);
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", dir_.path().toLocal8Bit() + ":" + path_);
-    }
-    ~FakeSigrok() { qputenv("PATH", path_); }
-    QString file(const char* name) const { return dir_.filePath(name); }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray path_;
-};
-
 const QByteArray header =
     "printf '$timescale 1 us $end\\n$var wire 1 ! SCL $end\\n$var wire 1 \" SDA $end\\n"
     "$enddefinitions $end\\n#0 1! 1\"\\n#10 0\"\\n#20 0!\\n#30 1!\\n#4'\n";
@@ -246,6 +228,32 @@ TEST(LiveCapture, AFaultInTheMiddleKeepsWhatCameBefore) {
         EXPECT_EQ(r.recording->capture.end, 50 * bus::ticksPerUs);
         EXPECT_EQ(r.recording->capture.scl.edges.size(), 2u);
     }
+}
+
+// A million samples of an analyser through a sigrok-cli that runs `script`.
+LiveCapture::Result capturedBy(const QByteArray& script) {
+    FakeSigrok fake(script);
+    CaptureSettings s;
+    s.driver = "fx2lafw";
+    s.samples = 1000000;
+    return captured(s, fake.file("capture.vcd"));
+}
+
+// Complaints without end: only their last lines kept, and the capture stopped.
+TEST(LiveCapture, AFloodOfComplaintsIsStopped) {
+    const LiveCapture::Result r = capturedBy(header + "printf '0 1!\\n'\nexec yes 'sr: a complaint' >&2\n");
+    EXPECT_EQ(r.end, LiveCapture::End::Flooded);
+    EXPECT_LE(r.errors.size(), maxSigrokErrors);
+    EXPECT_TRUE(r.errors.endsWith("sr: a complaint\n"));
+}
+
+// Output without a newline, without end: handed on as it is once it is longer than a line is
+// held, refused by the reader, and the capture stopped.
+TEST(LiveCapture, ALineWithoutEndIsRefused) {
+    const LiveCapture::Result r = capturedBy(header + "printf '0 1!\\n'\nexec yes | tr -d '\\n'\n");
+    EXPECT_EQ(r.end, LiveCapture::End::Unreadable);
+    ASSERT_TRUE(r.readError.has_value());
+    EXPECT_EQ(r.readError->say, capture::ReadSay::WordTooLong);
 }
 
 TEST(LiveCapture, WithoutSigrokCliItSaysSo) {

@@ -31,6 +31,7 @@
 
 #include "support/decoded_row.h"
 #include "support/form_fixture.h"
+#include "support/hs_transfer.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -195,6 +196,45 @@ TEST(MeasurementPageTest, AChosenModeChecksAgainAndViolationsAreMarked) {
         labelled = labelled || !m.text.empty();
     }
     EXPECT_TRUE(labelled);
+}
+
+// An Hs recording is judged part by part as the command line judges it: a fault in the master
+// code is Fast-mode's, and its line in the list says so.
+TEST(MeasurementPageTest, AnHsRecordingSaysWhichPartAViolationIsIn) {
+    using i2c::bus::test::Pace;
+    i2c::bus::test::HsTransfer t;
+    t.start(1000).byte(0x09, true, Pace{1000, 1600, 300}).repeatedStart(Pace{1600, 1000, 300}, 800, 200);
+    t.byte(0x50 << 1, false, Pace{200, 100, 30}).byte(0x3C, false, Pace{200, 100, 30}).stop(Pace{200, 100, 30}, 200);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hs.vcd");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(t.vcd()));
+    file.close();
+    MeasurementPage p;
+    p.open(path);
+    auto* verdict = p.find<QLabel>("lab_i2c_meres_idozites_itelet");
+    EXPECT_TRUE(verdict->text().contains("(Hs)")) << verdict->text().toStdString();
+    EXPECT_TRUE(verdict->text().contains(QString::fromUtf8("mesterkódon"))) << verdict->text().toStdString();
+    auto* violations = p.find<QListWidget>("lab_i2c_meres_idozites_hibak");
+    ASSERT_GE(violations->count(), 1);
+    for (int i = 0; i < violations->count(); ++i) {
+        const QString line = violations->item(i)->text();
+        EXPECT_TRUE(line.startsWith("tLOW") && line.contains(QString::fromUtf8("A START és a mesterkód részében, a gyors mód (Fm) határaival.")))
+            << line.toStdString();
+    }
+    // The table's tLOW row: the master code's worst, by Fast-mode's limit, and broken.
+    auto* table = p.find<i2c::ui::BitTable>("lab_i2c_meres_idozites_tabla");
+    bool seen = false;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (table->item(r, 0) != nullptr && table->item(r, 0)->text() == "tLOW") {
+            seen = true;
+            EXPECT_EQ(table->item(r, 2)->text(), QString::fromUtf8("1 µs"));
+            EXPECT_EQ(table->item(r, 3)->text(), QString::fromUtf8("≥ 1,3 µs (Fm)"));
+            EXPECT_EQ(table->item(r, 4)->text(), "HIBA");
+        }
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST(MeasurementPageTest, ALongReadingShowsItsProgressAndCanBeCancelled) {

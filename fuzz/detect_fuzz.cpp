@@ -1,0 +1,21 @@
+// Any bytes as a recording of any format: told apart by their contents, refused with a message
+// or read, and the decoder and the timing checker take whatever was read.
+#include "i2c/bus/decoder.h"
+#include "i2c/bus/timing_checker.h"
+#include "i2c/capture/recording.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    try {
+        const i2c::capture::Recording r = i2c::capture::readRecording(in, "fuzz", {});
+        i2c::bus::decode(r.capture);
+        i2c::bus::checkTiming(r.capture, i2c::bus::SpeedMode::Fm, {true, 1000});
+    } catch (const i2c::capture::CaptureError&) {
+    }
+    return 0;
+}
