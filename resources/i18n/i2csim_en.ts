@@ -425,6 +425,311 @@
         </message>
     </context>
     <context>
+        <name>DeviceDecodeWords</name>
+        <message>
+            <source>nincs ilyen részegység: "%1" (a listát az i2csim-export devices írja)%2</source>
+            <translation>no such part: "%1" (i2csim-export devices lists them)%2</translation>
+        </message>
+        <message>
+            <source>a(z) %1 címét meg kell adni: --device %1@CÍM</source>
+            <translation>the address of %1 must be given: --device %1@ADDRESS</translation>
+        </message>
+        <message>
+            <source>a(z) %1 címe nem lehet %2h; lehet: %3</source>
+            <translation>%1 cannot be at %2h; it can be at %3</translation>
+        </message>
+        <message>
+            <source>Nem hozható létre átmeneti fájl: %1</source>
+            <translation>No temporary file can be made: %1</translation>
+        </message>
+        <message>
+            <source>Az átmeneti fájl nem írható: %1</source>
+            <translation>Cannot write the temporary file: %1</translation>
+        </message>
+        <message>
+            <source>Idő (µs)</source>
+            <translation>Time (µs)</translation>
+        </message>
+        <message>
+            <source>Vége (µs)</source>
+            <translation>End (µs)</translation>
+        </message>
+        <message>
+            <source>Részegység</source>
+            <translation>Part</translation>
+        </message>
+        <message>
+            <source>Cím</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>Művelet</source>
+            <translation>Operation</translation>
+        </message>
+        <message>
+            <source>Leírás</source>
+            <translation>Description</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceWords</name>
+        <message>
+            <source>Bájtírás</source>
+            <translation>Byte write</translation>
+        </message>
+        <message>
+            <source>Lapírás</source>
+            <translation>Page write</translation>
+        </message>
+        <message>
+            <source>Olvasás az aktuális címről</source>
+            <translation>Current address read</translation>
+        </message>
+        <message>
+            <source>Véletlen olvasás</source>
+            <translation>Random read</translation>
+        </message>
+        <message>
+            <source>Sorozatos véletlen olvasás</source>
+            <translation>Sequential random read</translation>
+        </message>
+        <message>
+            <source>Sorozatos olvasás az aktuális címről</source>
+            <translation>Sequential current address read</translation>
+        </message>
+        <message>
+            <source>Nyugtázás-lekérdezés (írási ciklus alatt)</source>
+            <translation>Acknowledge polling (during the write cycle)</translation>
+        </message>
+        <message>
+            <source>Regiszterírás</source>
+            <translation>Register write</translation>
+        </message>
+        <message>
+            <source>Regiszterolvasás</source>
+            <translation>Register read</translation>
+        </message>
+        <message>
+            <source>Port írása</source>
+            <translation>Port write</translation>
+        </message>
+        <message>
+            <source>Port olvasása</source>
+            <translation>Port read</translation>
+        </message>
+        <message>
+            <source>Parancs</source>
+            <translation>Command</translation>
+        </message>
+        <message>
+            <source>EDID-blokk</source>
+            <translation>EDID block</translation>
+        </message>
+        <message>
+            <source>Quick Command</source>
+            <translation>Quick Command</translation>
+        </message>
+        <message>
+            <source>Send Byte</source>
+            <translation>Send Byte</translation>
+        </message>
+        <message>
+            <source>Receive Byte</source>
+            <translation>Receive Byte</translation>
+        </message>
+        <message>
+            <source>Write Byte</source>
+            <translation>Write Byte</translation>
+        </message>
+        <message>
+            <source>Read Byte</source>
+            <translation>Read Byte</translation>
+        </message>
+        <message>
+            <source>Write Word</source>
+            <translation>Write Word</translation>
+        </message>
+        <message>
+            <source>Read Word</source>
+            <translation>Read Word</translation>
+        </message>
+        <message>
+            <source>Block Write</source>
+            <translation>Block Write</translation>
+        </message>
+        <message>
+            <source>Block Read</source>
+            <translation>Block Read</translation>
+        </message>
+        <message>
+            <source>Process Call</source>
+            <translation>Process Call</translation>
+        </message>
+        <message>
+            <source>Block Write-Block Read Process Call</source>
+            <translation>Block Write-Block Read Process Call</translation>
+        </message>
+        <message>
+            <source>Nem illik a részegység egyetlen műveletéhez sem</source>
+            <translation>Fits none of the part's operations</translation>
+        </message>
+        <message>
+            <source>cím %1</source>
+            <translation>address %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bájt</source>
+            <translation>
+                <numerusform>%n byte</numerusform>
+                <numerusform>%n bytes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a lap végén az írás a lap elejére fordult (%1–%2 lap)</source>
+            <translation>the write wrapped round to the start of its page (page %1–%2)</translation>
+        </message>
+        <message>
+            <source>%1 bájt egy %2 bájtos lapra: az elsők felülíródtak</source>
+            <translation>%1 bytes to a page of %2 bytes: the first ones were overwritten</translation>
+        </message>
+        <message>
+            <source>az olvasás a memória végén (%1) a 0000h címre fordult</source>
+            <translation>the read rolled over from the end of memory (%1) to 0000h</translation>
+        </message>
+        <message>
+            <source>írásvédett terület (%1–%2): ott nem íródott semmi</source>
+            <translation>write-protected area (%1–%2): nothing was written there</translation>
+        </message>
+        <message>
+            <source>a részegység %1 bájtos szócímet vár, nem %2 bájtosat</source>
+            <translation>the part takes a %1-byte word address, not a %2-byte one</translation>
+        </message>
+        <message>
+            <source>csak a szócímet állítja be (%1), olvasás nem követi</source>
+            <translation>sets the word address only (%1); no read follows</translation>
+        </message>
+        <message>
+            <source>a részegység nem nyugtázta a címét</source>
+            <translation>the part did not acknowledge its address</translation>
+        </message>
+        <message>
+            <source>STOP a címírás és az olvasás között, nem ismételt START</source>
+            <translation>a STOP between the address write and the read, not a repeated START</translation>
+        </message>
+        <message>
+            <source>a %1. adatbájtot a részegység nem nyugtázta</source>
+            <translation>the part did not acknowledge data byte %1</translation>
+        </message>
+        <message>
+            <source>csak olvasható regiszter: %1</source>
+            <translation>read-only register: %1</translation>
+        </message>
+        <message>
+            <source>ismeretlen regisztercím: %1</source>
+            <translation>unknown register address: %1</translation>
+        </message>
+        <message>
+            <source>ismeretlen parancs: %1</source>
+            <translation>unknown command: %1</translation>
+        </message>
+        <message>
+            <source>hibás PEC: %1 járna, %2 érkezett</source>
+            <translation>wrong PEC: %1 expected, %2 sent</translation>
+        </message>
+        <message>
+            <source>hiányzik a PEC</source>
+            <translation>the PEC is missing</translation>
+        </message>
+        <message>
+            <source>hibás ellenőrzőösszeg: %1 járna, %2 áll ott</source>
+            <translation>wrong checksum: %1 expected, %2 stored</translation>
+        </message>
+        <message>
+            <source>az EDID fejléce nem 00 FF FF FF FF FF FF 00</source>
+            <translation>the EDID header is not 00 FF FF FF FF FF FF 00</translation>
+        </message>
+        <message>
+            <source>a bájtszám %1, de %2 bájt következett</source>
+            <translation>the byte count is %1, but %2 bytes followed</translation>
+        </message>
+        <message>
+            <source>a LINEAR16 érték a VOUT_MODE nélkül nem számolható</source>
+            <translation>the LINEAR16 value cannot be worked out without VOUT_MODE</translation>
+        </message>
+        <message>
+            <source>csak a cím, adat nélkül</source>
+            <translation>the address only, without data</translation>
+        </message>
+        <message>
+            <source>%1: nem nyitható meg (%2)</source>
+            <translation>%1: cannot be opened (%2)</translation>
+        </message>
+        <message>
+            <source>%1: túl nagy (legfeljebb %2 bájt)</source>
+            <translation>%1: too large (at most %2 bytes)</translation>
+        </message>
+        <message>
+            <source>%1: nem JSON (%2)</source>
+            <translation>%1: not JSON (%2)</translation>
+        </message>
+        <message>
+            <source>%1: hiányzik a(z) "%2" kulcs</source>
+            <translation>%1: the key "%2" is missing</translation>
+        </message>
+        <message>
+            <source>%1: a(z) "%2" értéke %3 legyen</source>
+            <translation>%1: the value of "%2" must be a %3</translation>
+        </message>
+        <message>
+            <source>%1: a(z) "%2" értéke (%3) a megengedetten kívül esik</source>
+            <translation>%1: the value of "%2" (%3) is out of range</translation>
+        </message>
+        <message>
+            <source>%1: a(z) "%2" értéke ismeretlen: "%3"</source>
+            <translation>%1: unknown value of "%2": "%3"</translation>
+        </message>
+        <message>
+            <source>%1: a(z) "%2" kétszer szerepel: %3</source>
+            <translation>%1: "%2" is there twice: %3</translation>
+        </message>
+        <message>
+            <source>%1: ismeretlen kulcs: "%2"</source>
+            <translation>%1: unknown key: "%2"</translation>
+        </message>
+        <message>
+            <source>%1: nincs benne részegység leírása</source>
+            <translation>%1: it describes no part</translation>
+        </message>
+        <message>
+            <source>szám</source>
+            <translation>number</translation>
+        </message>
+        <message>
+            <source>szöveg</source>
+            <translation>text</translation>
+        </message>
+        <message>
+            <source>lista</source>
+            <translation>list</translation>
+        </message>
+        <message>
+            <source>objektum</source>
+            <translation>object</translation>
+        </message>
+        <message>
+            <source>két szám listája</source>
+            <translation>list of two numbers</translation>
+        </message>
+        <message>
+            <source>az SCL %1 ms-ig alacsony: túl a tTIMEOUT-on (25–35 ms), az SMBus eszköz elengedheti az átvitelt</source>
+            <translation>SCL low for %1 ms: past tTIMEOUT (25–35 ms), an SMBus device may give the transfer up</translation>
+        </message>
+        <message>
+            <source>port: %1</source>
+            <translation>port: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ExerciseWords</name>
         <message>
             <source>Rajzolja meg az SDA bitjeit</source>
@@ -1080,6 +1385,10 @@ D7…D0</translation>
         <message>
             <source>Gyakorlás</source>
             <translation>Practice</translation>
+        </message>
+        <message>
+            <source>Részegységek</source>
+            <translation>Parts</translation>
         </message>
     </context>
     <context>
@@ -2454,20 +2763,36 @@ A --kapcsoló=érték alak is használható.
             <translation>capture writes --format json, csv, vcd or sr</translation>
         </message>
         <message>
-            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario, decode, exercise vagy capture (lásd --help)</source>
-            <translation>a command is needed: frame, packet, transaction, timing, check, scenario, decode, exercise or capture (see --help)</translation>
-        </message>
-        <message>
-            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode, exercise vagy capture (lásd --help)</source>
-            <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise or capture (see --help)</translation>
-        </message>
-        <message>
             <source>a --format sr a capture parancsé</source>
             <translation>--format sr belongs to capture</translation>
         </message>
         <message>
             <source>a --pre-trigger a --trigger start mellé kell</source>
             <translation>--pre-trigger goes with --trigger start</translation>
+        </message>
+        <message>
+            <source>a --device NÉV vagy NÉV@CÍM alakú (például 24C02@0x50), nem "%1"</source>
+            <translation>--device takes NAME or NAME@ADDRESS (such as 24C02@0x50), not "%1"</translation>
+        </message>
+        <message>
+            <source>a --devices auto és a --device együtt nem adható meg</source>
+            <translation>--devices auto and --device cannot be given together</translation>
+        </message>
+        <message>
+            <source>a devices csak --format json kimenetet ír</source>
+            <translation>devices writes --format json only</translation>
+        </message>
+        <message>
+            <source>a részegységek műveleteit a decode json vagy csv kimenete írja</source>
+            <translation>the operations of parts are written by decode as json or csv</translation>
+        </message>
+        <message>
+            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario, decode, exercise, capture vagy devices (lásd --help)</source>
+            <translation>a command is needed: frame, packet, transaction, timing, check, scenario, decode, exercise, capture or devices (see --help)</translation>
+        </message>
+        <message>
+            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode, exercise, capture vagy devices (lásd --help)</source>
+            <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise, capture or devices (see --help)</translation>
         </message>
     </context>
     <context>
@@ -3035,6 +3360,18 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Időzítés:</source>
             <translation>Timing:</translation>
+        </message>
+        <message>
+            <source>Részegység mint Slave:</source>
+            <translation>A part as the Slave:</translation>
+        </message>
+        <message>
+            <source>általános Slave</source>
+            <translation>generic Slave</translation>
+        </message>
+        <message>
+            <source>A részegység a saját címén válaszol (a fenti cím, ha az övé lehet), a fenti adatok helyett a memóriájából; a memória futásról futásra megmarad.</source>
+            <translation>The part answers at its own address (the one above where it can be its) from its memory instead of the data above; the memory is kept from run to run.</translation>
         </message>
     </context>
     <context>
@@ -3617,6 +3954,61 @@ A --kapcsoló=érték alak is használható.
         </message>
     </context>
     <context>
+        <name>i2c::meres::DevicePanel</name>
+        <message>
+            <source>Részegység:</source>
+            <translation>Part:</translation>
+        </message>
+        <message>
+            <source>Hozzáadás</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Keresés a címekből</source>
+            <translation>Find from the addresses</translation>
+        </message>
+        <message>
+            <source>Eltávolítás</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>Memória és regiszterek a felvétel végén (a felvételben írt bájtok kiemelve):</source>
+            <translation>Memory and registers at the end of the recording (bytes written in it highlighted):</translation>
+        </message>
+        <message>
+            <source>%1h: egyik ismert részegységé sem</source>
+            <translation>%1h: none of the known parts</translation>
+        </message>
+        <message>
+            <source>%1h: több részegység lehet (%2), válasszon</source>
+            <translation>%1h: several parts fit (%2); choose one</translation>
+        </message>
+        <message>
+            <source>Minden nyugtázott címhez egy részegység illik.</source>
+            <translation>One part fits each acknowledged address.</translation>
+        </message>
+        <message>
+            <source>a felvételben írva</source>
+            <translation>written in the recording</translation>
+        </message>
+        <message>
+            <source>Cím</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>Regiszter</source>
+            <translation>Register</translation>
+        </message>
+        <message>
+            <source>Érték</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Mezők</source>
+            <translation>Fields</translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::meres::MeasurementPage</name>
         <message>
             <source>Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide egy VCD, sigrok (.sr) vagy CSV fájlt.</source>
@@ -3725,6 +4117,34 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Dekódolás: %1</source>
             <translation>Decoding: %1</translation>
+        </message>
+        <message>
+            <source>Műveletek (a Részegységek lapon választott részegységeké)</source>
+            <translation>Operations (of the parts chosen on the Parts tab)</translation>
+        </message>
+        <message>
+            <source>7 bites cím</source>
+            <translation>7-bit address</translation>
+        </message>
+        <message>
+            <source>8 bites cím (írás/olvasás bájt)</source>
+            <translation>8-bit address (write/read byte)</translation>
+        </message>
+        <message>
+            <source>cím (hex)</source>
+            <translation>address (hex)</translation>
+        </message>
+        <message>
+            <source>hiba</source>
+            <translation>error</translation>
+        </message>
+        <message>
+            <source>csak az időzítési hibát tartalmazó átvitelek</source>
+            <translation>only the transfers with a timing violation</translation>
+        </message>
+        <message>
+            <source>minden művelet</source>
+            <translation>any operation</translation>
         </message>
     </context>
     <context>

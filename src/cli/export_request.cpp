@@ -1,4 +1,5 @@
 #include "cli/export_request.h"
+#include "cli/device_decode.h"
 
 #include "version.h"
 
@@ -118,7 +119,8 @@ const std::map<Kind, std::set<std::string>> allowed = {
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
     {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver"}},
     {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb"}},
-    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb"}},
+    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--device", "--devices"}},
+    {Kind::Devices, {}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
@@ -430,6 +432,17 @@ void captureRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
 }
 
 void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    for (const std::string& d : r.devices) {
+        if (!deviceChoiceOf(d)) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --device NÉV vagy NÉV@CÍM alakú (például 24C02@0x50), nem \"%1\""), {d}};
+        }
+    }
+    if (o.count("--devices")) {
+        r.autoDevices = choice("--devices", o["--devices"], {"auto"}) == "auto";
+        if (!r.devices.empty()) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --devices auto és a --device együtt nem adható meg"), {}};
+        }
+    }
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
@@ -589,19 +602,19 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage",
                                             "parancs szükséges: frame, packet, transaction, "
                                             "timing, check, scenario, decode, "
-                                            "exercise vagy capture (lásd --help)"),
+                                            "exercise, capture vagy devices (lásd --help)"),
                           {}};
         }
         ExportRequest r;
         const std::vector<std::string> commands = {"frame",  "packet",   "transaction",
                                                    "timing", "check",    "scenario",
-                                                   "decode", "exercise", "capture"};
+                                                   "decode", "exercise", "capture", "devices"};
         if (std::find(commands.begin(), commands.end(), arguments[0]) == commands.end()) {
             throw Invalid{
                 QT_TRANSLATE_NOOP(
                     "Usage",
                     "ismeretlen parancs: \"%1\"; lehet: frame, packet, transaction, timing, "
-                    "check, scenario, decode, exercise vagy capture (lásd --help)"),
+                    "check, scenario, decode, exercise, capture vagy devices (lásd --help)"),
                 {arguments[0]}};
         }
         const std::string command = arguments[0];
@@ -613,7 +626,8 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
                                                    {"scenario", Kind::Scenario},
                                                    {"decode", Kind::Decode},
                                                    {"exercise", Kind::Exercise},
-                                                   {"capture", Kind::Capture}};
+                                                   {"capture", Kind::Capture},
+                                                   {"devices", Kind::Devices}};
         r.kind = kinds.at(command);
         std::size_t first = 1;
         if (r.kind == Kind::Check || r.kind == Kind::Decode) {
@@ -648,6 +662,10 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             }
             if (i + 1 >= arguments.size()) {
                 throw Invalid{QT_TRANSLATE_NOOP("Usage", "a(z) %1 értéket vár"), {key}};
+            }
+            if (key == "--device") { // the one option given more than once
+                r.devices.push_back(arguments[i + 1]);
+                continue;
             }
             options[key] = arguments[i + 1];
         }
@@ -693,6 +711,13 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
                                                      "parancsé: a keretnek nincs bittáblázata"),
                           {}};
         }
+        if (r.kind == Kind::Devices && r.format != Format::Json) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a devices csak --format json kimenetet ír"), {}};
+        }
+        if (r.kind == Kind::Decode && (!r.devices.empty() || options.count("--devices")) &&
+            r.format != Format::Json && r.format != Format::Csv) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a részegységek műveleteit a decode json vagy csv kimenete írja"), {}};
+        }
         if (r.kind == Kind::Check && r.format != Format::Json) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a check csak --format json kimenetet ír"),
                           {}};
@@ -724,6 +749,8 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             break;
         case Kind::Capture:
             captureRequest(r, options);
+            break;
+        case Kind::Devices:
             break;
         }
         return r;
@@ -798,8 +825,11 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"decode",
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
-                [--from US] [--to US] [--cb PF]
+                [--from US] [--to US] [--cb PF] [--device NAME[@ADDR]]... | [--devices auto]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
+                --device: the operations of that part (see devices) as well, json or csv
+)"},
+    {"devices", R"(  i2csim-export devices --format json   the parts decode --device knows
 )"},
     {"exercise",
      R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|

@@ -18,7 +18,7 @@
 
 namespace cli {
 
-enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario, Decode, Exercise, Capture };
+enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario, Decode, Exercise, Capture, Devices };
 enum class Format { Json, Vcd, Csv, Svg, Png, Pdf, Sr };
 
 // Practice tasks for a teacher: one task or `count` from `seed` on, each of `kind` (none: a
@@ -50,6 +50,8 @@ struct ExportRequest {
     i2c::capture::ChannelChoice channels;
     i2c::bus::SpeedMode checkMode = i2c::bus::SpeedMode::Sm;
     std::optional<i2c::bus::SpeedMode> decodeMode; // decode: empty for auto
+    std::vector<std::string> devices; // decode: --device NAME[@ADDR], as given
+    bool autoDevices = false;         // decode: --devices auto
     i2c::capture::TimeWindow window;               // check, decode: --from/--to, in ps
     std::optional<double> recordedCbPf;            // check, decode: --cb, for High-speed mode
     Format format = Format::Json;

@@ -7,6 +7,7 @@
 #include "i2c_meres/export/label_words.h"
 
 #include "cli/export_request.h"
+#include "cli/device_decode.h"
 #include "i2c/bit_rows.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/capture/recording.h"
@@ -799,6 +800,11 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
                                       : QString());
     };
     Output transfers(spill, spillFailed);
+    // Only where parts are chosen: a plain decode costs what it did.
+    std::optional<DeviceDecoding> parts;
+    if (!r.devices.empty() || r.autoDevices) {
+        parts.emplace(r);
+    }
     std::size_t events = 0;
     std::size_t transferCount = 0;
     std::string line;
@@ -809,12 +815,16 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
             appendEvent(text, e);
         });
     };
-    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>&,
-                         const bus::TwoWireCapture&) {
+    sinks.bits = parts && parts->bitsNeeded();
+    sinks.transfer = [&](const meres::Transfer& t, const std::vector<bus::BusEvent>& own,
+                         const bus::TwoWireCapture& lines) {
         transfers.compose([&](std::string& text) {
             appendItem(text, transferCount);
             appendTransfer(text, t);
         });
+        if (parts) {
+            parts->transfer(t, own, lines);
+        }
     };
     bool begun = false;
     sinks.started = [&](const capture::Recording& recording) {
@@ -856,7 +866,12 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     }
     const meres::StreamedRecording& done = *read;
     putTransfers();
-    line = transferCount > 0 ? "\n  ],\n  \"bitRate\": " : "],\n  \"bitRate\": ";
+    out.put(transferCount > 0 ? "\n  ]" : "]");
+    if (parts) {
+        out.put(",\n  ");
+        parts->writeJson([&out](std::string_view text) { out.put(text); });
+    }
+    line = ",\n  \"bitRate\": ";
     if (done.bitRate) {
         appendNumber(line, *done.bitRate);
     } else {
@@ -875,6 +890,10 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
 void streamDecodeCsv(const ExportRequest& r, Output& out) {
     int n = 0;
     const bool translating = i2c::ui::translating();
+    std::optional<DeviceDecoding> parts;
+    if (!r.devices.empty() || r.autoDevices) {
+        parts.emplace(r);
+    }
     meres::RecordingPass::Sinks sinks;
     sinks.bits = true;
     bool begun = false;
@@ -907,6 +926,9 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
                 rows[i][2] + "," + rows[i][3] + "\r\n";
         }
         out.put(text);
+        if (parts) {
+            parts->transfer(t, events, part);
+        }
     };
     try {
         meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
@@ -920,6 +942,9 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
             out.flush();
         }
         throw;
+    }
+    if (parts) { // the operations' table follows the bits' after an empty line
+        parts->writeCsv([&out](std::string_view text) { out.put(text); });
     }
 }
 
@@ -1093,6 +1118,11 @@ ExportScene sceneOf(const ExportRequest& request) {
         return decodeScene(request);
     case Kind::Exercise:
         return exerciseScene(request);
+    case Kind::Devices: {
+        ExportScene s;
+        s.text = devicesListJson().toStdString();
+        return s;
+    }
     }
     return frameScene(request);
 }

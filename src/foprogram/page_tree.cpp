@@ -200,6 +200,7 @@ void buildMeasurementPages(PageTree& tree, QWidget* page) {
     tree.measurementChart = addPage(tree.measurementTabs, "lab_i2c_meres_jelalak", QT_TRANSLATE_NOOP("PageTree", "Jelalak és átvitelek"));
     tree.measurementElements = addPage(tree.measurementTabs, "lab_i2c_meres_elemek", QT_TRANSLATE_NOOP("PageTree", "Elemek"));
     tree.measurementTiming = addPage(tree.measurementTabs, "lab_i2c_meres_ido", QT_TRANSLATE_NOOP("PageTree", "Időzítés"));
+    tree.measurementDevices = addPage(tree.measurementTabs, "lab_i2c_meres_eszkozok", QT_TRANSLATE_NOOP("PageTree", "Részegységek"));
 }
 
 } // namespace

@@ -56,6 +56,7 @@ struct PageTree {
     QWidget* measurementChart = nullptr;   // lab_i2c_meres_jelalak "Jelalak és átvitelek"
     QWidget* measurementElements = nullptr; // lab_i2c_meres_elemek "Elemek"
     QWidget* measurementTiming = nullptr;  // lab_i2c_meres_ido "Időzítés"
+    QWidget* measurementDevices = nullptr; // lab_i2c_meres_eszkozok "Részegységek"
 };
 
 // The top-level page control with the topology page, which the window shows at start; the

@@ -389,9 +389,9 @@ i2c::meres::MeasurementPage& TForm1::measurementPage() {
     if (measurementPage_ == nullptr) {
         measurementPage_ = new i2c::meres::MeasurementPage(
             pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming, *this,
-            *environment_.messages);
-        showBuiltChildren(
-            {pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming});
+            *environment_.messages, pages_.measurementDevices);
+        showBuiltChildren({pages_.measurementChart, pages_.measurementElements,
+                           pages_.measurementTiming, pages_.measurementDevices});
     }
     return *measurementPage_;
 }

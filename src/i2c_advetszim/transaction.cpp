@@ -1,5 +1,7 @@
 #include "i2c_advetszim/transaction.h"
 
+#include "i2c/devices/simulated_part.h"
+
 #include "i2c/value_format.h"
 
 #include <algorithm>
@@ -18,6 +20,9 @@ enum Tab { WriteAddressTab, WriteDataTab, RepeatedStartTab, ReadAddressTab, Read
 class Engine {
 public:
     explicit Engine(const TransactionSettings& s) : s_(s) {
+        if (s.slavePart) {
+            part_.emplace(*s.slavePart);
+        }
         // T is half a bit period: a bit cell of 2T (SCL low for T, high for T) lasts 1 / rate.
         r_.bitRate = std::clamp(s.bitRate, minimumRate, maximumRate);
         r_.bitTime = 500000.0 / r_.bitRate;
@@ -30,6 +35,10 @@ public:
             tenBitProcedure();
         } else {
             sevenBitProcedure();
+        }
+        if (part_) {
+            partSays(part_->finish());
+            r_.partState = part_->state();
         }
         return std::move(r_);
     }
@@ -121,13 +130,24 @@ private:
         emit(std::move(step));
     }
 
-    bool slave7Matches() const { return !s_.slaveTenBit && s_.masterAddress7 == s_.slaveAddress7; }
+    bool slave7Matches() const {
+        if (part_) {
+            const devices::PartState st = part_->state();
+            const std::vector<int> own = st.chosen.part.answers(st.chosen.address);
+            return std::find(own.begin(), own.end(), s_.masterAddress7) != own.end();
+        }
+        return !s_.slaveTenBit && s_.masterAddress7 == s_.slaveAddress7;
+    }
+    // A described part has a 7-bit address: no 10-bit one is its.
+    bool slave10Matches() const { return !part_ && s_.slaveTenBit && s_.masterAddress10 == s_.slaveAddress10; }
     bool slaveTopBitsMatch() const {
+        if (part_) {
+            return false;
+        }
         const std::vector<bool> m = bitsOf(s_.masterAddress10Bin);
         const std::vector<bool> sl = bitsOf(s_.slaveAddress10Bin);
         return s_.slaveTenBit && bitAt(m, 0) == bitAt(sl, 0) && bitAt(m, 1) == bitAt(sl, 1);
     }
-    bool slave10Matches() const { return s_.slaveTenBit && s_.masterAddress10 == s_.slaveAddress10; }
 
     void addressDecision(AddressTabValues& tab, bool acknowledged, TransactionSay success,
                          TransactionSay failure) {
@@ -183,7 +203,100 @@ private:
         return acknowledged;
     }
 
+    // The last transfer of the run ends with the STOP; the first of two with the repeated START.
+    bool lastTransfer(Direction d) const {
+        if (s_.mode != TransactionMode::Both) {
+            return true;
+        }
+        return s_.readFirst ? d == Direction::Write : d == Direction::Read;
+    }
+
+    devices::BusTransfer partRequest(Direction d, std::vector<int> bytes) const {
+        devices::BusTransfer t;
+        t.start = static_cast<bus::Tick>(r_.steps.size()) * bus::ticksPerUs;
+        t.end = t.start + bus::ticksPerUs;
+        t.address = s_.masterAddress7;
+        t.rw = d;
+        t.addressed = true;
+        t.bytes = std::move(bytes);
+        t.stopped = lastTransfer(d);
+        return t;
+    }
+
+    void partSays(const std::vector<devices::Operation>& ops) {
+        for (const devices::Operation& op : ops) {
+            r_.memo.push_back({TransactionSay::PartOperation, {}, op});
+        }
+        if (!ops.empty()) {
+            r_.memo.push_back({TransactionSay::Break});
+        }
+    }
+
+    // The part takes every byte the Master sends (it acknowledges all; a read-only area says so
+    // in its operation).
+    void partWriteData() {
+        const int length = s_.masterLength;
+        std::vector<int> bytes(s_.masterData.begin(), s_.masterData.begin() + length);
+        DataTabValues tab;
+        if (length > 0) {
+            tab.length = length;
+            r_.counts.mk = r_.counts.sv = r_.counts.msvalos = length;
+        }
+        memo({{TransactionSay::SlaveReceived, {length}}});
+        for (int k = 1; k <= length; ++k) {
+            const std::size_t i = static_cast<std::size_t>(k - 1);
+            emit(StepKind::ByteClock);
+            tab.values.push_back(s_.masterData[i]);
+            show(WriteDataTab);
+            TransactionStep bits;
+            bits.kind = StepKind::DataBits;
+            bits.direction = Direction::Write;
+            bits.byteNumber = k;
+            bits.dataBits = bitsOf(s_.masterDataBin[i]);
+            emit(std::move(bits));
+            dataAck(Direction::Write, k, true);
+            tab.ackTexts.push_back("0/ACK");
+        }
+        r_.writeData = tab;
+        partSays(part_->transfer(partRequest(Direction::Write, bytes)).operations);
+    }
+
+    // The part answers as many bytes as the Master reads, from its counter or pointer.
+    void partReadData() {
+        const int count = s_.masterReadCount;
+        const devices::SimulatedPart::Answer answer = part_->transfer(partRequest(Direction::Read, {}), static_cast<std::size_t>(count));
+        const std::vector<int>& bytes = answer.transfer.bytes;
+        DataTabValues tab;
+        if (count > 0) {
+            tab.length = count;
+            r_.counts.smvalos = r_.counts.sk = r_.counts.mv = count;
+        }
+        memo({{TransactionSay::MasterReceived, {count}}});
+        for (int k = 1; k <= count; ++k) {
+            const int value = bytes[static_cast<std::size_t>(k - 1)];
+            emit(StepKind::ByteClock);
+            TransactionStep bits;
+            bits.kind = StepKind::DataBits;
+            bits.direction = Direction::Read;
+            bits.byteNumber = k;
+            for (int b = 7; b >= 0; --b) {
+                bits.dataBits.push_back(((value >> b) & 1) != 0);
+            }
+            tab.values.push_back(value);
+            show(ReadDataTab);
+            emit(std::move(bits));
+            dataAck(Direction::Read, k, k != count);
+            tab.ackTexts.push_back(k == count ? "1/NACK" : "0/ACK");
+        }
+        r_.readData = tab;
+        partSays(answer.operations);
+    }
+
     void writeData() {
+        if (part_) {
+            partWriteData();
+            return;
+        }
         const int masterLength = s_.masterLength;
         const int nackCount = s_.slaveNackCount;
         int writeCount = masterLength;
@@ -241,6 +354,10 @@ private:
     }
 
     void readData() {
+        if (part_) {
+            partReadData();
+            return;
+        }
         const int readCount = s_.masterReadCount;
         const int slaveLength = s_.slaveLength;
         const int readTarget = slaveLength != readCount ? slaveLength : readCount;
@@ -296,6 +413,7 @@ private:
 
     const TransactionSettings& s_;
     Transaction r_;
+    std::optional<devices::SimulatedPart> part_;
 };
 
 } // namespace

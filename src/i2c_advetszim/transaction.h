@@ -4,6 +4,7 @@
 #pragma once
 
 #include "i2c/bit_rows.h"
+#include "i2c/devices/device_layer.h"
 
 #include <array>
 #include <optional>
@@ -38,6 +39,9 @@ struct TransactionSettings {
     std::array<std::string, 4> slaveDataBin{"0000 0000", "0000 0000", "0000 0000", "0000 0000"};
     bool slaveNack = true;  // the Slave answers NACK after slaveNackCount received bytes
     int slaveNackCount = 4;
+    // A described part as the Slave, where its last run left it (its address is the part's; the
+    // generic Slave's settings are not read): it acknowledges, stores and answers as the part.
+    std::optional<devices::PartState> slavePart;
 };
 
 enum class StepKind {
@@ -102,11 +106,13 @@ enum class TransactionSay : unsigned char {
     MasterCutTheRead,       // the Master's NACK ended the read early: data lost
     MasterReadMore,         // the Master read more than the Slave sent: idle bus read as data
     Quantities,             // numbers: actual, target
+    PartOperation,          // a described Slave's operation, in the part's words
 };
 
 struct TransactionLine {
     TransactionSay say = TransactionSay::Break;
     std::vector<int> numbers = {};
+    std::optional<devices::Operation> operation = {}; // PartOperation
 
     friend bool operator==(const TransactionLine&, const TransactionLine&) = default;
 };
@@ -122,6 +128,7 @@ struct Transaction {
     bool readFirstTabOrder = false;
     std::optional<AddressTabValues> writeAddress, readAddress;
     std::optional<DataTabValues> writeData, readData;
+    std::optional<devices::PartState> partState; // a described Slave after the run
 };
 
 // The bit rate is taken within 10 000 … 3 400 000 bit/s, whatever the field held.

@@ -235,7 +235,7 @@ TEST(TForm1, PageTree) {
          "TabSheet53=Topológiai leírás|lab_i2c_pc_szim=Adatcsomag szimuláció|TabSheet30=Adásvétel "
          "szimuláció|lab_i2c_pc_ido=Időzítés|lab_i2c_pc_busz=Busz események|lab_i2c_pc_meres=Mérés|lab_i2c_pc_gyak=Gyakorlás"},
         {"lab_i2c_meres_pc", QTabWidget::West,
-         "lab_i2c_meres_jelalak=Jelalak és átvitelek|lab_i2c_meres_elemek=Elemek|lab_i2c_meres_ido=Időzítés"},
+         "lab_i2c_meres_jelalak=Jelalak és átvitelek|lab_i2c_meres_elemek=Elemek|lab_i2c_meres_ido=Időzítés|lab_i2c_meres_eszkozok=Részegységek"},
         {"lab_i2c_ido_pc", QTabWidget::West, "lab_i2c_ido_beall=Beállítások|lab_i2c_ido_jelalak=Jelalak és ellenőrzés"},
         {"lab_i2c_busz_pc", QTabWidget::West,
          "lab_i2c_busz_beall=Esemény és beállítások|lab_i2c_busz_jelalak=Jelalak és bittáblázat"},

@@ -455,3 +455,81 @@ TEST(RealTiming, LowAndHighFollowTheModesMinimums) {
 
 } // namespace
 } // namespace i2c
+
+#include "i2c/devices/part_reader.h"
+
+namespace i2c {
+namespace {
+
+devices::PartState freshPart(const std::string& name, int address) {
+    static const devices::PartCatalogue c = devices::loadCatalogue({I2CSIM_TEST_DATA "/../../resources/devices"});
+    devices::DeviceLayer layer({{*devices::findPart(c.parts, name), address}});
+    return layer.states().front();
+}
+
+std::vector<devices::OperationKind> partKinds(const Transaction& t) {
+    std::vector<devices::OperationKind> out;
+    for (const TransactionLine& l : t.memo) {
+        if (l.say == TransactionSay::PartOperation) {
+            out.push_back(l.operation->kind);
+        }
+    }
+    return out;
+}
+
+// An EEPROM as the Slave: a page write that wraps in its 8-byte page, then, in the next run
+// from where it was left, a random read of what was written.
+TEST(TransactionWithAPart, AnEepromStoresWhatIsWrittenAndAnswersItBack) {
+    TransactionSettings s;
+    s.masterAddress7 = 0x50;
+    s.mode = TransactionMode::Send;
+    s.masterLength = 4;
+    s.masterData = {0x0E, 0x11, 0x22, 0x33};
+    s.masterDataBin = {"0000 1110", "0001 0001", "0010 0010", "0011 0011"};
+    s.slavePart = freshPart("24C02", 0x50);
+    const Transaction write = runTransaction(s);
+    EXPECT_TRUE(write.ok);
+    EXPECT_EQ(partKinds(write), std::vector<devices::OperationKind>{devices::OperationKind::PageWrite});
+    ASSERT_TRUE(write.partState);
+    EXPECT_EQ(write.partState->memory[0x0E], 0x11);
+    EXPECT_EQ(write.partState->memory[0x0F], 0x22);
+    EXPECT_EQ(write.partState->memory[0x08], 0x33); // wrapped to the page's start
+    EXPECT_EQ(write.writeData->ackTexts, (std::vector<std::string>{"0/ACK", "0/ACK", "0/ACK", "0/ACK"}));
+
+    s.slavePart = write.partState;
+    s.mode = TransactionMode::Both;
+    s.masterLength = 1;
+    s.masterReadCount = 3;
+    const Transaction read = runTransaction(s);
+    EXPECT_EQ(partKinds(read), std::vector<devices::OperationKind>{devices::OperationKind::SequentialRandomRead});
+    ASSERT_TRUE(read.readData);
+    EXPECT_EQ(read.readData->values, (std::vector<int>{0x11, 0x22, 0xFF})); // 10h never written: erased
+    EXPECT_EQ(read.readData->ackTexts.back(), "1/NACK");
+    // The read's bits on the chart are the part's bytes.
+    const auto bits = std::find_if(read.steps.begin(), read.steps.end(), [](const TransactionStep& st) {
+        return st.kind == StepKind::DataBits && st.direction == Direction::Read;
+    });
+    ASSERT_NE(bits, read.steps.end());
+    EXPECT_EQ(bits->dataBits, (std::vector<bool>{false, false, false, true, false, false, false, true}));
+}
+
+TEST(TransactionWithAPart, AnotherAddressIsRefusedAndTenBitIsNeverThePart) {
+    TransactionSettings s;
+    s.masterAddress7 = 0x51;
+    s.slavePart = freshPart("LM75", 0x48);
+    EXPECT_FALSE(runTransaction(s).ok);
+    s.masterAddress7 = 0x48;
+    s.mode = TransactionMode::Both;
+    s.masterLength = 1;
+    s.masterData = {0, 0, 0, 0};
+    s.masterReadCount = 2;
+    const Transaction t = runTransaction(s);
+    EXPECT_TRUE(t.ok);
+    EXPECT_EQ(partKinds(t), std::vector<devices::OperationKind>{devices::OperationKind::RegisterRead});
+    s.masterTenBit = true;
+    s.masterAddress10 = 0x48;
+    EXPECT_FALSE(runTransaction(s).ok);
+}
+
+} // namespace
+} // namespace i2c

@@ -1,5 +1,7 @@
 #include "i2c_advetszim/export/transaction_words.h"
 
+#include "i2c/export/device_words.h"
+
 #include <QCoreApplication>
 
 namespace i2c::advetszim {
@@ -48,6 +50,8 @@ public:
             return tr("HIBA! A Master egység több adatot vett, mint a Slave egység küldött. Így a busz tétlen jelet "
                       "vette a Master egység. Az adatkommunikáció során így olyan adatot vett a Master egység, "
                       "melyet nem is küldött a Slave egység, tehát a kommunikáció sikertelen volt.");
+        case S::PartOperation:
+            return l.operation ? ui::operationText(*l.operation) : QString();
         case S::Quantities:
             return tr("Az adatmennyiségek (valós/cél): %1/%2").arg(number(0)).arg(number(1));
         }

@@ -63,7 +63,7 @@ void colourDifference(ui::SpinField* field) {
 
 TransactionResultPages::TransactionResultPages(QWidget* masterSlaveTab, QWidget* summaryTab,
                                                QWidget* outcomeTab,
-                                               const TransactionSettingsPages& settings,
+                                               TransactionSettingsPages& settings,
                                                ui::ChartActions& actions)
     : QObject(outcomeTab), settings_(settings), actions_(actions),
       captions_(new ui::CaptionKeeper(outcomeTab, staticMetaObject.className())) {
@@ -205,6 +205,7 @@ void TransactionResultPages::lab_i2c_avsz_szimClick() {
     }
     const TransactionSettings settings = settings_.settings();
     const Transaction run = runTransaction(settings);
+    settings_.keepPartState(run.partState);
     TransactionCharts charts = drawTransaction(run, settings.realTiming);
     timing_->showReport(checkDrawnTiming(charts, run.bitRate, settings.realTiming));
     for (const char* name : {"lab_i2c_avsz_msv_sadatvonal", "lab_i2c_avsz_msv_sorajel"}) {

@@ -34,7 +34,7 @@ class TransactionResultPages : public QObject {
 
 public:
     TransactionResultPages(QWidget* masterSlaveTab, QWidget* summaryTab, QWidget* outcomeTab,
-                           const TransactionSettingsPages& settings, ui::ChartActions& actions);
+                           TransactionSettingsPages& settings, ui::ChartActions& actions);
 
     ui::SignalChart* masterSlaveChart() const { return masterSlave_; }
     ui::SignalChart* summaryChart() const { return summary_; }
@@ -53,7 +53,7 @@ private:
     void writeMemo();
     void writeTable(const Transaction& run);
 
-    const TransactionSettingsPages& settings_;
+    TransactionSettingsPages& settings_; // a described Slave keeps its memory there between runs
     ui::ChartActions& actions_;
     ui::SignalChart* masterSlave_ = nullptr;
     ui::SignalChart* summary_ = nullptr;

@@ -1,4 +1,9 @@
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
+
+#include "i2c/export/device_words.h"
+
+#include <QComboBox>
+#include <QTextEdit>
 #include "i2c/picture/interface_font.h"
 
 #include "i2c/ui/caption_keeper.h"
@@ -88,7 +93,8 @@ const char* const sizeNote = QT_TRANSLATE_NOOP(
 
 TransactionSettingsPages::TransactionSettingsPages(QWidget* masterPage1, QWidget* masterPage2,
                                                    QWidget* slavePage1)
-    : QObject(masterPage1), captions_(new ui::CaptionKeeper(masterPage1, staticMetaObject.className())) {
+    : QObject(masterPage1), captions_(new ui::CaptionKeeper(masterPage1, staticMetaObject.className())),
+      parts_(ui::installedParts()) {
     ui::CaptionKeeper& k = *captions_;
     heading(k, QT_TR_NOOP("Master egység beállításai"), masterPage1, 8, 6);
     label(k, QT_TR_NOOP("Kommunikáció általános beállításai:"), masterPage1, 8, 40);
@@ -120,6 +126,7 @@ TransactionSettingsPages::TransactionSettingsPages(QWidget* masterPage1, QWidget
           slavePage1, 230, 30, QString(), 540);
     buildParty(slavePage1, slave_, "lab_i2c_avsz_s_", QT_TR_NOOP("Címbeállítások:"), QT_TR_NOOP("Saját cím:"), 76);
     buildSlaveReceive(slavePage1, 440);
+    buildSlavePart(slavePage1, 600);
 
     connect(mode_, &ui::RadioGroup::clicked, this,
             &TransactionSettingsPages::lab_i2c_avsz_m_adatkuldeClick);
@@ -260,6 +267,53 @@ void TransactionSettingsPages::buildSlaveReceive(QWidget* page, int top) {
     });
 }
 
+// The Slave as a described part: chosen here, at the Slave's own address where the part can
+// have it; its memory is kept from run to run and shown after each.
+void TransactionSettingsPages::buildSlavePart(QWidget* page, int top) {
+    ui::CaptionKeeper& k = *captions_;
+    rule(page, top);
+    heading(k, QT_TR_NOOP("Részegység mint Slave:"), page, 8, top + 10);
+    slavePart_ = new QComboBox(page);
+    slavePart_->setObjectName("lab_i2c_avsz_s_eszkoz");
+    slavePart_->setGeometry(230, top + 6, 200, 22);
+    slavePart_->addItem(QString());
+    k.keep(QT_TR_NOOP("általános Slave"), [this](const QString& t) { slavePart_->setItemText(0, t); });
+    std::vector<std::size_t> order(parts_.parts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return parts_.parts[a].name < parts_.parts[b].name; });
+    for (const std::size_t i : order) {
+        if (!parts_.parts[i].anyAddress) {
+            slavePart_->addItem(QString::fromStdString(parts_.parts[i].name), static_cast<qulonglong>(i));
+        }
+    }
+    label(k, QT_TR_NOOP("A részegység a saját címén válaszol (a fenti cím, ha az övé lehet), a fenti adatok helyett a "
+                        "memóriájából; a memória futásról futásra megmarad."),
+          page, 440, top + 4, "lab_i2c_avsz_s_eszkozl", 350);
+    partMemory_ = new QTextEdit(page);
+    partMemory_->setObjectName("lab_i2c_avsz_s_eszkozmemoria");
+    partMemory_->setReadOnly(true);
+    partMemory_->setGeometry(8, top + 44, 780, 56);
+    connect(slavePart_, &QComboBox::activated, this, [this] { keepPartState(std::nullopt); });
+}
+
+std::optional<devices::ChosenPart> TransactionSettingsPages::chosenPart() const {
+    if (slavePart_ == nullptr || slavePart_->currentIndex() <= 0) {
+        return std::nullopt;
+    }
+    const devices::Part& p = parts_.parts[slavePart_->currentData().toULongLong()];
+    const std::vector<int> possible = p.possibleAddresses();
+    const int own = slave_.address7->value();
+    const bool fits = std::find(possible.begin(), possible.end(), own) != possible.end();
+    return devices::ChosenPart{p, fits ? own : possible.front()};
+}
+
+void TransactionSettingsPages::keepPartState(const std::optional<devices::PartState>& state) {
+    partState_ = state;
+    partMemory_->setHtml(partState_ ? ui::partMemoryHtml(*partState_) : QString());
+}
+
 void TransactionSettingsPages::buildRatePage(QWidget* page) {
     ui::CaptionKeeper& k = *captions_;
     heading(k, QT_TR_NOOP("Master egység beállításai"), page, 8, 6);
@@ -393,6 +447,10 @@ TransactionSettings TransactionSettingsPages::settings() const {
     s.slaveLength = std::clamp(slave_.length->value(), 1, 4);
     s.slaveNack = slave_.nack->isChecked();
     s.slaveNackCount = std::clamp(slave_.nackCount->value(), 1, 4);
+    if (const std::optional<devices::ChosenPart> part = chosenPart()) {
+        const bool same = partState_ && partState_->chosen.part.name == part->part.name && partState_->chosen.address == part->address;
+        s.slavePart = same ? *partState_ : devices::DeviceLayer({*part}).states().front();
+    }
     for (std::size_t i = 0; i < 4; ++i) {
         s.masterData[i] = master_.bytes[i]->value();
         s.masterDataBin[i] = master_.bytes[i]->bin()->text().toStdString();

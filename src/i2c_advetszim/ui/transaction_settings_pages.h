@@ -3,13 +3,18 @@
 // NACK boxes, bit rate).
 #pragma once
 
+#include "i2c/devices/part_reader.h"
 #include "i2c_advetszim/transaction.h"
+
+#include <optional>
 
 #include <QObject>
 
 #include <array>
 
 class QCheckBox;
+class QComboBox;
+class QTextEdit;
 class QLabel;
 class QWidget;
 
@@ -57,6 +62,11 @@ public:
     ui::RadioGroup* rateList() const { return rateList_; }
     QCheckBox* realTiming() const { return realTiming_; }
 
+    // The part chosen as the Slave, at its address, or none (the generic Slave).
+    std::optional<devices::ChosenPart> chosenPart() const;
+    // Where the last run left the part: the next run goes on from there, and its memory is shown.
+    void keepPartState(const std::optional<devices::PartState>& state);
+
     void lab_i2c_avsz_m_adatkuldeClick();
     void lab_i2c_avsz_m_sebChange();
     void lab_i2c_avsz_m_sebrgClick();
@@ -69,10 +79,15 @@ private:
     void buildMasterReceive(QWidget* page, int top);
     void buildSlaveReceive(QWidget* page, int top);
     void buildRatePage(QWidget* page);
+    void buildSlavePart(QWidget* page, int top);
     void addressTypeRule(PartyControls& party, bool isMaster);
     static void byteRowRule(PartyControls& party);
 
     ui::CaptionKeeper* captions_;
+    devices::PartCatalogue parts_;
+    std::optional<devices::PartState> partState_;
+    QComboBox* slavePart_ = nullptr;
+    QTextEdit* partMemory_ = nullptr;
     PartyControls master_;
     PartyControls slave_;
     ui::RadioGroup* mode_ = nullptr;

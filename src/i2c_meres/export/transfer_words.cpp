@@ -14,9 +14,13 @@ class TransferWords {
 
 } // namespace
 
-QString transferText(const Transfer& t) {
+QString transferText(const Transfer& t, bool eightBit) {
+    const int byte = (t.address << 1) | (t.rw == Direction::Read ? 1 : 0);
     const QString address =
-        t.addressed ? QStringLiteral("%1h %2")
+        t.addressed && eightBit && !t.tenBit
+            ? QStringLiteral("%1h (%2)").arg(QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper(),
+                                             t.rw == Direction::Read ? QStringLiteral("R") : QStringLiteral("W"))
+        : t.addressed ? QStringLiteral("%1h %2")
                           .arg(QStringLiteral("%1").arg(t.address, t.tenBit ? 3 : 2, 16, QLatin1Char('0')).toUpper(),
                                t.rw == Direction::Read ? QStringLiteral("R") : QStringLiteral("W"))
                     : TransferWords::tr("(nincs cím)");

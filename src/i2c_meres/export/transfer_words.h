@@ -7,6 +7,7 @@
 
 namespace i2c::meres {
 
-QString transferText(const Transfer& t);
+// `eightBit`: a 7-bit address as the byte on the bus ("A1h (R)"), as the student reads it.
+QString transferText(const Transfer& t, bool eightBit = false);
 
 } // namespace i2c::meres

@@ -20,8 +20,14 @@
 #include "i2c/ui/timing_verdict_view.h"
 #include "i2c/vcd.h"
 #include "i2c_meres/capture_chart.h"
+#include "i2c_meres/device_transfer.h"
+#include "i2c/export/device_words.h"
+#include "i2c_meres/ui/device_panel.h"
+#include "i2c_meres/ui/device_row.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -47,6 +53,7 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const QRect chartPlace(70, 44, 739, 300);
+constexpr int deviceRowHeight = 20;
 constexpr int maxListed = 10000;
 constexpr std::size_t maxMarked = 500;
 const QString stem = QStringLiteral("lab_i2c_meres_");
@@ -74,7 +81,7 @@ struct MeasurementPage::Load {
 };
 
 MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidget* timingTab,
-                                 ui::ChartActions& actions, ui::Messages& messages)
+                                 ui::ChartActions& actions, ui::Messages& messages, QWidget* devicesTab)
     : QObject(chartTab), messages_(messages),
       captions_(new ui::CaptionKeeper(chartTab, staticMetaObject.className())),
       breakdownCaptions_(new ui::CaptionKeeper(breakdownTab, staticMetaObject.className())),
@@ -82,22 +89,39 @@ MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidg
     buildChartTab(chartTab, actions);
     buildBreakdown(breakdownTab);
     buildTiming(timingTab);
+    if (devicesTab != nullptr) {
+        devicePanel_ = new DevicePanel(devicesTab, ui::installedParts());
+        connect(devicePanel_, &DevicePanel::partsChanged, this, &MeasurementPage::readParts);
+        connect(devicePanel_, &DevicePanel::autoRequested, this, [this] {
+            if (!analysis_) {
+                return;
+            }
+            devices::TrafficSample sample;
+            std::vector<bus::BusEvent> events;
+            for (const Transfer& t : analysis_->transfers) {
+                events.assign(analysis_->events.begin() + static_cast<std::ptrdiff_t>(t.firstEvent),
+                              analysis_->events.begin() + static_cast<std::ptrdiff_t>(t.endEvent));
+                sample.add(busTransfer(t, events));
+            }
+            devicePanel_->chooseFrom(sample.transfers());
+        });
+    }
     // What the page composed from its last recording, again in the new language.
     captions_->onChange([this] {
         file_->setText(fileLine_());
+        for (int i = 0; i < operationList_->count() && static_cast<std::size_t>(i) < operations_.size(); ++i) {
+            const devices::Operation& op = operations_[static_cast<std::size_t>(i)];
+            operationList_->item(i)->setText(ui::numberText(bus::toUs(op.t), 3) + QStringLiteral(" µs: ") + ui::operationText(op));
+        }
+        deviceRow_->update();
         if (analysis_) {
-            const std::size_t listed = std::min<std::size_t>(analysis_->transfers.size(), maxListed);
-            for (std::size_t i = 0; i < listed && static_cast<int>(i) < list_->count(); ++i) {
-                list_->item(static_cast<int>(i))->setText(transferText(analysis_->transfers[i]));
-            }
-            if (analysis_->transfers.size() > listed && list_->count() > static_cast<int>(listed)) {
-                list_->item(static_cast<int>(listed))->setText(moreTransfersText(analysis_->transfers.size() - listed));
-            }
+            retellTransfers();
             const int row = list_->currentRow();
-            if (row >= 0 && static_cast<std::size_t>(row) < analysis_->transfers.size()) {
-                fillTransferTable(static_cast<std::size_t>(row));
+            if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
+                fillTransferTable(shown_[static_cast<std::size_t>(row)]);
             }
         }
+        fillOperationFilter();
     });
     timingCaptions_->onChange([this] {
         if (analysis_) {
@@ -183,7 +207,16 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
         const int y = chartPlace.top() + chart_->yOfLevel((lane.low + lane.high) / 2);
         caption->setGeometry(0, y - 9, chartPlace.left() - 4, 18);
     }
-    ui::addChartTools(tab, chart_, {stem, chartPlace.left(), chartPlace.right() + 1, chartPlace.bottom() + 6, true},
+    // The parts' operations under the decoded row, over the same time axis.
+    deviceRow_ = new DeviceRow(*chart_, tab);
+    deviceRow_->setObjectName(stem + "eszkozsor");
+    deviceRow_->setGeometry(chartPlace.left(), chartPlace.bottom() + 2, chartPlace.width(), deviceRowHeight);
+    connect(deviceRow_, &DeviceRow::operationClicked, this, [this](std::size_t i) {
+        if (static_cast<int>(i) < operationList_->count()) {
+            operationList_->setCurrentRow(static_cast<int>(i));
+        }
+    });
+    ui::addChartTools(tab, chart_, {stem, chartPlace.left(), chartPlace.right() + 1, chartPlace.bottom() + 6 + deviceRowHeight, true},
                       actions, [this] {
                           ui::ChartExport what = measurementChartExport([this] { return table_->rows(); });
                           // The chart shows a decimated picture; a VCD gets every change.
@@ -196,12 +229,22 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
                       },
                       [this](ui::SignalChart& window) { followView(window); });
 
-    const int top = chartPlace.bottom() + 64;
+    const int top = chartPlace.bottom() + 64 + deviceRowHeight;
     captions_->keep(ui::makeLabel(QString(), tab, 8, top, ui::LabelStyle::Bold), "text",
                     QT_TR_NOOP("Átvitelek (idő, cím, R/W, bájtok, nyugták)"));
+    buildTransferFilter(tab, top);
     list_ = new QListWidget(tab);
     list_->setObjectName(stem + "lista");
-    list_->setGeometry(8, top + 20, 380, 720 - top - 20);
+    // The transfers above, the parts' operations under them.
+    const int listHeight = (720 - top - 20) / 2 - 12;
+    list_->setGeometry(8, top + 46, 380, listHeight - 26);
+    const int operationsTop = top + 20 + listHeight + 4;
+    captions_->keep(ui::makeLabel(QString(), tab, 8, operationsTop, ui::LabelStyle::Bold), "text",
+                    QT_TR_NOOP("Műveletek (a Részegységek lapon választott részegységeké)"));
+    operationList_ = new QListWidget(tab);
+    operationList_->setObjectName(stem + "muveletek");
+    operationList_->setGeometry(8, operationsTop + 20, 380, 720 - operationsTop - 20);
+    connect(operationList_, &QListWidget::currentRowChanged, this, &MeasurementPage::lab_i2c_meres_muveletekChange);
     connect(list_, &QListWidget::currentRowChanged, this, &MeasurementPage::lab_i2c_meres_listaChange);
     captions_->keep(ui::makeLabel(QString(), tab, 400, top, ui::LabelStyle::Bold), "text",
                     QT_TR_NOOP("A kiválasztott átvitel bitjei"));
@@ -213,6 +256,150 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
         return ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
     });
     table_->setGeometry(400, top + 20, 400, 720 - top - 20);
+}
+
+void MeasurementPage::buildTransferFilter(QWidget* tab, int top) {
+    // The address as the student reads it: 7 bits and R/W, or the byte on the bus.
+    addressForm_ = new QComboBox(tab);
+    addressForm_->setObjectName(stem + "cimforma");
+    addressForm_->addItems({QString(), QString()});
+    captions_->keep(QT_TR_NOOP("7 bites cím"), [this](const QString& t) { addressForm_->setItemText(0, t); });
+    captions_->keep(QT_TR_NOOP("8 bites cím (írás/olvasás bájt)"), [this](const QString& t) { addressForm_->setItemText(1, t); });
+    addressForm_->setGeometry(648, top - 3, 152, 22); // over the bit table: the list's label is whole
+    connect(addressForm_, &QComboBox::activated, this, [this] {
+        retellTransfers();
+        fillTransferTableOfRow();
+    });
+    const int y = top + 20;
+    filterAddress_ = new QLineEdit(tab);
+    filterAddress_->setObjectName(stem + "szuro_cim");
+    captions_->keep(filterAddress_, "placeholderText", QT_TR_NOOP("cím (hex)"));
+    filterAddress_->setGeometry(8, y, 72, 22);
+    filterDirection_ = new QComboBox(tab);
+    filterDirection_->setObjectName(stem + "szuro_irany");
+    filterDirection_->addItems({QStringLiteral("W/R"), QStringLiteral("W"), QStringLiteral("R")});
+    filterDirection_->setGeometry(84, y, 56, 22);
+    filterNack_ = new QCheckBox(QStringLiteral("NACK"), tab);
+    filterNack_->setObjectName(stem + "szuro_nack");
+    filterNack_->setGeometry(146, y, 62, 22);
+    filterViolation_ = new QCheckBox(tab);
+    filterViolation_->setObjectName(stem + "szuro_hiba");
+    captions_->keep(filterViolation_, "text", QT_TR_NOOP("hiba"));
+    captions_->keep(filterViolation_, "toolTip", QT_TR_NOOP("csak az időzítési hibát tartalmazó átvitelek"));
+    filterViolation_->setGeometry(208, y, 56, 22);
+    filterOperation_ = new QComboBox(tab);
+    filterOperation_->setObjectName(stem + "szuro_muvelet");
+    filterOperation_->setGeometry(266, y, 122, 22);
+    fillOperationFilter();
+    connect(filterAddress_, &QLineEdit::textChanged, this, &MeasurementPage::refillTransfers);
+    connect(filterDirection_, &QComboBox::activated, this, &MeasurementPage::refillTransfers);
+    connect(filterNack_, &QCheckBox::toggled, this, &MeasurementPage::refillTransfers);
+    connect(filterViolation_, &QCheckBox::toggled, this, &MeasurementPage::refillTransfers);
+    connect(filterOperation_, &QComboBox::activated, this, &MeasurementPage::refillTransfers);
+}
+
+// "any operation", each chosen part, each kind its operations have.
+void MeasurementPage::fillOperationFilter() {
+    const QVariant was = filterOperation_->currentData();
+    filterOperation_->clear();
+    filterOperation_->addItem(tr("minden művelet"), QString());
+    std::vector<std::string> devices;
+    std::vector<devices::OperationKind> kinds;
+    for (const devices::Operation& op : operations_) {
+        if (std::find(devices.begin(), devices.end(), op.device) == devices.end()) {
+            devices.push_back(op.device);
+        }
+        if (std::find(kinds.begin(), kinds.end(), op.kind) == kinds.end()) {
+            kinds.push_back(op.kind);
+        }
+    }
+    for (const std::string& d : devices) {
+        filterOperation_->addItem(QString::fromStdString(d), QStringLiteral("d:") + QString::fromStdString(d));
+    }
+    for (const devices::OperationKind k : kinds) {
+        filterOperation_->addItem(ui::operationKindText(k), QStringLiteral("k:%1").arg(static_cast<int>(k)));
+    }
+    const int again = filterOperation_->findData(was);
+    filterOperation_->setCurrentIndex(again >= 0 ? again : 0);
+}
+
+TransferFilter MeasurementPage::currentFilter() const {
+    TransferFilter f;
+    QString typed = filterAddress_->text().trimmed();
+    if (typed.endsWith(QLatin1Char('h'), Qt::CaseInsensitive)) {
+        typed.chop(1);
+    }
+    bool number = false;
+    const int value = typed.toInt(&number, 16);
+    if (number) {
+        const bool eightBit = addressForm_->currentIndex() == 1;
+        f.address = eightBit ? value >> 1 : value;
+        if (eightBit) {
+            f.rw = (value & 1) != 0 ? Direction::Read : Direction::Write;
+        }
+    }
+    if (filterDirection_->currentIndex() > 0) {
+        f.rw = filterDirection_->currentIndex() == 2 ? Direction::Read : Direction::Write;
+    }
+    f.nack = filterNack_->isChecked();
+    f.violation = filterViolation_->isChecked();
+    const QString op = filterOperation_->currentData().toString();
+    if (op.startsWith(QStringLiteral("d:"))) {
+        f.device = op.mid(2).toStdString();
+    } else if (op.startsWith(QStringLiteral("k:"))) {
+        f.operation = static_cast<devices::OperationKind>(op.mid(2).toInt());
+    }
+    return f;
+}
+
+void MeasurementPage::refillTransfers() {
+    if (!analysis_) {
+        return;
+    }
+    const TransferFilter f = currentFilter();
+    if (f.any()) {
+        shown_ = filterTransfers(analysis_->transfers, f, analysis_->timing.violations, operations_);
+    } else {
+        shown_.resize(analysis_->transfers.size());
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            shown_[i] = i;
+        }
+    }
+    list_->blockSignals(true);
+    list_->clear();
+    const std::size_t listed = std::min<std::size_t>(shown_.size(), maxListed);
+    for (std::size_t i = 0; i < listed; ++i) {
+        list_->addItem(QString());
+    }
+    if (shown_.size() > listed) {
+        list_->addItem(QString());
+    }
+    retellTransfers();
+    list_->blockSignals(false);
+    if (listed > 0) {
+        list_->setCurrentRow(0);
+    } else {
+        table_->setRowCount(1);
+    }
+}
+
+// The listed transfers' lines, in the language and the address form of the moment.
+void MeasurementPage::retellTransfers() {
+    const bool eightBit = addressForm_->currentIndex() == 1;
+    const std::size_t listed = std::min<std::size_t>(shown_.size(), maxListed);
+    for (std::size_t i = 0; i < listed && static_cast<int>(i) < list_->count(); ++i) {
+        list_->item(static_cast<int>(i))->setText(transferText(analysis_->transfers[shown_[i]], eightBit));
+    }
+    if (shown_.size() > listed && list_->count() > static_cast<int>(listed)) {
+        list_->item(static_cast<int>(listed))->setText(moreTransfersText(shown_.size() - listed));
+    }
+}
+
+void MeasurementPage::fillTransferTableOfRow() {
+    const int row = list_->currentRow();
+    if (analysis_ && row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
+        fillTransferTable(shown_[static_cast<std::size_t>(row)]);
+    }
 }
 
 void MeasurementPage::buildBreakdown(QWidget* tab) {
@@ -522,26 +709,67 @@ QString MeasurementPage::analysisLine() const {
 void MeasurementPage::showAnalysis() {
     const CaptureAnalysis& a = *analysis_;
     setFileLine([this] { return analysisLine(); });
-    list_->blockSignals(true);
-    list_->clear();
-    const std::size_t listed = std::min<std::size_t>(a.transfers.size(), maxListed);
-    for (std::size_t i = 0; i < listed; ++i) {
-        list_->addItem(transferText(a.transfers[i]));
-    }
-    if (a.transfers.size() > listed) {
-        list_->addItem(moreTransfersText(a.transfers.size() - listed));
-    }
-    list_->blockSignals(false);
     chart_->setMarkers(violationMarkers(-1));
     showTiming();
-    if (listed > 0) {
-        list_->setCurrentRow(0);
-    } else {
-        table_->setRowCount(1);
-    }
+    refillTransfers();
     // The whole recording is in view at first, the first transfer chosen.
     const AxisRange whole = wholeRecording(a);
     chart_->setBottomRange(whole.minimum, whole.maximum);
+    if (devicePanel_ != nullptr) {
+        devicePanel_->setSearchable(true);
+    }
+    readParts();
+}
+
+void MeasurementPage::readParts() {
+    operationList_->blockSignals(true);
+    operationList_->clear();
+    operationList_->blockSignals(false);
+    if (!analysis_ || devicePanel_ == nullptr) {
+        operations_.clear();
+        deviceRow_->setOperations({}, {});
+        return;
+    }
+    DeviceReading reading = readDevices(*analysis_, devicePanel_->chosen());
+    operations_ = std::move(reading.operations);
+    std::vector<std::uint32_t> colours;
+    for (const devices::Operation& op : operations_) {
+        std::uint32_t colour = 0x808080;
+        for (const devices::ChosenPart& c : devicePanel_->chosen()) {
+            if (c.part.name == op.device) {
+                colour = c.part.colour;
+            }
+        }
+        colours.push_back(colour);
+    }
+    operationList_->blockSignals(true);
+    const std::size_t listed = std::min<std::size_t>(operations_.size(), maxListed);
+    for (std::size_t i = 0; i < listed; ++i) {
+        operationList_->addItem(ui::numberText(bus::toUs(operations_[i].t), 3) + QStringLiteral(" µs: ") +
+                                ui::operationText(operations_[i]));
+    }
+    operationList_->blockSignals(false);
+    deviceRow_->setOperations(operations_, std::move(colours));
+    devicePanel_->showStates(std::move(reading.states));
+    fillOperationFilter();
+    if (currentFilter().any()) {
+        refillTransfers();
+    }
+}
+
+void MeasurementPage::lab_i2c_meres_muveletekChange() {
+    const int row = operationList_->currentRow();
+    if (!analysis_ || row < 0 || static_cast<std::size_t>(row) >= operations_.size()) {
+        return;
+    }
+    const devices::Operation& op = operations_[static_cast<std::size_t>(row)];
+    // Its first transfer's bits in the table; the chart over all of its transfers.
+    const auto listed = std::lower_bound(shown_.begin(), shown_.end(), op.firstTransfer);
+    if (listed != shown_.end() && *listed == op.firstTransfer && listed - shown_.begin() < list_->count()) {
+        list_->setCurrentRow(static_cast<int>(listed - shown_.begin()));
+    }
+    const double span = std::max(bus::toUs(op.end - op.t), 1e-3);
+    chart_->setBottomRange(bus::toUs(op.t) - span * 0.05, bus::toUs(op.end) + span * 0.05);
 }
 
 void MeasurementPage::followView(ui::SignalChart& chart) {
@@ -585,11 +813,12 @@ void MeasurementPage::lab_i2c_meres_listaChange() {
         return;
     }
     const int row = list_->currentRow();
-    if (row < 0 || static_cast<std::size_t>(row) >= analysis_->transfers.size()) {
+    if (row < 0 || static_cast<std::size_t>(row) >= shown_.size()) {
         return;
     }
-    const Transfer& t = analysis_->transfers[static_cast<std::size_t>(row)];
-    fillTransferTable(static_cast<std::size_t>(row));
+    const std::size_t index = shown_[static_cast<std::size_t>(row)];
+    const Transfer& t = analysis_->transfers[index];
+    fillTransferTable(index);
     table_->scrollToTop();
     const double span = std::max(bus::toUs(t.end - t.start), 1e-3);
     chart_->setBottomRange(bus::toUs(t.start) - span * 0.05, bus::toUs(t.end) + span * 0.05);

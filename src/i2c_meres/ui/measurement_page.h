@@ -5,7 +5,9 @@
 #pragma once
 
 #include "i2c/export/chart_export.h"
+#include "i2c/devices/device_layer.h"
 #include "i2c_meres/capture_analysis.h"
+#include "i2c_meres/transfer_filter.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +17,9 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -37,12 +41,16 @@ class TimingVerdictView;
 
 namespace i2c::meres {
 
+class DevicePanel;
+class DeviceRow;
+
 class MeasurementPage : public QObject {
     Q_OBJECT
 
 public:
+    // `devicesTab`, where given, holds the choice of parts and their memory.
     MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidget* timingTab,
-                    ui::ChartActions& actions, ui::Messages& messages);
+                    ui::ChartActions& actions, ui::Messages& messages, QWidget* devicesTab = nullptr);
     ~MeasurementPage() override;
 
     // Starts reading the file (or a time window of it) in the background; a reading under way
@@ -64,6 +72,10 @@ public:
     void lab_i2c_meres_modChange();
     // Marks the chosen violation on the chart and brings it into view.
     void showViolation(int index);
+    // The chosen operation of the parts: the chart moves to its transfers.
+    void lab_i2c_meres_muveletekChange();
+    DevicePanel* devicePanel() const { return devicePanel_; }
+    const std::vector<devices::Operation>& operations() const { return operations_; }
 
 signals:
     // A reading has ended: read, refused or cancelled.
@@ -99,6 +111,15 @@ private:
     void showTiming();
     void showBreakdown(const Transfer& t);
     std::vector<DimensionMarker> violationMarkers(int chosen) const;
+    // The chosen parts read the recording again: the operations, the device row, the memory.
+    void readParts();
+    void buildTransferFilter(QWidget* tab, int top);
+    void fillOperationFilter();
+    TransferFilter currentFilter() const;
+    // The transfers the filter passes, listed again; their lines told again.
+    void refillTransfers();
+    void retellTransfers();
+    void fillTransferTableOfRow();
 
     ui::Messages& messages_;
     ui::CaptionKeeper* captions_;          // the chart tab's
@@ -121,6 +142,17 @@ private:
     ui::BreakdownTabSet* breakdown_ = nullptr;
     QComboBox* mode_ = nullptr;
     ui::TimingVerdictView* verdict_ = nullptr;
+    QListWidget* operationList_ = nullptr;
+    DeviceRow* deviceRow_ = nullptr;
+    DevicePanel* devicePanel_ = nullptr;
+    std::vector<devices::Operation> operations_;
+    std::vector<std::size_t> shown_; // the transfers listed, by their index
+    QComboBox* addressForm_ = nullptr;
+    QLineEdit* filterAddress_ = nullptr;
+    QComboBox* filterDirection_ = nullptr;
+    QCheckBox* filterNack_ = nullptr;
+    QCheckBox* filterViolation_ = nullptr;
+    QComboBox* filterOperation_ = nullptr;
     bool redrawing_ = false;
     QString path_;
     capture::TimeWindow window_;      // the part of path_ shown

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -277,6 +279,44 @@ TEST(TransactionRun, ANewRunIsReadFromItsStart) {
     tabs->setCurrentIndex(2); // adat (W)
     f.run();
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QString::fromUtf8("adat (W)"));
+}
+
+} // namespace
+
+namespace {
+
+// A 24C02 as the Slave: the Master writes two bytes at 10h, then reads them back; the memo
+// speaks in the part's words and its memory is shown, kept from run to run.
+TEST(TransactionRun, ADescribedPartIsTheSlave) {
+    Transaction f;
+    auto* part = f.find<QComboBox>("lab_i2c_avsz_s_eszkoz");
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->currentIndex(), 0); // the generic Slave stays the default
+    part->setCurrentIndex(part->findText("24C02"));
+    emit part->activated(part->currentIndex());
+    f.set("lab_i2c_avsz_m_cim7", 0x50);
+    f.click("lab_i2c_avsz_m_adatkulde", 0); // adás
+    f.set("lab_i2c_avsz_m_adathossz", 3);
+    f.set("lab_i2c_avsz_m_d1", 0x10);
+    f.set("lab_i2c_avsz_m_d2", 0xAB);
+    f.set("lab_i2c_avsz_m_d3", 0xCD);
+    f.run();
+    QString memo = f.find<QPlainTextEdit>("lab_i2c_avsz_eredmeny")->toPlainText();
+    EXPECT_TRUE(memo.contains(QString::fromUtf8("24C02: Lapírás (cím 10h, 2 bájt): AB CD"))) << memo.toStdString();
+    auto* memory = f.find<QTextEdit>("lab_i2c_avsz_s_eszkozmemoria");
+    EXPECT_TRUE(memory->toPlainText().contains(QString::fromUtf8("0010h: AB CD ··"))) << memory->toPlainText().toStdString();
+    // Then the word address alone and a read of two: the bytes written come back.
+    f.click("lab_i2c_avsz_m_adatkulde", 2); // adás és vétel
+    f.set("lab_i2c_avsz_m_adathossz", 1);
+    f.set("lab_i2c_avsz_m_nackah", 2);
+    f.run();
+    memo = f.find<QPlainTextEdit>("lab_i2c_avsz_eredmeny")->toPlainText();
+    EXPECT_TRUE(memo.contains(QString::fromUtf8("Sorozatos véletlen olvasás (cím 10h, 2 bájt): AB CD"))) << memo.toStdString();
+    EXPECT_EQ(f.find<SpinField>("lab_i2c_avsz_eredmeny_adatr_d1")->value(), 0xAB);
+    // Another part, or the generic Slave again, starts afresh.
+    part->setCurrentIndex(0);
+    emit part->activated(0);
+    EXPECT_TRUE(memory->toPlainText().isEmpty());
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c/ui/timing_verdict_view.h"
+#include "i2c_meres/ui/device_row.h"
 #include "i2c_meres/ui/measurement_page.h"
 #include "foprogram/tform1.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
@@ -431,3 +435,120 @@ TEST(MeasurementPageTest, ARecordingsOwnWindowDrawsItsOwnView) {
     EXPECT_EQ(decodedRowText(big), "S 50h W ACK 12h ACK");
     EXPECT_EQ(chart->model().bottomAxis(), pageView);
 }
+
+namespace {
+
+// A 24C02 chosen on "Részegységek": its operations beside the transfers, its row under the
+// chart, its memory as the recording leaves it.
+TEST(MeasurementPageTest, PartsChosenReadTheRecordingAsOperations) {
+    MeasurementPage p;
+    p.open(data + "eeprom-24c02.vcd");
+    ASSERT_EQ(p.list()->count(), 5);
+    auto* operations = p.find<QListWidget>("lab_i2c_meres_muveletek");
+    EXPECT_EQ(operations->count(), 0); // no part chosen yet
+    auto* part = p.find<QComboBox>("lab_i2c_meres_eszkoz_nev");
+    part->setCurrentIndex(part->findText("24C02"));
+    auto* address = p.find<QComboBox>("lab_i2c_meres_eszkoz_cim");
+    EXPECT_EQ(address->count(), 8);
+    EXPECT_EQ(address->currentText(), "50h");
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_meres_eszkoz_hozzaad"), Qt::LeftButton);
+    ASSERT_EQ(operations->count(), 4);
+    EXPECT_TRUE(operations->item(0)->text().contains(QString::fromUtf8("24C02: Lapírás (cím 08h, 8 bájt): 00 01 02 03 04 05 06 07")))
+        << operations->item(0)->text().toStdString();
+    EXPECT_TRUE(operations->item(1)->text().contains(QString::fromUtf8("Nyugtázás-lekérdezés")));
+    EXPECT_TRUE(operations->item(3)->text().contains(QString::fromUtf8("Sorozatos véletlen olvasás")));
+    // Choosing the read moves the chart over its two transfers and shows its first one's bits.
+    operations->setCurrentRow(3);
+    auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_meres_chart");
+    const auto& op = p.form->measurementPage().operations()[3];
+    EXPECT_LT(chart->model().bottomAxis().minimum, i2c::bus::toUs(op.t));
+    EXPECT_GT(chart->model().bottomAxis().maximum, i2c::bus::toUs(op.end));
+    EXPECT_LT(chart->model().bottomAxis().maximum - chart->model().bottomAxis().minimum, 1300); // 11 bytes at 100 kbit/s
+    EXPECT_EQ(p.list()->currentRow(), 3);
+    // The device row draws it in view; a click on it chooses it.
+    auto* row = p.find<i2c::meres::DeviceRow>("lab_i2c_meres_eszkozsor");
+    const auto boxes = row->boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].operation, 3u);
+    operations->setCurrentRow(0);
+    chart->setBottomRange(0, 5000);
+    ASSERT_EQ(row->boxes().size(), 4u);
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->boxes()[1].rect.center());
+    EXPECT_EQ(operations->currentRow(), 1);
+    // The memory: the eight bytes written at 08h–0Fh marked, the rest never seen.
+    auto* memory = p.find<QTableWidget>("lab_i2c_meres_eszkoz_memoria");
+    ASSERT_EQ(memory->rowCount(), 16);
+    EXPECT_EQ(memory->item(0, 8)->text(), "00");
+    EXPECT_EQ(memory->item(0, 15)->text(), "07");
+    EXPECT_TRUE(memory->item(0, 8)->font().bold());
+    EXPECT_FALSE(memory->item(0, 7)->font().bold());
+    EXPECT_EQ(memory->item(1, 0)->text(), QString::fromUtf8("··"));
+    // In English the operations are told again.
+    p.form->setLanguage(foprogram::Language::English, false);
+    EXPECT_TRUE(operations->item(0)->text().contains("Page write (address 08h, 8 bytes)")) << operations->item(0)->text().toStdString();
+}
+
+TEST(MeasurementPageTest, PartsFoundFromTheAddressesListTheCandidates) {
+    MeasurementPage p;
+    p.open(data + "eeprom-24c02.vcd");
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_meres_eszkoz_auto"), Qt::LeftButton);
+    // 50h fits every 24xx EEPROM and a display: none is chosen, the candidates are told.
+    EXPECT_EQ(p.find<QListWidget>("lab_i2c_meres_eszkoz_lista")->count(), 0);
+    const QString note = p.find<QLabel>("lab_i2c_meres_eszkoz_megjegyzes")->text();
+    EXPECT_TRUE(note.contains("50h")) << note.toStdString();
+    EXPECT_TRUE(note.contains("24C02"));
+    EXPECT_TRUE(note.contains("EDID"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MeasurementPageTest, TransfersFilteredAndAddressesAsBytes) {
+    MeasurementPage p;
+    p.open(data + "eeprom-24c02.vcd");
+    ASSERT_EQ(p.list()->count(), 5);
+    auto* address = p.find<QLineEdit>("lab_i2c_meres_szuro_cim");
+    auto* nack = p.find<QCheckBox>("lab_i2c_meres_szuro_nack");
+    auto* direction = p.find<QComboBox>("lab_i2c_meres_szuro_irany");
+    auto* form = p.find<QComboBox>("lab_i2c_meres_cimforma");
+    // Two polls the part did not answer, and the read the master ended with its NACK.
+    QTest::mouseClick(nack, Qt::LeftButton);
+    ASSERT_EQ(p.list()->count(), 3);
+    EXPECT_TRUE(p.list()->item(0)->text().startsWith(QString::fromUtf8("1940 µs: 50h W, 0 bájt, NACK")))
+        << p.list()->item(0)->text().toStdString();
+    // The chosen row's own transfer in the table: the poll's 9 bits after its START.
+    p.list()->setCurrentRow(0);
+    EXPECT_EQ(p.table()->cellText(1, 1).left(4), QString::fromUtf8("1940"));
+    QTest::mouseClick(nack, Qt::LeftButton);
+    QTest::keyClicks(address, "51");
+    EXPECT_EQ(p.list()->count(), 0);
+    address->clear();
+    direction->setCurrentIndex(2);
+    emit direction->activated(2);
+    ASSERT_EQ(p.list()->count(), 1);
+    EXPECT_TRUE(p.list()->item(0)->text().contains("50h R"));
+    // The byte on the bus: A1h for a read of 50h; typed as a byte it names address and direction.
+    form->setCurrentIndex(1);
+    emit form->activated(1);
+    EXPECT_TRUE(p.list()->item(0)->text().contains("A1h (R)")) << p.list()->item(0)->text().toStdString();
+    direction->setCurrentIndex(0);
+    emit direction->activated(0);
+    QTest::keyClicks(address, "A0");
+    EXPECT_EQ(p.list()->count(), 4);
+    EXPECT_TRUE(p.list()->item(0)->text().contains("A0h (W)"));
+    // A part's operation: the transfers of the 24C02's page write.
+    address->clear();
+    auto* part = p.find<QComboBox>("lab_i2c_meres_eszkoz_nev");
+    part->setCurrentIndex(part->findText("24C02"));
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_meres_eszkoz_hozzaad"), Qt::LeftButton);
+    auto* operation = p.find<QComboBox>("lab_i2c_meres_szuro_muvelet");
+    const int pageWrite = operation->findText(QString::fromUtf8("Lapírás"));
+    ASSERT_GE(pageWrite, 0);
+    operation->setCurrentIndex(pageWrite);
+    emit operation->activated(pageWrite);
+    ASSERT_EQ(p.list()->count(), 1);
+    EXPECT_TRUE(p.list()->item(0)->text().contains(QString::fromUtf8("9 bájt")));
+}
+
+} // namespace
