@@ -33,10 +33,6 @@ ValueTexts formatValue(ValueKind kind, std::int32_t value);
 // of 120 … 127 with its own bits.
 ValueTexts formatPatternValue(ValueKind kind, std::int32_t value);
 
-// One of the two groups of eight 7-bit addresses the I2C-bus standard keeps for its own
-// purposes, 0000 XXX and 1111 XXX (general call, START byte, master codes, 10-bit addressing, …).
-constexpr bool reservedAddress7(std::int32_t address) { return address <= 0x07 || (address >= 0x78 && address <= 0x7F); }
-
 // The ASCII display: the low eight bits of the value in code page 1250; 0 gives "".
 std::string asciiText(std::int32_t value);
 

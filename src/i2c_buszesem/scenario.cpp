@@ -3,7 +3,7 @@
 #include "i2c/bus/frame_table.h"
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/bus/timing_texts.h"
-#include "i2c/value_format.h"
+#include "i2c/bus/reserved_address.h"
 #include "i2c_buszesem/bus_simulation.h"
 
 #include <algorithm>
@@ -300,7 +300,8 @@ void generalCallMemo(ScenarioRun& run) {
         run.memo.push_back({MemoSay::LoadWithoutReset});
     } else if ((b & 1) != 0) {
         run.memo.push_back({MemoSay::HardwareCall, {b >> 1}});
-        if (reservedAddress7(b >> 1)) {
+        // The master's address as a first byte would carry it: one of the standard's reserved.
+        if (bus::reservedAddressOf(b & 0xFE)) {
             run.memo.push_back({MemoSay::ReservedMasterAddress, {b >> 1}});
         }
     } else if (b == 0x00) {
