@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
     <context>
+        <name>AnalogWords</name>
+        <message>
+            <source>VDD %1 V (megadva)</source>
+            <translation>VDD %1 V (given)</translation>
+        </message>
+        <message>
+            <source>%1: feszültség, %2, VIL %3 V, VIH %4 V</source>
+            <translation>%1: voltage, %2, VIL %3 V, VIH %4 V</translation>
+        </message>
+        <message>
+            <source>VOL: az %1 alacsony szintje %2 V, legfeljebb %3 V lehet (VIL − 0,1 VDD; VOL(max) %4 V)</source>
+            <translation>VOL: the low level of %1 is %2 V, at most %3 V is allowed (VIL − 0.1 VDD; VOL(max) %4 V)</translation>
+        </message>
+        <message>
+            <source>VDD %1 V (mért)</source>
+            <translation>VDD %1 V (measured)</translation>
+        </message>
+        <message>
+            <source>SCL és SDA</source>
+            <translation>SCL and SDA</translation>
+        </message>
+    </context>
+    <context>
         <name>AnnotationWords</name>
         <message>
             <source>10 bites cím %1</source>
@@ -20,12 +43,12 @@
             <translation>SB</translation>
         </message>
         <message>
-            <source>mester kód %1</source>
-            <translation>master code %1</translation>
-        </message>
-        <message>
             <source>MK</source>
             <translation>MC</translation>
+        </message>
+        <message>
+            <source>mesterkód %1</source>
+            <translation>master code %1</translation>
         </message>
         <message>
             <source>általános hívás (general call)</source>
@@ -44,10 +67,6 @@
             <translation>reserved for future purposes</translation>
         </message>
         <message>
-            <source>Hs mester kód</source>
-            <translation>Hs master code</translation>
-        </message>
-        <message>
             <source>eszközazonosító (device ID)</source>
             <translation>device ID</translation>
         </message>
@@ -58,6 +77,10 @@
         <message>
             <source>foglalt cím: %1</source>
             <translation>reserved address: %1</translation>
+        </message>
+        <message>
+            <source>Hs mesterkód</source>
+            <translation>Hs master code</translation>
         </message>
     </context>
     <context>
@@ -96,10 +119,6 @@
         <message>
             <source>START bájt %1. bit</source>
             <translation>START byte bit %1</translation>
-        </message>
-        <message>
-            <source>mester kód %1. bit</source>
-            <translation>master code bit %1</translation>
         </message>
         <message>
             <source>PEC %1. bit</source>
@@ -157,6 +176,10 @@
             <source>Ért.</source>
             <translation>Val.</translation>
         </message>
+        <message>
+            <source>mesterkód %1. bit</source>
+            <translation>master code bit %1</translation>
+        </message>
     </context>
     <context>
         <name>BreakdownTabs</name>
@@ -190,11 +213,7 @@
         </message>
         <message>
             <source>Nyugta:</source>
-            <translation>Acknowledge:</translation>
-        </message>
-        <message>
-            <source>Nyugtát mindig az aktuális foadó egység küld.</source>
-            <translation>The acknowledge is always sent by the current receiver.</translation>
+            <translation>ACK bit:</translation>
         </message>
         <message>
             <source>Adathossz:</source>
@@ -252,6 +271,10 @@
             <source>A stop feltétel: az órajel magas értéke alatt az adatvonal "0" szintről "1" szintre vált.</source>
             <translation>The STOP condition: while the clock is high, the data line changes from "0" to "1".</translation>
         </message>
+        <message>
+            <source>Nyugtát mindig az aktuális fogadó egység küld.</source>
+            <translation>The acknowledge is always sent by the current receiver.</translation>
+        </message>
     </context>
     <context>
         <name>ChartExport</name>
@@ -278,6 +301,13 @@
         <message>
             <source>CSV táblázat (*.csv)</source>
             <translation>CSV table (*.csv)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartPicture</name>
+        <message>
+            <source>yyyy.MM.dd. HH:mm</source>
+            <translation>d MMM yyyy HH:mm</translation>
         </message>
     </context>
     <context>
@@ -805,7 +835,7 @@
         </message>
         <message>
             <source>Írja le az SDA bitjeit bájtonként: a 8 bitet a legnagyobb helyiértékkel kezdve, majd a nyugtázó bitet (0 = ACK, 1 = NACK). A START, az ismételt START és a STOP nem bit.</source>
-            <translation>Write down the bits of SDA byte by byte: the 8 bits, most significant first, then the acknowledge bit (0 = ACK, 1 = NACK). START, repeated START and STOP are no bits.</translation>
+            <translation>Write down the bits of SDA byte by byte: the 8 bits, most significant first, then the acknowledge bit (0 = ACK, 1 = NACK). START, repeated START and STOP are not bits.</translation>
         </message>
         <message>
             <source>Adja meg a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.</source>
@@ -1804,12 +1834,24 @@ D7…D0</translation>
             <translation>the logic data is empty</translation>
         </message>
         <message>
+            <source>a(z) "%1" feszültségén nem látszik a tápfeszültség (sosem emelkedik 1 V fölé): adja meg a VDD-t</source>
+            <translation>the voltage of "%1" shows no supply (it never rises above 1 V): give VDD</translation>
+        </message>
+        <message>
+            <source>a feszültség nem szám: "%1"</source>
+            <translation>the voltage is not a number: "%1"</translation>
+        </message>
+        <message>
             <source>%1 jelváltás után sincs egyetlen átvitel sem, pedig a fájl ennél jóval kisebb (egy tömörített munkamenet csak jelváltást ad?): az olvasás leállt</source>
             <translation>no transfer at all after %1 changes, although the file is far smaller than that (a compressed session that gives nothing but changes?): the reading was stopped</translation>
         </message>
         <message>
             <source>a(z) "%1" jel %2 bites vektor; SCL és SDA csak egybites jel lehet (válasszon másik jelet)</source>
             <translation>the signal "%1" is a %2-bit vector; SCL and SDA can only be one-bit signals (choose another signal)</translation>
+        </message>
+        <message>
+            <source>túl sok feszültségminta egy csatornán (legfeljebb %1 millió)</source>
+            <translation>too many voltage samples in a channel (at most %1 million)</translation>
         </message>
     </context>
     <context>
@@ -2265,10 +2307,6 @@ A --kapcsoló=érték alak is használható.
             <translation>fast mode (Fm)</translation>
         </message>
         <message>
-            <source>a gyors mód plussz (Fm+)</source>
-            <translation>fast mode plus (Fm+)</translation>
-        </message>
-        <message>
             <source>a nagysebességű mód (Hs)</source>
             <translation>high-speed mode (Hs)</translation>
         </message>
@@ -2421,10 +2459,6 @@ A --kapcsoló=érték alak is használható.
             <translation>fast mode (Fm)</translation>
         </message>
         <message>
-            <source>gyors mód plussz (Fm+)</source>
-            <translation>fast mode plus (Fm+)</translation>
-        </message>
-        <message>
             <source>nagysebességű mód (Hs)</source>
             <translation>high-speed mode (Hs)</translation>
         </message>
@@ -2494,6 +2528,18 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>a nyugta túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)</source>
             <translation>the acknowledge becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
+        </message>
+        <message>
+            <source>arbitráció</source>
+            <translation>arbitration</translation>
+        </message>
+        <message>
+            <source>a gyors mód plusz (Fm+)</source>
+            <translation>fast mode plus (Fm+)</translation>
+        </message>
+        <message>
+            <source>gyors mód plusz (Fm+)</source>
+            <translation>fast mode plus (Fm+)</translation>
         </message>
         <message>
             <source>A START és a mesterkód részében, %1 határaival.</source>
@@ -2986,6 +3032,30 @@ A --kapcsoló=érték alak is használható.
             <source>&amp;Rögzítés eszközről…</source>
             <translation>&amp;Capture from device…</translation>
         </message>
+        <message>
+            <source>Az ablak nagyobb a képernyőnél: az oldalak görgethetők.</source>
+            <translation>The window is larger than the screen: the pages scroll.</translation>
+        </message>
+        <message>
+            <source>&amp;Topológiai leírás</source>
+            <translation>T&amp;opology</translation>
+        </message>
+        <message>
+            <source>&amp;Időzítés</source>
+            <translation>T&amp;iming</translation>
+        </message>
+        <message>
+            <source>&amp;Busz események</source>
+            <translation>&amp;Bus events</translation>
+        </message>
+        <message>
+            <source>&amp;Mérés</source>
+            <translation>&amp;Measurement</translation>
+        </message>
+        <message>
+            <source>&amp;Gyakorlás</source>
+            <translation>Pra&amp;ctice</translation>
+        </message>
     </context>
     <context>
         <name>i2c::acsszim::CompositeResultPage</name>
@@ -3049,20 +3119,20 @@ A --kapcsoló=érték alak is használható.
             <translation>Data to send:</translation>
         </message>
         <message>
-            <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
-            <translation>By the design of the I2C protocol, any number of data bytes can be sent in one frame. This packet always sends 2 data bytes.</translation>
-        </message>
-        <message>
             <source>Vételi adatok:</source>
             <translation>Data to receive:</translation>
         </message>
         <message>
-            <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájtot küldhet a Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
-            <translation>By the design of the I2C protocol, the Slave unit can send any number of data bytes in one frame. This packet always sends 2 data bytes.</translation>
-        </message>
-        <message>
             <source>%1. adat:</source>
             <translation>Data %1:</translation>
+        </message>
+        <message>
+            <source>Az I2C protokoll felépítése miatt egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+            <translation>By the design of the I2C protocol, any number of data bytes can be sent in one frame. This packet always sends 2 data bytes.</translation>
+        </message>
+        <message>
+            <source>Az I2C protokoll felépítése miatt egy keretben akármennyi adatbájtot küldhet a Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+            <translation>By the design of the I2C protocol, the Slave unit can send any number of data bytes in one frame. This packet always sends 2 data bytes.</translation>
         </message>
     </context>
     <context>
@@ -3187,27 +3257,23 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>10 000 bps (normál mód)</source>
-            <translation>10 000 bps (standard mode)</translation>
+            <translation>10,000 bit/s (standard mode)</translation>
         </message>
         <message>
             <source>50 000 bps  (normál mód)</source>
-            <translation>50 000 bps  (standard mode)</translation>
+            <translation>50,000 bit/s (standard mode)</translation>
         </message>
         <message>
             <source>100 000 bps (normál mód)</source>
-            <translation>100 000 bps (standard mode)</translation>
+            <translation>100,000 bit/s (standard mode)</translation>
         </message>
         <message>
             <source>400 000 bps (gyors mód)</source>
-            <translation>400 000 bps (fast mode)</translation>
-        </message>
-        <message>
-            <source>1 000 000 bps (gyors mód plussz)</source>
-            <translation>1 000 000 bps (fast mode plus)</translation>
+            <translation>400,000 bit/s (fast mode)</translation>
         </message>
         <message>
             <source>3 400 000 bps (nagysebességű mód)</source>
-            <translation>3 400 000 bps (high-speed mode)</translation>
+            <translation>3,400,000 bit/s (high-speed mode)</translation>
         </message>
         <message>
             <source>Az adathossz nem része a protokollnak, mivel korlátlan számú adat küldhető egy adásvétel során. Így az adathossz beállítás csak egy szimulációs korlátozás az egyszerű megértés érdekében.</source>
@@ -3343,15 +3409,11 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>0-100kbps: normál mód</source>
-            <translation>0-100kbps: standard mode</translation>
+            <translation>0–100 kbit/s: standard mode</translation>
         </message>
         <message>
             <source>0-400kbps: gyors mód</source>
-            <translation>0-400kbps: fast mode</translation>
-        </message>
-        <message>
-            <source>0-1Mbps: gyors mód plussz</source>
-            <translation>0-1Mbps: fast mode plus</translation>
+            <translation>0–400 kbit/s: fast mode</translation>
         </message>
         <message>
             <source>0-3,4Mbps: nagysebességű mód</source>
@@ -3372,6 +3434,14 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A részegység a saját címén válaszol (a fenti cím, ha az övé lehet), a fenti adatok helyett a memóriájából; a memória futásról futásra megmarad.</source>
             <translation>The part answers at its own address (the one above where it can be its) from its memory instead of the data above; the memory is kept from run to run.</translation>
+        </message>
+        <message>
+            <source>1 000 000 bps (gyors mód plusz)</source>
+            <translation>1,000,000 bit/s (fast mode plus)</translation>
+        </message>
+        <message>
+            <source>0-1Mbps: gyors mód plusz</source>
+            <translation>0–1 Mbit/s: fast mode plus</translation>
         </message>
     </context>
     <context>
@@ -3469,7 +3539,7 @@ A --kapcsoló=érték alak is használható.
             <translation>SCL is drawn in the clock's colour.</translation>
         </message>
         <message>
-            <source>Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja.</source>
+            <source>Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja.</source>
             <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
         </message>
     </context>
@@ -4071,10 +4141,6 @@ A --kapcsoló=érték alak is használható.
             <translation>To:</translation>
         </message>
         <message>
-            <source>nem mérhető</source>
-            <translation>not measurable</translation>
-        </message>
-        <message>
             <source>időablak: %1 – %2 µs</source>
             <translation>time window: %1 – %2 µs</translation>
         </message>
@@ -4091,10 +4157,6 @@ A --kapcsoló=érték alak is használható.
                 <numerusform>%n spike (a pulse shorter than tSP) filtered out</numerusform>
                 <numerusform>%n spikes (pulses shorter than tSP) filtered out</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, mért sebesség %7, %8</source>
-            <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, measured rate %7, %8</translation>
         </message>
         <message numerus="yes">
             <source>%n jelváltás</source>
@@ -4145,6 +4207,29 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>minden művelet</source>
             <translation>any operation</translation>
+        </message>
+        <message>
+            <source>a sebesség nem mérhető</source>
+            <translation>the rate cannot be measured</translation>
+        </message>
+        <message>
+            <source>mért sebesség %1</source>
+            <translation>measured rate %1</translation>
+        </message>
+        <message>
+            <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</source>
+            <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::ui::DisplayGroup</name>
+        <message>
+            <source>Csak olvasható: az értéket a szimuláció írja.</source>
+            <translation>Read only: the simulation writes this value.</translation>
+        </message>
+        <message>
+            <source>Csak olvasható: az érték a DEC mezőben változtatható.</source>
+            <translation>Read only: change the value in the DEC field.</translation>
         </message>
     </context>
     <context>

@@ -118,8 +118,8 @@ const std::map<Kind, std::set<std::string>> allowed = {
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
     {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver"}},
-    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb"}},
-    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--device", "--devices"}},
+    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd"}},
+    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd", "--device", "--devices"}},
     {Kind::Devices, {}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
@@ -211,12 +211,20 @@ void capacitanceRequest(ExportRequest& r, std::map<std::string, std::string>& o)
     }
 }
 
+// --vdd of a recording: the supply its lines recorded as voltages are read at.
+void recordedVddRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    if (o.count("--vdd")) {
+        r.recordedVdd = decimalNumber("--vdd", o["--vdd"], 1, 5.5, "V");
+    }
+}
+
 void checkRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.checkMode = speedMode(o);
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
     capacitanceRequest(r, o);
+    recordedVddRequest(r, o);
 }
 
 void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
@@ -447,6 +455,7 @@ void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
     capacitanceRequest(r, o);
+    recordedVddRequest(r, o);
     if (o.count("--mode")) {
         const std::string mode =
             choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm", "auto"});
@@ -810,7 +819,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                                                    (json, svg, png or vcd)
 )"},
     {"check", R"(  i2csim-export check FILE|- --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
-                [--from US] [--to US] [--cb PF]    (json only)
+                [--from US] [--to US] [--cb PF] [--vdd V]   (json only)
 )"},
     {"scenario",
      R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
@@ -825,7 +834,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"decode",
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
-                [--from US] [--to US] [--cb PF] [--device NAME[@ADDR]]... | [--devices auto]
+                [--from US] [--to US] [--cb PF] [--vdd V] [--device NAME[@ADDR]]... | [--devices auto]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
                 --device: the operations of that part (see devices) as well, json or csv
 )"},
@@ -881,6 +890,10 @@ recording whole: at most 10 million changes a line (the window's limit too); --f
 A recording in Hs mode is judged in parts: from a START through the master code, its NACK and
 the setup of the repeated START in the F/S mode of that part's rate, from the repeated START's
 hold to the STOP in Hs mode at --cb PF (default 100); each violation says its "judgedAs" mode.
+A channel recorded as a voltage (a session's analog channel, a CSV of voltages) is read with the
+receivers' hysteresis at VIL = 0.3 VDD and VIH = 0.7 VDD; --vdd gives VDD (1 to 5.5 V), else it is the
+recording's settled high level. Its rises and falls are measured between 30 % and 70 % of VDD
+(tr, tf), its low level against VIL - 0.1 VDD.
 Exit status: 0 done, 1 a file could not be read or written, 2 the command line is wrong.
 )";
 }

@@ -54,6 +54,7 @@ struct ExportRequest {
     bool autoDevices = false;         // decode: --devices auto
     i2c::capture::TimeWindow window;               // check, decode: --from/--to, in ps
     std::optional<double> recordedCbPf;            // check, decode: --cb, for High-speed mode
+    std::optional<double> recordedVdd; // check, decode: --vdd, the supply lines recorded as voltages were at
     Format format = Format::Json;
     std::string output; // empty or "-": standard output
     std::string language = "hu"; // --lang: the texts' language; JSON keys never change

@@ -4,6 +4,7 @@
 #include "i2c_advetszim/export/label_words.h"
 #include "i2c_buszesem/export/label_words.h"
 #include "i2c_idozites/export/label_words.h"
+#include "i2c_meres/export/analog_words.h"
 #include "i2c_meres/export/label_words.h"
 
 #include "cli/export_request.h"
@@ -188,6 +189,61 @@ QJsonObject measuredJson(const bus::WorstValues& worst, const bus::ModeLimits& l
         out[parameterKey(p)] = w ? QJsonValue(w->value) : QJsonValue();
     }
     return out;
+}
+
+// The lines read as voltages: the thresholds they were read at, and where VDD came from.
+QJsonArray analogJson(const capture::Recording& r) {
+    QJsonArray out;
+    for (const bool scl : {true, false}) {
+        const std::optional<capture::AnalogLineRead>& a = scl ? r.sclAnalog : r.sdaAnalog;
+        if (a) {
+            const bus::AnalogThresholds& t = a->thresholds;
+            out.append(QJsonObject{{"line", scl ? "SCL" : "SDA"},
+                                   {"vdd", t.vdd},
+                                   {"vddFrom", a->vddMeasured ? "recording" : "given"},
+                                   {"vil", t.vil()},
+                                   {"vih", t.vih()},
+                                   {"overshoot", a->measures.overshoot(t.vdd)},
+                                   {"undershoot", a->measures.undershoot()}});
+        }
+    }
+    return out;
+}
+
+// What lines read as voltages add to a check: the highest low level among the measured values,
+// each line's low level judged, and the count of those that fail; returns their violations, to
+// be listed first.
+QJsonArray addVoltageChecks(QJsonObject& timing, const capture::Recording& recording, bus::SpeedMode mode) {
+    QJsonArray violations;
+    const std::vector<meres::LowLevelCheck> checks = meres::lowLevelChecks(recording, mode);
+    if (checks.empty()) {
+        return violations;
+    }
+    QJsonObject measured = timing["measured"].toObject();
+    QJsonArray lows;
+    double highest = -HUGE_VAL;
+    for (const meres::LowLevelCheck& c : checks) {
+        highest = std::max(highest, c.highest.volts);
+        lows.append(QJsonObject{{"line", c.scl ? "SCL" : "SDA"},
+                                {"at", bus::toUs(c.highest.from)},
+                                {"measured", c.highest.volts},
+                                {"limit", c.limit},
+                                {"volMax", c.volMax},
+                                {"ok", c.ok()}});
+        if (!c.ok()) {
+            violations.append(QJsonObject{{"parameter", "VOL"},
+                                          {"at", bus::toUs(c.highest.from)},
+                                          {"measured", c.highest.volts},
+                                          {"limit", c.limit},
+                                          {"bound", "max"},
+                                          {"text", meres::lowLevelText(c)}});
+        }
+    }
+    measured["VOL"] = highest;
+    timing["measured"] = measured;
+    timing["lowLevels"] = lows;
+    timing["violationCount"] = timing["violationCount"].toInteger() + violations.size();
+    return violations;
 }
 
 // "whole", "master-code", "high-speed": which stretch of the bus a limit held over.
@@ -380,8 +436,14 @@ ExportScene checkScene(const ExportRequest& r) {
     ExportScene s;
     const meres::StreamedRecording done =
         meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window,
-                               meres::defaultChunkEdges, r.recordedCbPf);
+                               meres::defaultChunkEdges, r.recordedCbPf, r.recordedVdd);
     s.json = timingCheckJson(done.timing);
+    QJsonArray violations = addVoltageChecks(s.json, done.recording, done.mode);
+    for (const QJsonValue v : s.json["violations"].toArray()) {
+        violations.append(v);
+    }
+    s.json["violations"] = violations;
+    s.json["analog"] = analogJson(done.recording);
     s.json["channels"] =
         QJsonObject{{"scl", q(done.recording.sclName)}, {"sda", q(done.recording.sdaName)}};
     s.json["spikes"] = spikesJson(done.spikes);
@@ -543,7 +605,7 @@ ExportScene scenarioScene(const ExportRequest& r) {
             {"bit", row ? QJsonValue(i2c::ui::bitRowText(run.rows[*row].row)) : QJsonValue()}};
     }
     s.model.setBackground(0xFFFFFF);
-    s.model.setMarkers(chart.markers);
+    s.model.setMarkers(i2c::ui::labelledMarkers(chart.markers));
     for (const ScenarioLane& lane : chart.lanes) {
         Series series = laneSeriesOf(lane.device, lane.clock);
         series.points = lane.points;
@@ -689,7 +751,8 @@ std::string sourceJson(const capture::Recording& r) {
         {"samplePeriodUs", r.samplePeriodUs > 0 ? QJsonValue(r.samplePeriodUs) : QJsonValue()},
         {"channels", channels},
         {"scl", q(r.sclName)},
-        {"sda", q(r.sdaName)}};
+        {"sda", q(r.sdaName)},
+        {"analog", analogJson(r)}};
     return QJsonDocument(source).toJson(QJsonDocument::Compact).toStdString();
 }
 
@@ -740,15 +803,21 @@ void appendViolation(std::string& out, const bus::Violation& v) {
 // The timing check as one compact JSON object, its violations (up to a hundred thousand) written
 // one by one rather than built as one document: the same text in a fraction of the memory. The
 // object's keys are in order, "violations" last.
-void putTimingJson(Output& out, const bus::TimingReport& report, bool modeGuessed) {
+void putTimingJson(Output& out, const meres::StreamedRecording& done) {
+    const bus::TimingReport& report = done.timing;
     QJsonObject timing = timingSummaryJson(report);
-    timing["modeGuessed"] = modeGuessed;
+    timing["modeGuessed"] = done.modeGuessed;
+    const QJsonArray voltageViolations = addVoltageChecks(timing, done.recording, done.mode);
     std::string head = QJsonDocument(timing).toJson(QJsonDocument::Compact).toStdString();
     head.pop_back();
     out.put(head + ",\"violations\":[");
+    for (qsizetype i = 0; i < voltageViolations.size(); ++i) {
+        out.put((i > 0 ? "," : "") +
+                QJsonDocument(voltageViolations[i].toObject()).toJson(QJsonDocument::Compact).toStdString());
+    }
     for (std::size_t i = 0; i < report.violations.size(); ++i) {
         out.compose([&](std::string& text) {
-            text += i > 0 ? "," : "";
+            text += i > 0 || !voltageViolations.isEmpty() ? "," : "";
             appendViolation(text, report.violations[i]);
         });
     }
@@ -852,7 +921,7 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     std::optional<meres::StreamedRecording> read;
     try {
         read = meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
-                                      meres::defaultChunkEdges, r.recordedCbPf);
+                                      meres::defaultChunkEdges, r.recordedCbPf, r.recordedVdd);
     } catch (const capture::CaptureError& e) {
         // A document begun ends whole: what was read, then why the reading stopped.
         if (begun) {
@@ -881,7 +950,7 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
             QJsonDocument(spikesJson(done.spikes)).toJson(QJsonDocument::Compact).toStdString() +
             ",\n  \"spikeCount\": " + std::to_string(done.spikeCount);
     out.put(line + ",\n  \"timing\": ");
-    putTimingJson(out, done.timing, done.modeGuessed);
+    putTimingJson(out, done);
     out.put("\n}\n");
 }
 
@@ -932,7 +1001,7 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
     };
     try {
         meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
-                               meres::defaultChunkEdges, r.recordedCbPf);
+                               meres::defaultChunkEdges, r.recordedCbPf, r.recordedVdd);
     } catch (const capture::CaptureError& e) {
         // A table begun ends with a row that says why the reading stopped.
         if (n > 0 || begun) {
@@ -1015,6 +1084,7 @@ ExportScene decodeScene(const ExportRequest& r) {
     }
     capture::ReadOptions options;
     options.window = r.window;
+    options.vdd = r.recordedVdd;
     const meres::CaptureAnalysis a = meres::analyse(
         capture::readRecordingFile(r.input, r.channels, options), r.decodeMode, true);
     const AxisRange whole = meres::wholeRecording(a);

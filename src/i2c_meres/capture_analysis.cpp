@@ -1,5 +1,7 @@
 #include "i2c_meres/capture_analysis.h"
 
+#include "i2c/bus/output_stage.h"
+
 #include "i2c/bus/timing_texts.h"
 #include "i2c/capture/sample_step.h"
 
@@ -252,14 +254,34 @@ bus::SpeedMode guessedMode(std::optional<double> bitRate, Tick samplePeriod) {
 
 } // namespace
 
-bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, std::optional<double> cbPf) {
+bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, std::optional<double> cbPf,
+                                        std::optional<double> vdd) {
     bus::CheckOptions options;
     options.samplePeriod = bus::fromUs(recording.samplePeriodUs);
     if (recording.samplePeriodFromChanges) {
         options.samplePeriod = capture::finestStep(recording.capture, options.samplePeriod);
     }
     options.cbPf = cbPf.value_or(0);
+    options.vdd = vdd;
+    for (const auto* analog : {&recording.sclAnalog, &recording.sdaAnalog}) {
+        if (!options.vdd && *analog) {
+            options.vdd = (*analog)->thresholds.vdd;
+        }
+    }
     return options;
+}
+
+std::vector<LowLevelCheck> lowLevelChecks(const capture::Recording& recording, bus::SpeedMode mode) {
+    std::vector<LowLevelCheck> out;
+    for (const bool scl : {true, false}) {
+        const std::optional<capture::AnalogLineRead>& analog = scl ? recording.sclAnalog : recording.sdaAnalog;
+        if (!analog || !analog->measures.highestLow) {
+            continue;
+        }
+        const bus::AnalogThresholds& t = analog->thresholds;
+        out.push_back({scl, *analog->measures.highestLow, t.lowLevelLimit(), bus::ratedLow(mode, t.vdd).vol});
+    }
+    return out;
 }
 
 RecordingPass::~RecordingPass() = default;
@@ -314,7 +336,8 @@ void filterSpikes(CaptureAnalysis& a) {
 
 void checkAndColour(CaptureAnalysis& a, bool colours) {
     const bus::TwoWireCapture& c = decodedCapture(a);
-    bus::CheckOptions options;
+    // The sample as analyse found it once: the step of a whole recording's changes.
+    bus::CheckOptions options = recordingCheckOptions(capture::withoutChanges(a.recording));
     options.samplePeriod = a.samplePeriod;
     a.timing = bus::checkTiming(c, a.mode, options);
     a.spans.clear();
@@ -524,7 +547,7 @@ std::size_t inputSize(const std::string& path) {
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
                                   const capture::TimeWindow& window, std::size_t chunkEdges,
-                                  std::optional<double> cbPf) {
+                                  std::optional<double> cbPf, std::optional<double> vdd) {
     const std::vector<bus::SpeedMode> checked =
         mode ? std::vector<bus::SpeedMode>{*mode}
              : std::vector<bus::SpeedMode>(bus::allSpeedModes.begin(), bus::allSpeedModes.end());
@@ -559,7 +582,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     // its own bit rate (a recording that fits in one part is guessed whole).
     const auto passFor = [&](const bus::TwoWireCapture& c) -> RecordingPass& {
         if (!pass) {
-            swapped = !named && c.sda.edges.size() > c.scl.edges.size();
+            swapped = capture::swappedByActivity(named, c.scl.edges.size(), c.sda.edges.size());
             std::optional<bus::SpeedMode> filterMode = mode;
             if (!filterMode) {
                 RecordingPass probe(c.scl.initial, c.sda.initial, {}, {});
@@ -582,8 +605,9 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     capture::ReadOptions options;
     options.window = window;
     options.chunkEdges = chunkEdges;
+    options.vdd = vdd;
     options.started = [&](const capture::Recording& r) {
-        check = recordingCheckOptions(r, cbPf);
+        check = recordingCheckOptions(r, cbPf, vdd);
         if (r.samplePeriodFromChanges && step) {
             check.samplePeriod = *step;
         }

@@ -1667,3 +1667,118 @@ TEST(ExportCommand, ACaptureSaysWhyItCannot) {
 }
 
 } // namespace capturing
+
+namespace painted {
+
+// Every text painted on a chart in English, read from its SVG: the title, the settings line,
+// the date, the lane names, the decoded row, the axis and the markers. None holds a Hungarian
+// letter or one of the words the charts write in Hungarian.
+TEST(ExportCommand, EveryChartsPaintedTextIsEnglish) {
+    std::vector<QStringList> charts;
+    for (const char* type : {"MasterTx7", "MasterRx7", "MasterTxRx7", "MasterTx10", "MasterRx10", "MasterTxRx10"}) {
+        charts.push_back({"frame", "--type", type});
+    }
+    for (const char* type : {"0", "1", "2", "3", "4", "5"}) {
+        charts.push_back({"packet", "--type", type});
+    }
+    charts.push_back({"transaction"});
+    charts.push_back({"transaction", "--real-timing"});
+    for (const char* mode : {"sm", "fm", "fmplus", "hs", "ufm"}) {
+        charts.push_back({"timing", "--mode", mode});
+    }
+    for (const char* kind : {"stretch", "arbitration", "general-call", "start-byte", "hs-entry", "bus-clear", "pec"}) {
+        charts.push_back({"scenario", "--kind", kind});
+    }
+    const QRegularExpression hungarian(
+        QString::fromUtf8("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]|\\b(adat|busz|mester|jelenet|szimul\\w*|nyugta|cím)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression text(QStringLiteral("<(text|title)[^>]*>([^<]*)</(text|title)>"));
+    QTemporaryDir dir;
+    for (const QStringList& chart : charts) {
+        SCOPED_TRACE(chart.join(' ').toStdString());
+        const QString path = dir.filePath("chart.svg");
+        QProcess p;
+        p.start(QStringLiteral(I2CSIM_EXPORT), QStringList(chart) << "--format" << "svg" << "--lang" << "en"
+                                                                   << "--output" << path);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QFile svg(path);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QString content = QString::fromUtf8(svg.readAll());
+        int painted = 0;
+        for (const QRegularExpressionMatch& m : text.globalMatch(content)) {
+            ++painted;
+            EXPECT_FALSE(hungarian.match(m.captured(2)).hasMatch()) << m.captured(2).toStdString();
+        }
+        EXPECT_GT(painted, 3);
+        // Dated as English writes a date.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral(">\\d{1,2} [A-Z][a-z]{2} \\d{4} \\d\\d:\\d\\d<"))
+                        .match(content)
+                        .hasMatch());
+    }
+}
+
+} // namespace painted
+
+#include "i2c_meres/ui/measurement_page.h"
+#include "support/form_fixture.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+
+namespace channels {
+
+// One rule chooses a recording's clock and data channels: the window, decode and check take
+// the same two from the same file (by their names in any case, else of the first two the
+// busier as the clock).
+TEST(ChannelChoice, TheWindowDecodeAndCheckChooseTheSameChannels) {
+    QFile source(QStringLiteral(I2CSIM_TEST_DATA "/arbitration.vcd"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray recorded = source.readAll();
+    const struct {
+        const char* name;
+        std::vector<std::pair<QByteArray, QByteArray>> renamed;
+        const char *scl, *sda;
+    } cases[] = {
+        {"named", {}, "SCL", "SDA"},
+        {"named in lower case", {{" SDA $end", " sda $end"}, {" SCL $end", " scl $end"}}, "scl", "sda"},
+        {"no line named", {{" SDA $end", " X1 $end"}, {" SCL $end", " X2 $end"}}, "M1_SCL", "M1_SDA"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray text = recorded;
+        for (const auto& [from, to] : c.renamed) {
+            text.replace(from, to);
+        }
+        const QString path = dir.filePath(QStringLiteral("rec.vcd"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        const auto json = [&](const QStringList& args) {
+            QProcess p;
+            p.start(QStringLiteral(I2CSIM_EXPORT), args);
+            EXPECT_TRUE(p.waitForFinished(30000));
+            return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        };
+        // decode reads the transfer on the chosen lines: M1 addresses 50h first.
+        const QJsonArray events = json({"decode", path})["events"].toArray();
+        const auto address = std::find_if(events.begin(), events.end(), [](const QJsonValue& e) {
+            return e.toObject()["kind"].toString() == "address";
+        });
+        ASSERT_NE(address, events.end());
+        EXPECT_EQ(address->toObject()["value"].toInt(), 0x50);
+        const QJsonObject checked = json({"check", path, "--mode", "sm"})["channels"].toObject();
+        EXPECT_EQ(checked["scl"].toString(), c.scl);
+        EXPECT_EQ(checked["sda"].toString(), c.sda);
+        FormFixture window;
+        window.form->openRecording(path);
+        QSignalSpy done(&window.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+        ASSERT_TRUE(done.wait(30000));
+        const QString line = window.find<QLabel>("lab_i2c_meres_fajl")->text();
+        EXPECT_TRUE(line.contains(QStringLiteral("SCL = %1, SDA = %2").arg(c.scl, c.sda))) << line.toStdString();
+    }
+}
+
+} // namespace channels

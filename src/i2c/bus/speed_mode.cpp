@@ -82,7 +82,7 @@ std::optional<double> between(std::optional<double> a, std::optional<double> b, 
 constexpr std::array<std::string_view, 5> keys = {"sm", "fm", "fmplus", "hs", "ufm"};
 
 constexpr std::array<std::string_view, 5> captions = {
-    "normál mód (Sm)", "gyors mód (Fm)", "gyors mód plussz (Fm+)", "nagysebességű mód (Hs)",
+    "normál mód (Sm)", "gyors mód (Fm)", "gyors mód plusz (Fm+)", "nagysebességű mód (Hs)",
     "ultragyors mód (UFm)"};
 
 } // namespace

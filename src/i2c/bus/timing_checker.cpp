@@ -98,13 +98,8 @@ public:
         report_.clocked = report_.clocked || c != nullptr;
         lastAt_ = c != nullptr ? c->begin : d->begin;
         firstAt_ = firstAt_.value_or(lastAt_);
-        for (const Edge* e : {c, d}) {
-            if (e != nullptr && (e->width > 0 || options_.instantEdges)) {
-                report_.twoLevel = false;
-                measure(e->level ? Parameter::TR : Parameter::TF, e->begin, e->end());
-                measure(edgeParameter(e == c, e->level), e->begin, e->end());
-            }
-        }
+        edgeTimes(c, true);
+        edgeTimes(d, false);
         switch (conditionOf(scl_, sda_, scl, sda)) {
         case LineCondition::SclFall:
             // On a free bus SDA and SCL falling in one sample are a START held for less than a
@@ -179,6 +174,17 @@ public:
     }
 
 private:
+    // A rise or fall with a width is measured as tr or tf, and as its own edge's parameter.
+    void edgeTimes(const Edge* e, bool scl) {
+        if (e == nullptr || (e->width == 0 && !options_.instantEdges)) {
+            return;
+        }
+        report_.twoLevel = false;
+        (scl ? report_.sclEdgesMeasured : report_.sdaEdgesMeasured) = true;
+        measure(e->level ? Parameter::TR : Parameter::TF, e->begin, e->end());
+        measure(edgeParameter(scl, e->level), e->begin, e->end());
+    }
+
     // The parameter that limits this edge where each edge has its own: SCL's first rise after
     // a START or an acknowledge is made by the pull-up resistor alone.
     Parameter edgeParameter(bool scl, bool rise) const {

@@ -4,6 +4,7 @@
 #include "i2c/export/installed_language.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -38,7 +39,7 @@ QString TimingWords::modeWithArticle(bus::SpeedMode mode) {
     case bus::SpeedMode::Fm:
         return tr("a gyors mód (Fm)");
     case bus::SpeedMode::FmPlus:
-        return tr("a gyors mód plussz (Fm+)");
+        return tr("a gyors mód plusz (Fm+)");
     case bus::SpeedMode::Hs:
         return tr("a nagysebességű mód (Hs)");
     case bus::SpeedMode::UFm:
@@ -183,14 +184,26 @@ QString numberText(double v, int decimals) {
 
 std::string tableTimeCell(double us) { return numberText(us, 3).toStdString(); }
 
-QString rateText(double bitsPerSecond) {
+QString countText(long long n) {
     QLocale locale = numberLocale();
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(static_cast<qlonglong>(std::llround(bitsPerSecond))).replace(QChar(0x00A0), QLatin1Char(' ')) +
-           QStringLiteral(" bit/s");
+    return locale.toString(static_cast<qlonglong>(n)).replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+QString rateText(double bitsPerSecond) {
+    return countText(std::llround(bitsPerSecond)) + QStringLiteral(" bit/s");
 }
 
 int pluralCount(long long n) { return static_cast<int>(std::clamp<long long>(n, 0, INT_MAX)); }
+
+QString groupedCount(QString text, long long n) {
+    const int shown = pluralCount(n);
+    if (shown < 1000) {
+        return text;
+    }
+    const QRegularExpression plain(QStringLiteral("(?<!\\d)%1(?!\\d)").arg(shown));
+    return text.replace(plain, countText(shown));
+}
 
 QString timeText(double ns) {
     if (!std::isfinite(ns)) {
@@ -245,7 +258,7 @@ QString modeName(bus::SpeedMode mode) {
     case bus::SpeedMode::Fm:
         return TimingWords::tr("gyors mód (Fm)");
     case bus::SpeedMode::FmPlus:
-        return TimingWords::tr("gyors mód plussz (Fm+)");
+        return TimingWords::tr("gyors mód plusz (Fm+)");
     case bus::SpeedMode::Hs:
         return TimingWords::tr("nagysebességű mód (Hs)");
     case bus::SpeedMode::UFm:
@@ -353,8 +366,9 @@ QString verdictText(const bus::TimingReport& report) {
         for (const bus::Violation& v : report.violations) {
             broken.insert(v.measurement.parameter);
         }
-        sentences << TimingWords::tr("Az időzítés nem felel meg %1 előírásainak: %2 (%n helyen).", nullptr,
-                                     pluralCount(static_cast<long long>(report.violationCount)))
+        sentences << groupedCount(TimingWords::tr("Az időzítés nem felel meg %1 előírásainak: %2 (%n helyen).", nullptr,
+                                                  pluralCount(static_cast<long long>(report.violationCount))),
+                                  static_cast<long long>(report.violationCount))
                          .arg(mode, parameterNames(broken));
     }
     // What the capture cannot show is said, never passed over as met.
@@ -400,6 +414,9 @@ std::vector<DimensionMarker> labelledMarkers(std::vector<DimensionMarker> marker
     for (DimensionMarker& marker : markers) {
         if (marker.measured) {
             marker.text = markerText(*marker.measured, marker.limit).toStdString();
+        }
+        if (marker.event == MarkerEvent::Arbitration) {
+            marker.text = TimingWords::tr("arbitráció").toStdString();
         }
     }
     return markers;

@@ -498,8 +498,8 @@ TEST_F(TimingWords, BitRowsAndTheirReadoutsInBothLanguages) {
         {fixedBitRow(true), "fix bit", "fixed bit", "fix bit = 1", "fixed bit = 1"},
         {namedBitRow(RowName::StartByteBit, 8, false), "START bájt 8. bit", "START byte bit 8",
          "START bájt 8. bit = 0", "START byte bit 8 = 0"},
-        {namedBitRow(RowName::MasterCodeBit, 3, true), "mester kód 3. bit", "master code bit 3",
-         "mester kód 3. bit = 1", "master code bit 3 = 1"},
+        {namedBitRow(RowName::MasterCodeBit, 3, true), "mesterkód 3. bit", "master code bit 3",
+         "mesterkód 3. bit = 1", "master code bit 3 = 1"},
         {namedBitRow(RowName::PecBit, 1, true), "PEC 1. bit", "PEC bit 1", "PEC 1. bit = 1", "PEC bit 1 = 1"},
         {sclPulseRow(true), "SCL impulzus", "SCL pulse", "SCL impulzus = 1", "SCL pulse = 1"},
     };
@@ -557,7 +557,7 @@ TEST_F(TimingWords, AnnotationsInBothLanguages) {
             {said(AnnotationKind::Ack), "ACK | A", "ACK | A"},
             {said(AnnotationKind::Nack), "NACK | N", "NACK | N"},
             {said(AnnotationKind::StartByte, 1), "START bájt | SB", "START byte | SB"},
-            {said(AnnotationKind::MasterCode, 0x09), "mester kód 09h | MK", "master code 09h | MC"},
+            {said(AnnotationKind::MasterCode, 0x09), "mesterkód 09h | MK", "master code 09h | MC"},
             {said(AnnotationKind::Pec, 0x5F), "PEC 5Fh | 5Fh", "PEC 5Fh | 5Fh"},
         };
     };
@@ -635,6 +635,27 @@ TEST_F(TimingWords, SaveFiltersInBothLanguages) {
     }
     speak(Language::Hungarian);
     EXPECT_EQ(shownFilter(filters[3]), QString::fromUtf8("PDF dokumentum (*.pdf)"));
+}
+
+} // namespace
+} // namespace i2c::ui
+
+namespace i2c::ui {
+namespace {
+
+// Counts and rates with the language's digit groups; a text's other numbers stay as they are.
+TEST_F(TimingWords, CountsAndRatesHaveTheLanguagesDigitGroups) {
+    const auto cases = [] {
+        return std::vector<BilingualCase>{
+            {countText(999), "999", "999"},
+            {countText(124999), "124 999", "124,999"},
+            {rateText(10000), "10 000 bit/s", "10,000 bit/s"},
+            {groupedCount(QStringLiteral("%1 / 1249990 / 124999 x").arg(124999), 124999), "124 999 / 1249990 / 124 999 x",
+             "124,999 / 1249990 / 124,999 x"},
+            {groupedCount(QStringLiteral("12 of 999"), 999), "12 of 999", "12 of 999"},
+        };
+    };
+    expectInEachLanguage(cases);
 }
 
 } // namespace
