@@ -2460,10 +2460,6 @@ D7…D0</translation>
             <translation>The last bit is 1: a hardware general call. The upper 7 bits of the second byte are the sending Master's own address (%1); data may follow, and the Slaves acknowledge it.</translation>
         </message>
         <message>
-            <source>%1: ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek figyelmen kívül hagyják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
-            <translation>%1: this code has no meaning (00h is forbidden); the Slaves ignore it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
-        </message>
-        <message>
             <source>M1 a 0000 0001 START bájtot küldi: egy lassú, az SDA-t csak ritkán mintavételező eszköz a hosszú 0-sorozatból is észreveszi, hogy átvitel kezdődik.</source>
             <translation>M1 sends the START byte 0000 0001: a slow device that samples SDA only now and then notices from the long run of zeros that a transfer begins.</translation>
         </message>
@@ -2517,13 +2513,6 @@ D7…D0</translation>
             <source>A %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.</source>
             <translation>After pulse %1 SDA is high: S1 has let it go. M1 sends STOP: it pulls SDA low while SCL is low, lets SCL go, then SDA, and the bus is free again.</translation>
         </message>
-        <message numerus="yes">
-            <source>M1 SMBus írást végez S1-nek (cím %1): %n adatbájt, utolsóként a csomaghiba-kód (PEC).</source>
-            <translation>
-                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data byte, the last one the packet error code (PEC).</numerusform>
-                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data bytes, the last one the packet error code (PEC).</numerusform>
-            </translation>
-        </message>
         <message>
             <source>PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (%1) és minden adatbájton: %2.</source>
             <translation>PEC = CRC-8 (x⁸ + x² + x + 1, initial value 0) over the address byte (%1) and every data byte: %2.</translation>
@@ -2573,6 +2562,29 @@ D7…D0</translation>
         <message>
             <source>A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni.</source>
             <translation>The Hs-mode rate (%1) is not above the starting rate (%2): after the master code the transfer must go on faster.</translation>
+        </message>
+        <message>
+            <source>00h: a szabvány szerint ez a kód nem lehet a második bájt, nem megengedett; a Slave-ek nem fogadják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
+            <translation>00h: the standard does not allow this code as the second byte; the Slaves do not take it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
+        </message>
+        <message>
+            <source>%1: ezt a kódot a szabvány nem rögzíti (jelentése csak a 06h-nak és a 04h-nak van, a 00h nem megengedett), ezért a Slave-eknek figyelmen kívül kell hagyniuk: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
+            <translation>%1: the standard has not fixed this code (only 06h and 04h have a meaning, and 00h is not allowed), so the Slaves must ignore it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
+        </message>
+        <message>
+            <source>Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és az adatok; a STOP után a busz visszatér normál módba.</source>
+            <translation>From the repeated START on, M1 goes on in Hs mode at %1: address %2 (W) and the data; after the STOP the bus returns to standard mode.</translation>
+        </message>
+        <message numerus="yes">
+            <source>M1 SMBus írást végez S1-nek (cím %1): %n adatbájt, majd még egy bájt, a csomaghiba-kód (PEC).</source>
+            <translation>
+                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data byte, then one more byte, the packet error code (PEC).</numerusform>
+                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data bytes, then one more byte, the packet error code (PEC).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Ez a cím (%1) azonban fenntartott (a 0000 XXX és az 1111 XXX csoportot a szabvány saját céljaira tartja fenn): Master saját címeként nem megengedett.</source>
+            <translation>But this address (%1) is reserved (the standard keeps the groups 0000 XXX and 1111 XXX for its own purposes): it is not allowed as a Master's own address.</translation>
         </message>
     </context>
     <context>
@@ -2870,14 +2882,6 @@ A --kapcsoló=érték alak is használható.
             <translation>the bus is free too briefly between STOP and the next START</translation>
         </message>
         <message>
-            <source>az adatbit túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
-            <translation>the data bit becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
-        </message>
-        <message>
-            <source>a nyugta túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
-            <translation>the acknowledge becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
-        </message>
-        <message>
             <source>&lt; 1 minta (≤ %1)</source>
             <translation>&lt; 1 sample (≤ %1)</translation>
         </message>
@@ -2951,6 +2955,18 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
             <translation>The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
+        </message>
+        <message>
+            <source>az SDA túl hamar változik az SCL lefutása után</source>
+            <translation>SDA changes too soon after SCL falls</translation>
+        </message>
+        <message>
+            <source>az adatbit túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)</source>
+            <translation>the data bit becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
+        </message>
+        <message>
+            <source>a nyugta túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)</source>
+            <translation>the acknowledge becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
         </message>
         <message>
             <source>arbitráció</source>
@@ -4428,6 +4444,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Lehúzva (a meghajtó és Rp osztója):</source>
             <translation>Pulled down (driver and Rp divide):</translation>
+        </message>
+        <message>
+            <source>nincs nyugta</source>
+            <translation>no acknowledge</translation>
         </message>
         <message>
             <source>Hs mód: START, mesterkód (09h) és NACK Fm-ben, ismételt START, majd Hs-ben cím (55h, W), ACK, adat (A5h), ACK, STOP</source>

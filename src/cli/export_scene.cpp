@@ -339,6 +339,10 @@ QJsonObject timingSummaryJson(const bus::TimingReport& report) {
                                ? QJsonValue(QJsonObject{{"t", bus::toUs(*report.incompleteFrom)}})
                                : QJsonValue()},
             {"violationCount", static_cast<qint64>(report.violationCount)},
+            // A recording's sample as judged: a VCD naming no rate is judged at the finest
+            // step its changes show, which source.samplePeriodUs (its timescale) is not.
+            {"samplePeriodUs", report.recorded && report.samplePeriod > 0 ? QJsonValue(bus::toUs(report.samplePeriod))
+                                                                           : QJsonValue()},
             {"verdict", i2c::ui::verdictText(report)}};
 }
 
@@ -421,9 +425,10 @@ ExportScene timingScene(const ExportRequest& r) {
     s.size = {739, 330};
     s.name = "lab_i2c_ido_chart";
     s.wires = ui::labelled(idozites::timingChartExport(), idozites::timingLabel(scene.settings));
-    s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s")
+    s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s; %3")
                              .arg(q(std::string(bus::modeKey(scene.settings.mode))))
-                             .arg(scene.settings.bitRate);
+                             .arg(scene.settings.bitRate)
+                             .arg(s.wires.vcdComment);
     return s;
 }
 

@@ -10,6 +10,8 @@
 #include "i2c/vcd.h"
 #include "i2c/bus/decoder.h"
 #include "i2c/capture/vcd_reader.h"
+#include "i2c_idozites/export/timing_chart_export.h"
+#include "i2c/bus/timing_checker.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,6 +142,36 @@ TEST(ChartExport, AVcdIsAsciiWhateverItsTitleAndWiresSay) {
     std::istringstream old("$comment Adásvétel $end\n$var wire 1 ! SCL $end\n$var wire 1 \" SDA $end\n"
                            "$enddefinitions $end\n#0\n1!\n1\"\n#5\n0\"\n");
     EXPECT_EQ(i2c::capture::readVcd(old, "old.vcd", {}).capture.sda.edges.size(), 1u);
+}
+
+// The timing page's dump keeps two levels: it says in its comment where each change stands and
+// that the edges' lengths are gone, so that a check of it, which measures between those
+// changes, is not taken for the page's. Here the page's tHIGH breaks Fast-mode's 600 ns; read
+// back, the dump's meets it by half a rise and half a fall.
+TEST(ExportScene, TheTimingDumpSaysWhereItsEdgesStand) {
+    const cli::ExportScene scene = cli::buildScene(request({"timing", "--mode", "fm", "--sync", "off", "--rp", "2200"}));
+    const std::string vcd = i2c::ui::chartVcd(scene.model, scene.wires);
+    const std::size_t from = vcd.find("$comment");
+    ASSERT_NE(from, std::string::npos);
+    const std::string comment = vcd.substr(from, vcd.find("$end", from) - from);
+    for (const char* says : {"i2csim timing: mode fm", "each change stands at the midpoint of its edge",
+                             "the lengths of the edges are not kept", "tr and tf cannot be read back",
+                             "when this file is checked again"}) {
+        EXPECT_NE(comment.find(says), std::string::npos) << says << " in " << comment;
+    }
+    // The page's own save writes the same comment.
+    EXPECT_TRUE(i2c::idozites::timingChartExport().vcdComment.contains("lengths of the edges are not kept"));
+    const double pageHigh = scene.json["measured"].toObject()["tHIGH"].toDouble();
+    const double rise = scene.json["measured"].toObject()["tr"].toDouble();
+    std::istringstream in(vcd);
+    const i2c::capture::Recording back = i2c::capture::readVcd(in, "timing.vcd", {});
+    i2c::bus::CheckOptions options;
+    options.samplePeriod = i2c::bus::fromUs(back.samplePeriodUs);
+    const i2c::bus::TimingReport again = i2c::bus::checkTiming(back.capture, i2c::bus::SpeedMode::Fm, options);
+    ASSERT_TRUE(again.worstOf(i2c::bus::Parameter::THigh));
+    EXPECT_LT(pageHigh, 600);
+    EXPECT_GT(again.worstOf(i2c::bus::Parameter::THigh)->value, pageHigh + rise / 2);
+    EXPECT_FALSE(again.worstOf(i2c::bus::Parameter::TR)); // two levels: no edge to measure
 }
 
 // The window saves through the same writer: in a child process under a small file-size limit

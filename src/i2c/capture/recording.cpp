@@ -82,6 +82,7 @@ Recording withoutChanges(const Recording& r) {
     out.sdaName = r.sdaName;
     out.namedChannels = r.namedChannels;
     out.samplePeriodUs = r.samplePeriodUs;
+    out.samplePeriodFromChanges = r.samplePeriodFromChanges;
     out.analogChannels = r.analogChannels;
     out.sclAnalog = r.sclAnalog;
     out.sdaAnalog = r.sdaAnalog;

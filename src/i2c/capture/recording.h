@@ -143,6 +143,9 @@ struct Recording {
     std::string sclName, sdaName;
     bool namedChannels = true; // false: no name told SCL from SDA (see readRecordingFile)
     double samplePeriodUs = 0; // the sample period or timescale; 0 where there is none
+    // The file names no sample rate (a VCD without sigrok's comment): it is judged at the finest
+    // step its changes show (finestStep), which a streamed reading takes from its first part.
+    bool samplePeriodFromChanges = false;
     std::vector<std::string> analogChannels;            // those of `channels` that are voltages
     std::optional<AnalogLineRead> sclAnalog, sdaAnalog; // where a line was read as a voltage
 };
