@@ -6,6 +6,8 @@
 #include "i2c/bus/decoder.h"
 #include "i2c_meres/capture_analysis.h"
 
+#include "session_file.h"
+
 #include <zip.h>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@ namespace i2c::capture {
 namespace {
 
 const std::string data = I2CSIM_TEST_DATA;
+using test::session;
 
 std::vector<bus::BusEvent> eventsOf(const std::string& file) {
     return bus::decode(readRecordingFile(data + "/" + file, {}).capture);
@@ -111,34 +114,6 @@ TEST(CsvReader, BrokenFilesSayWhatAndWhere) {
         EXPECT_EQ(message.rfind("t.csv", 0), 0U) << message;
     }
     EXPECT_NE(csvFailure("Time,SCL,SDA\n0,1,1\n", {"CLK", ""}).find("no-such-channel \"CLK\""), std::string::npos);
-}
-
-// A session written as sigrok writes one, with the given metadata and sample bytes.
-std::string session(const std::string& metadata, const std::map<std::string, std::string>& entries) {
-    // Named by the process and a count: ctest runs the tests of this file side by side, each in its own
-    // process, so a name from rand() (the same sequence in every process) made them share one file.
-    static int made = 0;
-    const std::string path =
-        testing::TempDir() + "/t" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".sr";
-    int error = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    std::vector<std::string> keep{metadata};
-    for (const auto& [name, bytes] : entries) {
-        keep.push_back(bytes);
-    }
-    auto add = [&](const std::string& name, const std::string& bytes) {
-        zip_source_t* s = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
-        zip_file_add(z, name.c_str(), s, ZIP_FL_OVERWRITE);
-    };
-    if (!metadata.empty()) {
-        add("metadata", keep[0]);
-    }
-    std::size_t i = 1;
-    for (const auto& [name, bytes] : entries) {
-        add(name, keep[i++]);
-    }
-    zip_close(z);
-    return path;
 }
 
 std::string srFailure(const std::string& path, const ChannelChoice& choice = {}) {
