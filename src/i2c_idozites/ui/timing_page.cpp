@@ -267,7 +267,10 @@ void TimingPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
                           ui::ChartExport what = ui::labelled(
                               timingChartExport([this] { return verdict_->table()->rows(); }),
                               timingLabel(settings()));
-                          what.voltageVcdText = [scene = scene_, comment = ui::vcdComment(what)] {
+                          // The voltages keep their edges: the levels' note on them is not theirs.
+                          ui::ChartExport voltages = what;
+                          voltages.vcdComment.clear();
+                          what.voltageVcdText = [scene = scene_, comment = ui::vcdComment(voltages)] {
                               return timingVoltageVcd(scene, comment);
                           };
                           return what;
@@ -328,8 +331,10 @@ void TimingPage::lab_i2c_ido_modClick() {
         cb_->setValue(static_cast<int>(defaultCapacitancePf(s.mode)));
     }
     const bool resistor = !limits.pushPull;
+    // A push-pull bus has no pull-up to size, no open-drain driver and no wired AND a master
+    // could wait on.
     for (QWidget* w : {static_cast<QWidget*>(rp_), static_cast<QWidget*>(iol_), static_cast<QWidget*>(recommend_),
-                       static_cast<QWidget*>(weak_)}) {
+                       static_cast<QWidget*>(weak_), static_cast<QWidget*>(sync_)}) {
         w->setEnabled(resistor);
     }
     redraw();
@@ -442,6 +447,9 @@ QString limitCell(bus::Parameter p, const bus::ModeLimits& limits) {
     }
     if (p == bus::Parameter::TR || p == bus::Parameter::TF) {
         return TimingPage::tr("élenként");
+    }
+    if (p == bus::Parameter::TVdAck) {
+        return TimingPage::tr("nincs nyugta");
     }
     const bool rise = p == bus::Parameter::TrCl || p == bus::Parameter::TrCl1 || p == bus::Parameter::TrDa;
     return rise ? TimingPage::tr("lásd tr") : TimingPage::tr("lásd tf");
