@@ -23,6 +23,10 @@
             <source>SCL és SDA</source>
             <translation>SCL and SDA</translation>
         </message>
+        <message>
+            <source>Az %1 alacsony szintje %2 V, a VIL − 0,1 VDD határ (%3 V) fölött: nem marad zajtávolság.</source>
+            <translation>The low level of %1 is %2 V, above the limit VIL − 0.1 VDD (%3 V): no noise margin is left.</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationWords</name>

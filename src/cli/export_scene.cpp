@@ -243,6 +243,7 @@ QJsonArray addVoltageChecks(QJsonObject& timing, const capture::Recording& recor
     }
     measured["VOL"] = highest;
     timing["measured"] = measured;
+    timing["verdict"] = meres::verdictWithLowLevels(timing["verdict"].toString(), checks);
     timing["lowLevels"] = lows;
     timing["violationCount"] = timing["violationCount"].toInteger() + violations.size();
     return violations;

@@ -883,7 +883,20 @@ void MeasurementPage::lab_i2c_meres_modChange() {
     chart_->setMarkers(violationMarkers(-1));
 }
 
-void MeasurementPage::showTiming() { verdict_->showReport(analysis_->timing); }
+void MeasurementPage::showTiming() {
+    const CaptureAnalysis& a = *analysis_;
+    ui::TimingVerdictView::Extras extras;
+    const std::vector<LowLevelCheck> lows = lowLevelChecks(a.recording, a.mode);
+    for (const LowLevelCheck& low : lows) {
+        if (!low.ok()) {
+            extras.lineFaults << lowLevelText(low);
+        }
+    }
+    if (!extras.lineFaults.isEmpty()) {
+        extras.verdict = verdictWithLowLevels(ui::verdictText(a.timing), lows);
+    }
+    verdict_->showReport(a.timing, extras);
+}
 
 std::vector<DimensionMarker> MeasurementPage::violationMarkers(int chosen) const {
     std::vector<DimensionMarker> out;
