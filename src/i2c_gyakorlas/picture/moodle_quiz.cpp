@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -28,6 +29,9 @@ public:
     static QString failure() { return tr("sikertelen"); }
     static QString nobody() { return tr("senki (ugyanazt küldik)"); }
     static QString noneFits() { return tr("nincs megfelelő"); }
+    static QString e12Range(const QString& from, const QString& to) {
+        return tr("%1 … %2 (mindegyik E12 érték)").arg(from, to);
+    }
     static QString holds() { return tr("belefér"); }
     static QString doesNotHold() { return tr("nem fér bele"); }
     static QString chart() { return tr("A feladat diagramja"); }
@@ -81,8 +85,11 @@ QuizField ackField(QString label, bool ack) {
 std::vector<QuizField> frameBitsFields(const FrameTask& t) {
     std::vector<QuizField> out;
     for (std::size_t i = 0; 9 * i < t.sda.size(); ++i) {
-        out.push_back(text(QuizWords::bitsOfByte(static_cast<int>(i) + 1),
-                           {QString::fromStdString(t.sda.substr(9 * i, 9))}));
+        const QString bits = QString::fromStdString(t.sda.substr(9 * i, 9));
+        out.push_back(text(
+            QuizWords::bitsOfByte(static_cast<int>(i) + 1),
+            {bits, bits.left(8) + QLatin1Char(' ') + bits.mid(8),
+             bits.left(4) + QLatin1Char(' ') + bits.mid(4, 4) + QLatin1Char(' ') + bits.mid(8)}));
     }
     return out;
 }
@@ -128,24 +135,55 @@ std::vector<QuizField> verdictFields(const Task& task, const VerdictTask& t) {
     return out;
 }
 
-// The E12 values offered: those near the range (a step beyond it on each side), and "none".
-QuizField e12Field(const PullUpTask& t) {
-    static constexpr std::array<double, 12> series{1.0, 1.2, 1.5, 1.8, 2.2, 2.7,
-                                                   3.3, 3.9, 4.7, 5.6, 6.8, 8.2};
-    const double low = std::min(t.rpMinOhm, t.rpMaxOhm) / 1.5;
-    const double high = std::max(t.rpMinOhm, t.rpMaxOhm) * 1.5;
-    QuizField f = choice(partName(TaskPart::E12), {}, {});
-    for (double decade = 1; decade <= 1e5; decade *= 10) {
-        for (double v : series) {
-            const double ohms = std::round(v * decade * 10) / 10;
-            if (ohms < low || ohms > high) {
-                continue;
-            }
-            if (std::find(t.e12.begin(), t.e12.end(), ohms) != t.e12.end()) {
-                f.right.push_back(static_cast<int>(f.choices.size()));
-            }
-            f.choices << ui::ohmsText(ohms);
+// Every E12 value from 10 Ω to 82 kΩ, rising.
+std::vector<double> e12Values() {
+    static constexpr std::array<int, 12> series{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+    std::vector<double> out;
+    for (int decade = 1; decade <= 1000; decade *= 10) {
+        for (int v : series) {
+            out.push_back(static_cast<double>(v * decade));
         }
+    }
+    return out;
+}
+
+// E12 values from one to another, as a choice reads them.
+QString e12Range(double from, double to) {
+    return from == to ? ui::ohmsText(from)
+                      : QuizWords::e12Range(ui::ohmsText(from), ui::ohmsText(to));
+}
+
+// The E12 values that fit, offered as one choice among ranges a step off at either end (they are
+// every value from the smallest to the largest), and "none fits": one right choice, so that its
+// grade is Moodle's whole point however many values fit.
+QuizField e12Field(const PullUpTask& t) {
+    const std::vector<double> all = e12Values();
+    const auto indexOf = [&all](double ohms) {
+        return static_cast<int>(std::lower_bound(all.begin(), all.end(), ohms - 0.5) - all.begin());
+    };
+    const int last = static_cast<int>(all.size()) - 1;
+    std::vector<std::pair<int, int>> ranges;
+    if (!t.e12.empty()) {
+        const int a = indexOf(t.e12.front());
+        const int b = indexOf(t.e12.back());
+        ranges = {{a, b}, {a - 1, b}, {a + 1, b}, {a, b + 1}, {a, b - 1}};
+    } else {
+        const int j = indexOf(std::min(t.rpMinOhm, t.rpMaxOhm));
+        ranges = {{j - 1, j - 1}, {j, j}, {j + 1, j + 1}};
+    }
+    const std::pair<int, int> right = t.e12.empty() ? std::pair{-1, -1} : ranges.front();
+    std::erase_if(ranges, [last](const std::pair<int, int>& r) {
+        return r.first < 0 || r.second > last || r.first > r.second;
+    });
+    std::sort(ranges.begin(), ranges.end());
+    ranges.erase(std::unique(ranges.begin(), ranges.end()), ranges.end());
+    QuizField f = choice(partName(TaskPart::E12), {}, {});
+    for (const auto& r : ranges) {
+        if (r == right) {
+            f.right.push_back(static_cast<int>(f.choices.size()));
+        }
+        f.choices << e12Range(all[static_cast<std::size_t>(r.first)],
+                              all[static_cast<std::size_t>(r.second)]);
     }
     if (t.e12.empty()) {
         f.right.push_back(static_cast<int>(f.choices.size()));
@@ -163,10 +201,10 @@ std::vector<QuizField> pullUpFields(const PullUpTask& t) {
 }
 
 std::vector<QuizField> arbitrationFields(const ArbitrationTask& t) {
-    std::vector<QuizField> out{choice(partName(TaskPart::Winner),
-                                      {QStringLiteral("M1"), QStringLiteral("M2"),
-                                       QuizWords::nobody()},
-                                      {t.winner ? *t.winner - 1 : 2})};
+    std::vector<QuizField> out{
+        choice(partName(TaskPart::Winner),
+               {QStringLiteral("M1"), QStringLiteral("M2"), QuizWords::nobody()},
+               {t.winner ? *t.winner - 1 : 2})};
     if (t.lostAtClock) {
         out.push_back(number(partName(TaskPart::Clock), *t.lostAtClock, 0));
     }
@@ -187,10 +225,10 @@ std::vector<QuizField> timingFields(const TimingTask& t) {
 }
 
 std::vector<QuizField> riseTimeFields(const RiseTimeTask& t) {
-    return {number(partName(TaskPart::RiseTime), t.trNs, valueTolerance * t.trNs,
-                   QStringLiteral("ns")),
-            choice(partName(TaskPart::ModeHolds), {QuizWords::holds(), QuizWords::doesNotHold()},
-                   {t.holds ? 0 : 1})};
+    return {
+        number(partName(TaskPart::RiseTime), t.trNs, valueTolerance * t.trNs, QStringLiteral("ns")),
+        choice(partName(TaskPart::ModeHolds), {QuizWords::holds(), QuizWords::doesNotHold()},
+               {t.holds ? 0 : 1})};
 }
 
 QString numberText(double v) {
@@ -213,7 +251,8 @@ QString shareOf(std::size_t parts) {
 QString clozePart(const QuizField& f) {
     switch (f.type) {
     case QuizField::Type::Number:
-        return QStringLiteral("{1:NUMERICAL:=%1:%2}").arg(numberText(f.value), numberText(f.tolerance));
+        return QStringLiteral("{1:NUMERICAL:=%1:%2}")
+            .arg(numberText(f.value), numberText(f.tolerance));
     case QuizField::Type::Text: {
         QStringList forms;
         for (const QString& a : f.accepted) {
@@ -334,8 +373,8 @@ void singleAnswers(QXmlStreamWriter& xml, const QuizField& f) {
         break;
     case QuizField::Type::Choice: {
         const bool several = f.right.size() > 1;
-        xml.writeTextElement(QStringLiteral("single"), several ? QStringLiteral("false")
-                                                               : QStringLiteral("true"));
+        xml.writeTextElement(QStringLiteral("single"),
+                             several ? QStringLiteral("false") : QStringLiteral("true"));
         xml.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("false"));
         xml.writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("abc"));
         for (int i = 0; i < f.choices.size(); ++i) {

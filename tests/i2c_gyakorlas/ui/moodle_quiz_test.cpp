@@ -38,7 +38,8 @@ std::vector<Part> clozeParts(const QString& text) {
     static const QRegularExpression part(QStringLiteral(R"(\{1:([A-Z]+):((?:[^}\\]|\\.)*)\})"));
     for (const QRegularExpressionMatch& m : part.globalMatch(text)) {
         Part p{m.captured(1), {}, {}, 0};
-        for (QString option : m.captured(2).split(QRegularExpression(QStringLiteral(R"((?<!\\)~)")))) {
+        for (QString option :
+             m.captured(2).split(QRegularExpression(QStringLiteral(R"((?<!\\)~)")))) {
             option.replace(QRegularExpression(QStringLiteral(R"(\\(.))")), QStringLiteral("\\1"));
             const bool right = option.startsWith('=') ||
                                (option.startsWith('%') && !option.startsWith(QLatin1String("%-")));
@@ -152,7 +153,10 @@ void expectKey(const Task& task, const std::vector<Part>& parts) {
         QString bits;
         for (const Part& p : parts) {
             EXPECT_EQ(p.type, QLatin1String("SHORTANSWER"));
-            ASSERT_EQ(p.right.size(), 1);
+            ASSERT_GE(p.right.size(), 1);
+            for (const QString& form : p.right) {
+                EXPECT_EQ(QString(form).remove(' '), p.right[0]);
+            }
             bits += p.right[0];
         }
         EXPECT_EQ(bits.toStdString(), t.sda);
@@ -188,16 +192,15 @@ void expectKey(const Task& task, const std::vector<Part>& parts) {
         ASSERT_EQ(parts.size(), 3u);
         numberIs(parts[0], t.rpMinOhm, 0.02 * t.rpMinOhm);
         numberIs(parts[1], t.rpMaxOhm, 0.02 * t.rpMaxOhm);
-        QStringList e12;
-        for (double v : t.e12) {
-            e12 << ui::ohmsText(v);
-        }
-        if (e12.isEmpty()) {
-            e12 << QString::fromUtf8("nincs megfelelő");
-        }
-        EXPECT_EQ(parts[2].right, e12);
-        EXPECT_EQ(parts[2].type,
-                  e12.size() > 1 ? QLatin1String("MULTIRESPONSE") : QLatin1String("MULTICHOICE"));
+        // One choice: every value from the smallest to the largest, or none.
+        const QString e12 = t.e12.empty() ? QString::fromUtf8("nincs megfelelő")
+                            : t.e12.size() == 1
+                                ? ui::ohmsText(t.e12.front())
+                                : ui::ohmsText(t.e12.front()) + QString::fromUtf8(" … ") +
+                                      ui::ohmsText(t.e12.back()) +
+                                      QString::fromUtf8(" (mindegyik E12 érték)");
+        choiceIs(parts[2], e12);
+        EXPECT_GE(parts[2].wrong.size(), 2);
         break;
     }
     case TaskKind::Arbitration: {
@@ -226,7 +229,8 @@ void expectKey(const Task& task, const std::vector<Part>& parts) {
         const auto& t = std::get<RiseTimeTask>(task.given);
         ASSERT_EQ(parts.size(), 2u);
         numberIs(parts[0], t.trNs, 0.02 * t.trNs);
-        choiceIs(parts[1], t.holds ? QString::fromUtf8("belefér") : QString::fromUtf8("nem fér bele"));
+        choiceIs(parts[1],
+                 t.holds ? QString::fromUtf8("belefér") : QString::fromUtf8("nem fér bele"));
         break;
     }
     }
@@ -251,11 +255,11 @@ TEST(MoodleQuiz, EveryQuestionHoldsItsKey) {
                                           .arg(QString::fromLatin1(kindKey(kind).data()))
                                           .arg(task.seed)
                                           .arg(QString::fromLatin1(levelKey(level).data())));
-                EXPECT_EQ(q.type, q.parts.size() == 1 ? (q.parts[0].type == "NUMERICAL" ? "numerical"
-                                                         : q.parts[0].type == "SHORTANSWER"
-                                                             ? "shortanswer"
-                                                             : "multichoice")
-                                                      : "cloze");
+                EXPECT_EQ(q.type, q.parts.size() == 1
+                                      ? (q.parts[0].type == "NUMERICAL"     ? "numerical"
+                                         : q.parts[0].type == "SHORTANSWER" ? "shortanswer"
+                                                                            : "multichoice")
+                                      : "cloze");
                 expectKey(task, q.parts);
                 EXPECT_TRUE(q.feedback.contains(answerText(task).toHtmlEscaped()));
                 const bool chart = taskChart(task, false).has_value();
