@@ -3374,6 +3374,10 @@ A --kapcsoló=érték alak is használható.
             <source>a --format moodle az exercise kérdésbankja</source>
             <translation>--format moodle is the question bank of exercise</translation>
         </message>
+        <message>
+            <source>a kérdésbank legfeljebb 5000 kérdés: a --count és a --variants szorzata most %1</source>
+            <translation>a question bank holds at most 5000 questions: --count times --variants is %1 here</translation>
+        </message>
     </context>
     <context>
         <name>WorksheetWords</name>

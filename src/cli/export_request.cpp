@@ -395,6 +395,12 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         }
         r.exercise.variants = number("--variants", o["--variants"], 1, 100);
     }
+    // A bank a course can import, and that is written in seconds.
+    if (r.format == Format::Moodle && r.exercise.count * std::max(1, r.exercise.variants) > 5000) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a kérdésbank legfeljebb 5000 kérdés: a --count "
+                                                 "és a --variants szorzata most %1"),
+                      {std::to_string(r.exercise.count * r.exercise.variants)}};
+    }
     r.exercise.key = o.count("--key") > 0;
 }
 

@@ -1559,6 +1559,10 @@ TEST(ExportCommand, AMoodleBankWithVariants) {
     EXPECT_TRUE(xml.contains("$course$/top/I2C practice/"));
     EXPECT_EQ(runExport({"exercise", "--kind", "pec", "--seed", "1", "--variants", "3"}).code, 2);
     EXPECT_EQ(runExport({"transaction", "--format", "moodle"}).code, 2);
+    const Ran huge = runExport({"exercise", "--kind", "pec", "--seed", "1", "--count", "100", "--variants", "51",
+                                "--format", "moodle", "--output", quiz, "--lang", "en"});
+    EXPECT_EQ(huge.code, 2);
+    EXPECT_TRUE(huge.err.contains("5000")) << huge.err.toStdString();
     EXPECT_EQ(runExport({"exercise", "--kind", "pec", "--seed", "1", "--format", "moodle", "--answer", "-"}).code, 2);
 }
 
