@@ -4401,6 +4401,22 @@ A --kapcsoló=érték alak is használható.
             <source>tr (ns-ban, vagy mértékegységgel):</source>
             <translation>tr (in ns, or with its unit):</translation>
         </message>
+        <message>
+            <source>Moodle-kérdésbank…</source>
+            <translation>Moodle question bank…</translation>
+        </message>
+        <message>
+            <source>Moodle-kérdésbank mentése</source>
+            <translation>Save Moodle question bank</translation>
+        </message>
+        <message>
+            <source>Moodle XML (*.xml)</source>
+            <translation>Moodle XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>Vizsga: a kérdésbank a sorozat beadása után készíthető.</source>
+            <translation>Exam: the question bank can be made once the series is handed in.</translation>
+        </message>
     </context>
     <context>
         <name>i2c::idozites::TimingPage</name>
