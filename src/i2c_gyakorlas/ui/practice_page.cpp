@@ -950,9 +950,18 @@ void PracticePage::lab_i2c_gyak_pdfClick() {
     }
 }
 
-bool PracticePage::saveSummary(const QString& path) {
+// An exam's answers stay unseen until it is handed in: what would show them is refused, with
+// `said` in a message.
+bool PracticePage::withheldInExam(const QString& said) {
     if (series_ && !series_->answersShown()) {
-        messages_.information(tr("Vizsga: az összesítő a sorozat beadása után készíthető."));
+        messages_.information(said);
+        return true;
+    }
+    return false;
+}
+
+bool PracticePage::saveSummary(const QString& path) {
+    if (withheldInExam(tr("Vizsga: az összesítő a sorozat beadása után készíthető."))) {
         return false;
     }
     return writeSeries([this, &path] { saveSeriesSummary(path, *series_); });
@@ -968,9 +977,8 @@ void PracticePage::lab_i2c_gyak_moodleClick() {
 }
 
 bool PracticePage::saveQuiz(const QString& path) {
-    // The bank holds every answer: not from an exam under way.
-    if (series_ && !series_->answersShown()) {
-        messages_.information(tr("Vizsga: a kérdésbank a sorozat beadása után készíthető."));
+    // The bank holds every answer.
+    if (withheldInExam(tr("Vizsga: a kérdésbank a sorozat beadása után készíthető."))) {
         return false;
     }
     return writeSeries([this, &path] {

@@ -91,6 +91,7 @@ public:
     void lab_i2c_gyak_moodleClick();
 
 private:
+    bool withheldInExam(const QString& said);
     void buildChoice(QWidget* tab);
     void buildAnswers(QWidget* tab);
     void buildButtons(QWidget* tab);
