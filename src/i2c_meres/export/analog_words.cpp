@@ -53,10 +53,11 @@ QString verdictWithLowLevels(const QString& verdict, const std::vector<LowLevelC
     QString out = verdict;
     for (const LowLevelCheck& c : checks) {
         if (!c.ok()) {
-            out += QLatin1Char(' ') +
-                   AnalogWords::tr("Az %1 alacsony szintje %2 V, a VIL − 0,1 VDD határ (%3 V) fölött: "
-                                   "nem marad zajtávolság.")
-                       .arg(lineName(c.scl), volts(c.highest.volts), volts(c.limit));
+            out +=
+                QLatin1Char(' ') +
+                AnalogWords::tr("Az %1 alacsony szintje %2 V, a VIL − 0,1 VDD határ (%3 V) fölött: "
+                                "nem marad zajtávolság.")
+                    .arg(lineName(c.scl), volts(c.highest.volts), volts(c.limit));
         }
     }
     return out;
