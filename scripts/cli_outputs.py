@@ -5,10 +5,13 @@
     scripts/cli_outputs.py compare BUILD_DIR REF_DIR  # records into a temporary folder, diffs
 
 A change meant to keep the command line as it is records the outputs before it (REF_DIR) and
-compares after it: standard output, standard error and exit status byte for byte.
+compares after it: standard output, standard error and exit status byte for byte, except the
+date and time a picture is stamped with (PNG pictures, whose stamp cannot be masked, are left
+out: they are drawn from the same scenes as the SVG ones).
 """
 import hashlib
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -26,7 +29,6 @@ REQUESTS = [
     ["frame", "--type", "MasterRx10", "--format", "csv"],
     ["frame", "--type", "MasterRx10", "--address", "0x3FF", "--format", "vcd"],
     ["frame", "--type", "MasterTxRx10", "--ack", "NACK", "--order", "read-write"],
-    ["frame", "--type", "MasterTx7", "--format", "png", "--output", "-"],
     ["frame", "--type", "MasterTx8"],
     ["frame", "--type", "MasterTx7", "--address", "7"],
     ["packet", "--type", "0"],
@@ -83,11 +85,15 @@ REQUESTS = [
 ]
 
 
+# A picture's stamp: "2027.01.04. 10:00" / "4 Jan 2027 10:00".
+STAMP = re.compile(rb"\d{4}\.\d\d\.\d\d\. \d\d:\d\d|\d{1,2} [A-Z][a-z]{2} \d{4} \d\d:\d\d")
+
+
 def run(build, args):
     exe = os.path.join(build, "i2csim-export")
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=tempfile.gettempdir())
     p = subprocess.run([exe] + args, capture_output=True, env=env, timeout=300)
-    return p.stdout, p.stderr, str(p.returncode).encode()
+    return STAMP.sub(b"STAMP", p.stdout), p.stderr, str(p.returncode).encode()
 
 
 def record(build, out):
