@@ -50,18 +50,8 @@ public:
     static QString label(int kind, unsigned seed) {
         return tr("feladat %1-%2").arg(kind).arg(seed);
     }
-    static QString hex(int value) {
-        return QStringLiteral("%1h")
-            .arg(value, 2, 16, QLatin1Char('0'))
-            .toUpper()
-            .replace('H', 'h');
-    }
-    static QString hex3(int value) {
-        return QStringLiteral("%1h")
-            .arg(value, 3, 16, QLatin1Char('0'))
-            .toUpper()
-            .replace('H', 'h');
-    }
+    static QString hex(int value) { return ui::hexText(value, 2); }
+    static QString hex3(int value) { return ui::hexText(value, 3); }
     static QString bytes(const std::vector<int>& values) {
         QStringList out;
         for (int v : values) {
