@@ -2824,6 +2824,10 @@ A --kapcsoló=érték alak is használható.
             <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode, exercise, capture vagy devices (lásd --help)</source>
             <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise, capture or devices (see --help)</translation>
         </message>
+        <message>
+            <source>a --address-bits a decode csv, svg és png kimenetének címeit írja: a json számai 7 bites címek</source>
+            <translation>--address-bits sets how decode writes addresses as csv, svg and png: the numbers in json are 7-bit addresses</translation>
+        </message>
     </context>
     <context>
         <name>WorksheetWords</name>

@@ -119,7 +119,7 @@ const std::map<Kind, std::set<std::string>> allowed = {
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
     {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver"}},
     {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd"}},
-    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd", "--device", "--devices"}},
+    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd", "--device", "--devices", "--address-bits"}},
     {Kind::Devices, {}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
@@ -451,6 +451,9 @@ void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --devices auto és a --device együtt nem adható meg"), {}};
         }
     }
+    if (o.count("--address-bits")) {
+        r.addressBytes = choice("--address-bits", o["--address-bits"], {"7", "8"}) == "8";
+    }
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
@@ -727,6 +730,12 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             r.format != Format::Json && r.format != Format::Csv) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a részegységek műveleteit a decode json vagy csv kimenete írja"), {}};
         }
+        if (r.kind == Kind::Decode && options.count("--address-bits") &&
+            (r.format == Format::Json || r.format == Format::Vcd || r.format == Format::Sr)) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --address-bits a decode csv, svg és png kimenetének "
+                                                     "címeit írja: a json számai 7 bites címek"),
+                          {}};
+        }
         if (r.kind == Kind::Check && r.format != Format::Json) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a check csak --format json kimenetet ír"),
                           {}};
@@ -835,8 +844,10 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
     {"decode",
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
                 [--from US] [--to US] [--cb PF] [--vdd V] [--device NAME[@ADDR]]... | [--devices auto]
+                [--address-bits 7|8]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
                 --device: the operations of that part (see devices) as well, json or csv
+                --address-bits 8: csv, svg and png tell addresses as the bytes on the bus (A0h/A1h)
 )"},
     {"devices", R"(  i2csim-export devices --format json   the parts decode --device knows
 )"},

@@ -149,6 +149,49 @@ TEST(DeviceDecode, CsvGetsAnOperationsTable) {
     EXPECT_TRUE(rows[1].contains(",24C02,50h,page-write,")) << rows[1].toStdString();
 }
 
+// The address as the student reads it: 7 bits (as before), or the part's bytes on the bus in the
+// operations table and in the picture's decoded row; JSON keeps its numbers and refuses the choice.
+TEST(DeviceDecode, AddressesAsSevenBitsOrAsTheBytesOnTheBus) {
+    QTemporaryDir dir;
+    const QString vcd = dir.filePath("eeprom.vcd");
+    writeVcd(eepromSession(), vcd);
+    const QString svg = dir.filePath("eeprom.svg");
+    struct Case {
+        QStringList args;
+        int exit;
+        QString said;    // in the output (the file where one is written), or in the refusal
+        QString notSaid; // nowhere in it
+    };
+    const std::vector<Case> cases = {
+        {{"--device", "24C02", "--format", "csv"}, 0, ",24C02,50h,page-write,", "A0h"},
+        {{"--device", "24C02", "--format", "csv", "--address-bits", "7"}, 0, ",24C02,50h,page-write,", "A0h"},
+        {{"--device", "24C02", "--format", "csv", "--address-bits", "8"}, 0, ",24C02,A0h/A1h,page-write,", ",50h,"},
+        // The page write alone: a whole recording's decoded row would be narrower than its bits.
+        {{"--format", "svg", "--output", svg, "--to", "1000"}, 0, ">50h W<", "A0h"},
+        {{"--format", "svg", "--output", svg, "--to", "1000", "--address-bits", "8"}, 0, ">A0h (W)<", ">50h W<"},
+        {{"--format", "json", "--address-bits", "8"}, 2, "--address-bits", {}},
+        {{"--format", "csv", "--address-bits", "10"}, 2, "7|8", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QFile::remove(svg);
+        QProcess p;
+        p.start(QStringLiteral(I2CSIM_EXPORT), QStringList{"decode", vcd, "--lang", "en"} + c.args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), c.exit);
+        QString out = QString::fromUtf8(c.exit != 0 ? p.readAllStandardError() : p.readAllStandardOutput());
+        if (c.exit == 0 && c.args.contains(svg)) {
+            QFile file(svg);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            out = QString::fromUtf8(file.readAll());
+        }
+        EXPECT_TRUE(out.contains(c.said)) << out.left(2000).toStdString();
+        if (!c.notSaid.isEmpty()) {
+            EXPECT_FALSE(out.contains(c.notSaid));
+        }
+    }
+}
+
 TEST(DeviceDecode, UnknownPartsAndWrongAddressesAreRefused) {
     QTemporaryDir dir;
     const QString vcd = dir.filePath("eeprom.vcd");
