@@ -7,6 +7,7 @@
 #include "i2c/value_format.h"
 
 #include "i2c/export/language.h"
+#include "i2c_buszesem/export/scenario_words.h"
 
 #include <QString>
 
@@ -123,7 +124,7 @@ const std::map<Kind, std::set<std::string>> allowed = {
     {Kind::Devices, {}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
-      "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
+      "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits", "--word-address"}},
     {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer", "--key"}},
     {Kind::Capture,
      {"--scan", "--driver", "--conn", "--samplerate", "--samples", "--duration", "--scl", "--sda",
@@ -142,7 +143,9 @@ const std::map<ScenarioKind, std::set<std::string>> scenarioOptions = {
     {ScenarioKind::HsEntry, {"--address", "--data", "--rate", "--master-code", "--hs-rate"}},
     // The stuck slave is freed by clock pulses, whatever its address.
     {ScenarioKind::BusClear, {"--rate", "--stuck-bits"}},
-    {ScenarioKind::Pec, {"--address", "--data", "--rate"}}};
+    {ScenarioKind::Pec, {"--address", "--data", "--rate"}},
+    // The part answers at its own address.
+    {ScenarioKind::Eeprom, {"--data", "--rate", "--word-address"}}};
 
 // Options that are switches and take no value.
 const std::set<std::string> flags = {"--real-timing", "--key", "--scan"};
@@ -232,7 +235,7 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         throw Invalid{
             QT_TRANSLATE_NOOP("Usage",
                               "a --kind megadása szükséges: "
-                              "stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec"),
+                              "stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec|eeprom"),
             {}};
     }
     std::vector<std::string> keys;
@@ -272,6 +275,8 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     s.masterCode = integer("--master-code", 0, 7, s.masterCode);
     s.hsRate = integer("--hs-rate", 100000, 3400000, static_cast<int>(s.hsRate));
     s.stuckBits = integer("--stuck-bits", 1, 9, s.stuckBits);
+    s.wordAddress = integer("--word-address", 0, 255, s.wordAddress);
+    s = i2c::buszesem::withScenarioPart(s);
     switch (i2c::buszesem::contradictionOf(s)) {
     case i2c::buszesem::Contradiction::StretchBeyondData:
         throw Invalid{
@@ -831,7 +836,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                 [--from US] [--to US] [--cb PF] [--vdd V]   (json only)
 )"},
     {"scenario",
-     R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
+     R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec|eeprom
                 [--rate BPS] and the settings of its kind only:
                 stretch:      [--address N] [--data N,…] [--stretch-us US] [--stretch-after 0..4]
                 arbitration:  [--address N] [--data N,…] [--address2 N] [--data2 N,…] [--rate2 BPS]
@@ -840,6 +845,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                 hs-entry:     [--address N] [--data N,…] [--master-code 0..7] [--hs-rate BPS]
                 bus-clear:    [--stuck-bits 1..9]
                 pec:          [--address N] [--data N,…]
+                eeprom:       [--data N,…] [--word-address N]   (the shipped 24C02 at 50h)
 )"},
     {"decode",
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]

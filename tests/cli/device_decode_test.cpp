@@ -192,6 +192,39 @@ TEST(DeviceDecode, AddressesAsSevenBitsOrAsTheBytesOnTheBus) {
     }
 }
 
+// The bus-event scenario of a part: the shipped 24C02 takes a page write, refuses the polls of
+// its write cycle and is read back, at each rate and word address asked.
+TEST(DeviceDecode, EepromScenarioPollsAndReadsBackThroughTheShippedPart) {
+    struct Case {
+        QStringList args;
+        QString written, read; // the part's operations in the memo (English)
+    };
+    const std::vector<Case> cases = {
+        {{}, "24C02: Page write (address 06h, 2 bytes): 12 34", "24C02: Sequential random read (address 06h, 2 bytes): 12 34"},
+        {{"--word-address", "0x1E", "--data", "1,2,3", "--rate", "400000"},
+         "24C02: Page write (address 1Eh, 3 bytes): 01 02 03",
+         "24C02: Sequential random read (address 1Eh, 3 bytes): 01 02 FF"}, // 03 wrapped to 18h
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const QJsonObject d =
+            decodeJson(QStringList{"scenario", "--kind", "eeprom", "--format", "json", "--lang", "en"} + c.args);
+        EXPECT_EQ(d["kind"].toString(), "eeprom");
+        QStringList memo;
+        for (const QJsonValue& line : d["memo"].toArray()) {
+            memo << line.toString();
+        }
+        EXPECT_TRUE(memo.contains(c.written)) << memo.join('\n').toStdString();
+        EXPECT_TRUE(memo.contains(c.read));
+        // Refused polls on the bus: the address NACKed after the write's STOP.
+        int nacks = 0;
+        for (const QJsonValue& e : d["events"].toArray()) {
+            nacks += e["kind"].toString() == "nack" ? 1 : 0;
+        }
+        EXPECT_GE(nacks, 2); // at least one refused poll, and the read's last byte
+    }
+}
+
 TEST(DeviceDecode, UnknownPartsAndWrongAddressesAreRefused) {
     QTemporaryDir dir;
     const QString vcd = dir.filePath("eeprom.vcd");

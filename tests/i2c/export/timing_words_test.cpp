@@ -296,7 +296,7 @@ TEST_F(ScenarioWordsTest, EveryScenarioTellsItsStoryInEachLanguage) {
         if (kind == ScenarioKind::HsEntry) {
             s.rate = 400000;
         }
-        const ScenarioRun run = runScenario(s);
+        const ScenarioRun run = runScenario(withScenarioPart(s));
         speak(Language::English);
         const QString english = memoLines(run).join('\n');
         SCOPED_TRACE(english.toStdString());
