@@ -2165,6 +2165,17 @@ D7…D0</translation>
             <source>A(z) %1 részegység leírása nem található: az esemény nem futtatható.</source>
             <translation>The description of the %1 is not found: the event cannot run.</translation>
         </message>
+        <message>
+            <source>S1 szerint: %1</source>
+            <translation>S1 says: %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>S1 szerint: %1, %2 szócímtől %n bájt: %3</source>
+            <translation>
+                <numerusform>S1 says: %1, %n byte from word address %2: %3</numerusform>
+                <numerusform>S1 says: %1, %n bytes from word address %2: %3</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>SigrokRunWords</name>

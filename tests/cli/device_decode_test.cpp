@@ -200,10 +200,10 @@ TEST(DeviceDecode, EepromScenarioPollsAndReadsBackThroughTheShippedPart) {
         QString written, read; // the part's operations in the memo (English)
     };
     const std::vector<Case> cases = {
-        {{}, "24C02: Page write (address 06h, 2 bytes): 12 34", "24C02: Sequential random read (address 06h, 2 bytes): 12 34"},
+        {{}, "S1 says: Page write, 2 bytes from word address 06h: 12h 34h", "S1 says: Sequential random read, 2 bytes from word address 06h: 12h 34h"},
         {{"--word-address", "0x1E", "--data", "1,2,3", "--rate", "400000"},
-         "24C02: Page write (address 1Eh, 3 bytes): 01 02 03",
-         "24C02: Sequential random read (address 1Eh, 3 bytes): 01 02 FF"}, // 03 wrapped to 18h
+         "S1 says: Page write, 3 bytes from word address 1Eh: 01h 02h 03h",
+         "S1 says: Sequential random read, 3 bytes from word address 1Eh: 01h 02h FFh"}, // 03 wrapped to 18h
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -2,6 +2,7 @@
 
 #include "i2c/export/bit_row_words.h"
 #include "i2c/export/device_words.h"
+#include "i2c/export_label.h"
 #include "i2c/export/timing_words.h"
 
 #include <QCoreApplication>
@@ -239,6 +240,17 @@ QString contradictionWords(Contradiction c, const ScenarioSettings& s) {
     return {};
 }
 
+// "S1 szerint: Lapírás, 06h szócímtől 2 bájt: 12 34", each part a sentence of the language.
+QString partOperationText(const devices::Operation& op) {
+    const QString kind = ui::operationKindText(op.kind);
+    if (!op.wordAddress || op.bytes.empty()) {
+        return ScenarioWords::tr("S1 szerint: %1").arg(kind);
+    }
+    return ScenarioWords::tr("S1 szerint: %1, %2 szócímtől %n bájt: %3", nullptr,
+                             ui::pluralCount(static_cast<long long>(op.bytes.size())))
+        .arg(kind, hex(*op.wordAddress), QString::fromStdString(hexBytesText(op.bytes)));
+}
+
 ScenarioSettings withScenarioPart(ScenarioSettings s) {
     if (s.kind != ScenarioKind::Eeprom) {
         return s;
@@ -258,7 +270,7 @@ QStringList memoLines(const ScenarioRun& run) {
     QStringList out;
     for (const MemoLine& line : run.memo) {
         const std::size_t op = line.numbers.empty() ? 0 : static_cast<std::size_t>(line.numbers.front());
-        out << (line.say == MemoSay::PartOperation && op < run.operations.size() ? ui::operationText(run.operations[op])
+        out << (line.say == MemoSay::PartOperation && op < run.operations.size() ? partOperationText(run.operations[op])
                                                                                   : memoText(line, run.rows));
     }
     return out;

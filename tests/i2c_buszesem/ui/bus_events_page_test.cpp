@@ -102,8 +102,8 @@ TEST(BusEventsPageTest, EepromEventPollsThroughTheWriteCycleAndReadsBack) {
     p.simulate();
     EXPECT_TRUE(p.messages.entries.empty());
     const QString memo = p.memo();
-    EXPECT_TRUE(memo.contains(QString::fromUtf8("24C02: Lapírás (cím 06h, 2 bájt): 12 34"))) << memo.toStdString();
-    EXPECT_TRUE(memo.contains(QString::fromUtf8("24C02: Sorozatos véletlen olvasás (cím 06h, 2 bájt): 12 34")));
+    EXPECT_TRUE(memo.contains(QString::fromUtf8("S1 szerint: Lapírás, 06h szócímtől 2 bájt: 12h 34h"))) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(QString::fromUtf8("S1 szerint: Sorozatos véletlen olvasás, 06h szócímtől 2 bájt: 12h 34h")));
     EXPECT_TRUE(memo.contains(QString::fromUtf8("alkalommal kérdezi hiába")));
     // The table: a poll the part refuses, its address NACKed by nobody but the bus's pull-up.
     bool refused = false;
