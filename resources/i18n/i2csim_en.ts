@@ -84,6 +84,93 @@
         </message>
     </context>
     <context>
+        <name>AnswerWords</name>
+        <message>
+            <source>Cím (hex):</source>
+            <translation>Address (hex):</translation>
+        </message>
+        <message>
+            <source>Irány:</source>
+            <translation>Direction:</translation>
+        </message>
+        <message>
+            <source>Adatbájtok (hex), sorban:</source>
+            <translation>Data bytes (hex), in order:</translation>
+        </message>
+        <message>
+            <source>Nyugtázások (ACK/NACK), sorban:</source>
+            <translation>Acknowledges (ACK/NACK), in order:</translation>
+        </message>
+        <message>
+            <source>Az adásvétel:</source>
+            <translation>The transaction:</translation>
+        </message>
+        <message>
+            <source>sikeres</source>
+            <translation>succeeds</translation>
+        </message>
+        <message>
+            <source>sikertelen</source>
+            <translation>fails</translation>
+        </message>
+        <message>
+            <source>A Slave fogad:</source>
+            <translation>The Slave receives:</translation>
+        </message>
+        <message>
+            <source>bájtot</source>
+            <translation>bytes</translation>
+        </message>
+        <message>
+            <source>A Master fogad:</source>
+            <translation>The Master receives:</translation>
+        </message>
+        <message>
+            <source>E12 értékek (vagy: nincs):</source>
+            <translation>E12 values (or: none):</translation>
+        </message>
+        <message>
+            <source>Nyertes:</source>
+            <translation>Winner:</translation>
+        </message>
+        <message>
+            <source>senki</source>
+            <translation>nobody</translation>
+        </message>
+        <message>
+            <source>A vesztes kiesik a(z)</source>
+            <translation>The loser drops out at clock</translation>
+        </message>
+        <message>
+            <source>. órajelnél</source>
+            <translation>(from 1)</translation>
+        </message>
+        <message>
+            <source>Paraméter:</source>
+            <translation>Parameter:</translation>
+        </message>
+        <message>
+            <source>Helye (a diagramon is jelölje):</source>
+            <translation>Where (mark it on the chart too):</translation>
+        </message>
+        <message>
+            <source>%1. bájt</source>
+            <translation>byte %1</translation>
+        </message>
+        <message>
+            <source>A mód tr(max) értékébe:</source>
+            <translation>Within the mode's tr(max):</translation>
+        </message>
+        <message>
+            <source>belefér</source>
+            <translation>holds</translation>
+        </message>
+        <message>
+            <source>nem fér bele</source>
+            <translation>does not hold</translation>
+        </message>
+    </context>
+    <context>
         <name>Application</name>
         <message>
             <source>A tengely minimuma nem lehet nagyobb a maximumánál.</source>
@@ -358,6 +445,106 @@
         <message>
             <source>Δt = %1   1/Δt = %2</source>
             <translation>Δt = %1   1/Δt = %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClassTablePdfWords</name>
+        <message>
+            <source>Hallgató</source>
+            <translation>Student</translation>
+        </message>
+        <message>
+            <source>Összesen</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>(név nélkül)</source>
+            <translation>(no name)</translation>
+        </message>
+        <message>
+            <source>Visszajelzés hallgatónként</source>
+            <translation>Feedback, student by student</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClassTableWords</name>
+        <message>
+            <source>Hallgató</source>
+            <translation>Student</translation>
+        </message>
+        <message>
+            <source>Fájl</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Összesen</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Elérhető</source>
+            <translation>Possible</translation>
+        </message>
+        <message>
+            <source>Megjegyzés</source>
+            <translation>Notes</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClassWords</name>
+        <message>
+            <source>Gyakorlás: a csoport eredménye</source>
+            <translation>Practice: the class's results</translation>
+        </message>
+        <message>
+            <source>%1. feladat</source>
+            <translation>Task %1</translation>
+        </message>
+        <message>
+            <source>nem JSON objektum (%1)</source>
+            <translation>not a JSON object (%1)</translation>
+        </message>
+        <message>
+            <source>nem gyakorló sorozat</source>
+            <translation>not a practice series</translation>
+        </message>
+        <message>
+            <source>Az ellenőrzőösszeg nem egyezik: a fájl sérült, vagy kézzel szerkesztették. A pontok a benne lévő válaszokból számolva.</source>
+            <translation>The checksum does not match: the file is damaged or was edited by hand. The points are worked out from the answers it holds.</translation>
+        </message>
+        <message>
+            <source>A fájl nem nevez meg hallgatót.</source>
+            <translation>The file names no student.</translation>
+        </message>
+        <message>
+            <source>Vizsga.</source>
+            <translation>Exam.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n feladat gyakorlás volt (a megoldás az ellenőrzés előtt látszott).</source>
+            <translation>
+                <numerusform>%n task was practice (its solution was seen before the check).</numerusform>
+                <numerusform>%n tasks were practice (their solution was seen before the check).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>nincs válasz</source>
+            <translation>no answer</translation>
+        </message>
+        <message>
+            <source>gyakorlás, 0 pont</source>
+            <translation>practice, 0 points</translation>
+        </message>
+        <message>
+            <source>%1. %2 (%3): %4 – %5</source>
+            <translation>%1. %2 (%3): %4 – %5</translation>
+        </message>
+        <message>
+            <source>%1 pont</source>
+            <translation>%1 points</translation>
+        </message>
+        <message>
+            <source>1 pont</source>
+            <translation>1 point</translation>
         </message>
     </context>
     <context>
@@ -862,10 +1049,6 @@
             <translation>The Slave's own address is %1; it has %2 bytes to send.</translation>
         </message>
         <message>
-            <source>A Slave %1 fogadott bájt után NACK-kal válaszol.</source>
-            <translation>The Slave answers NACK after %1 received bytes.</translation>
-        </message>
-        <message>
             <source>A Slave minden fogadott bájtot nyugtáz.</source>
             <translation>The Slave acknowledges every byte it receives.</translation>
         </message>
@@ -928,13 +1111,6 @@
         <message>
             <source>Helyes.</source>
             <translation>Right.</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n bit hibás; az első a(z) %1. bit.</source>
-            <translation>
-                <numerusform>%n bit is wrong; it is bit %1.</numerusform>
-                <numerusform>%n bits are wrong; the first is bit %1.</numerusform>
-            </translation>
         </message>
         <message>
             <source>%1 bitet adott meg; a buszon %2 bit van (bájtonként 8 és a nyugtázó bit).</source>
@@ -1106,6 +1282,218 @@
             <source>A diagram egy keretet mutat a bittáblázata nélkül: fent az SDA, alatta az SCL és a mintavétel pillanatai.</source>
             <translation>The chart shows a frame without its bit table: SDA at the top, under it SCL and the sampling instants.</translation>
         </message>
+        <message>
+            <source>A Slave a(z) %1. fogadott bájtra NACK-kal válaszol (ha a Master annyit küld).</source>
+            <translation>The Slave answers received byte no. %1 with NACK (if the Master sends that many).</translation>
+        </message>
+        <message>
+            <source>A szabály: az adásvétel sikertelen, ha egy címet senki sem nyugtáz, vagy ha a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar (adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave fogadna, nincs adatvesztés: az adásvétel sikeres. A fogadott bájtok közé a NACK-kal válaszolt bájt is beletartozik.</source>
+            <translation>The rule: the transaction fails when nobody acknowledges an address, or when the Master reads fewer or more bytes than the Slave has to send (data is lost, or the idle bus is read). When the Slave stops a write with NACK, or the Master sends fewer bytes than the Slave would take, no data is lost: the transaction succeeds. The byte answered with NACK counts among the bytes received.</translation>
+        </message>
+        <message>
+            <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Karikázza be, jelölje meg a diagramon, hol sérül, és írja fel az időpontját (egy bitidőn belül).</source>
+            <translation>One timing parameter is broken, in one place. Which? Tick it, mark on the chart where it breaks, and write down its time (within one bit period).</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bit hibás; az első a(z) %1. bit, a(z) %2. bájt nyugtázó bitje.</source>
+            <translation>
+                <numerusform>%n bit is wrong; it is bit %1, the acknowledge of byte %2.</numerusform>
+                <numerusform>%n bits are wrong; the first is bit %1, the acknowledge of byte %2.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bit hibás; az első a(z) %1. bit, a(z) %2. bájt %3. bitje (balról).</source>
+            <translation>
+                <numerusform>%n bit is wrong; it is bit %1, bit %3 (from the left) of byte %2.</numerusform>
+                <numerusform>%n bits are wrong; the first is bit %1, bit %3 (from the left) of byte %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Nem értelmezhető: „%1” – ezért nem jár rá pont.</source>
+            <translation>Not understood: “%1” – it scores nothing.</translation>
+        </message>
+        <message>
+            <source>A cím %1, nem %2: %2 a címbájt az R/W bittel együtt (%1 · 2 + %3). A 7 bites cím a bájt felső hét bitje.</source>
+            <translation>The address is %1, not %2: %2 is the address byte with its R/W bit (%1 · 2 + %3). The 7-bit address is the byte's upper seven bits.</translation>
+        </message>
+        <message>
+            <source>A címbájt első 8 bitjébe a %1 cím balra léptetés nélkül került: a 7 címbit után jön az R/W bit, a címbájt %2.</source>
+            <translation>The first 8 bits hold the address %1 without its shift to the left: the R/W bit follows the 7 address bits, the address byte is %2.</translation>
+        </message>
+        <message>
+            <source>A(z) %1. bájt nyugtázása: %2.</source>
+            <translation>The acknowledge of byte %1: %2.</translation>
+        </message>
+        <message>
+            <source>Pontozás: 1 pont, ha helyes.</source>
+            <translation>Scoring: 1 point if right.</translation>
+        </message>
+        <message>
+            <source>Pontozás: %1 – részenként 1/%2 pont; segítséggel a fele.</source>
+            <translation>Scoring: %1 – 1/%2 point each part; half of it with the hint.</translation>
+        </message>
+        <message>
+            <source>%1 / %2 rész helyes: a pontnak ennyi része jár.</source>
+            <translation>%1 of %2 parts right: that share of the point is earned.</translation>
+        </message>
+        <message>
+            <source>cím</source>
+            <translation>address</translation>
+        </message>
+        <message>
+            <source>irány</source>
+            <translation>direction</translation>
+        </message>
+        <message>
+            <source>adatbájtok</source>
+            <translation>data bytes</translation>
+        </message>
+        <message>
+            <source>nyugtázások</source>
+            <translation>acknowledges</translation>
+        </message>
+        <message>
+            <source>ítélet</source>
+            <translation>verdict</translation>
+        </message>
+        <message>
+            <source>a Slave bájtjai</source>
+            <translation>the Slave's bytes</translation>
+        </message>
+        <message>
+            <source>a Master bájtjai</source>
+            <translation>the Master's bytes</translation>
+        </message>
+        <message>
+            <source>E12 értékek</source>
+            <translation>E12 values</translation>
+        </message>
+        <message>
+            <source>nyertes</source>
+            <translation>winner</translation>
+        </message>
+        <message>
+            <source>órajel</source>
+            <translation>clock</translation>
+        </message>
+        <message>
+            <source>paraméter</source>
+            <translation>parameter</translation>
+        </message>
+        <message>
+            <source>hely</source>
+            <translation>place</translation>
+        </message>
+        <message>
+            <source>a Slave nyugtázta a címet (W)</source>
+            <translation>the Slave acknowledged the address (W)</translation>
+        </message>
+        <message>
+            <source>senki sem nyugtázta a címet (W): sikertelen</source>
+            <translation>nobody acknowledged the address (W): fails</translation>
+        </message>
+        <message>
+            <source>a Slave nyugtázta a címet (R)</source>
+            <translation>the Slave acknowledged the address (R)</translation>
+        </message>
+        <message>
+            <source>senki sem nyugtázta a címet (R): sikertelen</source>
+            <translation>nobody acknowledged the address (R): fails</translation>
+        </message>
+        <message numerus="yes">
+            <source>a Slave %n bájtot fogadott</source>
+            <translation>
+                <numerusform>the Slave received %n byte</numerusform>
+                <numerusform>the Slave received %n bytes</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>a Master %n bájtot fogadott</source>
+            <translation>
+                <numerusform>the Master received %n byte</numerusform>
+                <numerusform>the Master received %n bytes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a Slave NACK-kal leállította az írást: nincs adatvesztés, sikeres</source>
+            <translation>the Slave stopped the write with NACK: no data lost, succeeds</translation>
+        </message>
+        <message>
+            <source>a Master kevesebbet küldött, mint amennyit a Slave fogadna: nincs adatvesztés, sikeres</source>
+            <translation>the Master sent fewer bytes than the Slave would take: no data lost, succeeds</translation>
+        </message>
+        <message>
+            <source>a Master hamarabb zárta NACK-kal az olvasást, mint ahány bájtot a Slave küldene: adat veszett el, sikertelen</source>
+            <translation>the Master ended the read with NACK before the Slave had sent all its bytes: data lost, fails</translation>
+        </message>
+        <message>
+            <source>a Master többet olvasott, mint amennyit a Slave küld: a tétlen buszt olvasta, sikertelen</source>
+            <translation>the Master read more than the Slave sends: it read the idle bus, fails</translation>
+        </message>
+        <message>
+            <source>valós/cél bájtszám: %1/%2</source>
+            <translation>bytes actual/target: %1/%2</translation>
+        </message>
+        <message>
+            <source>A szimuláció: %1.</source>
+            <translation>The simulation: %1.</translation>
+        </message>
+        <message>
+            <source>A Master a %1 10 bites címet szólítja meg és %2: %3 bájtot küld, %4 bájtot kér.</source>
+            <translation>The Master calls the 10-bit address %1 and %2: it sends %3 bytes and asks for %4.</translation>
+        </message>
+        <message>
+            <source>Számolja ki a felfutási időt</source>
+            <translation>Work out the rise time</translation>
+        </message>
+        <message>
+            <source>%1, VDD = %2 V, Cb = %3 pF, Rp = %4.</source>
+            <translation>%1, VDD = %2 V, Cb = %3 pF, Rp = %4.</translation>
+        </message>
+        <message>
+            <source>Mennyi a vonal felfutási ideje, tr (30 %-tól 70 %-ig, 2 %-on belül)? Belefér a mód tr(max) értékébe?</source>
+            <translation>What is the line's rise time tr (30 % to 70 %, within 2 %)? Does it stay within the mode's tr(max)?</translation>
+        </message>
+        <message>
+            <source>tr = %1; %2</source>
+            <translation>tr = %1; %2</translation>
+        </message>
+        <message>
+            <source>belefér</source>
+            <translation>holds</translation>
+        </message>
+        <message>
+            <source>nem fér bele</source>
+            <translation>does not hold</translation>
+        </message>
+        <message>
+            <source>belefér-e</source>
+            <translation>whether it holds</translation>
+        </message>
+        <message>
+            <source>Az RC töltés 30 %-tól 70 %-ig 0,8473 időállandó: tr = 0,8473 · Rp · Cb (kΩ · pF = ns).</source>
+            <translation>An RC charge takes 0.8473 time constants from 30 % to 70 %: tr = 0.8473 · Rp · Cb (kΩ · pF = ns).</translation>
+        </message>
+        <message>
+            <source>tr = %1.</source>
+            <translation>tr = %1.</translation>
+        </message>
+        <message>
+            <source>Belefér a mód tr(max) = %1 értékébe.</source>
+            <translation>It stays within the mode's tr(max) = %1.</translation>
+        </message>
+        <message>
+            <source>Nem fér bele a mód tr(max) = %1 értékébe.</source>
+            <translation>It does not stay within the mode's tr(max) = %1.</translation>
+        </message>
+        <message>
+            <source>tr = %1: belefér (tr(max) = %2).</source>
+            <translation>tr = %1: within (tr(max) = %2).</translation>
+        </message>
+        <message>
+            <source>tr = %1: nem fér bele (tr(max) = %2).</source>
+            <translation>tr = %1: too slow (tr(max) = %2).</translation>
+        </message>
     </context>
     <context>
         <name>ExportScene</name>
@@ -1223,6 +1611,57 @@ A7…A0</translation>
 D7…D0</source>
             <translation>Data
 D7…D0</translation>
+        </message>
+    </context>
+    <context>
+        <name>KeyWorking</name>
+        <message>
+            <source>%1. bájt: %2 = %3 %4, nyugta %5</source>
+            <translation>byte %1: %2 = %3 %4, acknowledge %5</translation>
+        </message>
+        <message>
+            <source>VOL = %1 V (%2), IOL = %3 mA, tr(max) = %4.</source>
+            <translation>VOL = %1 V (%2), IOL = %3 mA, tr(max) = %4.</translation>
+        </message>
+        <message>
+            <source>0,2 · VDD, mert VDD ≤ 2 V</source>
+            <translation>0.2 · VDD, since VDD ≤ 2 V</translation>
+        </message>
+        <message>
+            <source>mert VDD &gt; 2 V</source>
+            <translation>since VDD &gt; 2 V</translation>
+        </message>
+        <message>
+            <source>Rp(min) = (VDD − VOL) / IOL = (%1 V − %2 V) / %3 mA = %4.</source>
+            <translation>Rp(min) = (VDD − VOL) / IOL = (%1 V − %2 V) / %3 mA = %4.</translation>
+        </message>
+        <message>
+            <source>Rp(max) = tr(max) / (%1 · Cb) = %2 / (%1 · %3 pF) = %4.</source>
+            <translation>Rp(max) = tr(max) / (%1 · Cb) = %2 / (%1 · %3 pF) = %4.</translation>
+        </message>
+        <message>
+            <source>%1 → CRC %2</source>
+            <translation>%1 → CRC %2</translation>
+        </message>
+        <message>
+            <source>A CRC bájtonként: %1.</source>
+            <translation>The CRC byte by byte: %1.</translation>
+        </message>
+        <message>
+            <source>%1 %2 és %3 között: %4 mérve, legalább %5 kell; a diagramon jelölve.</source>
+            <translation>%1 between %2 and %3: %4 measured, at least %5 needed; marked on the chart.</translation>
+        </message>
+        <message>
+            <source>busz</source>
+            <translation>bus</translation>
+        </message>
+        <message>
+            <source>↑ a(z) %1. órajel: M%2 1-et küld, a buszon 0 van.</source>
+            <translation>↑ clock %1: M%2 sends 1, the bus carries 0.</translation>
+        </message>
+        <message>
+            <source>tr = %1 · Rp · Cb = %1 · %2 · %3 pF = %4; tr(max) = %5.</source>
+            <translation>tr = %1 · Rp · Cb = %1 · %2 · %3 pF = %4; tr(max) = %5.</translation>
         </message>
     </context>
     <context>
@@ -2029,10 +2468,6 @@ D7…D0</translation>
             <translation>The last bit is 1: a hardware general call. The upper 7 bits of the second byte are the sending Master's own address (%1); data may follow, and the Slaves acknowledge it.</translation>
         </message>
         <message>
-            <source>%1: ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek figyelmen kívül hagyják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
-            <translation>%1: this code has no meaning (00h is forbidden); the Slaves ignore it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
-        </message>
-        <message>
             <source>M1 a 0000 0001 START bájtot küldi: egy lassú, az SDA-t csak ritkán mintavételező eszköz a hosszú 0-sorozatból is észreveszi, hogy átvitel kezdődik.</source>
             <translation>M1 sends the START byte 0000 0001: a slow device that samples SDA only now and then notices from the long run of zeros that a transfer begins.</translation>
         </message>
@@ -2085,13 +2520,6 @@ D7…D0</translation>
         <message>
             <source>A %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.</source>
             <translation>After pulse %1 SDA is high: S1 has let it go. M1 sends STOP: it pulls SDA low while SCL is low, lets SCL go, then SDA, and the bus is free again.</translation>
-        </message>
-        <message numerus="yes">
-            <source>M1 SMBus írást végez S1-nek (cím %1): %n adatbájt, utolsóként a csomaghiba-kód (PEC).</source>
-            <translation>
-                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data byte, the last one the packet error code (PEC).</numerusform>
-                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data bytes, the last one the packet error code (PEC).</numerusform>
-            </translation>
         </message>
         <message>
             <source>PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (%1) és minden adatbájton: %2.</source>
@@ -2175,6 +2603,29 @@ D7…D0</translation>
                 <numerusform>S1 says: %1, %n byte from word address %2: %3</numerusform>
                 <numerusform>S1 says: %1, %n bytes from word address %2: %3</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>00h: a szabvány szerint ez a kód nem lehet a második bájt, nem megengedett; a Slave-ek nem fogadják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
+            <translation>00h: the standard does not allow this code as the second byte; the Slaves do not take it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
+        </message>
+        <message>
+            <source>%1: ezt a kódot a szabvány nem rögzíti (jelentése csak a 06h-nak és a 04h-nak van, a 00h nem megengedett), ezért a Slave-eknek figyelmen kívül kell hagyniuk: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
+            <translation>%1: the standard has not fixed this code (only 06h and 04h have a meaning, and 00h is not allowed), so the Slaves must ignore it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
+        </message>
+        <message>
+            <source>Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és az adatok; a STOP után a busz visszatér normál módba.</source>
+            <translation>From the repeated START on, M1 goes on in Hs mode at %1: address %2 (W) and the data; after the STOP the bus returns to standard mode.</translation>
+        </message>
+        <message numerus="yes">
+            <source>M1 SMBus írást végez S1-nek (cím %1): %n adatbájt, majd még egy bájt, a csomaghiba-kód (PEC).</source>
+            <translation>
+                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data byte, then one more byte, the packet error code (PEC).</numerusform>
+                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data bytes, then one more byte, the packet error code (PEC).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Ez a cím (%1) azonban fenntartott (a 0000 XXX és az 1111 XXX csoportot a szabvány saját céljaira tartja fenn): Master saját címeként nem megengedett.</source>
+            <translation>But this address (%1) is reserved (the standard keeps the groups 0000 XXX and 1111 XXX for its own purposes): it is not allowed as a Master's own address.</translation>
         </message>
     </context>
     <context>
@@ -2472,14 +2923,6 @@ A --kapcsoló=érték alak is használható.
             <translation>the bus is free too briefly between STOP and the next START</translation>
         </message>
         <message>
-            <source>az adatbit túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
-            <translation>the data bit becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
-        </message>
-        <message>
-            <source>a nyugta túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
-            <translation>the acknowledge becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
-        </message>
-        <message>
             <source>&lt; 1 minta (≤ %1)</source>
             <translation>&lt; 1 sample (≤ %1)</translation>
         </message>
@@ -2553,6 +2996,18 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
             <translation>The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
+        </message>
+        <message>
+            <source>az SDA túl hamar változik az SCL lefutása után</source>
+            <translation>SDA changes too soon after SCL falls</translation>
+        </message>
+        <message>
+            <source>az adatbit túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)</source>
+            <translation>the data bit becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
+        </message>
+        <message>
+            <source>a nyugta túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)</source>
+            <translation>the acknowledge becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
         </message>
         <message>
             <source>arbitráció</source>
@@ -2790,10 +3245,6 @@ A --kapcsoló=érték alak is használható.
             <translation>the answer is no JSON object: %1 (%2)</translation>
         </message>
         <message>
-            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N</source>
-            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N</translation>
-        </message>
-        <message>
             <source>az exercise --format json vagy pdf kimenetet ír</source>
             <translation>exercise writes --format json or pdf</translation>
         </message>
@@ -2836,6 +3287,34 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>a --pre-trigger a --trigger start mellé kell</source>
             <translation>--pre-trigger goes with --trigger start</translation>
+        </message>
+        <message>
+            <source>az exercise --grade a sorozatfájlokból értékel: a(z) %1 nem adható meg vele</source>
+            <translation>exercise --grade grades the series files: %1 cannot be given with it</translation>
+        </message>
+        <message>
+            <source>az exercise --grade --format json, csv vagy pdf táblát ír</source>
+            <translation>exercise --grade writes a --format json, csv or pdf table</translation>
+        </message>
+        <message>
+            <source>nem olvasható: %1</source>
+            <translation>cannot be read: %1</translation>
+        </message>
+        <message>
+            <source>%1 egy egész sorozat: az exercise --grade FÁJL… értékeli</source>
+            <translation>%1 is a whole series: exercise --grade FILE… grades it</translation>
+        </message>
+        <message>
+            <source>%1 egy másik feladatra felel (%2, %3, %4), mint amit a kapcsolók neveznek</source>
+            <translation>%1 answers another task (%2, %3, %4) than the options name</translation>
+        </message>
+        <message>
+            <source>%1 nem nevezi meg a feladatot: adja meg a --kind és a --seed kapcsolót</source>
+            <translation>%1 does not name its task: give --kind and --seed</translation>
+        </message>
+        <message>
+            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|mixed --seed N</source>
+            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|mixed --seed N</translation>
         </message>
         <message>
             <source>a --device NÉV vagy NÉV@CÍM alakú (például 24C02@0x50), nem "%1"</source>
@@ -2881,20 +3360,12 @@ A --kapcsoló=érték alak is használható.
             <translation>Answer key</translation>
         </message>
         <message>
-            <source>Válasz:</source>
-            <translation>Answer:</translation>
-        </message>
-        <message>
             <source>ZELK LAB4T2-I2C – Gyakorlás: a sorozat eredménye</source>
             <translation>ZELK LAB4T2-I2C – Practice: the series' results</translation>
         </message>
         <message>
             <source>Pontszám: %1 / %2, helyes: %3, idő: %4 perc %5 másodperc</source>
             <translation>Score: %1 / %2, right: %3, time: %4 min %5 s</translation>
-        </message>
-        <message>
-            <source>Nr.|Feladat|Eredmény|Pont|A helyes válasz</source>
-            <translation>No.|Task|Result|Points|The right answer</translation>
         </message>
         <message>
             <source>helyes</source>
@@ -2907,6 +3378,33 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>nincs válasz</source>
             <translation>not answered</translation>
+        </message>
+        <message>
+            <source>Név:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>Dátum:</source>
+            <translation>Date:</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n feladat, sorszám %1–%2, szint: %3</source>
+            <translation>
+                <numerusform>%n task, seeds %1–%2, level: %3</numerusform>
+                <numerusform>%n tasks, seeds %1–%2, level: %3</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Nr.|Feladat|Eredmény|Pont|A válasz (első ellenőrzés)|A helyes válasz</source>
+            <translation>No.|Task|Result|Points|The answer (first check)|The right answer</translation>
+        </message>
+        <message>
+            <source>Hallgató: %1</source>
+            <translation>Student: %1</translation>
+        </message>
+        <message>
+            <source>gyakorlás</source>
+            <translation>practice</translation>
         </message>
     </context>
     <context>
@@ -3735,14 +4233,6 @@ A --kapcsoló=érték alak is használható.
             <translation>not answered yet</translation>
         </message>
         <message>
-            <source>helyes, %1 pont</source>
-            <translation>right, %1 points</translation>
-        </message>
-        <message>
-            <source>Pontszám: %1 / %2, helyes: %3, idő: %4:%5</source>
-            <translation>Score: %1 / %2, right: %3, time: %4:%5</translation>
-        </message>
-        <message>
             <source>Szint:</source>
             <translation>Level:</translation>
         </message>
@@ -3773,6 +4263,117 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>%1. %2 (%3): %4</source>
             <translation>%1. %2 (%3): %4</translation>
+        </message>
+        <message>
+            <source>Vizsga</source>
+            <translation>Exam</translation>
+        </message>
+        <message>
+            <source>Vizsga: a helyes válasz és a „Mutasd meg” csak a sorozat beadása után</source>
+            <translation>Exam: the right answer and "Show me" only after the series is handed in</translation>
+        </message>
+        <message>
+            <source>Beadás</source>
+            <translation>Hand in</translation>
+        </message>
+        <message numerus="yes">
+            <source>A válasz rögzítve (%n. ellenőrzés). Vizsga: az eredmény és a helyes válasz a sorozat beadása után látszik.</source>
+            <translation>
+                <numerusform>Answer recorded (check %n). Exam: the result and the right answer show once the series is handed in.</numerusform>
+                <numerusform>Answer recorded (check %n). Exam: the result and the right answer show once the series is handed in.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutasd meg”), ezért ez a feladat nem ér pontot.</source>
+            <translation>Practice: the solution was seen before the first check ("Show me"), so this task scores nothing.</translation>
+        </message>
+        <message>
+            <source>Ismételt ellenőrzés: a pontszámba az első ellenőrzés számít (%1 pont).</source>
+            <translation>Checked again: the score is the first check's (%1 points).</translation>
+        </message>
+        <message>
+            <source>gyakorlás, nincs még válasz</source>
+            <translation>practice, no answer yet</translation>
+        </message>
+        <message>
+            <source>válasz rögzítve</source>
+            <translation>answer recorded</translation>
+        </message>
+        <message>
+            <source>gyakorlás, 0 pont</source>
+            <translation>practice, 0 points</translation>
+        </message>
+        <message>
+            <source>helyes, %1</source>
+            <translation>right, %1</translation>
+        </message>
+        <message>
+            <source>részben helyes, %1</source>
+            <translation>partly right, %1</translation>
+        </message>
+        <message>
+            <source>1 pont</source>
+            <translation>1 point</translation>
+        </message>
+        <message>
+            <source>%1 pont</source>
+            <translation>%1 points</translation>
+        </message>
+        <message>
+            <source>Pontszám: %1 / %2, helyes: %3, idő: %4</source>
+            <translation>Score: %1 / %2, right: %3, time: %4</translation>
+        </message>
+        <message>
+            <source>Vizsga: %1 / %2 feladat megválaszolva, idő: %3. Az eredmény a „Beadás” után látszik.</source>
+            <translation>Exam: %1 of %2 tasks answered, time: %3. The result shows after "Hand in".</translation>
+        </message>
+        <message>
+            <source>Név:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>a sorozat fájljába kerül</source>
+            <translation>goes into the series' file</translation>
+        </message>
+        <message>
+            <source>Sorozat megnyitása…</source>
+            <translation>Open a series…</translation>
+        </message>
+        <message>
+            <source>Sorozat megnyitása</source>
+            <translation>Open a series</translation>
+        </message>
+        <message>
+            <source>A sorozat nem olvasható: %1 (%2)</source>
+            <translation>The series cannot be read: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Ez nem gyakorló sorozat: %1 (%2)</source>
+            <translation>This is not a practice series: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>gyakorlas</source>
+            <translation>practice</translation>
+        </message>
+        <message>
+            <source>Vizsga: az összesítő a sorozat beadása után készíthető.</source>
+            <translation>Exam: the summary can be made once the series is handed in.</translation>
+        </message>
+        <message>
+            <source>A mód tr(max) értékébe</source>
+            <translation>Within the mode's tr(max)</translation>
+        </message>
+        <message>
+            <source>belefér</source>
+            <translation>holds</translation>
+        </message>
+        <message>
+            <source>nem fér bele</source>
+            <translation>does not hold</translation>
+        </message>
+        <message>
+            <source>tr (ns-ban, vagy mértékegységgel):</source>
+            <translation>tr (in ns, or with its unit):</translation>
         </message>
     </context>
     <context>
@@ -3892,6 +4493,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Lehúzva (a meghajtó és Rp osztója):</source>
             <translation>Pulled down (driver and Rp divide):</translation>
+        </message>
+        <message>
+            <source>nincs nyugta</source>
+            <translation>no acknowledge</translation>
         </message>
         <message>
             <source>Hs mód: START, mesterkód (09h) és NACK Fm-ben, ismételt START, majd Hs-ben cím (55h, W), ACK, adat (A5h), ACK, STOP</source>

@@ -125,7 +125,7 @@ const std::map<Kind, std::set<std::string>> allowed = {
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits", "--word-address"}},
-    {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer", "--key"}},
+    {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--grade"}},
     {Kind::Capture,
      {"--scan", "--driver", "--conn", "--samplerate", "--samples", "--duration", "--scl", "--sda",
       "--trigger", "--pre-trigger", "--mode"}}};
@@ -302,14 +302,41 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     }
 }
 
+// exercise --grade FILE…: a class's series, each graded from its own answers.
+void classGradingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    for (const char* alone : {"--kind", "--seed", "--level", "--count", "--answer", "--key"}) {
+        if (o.count(alone)) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise --grade a sorozatfájlokból "
+                                                     "értékel: a(z) %1 nem adható meg vele"),
+                          {alone}};
+        }
+    }
+    const std::string& files = o["--grade"];
+    for (std::size_t from = 0; from <= files.size();) {
+        const std::size_t end = std::min(files.find('\0', from), files.size());
+        r.exercise.gradeFiles.push_back(files.substr(from, end - from));
+        from = end + 1;
+    }
+    if (r.format != Format::Json && r.format != Format::Csv && r.format != Format::Pdf) {
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage", "az exercise --grade --format json, csv vagy pdf táblát ír"),
+            {}};
+    }
+}
+
 void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     using namespace i2c::gyakorlas;
-    if (!o.count("--kind") || !o.count("--seed")) {
+    if (o.count("--grade")) {
+        classGradingRequest(r, o);
+        return;
+    }
+    if ((!o.count("--kind") || !o.count("--seed")) && !o.count("--answer")) {
         throw Invalid{
             QT_TRANSLATE_NOOP(
                 "Usage",
                 "az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|"
-                "transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N"),
+                "transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|mixed "
+                "--seed N"),
             {}};
     }
     std::vector<std::string> kinds;
@@ -317,15 +344,22 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         kinds.emplace_back(kindKey(k));
     }
     kinds.emplace_back("mixed");
-    const std::string kind = choice("--kind", o["--kind"], kinds);
-    r.exercise.kind = kind == "mixed" ? std::nullopt : kindFromKey(kind);
-    const std::optional<long long> seed = parseNumber(o["--seed"]);
-    if (!seed || *seed < 0 || *seed > 4294967295LL) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: egész számot vár (decimálisan vagy 0x-szel "
-                                                 "hexában) %2..%3 között, nem \"%4\""),
-                      {"--seed", "0", "4294967295", o["--seed"]}};
+    r.exercise.kindGiven = o.count("--kind") > 0;
+    r.exercise.seedGiven = o.count("--seed") > 0;
+    r.exercise.levelGiven = o.count("--level") > 0;
+    if (r.exercise.kindGiven) {
+        const std::string kind = choice("--kind", o["--kind"], kinds);
+        r.exercise.kind = kind == "mixed" ? std::nullopt : kindFromKey(kind);
     }
-    r.exercise.seed = static_cast<std::uint32_t>(*seed);
+    if (r.exercise.seedGiven) {
+        const std::optional<long long> seed = parseNumber(o["--seed"]);
+        if (!seed || *seed < 0 || *seed > 4294967295LL) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: egész számot vár (decimálisan vagy "
+                                                     "0x-szel hexában) %2..%3 között, nem \"%4\""),
+                          {"--seed", "0", "4294967295", o["--seed"]}};
+        }
+        r.exercise.seed = static_cast<std::uint32_t>(*seed);
+    }
     if (o.count("--level")) {
         r.exercise.level =
             *levelFromKey(choice("--level", o["--level"], {"easy", "medium", "hard"}));
@@ -685,6 +719,12 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
                 continue;
             }
             options[key] = arguments[i + 1];
+            // --grade takes every file that follows it (a class's series), each after a '\0'.
+            while (key == "--grade" && i + 2 < arguments.size() &&
+                   arguments[i + 2].rfind("--", 0) != 0) {
+                options[key] += '\0' + arguments[i + 2];
+                ++i;
+            }
         }
         if (options.count("--format")) {
             const std::string f = choice("--format", options["--format"],
@@ -859,10 +899,12 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"exercise",
      R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|
-                timing-violation|arbitration|pec|mixed
+                timing-violation|arbitration|pec|rise-time|mixed
                 --seed N [--level easy|medium|hard] [--count C] [--answer FILE|-] [--key]
                 a task with its answer, C tasks from seed N on, or the grade of an answer (json);
                 a worksheet of the tasks, with --key its answer key (pdf)
+  i2csim-export exercise --grade FILE... [--format json|csv|pdf]
+                a class's series files graded into one table, with each student's feedback
 )"},
     {"capture",
      R"(  i2csim-export capture --driver NAME [--conn SPEC] --samplerate RATE --samples N|--duration SECONDS

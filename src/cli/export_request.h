@@ -30,6 +30,9 @@ struct ExerciseRequest {
     int count = 1;
     bool grading = false; // the answer is read from `input`
     bool key = false;     // a worksheet (PDF) ends with its answer key
+    std::vector<std::string> gradeFiles; // a class's series files, graded into one table
+    // Which of the task's identity the options gave: an answer file may name the rest.
+    bool kindGiven = false, seedGiven = false, levelGiven = false;
 };
 
 struct ExportRequest {

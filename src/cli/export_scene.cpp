@@ -28,6 +28,7 @@
 #include "i2c_advetszim/waveform.h"
 #include "i2c_buszesem/export/scenario_chart_export.h"
 #include "i2c_buszesem/export/scenario_words.h"
+#include "i2c_gyakorlas/export/class_grading.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_idozites/export/timing_chart_export.h"
 #include "i2c_idozites/export/timing_scene_words.h"
@@ -338,6 +339,10 @@ QJsonObject timingSummaryJson(const bus::TimingReport& report) {
                                ? QJsonValue(QJsonObject{{"t", bus::toUs(*report.incompleteFrom)}})
                                : QJsonValue()},
             {"violationCount", static_cast<qint64>(report.violationCount)},
+            // A recording's sample as judged: a VCD naming no rate is judged at the finest
+            // step its changes show, which source.samplePeriodUs (its timescale) is not.
+            {"samplePeriodUs", report.recorded && report.samplePeriod > 0 ? QJsonValue(bus::toUs(report.samplePeriod))
+                                                                           : QJsonValue()},
             {"verdict", i2c::ui::verdictText(report)}};
 }
 
@@ -420,9 +425,10 @@ ExportScene timingScene(const ExportRequest& r) {
     s.size = {739, 330};
     s.name = "lab_i2c_ido_chart";
     s.wires = ui::labelled(idozites::timingChartExport(), idozites::timingLabel(scene.settings));
-    s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s")
+    s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s; %3")
                              .arg(q(std::string(bus::modeKey(scene.settings.mode))))
-                             .arg(scene.settings.bitRate);
+                             .arg(scene.settings.bitRate)
+                             .arg(s.wires.vcdComment);
     return s;
 }
 
@@ -1026,6 +1032,69 @@ std::vector<i2c::gyakorlas::Task> exerciseTasks(const ExportRequest& r) {
 
 namespace {
 
+} // namespace
+
+i2c::ui::ClassTable exerciseClassTable(const ExportRequest& r) {
+    std::vector<i2c::gyakorlas::HandedInSeries> files;
+    for (const std::string& path : r.exercise.gradeFiles) {
+        const QString name = QString::fromStdString(path);
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            i2c::gyakorlas::HandedInSeries unread;
+            unread.file = name;
+            unread.error = QString::fromStdString(
+                saidIn(r.language, QT_TRANSLATE_NOOP("Usage", "nem olvasható: %1"),
+                       {file.errorString().toStdString()}));
+            files.push_back(unread);
+            continue;
+        }
+        // A series file is small: what is beyond 4 MiB is no series of this program's.
+        files.push_back(i2c::gyakorlas::readHandedIn(name, file.read(4 << 20)));
+    }
+    return i2c::gyakorlas::classTable(files);
+}
+
+namespace {
+
+// The task an answer file answers: the kind, seed and level it names, where it names them (the
+// options may repeat them, never contradict them), the options' otherwise. A series is graded
+// with --grade.
+i2c::gyakorlas::Task answeredTask(const ExportRequest& r, const QJsonObject& answer,
+                                  const QString& name) {
+    using namespace i2c::gyakorlas;
+    const auto refuse = [&](const char* what, std::vector<std::string> values) {
+        values.insert(values.begin(), name.toStdString());
+        throw std::runtime_error(saidIn(r.language, what, values));
+    };
+    if (answer.value("tasks").isArray()) {
+        refuse(QT_TRANSLATE_NOOP("Usage", "%1 egy egész sorozat: az exercise --grade FÁJL… "
+                                          "értékeli"),
+               {});
+    }
+    const ExerciseRequest& e = r.exercise;
+    const std::optional<TaskKind> kind =
+        kindFromKey(answer.value("kind").toString().toStdString());
+    const std::optional<Level> level = levelFromKey(answer.value("level").toString().toStdString());
+    const double seed = answer.value("seed").toDouble(-1);
+    const bool seedNamed = seed >= 0 && seed <= 4294967295.0 && seed == std::floor(seed);
+    if ((kind && e.kind && e.kind != kind) ||
+        (seedNamed && e.seedGiven && static_cast<std::uint32_t>(seed) != e.seed) ||
+        (level && e.levelGiven && e.level != level)) {
+        refuse(QT_TRANSLATE_NOOP("Usage", "%1 egy másik feladatra felel (%2, %3, %4), mint "
+                                          "amit a kapcsolók neveznek"),
+               {answer.value("kind").toString().toStdString(),
+                std::to_string(static_cast<long long>(seed)),
+                answer.value("level").toString().toStdString()});
+    }
+    if ((!kind && !e.kind) || (!seedNamed && !e.seedGiven)) {
+        refuse(QT_TRANSLATE_NOOP("Usage", "%1 nem nevezi meg a feladatot: adja meg a --kind és "
+                                          "a --seed kapcsolót"),
+               {});
+    }
+    const std::uint32_t s = seedNamed ? static_cast<std::uint32_t>(seed) : e.seed;
+    return makeTask(kind ? *kind : e.kind.value_or(mixedKind(s)), s, level.value_or(e.level));
+}
+
 // A task with its answer, a series of them, or the grade of an answer read from a file.
 ExportScene exerciseScene(const ExportRequest& r) {
     using namespace i2c::gyakorlas;
@@ -1034,6 +1103,12 @@ ExportScene exerciseScene(const ExportRequest& r) {
         return makeTask(e.kind.value_or(mixedKind(seed)), seed, e.level);
     };
     ExportScene s;
+    if (!e.gradeFiles.empty()) {
+        const i2c::ui::ClassTable table = exerciseClassTable(r);
+        s.json = i2c::ui::classTableJson(table);
+        s.table = i2c::ui::classTableRows(table);
+        return s;
+    }
     if (e.grading) {
         QFile file(QString::fromStdString(r.input));
         const QString name =
@@ -1052,7 +1127,7 @@ ExportScene exerciseScene(const ExportRequest& r) {
                 r.language, QT_TRANSLATE_NOOP("Usage", "a válasz nem JSON objektum: %1 (%2)"),
                 {name.toStdString(), error.errorString().toStdString()}));
         }
-        const Task t = task(e.seed);
+        const Task t = answeredTask(r, answer.object(), name);
         s.json = gradeJson(grade(t, answerFromJson(t.kind, answer.object())));
         return s;
     }

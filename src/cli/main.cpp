@@ -33,6 +33,7 @@
 #if I2CSIM_PICTURES
 #include "i2c/picture/chart_picture.h"
 #include "i2c/picture/interface_font.h"
+#include "i2c/picture/class_table_pdf.h"
 #include "i2c_gyakorlas/picture/worksheet.h"
 
 #include <QGuiApplication>
@@ -173,6 +174,11 @@ int writePicture(const cli::ExportRequest& request, cli::ExportScene& scene) {
 }
 
 int writeWorksheet(const cli::ExportRequest& request) {
+    if (!request.exercise.gradeFiles.empty()) {
+        return writeDrawn(request, "class.pdf", [&request](const QString& path) {
+            i2c::ui::saveClassTable(path, cli::exerciseClassTable(request));
+        });
+    }
     return writeDrawn(request, "worksheet.pdf", [&request](const QString& path) {
         i2c::gyakorlas::saveWorksheet(path, cli::exerciseTasks(request), request.exercise.key);
     });

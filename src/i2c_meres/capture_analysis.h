@@ -41,6 +41,8 @@ struct CaptureAnalysis {
     std::optional<double> bitRate;  // bit/s, the median SCL period while the bus is busy
     bus::SpeedMode mode = bus::SpeedMode::Sm;
     bool modeGuessed = true;
+    // The sample it is judged at: the recording's own, or the finest step its changes show.
+    bus::Tick samplePeriod = 0;
     bus::TimingReport timing;
     std::vector<bus::ElementSpan> spans; // SDA's protocol elements, for its colours; may be empty
     // Pulses shorter than the mode's tSP, which the devices' input filters do not see: listed
@@ -65,7 +67,8 @@ void checkAgain(CaptureAnalysis& a, std::optional<bus::SpeedMode> mode);
 CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours = false,
                         const std::function<bool()>& keepGoing = {});
 
-// How a recording is checked: its sample period bounds what one sample can show; High-speed
+// How a recording is checked: its sample period (or, where the file names none, the finest
+// step its changes show) bounds what one sample can show; High-speed
 // mode's limits are those of `cbPf` where given, of 100 pF otherwise; the supply is `vdd` where
 // given, else, where a line was read as a voltage, the supply it was read at.
 bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, std::optional<double> cbPf = std::nullopt,

@@ -4,7 +4,7 @@
 set -u
 size=$1
 shift
-for tool in Xvfb openbox; do
+for tool in Xvfb openbox xprop; do
   command -v "$tool" >/dev/null || { echo "$tool is installed by scripts/deps.sh"; exit 77; }
 done
 fifo=$(mktemp -u)
@@ -23,6 +23,12 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 rm -f "$ready"
+# And it has claimed the screen: its check window is announced on the root window (a window
+# mapped before that is never framed).
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 QT_QPA_PLATFORM=xcb "$@"
 status=$?
 kill "$manager" "$server"

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -143,6 +144,9 @@ struct Recording {
     std::string sclName, sdaName;
     bool namedChannels = true; // false: no name told SCL from SDA (see readRecordingFile)
     double samplePeriodUs = 0; // the sample period or timescale; 0 where there is none
+    // The file names no sample rate (a VCD without sigrok's comment): it is judged at the finest
+    // step its changes show (finestStep), which a streamed reading takes from its first part.
+    bool samplePeriodFromChanges = false;
     std::vector<std::string> analogChannels;            // those of `channels` that are voltages
     std::optional<AnalogLineRead> sclAnalog, sdaAnalog; // where a line was read as a voltage
 };
@@ -219,6 +223,10 @@ public:
 
 private:
     long double ticksPerSample_;
+    // The period in picoseconds as a whole part and a fraction in 64-bit fixed point: a time is
+    // an integer multiply and a 128-bit one, exact to far below a picosecond.
+    std::uint64_t wholeTicks_ = 0;
+    std::uint64_t fractionTicks_ = 0;
 };
 
 // "vcd", "sr", "csv".

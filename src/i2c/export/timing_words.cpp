@@ -122,12 +122,16 @@ QString TimingWords::explanation(bus::Parameter p, bool min) {
         return tr("a STOP túl korán követi az SCL felfutását");
     case Parameter::TBuf:
         return tr("a STOP és a következő START között túl rövid ideig szabad a busz");
+    // The maximum holds only where SCL's low phase is not stretched (the checker's rule).
     case Parameter::TVdDat:
-        return tr("az adatbit túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, "
-                  "csak a tSU;DAT-ot ellenőrzi a program)");
+        return min ? tr("az SDA túl hamar változik az SCL lefutása után")
+                   : tr("az adatbit túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony "
+                        "szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony "
+                        "szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)");
     case Parameter::TVdAck:
-        return tr("a nyugta túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, "
-                  "csak a tSU;DAT-ot ellenőrzi a program)");
+        return tr("a nyugta túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony "
+                  "szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony "
+                  "szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)");
     }
     return {};
 }
