@@ -283,6 +283,33 @@ QStringList sigrokSays(const QString& vcd, const QString& stack, const QString& 
     return out;
 }
 
+// The EEPROM event's own bus, judged by sigrok's stacked decoders: the page write, one refused
+// poll for each the memo counts, and the random read of the same bytes.
+TEST(DeviceDecode, SigrokJudgesTheEepromScenario) {
+    if (!sigrokPresent()) {
+        GTEST_SKIP() << "sigrok-cli is not installed (Debian package sigrok-cli); the judge is skipped";
+    }
+    QTemporaryDir dir;
+    const QString vcd = dir.filePath("scenario.vcd");
+    QProcess p;
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"scenario", "--kind", "eeprom", "--data", "1,2,3", "--word-address", "0x10",
+                                            "--format", "vcd", "--output", vcd});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QStringList ops = sigrokSays(vcd, "eeprom24xx:chip=generic", "eeprom24xx=ops");
+    EXPECT_EQ(ops, QStringList({"Page write (addr=10, 3 bytes): 01 02 03", "Sequential random read (addr=10, 3 bytes): 01 02 03"}));
+    const QStringList warnings = sigrokSays(vcd, "eeprom24xx:chip=generic", "eeprom24xx=warnings");
+    const QJsonObject d = decodeJson({"scenario", "--kind", "eeprom", "--data", "1,2,3", "--word-address", "0x10",
+                                      "--format", "json", "--lang", "en"});
+    QString polls;
+    for (const QJsonValue& line : d["memo"].toArray()) {
+        if (line.toString().contains("times in vain")) {
+            polls = line.toString().section("asks ", 1).section(' ', 0, 0);
+        }
+    }
+    EXPECT_EQ(QString::number(warnings.count("Warning: No reply from slave!")), polls) << warnings.join('\n').toStdString();
+}
+
 TEST(DeviceDecode, SigrokEepromDecoderAgrees) {
     if (!sigrokPresent()) {
         GTEST_SKIP() << "sigrok-cli is not installed (Debian package sigrok-cli); the judge is skipped";
