@@ -125,7 +125,8 @@ const std::map<Kind, std::set<std::string>> allowed = {
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits", "--word-address"}},
-    {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--grade"}},
+    {Kind::Exercise,
+     {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--grade", "--variants"}},
     {Kind::Capture,
      {"--scan", "--driver", "--conn", "--samplerate", "--samples", "--duration", "--scl", "--sda",
       "--trigger", "--pre-trigger", "--mode"}}};
@@ -304,7 +305,8 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
 
 // exercise --grade FILE…: a class's series, each graded from its own answers.
 void classGradingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
-    for (const char* alone : {"--kind", "--seed", "--level", "--count", "--answer", "--key"}) {
+    for (const char* alone :
+         {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--variants"}) {
         if (o.count(alone)) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise --grade a sorozatfájlokból "
                                                      "értékel: a(z) %1 nem adható meg vele"),
@@ -376,14 +378,33 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         r.exercise.grading = true;
         r.input = o["--answer"];
     }
-    if (r.format != Format::Json && r.format != Format::Pdf) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise --format json vagy pdf kimenetet ír"),
-                      {}};
+    if (r.format != Format::Json && r.format != Format::Pdf && r.format != Format::Moodle) {
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage", "az exercise --format json, pdf vagy moodle kimenetet ír"),
+            {}};
     }
     if (r.format == Format::Pdf && r.exercise.grading) {
         throw Invalid{
             QT_TRANSLATE_NOOP("Usage", "az --answer értékelése JSON: a --format pdf munkalapot ír"),
             {}};
+    }
+    if (r.format == Format::Moodle && r.exercise.grading) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --answer értékelése JSON: a --format moodle "
+                                                 "kérdésbankot ír"),
+                      {}};
+    }
+    if (o.count("--variants")) {
+        if (r.format != Format::Moodle) {
+            throw Invalid{
+                QT_TRANSLATE_NOOP("Usage", "a --variants a --format moodle kérdésbankjáé"), {}};
+        }
+        r.exercise.variants = number("--variants", o["--variants"], 1, 100);
+    }
+    // A bank a course can import, and that is written in seconds.
+    if (r.format == Format::Moodle && r.exercise.count * std::max(1, r.exercise.variants) > 5000) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a kérdésbank legfeljebb 5000 kérdés: a --count "
+                                                 "és a --variants szorzata most %1"),
+                      {std::to_string(r.exercise.count * r.exercise.variants)}};
     }
     r.exercise.key = o.count("--key") > 0;
 }
@@ -728,13 +749,14 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
         }
         if (options.count("--format")) {
             const std::string f = choice("--format", options["--format"],
-                                         {"json", "vcd", "csv", "svg", "png", "pdf", "sr"});
+                                         {"json", "vcd", "csv", "svg", "png", "pdf", "sr", "moodle"});
             r.format = f == "json"  ? Format::Json
                        : f == "vcd" ? Format::Vcd
                        : f == "csv" ? Format::Csv
                        : f == "svg" ? Format::Svg
                        : f == "pdf" ? Format::Pdf
                        : f == "sr"  ? Format::Sr
+                       : f == "moodle" ? Format::Moodle
                                     : Format::Png;
             if (r.format == Format::Sr && r.kind != Kind::Capture) {
                 throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format sr a capture parancsé"), {}};
@@ -755,6 +777,10 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             throw Invalid{
                 QT_TRANSLATE_NOOP("Usage", "a --format svg és png az --output FÁJL megadását kéri"),
                 {}};
+        }
+        if (r.format == Format::Moodle && r.kind != Kind::Exercise) {
+            throw Invalid{
+                QT_TRANSLATE_NOOP("Usage", "a --format moodle az exercise kérdésbankja"), {}};
         }
         if (r.format == Format::Pdf && (r.kind != Kind::Exercise || r.output.empty())) {
             throw Invalid{
@@ -901,8 +927,11 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
      R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|
                 timing-violation|arbitration|pec|rise-time|mixed
                 --seed N [--level easy|medium|hard] [--count C] [--answer FILE|-] [--key]
+                [--variants N]
                 a task with its answer, C tasks from seed N on, or the grade of an answer (json);
                 a worksheet of the tasks, with --key its answer key (pdf)
+                a Moodle XML question bank of the tasks, one question each (moodle); with
+                --variants N a category per task holding N seeded variants of it
   i2csim-export exercise --grade FILE... [--format json|csv|pdf]
                 a class's series files graded into one table, with each student's feedback
 )"},

@@ -1544,6 +1544,30 @@ TEST(ExportCommand, AWorksheetAndItsKey) {
     EXPECT_FALSE(QFile::exists(dir.filePath("t.pdf")));
 }
 
+// A Moodle question bank for a class: a category per task of the series, each holding its
+// variants; refused for other commands and without the bank.
+TEST(ExportCommand, AMoodleBankWithVariants) {
+    QTemporaryDir dir;
+    const QString quiz = dir.filePath("quiz.xml");
+    ASSERT_EQ(runExport({"exercise", "--kind", "mixed", "--seed", "10", "--count", "4", "--variants", "3",
+                         "--format", "moodle", "--output", quiz, "--lang", "en"})
+                  .code,
+              0);
+    QFile file(quiz);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray xml = file.readAll();
+    EXPECT_EQ(xml.count("<question type=\"category\">"), 4);
+    EXPECT_EQ(xml.count("<question type="), 4 + 12);
+    EXPECT_TRUE(xml.contains("$course$/top/I2C practice/"));
+    EXPECT_EQ(runExport({"exercise", "--kind", "pec", "--seed", "1", "--variants", "3"}).code, 2);
+    EXPECT_EQ(runExport({"transaction", "--format", "moodle"}).code, 2);
+    const Ran huge = runExport({"exercise", "--kind", "pec", "--seed", "1", "--count", "100", "--variants", "51",
+                                "--format", "moodle", "--output", quiz, "--lang", "en"});
+    EXPECT_EQ(huge.code, 2);
+    EXPECT_TRUE(huge.err.contains("5000")) << huge.err.toStdString();
+    EXPECT_EQ(runExport({"exercise", "--kind", "pec", "--seed", "1", "--format", "moodle", "--answer", "-"}).code, 2);
+}
+
 // A class graded at once: each series from its own answers, a damaged file named, the table
 // in JSON, CSV and PDF.
 TEST(ExportCommand, AClassIsGradedAtOnce) {

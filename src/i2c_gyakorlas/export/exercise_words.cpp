@@ -200,6 +200,9 @@ public:
                 medium == TaskMedium::Window
                     ? tr("Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Válassza "
                          "ki, és kattintson a diagramon oda, ahol sérül (egy bitidőn belül).")
+                : medium == TaskMedium::Quiz
+                    ? tr("Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Válassza "
+                         "ki, és írja be, hol sérül a diagramon (µs-ban, egy bitidőn belül).")
                     : tr("Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Karikázza "
                          "be, jelölje meg a diagramon, hol sérül, és írja fel az időpontját (egy "
                          "bitidőn belül).")};
