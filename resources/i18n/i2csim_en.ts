@@ -2037,6 +2037,10 @@ D7…D0</translation>
             <source>SMBus írás, amelynek utolsó bájtja a csomaghiba-kód: CRC-8 a címbájton és minden adatbájton. A vevő ugyanígy számol, és összeveti.</source>
             <translation>An SMBus write whose last byte is the packet error code: CRC-8 over the address byte and every data byte. The receiver computes the same and compares.</translation>
         </message>
+        <message>
+            <source>Egy 24C02 EEPROM a Slave: a Master lapírással ír neki, a STOP után az írási ciklusban a részegység a címét sem nyugtázza, a Master addig kérdezi, majd véletlen olvasással visszaolvassa a bájtokat.</source>
+            <translation>A 24C02 EEPROM is the Slave: the Master writes to it with a page write; after the STOP, during its write cycle, the part does not even acknowledge its address, the Master keeps asking, then reads the bytes back with a random read.</translation>
+        </message>
     </context>
     <context>
         <name>QuizWords</name>
@@ -2420,6 +2424,10 @@ D7…D0</translation>
             <source>Busz események: %1</source>
             <translation>Bus events: %1</translation>
         </message>
+        <message>
+            <source>, %1, szócím: %2</source>
+            <translation>, %1, word address: %2</translation>
+        </message>
     </context>
     <context>
         <name>ScenarioWords</name>
@@ -2629,6 +2637,39 @@ D7…D0</translation>
         <message>
             <source>A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni.</source>
             <translation>The Hs-mode rate (%1) is not above the starting rate (%2): after the master code the transfer must go on faster.</translation>
+        </message>
+        <message>
+            <source>EEPROM: lapírás, nyugtázás-lekérdezés, olvasás</source>
+            <translation>EEPROM: page write, acknowledge polling, read</translation>
+        </message>
+        <message numerus="yes">
+            <source>M1 a(z) %1 részegységnek (S1, cím %2) a(z) %3 szócímtől %n bájtot ír egy lapírással, majd ugyanonnan visszaolvassa.</source>
+            <translation>
+                <numerusform>M1 writes %n byte to the %1 (S1, address %2) from word address %3 with a page write, then reads it back from there.</numerusform>
+                <numerusform>M1 writes %n bytes to the %1 (S1, address %2) from word address %3 with a page write, then reads them back from there.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>A STOP után indul az írási ciklus (vége %1): addig S1 a címét sem nyugtázza, M1 %n alkalommal kérdezi hiába, és csak azután küldi a szócímet.</source>
+            <translation>
+                <numerusform>The write cycle starts at the STOP (it ends at %1): until then S1 does not even acknowledge its address; M1 asks %n time in vain, and only then sends the word address.</numerusform>
+                <numerusform>The write cycle starts at the STOP (it ends at %1): until then S1 does not even acknowledge its address; M1 asks %n times in vain, and only then sends the word address.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A(z) %1 részegység leírása nem található: az esemény nem futtatható.</source>
+            <translation>The description of the %1 is not found: the event cannot run.</translation>
+        </message>
+        <message>
+            <source>S1 szerint: %1</source>
+            <translation>S1 says: %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>S1 szerint: %1, %2 szócímtől %n bájt: %3</source>
+            <translation>
+                <numerusform>S1 says: %1, %n byte from word address %2: %3</numerusform>
+                <numerusform>S1 says: %1, %n bytes from word address %2: %3</numerusform>
+            </translation>
         </message>
         <message>
             <source>00h: a szabvány szerint ez a kód nem lehet a második bájt, nem megengedett; a Slave-ek nem fogadják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
@@ -3199,10 +3240,6 @@ A --kapcsoló=érték alak is használható.
             <translation>--to must not be before --from</translation>
         </message>
         <message>
-            <source>a --kind megadása szükséges: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec</source>
-            <translation>--kind is needed: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec</translation>
-        </message>
-        <message>
             <source>a(z) %1 nem beállítása ennek: --kind %2</source>
             <translation>%1 is not a setting of --kind %2</translation>
         </message>
@@ -3369,6 +3406,14 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>az --analog a --format vcd kimenetét írja feszültségként</source>
             <translation>--analog writes the --format vcd output as voltages</translation>
+        </message>
+        <message>
+            <source>a --address-bits a decode csv, svg és png kimenetének címeit írja: a json számai 7 bites címek</source>
+            <translation>--address-bits sets how decode writes addresses as csv, svg and png: the numbers in json are 7-bit addresses</translation>
+        </message>
+        <message>
+            <source>a --kind megadása szükséges: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec|eeprom</source>
+            <translation>--kind is needed: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec|eeprom</translation>
         </message>
         <message>
             <source>az exercise --format json, pdf vagy moodle kimenetet ír</source>
@@ -4110,6 +4155,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja.</source>
             <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
+        </message>
+        <message>
+            <source>Szócím (24C02):</source>
+            <translation>Word address (24C02):</translation>
         </message>
     </context>
     <context>

@@ -7,6 +7,7 @@
 #include "i2c/value_format.h"
 
 #include "i2c/export/language.h"
+#include "i2c_buszesem/export/scenario_words.h"
 
 #include <QString>
 
@@ -120,11 +121,11 @@ const std::map<Kind, std::set<std::string>> allowed = {
     {Kind::Timing,
      {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver", "--analog"}},
     {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd"}},
-    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd", "--device", "--devices"}},
+    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd", "--device", "--devices", "--address-bits"}},
     {Kind::Devices, {}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
-      "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
+      "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits", "--word-address"}},
     {Kind::Exercise,
      {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--grade", "--variants"}},
     {Kind::Capture,
@@ -144,7 +145,9 @@ const std::map<ScenarioKind, std::set<std::string>> scenarioOptions = {
     {ScenarioKind::HsEntry, {"--address", "--data", "--rate", "--master-code", "--hs-rate"}},
     // The stuck slave is freed by clock pulses, whatever its address.
     {ScenarioKind::BusClear, {"--rate", "--stuck-bits"}},
-    {ScenarioKind::Pec, {"--address", "--data", "--rate"}}};
+    {ScenarioKind::Pec, {"--address", "--data", "--rate"}},
+    // The part answers at its own address.
+    {ScenarioKind::Eeprom, {"--data", "--rate", "--word-address"}}};
 
 // Options that are switches and take no value.
 const std::set<std::string> flags = {"--real-timing", "--key", "--scan", "--analog"};
@@ -234,7 +237,7 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         throw Invalid{
             QT_TRANSLATE_NOOP("Usage",
                               "a --kind megadása szükséges: "
-                              "stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec"),
+                              "stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec|eeprom"),
             {}};
     }
     std::vector<std::string> keys;
@@ -274,6 +277,8 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     s.masterCode = integer("--master-code", 0, 7, s.masterCode);
     s.hsRate = integer("--hs-rate", 100000, 3400000, static_cast<int>(s.hsRate));
     s.stuckBits = integer("--stuck-bits", 1, 9, s.stuckBits);
+    s.wordAddress = integer("--word-address", 0, 255, s.wordAddress);
+    s = i2c::buszesem::withScenarioPart(s);
     switch (i2c::buszesem::contradictionOf(s)) {
     case i2c::buszesem::Contradiction::StretchBeyondData:
         throw Invalid{
@@ -506,6 +511,9 @@ void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         if (!r.devices.empty()) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --devices auto és a --device együtt nem adható meg"), {}};
         }
+    }
+    if (o.count("--address-bits")) {
+        r.addressBytes = choice("--address-bits", o["--address-bits"], {"7", "8"}) == "8";
     }
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
@@ -794,6 +802,12 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             r.format != Format::Json && r.format != Format::Csv) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a részegységek műveleteit a decode json vagy csv kimenete írja"), {}};
         }
+        if (r.kind == Kind::Decode && options.count("--address-bits") &&
+            (r.format == Format::Json || r.format == Format::Vcd || r.format == Format::Sr)) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --address-bits a decode csv, svg és png kimenetének "
+                                                     "címeit írja: a json számai 7 bites címek"),
+                          {}};
+        }
         if (r.kind == Kind::Check && r.format != Format::Json) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a check csak --format json kimenetet ír"),
                           {}};
@@ -895,7 +909,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                 [--from US] [--to US] [--cb PF] [--vdd V]   (json only)
 )"},
     {"scenario",
-     R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
+     R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec|eeprom
                 [--rate BPS] and the settings of its kind only:
                 stretch:      [--address N] [--data N,…] [--stretch-us US] [--stretch-after 0..4]
                 arbitration:  [--address N] [--data N,…] [--address2 N] [--data2 N,…] [--rate2 BPS]
@@ -904,12 +918,15 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                 hs-entry:     [--address N] [--data N,…] [--master-code 0..7] [--hs-rate BPS]
                 bus-clear:    [--stuck-bits 1..9]
                 pec:          [--address N] [--data N,…]
+                eeprom:       [--data N,…] [--word-address N]   (the shipped 24C02 at 50h)
 )"},
     {"decode",
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
                 [--from US] [--to US] [--cb PF] [--vdd V] [--device NAME[@ADDR]]... | [--devices auto]
+                [--address-bits 7|8]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
                 --device: the operations of that part (see devices) as well, json or csv
+                --address-bits 8: csv, svg and png tell addresses as the bytes on the bus (A0h/A1h)
 )"},
     {"devices", R"(  i2csim-export devices --format json   the parts decode --device knows
 )"},

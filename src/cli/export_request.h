@@ -56,6 +56,7 @@ struct ExportRequest {
     std::optional<i2c::bus::SpeedMode> decodeMode; // decode: empty for auto
     std::vector<std::string> devices; // decode: --device NAME[@ADDR], as given
     bool autoDevices = false;         // decode: --devices auto
+    bool addressBytes = false;        // decode: --address-bits 8, addresses as the bytes on the bus
     i2c::capture::TimeWindow window;               // check, decode: --from/--to, in ps
     std::optional<double> recordedCbPf;            // check, decode: --cb, for High-speed mode
     std::optional<double> recordedVdd; // check, decode: --vdd, the supply lines recorded as voltages were at

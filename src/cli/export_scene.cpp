@@ -1192,6 +1192,7 @@ ExportScene decodeScene(const ExportRequest& r) {
     s.wires.wires = {{"SCL", meres::sclSeries, meres::sclLane},
                      {"SDA", meres::sdaSeries, meres::sdaLane}};
     s.wires.nanosecondsPerUnit = 1000;
+    s.wires.annotation.addressByte = r.addressBytes; // the decoded row, as the window's choice
     s.wires.vcdComment =
         "i2csim decode of " + QString::fromStdString(r.inputName.empty() ? r.input : r.inputName);
     return s;

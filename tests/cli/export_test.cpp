@@ -326,6 +326,8 @@ TEST(ExportRequest, Refusals) {
         {"scenario", "--kind", "hs-entry", "--hs-rate", "3400001"},
         {"scenario", "--kind", "bus-clear", "--stuck-bits", "10"},
         {"scenario", "--kind", "bus-clear", "--address", "0x50"},
+        {"scenario", "--kind", "eeprom", "--address", "0x50"}, // the part answers at its own
+        {"scenario", "--kind", "eeprom", "--word-address", "256"},
         {"scenario", "--kind", "general-call", "--address2", "0x51"},
         {"scenario", "--kind", "general-call", "--data", "1"},
         {"scenario", "--kind", "bus-clear", "--stuck-bits", "0"},

@@ -63,6 +63,10 @@ QString annotationText(const bus::Annotation& a, AnnotationLength length) {
     case AnnotationKind::Stop:
         return QStringLiteral("P");
     case AnnotationKind::Address: {
+        if (a.busByte && !a.tenBit) { // "A1h (R)": the byte on the bus, its R/W bit named
+            const QString byte = hexText((a.value << 1) | (a.rw == Direction::Read ? 1 : 0), 2);
+            return whole ? QStringLiteral("%1 (%2)").arg(byte, rwText(a.rw)) : byte;
+        }
         const QString address = hexText(a.value, a.tenBit ? 3 : 2);
         return whole ? address + QLatin1Char(' ') + rwText(a.rw) : address;
     }

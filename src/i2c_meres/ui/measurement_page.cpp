@@ -270,6 +270,7 @@ void MeasurementPage::buildTransferFilter(QWidget* tab, int top) {
     connect(addressForm_, &QComboBox::activated, this, [this] {
         retellTransfers();
         fillTransferTableOfRow();
+        chart_->rereadAnnotations(); // the decoded row tells its addresses in the chosen form
     });
     const int y = top + 20;
     filterAddress_ = new QLineEdit(tab);
@@ -796,8 +797,14 @@ void MeasurementPage::followView(ui::SignalChart& chart) {
         if (!analysis_) {
             return {};
         }
-        return viewAnnotations(*analysis_, chart.model().bottomAxis(), 4 * static_cast<std::size_t>(chart.width()));
+        bus::AnnotationOptions options;
+        options.addressByte = addressForm_->currentIndex() == 1;
+        return viewAnnotations(*analysis_, chart.model().bottomAxis(), 4 * static_cast<std::size_t>(chart.width()),
+                               options);
     });
+    if (addressForm_ != nullptr && &chart != chart_) { // a window of its own follows the choice too
+        connect(addressForm_, &QComboBox::activated, &chart, [&chart] { chart.rereadAnnotations(); });
+    }
     redrawView(chart);
 }
 

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include "i2c/export/annotation_words.h"
+
 #include <gtest/gtest.h>
 
 #include "i2c/bus/analog_samples.h"
@@ -534,6 +536,23 @@ TEST(MeasurementPageTest, TransfersFilteredAndAddressesAsBytes) {
     form->setCurrentIndex(1);
     emit form->activated(1);
     EXPECT_TRUE(p.list()->item(0)->text().contains("A1h (R)")) << p.list()->item(0)->text().toStdString();
+    // The chart's decoded row tells the same bytes, and its 7-bit form again when chosen back.
+    auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_meres_chart");
+    const auto addresses = [chart] {
+        QStringList out;
+        for (const i2c::bus::Annotation& a : chart->annotations()) {
+            if (a.what == i2c::bus::AnnotationKind::Address) {
+                out << i2c::ui::annotationText(a, i2c::ui::AnnotationLength::Whole);
+            }
+        }
+        return out.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(addresses(), "A0h (W) A1h (R)"); // the transfers the view shows
+    form->setCurrentIndex(0);
+    emit form->activated(0);
+    EXPECT_EQ(addresses(), "50h W 50h R");
+    form->setCurrentIndex(1);
+    emit form->activated(1);
     direction->setCurrentIndex(0);
     emit direction->activated(0);
     QTest::keyClicks(address, "A0");
