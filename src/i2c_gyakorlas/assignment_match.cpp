@@ -182,13 +182,13 @@ public:
         return out;
     }
 
-    // Where the step was looked for in vain: the first transfer it could have been, preferring one
-    // at its address.
+    // Where the step was looked for in vain: the first transfer it could have been (in the loose
+    // order the first at its address).
     Difference notFound(std::size_t step, std::size_t from) const {
         const std::size_t n = r_.transfers.size();
         std::optional<std::size_t> candidate;
         const int address = stepAddress(a_.expect[step]);
-        for (std::size_t j = from; j < n && !candidate; ++j) {
+        for (std::size_t j = from; j < n && !candidate && a_.order == Order::Loose; ++j) {
             if (!skippable(j) && r_.transfers[j].address == address) {
                 candidate = j;
             }
