@@ -341,8 +341,8 @@ std::string stepNotation(const Step& s, const Assignment& a) {
     return out + bytesNotation(o.data);
 }
 
-Grade matchAssignment(const Assignment& a, const Recorded& r) {
-    Grade g;
+AssignmentGrade matchAssignment(const Assignment& a, const Recorded& r) {
+    AssignmentGrade g;
     const SequenceResult seq = matchSequence(a, r);
     const auto add = [&g](CriterionKind kind, std::size_t step, int points, bool passed) {
         g.criteria.push_back({kind, step, passed ? points : 0, points, passed});

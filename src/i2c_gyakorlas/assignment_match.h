@@ -64,12 +64,12 @@ struct Criterion {
     friend bool operator==(const Criterion&, const Criterion&) = default;
 };
 
-struct Grade {
+struct AssignmentGrade {
     std::vector<Criterion> criteria;
     int points = 0, maxPoints = 0;
     bool passed = false;
     std::optional<Difference> firstDifference;
-    friend bool operator==(const Grade&, const Grade&) = default;
+    friend bool operator==(const AssignmentGrade&, const AssignmentGrade&) = default;
 };
 
 // "sequence", "step3", "timing", "rate".
@@ -79,6 +79,6 @@ std::string criterionKey(const Criterion& c);
 std::string stepNotation(const Step& s, const Assignment& a);
 std::string transferNotation(const devices::BusTransfer& t);
 
-Grade matchAssignment(const Assignment& a, const Recorded& r);
+AssignmentGrade matchAssignment(const Assignment& a, const Recorded& r);
 
 } // namespace i2c::gyakorlas

@@ -13,7 +13,7 @@ namespace i2c::gyakorlas {
 
 struct GradedRecording {
     Recorded recorded;
-    Grade grade;
+    AssignmentGrade grade;
     bool modeGuessed = true;
 };
 

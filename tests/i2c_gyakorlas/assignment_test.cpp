@@ -80,7 +80,7 @@ Recorded recordedOf(std::vector<BusTransfer> transfers) {
     return r;
 }
 
-std::vector<int> points(const Grade& g) {
+std::vector<int> points(const AssignmentGrade& g) {
     std::vector<int> out;
     for (const Criterion& c : g.criteria) {
         out.push_back(c.points);
@@ -235,7 +235,7 @@ TEST(AssignmentMatch, EachKindOfDifferenceIsFoundAndGradedInPart) {
     for (const Case& c : cases) {
         Recorded r = recordedOf(helloTransfers());
         c.change(r);
-        const Grade g = matchAssignment(a, r);
+        const AssignmentGrade g = matchAssignment(a, r);
         EXPECT_EQ(points(g), c.points) << c.what;
         EXPECT_EQ(g.maxPoints, 9) << c.what;
         EXPECT_EQ(g.passed, g.points == 9) << c.what;
@@ -253,7 +253,7 @@ TEST(AssignmentMatch, TheDifferenceIsToldInTheBusNotationWithItsTime) {
     Recorded r = recordedOf(helloTransfers());
     r.transfers[0].bytes.pop_back();
     r.transfers[0].acks.pop_back();
-    const Grade g = matchAssignment(a, r);
+    const AssignmentGrade g = matchAssignment(a, r);
     ASSERT_TRUE(g.firstDifference);
     EXPECT_EQ(g.firstDifference->expected, "50h W 10 48 45 4C 4C 4F");
     EXPECT_EQ(g.firstDifference->seen, "50h W 10 48 45 4C 4C");
@@ -284,7 +284,7 @@ TEST(AssignmentMatch, OrderRulesPollingAndCounts) {
         {"count too small", R"({"title":"t",)", {transfer(0x50, Direction::Write, {1}, true, 0), read1}, false},
     };
     for (const Case& c : cases) {
-        const Grade g = matchAssignment(read(c.head + expect), recordedOf(c.transfers));
+        const AssignmentGrade g = matchAssignment(read(c.head + expect), recordedOf(c.transfers));
         EXPECT_EQ(g.criteria.front().passed, c.sequence) << c.what;
         EXPECT_EQ(g.firstDifference.has_value(), !c.sequence) << c.what;
     }
@@ -310,7 +310,7 @@ TEST(AssignmentMatch, OperationsAreMatchedInThePartsOwnWords) {
     EXPECT_EQ(points(graded(helloTransfers())), (std::vector<int>{2, 1, 1, 2}));
     std::vector<BusTransfer> elsewhere = helloTransfers();
     elsewhere[1].bytes = {0x11};
-    const Grade g = graded(elsewhere);
+    const AssignmentGrade g = graded(elsewhere);
     EXPECT_EQ(points(g), (std::vector<int>{0, 1, 0, 2}));
     ASSERT_TRUE(g.firstDifference);
     EXPECT_EQ(g.firstDifference->say, Differ::WrongWordAddress);

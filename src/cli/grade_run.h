@@ -1,0 +1,15 @@
+// `i2csim-export grade`: a class's recordings graded against one assignment in one process,
+// spread over the cores; a recording that cannot be read is a row that says why.
+#pragma once
+
+#include "cli/export_request.h"
+
+#include <string>
+
+namespace cli {
+
+// The grade as JSON or, for csv, the class table. Throws std::runtime_error (in the language)
+// for an assignment that cannot be read or names a part not shipped.
+std::string gradeText(const ExportRequest& request);
+
+} // namespace cli
