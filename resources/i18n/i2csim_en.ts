@@ -193,6 +193,13 @@
         </message>
     </context>
     <context>
+        <name>BatchRun</name>
+        <message>
+            <source>Fájl</source>
+            <translation>File</translation>
+        </message>
+    </context>
+    <context>
         <name>BitRowWords</name>
         <message>
             <source>cím (W) %1. bit</source>
@@ -2945,6 +2952,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>a grade --format json vagy csv kimenetet ír</source>
             <translation>grade writes --format json or csv</translation>
+        </message>
+        <message>
+            <source>több felvétel együtt json vagy csv kimenetet ír</source>
+            <translation>several recordings together write json or csv</translation>
         </message>
     </context>
     <context>

@@ -662,6 +662,13 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             }
             r.input = arguments[1];
             first = 2;
+            // Several recordings: each decoded or checked in turn, in one document.
+            while (first < arguments.size() && arguments[first].rfind("--", 0) != 0) {
+                if (r.inputs.empty()) {
+                    r.inputs.push_back(r.input);
+                }
+                r.inputs.push_back(arguments[first++]);
+            }
         }
         std::map<std::string, std::string> options;
         for (std::size_t i = first; i < arguments.size(); i += 2) {
@@ -743,6 +750,9 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
         }
         if (r.kind == Kind::Grade && r.format != Format::Json && r.format != Format::Csv) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a grade --format json vagy csv kimenetet ír"), {}};
+        }
+        if (r.inputs.size() > 1 && r.kind != Kind::Grade && r.format != Format::Json && r.format != Format::Csv) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "több felvétel együtt json vagy csv kimenetet ír"), {}};
         }
         if (r.kind == Kind::Check && r.format != Format::Json) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a check csak --format json kimenetet ír"),

@@ -169,3 +169,37 @@ TEST(Grade, ABrokenAssignmentIsRefusedWithItsPlace) {
 }
 
 } // namespace
+
+namespace {
+
+// decode and check over several recordings in one call: each file's document as it is alone.
+TEST(Batch, SeveralRecordingsAreOneArrayOfTheirDocumentsOrOneTableWithAFileColumn) {
+    QTemporaryDir dir;
+    const QString a = simulated(dir, "a", 0x50, 100000, 3, 1);
+    const QString b = simulated(dir, "b", 0x51, 400000, 2, 2);
+    const QString missing = dir.filePath("missing.vcd");
+    for (const QString& command : {QStringLiteral("decode"), QStringLiteral("check")}) {
+        const QStringList mode = command == "check" ? QStringList{"--mode", "fm"} : QStringList{};
+        const Outcome together = run(QStringList{command, a, b, missing} + mode);
+        EXPECT_EQ(together.exit, 1) << command.toStdString();
+        EXPECT_TRUE(together.err.contains("missing.vcd"));
+        const QJsonArray documents = QJsonDocument::fromJson(together.out).array();
+        ASSERT_EQ(documents.size(), 3) << command.toStdString();
+        for (int i = 0; i < 2; ++i) {
+            const Outcome alone = run(QStringList{command, i == 0 ? a : b} + mode);
+            QJsonObject document = documents[i].toObject();
+            EXPECT_EQ(document.take("file").toString(), i == 0 ? a : b);
+            EXPECT_EQ(document, QJsonDocument::fromJson(alone.out).object()) << command.toStdString();
+        }
+        EXPECT_TRUE(documents[2]["error"]["message"].toString().contains("missing.vcd"));
+    }
+    const Outcome csv = run({"decode", a, b, "--format", "csv"});
+    ASSERT_EQ(csv.exit, 0);
+    const QList<QByteArray> lines = csv.out.trimmed().split('\n');
+    EXPECT_TRUE(lines[0].startsWith("Fájl,Nr.,"));
+    EXPECT_TRUE(lines[1].startsWith(a.toUtf8() + ",1.,"));
+    EXPECT_TRUE(lines.back().startsWith(b.toUtf8() + ","));
+    EXPECT_EQ(lines.count(lines[0]), 1);
+}
+
+} // namespace
