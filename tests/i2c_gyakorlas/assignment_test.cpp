@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <string>
 #include <vector>
@@ -164,6 +165,24 @@ TEST(AssignmentRead, TheShippedAssignmentsAreRead) {
         ++read;
     }
     EXPECT_GT(read, 0);
+}
+
+// The fuzzer's seeds, and every cut of them, are read or refused, and what is read is matched.
+TEST(AssignmentRead, TheFuzzSeedsAndEveryCutOfThemAreReadOrRefused) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(I2CSIM_FUZZ_CORPUS) + "/corpus-assignment")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int read = 0;
+        for (std::size_t n = 0; n <= text.size(); ++n) {
+            const AssignmentRead r = readAssignment(std::string_view(text).substr(0, n), "cut.json");
+            if (const auto* a = std::get_if<Assignment>(&r)) {
+                const AssignmentGrade g = matchAssignment(*a, recordedOf(helloTransfers()));
+                EXPECT_LE(g.points, g.maxPoints);
+                ++read;
+            }
+        }
+        EXPECT_GE(read, 1) << entry.path();
+    }
 }
 
 // The schema names the modes and the operation kinds the reader takes, no more and no fewer.
