@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
     <context>
+        <name>AnalogWords</name>
+        <message>
+            <source>VDD %1 V (megadva)</source>
+            <translation>VDD %1 V (given)</translation>
+        </message>
+        <message>
+            <source>%1: feszültség, %2, VIL %3 V, VIH %4 V</source>
+            <translation>%1: voltage, %2, VIL %3 V, VIH %4 V</translation>
+        </message>
+        <message>
+            <source>VOL: az %1 alacsony szintje %2 V, legfeljebb %3 V lehet (VIL − 0,1 VDD; VOL(max) %4 V)</source>
+            <translation>VOL: the low level of %1 is %2 V, at most %3 V is allowed (VIL − 0.1 VDD; VOL(max) %4 V)</translation>
+        </message>
+        <message>
+            <source>VDD %1 V (mért)</source>
+            <translation>VDD %1 V (measured)</translation>
+        </message>
+        <message>
+            <source>SCL és SDA</source>
+            <translation>SCL and SDA</translation>
+        </message>
+    </context>
+    <context>
         <name>AnnotationWords</name>
         <message>
             <source>10 bites cím %1</source>
@@ -20,12 +43,12 @@
             <translation>SB</translation>
         </message>
         <message>
-            <source>mester kód %1</source>
-            <translation>master code %1</translation>
-        </message>
-        <message>
             <source>MK</source>
             <translation>MC</translation>
+        </message>
+        <message>
+            <source>mesterkód %1</source>
+            <translation>master code %1</translation>
         </message>
         <message>
             <source>általános hívás (general call)</source>
@@ -44,10 +67,6 @@
             <translation>reserved for future purposes</translation>
         </message>
         <message>
-            <source>Hs mester kód</source>
-            <translation>Hs master code</translation>
-        </message>
-        <message>
             <source>eszközazonosító (device ID)</source>
             <translation>device ID</translation>
         </message>
@@ -58,6 +77,97 @@
         <message>
             <source>foglalt cím: %1</source>
             <translation>reserved address: %1</translation>
+        </message>
+        <message>
+            <source>Hs mesterkód</source>
+            <translation>Hs master code</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnswerWords</name>
+        <message>
+            <source>Cím (hex):</source>
+            <translation>Address (hex):</translation>
+        </message>
+        <message>
+            <source>Irány:</source>
+            <translation>Direction:</translation>
+        </message>
+        <message>
+            <source>Adatbájtok (hex), sorban:</source>
+            <translation>Data bytes (hex), in order:</translation>
+        </message>
+        <message>
+            <source>Nyugtázások (ACK/NACK), sorban:</source>
+            <translation>Acknowledges (ACK/NACK), in order:</translation>
+        </message>
+        <message>
+            <source>Az adásvétel:</source>
+            <translation>The transaction:</translation>
+        </message>
+        <message>
+            <source>sikeres</source>
+            <translation>succeeds</translation>
+        </message>
+        <message>
+            <source>sikertelen</source>
+            <translation>fails</translation>
+        </message>
+        <message>
+            <source>A Slave fogad:</source>
+            <translation>The Slave receives:</translation>
+        </message>
+        <message>
+            <source>bájtot</source>
+            <translation>bytes</translation>
+        </message>
+        <message>
+            <source>A Master fogad:</source>
+            <translation>The Master receives:</translation>
+        </message>
+        <message>
+            <source>E12 értékek (vagy: nincs):</source>
+            <translation>E12 values (or: none):</translation>
+        </message>
+        <message>
+            <source>Nyertes:</source>
+            <translation>Winner:</translation>
+        </message>
+        <message>
+            <source>senki</source>
+            <translation>nobody</translation>
+        </message>
+        <message>
+            <source>A vesztes kiesik a(z)</source>
+            <translation>The loser drops out at clock</translation>
+        </message>
+        <message>
+            <source>. órajelnél</source>
+            <translation>(from 1)</translation>
+        </message>
+        <message>
+            <source>Paraméter:</source>
+            <translation>Parameter:</translation>
+        </message>
+        <message>
+            <source>Helye (a diagramon is jelölje):</source>
+            <translation>Where (mark it on the chart too):</translation>
+        </message>
+        <message>
+            <source>%1. bájt</source>
+            <translation>byte %1</translation>
+        </message>
+        <message>
+            <source>A mód tr(max) értékébe:</source>
+            <translation>Within the mode's tr(max):</translation>
+        </message>
+        <message>
+            <source>belefér</source>
+            <translation>holds</translation>
+        </message>
+        <message>
+            <source>nem fér bele</source>
+            <translation>does not hold</translation>
         </message>
     </context>
     <context>
@@ -222,10 +332,6 @@
             <translation>START byte bit %1</translation>
         </message>
         <message>
-            <source>mester kód %1. bit</source>
-            <translation>master code bit %1</translation>
-        </message>
-        <message>
             <source>PEC %1. bit</source>
             <translation>PEC bit %1</translation>
         </message>
@@ -281,6 +387,10 @@
             <source>Ért.</source>
             <translation>Val.</translation>
         </message>
+        <message>
+            <source>mesterkód %1. bit</source>
+            <translation>master code bit %1</translation>
+        </message>
     </context>
     <context>
         <name>BreakdownTabs</name>
@@ -314,11 +424,7 @@
         </message>
         <message>
             <source>Nyugta:</source>
-            <translation>Acknowledge:</translation>
-        </message>
-        <message>
-            <source>Nyugtát mindig az aktuális foadó egység küld.</source>
-            <translation>The acknowledge is always sent by the current receiver.</translation>
+            <translation>ACK bit:</translation>
         </message>
         <message>
             <source>Adathossz:</source>
@@ -376,6 +482,10 @@
             <source>A stop feltétel: az órajel magas értéke alatt az adatvonal "0" szintről "1" szintre vált.</source>
             <translation>The STOP condition: while the clock is high, the data line changes from "0" to "1".</translation>
         </message>
+        <message>
+            <source>Nyugtát mindig az aktuális fogadó egység küld.</source>
+            <translation>The acknowledge is always sent by the current receiver.</translation>
+        </message>
     </context>
     <context>
         <name>ChartExport</name>
@@ -402,6 +512,13 @@
         <message>
             <source>CSV táblázat (*.csv)</source>
             <translation>CSV table (*.csv)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartPicture</name>
+        <message>
+            <source>yyyy.MM.dd. HH:mm</source>
+            <translation>d MMM yyyy HH:mm</translation>
         </message>
     </context>
     <context>
@@ -455,42 +572,103 @@
         </message>
     </context>
     <context>
+        <name>ClassTablePdfWords</name>
+        <message>
+            <source>Hallgató</source>
+            <translation>Student</translation>
+        </message>
+        <message>
+            <source>Összesen</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>(név nélkül)</source>
+            <translation>(no name)</translation>
+        </message>
+        <message>
+            <source>Visszajelzés hallgatónként</source>
+            <translation>Feedback, student by student</translation>
+        </message>
+    </context>
+    <context>
         <name>ClassTableWords</name>
+        <message>
+            <source>Hallgató</source>
+            <translation>Student</translation>
+        </message>
         <message>
             <source>Fájl</source>
             <translation>File</translation>
         </message>
         <message>
-            <source>Tanuló</source>
-            <translation>Student</translation>
+            <source>Összesen</source>
+            <translation>Total</translation>
         </message>
         <message>
-            <source>Pont</source>
-            <translation>Points</translation>
-        </message>
-        <message>
-            <source>Max. pont</source>
-            <translation>Max. points</translation>
-        </message>
-        <message>
-            <source>Megfelelt</source>
-            <translation>Passed</translation>
+            <source>Elérhető</source>
+            <translation>Possible</translation>
         </message>
         <message>
             <source>Megjegyzés</source>
-            <translation>Note</translation>
+            <translation>Notes</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClassWords</name>
+        <message>
+            <source>Gyakorlás: a csoport eredménye</source>
+            <translation>Practice: the class's results</translation>
         </message>
         <message>
-            <source>igen</source>
-            <translation>yes</translation>
+            <source>%1. feladat</source>
+            <translation>Task %1</translation>
         </message>
         <message>
-            <source>nem</source>
-            <translation>no</translation>
+            <source>nem JSON objektum (%1)</source>
+            <translation>not a JSON object (%1)</translation>
         </message>
         <message>
-            <source>Összesen</source>
-            <translation>Total</translation>
+            <source>nem gyakorló sorozat</source>
+            <translation>not a practice series</translation>
+        </message>
+        <message>
+            <source>Az ellenőrzőösszeg nem egyezik: a fájl sérült, vagy kézzel szerkesztették. A pontok a benne lévő válaszokból számolva.</source>
+            <translation>The checksum does not match: the file is damaged or was edited by hand. The points are worked out from the answers it holds.</translation>
+        </message>
+        <message>
+            <source>A fájl nem nevez meg hallgatót.</source>
+            <translation>The file names no student.</translation>
+        </message>
+        <message>
+            <source>Vizsga.</source>
+            <translation>Exam.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n feladat gyakorlás volt (a megoldás az ellenőrzés előtt látszott).</source>
+            <translation>
+                <numerusform>%n task was practice (its solution was seen before the check).</numerusform>
+                <numerusform>%n tasks were practice (their solution was seen before the check).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>nincs válasz</source>
+            <translation>no answer</translation>
+        </message>
+        <message>
+            <source>gyakorlás, 0 pont</source>
+            <translation>practice, 0 points</translation>
+        </message>
+        <message>
+            <source>%1. %2 (%3): %4 – %5</source>
+            <translation>%1. %2 (%3): %4 – %5</translation>
+        </message>
+        <message>
+            <source>%1 pont</source>
+            <translation>%1 points</translation>
+        </message>
+        <message>
+            <source>1 pont</source>
+            <translation>1 point</translation>
         </message>
     </context>
     <context>
@@ -968,7 +1146,7 @@
         </message>
         <message>
             <source>Írja le az SDA bitjeit bájtonként: a 8 bitet a legnagyobb helyiértékkel kezdve, majd a nyugtázó bitet (0 = ACK, 1 = NACK). A START, az ismételt START és a STOP nem bit.</source>
-            <translation>Write down the bits of SDA byte by byte: the 8 bits, most significant first, then the acknowledge bit (0 = ACK, 1 = NACK). START, repeated START and STOP are no bits.</translation>
+            <translation>Write down the bits of SDA byte by byte: the 8 bits, most significant first, then the acknowledge bit (0 = ACK, 1 = NACK). START, repeated START and STOP are not bits.</translation>
         </message>
         <message>
             <source>Adja meg a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.</source>
@@ -993,10 +1171,6 @@
         <message>
             <source>A Slave saját címe %1; %2 bájtot tud küldeni.</source>
             <translation>The Slave's own address is %1; it has %2 bytes to send.</translation>
-        </message>
-        <message>
-            <source>A Slave %1 fogadott bájt után NACK-kal válaszol.</source>
-            <translation>The Slave answers NACK after %1 received bytes.</translation>
         </message>
         <message>
             <source>A Slave minden fogadott bájtot nyugtáz.</source>
@@ -1061,13 +1235,6 @@
         <message>
             <source>Helyes.</source>
             <translation>Right.</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n bit hibás; az első a(z) %1. bit.</source>
-            <translation>
-                <numerusform>%n bit is wrong; it is bit %1.</numerusform>
-                <numerusform>%n bits are wrong; the first is bit %1.</numerusform>
-            </translation>
         </message>
         <message>
             <source>%1 bitet adott meg; a buszon %2 bit van (bájtonként 8 és a nyugtázó bit).</source>
@@ -1239,6 +1406,218 @@
             <source>A diagram egy keretet mutat a bittáblázata nélkül: fent az SDA, alatta az SCL és a mintavétel pillanatai.</source>
             <translation>The chart shows a frame without its bit table: SDA at the top, under it SCL and the sampling instants.</translation>
         </message>
+        <message>
+            <source>A Slave a(z) %1. fogadott bájtra NACK-kal válaszol (ha a Master annyit küld).</source>
+            <translation>The Slave answers received byte no. %1 with NACK (if the Master sends that many).</translation>
+        </message>
+        <message>
+            <source>A szabály: az adásvétel sikertelen, ha egy címet senki sem nyugtáz, vagy ha a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar (adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave fogadna, nincs adatvesztés: az adásvétel sikeres. A fogadott bájtok közé a NACK-kal válaszolt bájt is beletartozik.</source>
+            <translation>The rule: the transaction fails when nobody acknowledges an address, or when the Master reads fewer or more bytes than the Slave has to send (data is lost, or the idle bus is read). When the Slave stops a write with NACK, or the Master sends fewer bytes than the Slave would take, no data is lost: the transaction succeeds. The byte answered with NACK counts among the bytes received.</translation>
+        </message>
+        <message>
+            <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Karikázza be, jelölje meg a diagramon, hol sérül, és írja fel az időpontját (egy bitidőn belül).</source>
+            <translation>One timing parameter is broken, in one place. Which? Tick it, mark on the chart where it breaks, and write down its time (within one bit period).</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bit hibás; az első a(z) %1. bit, a(z) %2. bájt nyugtázó bitje.</source>
+            <translation>
+                <numerusform>%n bit is wrong; it is bit %1, the acknowledge of byte %2.</numerusform>
+                <numerusform>%n bits are wrong; the first is bit %1, the acknowledge of byte %2.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bit hibás; az első a(z) %1. bit, a(z) %2. bájt %3. bitje (balról).</source>
+            <translation>
+                <numerusform>%n bit is wrong; it is bit %1, bit %3 (from the left) of byte %2.</numerusform>
+                <numerusform>%n bits are wrong; the first is bit %1, bit %3 (from the left) of byte %2.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Nem értelmezhető: „%1” – ezért nem jár rá pont.</source>
+            <translation>Not understood: “%1” – it scores nothing.</translation>
+        </message>
+        <message>
+            <source>A cím %1, nem %2: %2 a címbájt az R/W bittel együtt (%1 · 2 + %3). A 7 bites cím a bájt felső hét bitje.</source>
+            <translation>The address is %1, not %2: %2 is the address byte with its R/W bit (%1 · 2 + %3). The 7-bit address is the byte's upper seven bits.</translation>
+        </message>
+        <message>
+            <source>A címbájt első 8 bitjébe a %1 cím balra léptetés nélkül került: a 7 címbit után jön az R/W bit, a címbájt %2.</source>
+            <translation>The first 8 bits hold the address %1 without its shift to the left: the R/W bit follows the 7 address bits, the address byte is %2.</translation>
+        </message>
+        <message>
+            <source>A(z) %1. bájt nyugtázása: %2.</source>
+            <translation>The acknowledge of byte %1: %2.</translation>
+        </message>
+        <message>
+            <source>Pontozás: 1 pont, ha helyes.</source>
+            <translation>Scoring: 1 point if right.</translation>
+        </message>
+        <message>
+            <source>Pontozás: %1 – részenként 1/%2 pont; segítséggel a fele.</source>
+            <translation>Scoring: %1 – 1/%2 point each part; half of it with the hint.</translation>
+        </message>
+        <message>
+            <source>%1 / %2 rész helyes: a pontnak ennyi része jár.</source>
+            <translation>%1 of %2 parts right: that share of the point is earned.</translation>
+        </message>
+        <message>
+            <source>cím</source>
+            <translation>address</translation>
+        </message>
+        <message>
+            <source>irány</source>
+            <translation>direction</translation>
+        </message>
+        <message>
+            <source>adatbájtok</source>
+            <translation>data bytes</translation>
+        </message>
+        <message>
+            <source>nyugtázások</source>
+            <translation>acknowledges</translation>
+        </message>
+        <message>
+            <source>ítélet</source>
+            <translation>verdict</translation>
+        </message>
+        <message>
+            <source>a Slave bájtjai</source>
+            <translation>the Slave's bytes</translation>
+        </message>
+        <message>
+            <source>a Master bájtjai</source>
+            <translation>the Master's bytes</translation>
+        </message>
+        <message>
+            <source>E12 értékek</source>
+            <translation>E12 values</translation>
+        </message>
+        <message>
+            <source>nyertes</source>
+            <translation>winner</translation>
+        </message>
+        <message>
+            <source>órajel</source>
+            <translation>clock</translation>
+        </message>
+        <message>
+            <source>paraméter</source>
+            <translation>parameter</translation>
+        </message>
+        <message>
+            <source>hely</source>
+            <translation>place</translation>
+        </message>
+        <message>
+            <source>a Slave nyugtázta a címet (W)</source>
+            <translation>the Slave acknowledged the address (W)</translation>
+        </message>
+        <message>
+            <source>senki sem nyugtázta a címet (W): sikertelen</source>
+            <translation>nobody acknowledged the address (W): fails</translation>
+        </message>
+        <message>
+            <source>a Slave nyugtázta a címet (R)</source>
+            <translation>the Slave acknowledged the address (R)</translation>
+        </message>
+        <message>
+            <source>senki sem nyugtázta a címet (R): sikertelen</source>
+            <translation>nobody acknowledged the address (R): fails</translation>
+        </message>
+        <message numerus="yes">
+            <source>a Slave %n bájtot fogadott</source>
+            <translation>
+                <numerusform>the Slave received %n byte</numerusform>
+                <numerusform>the Slave received %n bytes</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>a Master %n bájtot fogadott</source>
+            <translation>
+                <numerusform>the Master received %n byte</numerusform>
+                <numerusform>the Master received %n bytes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a Slave NACK-kal leállította az írást: nincs adatvesztés, sikeres</source>
+            <translation>the Slave stopped the write with NACK: no data lost, succeeds</translation>
+        </message>
+        <message>
+            <source>a Master kevesebbet küldött, mint amennyit a Slave fogadna: nincs adatvesztés, sikeres</source>
+            <translation>the Master sent fewer bytes than the Slave would take: no data lost, succeeds</translation>
+        </message>
+        <message>
+            <source>a Master hamarabb zárta NACK-kal az olvasást, mint ahány bájtot a Slave küldene: adat veszett el, sikertelen</source>
+            <translation>the Master ended the read with NACK before the Slave had sent all its bytes: data lost, fails</translation>
+        </message>
+        <message>
+            <source>a Master többet olvasott, mint amennyit a Slave küld: a tétlen buszt olvasta, sikertelen</source>
+            <translation>the Master read more than the Slave sends: it read the idle bus, fails</translation>
+        </message>
+        <message>
+            <source>valós/cél bájtszám: %1/%2</source>
+            <translation>bytes actual/target: %1/%2</translation>
+        </message>
+        <message>
+            <source>A szimuláció: %1.</source>
+            <translation>The simulation: %1.</translation>
+        </message>
+        <message>
+            <source>A Master a %1 10 bites címet szólítja meg és %2: %3 bájtot küld, %4 bájtot kér.</source>
+            <translation>The Master calls the 10-bit address %1 and %2: it sends %3 bytes and asks for %4.</translation>
+        </message>
+        <message>
+            <source>Számolja ki a felfutási időt</source>
+            <translation>Work out the rise time</translation>
+        </message>
+        <message>
+            <source>%1, VDD = %2 V, Cb = %3 pF, Rp = %4.</source>
+            <translation>%1, VDD = %2 V, Cb = %3 pF, Rp = %4.</translation>
+        </message>
+        <message>
+            <source>Mennyi a vonal felfutási ideje, tr (30 %-tól 70 %-ig, 2 %-on belül)? Belefér a mód tr(max) értékébe?</source>
+            <translation>What is the line's rise time tr (30 % to 70 %, within 2 %)? Does it stay within the mode's tr(max)?</translation>
+        </message>
+        <message>
+            <source>tr = %1; %2</source>
+            <translation>tr = %1; %2</translation>
+        </message>
+        <message>
+            <source>belefér</source>
+            <translation>holds</translation>
+        </message>
+        <message>
+            <source>nem fér bele</source>
+            <translation>does not hold</translation>
+        </message>
+        <message>
+            <source>belefér-e</source>
+            <translation>whether it holds</translation>
+        </message>
+        <message>
+            <source>Az RC töltés 30 %-tól 70 %-ig 0,8473 időállandó: tr = 0,8473 · Rp · Cb (kΩ · pF = ns).</source>
+            <translation>An RC charge takes 0.8473 time constants from 30 % to 70 %: tr = 0.8473 · Rp · Cb (kΩ · pF = ns).</translation>
+        </message>
+        <message>
+            <source>tr = %1.</source>
+            <translation>tr = %1.</translation>
+        </message>
+        <message>
+            <source>Belefér a mód tr(max) = %1 értékébe.</source>
+            <translation>It stays within the mode's tr(max) = %1.</translation>
+        </message>
+        <message>
+            <source>Nem fér bele a mód tr(max) = %1 értékébe.</source>
+            <translation>It does not stay within the mode's tr(max) = %1.</translation>
+        </message>
+        <message>
+            <source>tr = %1: belefér (tr(max) = %2).</source>
+            <translation>tr = %1: within (tr(max) = %2).</translation>
+        </message>
+        <message>
+            <source>tr = %1: nem fér bele (tr(max) = %2).</source>
+            <translation>tr = %1: too slow (tr(max) = %2).</translation>
+        </message>
     </context>
     <context>
         <name>ExportScene</name>
@@ -1356,6 +1735,57 @@ A7…A0</translation>
 D7…D0</source>
             <translation>Data
 D7…D0</translation>
+        </message>
+    </context>
+    <context>
+        <name>KeyWorking</name>
+        <message>
+            <source>%1. bájt: %2 = %3 %4, nyugta %5</source>
+            <translation>byte %1: %2 = %3 %4, acknowledge %5</translation>
+        </message>
+        <message>
+            <source>VOL = %1 V (%2), IOL = %3 mA, tr(max) = %4.</source>
+            <translation>VOL = %1 V (%2), IOL = %3 mA, tr(max) = %4.</translation>
+        </message>
+        <message>
+            <source>0,2 · VDD, mert VDD ≤ 2 V</source>
+            <translation>0.2 · VDD, since VDD ≤ 2 V</translation>
+        </message>
+        <message>
+            <source>mert VDD &gt; 2 V</source>
+            <translation>since VDD &gt; 2 V</translation>
+        </message>
+        <message>
+            <source>Rp(min) = (VDD − VOL) / IOL = (%1 V − %2 V) / %3 mA = %4.</source>
+            <translation>Rp(min) = (VDD − VOL) / IOL = (%1 V − %2 V) / %3 mA = %4.</translation>
+        </message>
+        <message>
+            <source>Rp(max) = tr(max) / (%1 · Cb) = %2 / (%1 · %3 pF) = %4.</source>
+            <translation>Rp(max) = tr(max) / (%1 · Cb) = %2 / (%1 · %3 pF) = %4.</translation>
+        </message>
+        <message>
+            <source>%1 → CRC %2</source>
+            <translation>%1 → CRC %2</translation>
+        </message>
+        <message>
+            <source>A CRC bájtonként: %1.</source>
+            <translation>The CRC byte by byte: %1.</translation>
+        </message>
+        <message>
+            <source>%1 %2 és %3 között: %4 mérve, legalább %5 kell; a diagramon jelölve.</source>
+            <translation>%1 between %2 and %3: %4 measured, at least %5 needed; marked on the chart.</translation>
+        </message>
+        <message>
+            <source>busz</source>
+            <translation>bus</translation>
+        </message>
+        <message>
+            <source>↑ a(z) %1. órajel: M%2 1-et küld, a buszon 0 van.</source>
+            <translation>↑ clock %1: M%2 sends 1, the bus carries 0.</translation>
+        </message>
+        <message>
+            <source>tr = %1 · Rp · Cb = %1 · %2 · %3 pF = %4; tr(max) = %5.</source>
+            <translation>tr = %1 · Rp · Cb = %1 · %2 · %3 pF = %4; tr(max) = %5.</translation>
         </message>
     </context>
     <context>
@@ -1967,12 +2397,24 @@ D7…D0</translation>
             <translation>the logic data is empty</translation>
         </message>
         <message>
+            <source>a(z) "%1" feszültségén nem látszik a tápfeszültség (sosem emelkedik 1 V fölé): adja meg a VDD-t</source>
+            <translation>the voltage of "%1" shows no supply (it never rises above 1 V): give VDD</translation>
+        </message>
+        <message>
+            <source>a feszültség nem szám: "%1"</source>
+            <translation>the voltage is not a number: "%1"</translation>
+        </message>
+        <message>
             <source>%1 jelváltás után sincs egyetlen átvitel sem, pedig a fájl ennél jóval kisebb (egy tömörített munkamenet csak jelváltást ad?): az olvasás leállt</source>
             <translation>no transfer at all after %1 changes, although the file is far smaller than that (a compressed session that gives nothing but changes?): the reading was stopped</translation>
         </message>
         <message>
             <source>a(z) "%1" jel %2 bites vektor; SCL és SDA csak egybites jel lehet (válasszon másik jelet)</source>
             <translation>the signal "%1" is a %2-bit vector; SCL and SDA can only be one-bit signals (choose another signal)</translation>
+        </message>
+        <message>
+            <source>túl sok feszültségminta egy csatornán (legfeljebb %1 millió)</source>
+            <translation>too many voltage samples in a channel (at most %1 million)</translation>
         </message>
     </context>
     <context>
@@ -2142,10 +2584,6 @@ D7…D0</translation>
             <translation>The last bit is 1: a hardware general call. The upper 7 bits of the second byte are the sending Master's own address (%1); data may follow, and the Slaves acknowledge it.</translation>
         </message>
         <message>
-            <source>%1: ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek figyelmen kívül hagyják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
-            <translation>%1: this code has no meaning (00h is forbidden); the Slaves ignore it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
-        </message>
-        <message>
             <source>M1 a 0000 0001 START bájtot küldi: egy lassú, az SDA-t csak ritkán mintavételező eszköz a hosszú 0-sorozatból is észreveszi, hogy átvitel kezdődik.</source>
             <translation>M1 sends the START byte 0000 0001: a slow device that samples SDA only now and then notices from the long run of zeros that a transfer begins.</translation>
         </message>
@@ -2199,13 +2637,6 @@ D7…D0</translation>
             <source>A %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.</source>
             <translation>After pulse %1 SDA is high: S1 has let it go. M1 sends STOP: it pulls SDA low while SCL is low, lets SCL go, then SDA, and the bus is free again.</translation>
         </message>
-        <message numerus="yes">
-            <source>M1 SMBus írást végez S1-nek (cím %1): %n adatbájt, utolsóként a csomaghiba-kód (PEC).</source>
-            <translation>
-                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data byte, the last one the packet error code (PEC).</numerusform>
-                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data bytes, the last one the packet error code (PEC).</numerusform>
-            </translation>
-        </message>
         <message>
             <source>PEC = CRC-8 (x⁸ + x² + x + 1, kezdőérték 0) a címbájton (%1) és minden adatbájton: %2.</source>
             <translation>PEC = CRC-8 (x⁸ + x² + x + 1, initial value 0) over the address byte (%1) and every data byte: %2.</translation>
@@ -2255,6 +2686,29 @@ D7…D0</translation>
         <message>
             <source>A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni.</source>
             <translation>The Hs-mode rate (%1) is not above the starting rate (%2): after the master code the transfer must go on faster.</translation>
+        </message>
+        <message>
+            <source>00h: a szabvány szerint ez a kód nem lehet a második bájt, nem megengedett; a Slave-ek nem fogadják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
+            <translation>00h: the standard does not allow this code as the second byte; the Slaves do not take it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
+        </message>
+        <message>
+            <source>%1: ezt a kódot a szabvány nem rögzíti (jelentése csak a 06h-nak és a 04h-nak van, a 00h nem megengedett), ezért a Slave-eknek figyelmen kívül kell hagyniuk: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
+            <translation>%1: the standard has not fixed this code (only 06h and 04h have a meaning, and 00h is not allowed), so the Slaves must ignore it: nobody acknowledges (NACK), and M1 ends with STOP.</translation>
+        </message>
+        <message>
+            <source>Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és az adatok; a STOP után a busz visszatér normál módba.</source>
+            <translation>From the repeated START on, M1 goes on in Hs mode at %1: address %2 (W) and the data; after the STOP the bus returns to standard mode.</translation>
+        </message>
+        <message numerus="yes">
+            <source>M1 SMBus írást végez S1-nek (cím %1): %n adatbájt, majd még egy bájt, a csomaghiba-kód (PEC).</source>
+            <translation>
+                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data byte, then one more byte, the packet error code (PEC).</numerusform>
+                <numerusform>M1 makes an SMBus write to S1 (address %1): %n data bytes, then one more byte, the packet error code (PEC).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Ez a cím (%1) azonban fenntartott (a 0000 XXX és az 1111 XXX csoportot a szabvány saját céljaira tartja fenn): Master saját címeként nem megengedett.</source>
+            <translation>But this address (%1) is reserved (the standard keeps the groups 0000 XXX and 1111 XXX for its own purposes): it is not allowed as a Master's own address.</translation>
         </message>
     </context>
     <context>
@@ -2416,10 +2870,6 @@ A --kapcsoló=érték alak is használható.
             <translation>fast mode (Fm)</translation>
         </message>
         <message>
-            <source>a gyors mód plussz (Fm+)</source>
-            <translation>fast mode plus (Fm+)</translation>
-        </message>
-        <message>
             <source>a nagysebességű mód (Hs)</source>
             <translation>high-speed mode (Hs)</translation>
         </message>
@@ -2556,14 +3006,6 @@ A --kapcsoló=érték alak is használható.
             <translation>the bus is free too briefly between STOP and the next START</translation>
         </message>
         <message>
-            <source>az adatbit túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
-            <translation>the data bit becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
-        </message>
-        <message>
-            <source>a nyugta túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, csak a tSU;DAT-ot ellenőrzi a program)</source>
-            <translation>the acknowledge becomes valid too late after SCL falls (in a stretched low phase the program checks tSU;DAT only)</translation>
-        </message>
-        <message>
             <source>&lt; 1 minta (≤ %1)</source>
             <translation>&lt; 1 sample (≤ %1)</translation>
         </message>
@@ -2578,10 +3020,6 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>gyors mód (Fm)</source>
             <translation>fast mode (Fm)</translation>
-        </message>
-        <message>
-            <source>gyors mód plussz (Fm+)</source>
-            <translation>fast mode plus (Fm+)</translation>
         </message>
         <message>
             <source>nagysebességű mód (Hs)</source>
@@ -2641,6 +3079,30 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A felvétel buszkapacitása nem ismert: a nagysebességű mód határai itt a 100 pF-os buszéi (400 pF-ig a határok tágabbak, az órajel lassabb).</source>
             <translation>The recording does not tell its bus capacitance: High-speed mode's limits here are those of a 100 pF bus (up to 400 pF they are wider and the clock slower).</translation>
+        </message>
+        <message>
+            <source>az SDA túl hamar változik az SCL lefutása után</source>
+            <translation>SDA changes too soon after SCL falls</translation>
+        </message>
+        <message>
+            <source>az adatbit túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)</source>
+            <translation>the data bit becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
+        </message>
+        <message>
+            <source>a nyugta túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)</source>
+            <translation>the acknowledge becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
+        </message>
+        <message>
+            <source>arbitráció</source>
+            <translation>arbitration</translation>
+        </message>
+        <message>
+            <source>a gyors mód plusz (Fm+)</source>
+            <translation>fast mode plus (Fm+)</translation>
+        </message>
+        <message>
+            <source>gyors mód plusz (Fm+)</source>
+            <translation>fast mode plus (Fm+)</translation>
         </message>
         <message>
             <source>A START és a mesterkód részében, %1 határaival.</source>
@@ -2870,20 +3332,12 @@ A --kapcsoló=érték alak is használható.
             <translation>the answer is no JSON object: %1 (%2)</translation>
         </message>
         <message>
-            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N</source>
-            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N</translation>
-        </message>
-        <message>
             <source>az exercise --format json vagy pdf kimenetet ír</source>
             <translation>exercise writes --format json or pdf</translation>
         </message>
         <message>
             <source>az --answer értékelése JSON: a --format pdf munkalapot ír</source>
             <translation>the grade of --answer is JSON: --format pdf writes a worksheet</translation>
-        </message>
-        <message>
-            <source>a --format pdf az exercise munkalapja, és az --output FÁJL megadását kéri</source>
-            <translation>--format pdf is exercise's worksheet, and asks for --output FILE</translation>
         </message>
         <message>
             <source>%1: csatornanevet vár (betűk, számjegyek, _), nem "%2"</source>
@@ -2918,6 +3372,34 @@ A --kapcsoló=érték alak is használható.
             <translation>--pre-trigger goes with --trigger start</translation>
         </message>
         <message>
+            <source>az exercise --grade a sorozatfájlokból értékel: a(z) %1 nem adható meg vele</source>
+            <translation>exercise --grade grades the series files: %1 cannot be given with it</translation>
+        </message>
+        <message>
+            <source>az exercise --grade --format json, csv vagy pdf táblát ír</source>
+            <translation>exercise --grade writes a --format json, csv or pdf table</translation>
+        </message>
+        <message>
+            <source>nem olvasható: %1</source>
+            <translation>cannot be read: %1</translation>
+        </message>
+        <message>
+            <source>%1 egy egész sorozat: az exercise --grade FÁJL… értékeli</source>
+            <translation>%1 is a whole series: exercise --grade FILE… grades it</translation>
+        </message>
+        <message>
+            <source>%1 egy másik feladatra felel (%2, %3, %4), mint amit a kapcsolók neveznek</source>
+            <translation>%1 answers another task (%2, %3, %4) than the options name</translation>
+        </message>
+        <message>
+            <source>%1 nem nevezi meg a feladatot: adja meg a --kind és a --seed kapcsolót</source>
+            <translation>%1 does not name its task: give --kind and --seed</translation>
+        </message>
+        <message>
+            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|mixed --seed N</source>
+            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|mixed --seed N</translation>
+        </message>
+        <message>
             <source>a --device NÉV vagy NÉV@CÍM alakú (például 24C02@0x50), nem "%1"</source>
             <translation>--device takes NAME or NAME@ADDRESS (such as 24C02@0x50), not "%1"</translation>
         </message>
@@ -2950,12 +3432,16 @@ A --kapcsoló=érték alak is használható.
             <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise, capture, devices or grade (see --help)</translation>
         </message>
         <message>
-            <source>a grade --format json vagy csv kimenetet ír</source>
-            <translation>grade writes --format json or csv</translation>
-        </message>
-        <message>
             <source>több felvétel együtt json vagy csv kimenetet ír</source>
             <translation>several recordings together write json or csv</translation>
+        </message>
+        <message>
+            <source>a --format pdf az exercise munkalapja vagy a grade osztálytáblázata, és az --output FÁJL megadását kéri</source>
+            <translation>--format pdf is exercise's worksheet or grade's class table, and asks for --output FILE</translation>
+        </message>
+        <message>
+            <source>a grade --format json, csv vagy pdf kimenetet ír</source>
+            <translation>grade writes --format json, csv or pdf</translation>
         </message>
     </context>
     <context>
@@ -2969,20 +3455,12 @@ A --kapcsoló=érték alak is használható.
             <translation>Answer key</translation>
         </message>
         <message>
-            <source>Válasz:</source>
-            <translation>Answer:</translation>
-        </message>
-        <message>
             <source>ZELK LAB4T2-I2C – Gyakorlás: a sorozat eredménye</source>
             <translation>ZELK LAB4T2-I2C – Practice: the series' results</translation>
         </message>
         <message>
             <source>Pontszám: %1 / %2, helyes: %3, idő: %4 perc %5 másodperc</source>
             <translation>Score: %1 / %2, right: %3, time: %4 min %5 s</translation>
-        </message>
-        <message>
-            <source>Nr.|Feladat|Eredmény|Pont|A helyes válasz</source>
-            <translation>No.|Task|Result|Points|The right answer</translation>
         </message>
         <message>
             <source>helyes</source>
@@ -2995,6 +3473,33 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>nincs válasz</source>
             <translation>not answered</translation>
+        </message>
+        <message>
+            <source>Név:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>Dátum:</source>
+            <translation>Date:</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n feladat, sorszám %1–%2, szint: %3</source>
+            <translation>
+                <numerusform>%n task, seeds %1–%2, level: %3</numerusform>
+                <numerusform>%n tasks, seeds %1–%2, level: %3</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Nr.|Feladat|Eredmény|Pont|A válasz (első ellenőrzés)|A helyes válasz</source>
+            <translation>No.|Task|Result|Points|The answer (first check)|The right answer</translation>
+        </message>
+        <message>
+            <source>Hallgató: %1</source>
+            <translation>Student: %1</translation>
+        </message>
+        <message>
+            <source>gyakorlás</source>
+            <translation>practice</translation>
         </message>
     </context>
     <context>
@@ -3149,6 +3654,30 @@ A --kapcsoló=érték alak is használható.
             <source>&amp;Rögzítés eszközről…</source>
             <translation>&amp;Capture from device…</translation>
         </message>
+        <message>
+            <source>Az ablak nagyobb a képernyőnél: az oldalak görgethetők.</source>
+            <translation>The window is larger than the screen: the pages scroll.</translation>
+        </message>
+        <message>
+            <source>&amp;Topológiai leírás</source>
+            <translation>T&amp;opology</translation>
+        </message>
+        <message>
+            <source>&amp;Időzítés</source>
+            <translation>T&amp;iming</translation>
+        </message>
+        <message>
+            <source>&amp;Busz események</source>
+            <translation>&amp;Bus events</translation>
+        </message>
+        <message>
+            <source>&amp;Mérés</source>
+            <translation>&amp;Measurement</translation>
+        </message>
+        <message>
+            <source>&amp;Gyakorlás</source>
+            <translation>Pra&amp;ctice</translation>
+        </message>
     </context>
     <context>
         <name>i2c::acsszim::CompositeResultPage</name>
@@ -3212,20 +3741,20 @@ A --kapcsoló=érték alak is használható.
             <translation>Data to send:</translation>
         </message>
         <message>
-            <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
-            <translation>By the design of the I2C protocol, any number of data bytes can be sent in one frame. This packet always sends 2 data bytes.</translation>
-        </message>
-        <message>
             <source>Vételi adatok:</source>
             <translation>Data to receive:</translation>
         </message>
         <message>
-            <source>Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájtot küldhet a Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
-            <translation>By the design of the I2C protocol, the Slave unit can send any number of data bytes in one frame. This packet always sends 2 data bytes.</translation>
-        </message>
-        <message>
             <source>%1. adat:</source>
             <translation>Data %1:</translation>
+        </message>
+        <message>
+            <source>Az I2C protokoll felépítése miatt egy keretben akármennyi adatbájt átküldhető. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+            <translation>By the design of the I2C protocol, any number of data bytes can be sent in one frame. This packet always sends 2 data bytes.</translation>
+        </message>
+        <message>
+            <source>Az I2C protokoll felépítése miatt egy keretben akármennyi adatbájtot küldhet a Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre.</source>
+            <translation>By the design of the I2C protocol, the Slave unit can send any number of data bytes in one frame. This packet always sends 2 data bytes.</translation>
         </message>
     </context>
     <context>
@@ -3350,27 +3879,23 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>10 000 bps (normál mód)</source>
-            <translation>10 000 bps (standard mode)</translation>
+            <translation>10,000 bit/s (standard mode)</translation>
         </message>
         <message>
             <source>50 000 bps  (normál mód)</source>
-            <translation>50 000 bps  (standard mode)</translation>
+            <translation>50,000 bit/s (standard mode)</translation>
         </message>
         <message>
             <source>100 000 bps (normál mód)</source>
-            <translation>100 000 bps (standard mode)</translation>
+            <translation>100,000 bit/s (standard mode)</translation>
         </message>
         <message>
             <source>400 000 bps (gyors mód)</source>
-            <translation>400 000 bps (fast mode)</translation>
-        </message>
-        <message>
-            <source>1 000 000 bps (gyors mód plussz)</source>
-            <translation>1 000 000 bps (fast mode plus)</translation>
+            <translation>400,000 bit/s (fast mode)</translation>
         </message>
         <message>
             <source>3 400 000 bps (nagysebességű mód)</source>
-            <translation>3 400 000 bps (high-speed mode)</translation>
+            <translation>3,400,000 bit/s (high-speed mode)</translation>
         </message>
         <message>
             <source>Az adathossz nem része a protokollnak, mivel korlátlan számú adat küldhető egy adásvétel során. Így az adathossz beállítás csak egy szimulációs korlátozás az egyszerű megértés érdekében.</source>
@@ -3506,15 +4031,11 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>0-100kbps: normál mód</source>
-            <translation>0-100kbps: standard mode</translation>
+            <translation>0–100 kbit/s: standard mode</translation>
         </message>
         <message>
             <source>0-400kbps: gyors mód</source>
-            <translation>0-400kbps: fast mode</translation>
-        </message>
-        <message>
-            <source>0-1Mbps: gyors mód plussz</source>
-            <translation>0-1Mbps: fast mode plus</translation>
+            <translation>0–400 kbit/s: fast mode</translation>
         </message>
         <message>
             <source>0-3,4Mbps: nagysebességű mód</source>
@@ -3535,6 +4056,14 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A részegység a saját címén válaszol (a fenti cím, ha az övé lehet), a fenti adatok helyett a memóriájából; a memória futásról futásra megmarad.</source>
             <translation>The part answers at its own address (the one above where it can be its) from its memory instead of the data above; the memory is kept from run to run.</translation>
+        </message>
+        <message>
+            <source>1 000 000 bps (gyors mód plusz)</source>
+            <translation>1,000,000 bit/s (fast mode plus)</translation>
+        </message>
+        <message>
+            <source>0-1Mbps: gyors mód plusz</source>
+            <translation>0–1 Mbit/s: fast mode plus</translation>
         </message>
     </context>
     <context>
@@ -3632,7 +4161,7 @@ A --kapcsoló=érték alak is használható.
             <translation>SCL is drawn in the clock's colour.</translation>
         </message>
         <message>
-            <source>Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja.</source>
+            <source>Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja.</source>
             <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
         </message>
     </context>
@@ -3795,14 +4324,6 @@ A --kapcsoló=érték alak is használható.
             <translation>not answered yet</translation>
         </message>
         <message>
-            <source>helyes, %1 pont</source>
-            <translation>right, %1 points</translation>
-        </message>
-        <message>
-            <source>Pontszám: %1 / %2, helyes: %3, idő: %4:%5</source>
-            <translation>Score: %1 / %2, right: %3, time: %4:%5</translation>
-        </message>
-        <message>
             <source>Szint:</source>
             <translation>Level:</translation>
         </message>
@@ -3833,6 +4354,117 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>%1. %2 (%3): %4</source>
             <translation>%1. %2 (%3): %4</translation>
+        </message>
+        <message>
+            <source>Vizsga</source>
+            <translation>Exam</translation>
+        </message>
+        <message>
+            <source>Vizsga: a helyes válasz és a „Mutasd meg” csak a sorozat beadása után</source>
+            <translation>Exam: the right answer and "Show me" only after the series is handed in</translation>
+        </message>
+        <message>
+            <source>Beadás</source>
+            <translation>Hand in</translation>
+        </message>
+        <message numerus="yes">
+            <source>A válasz rögzítve (%n. ellenőrzés). Vizsga: az eredmény és a helyes válasz a sorozat beadása után látszik.</source>
+            <translation>
+                <numerusform>Answer recorded (check %n). Exam: the result and the right answer show once the series is handed in.</numerusform>
+                <numerusform>Answer recorded (check %n). Exam: the result and the right answer show once the series is handed in.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutasd meg”), ezért ez a feladat nem ér pontot.</source>
+            <translation>Practice: the solution was seen before the first check ("Show me"), so this task scores nothing.</translation>
+        </message>
+        <message>
+            <source>Ismételt ellenőrzés: a pontszámba az első ellenőrzés számít (%1 pont).</source>
+            <translation>Checked again: the score is the first check's (%1 points).</translation>
+        </message>
+        <message>
+            <source>gyakorlás, nincs még válasz</source>
+            <translation>practice, no answer yet</translation>
+        </message>
+        <message>
+            <source>válasz rögzítve</source>
+            <translation>answer recorded</translation>
+        </message>
+        <message>
+            <source>gyakorlás, 0 pont</source>
+            <translation>practice, 0 points</translation>
+        </message>
+        <message>
+            <source>helyes, %1</source>
+            <translation>right, %1</translation>
+        </message>
+        <message>
+            <source>részben helyes, %1</source>
+            <translation>partly right, %1</translation>
+        </message>
+        <message>
+            <source>1 pont</source>
+            <translation>1 point</translation>
+        </message>
+        <message>
+            <source>%1 pont</source>
+            <translation>%1 points</translation>
+        </message>
+        <message>
+            <source>Pontszám: %1 / %2, helyes: %3, idő: %4</source>
+            <translation>Score: %1 / %2, right: %3, time: %4</translation>
+        </message>
+        <message>
+            <source>Vizsga: %1 / %2 feladat megválaszolva, idő: %3. Az eredmény a „Beadás” után látszik.</source>
+            <translation>Exam: %1 of %2 tasks answered, time: %3. The result shows after "Hand in".</translation>
+        </message>
+        <message>
+            <source>Név:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>a sorozat fájljába kerül</source>
+            <translation>goes into the series' file</translation>
+        </message>
+        <message>
+            <source>Sorozat megnyitása…</source>
+            <translation>Open a series…</translation>
+        </message>
+        <message>
+            <source>Sorozat megnyitása</source>
+            <translation>Open a series</translation>
+        </message>
+        <message>
+            <source>A sorozat nem olvasható: %1 (%2)</source>
+            <translation>The series cannot be read: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Ez nem gyakorló sorozat: %1 (%2)</source>
+            <translation>This is not a practice series: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>gyakorlas</source>
+            <translation>practice</translation>
+        </message>
+        <message>
+            <source>Vizsga: az összesítő a sorozat beadása után készíthető.</source>
+            <translation>Exam: the summary can be made once the series is handed in.</translation>
+        </message>
+        <message>
+            <source>A mód tr(max) értékébe</source>
+            <translation>Within the mode's tr(max)</translation>
+        </message>
+        <message>
+            <source>belefér</source>
+            <translation>holds</translation>
+        </message>
+        <message>
+            <source>nem fér bele</source>
+            <translation>does not hold</translation>
+        </message>
+        <message>
+            <source>tr (ns-ban, vagy mértékegységgel):</source>
+            <translation>tr (in ns, or with its unit):</translation>
         </message>
     </context>
     <context>
@@ -3952,6 +4584,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Lehúzva (a meghajtó és Rp osztója):</source>
             <translation>Pulled down (driver and Rp divide):</translation>
+        </message>
+        <message>
+            <source>nincs nyugta</source>
+            <translation>no acknowledge</translation>
         </message>
         <message>
             <source>Hs mód: START, mesterkód (09h) és NACK Fm-ben, ismételt START, majd Hs-ben cím (55h, W), ACK, adat (A5h), ACK, STOP</source>
@@ -4230,10 +4866,6 @@ A --kapcsoló=érték alak is használható.
             <translation>To:</translation>
         </message>
         <message>
-            <source>nem mérhető</source>
-            <translation>not measurable</translation>
-        </message>
-        <message>
             <source>időablak: %1 – %2 µs</source>
             <translation>time window: %1 – %2 µs</translation>
         </message>
@@ -4250,10 +4882,6 @@ A --kapcsoló=érték alak is használható.
                 <numerusform>%n spike (a pulse shorter than tSP) filtered out</numerusform>
                 <numerusform>%n spikes (pulses shorter than tSP) filtered out</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, mért sebesség %7, %8</source>
-            <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, measured rate %7, %8</translation>
         </message>
         <message numerus="yes">
             <source>%n jelváltás</source>
@@ -4304,6 +4932,29 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>minden művelet</source>
             <translation>any operation</translation>
+        </message>
+        <message>
+            <source>a sebesség nem mérhető</source>
+            <translation>the rate cannot be measured</translation>
+        </message>
+        <message>
+            <source>mért sebesség %1</source>
+            <translation>measured rate %1</translation>
+        </message>
+        <message>
+            <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</source>
+            <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::ui::DisplayGroup</name>
+        <message>
+            <source>Csak olvasható: az értéket a szimuláció írja.</source>
+            <translation>Read only: the simulation writes this value.</translation>
+        </message>
+        <message>
+            <source>Csak olvasható: az érték a DEC mezőben változtatható.</source>
+            <translation>Read only: change the value in the DEC field.</translation>
         </message>
     </context>
     <context>

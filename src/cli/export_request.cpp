@@ -118,14 +118,14 @@ const std::map<Kind, std::set<std::string>> allowed = {
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
     {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver"}},
-    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb"}},
-    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--device", "--devices"}},
+    {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd"}},
+    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd", "--device", "--devices"}},
     {Kind::Devices, {}},
     {Kind::Grade, {"--assignment", "--jobs", "--scl", "--sda"}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
-    {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer", "--key"}},
+    {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--grade"}},
     {Kind::Capture,
      {"--scan", "--driver", "--conn", "--samplerate", "--samples", "--duration", "--scl", "--sda",
       "--trigger", "--pre-trigger", "--mode"}}};
@@ -212,12 +212,20 @@ void capacitanceRequest(ExportRequest& r, std::map<std::string, std::string>& o)
     }
 }
 
+// --vdd of a recording: the supply its lines recorded as voltages are read at.
+void recordedVddRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    if (o.count("--vdd")) {
+        r.recordedVdd = decimalNumber("--vdd", o["--vdd"], 1, 5.5, "V");
+    }
+}
+
 void checkRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.checkMode = speedMode(o);
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
     capacitanceRequest(r, o);
+    recordedVddRequest(r, o);
 }
 
 void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
@@ -290,14 +298,41 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     }
 }
 
+// exercise --grade FILE…: a class's series, each graded from its own answers.
+void classGradingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    for (const char* alone : {"--kind", "--seed", "--level", "--count", "--answer", "--key"}) {
+        if (o.count(alone)) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise --grade a sorozatfájlokból "
+                                                     "értékel: a(z) %1 nem adható meg vele"),
+                          {alone}};
+        }
+    }
+    const std::string& files = o["--grade"];
+    for (std::size_t from = 0; from <= files.size();) {
+        const std::size_t end = std::min(files.find('\0', from), files.size());
+        r.exercise.gradeFiles.push_back(files.substr(from, end - from));
+        from = end + 1;
+    }
+    if (r.format != Format::Json && r.format != Format::Csv && r.format != Format::Pdf) {
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage", "az exercise --grade --format json, csv vagy pdf táblát ír"),
+            {}};
+    }
+}
+
 void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     using namespace i2c::gyakorlas;
-    if (!o.count("--kind") || !o.count("--seed")) {
+    if (o.count("--grade")) {
+        classGradingRequest(r, o);
+        return;
+    }
+    if ((!o.count("--kind") || !o.count("--seed")) && !o.count("--answer")) {
         throw Invalid{
             QT_TRANSLATE_NOOP(
                 "Usage",
                 "az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|"
-                "transaction-verdict|pull-up|timing-violation|arbitration|pec|mixed --seed N"),
+                "transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|mixed "
+                "--seed N"),
             {}};
     }
     std::vector<std::string> kinds;
@@ -305,15 +340,22 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         kinds.emplace_back(kindKey(k));
     }
     kinds.emplace_back("mixed");
-    const std::string kind = choice("--kind", o["--kind"], kinds);
-    r.exercise.kind = kind == "mixed" ? std::nullopt : kindFromKey(kind);
-    const std::optional<long long> seed = parseNumber(o["--seed"]);
-    if (!seed || *seed < 0 || *seed > 4294967295LL) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: egész számot vár (decimálisan vagy 0x-szel "
-                                                 "hexában) %2..%3 között, nem \"%4\""),
-                      {"--seed", "0", "4294967295", o["--seed"]}};
+    r.exercise.kindGiven = o.count("--kind") > 0;
+    r.exercise.seedGiven = o.count("--seed") > 0;
+    r.exercise.levelGiven = o.count("--level") > 0;
+    if (r.exercise.kindGiven) {
+        const std::string kind = choice("--kind", o["--kind"], kinds);
+        r.exercise.kind = kind == "mixed" ? std::nullopt : kindFromKey(kind);
     }
-    r.exercise.seed = static_cast<std::uint32_t>(*seed);
+    if (r.exercise.seedGiven) {
+        const std::optional<long long> seed = parseNumber(o["--seed"]);
+        if (!seed || *seed < 0 || *seed > 4294967295LL) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "%1: egész számot vár (decimálisan vagy "
+                                                     "0x-szel hexában) %2..%3 között, nem \"%4\""),
+                          {"--seed", "0", "4294967295", o["--seed"]}};
+        }
+        r.exercise.seed = static_cast<std::uint32_t>(*seed);
+    }
     if (o.count("--level")) {
         r.exercise.level =
             *levelFromKey(choice("--level", o["--level"], {"easy", "medium", "hard"}));
@@ -448,6 +490,7 @@ void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
     windowRequest(r, o);
     capacitanceRequest(r, o);
+    recordedVddRequest(r, o);
     if (o.count("--mode")) {
         const std::string mode =
             choice("--mode", o["--mode"], {"sm", "fm", "fmplus", "hs", "ufm", "auto"});
@@ -698,6 +741,12 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
                 continue;
             }
             options[key] = arguments[i + 1];
+            // --grade takes every file that follows it (a class's series), each after a '\0'.
+            while (key == "--grade" && i + 2 < arguments.size() &&
+                   arguments[i + 2].rfind("--", 0) != 0) {
+                options[key] += '\0' + arguments[i + 2];
+                ++i;
+            }
         }
         if (options.count("--format")) {
             const std::string f = choice("--format", options["--format"],
@@ -729,11 +778,11 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
                 QT_TRANSLATE_NOOP("Usage", "a --format svg és png az --output FÁJL megadását kéri"),
                 {}};
         }
-        if (r.format == Format::Pdf && (r.kind != Kind::Exercise || r.output.empty())) {
+        if (r.format == Format::Pdf && ((r.kind != Kind::Exercise && r.kind != Kind::Grade) || r.output.empty())) {
             throw Invalid{
                 QT_TRANSLATE_NOOP(
                     "Usage",
-                    "a --format pdf az exercise munkalapja, és az --output FÁJL megadását kéri"),
+                    "a --format pdf az exercise munkalapja vagy a grade osztálytáblázata, és az --output FÁJL megadását kéri"),
                 {}};
         }
         if (r.format == Format::Csv && (r.kind == Kind::Frame || r.kind == Kind::Timing)) {
@@ -748,8 +797,8 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             r.format != Format::Json && r.format != Format::Csv) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a részegységek műveleteit a decode json vagy csv kimenete írja"), {}};
         }
-        if (r.kind == Kind::Grade && r.format != Format::Json && r.format != Format::Csv) {
-            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a grade --format json vagy csv kimenetet ír"), {}};
+        if (r.kind == Kind::Grade && r.format != Format::Json && r.format != Format::Csv && r.format != Format::Pdf) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a grade --format json, csv vagy pdf kimenetet ír"), {}};
         }
         if (r.inputs.size() > 1 && r.kind != Kind::Grade && r.format != Format::Json && r.format != Format::Csv) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "több felvétel együtt json vagy csv kimenetet ír"), {}};
@@ -849,7 +898,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                                                    (json, svg, png or vcd)
 )"},
     {"check", R"(  i2csim-export check FILE|- --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
-                [--from US] [--to US] [--cb PF]    (json only)
+                [--from US] [--to US] [--cb PF] [--vdd V]   (json only)
 )"},
     {"scenario",
      R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
@@ -864,7 +913,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"decode",
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
-                [--from US] [--to US] [--cb PF] [--device NAME[@ADDR]]... | [--devices auto]
+                [--from US] [--to US] [--cb PF] [--vdd V] [--device NAME[@ADDR]]... | [--devices auto]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
                 --device: the operations of that part (see devices) as well, json or csv
 )"},
@@ -872,10 +921,12 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"exercise",
      R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|
-                timing-violation|arbitration|pec|mixed
+                timing-violation|arbitration|pec|rise-time|mixed
                 --seed N [--level easy|medium|hard] [--count C] [--answer FILE|-] [--key]
                 a task with its answer, C tasks from seed N on, or the grade of an answer (json);
                 a worksheet of the tasks, with --key its answer key (pdf)
+  i2csim-export exercise --grade FILE... [--format json|csv|pdf]
+                a class's series files graded into one table, with each student's feedback
 )"},
     {"capture",
      R"(  i2csim-export capture --driver NAME [--conn SPEC] --samplerate RATE --samples N|--duration SECONDS
@@ -886,11 +937,11 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
   i2csim-export capture --scan --format json   the devices sigrok-cli finds
 )"},
     {"grade",
-     R"(  i2csim-export grade --assignment A.json FILE... [--format json|csv] [--jobs N]
+     R"(  i2csim-export grade --assignment A.json FILE... [--format json|csv|pdf] [--jobs N]
                 [--scl NAME] [--sda NAME]
                 each recording decoded, read by the assignment's parts, checked in its mode and
                 matched against its sequence: points per criterion and the first difference (json),
-                or the class table, a row a file (csv); N recordings at once (one a core)
+                or the class table, a row a file (csv, pdf); N recordings at once (one a core)
 )"},
 };
 
@@ -927,6 +978,10 @@ recording whole: at most 10 million changes a line (the window's limit too); --f
 A recording in Hs mode is judged in parts: from a START through the master code, its NACK and
 the setup of the repeated START in the F/S mode of that part's rate, from the repeated START's
 hold to the STOP in Hs mode at --cb PF (default 100); each violation says its "judgedAs" mode.
+A channel recorded as a voltage (a session's analog channel, a CSV of voltages) is read with the
+receivers' hysteresis at VIL = 0.3 VDD and VIH = 0.7 VDD; --vdd gives VDD (1 to 5.5 V), else it is the
+recording's settled high level. Its rises and falls are measured between 30 % and 70 % of VDD
+(tr, tf), its low level against VIL - 0.1 VDD.
 Exit status: 0 done, 1 a file could not be read or written, 2 the command line is wrong.
 )";
 }

@@ -30,6 +30,9 @@ struct ExerciseRequest {
     int count = 1;
     bool grading = false; // the answer is read from `input`
     bool key = false;     // a worksheet (PDF) ends with its answer key
+    std::vector<std::string> gradeFiles; // a class's series files, graded into one table
+    // Which of the task's identity the options gave: an answer file may name the rest.
+    bool kindGiven = false, seedGiven = false, levelGiven = false;
 };
 
 struct ExportRequest {
@@ -57,6 +60,7 @@ struct ExportRequest {
     bool autoDevices = false;         // decode: --devices auto
     i2c::capture::TimeWindow window;               // check, decode: --from/--to, in ps
     std::optional<double> recordedCbPf;            // check, decode: --cb, for High-speed mode
+    std::optional<double> recordedVdd; // check, decode: --vdd, the supply lines recorded as voltages were at
     Format format = Format::Json;
     std::string output; // empty or "-": standard output
     std::string language = "hu"; // --lang: the texts' language; JSON keys never change

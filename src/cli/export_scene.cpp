@@ -4,6 +4,7 @@
 #include "i2c_advetszim/export/label_words.h"
 #include "i2c_buszesem/export/label_words.h"
 #include "i2c_idozites/export/label_words.h"
+#include "i2c_meres/export/analog_words.h"
 #include "i2c_meres/export/label_words.h"
 
 #include "cli/export_request.h"
@@ -28,6 +29,7 @@
 #include "i2c_advetszim/waveform.h"
 #include "i2c_buszesem/export/scenario_chart_export.h"
 #include "i2c_buszesem/export/scenario_words.h"
+#include "i2c_gyakorlas/export/class_grading.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_idozites/export/timing_chart_export.h"
 #include "i2c_idozites/export/timing_scene_words.h"
@@ -191,6 +193,61 @@ QJsonObject measuredJson(const bus::WorstValues& worst, const bus::ModeLimits& l
     return out;
 }
 
+// The lines read as voltages: the thresholds they were read at, and where VDD came from.
+QJsonArray analogJson(const capture::Recording& r) {
+    QJsonArray out;
+    for (const bool scl : {true, false}) {
+        const std::optional<capture::AnalogLineRead>& a = scl ? r.sclAnalog : r.sdaAnalog;
+        if (a) {
+            const bus::AnalogThresholds& t = a->thresholds;
+            out.append(QJsonObject{{"line", scl ? "SCL" : "SDA"},
+                                   {"vdd", t.vdd},
+                                   {"vddFrom", a->vddMeasured ? "recording" : "given"},
+                                   {"vil", t.vil()},
+                                   {"vih", t.vih()},
+                                   {"overshoot", a->measures.overshoot(t.vdd)},
+                                   {"undershoot", a->measures.undershoot()}});
+        }
+    }
+    return out;
+}
+
+// What lines read as voltages add to a check: the highest low level among the measured values,
+// each line's low level judged, and the count of those that fail; returns their violations, to
+// be listed first.
+QJsonArray addVoltageChecks(QJsonObject& timing, const capture::Recording& recording, bus::SpeedMode mode) {
+    QJsonArray violations;
+    const std::vector<meres::LowLevelCheck> checks = meres::lowLevelChecks(recording, mode);
+    if (checks.empty()) {
+        return violations;
+    }
+    QJsonObject measured = timing["measured"].toObject();
+    QJsonArray lows;
+    double highest = -HUGE_VAL;
+    for (const meres::LowLevelCheck& c : checks) {
+        highest = std::max(highest, c.highest.volts);
+        lows.append(QJsonObject{{"line", c.scl ? "SCL" : "SDA"},
+                                {"at", bus::toUs(c.highest.from)},
+                                {"measured", c.highest.volts},
+                                {"limit", c.limit},
+                                {"volMax", c.volMax},
+                                {"ok", c.ok()}});
+        if (!c.ok()) {
+            violations.append(QJsonObject{{"parameter", "VOL"},
+                                          {"at", bus::toUs(c.highest.from)},
+                                          {"measured", c.highest.volts},
+                                          {"limit", c.limit},
+                                          {"bound", "max"},
+                                          {"text", meres::lowLevelText(c)}});
+        }
+    }
+    measured["VOL"] = highest;
+    timing["measured"] = measured;
+    timing["lowLevels"] = lows;
+    timing["violationCount"] = timing["violationCount"].toInteger() + violations.size();
+    return violations;
+}
+
 // "whole", "master-code", "high-speed": which stretch of the bus a limit held over.
 const char* partKey(bus::PartKind kind) {
     switch (kind) {
@@ -283,6 +340,10 @@ QJsonObject timingSummaryJson(const bus::TimingReport& report) {
                                ? QJsonValue(QJsonObject{{"t", bus::toUs(*report.incompleteFrom)}})
                                : QJsonValue()},
             {"violationCount", static_cast<qint64>(report.violationCount)},
+            // A recording's sample as judged: a VCD naming no rate is judged at the finest
+            // step its changes show, which source.samplePeriodUs (its timescale) is not.
+            {"samplePeriodUs", report.recorded && report.samplePeriod > 0 ? QJsonValue(bus::toUs(report.samplePeriod))
+                                                                           : QJsonValue()},
             {"verdict", i2c::ui::verdictText(report)}};
 }
 
@@ -365,9 +426,10 @@ ExportScene timingScene(const ExportRequest& r) {
     s.size = {739, 330};
     s.name = "lab_i2c_ido_chart";
     s.wires = ui::labelled(idozites::timingChartExport(), idozites::timingLabel(scene.settings));
-    s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s")
+    s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s; %3")
                              .arg(q(std::string(bus::modeKey(scene.settings.mode))))
-                             .arg(scene.settings.bitRate);
+                             .arg(scene.settings.bitRate)
+                             .arg(s.wires.vcdComment);
     return s;
 }
 
@@ -376,8 +438,14 @@ ExportScene checkScene(const ExportRequest& r) {
     ExportScene s;
     const meres::StreamedRecording done =
         meres::streamRecording(r.input, r.channels, r.checkMode, {}, r.window,
-                               meres::defaultChunkEdges, r.recordedCbPf);
+                               meres::defaultChunkEdges, r.recordedCbPf, r.recordedVdd);
     s.json = timingCheckJson(done.timing);
+    QJsonArray violations = addVoltageChecks(s.json, done.recording, done.mode);
+    for (const QJsonValue v : s.json["violations"].toArray()) {
+        violations.append(v);
+    }
+    s.json["violations"] = violations;
+    s.json["analog"] = analogJson(done.recording);
     s.json["channels"] =
         QJsonObject{{"scl", q(done.recording.sclName)}, {"sda", q(done.recording.sdaName)}};
     s.json["spikes"] = spikesJson(done.spikes);
@@ -539,7 +607,7 @@ ExportScene scenarioScene(const ExportRequest& r) {
             {"bit", row ? QJsonValue(i2c::ui::bitRowText(run.rows[*row].row)) : QJsonValue()}};
     }
     s.model.setBackground(0xFFFFFF);
-    s.model.setMarkers(chart.markers);
+    s.model.setMarkers(i2c::ui::labelledMarkers(chart.markers));
     for (const ScenarioLane& lane : chart.lanes) {
         Series series = laneSeriesOf(lane.device, lane.clock);
         series.points = lane.points;
@@ -685,7 +753,8 @@ std::string sourceJson(const capture::Recording& r) {
         {"samplePeriodUs", r.samplePeriodUs > 0 ? QJsonValue(r.samplePeriodUs) : QJsonValue()},
         {"channels", channels},
         {"scl", q(r.sclName)},
-        {"sda", q(r.sdaName)}};
+        {"sda", q(r.sdaName)},
+        {"analog", analogJson(r)}};
     return QJsonDocument(source).toJson(QJsonDocument::Compact).toStdString();
 }
 
@@ -736,15 +805,21 @@ void appendViolation(std::string& out, const bus::Violation& v) {
 // The timing check as one compact JSON object, its violations (up to a hundred thousand) written
 // one by one rather than built as one document: the same text in a fraction of the memory. The
 // object's keys are in order, "violations" last.
-void putTimingJson(Output& out, const bus::TimingReport& report, bool modeGuessed) {
+void putTimingJson(Output& out, const meres::StreamedRecording& done) {
+    const bus::TimingReport& report = done.timing;
     QJsonObject timing = timingSummaryJson(report);
-    timing["modeGuessed"] = modeGuessed;
+    timing["modeGuessed"] = done.modeGuessed;
+    const QJsonArray voltageViolations = addVoltageChecks(timing, done.recording, done.mode);
     std::string head = QJsonDocument(timing).toJson(QJsonDocument::Compact).toStdString();
     head.pop_back();
     out.put(head + ",\"violations\":[");
+    for (qsizetype i = 0; i < voltageViolations.size(); ++i) {
+        out.put((i > 0 ? "," : "") +
+                QJsonDocument(voltageViolations[i].toObject()).toJson(QJsonDocument::Compact).toStdString());
+    }
     for (std::size_t i = 0; i < report.violations.size(); ++i) {
         out.compose([&](std::string& text) {
-            text += i > 0 ? "," : "";
+            text += i > 0 || !voltageViolations.isEmpty() ? "," : "";
             appendViolation(text, report.violations[i]);
         });
     }
@@ -848,7 +923,7 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     std::optional<meres::StreamedRecording> read;
     try {
         read = meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
-                                      meres::defaultChunkEdges, r.recordedCbPf);
+                                      meres::defaultChunkEdges, r.recordedCbPf, r.recordedVdd);
     } catch (const capture::CaptureError& e) {
         // A document begun ends whole: what was read, then why the reading stopped.
         if (begun) {
@@ -877,7 +952,7 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
             QJsonDocument(spikesJson(done.spikes)).toJson(QJsonDocument::Compact).toStdString() +
             ",\n  \"spikeCount\": " + std::to_string(done.spikeCount);
     out.put(line + ",\n  \"timing\": ");
-    putTimingJson(out, done.timing, done.modeGuessed);
+    putTimingJson(out, done);
     out.put("\n}\n");
 }
 
@@ -928,7 +1003,7 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
     };
     try {
         meres::streamRecording(r.input, r.channels, r.decodeMode, sinks, r.window,
-                               meres::defaultChunkEdges, r.recordedCbPf);
+                               meres::defaultChunkEdges, r.recordedCbPf, r.recordedVdd);
     } catch (const capture::CaptureError& e) {
         // A table begun ends with a row that says why the reading stopped.
         if (n > 0 || begun) {
@@ -958,6 +1033,69 @@ std::vector<i2c::gyakorlas::Task> exerciseTasks(const ExportRequest& r) {
 
 namespace {
 
+} // namespace
+
+i2c::ui::ClassTable exerciseClassTable(const ExportRequest& r) {
+    std::vector<i2c::gyakorlas::HandedInSeries> files;
+    for (const std::string& path : r.exercise.gradeFiles) {
+        const QString name = QString::fromStdString(path);
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            i2c::gyakorlas::HandedInSeries unread;
+            unread.file = name;
+            unread.error = QString::fromStdString(
+                saidIn(r.language, QT_TRANSLATE_NOOP("Usage", "nem olvasható: %1"),
+                       {file.errorString().toStdString()}));
+            files.push_back(unread);
+            continue;
+        }
+        // A series file is small: what is beyond 4 MiB is no series of this program's.
+        files.push_back(i2c::gyakorlas::readHandedIn(name, file.read(4 << 20)));
+    }
+    return i2c::gyakorlas::classTable(files);
+}
+
+namespace {
+
+// The task an answer file answers: the kind, seed and level it names, where it names them (the
+// options may repeat them, never contradict them), the options' otherwise. A series is graded
+// with --grade.
+i2c::gyakorlas::Task answeredTask(const ExportRequest& r, const QJsonObject& answer,
+                                  const QString& name) {
+    using namespace i2c::gyakorlas;
+    const auto refuse = [&](const char* what, std::vector<std::string> values) {
+        values.insert(values.begin(), name.toStdString());
+        throw std::runtime_error(saidIn(r.language, what, values));
+    };
+    if (answer.value("tasks").isArray()) {
+        refuse(QT_TRANSLATE_NOOP("Usage", "%1 egy egész sorozat: az exercise --grade FÁJL… "
+                                          "értékeli"),
+               {});
+    }
+    const ExerciseRequest& e = r.exercise;
+    const std::optional<TaskKind> kind =
+        kindFromKey(answer.value("kind").toString().toStdString());
+    const std::optional<Level> level = levelFromKey(answer.value("level").toString().toStdString());
+    const double seed = answer.value("seed").toDouble(-1);
+    const bool seedNamed = seed >= 0 && seed <= 4294967295.0 && seed == std::floor(seed);
+    if ((kind && e.kind && e.kind != kind) ||
+        (seedNamed && e.seedGiven && static_cast<std::uint32_t>(seed) != e.seed) ||
+        (level && e.levelGiven && e.level != level)) {
+        refuse(QT_TRANSLATE_NOOP("Usage", "%1 egy másik feladatra felel (%2, %3, %4), mint "
+                                          "amit a kapcsolók neveznek"),
+               {answer.value("kind").toString().toStdString(),
+                std::to_string(static_cast<long long>(seed)),
+                answer.value("level").toString().toStdString()});
+    }
+    if ((!kind && !e.kind) || (!seedNamed && !e.seedGiven)) {
+        refuse(QT_TRANSLATE_NOOP("Usage", "%1 nem nevezi meg a feladatot: adja meg a --kind és "
+                                          "a --seed kapcsolót"),
+               {});
+    }
+    const std::uint32_t s = seedNamed ? static_cast<std::uint32_t>(seed) : e.seed;
+    return makeTask(kind ? *kind : e.kind.value_or(mixedKind(s)), s, level.value_or(e.level));
+}
+
 // A task with its answer, a series of them, or the grade of an answer read from a file.
 ExportScene exerciseScene(const ExportRequest& r) {
     using namespace i2c::gyakorlas;
@@ -966,6 +1104,12 @@ ExportScene exerciseScene(const ExportRequest& r) {
         return makeTask(e.kind.value_or(mixedKind(seed)), seed, e.level);
     };
     ExportScene s;
+    if (!e.gradeFiles.empty()) {
+        const i2c::ui::ClassTable table = exerciseClassTable(r);
+        s.json = i2c::ui::classTableJson(table);
+        s.table = i2c::ui::classTableRows(table);
+        return s;
+    }
     if (e.grading) {
         QFile file(QString::fromStdString(r.input));
         const QString name =
@@ -984,7 +1128,7 @@ ExportScene exerciseScene(const ExportRequest& r) {
                 r.language, QT_TRANSLATE_NOOP("Usage", "a válasz nem JSON objektum: %1 (%2)"),
                 {name.toStdString(), error.errorString().toStdString()}));
         }
-        const Task t = task(e.seed);
+        const Task t = answeredTask(r, answer.object(), name);
         s.json = gradeJson(grade(t, answerFromJson(t.kind, answer.object())));
         return s;
     }
@@ -1011,6 +1155,7 @@ ExportScene decodeScene(const ExportRequest& r) {
     }
     capture::ReadOptions options;
     options.window = r.window;
+    options.vdd = r.recordedVdd;
     const meres::CaptureAnalysis a = meres::analyse(
         capture::readRecordingFile(r.input, r.channels, options), r.decodeMode, true);
     const AxisRange whole = meres::wholeRecording(a);

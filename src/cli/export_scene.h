@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/export_request.h"
+#include "i2c/export/class_table.h"
 #include "i2c/chart_model.h"
 #include "i2c/export/chart_export.h"
 
@@ -36,6 +37,9 @@ QByteArray jsonTextOf(const ExportScene& scene);
 QByteArray csvTextOf(const ExportScene& scene);
 
 ExportScene buildScene(const ExportRequest& request);
+
+// The class table of an exercise --grade request: each series file read and graded.
+i2c::ui::ClassTable exerciseClassTable(const ExportRequest& request);
 
 // The practice tasks an exercise request names: `count` from its seed on.
 std::vector<i2c::gyakorlas::Task> exerciseTasks(const ExportRequest& request);

@@ -4,7 +4,7 @@
 #include "i2c/export/device_words.h"
 #include "i2c/capture/recording.h"
 #include "i2c_gyakorlas/export/assignment_words.h"
-#include "i2c_gyakorlas/export/class_table.h"
+#include "i2c/export/class_table.h"
 #include "i2c_gyakorlas/recording_grade.h"
 
 #include <QJsonArray>
@@ -111,23 +111,29 @@ QString failureText(const ExportRequest& r, const Outcome& o) {
     return QString::fromStdString(std::get<std::string>(o));
 }
 
-i2c::gyakorlas::ClassRow classRow(const std::string& file, const GradedRecording& g) {
-    i2c::gyakorlas::ClassRow row{QString::fromStdString(file), studentOf(file), {}, 0, 0, false, {}};
+i2c::ui::ClassRow classRow(const std::string& file, const GradedRecording& g) {
+    i2c::ui::ClassRow row;
+    row.student = studentOf(file);
+    row.file = QString::fromStdString(file);
     for (const i2c::gyakorlas::Criterion& c : g.grade.criteria) {
-        row.cells.emplace_back(c.points);
+        row.points.emplace_back(c.points);
     }
-    row.points = g.grade.points;
-    row.maxPoints = g.grade.maxPoints;
-    row.passed = g.grade.passed;
+    row.total = g.grade.points;
+    row.possible = g.grade.maxPoints;
     if (g.grade.firstDifference) {
-        row.note = i2c::gyakorlas::differenceText(*g.grade.firstDifference, g.recorded);
+        row.feedback << i2c::gyakorlas::differenceText(*g.grade.firstDifference, g.recorded);
     }
     return row;
 }
 
-} // namespace
+// The class graded: each file's JSON and the class table.
+struct GradedClass {
+    QString title;
+    QJsonArray files;
+    i2c::ui::ClassTable table;
+};
 
-std::string gradeText(const ExportRequest& r) {
+GradedClass gradeClass(const ExportRequest& r) {
     const i2c::gyakorlas::AssignmentRead read = i2c::gyakorlas::readAssignmentFile(r.assignment);
     if (const auto* e = std::get_if<i2c::devices::DescriptionError>(&read)) {
         refuse(*e);
@@ -139,41 +145,57 @@ std::string gradeText(const ExportRequest& r) {
         refuse(*e);
     }
     const std::vector<Outcome> outcomes = gradeAll(r, a, std::get<std::vector<i2c::devices::ChosenPart>>(parts));
-    i2c::gyakorlas::ClassTable table;
-    table.title = QString::fromStdString(a.title);
-    const std::vector<i2c::gyakorlas::Criterion> criteria = criteriaOf(a);
+    GradedClass out;
+    out.title = QString::fromStdString(a.title);
+    out.table.title = out.title;
     int maxPoints = 0;
-    for (const i2c::gyakorlas::Criterion& c : criteria) {
-        table.columns << i2c::gyakorlas::criterionName(c);
+    for (const i2c::gyakorlas::Criterion& c : criteriaOf(a)) {
+        out.table.columns << i2c::gyakorlas::criterionName(c);
         maxPoints += c.maxPoints;
     }
-    QJsonArray files;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const std::string& file = r.inputs[i];
         if (const auto* g = std::get_if<GradedRecording>(&outcomes[i])) {
-            files.append(fileJson(file, *g));
-            table.rows.push_back(classRow(file, *g));
+            out.files.append(fileJson(file, *g));
+            out.table.rows.push_back(classRow(file, *g));
             continue;
         }
         const QString why = failureText(r, outcomes[i]);
-        files.append(QJsonObject{{"file", QString::fromStdString(file)},
-                                 {"student", studentOf(file)},
-                                 {"points", 0},
-                                 {"maxPoints", maxPoints},
-                                 {"passed", false},
-                                 {"criteria", QJsonArray()},
-                                 {"firstDifference", QJsonValue()},
-                                 {"bitRate", QJsonValue()},
-                                 {"timing", QJsonValue()},
-                                 {"error", why}});
-        table.rows.push_back({QString::fromStdString(file), studentOf(file), {}, 0, static_cast<double>(maxPoints),
-                              false, why});
+        out.files.append(QJsonObject{{"file", QString::fromStdString(file)},
+                                     {"student", studentOf(file)},
+                                     {"points", 0},
+                                     {"maxPoints", maxPoints},
+                                     {"passed", false},
+                                     {"criteria", QJsonArray()},
+                                     {"firstDifference", QJsonValue()},
+                                     {"bitRate", QJsonValue()},
+                                     {"timing", QJsonValue()},
+                                     {"error", why}});
+        i2c::ui::ClassRow row;
+        row.student = studentOf(file);
+        row.file = QString::fromStdString(file);
+        row.possible = maxPoints;
+        row.notes << why;
+        out.table.rows.push_back(row);
     }
+    return out;
+}
+
+} // namespace
+
+std::string gradeText(const ExportRequest& r) {
+    const GradedClass graded = gradeClass(r);
     if (r.format == Format::Csv) {
-        return i2c::gyakorlas::classTableCsv(table).toStdString();
+        return i2c::ui::classTableCsv(graded.table).toStdString();
     }
-    const QJsonObject out{{"assignment", table.title}, {"files", files}, {"class", classTableJson(table)}};
+    const QJsonObject out{{"assignment", graded.title},
+                          {"files", graded.files},
+                          {"class", i2c::ui::classTableJson(graded.table)}};
     return QJsonDocument(out).toJson(QJsonDocument::Indented).toStdString();
+}
+
+i2c::ui::ClassTable gradeClassTable(const ExportRequest& r) {
+    return gradeClass(r).table;
 }
 
 } // namespace cli

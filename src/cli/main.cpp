@@ -6,6 +6,7 @@
 #include "cli/batch_run.h"
 #include "cli/export_request.h"
 #include "cli/export_scene.h"
+#include "cli/grade_run.h"
 #include "i2c/export/chart_export.h"
 #include "i2c/export/language.h"
 #include "i2c/export/read_error_words.h"
@@ -34,6 +35,7 @@
 #if I2CSIM_PICTURES
 #include "i2c/picture/chart_picture.h"
 #include "i2c/picture/interface_font.h"
+#include "i2c/picture/class_table_pdf.h"
 #include "i2c_gyakorlas/picture/worksheet.h"
 
 #include <QGuiApplication>
@@ -186,6 +188,16 @@ int writePicture(const cli::ExportRequest& request, cli::ExportScene& scene) {
 }
 
 int writeWorksheet(const cli::ExportRequest& request) {
+    if (request.kind == cli::Kind::Grade) {
+        return writeDrawn(request, "class.pdf", [&request](const QString& path) {
+            i2c::ui::saveClassTable(path, cli::gradeClassTable(request));
+        });
+    }
+    if (!request.exercise.gradeFiles.empty()) {
+        return writeDrawn(request, "class.pdf", [&request](const QString& path) {
+            i2c::ui::saveClassTable(path, cli::exerciseClassTable(request));
+        });
+    }
     return writeDrawn(request, "worksheet.pdf", [&request](const QString& path) {
         i2c::gyakorlas::saveWorksheet(path, cli::exerciseTasks(request), request.exercise.key);
     });

@@ -16,7 +16,7 @@ Environment systemEnvironment(i2c::ui::Messages& messages) {
     env.messages = &messages;
     env.screenSize = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        return screen != nullptr ? screen->size() : QSize();
+        return screen != nullptr ? screen->availableGeometry().size() : QSize();
     };
     env.now = [] { return QDateTime::currentDateTime(); };
     const QDir exeDir(QCoreApplication::applicationDirPath());

@@ -16,6 +16,7 @@ namespace foprogram {
 
 struct Environment {
     i2c::ui::Messages* messages = nullptr;
+    // The size of the screen's area a window may take (without panels), for the start-up check.
     std::function<QSize()> screenSize;
     std::function<QDateTime()> now;
     QStringList descriptionFolders;

@@ -60,7 +60,7 @@ void colourSwatches(TForm1& form) {
     for (const i2c::SwatchSpec& spec : i2c::allSwatches) {
         if (auto* swatch = form.findChild<i2c::ui::ColourSwatch*>(qName(spec.name))) {
             swatch->setColour(i2c::colourOf(spec.kind));
-            swatch->setCaptionColour(spec.whiteCaption ? 0xFFFFFF : 0x000000);
+            swatch->setCaptionColour(i2c::readableOn(i2c::colourOf(spec.kind)));
         }
     }
 }

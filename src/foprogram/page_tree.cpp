@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -141,16 +142,22 @@ void buildLegend(QWidget* page) {
     }
 }
 
-void buildStartGroup(PageTree& tree, QWidget* page) {
-    QGroupBox* group = makeFramedGroup("Panel96", {424, 639, 421, 70}, page);
-    auto* heading = boldLabel(QT_TRANSLATE_NOOP("PageTree", "Szimulációs folyamat elindítása"), group);
-    heading->setGeometry(8, 4, 300, 16);
+// The run button stands in the tab row, beside the pages and above what they show: in view on
+// any screen without scrolling, whichever of the transaction's tabs is open.
+void buildStartGroup(PageTree& tree) {
+    auto* group = new QWidget(tree.transactionTabs);
+    group->setObjectName("Panel96");
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 1, 2, 1);
     tree.simulateButton = new QPushButton(group);
     captionsOf(group).keep(tree.simulateButton, "text", QT_TRANSLATE_NOOP("PageTree", "     Szimuláció            "));
+    captionsOf(group).keep(tree.simulateButton, "toolTip",
+                           QT_TRANSLATE_NOOP("PageTree", "Szimulációs folyamat elindítása"));
     tree.simulateButton->setObjectName("lab_i2c_avsz_szim");
     // Its icon comes with the simulation pages: an SVG icon loads Qt's SVG icon engine.
-    tree.simulateButton->setIconSize({24, 24});
-    tree.simulateButton->setGeometry(120, 22, 178, 40);
+    tree.simulateButton->setIconSize({16, 16});
+    row->addWidget(tree.simulateButton);
+    tree.transactionTabs->setCornerWidget(group, Qt::TopRightCorner);
 }
 
 void buildTransactionPages(PageTree& tree, QWidget* page) {
@@ -177,7 +184,7 @@ void buildTransactionPages(PageTree& tree, QWidget* page) {
         addPage(tree.resultTabs, "TabSheet109", QT_TRANSLATE_NOOP("PageTree", "Adatkommunikáció összefoglalása"));
     tree.outcomeTab = addPage(tree.resultTabs, "TabSheet110", QT_TRANSLATE_NOOP("PageTree", "Adatkommunikáció eredménye"));
     buildLegend(simulation);
-    buildStartGroup(tree, simulation);
+    buildStartGroup(tree);
 }
 
 void buildTimingPages(PageTree& tree, QWidget* page) {

@@ -126,6 +126,9 @@ void TForm1::setLanguage(Language language, bool remember) {
         loadStartDescriptions();
     }
     ido_kiirTimer();
+    if (!statusBar()->currentMessage().isEmpty()) {
+        sayPagesScroll();
+    }
     for (QAction* a : findChildren<QAction*>()) {
         if (a->isCheckable() && a->data().isValid()) {
             a->setChecked(a->data().toString() == codeOf(language));
@@ -168,7 +171,11 @@ void TForm1::buildPageControls() {
     if (!buildInnerPages(pages_)) {
         return;
     }
-    connect(pages_.simulateButton, &QPushButton::clicked, this, &TForm1::lab_i2c_avsz_szimClick);
+    connect(pages_.simulateButton, &QPushButton::clicked, this, [this] {
+        // The run shows on the simulation's tab, whichever of the transaction's tabs was open.
+        pages_.transactionTabs->setCurrentWidget(pages_.resultTabs->parentWidget());
+        lab_i2c_avsz_szimClick();
+    });
     const auto topPages = {pages_.packetPage, pages_.transactionPage, pages_.timingPage,
                            pages_.busPage, pages_.measurementPage};
     // A page on screen shows its new page control now, not after a first picture without it.
@@ -278,6 +285,14 @@ void TForm1::buildMenu() {
             &TForm1::Adatcsomagszimulci5Click);
     addItem(module, "Adsvtelszimulci4", QT_TR_NOOP("Adás&vétel szimuláció"),
             &TForm1::Adsvtelszimulci4Click);
+    // The menu reaches every page, the later ones after the two it was made with.
+    const std::tuple<const char*, const char*, int> morePages[] = {
+        {"Topologia1", QT_TR_NOOP("&Topológiai leírás"), 0}, {"Idozites1", QT_TR_NOOP("&Időzítés"), 3},
+        {"Buszesemenyek1", QT_TR_NOOP("&Busz események"), 4}, {"Meres1", QT_TR_NOOP("&Mérés"), 5},
+        {"Gyakorlas1", QT_TR_NOOP("&Gyakorlás"), 6}};
+    for (const auto& [name, caption, index] : morePages) {
+        addItem(module, name, caption, [this, index = index] { pages_.root->setCurrentIndex(index); });
+    }
     QMenu* help = addMenu("Sg1", QT_TR_NOOP("&Súgó"));
     addItem(help, "Sgmegnyitsa1", QT_TR_NOOP("Súgó &megnyitása"), &TForm1::Sgmegnyitsa1Click)
         ->setShortcut(QKeySequence(Qt::Key_F1));
@@ -315,13 +330,24 @@ void TForm1::buildStatusBar() {
         statusPanels_[i]->setFrameShadow(QFrame::Sunken);
         bar->addWidget(statusPanels_[i]);
     }
+    connect(bar, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty()) {
+            for (QLabel* panel : statusPanels_) {
+                panel->show();
+            }
+        }
+    });
     statusPanels_[0]->setText(QStringLiteral("ZELK LAB4T2-I2C"));
     statusPanels_[1]->setText(QStringLiteral("V1.0"));
 }
 
 void TForm1::checkScreen() {
-    const QSize screen = environment_.screenSize ? environment_.screenSize() : QSize();
-    if (screen.width() < 1280 || screen.height() < 900) {
+    // On a smaller area the fitted window scrolls and works; below this it cannot be used.
+    const QSize usable(1024, 600);
+    const QSize area = environment_.availableArea ? environment_.availableArea().size()
+                       : environment_.screenSize  ? environment_.screenSize()
+                                                  : QSize();
+    if (area.width() < usable.width() || area.height() < usable.height()) {
         environment_.messages->error(
             tr("A képernyő felbontás nem megfelelő! A program működéséhez minimálisan "
                "szükséges: 1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás."));
@@ -626,11 +652,16 @@ bool TForm1::contentScrolls() const {
            scroll->verticalScrollBar()->maximum() > 0;
 }
 
-void TForm1::fitToScreen() {
+QRect TForm1::availableArea() const {
     QRect area = environment_.availableArea ? environment_.availableArea() : QRect();
     if (area.isEmpty() && screen() != nullptr) {
         area = screen()->availableGeometry();
     }
+    return area;
+}
+
+void TForm1::fitToScreen() {
+    const QRect area = availableArea();
     if (area.isEmpty()) {
         return;
     }
@@ -640,7 +671,46 @@ void TForm1::fitToScreen() {
                          frameGeometry().bottom() - geometry().bottom());
     framed_ = !frame.isNull();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    setGeometry(fitWindow(area, frame, designedSize(), scrollBar).geometry);
+    const WindowFit fit = fitWindow(area, frame, designedSize(), scrollBar);
+    resize(fit.geometry.size());
+    // A window's position is its frame's: the window manager puts the frame, title bar
+    // included, at this corner inside the area, whatever it learns of its own frame later.
+    move(fit.geometry.topLeft() - QPoint(frame.left(), frame.top()));
+    if (!settled_) {
+        QTimer::singleShot(settleCheckMs, this, &TForm1::settlePlacement);
+    }
+    if (fit.scrolls && !scrollingSaid_) {
+        scrollingSaid_ = true;
+        // Once the status line's panels are on the screen: the message then takes their place.
+        QTimer::singleShot(0, this, &TForm1::sayPagesScroll);
+    }
+}
+
+void TForm1::settlePlacement() {
+    // A window manager may place the frame after the window's last word on it (from a request
+    // it read with the frame not yet known, or by its own rule): at start the window is fitted
+    // again, a few times at most, until its frame has been seen inside the area.
+    if (settled_ || windowState() != Qt::WindowNoState || !isVisible()) {
+        return;
+    }
+    if (frameGeometry() != geometry() && availableArea().contains(frameGeometry())) {
+        settled_ = true;
+    } else if (corrections_ < maxCorrections) {
+        ++corrections_;
+        fitToScreen();
+    }
+}
+
+QString TForm1::pagesScrollText() { return tr("Az ablak nagyobb a képernyőnél: az oldalak görgethetők."); }
+
+void TForm1::sayPagesScroll() {
+    constexpr int shownMs = 15000;
+    statusBar()->showMessage(pagesScrollText(), shownMs);
+    // The panels make room for the message until it ends; hidden by hand, they stay hidden when
+    // the window shows its children again (the status bar's own hiding would not).
+    for (QLabel* panel : statusPanels_) {
+        panel->hide();
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event) {

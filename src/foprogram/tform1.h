@@ -69,6 +69,8 @@ public:
     QSize designedSize() const;
     // The pages are larger than the window shows: they scroll.
     bool contentScrolls() const;
+    // What the status line says once where the window is smaller than its pages.
+    static QString pagesScrollText();
     // The one printer of the window; "Nyomtató beállításai" sets it up for every printout.
     QPrinter& printer();
     // The packet and transaction pages are built once the window has finished its first
@@ -135,6 +137,12 @@ private:
     // The designed size where the screen's available area holds it, else the area's size
     // with the pages scrolling.
     void fitToScreen();
+    // The screen's area the window may take: the environment's, else its screen's.
+    QRect availableArea() const;
+    // At start, fits the window again where its frame has not come to lie inside the area.
+    void settlePlacement();
+    // The status line tells, for a while, that the pages scroll (in the language shown).
+    void sayPagesScroll();
     void loadStartDescriptions();
     // The page controls inside the top-level pages the window does not show at start: built
     // with the simulation pages, or when a page is reached for before them.
@@ -160,6 +168,11 @@ private:
     std::unique_ptr<QPrinter> printer_;
     bool placed_ = false;
     bool framed_ = false; // fitted knowing the window manager's frame
+    bool scrollingSaid_ = false;
+    bool settled_ = false; // the frame has been seen inside the available area
+    int corrections_ = 0;
+    static constexpr int maxCorrections = 5;
+    static constexpr int settleCheckMs = 200;
     bool simulationPagesBuilt_ = false;
     QTimer* pageBuildTimer_ = nullptr;
     std::optional<RtfDocument> pendingSimulationText_;

@@ -38,7 +38,7 @@ BitRow readWriteRow(Direction direction) {
 BitRow ackRow(bool nack) { return row("nyugtázó bit", nack ? "1/NACK" : "0/ACK", RowName::Ack); }
 
 BitRow namedBitRow(RowName name, int number, bool bit) {
-    const char* byte = name == RowName::StartByteBit ? "START bájt" : name == RowName::MasterCodeBit ? "mester kód" : "PEC";
+    const char* byte = name == RowName::StartByteBit ? "START bájt" : name == RowName::MasterCodeBit ? "mesterkód" : "PEC";
     return row(std::string(byte) + " " + std::to_string(number) + ". bit", bitText(bit), name, Direction::Write, number);
 }
 

@@ -24,6 +24,9 @@ struct Series {
     Trace points;
 };
 
+// What a marker names, where it names a bus event rather than a measurement.
+enum class MarkerEvent { Arbitration };
+
 // A dimension line between two times at one level, labelled (e.g. "tLOW 1,48 µs ≥ 1,3 µs").
 struct DimensionMarker {
     double from = 0;
@@ -39,6 +42,8 @@ struct DimensionMarker {
     // language from these where it is shown, and `text` stays empty.
     std::optional<bus::Measurement> measured = std::nullopt;
     bus::Limit limit = {};
+    // An event's marker: its name is composed in the user's language where it is shown.
+    std::optional<MarkerEvent> event = std::nullopt;
 
     friend bool operator==(const DimensionMarker&, const DimensionMarker&) = default;
 };

@@ -24,4 +24,9 @@ inline constexpr Colour clockSeriesColour = 0x935620;
 inline constexpr Colour sampleSeriesColour = 0x000000;
 inline constexpr Colour patternSeriesColour = 0xB78709;
 
+// The contrast of two colours as the web's accessibility guidelines measure it (1 to 21; text
+// wants 4.5 at least), and black or white, whichever reads better on a background.
+double contrastRatio(Colour a, Colour b);
+Colour readableOn(Colour background);
+
 } // namespace i2c

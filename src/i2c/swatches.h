@@ -11,8 +11,7 @@ namespace i2c {
 struct SwatchSpec {
     std::string_view name;
     std::string_view caption;
-    ElementKind kind;
-    bool whiteCaption = false;
+    ElementKind kind; // its colour; the caption black or white, whichever reads better
 };
 
 inline constexpr std::array<SwatchSpec, 33> allSwatches = {{
@@ -22,7 +21,7 @@ inline constexpr std::array<SwatchSpec, 33> allSwatches = {{
     {"lab_i2c_avsz_szmagy_adat", "adat", ElementKind::Data},
     {"lab_i2c_avsz_szmagy_rw", "R/W", ElementKind::ReadWrite},
     {"lab_i2c_avsz_szmagy_ack", "ACK/NACK", ElementKind::Ack},
-    {"lab_i2c_avsz_szmagy_var", "busz tétlen/vár", ElementKind::Idle, true},
+    {"lab_i2c_avsz_szmagy_var", "busz tétlen/vár", ElementKind::Idle},
     {"lab_i2c_avsz_eredmeny_startszin", "start színminta", ElementKind::Start},
     {"lab_i2c_avsz_eredmeny_cimwszin", "cím (W) színminta", ElementKind::Address},
     {"lab_i2c_avsz_eredmeny_cimw_rwszin", "R/W színminta", ElementKind::ReadWrite},

@@ -3,6 +3,7 @@
 #include "i2c/bus/frame_table.h"
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/bus/timing_texts.h"
+#include "i2c/bus/reserved_address.h"
 #include "i2c_buszesem/bus_simulation.h"
 
 #include <algorithm>
@@ -299,6 +300,12 @@ void generalCallMemo(ScenarioRun& run) {
         run.memo.push_back({MemoSay::LoadWithoutReset});
     } else if ((b & 1) != 0) {
         run.memo.push_back({MemoSay::HardwareCall, {b >> 1}});
+        // The master's address as a first byte would carry it: one of the standard's reserved.
+        if (bus::reservedAddressOf(b & 0xFE)) {
+            run.memo.push_back({MemoSay::ReservedMasterAddress, {b >> 1}});
+        }
+    } else if (b == 0x00) {
+        run.memo.push_back({MemoSay::NotAllowedCode});
     } else {
         run.memo.push_back({MemoSay::MeaninglessCode, {b}});
     }
@@ -316,7 +323,7 @@ void hsMemo(ScenarioRun& run) {
     const bool standard = bus::modeForRate(s.rate) == bus::SpeedMode::Sm;
     run.memo.push_back({MemoSay::MasterCodeSent, {standard ? 1 : 0, static_cast<long long>(s.rate), code}});
     run.memo.push_back({MemoSay::MasterCodeUnanswered});
-    run.memo.push_back({MemoSay::HsContinues, {static_cast<long long>(s.hsRate), s.address}});
+    run.memo.push_back({MemoSay::HsContinues, {static_cast<long long>(s.hsRate), s.address, standard ? 1 : 0}});
 }
 
 void busClearMemo(ScenarioRun& run, const Cast& c) {

@@ -99,18 +99,20 @@ enum class MemoSay {
     ResetAndLoad,       // 06h
     LoadWithoutReset,   // 04h
     HardwareCall,       // numbers: the sending master's address
-    MeaninglessCode,    // numbers: the second byte
+    ReservedMasterAddress, // numbers: the sending master's address, one the standard reserves
+    NotAllowedCode,     // 00h, which may not be the second byte
+    MeaninglessCode,    // numbers: the second byte, a code the standard has not fixed
     StartByteSent,
     StartByteUnanswered,
     StartByteThen,      // numbers: address, data bytes
     MasterCodeSent,     // numbers: 1 from standard mode (0 from fast mode), rate, the code
     MasterCodeUnanswered,
-    HsContinues,        // numbers: the Hs rate, address
+    HsContinues,        // numbers: the Hs rate, address, 1 back to standard mode (0 to fast mode)
     BusStuck,           // numbers: the bits held
     BusPulses,
     BusStillStuck,
     BusFreed,           // numbers: the pulse after which SDA is high
-    PecWrite,           // numbers: address, data bytes
+    PecWrite,           // numbers: address, data bytes (the PEC follows them)
     PecValue,           // numbers: the address byte, the PEC
     PecMatches,
     PecDiffers,

@@ -79,11 +79,13 @@ ScenarioChart chartOf(const ScenarioRun& run) {
         for (const ScenarioLane& lane : chart.lanes) {
             const bool master = !lane.device.empty() && lane.device[0] == 'M';
             if (!lane.clock && (master || lane.device.empty())) {
-                chart.markers.push_back({from, to, lane.lane.high + 0.2, "arbitráció", 0x0000C0});
+                // Low in its own lane, so that the label above the bracket stays in that lane
+                // and never reaches the lane above.
+                DimensionMarker marker{from, to, lane.lane.low + 0.2, "", 0x0000C0};
+                marker.event = MarkerEvent::Arbitration;
+                chart.markers.push_back(marker);
             }
         }
-        // Room above the top lane for its marker's label.
-        chart.left.maximum += 0.6;
     }
     return chart;
 }

@@ -15,7 +15,7 @@ namespace i2c::gyakorlas {
 
 namespace {
 
-constexpr std::array<std::pair<TaskKind, std::string_view>, 7> kindKeys = {{
+constexpr std::array<std::pair<TaskKind, std::string_view>, 8> kindKeys = {{
     {TaskKind::FrameBits, "frame-bits"},
     {TaskKind::ReadFrame, "read-frame"},
     {TaskKind::TransactionVerdict, "transaction-verdict"},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<TaskKind, std::string_view>, 7> kindKeys = {{
     {TaskKind::Arbitration, "arbitration"},
     {TaskKind::Pec, "pec"},
     {TaskKind::TimingViolation, "timing-violation"},
+    {TaskKind::RiseTime, "rise-time"},
 }};
 constexpr std::array<std::pair<Level, std::string_view>, 3> levelKeys = {
     {{Level::Easy, "easy"}, {Level::Medium, "medium"}, {Level::Hard, "hard"}}};
@@ -56,7 +57,7 @@ private:
 
 // A 7-bit address a student can meet: not one of the reserved 0000 xxx or 1111 xxx.
 int sevenBitAddress(Dice& d, bool round) {
-    return round ? d.between(1, 7) * 16 : d.between(0x08, 0x77);
+    return round ? d.between(1, 14) * 8 : d.between(0x08, 0x77);
 }
 
 void setBytes(std::array<int, 4>& values, std::array<std::string, 4>& bins,
@@ -82,7 +83,7 @@ TransactionSettings frameSettings(const Frame& f, bool slaveRefusesLast);
 
 TransactionSettings verdictSettings(const VerdictTask& v) {
     TransactionSettings s;
-    setAddress(s, false, v.masterAddress, v.slaveAddress);
+    setAddress(s, v.tenBit, v.masterAddress, v.slaveAddress);
     s.mode = v.send && v.receive ? TransactionMode::Both
              : v.send            ? TransactionMode::Send
                                  : TransactionMode::Receive;
@@ -164,8 +165,17 @@ FrameTask frameTask(Dice& d, Level level) {
 VerdictTask verdictTask(Dice& d, Level level) {
     VerdictTask v;
     const bool easy = level == Level::Easy;
-    v.masterAddress = sevenBitAddress(d, easy);
-    v.slaveAddress = d.chance(easy ? 25 : 35) ? sevenBitAddress(d, easy) : v.masterAddress;
+    // Hard: sometimes 10-bit addresses, the Slave's differing in its upper bits (the first
+    // address byte refused) or only in its lower byte (the first acknowledged, the second not).
+    v.tenBit = level == Level::Hard && d.chance(40);
+    v.masterAddress = v.tenBit ? d.between(0, 1023) : sevenBitAddress(d, easy);
+    if (!d.chance(easy ? 25 : 35)) {
+        v.slaveAddress = v.masterAddress;
+    } else if (v.tenBit) {
+        v.slaveAddress = v.masterAddress ^ (1 << d.between(0, 9));
+    } else {
+        v.slaveAddress = sevenBitAddress(d, easy);
+    }
     const int mode = easy ? d.between(1, 2) : d.between(1, 3);
     v.send = mode != 2;
     v.receive = mode != 1;
@@ -175,11 +185,7 @@ VerdictTask verdictTask(Dice& d, Level level) {
     if (!easy && d.chance(50)) {
         v.slaveNackAfter = d.between(1, 4);
     }
-    const Transaction t = runTransaction(verdictSettings(v));
-    v.ok = t.ok;
-    v.slaveReceived = t.counts.sv;
-    v.masterReceived = t.counts.mv;
-    return v;
+    return answeredVerdict(v);
 }
 
 PullUpTask pullUpTask(Dice& d, Level level) {
@@ -188,8 +194,8 @@ PullUpTask pullUpTask(Dice& d, Level level) {
     switch (level) {
     case Level::Easy:
         p.mode = d.chance(50) ? SpeedMode::Sm : SpeedMode::Fm;
-        p.vdd = d.chance(50) ? 3.3 : 5.0;
-        p.cbPf = d.between(1, 4) * 100;
+        p.vdd = d.pick(std::array{2.5, 3.3, 5.0});
+        p.cbPf = d.between(5, 40) * 10;
         p.iolMa = 3;
         break;
     case Level::Medium:
@@ -203,8 +209,9 @@ PullUpTask pullUpTask(Dice& d, Level level) {
         // capacitance, a weaker driver; sometimes no resistor fits at all.
         p.mode = d.pick(std::array{SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus});
         p.vdd = d.pick(std::array{1.2, 1.5, 1.8, 2.0, 2.5, 3.0, 3.6, 5.5});
+        // Near the mode's largest bus capacitance, never above it.
         p.cbPf = d.between(p.mode == SpeedMode::FmPlus ? 45 : 30,
-                           p.mode == SpeedMode::FmPlus ? 55 : 40) *
+                           p.mode == SpeedMode::FmPlus ? 54 : 39) *
                      10 +
                  d.between(0, 9);
         p.iolMa = p.mode == SpeedMode::FmPlus ? d.pick(std::array{10.0, 15.0, 20.0})
@@ -220,17 +227,6 @@ PullUpTask pullUpTask(Dice& d, Level level) {
         p.iolMa = bus::ratedLow(p.mode, p.vdd).iolMa;
     }
     return answeredPullUp(p.mode, p.vdd, p.cbPf, p.iolMa);
-}
-
-buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& a) {
-    buszesem::ScenarioSettings s;
-    s.kind = buszesem::ScenarioKind::Arbitration;
-    s.address = a.address1;
-    s.data = a.data1;
-    s.address2 = a.address2;
-    s.data2 = a.data2;
-    s.rate = s.rate2 = 100000;
-    return s;
 }
 
 // Who won and at which clock, as the shared bus ran it.
@@ -309,7 +305,8 @@ TimingTask timingTask(Dice& d, Level level) {
     const int first = d.between(0, easy ? 8 : 12);
     const bus::Parameter chosen =
         easy ? (d.chance(50) ? bus::Parameter::TLow : bus::Parameter::THigh)
-             : plantableParameters[static_cast<std::size_t>(d.between(0, 5))];
+             : plantableParameters[static_cast<std::size_t>(
+                   d.between(0, static_cast<int>(std::size(plantableParameters)) - 1))];
     // Where the chosen one cannot be broken alone, the next parameter is taken.
     for (std::size_t n = 0; n < std::size(plantableParameters); ++n) {
         const auto at =
@@ -335,17 +332,45 @@ long long tenths(double ohms) {
     return std::llround(ohms * 10);
 }
 
-// The answer's grade: right or wrong, and what was wrong.
-Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint) {
+// The answer's grade: each part's share of the point for each part right (half of it with the
+// hint), what was wrong and why.
+Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint,
+             std::vector<PartGrade> parts) {
     Grade g;
+    g.parts = std::move(parts);
+    const auto right =
+        std::count_if(g.parts.begin(), g.parts.end(), [](const PartGrade& p) { return p.right; });
     g.correct = wrong.empty();
-    g.points = g.correct ? (hint ? 0.5 : 1.0) : 0.0;
+    g.points = g.parts.empty() ? (g.correct ? 1.0 : 0.0)
+                               : static_cast<double>(right) / static_cast<double>(g.parts.size());
+    g.points *= hint ? 0.5 : 1.0;
     g.feedback = g.correct ? std::vector<Feedback>{{FeedbackSay::AllRight}} : std::move(wrong);
+    if (!g.correct && right > 0) {
+        g.feedback.push_back(
+            {FeedbackSay::PartlyRight, {right, static_cast<long long>(g.parts.size())}});
+    }
     g.feedback.insert(g.feedback.end(), why.begin(), why.end());
     if (hint) {
         g.feedback.push_back({FeedbackSay::HintUsed});
     }
     return g;
+}
+
+// What each bit of a frame's SDA answers: the address, the direction, the data or an
+// acknowledge.
+std::vector<TaskPart> bitParts(const Frame& f) {
+    std::vector<TaskPart> out;
+    const std::size_t addressBytes = f.tenBit ? (f.rw == Direction::Read ? 3 : 2) : 1;
+    for (std::size_t byte = 0; byte < addressBytes + f.data.size(); ++byte) {
+        const bool lowAddress = f.tenBit && byte == 1;
+        for (int bit = 0; bit < 8; ++bit) {
+            out.push_back(byte >= addressBytes      ? TaskPart::Data
+                          : bit == 7 && !lowAddress ? TaskPart::Direction
+                                                    : TaskPart::Address);
+        }
+        out.push_back(TaskPart::Acks);
+    }
+    return out;
 }
 
 std::string bitsOnly(const std::string& text) {
@@ -358,6 +383,28 @@ std::string bitsOnly(const std::string& text) {
         }
     }
     return out;
+}
+
+// What a wrong SDA shows of the mistake: the address written as a byte without its shift, the
+// acknowledge of which byte.
+void namedBitMistakes(const FrameTask& t, const std::string& given, std::vector<Feedback>& out) {
+    const Frame& f = t.frame;
+    if (!f.tenBit && given.size() >= 8) {
+        std::string unshifted;
+        for (int bit = 7; bit >= 0; --bit) {
+            unshifted += (f.address >> bit & 1) != 0 ? '1' : '0';
+        }
+        if (given.compare(0, 8, unshifted) == 0 && t.sda.compare(0, 8, unshifted) != 0) {
+            out.push_back({FeedbackSay::AddressNotShifted,
+                           {f.address, f.address << 1 | (f.rw == Direction::Read ? 1 : 0)}});
+        }
+    }
+    for (std::size_t i = 8; i < t.sda.size(); i += 9) {
+        if (i < given.size() && given[i] != t.sda[i]) {
+            out.push_back({FeedbackSay::WrongAckOf,
+                           {static_cast<long long>(i / 9) + 1, t.sda[i] == '0' ? 1 : 0}});
+        }
+    }
 }
 
 Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint) {
@@ -378,6 +425,7 @@ Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint) {
     }
     if (errors > 0) {
         wrong.push_back({FeedbackSay::WrongBits, {errors, first}});
+        namedBitMistakes(t, given, wrong);
     }
     std::vector<Feedback> why;
     const std::vector<int> bytes = busBytes(t.frame);
@@ -385,12 +433,26 @@ Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint) {
         why.push_back({FeedbackSay::ByteOnBus,
                        {static_cast<long long>(i) + 1, bytes[i], t.frame.acks[i] ? 1 : 0}});
     }
-    return judged(std::move(wrong), errors > 0 ? std::move(why) : std::vector<Feedback>{}, hint);
+    const std::vector<TaskPart> roles = bitParts(t.frame);
+    std::vector<PartGrade> parts;
+    for (TaskPart part : {TaskPart::Address, TaskPart::Direction, TaskPart::Data, TaskPart::Acks}) {
+        bool right = true;
+        for (std::size_t i = 0; i < roles.size() && i < t.sda.size(); ++i) {
+            right = right && (roles[i] != part || (i < given.size() && given[i] == t.sda[i]));
+        }
+        parts.push_back({part, right && given.size() == t.sda.size()});
+    }
+    return judged(std::move(wrong), errors > 0 ? std::move(why) : std::vector<Feedback>{}, hint,
+                  std::move(parts));
 }
 
 Grade gradeReadFrame(const FrameTask& t, const ReadFrameAnswer& a, bool hint) {
     std::vector<Feedback> wrong;
-    if (a.address != t.frame.address) {
+    const int rwBit = t.frame.rw == Direction::Read ? 1 : 0;
+    if (a.address && !t.frame.tenBit && *a.address != t.frame.address &&
+        *a.address >> 1 == t.frame.address) {
+        wrong.push_back({FeedbackSay::AddressWithRw, {*a.address, t.frame.address, rwBit}});
+    } else if (a.address != t.frame.address) {
         wrong.push_back({FeedbackSay::WrongAddress, {t.frame.address}});
     }
     if (a.rw != t.frame.rw) {
@@ -400,14 +462,25 @@ Grade gradeReadFrame(const FrameTask& t, const ReadFrameAnswer& a, bool hint) {
         wrong.push_back({FeedbackSay::WrongData,
                          std::vector<long long>(t.frame.data.begin(), t.frame.data.end())});
     }
-    if (a.acks != t.frame.acks) {
+    if (a.acks != t.frame.acks && a.acks.size() == t.frame.acks.size()) {
+        for (std::size_t i = 0; i < a.acks.size(); ++i) {
+            if (a.acks[i] != t.frame.acks[i]) {
+                wrong.push_back({FeedbackSay::WrongAckOf,
+                                 {static_cast<long long>(i) + 1, t.frame.acks[i] ? 1 : 0}});
+            }
+        }
+    } else if (a.acks != t.frame.acks) {
         std::vector<long long> acks;
         for (bool ack : t.frame.acks) {
             acks.push_back(ack ? 1 : 0);
         }
         wrong.push_back({FeedbackSay::WrongAcks, acks});
     }
-    return judged(std::move(wrong), {}, hint);
+    return judged(std::move(wrong), {}, hint,
+                  {{TaskPart::Address, a.address == t.frame.address},
+                   {TaskPart::Direction, a.rw == t.frame.rw},
+                   {TaskPart::Data, a.data == t.frame.data},
+                   {TaskPart::Acks, a.acks == t.frame.acks}});
 }
 
 Grade gradeVerdict(const VerdictTask& t, const VerdictAnswer& a, bool hint) {
@@ -421,7 +494,18 @@ Grade gradeVerdict(const VerdictTask& t, const VerdictAnswer& a, bool hint) {
     if (a.masterReceived != t.masterReceived) {
         wrong.push_back({FeedbackSay::WrongCount, {1, t.masterReceived}});
     }
-    return judged(std::move(wrong), {}, hint);
+    std::vector<Feedback> why;
+    if (!wrong.empty()) {
+        for (const TransactionLine& line : verdictReasons(t)) {
+            Feedback f{FeedbackSay::WhyTransaction, {static_cast<long long>(line.say)}};
+            f.numbers.insert(f.numbers.end(), line.numbers.begin(), line.numbers.end());
+            why.push_back(std::move(f));
+        }
+    }
+    return judged(std::move(wrong), std::move(why), hint,
+                  {{TaskPart::Verdict, a.ok == t.ok},
+                   {TaskPart::SlaveCount, a.slaveReceived == t.slaveReceived},
+                   {TaskPart::MasterCount, a.masterReceived == t.masterReceived}});
 }
 
 Grade gradePullUp(const PullUpTask& t, const PullUpAnswer& a, bool hint) {
@@ -440,7 +524,10 @@ Grade gradePullUp(const PullUpTask& t, const PullUpAnswer& a, bool hint) {
                             : Feedback{FeedbackSay::WrongE12,
                                        std::vector<long long>(t.e12.begin(), t.e12.end())});
     }
-    return judged(std::move(wrong), {}, hint);
+    return judged(std::move(wrong), {}, hint,
+                  {{TaskPart::RpMin, a.rpMinOhm && near(*a.rpMinOhm, t.rpMinOhm)},
+                   {TaskPart::RpMax, a.rpMaxOhm && near(*a.rpMaxOhm, t.rpMaxOhm)},
+                   {TaskPart::E12, given == t.e12}});
 }
 
 Grade gradeArbitration(const ArbitrationTask& t, const ArbitrationAnswer& a, bool hint) {
@@ -455,7 +542,11 @@ Grade gradeArbitration(const ArbitrationTask& t, const ArbitrationAnswer& a, boo
     if (!wrong.empty() && t.winner && t.lostAtClock) {
         why.push_back({FeedbackSay::WhyArbitration, {*t.lostAtClock, 3 - *t.winner}});
     }
-    return judged(std::move(wrong), std::move(why), hint);
+    std::vector<PartGrade> parts{{TaskPart::Winner, a.winner == t.winner}};
+    if (t.lostAtClock) {
+        parts.push_back({TaskPart::Clock, a.lostAtClock == t.lostAtClock});
+    }
+    return judged(std::move(wrong), std::move(why), hint, std::move(parts));
 }
 
 Grade gradeTiming(const TimingTask& t, const TimingAnswer& a, bool hint) {
@@ -465,7 +556,8 @@ Grade gradeTiming(const TimingTask& t, const TimingAnswer& a, bool hint) {
     }
     // Shown within one bit period of the broken interval.
     const double bit = 1e6 / t.rate;
-    if (!a.atUs || *a.atUs < t.fromUs - bit || *a.atUs > t.toUs + bit) {
+    const bool placed = a.atUs && *a.atUs >= t.fromUs - bit && *a.atUs <= t.toUs + bit;
+    if (!placed) {
         wrong.push_back({FeedbackSay::WrongPlace,
                          {std::llround(t.fromUs * 1000), std::llround(t.toUs * 1000)}});
     }
@@ -475,7 +567,22 @@ Grade gradeTiming(const TimingTask& t, const TimingAnswer& a, bool hint) {
                        {static_cast<long long>(t.parameter), std::llround(t.measuredNs),
                         std::llround(t.limitNs)}});
     }
-    return judged(std::move(wrong), std::move(why), hint);
+    return judged(std::move(wrong), std::move(why), hint,
+                  {{TaskPart::Parameter, a.parameter == t.parameter}, {TaskPart::Place, placed}});
+}
+
+Grade gradeRiseTime(const RiseTimeTask& t, const RiseTimeAnswer& a, bool hint) {
+    std::vector<Feedback> wrong;
+    const bool rise = a.trNs && near(*a.trNs, t.trNs);
+    if (!rise) {
+        wrong.push_back({FeedbackSay::WrongRiseTime, {std::llround(t.trNs * 1000)}});
+    }
+    if (a.holds != t.holds) {
+        wrong.push_back(
+            {FeedbackSay::WrongHolds, {t.holds ? 1 : 0, std::llround(t.trMaxNs * 1000)}});
+    }
+    return judged(std::move(wrong), {}, hint,
+                  {{TaskPart::RiseTime, rise}, {TaskPart::ModeHolds, a.holds == t.holds}});
 }
 
 Grade gradePec(const PecTask& t, const PecAnswer& a, bool hint) {
@@ -489,10 +596,61 @@ Grade gradePec(const PecTask& t, const PecAnswer& a, bool hint) {
         message.insert(message.end(), t.data.begin(), t.data.end());
         why.push_back({FeedbackSay::WhyPec, message});
     }
-    return judged(std::move(wrong), std::move(why), hint);
+    return judged(std::move(wrong), std::move(why), hint, {{TaskPart::Pec, a.pec == t.pec}});
 }
 
 } // namespace
+
+// A chosen E12 resistor on a bus of some capacitance: sometimes the rise holds, sometimes it is
+// too slow for the mode.
+RiseTimeTask riseTimeTask(Dice& d, Level level) {
+    using bus::SpeedMode;
+    static constexpr std::array<double, 12> e12{1000, 1200, 1500, 1800, 2200, 2700,
+                                                3300, 3900, 4700, 5600, 6800, 8200};
+    const bool easy = level == Level::Easy;
+    const SpeedMode mode =
+        easy ? d.pick(std::array{SpeedMode::Sm, SpeedMode::Fm})
+             : d.pick(std::array{SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus});
+    const double vdd = d.pick(std::array{1.8, 2.5, 3.3, 5.0});
+    const double cbPf = easy ? d.between(5, 40) * 10.0 : d.between(50, 400);
+    const double decade = mode == SpeedMode::FmPlus ? 0.1 : 1.0;
+    const double rpOhm = e12[static_cast<std::size_t>(d.between(0, 11))] * decade;
+    return answeredRiseTime(mode, vdd, cbPf, rpOhm);
+}
+
+buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& a) {
+    buszesem::ScenarioSettings s;
+    s.kind = buszesem::ScenarioKind::Arbitration;
+    s.address = a.address1;
+    s.data = a.data1;
+    s.address2 = a.address2;
+    s.data2 = a.data2;
+    s.rate = s.rate2 = 100000;
+    return s;
+}
+
+RiseTimeTask answeredRiseTime(bus::SpeedMode mode, double vdd, double cbPf, double rpOhm) {
+    RiseTimeTask t{.mode = mode, .vdd = vdd, .cbPf = cbPf, .rpOhm = rpOhm};
+    const bus::PullUpResult r = bus::sizePullUp({mode, vdd, cbPf, std::nullopt, rpOhm});
+    t.trNs = r.trNs.value_or(0);
+    t.trMaxNs = bus::limitsOf(mode).sclRise().max.value_or(0);
+    // The mode's limit read as the limits table states it: the rise within tr(max).
+    t.holds = t.trNs <= t.trMaxNs;
+    return t;
+}
+
+std::string arbitrationBits(int address, const std::vector<int>& data) {
+    std::vector<int> bytes{address << 1};
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    std::string out;
+    for (int byte : bytes) {
+        for (int bit = 7; bit >= 0; --bit) {
+            out += (byte >> bit & 1) != 0 ? '1' : '0';
+        }
+        out += '0';
+    }
+    return out;
+}
 
 FrameTask answeredFrame(const Frame& frame, bool slaveRefusesLast) {
     FrameTask t{frame, {}};
@@ -500,6 +658,35 @@ FrameTask answeredFrame(const Frame& frame, bool slaveRefusesLast) {
     t.frame.acks = bits.acks;
     t.sda = bits.sda;
     return t;
+}
+
+VerdictTask answeredVerdict(VerdictTask v) {
+    const Transaction t = runTransaction(verdictSettings(v));
+    v.ok = t.ok;
+    // The bytes each side received as the run says them (what the window shows), not the
+    // Slave's target: a Master that sends fewer than the Slave would take sends what it has.
+    v.slaveReceived = 0;
+    v.masterReceived = 0;
+    for (const TransactionLine& line : t.memo) {
+        if (line.say == TransactionSay::SlaveReceived && !line.numbers.empty()) {
+            v.slaveReceived = line.numbers.front();
+        } else if (line.say == TransactionSay::MasterReceived && !line.numbers.empty()) {
+            v.masterReceived = line.numbers.front();
+        }
+    }
+    return v;
+}
+
+std::vector<TransactionLine> verdictReasons(const VerdictTask& v) {
+    std::vector<TransactionLine> out;
+    for (const TransactionLine& line : runTransaction(verdictSettings(v)).memo) {
+        // A described part's operations are the device layer's to tell; a verdict task's Slave
+        // is the plain one.
+        if (line.say != TransactionSay::Break && line.say != TransactionSay::PartOperation) {
+            out.push_back(line);
+        }
+    }
+    return out;
 }
 
 PullUpTask answeredPullUp(bus::SpeedMode mode, double vdd, double cbPf, double iolMa) {
@@ -569,7 +756,11 @@ std::optional<Level> levelFromKey(std::string_view key) {
 }
 
 TaskKind mixedKind(std::uint32_t seed) {
-    return allTaskKinds[(seed * 2654435761U >> 16) % std::size(allTaskKinds)];
+    // Three steps a seed, round the kinds (three shares no factor with their number): any as
+    // many seeds in a row as there are kinds hold every kind once, in an order that does not
+    // follow the list.
+    const std::uint64_t n = std::size(allTaskKinds);
+    return allTaskKinds[(static_cast<std::uint64_t>(seed) * 3 + 5) % n];
 }
 
 Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {
@@ -595,6 +786,9 @@ Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {
     case TaskKind::TimingViolation:
         t.given = timingTask(d, level);
         break;
+    case TaskKind::RiseTime:
+        t.given = riseTimeTask(d, level);
+        break;
     }
     return t;
 }
@@ -611,31 +805,61 @@ std::vector<int> busBytes(const Frame& frame) {
     return out;
 }
 
+bool SeriesEntry::practice() const {
+    return shownFirst;
+}
+
+double SeriesEntry::points() const {
+    return practice() || attempts.empty() ? 0.0 : attempts.front().grade.points;
+}
+
+const Grade& SeriesEntry::attempt(const Answer& answer, bool hintTaken, long long atSeconds) {
+    if (attempts.empty() && !shownFirst) {
+        hint = hint || hintTaken;
+    }
+    attempts.push_back({answer, hintTaken, atSeconds, gyakorlas::grade(task, answer, hintTaken)});
+    this->answer = answer;
+    grade = attempts.back().grade;
+    return attempts.back().grade;
+}
+
+void SeriesEntry::shown() {
+    if (attempts.empty()) {
+        shownFirst = true;
+    }
+}
+
 double Series::points() const {
     double sum = 0;
     for (const SeriesEntry& e : entries) {
-        sum += e.grade ? e.grade->points : 0;
+        sum += e.points();
     }
     return sum;
 }
 
 int Series::right() const {
     return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const SeriesEntry& e) {
-        return e.grade && e.grade->correct;
+        return !e.practice() && !e.attempts.empty() && e.attempts.front().grade.correct;
     }));
 }
 
 int Series::answered() const {
     return static_cast<int>(std::count_if(
-        entries.begin(), entries.end(), [](const SeriesEntry& e) { return e.grade.has_value(); }));
+        entries.begin(), entries.end(), [](const SeriesEntry& e) { return !e.attempts.empty(); }));
+}
+
+bool Series::answersShown() const {
+    return !exam || handedIn;
 }
 
 Series makeSeries(std::optional<TaskKind> kind, Level level, std::uint32_t firstSeed, int count) {
-    Series s{kind, level, firstSeed, {}, 0, 0};
+    Series s;
+    s.kind = kind;
+    s.level = level;
+    s.firstSeed = firstSeed;
     for (int i = 0; i < count; ++i) {
         const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(i);
-        s.entries.push_back({makeTask(kind.value_or(mixedKind(seed)), seed, level), std::nullopt,
-                             std::nullopt, false});
+        s.entries.push_back({makeTask(kind.value_or(mixedKind(seed)), seed, level)});
     }
     return s;
 }
@@ -680,11 +904,15 @@ Answer rightAnswer(const Task& task) {
         const auto& t = std::get<TimingTask>(task.given);
         return TimingAnswer{t.parameter, (t.fromUs + t.toUs) / 2};
     }
+    case TaskKind::RiseTime: {
+        const auto& r = std::get<RiseTimeTask>(task.given);
+        return RiseTimeAnswer{r.trNs, r.holds};
+    }
     }
     return FrameBitsAnswer{};
 }
 
-Grade grade(const Task& task, const Answer& answer, bool hintTaken) {
+static Grade gradeUnderstood(const Task& task, const Answer& answer, bool hintTaken) {
     switch (task.kind) {
     case TaskKind::FrameBits:
         if (const auto* a = std::get_if<FrameBitsAnswer>(&answer)) {
@@ -721,8 +949,35 @@ Grade grade(const Task& task, const Answer& answer, bool hintTaken) {
             return gradeTiming(std::get<TimingTask>(task.given), *a, hintTaken);
         }
         break;
+    case TaskKind::RiseTime:
+        if (const auto* a = std::get_if<RiseTimeAnswer>(&answer)) {
+            return gradeRiseTime(std::get<RiseTimeTask>(task.given), *a, hintTaken);
+        }
+        break;
     }
     return {false, 0, {{FeedbackSay::NotAnswered}}};
+}
+
+Grade grade(const Task& task, const Answer& answer, bool hintTaken) {
+    Grade g = gradeUnderstood(task, answer, hintTaken);
+    std::vector<std::string> unreadable =
+        std::visit([](const auto& a) { return a.unreadable; }, answer);
+    if (const auto* bits = std::get_if<FrameBitsAnswer>(&answer);
+        bits && bitsOnly(bits->sda).find('?') != std::string::npos) {
+        unreadable.push_back(bits->sda);
+    }
+    if (!unreadable.empty()) {
+        // Not understood is not wrong: it is said, and it scores nothing.
+        std::vector<Feedback> said;
+        for (const std::string& text : unreadable) {
+            said.push_back({FeedbackSay::NotUnderstood, {}, text});
+        }
+        std::erase_if(g.feedback, [](const Feedback& f) { return f.say == FeedbackSay::AllRight; });
+        g.feedback.insert(g.feedback.begin(), said.begin(), said.end());
+        g.correct = false;
+        g.points = 0;
+    }
+    return g;
 }
 
 } // namespace i2c::gyakorlas

@@ -6,6 +6,7 @@
 #include "i2c/bit_rows.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c_advetszim/transaction.h"
+#include "i2c_buszesem/scenario.h"
 #include "i2c_gyakorlas/timing_task.h"
 
 #include <cstdint>
@@ -24,12 +25,13 @@ enum class TaskKind {
     PullUp,
     Arbitration,
     Pec,
-    TimingViolation
+    TimingViolation,
+    RiseTime
 };
 inline constexpr TaskKind allTaskKinds[] = {
     TaskKind::FrameBits, TaskKind::ReadFrame,       TaskKind::TransactionVerdict,
     TaskKind::PullUp,    TaskKind::TimingViolation, TaskKind::Arbitration,
-    TaskKind::Pec};
+    TaskKind::Pec,       TaskKind::RiseTime};
 
 enum class Level { Easy, Medium, Hard };
 inline constexpr Level allLevels[] = {Level::Easy, Level::Medium, Level::Hard};
@@ -67,6 +69,7 @@ struct FrameTask {
 struct VerdictTask {
     int masterAddress = 8;
     int slaveAddress = 8;
+    bool tenBit = false;  // both address in 10 bits
     bool send = true;     // the Master writes
     bool receive = false; // the Master reads (after writing, where it does both)
     int masterLength = 1;
@@ -92,6 +95,21 @@ struct PullUpTask {
     std::vector<double> e12;
 
     friend bool operator==(const PullUpTask&, const PullUpTask&) = default;
+};
+
+// rise-time: a chosen pull-up on a bus of Cb; the student works out tr and whether the mode
+// holds it.
+struct RiseTimeTask {
+    bus::SpeedMode mode = bus::SpeedMode::Fm;
+    double vdd = 3.3;
+    double cbPf = 200;
+    double rpOhm = 2200;
+    // The answer, as the pull-up sizing gives it.
+    double trNs = 0;
+    double trMaxNs = 0;
+    bool holds = true; // the rise is within the mode's tr(max)
+
+    friend bool operator==(const RiseTimeTask&, const RiseTimeTask&) = default;
 };
 
 struct ArbitrationTask {
@@ -120,7 +138,9 @@ struct Task {
     TaskKind kind = TaskKind::FrameBits;
     std::uint32_t seed = 0;
     Level level = Level::Easy;
-    std::variant<FrameTask, VerdictTask, PullUpTask, ArbitrationTask, PecTask, TimingTask> given;
+    std::variant<FrameTask, VerdictTask, PullUpTask, ArbitrationTask, PecTask, TimingTask,
+                 RiseTimeTask>
+        given;
 
     friend bool operator==(const Task&, const Task&) = default;
 };
@@ -128,42 +148,57 @@ struct Task {
 // The same seed, kind and level give the same task on every machine.
 Task makeTask(TaskKind kind, std::uint32_t seed, Level level);
 
-// A task of a mixed series: its kind follows from the seed.
+// A task of a mixed series: its kind follows from the seed, so that any as many seeds in a row
+// as there are kinds give every kind.
 TaskKind mixedKind(std::uint32_t seed);
 
-// What a student answers, each kind its own; a field left out is not answered.
+// What a student answers, each kind its own; a field left out is not answered. `unreadable`
+// holds what was written but could not be understood (the text as given): such an answer
+// scores nothing and is told so, rather than graded wrong.
 struct FrameBitsAnswer {
     std::string sda;
+    std::vector<std::string> unreadable = {};
 };
 struct ReadFrameAnswer {
     std::optional<int> address;
     std::optional<Direction> rw;
     std::vector<int> data;
     std::vector<bool> acks;
+    std::vector<std::string> unreadable = {};
 };
 struct VerdictAnswer {
     std::optional<bool> ok;
     std::optional<int> slaveReceived;
     std::optional<int> masterReceived;
+    std::vector<std::string> unreadable = {};
 };
 struct PullUpAnswer {
     std::optional<double> rpMinOhm;
     std::optional<double> rpMaxOhm;
     std::vector<double> e12; // empty: "nincs megfelelő"
+    std::vector<std::string> unreadable = {};
 };
 struct ArbitrationAnswer {
     std::optional<int> winner; // 1 or 2; none: nobody loses
     std::optional<int> lostAtClock;
+    std::vector<std::string> unreadable = {};
 };
 struct PecAnswer {
     std::optional<int> pec;
+    std::vector<std::string> unreadable = {};
 };
 struct TimingAnswer {
     std::optional<bus::Parameter> parameter;
     std::optional<double> atUs; // where the student shows it on the chart
+    std::vector<std::string> unreadable = {};
+};
+struct RiseTimeAnswer {
+    std::optional<double> trNs;
+    std::optional<bool> holds;
+    std::vector<std::string> unreadable = {};
 };
 using Answer = std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer,
-                            ArbitrationAnswer, PecAnswer, TimingAnswer>;
+                            ArbitrationAnswer, PecAnswer, TimingAnswer, RiseTimeAnswer>;
 
 // What the grader says, a line at a time; the words are the front end's.
 enum class FeedbackSay {
@@ -177,6 +212,8 @@ enum class FeedbackSay {
     WrongAcks,      // numbers: 1 ACK / 0 NACK for each
     WrongVerdict,   // numbers: 1 success, 0 failure
     WrongCount,     // numbers: 0 Slave received / 1 Master received, the right count
+    WhyTransaction, // numbers: a line of the transaction engine's memo (its TransactionSay, then
+                    // its numbers)
     RpMinOff,       // numbers are scaled ×10: the right Rp(min) in 0,1 Ω
     RpMaxOff,
     WrongE12,       // numbers: the right values (Ω)
@@ -191,18 +228,56 @@ enum class FeedbackSay {
     WhyTiming,      // numbers: the parameter, measured and limit (ns)
     NotAnswered,
     HintUsed,
+    NotUnderstood,     // text: what was written
+    AddressWithRw,     // numbers: what was given, the 7-bit address, the R/W bit
+    AddressNotShifted, // numbers: the address, the address byte it makes with R/W
+    WrongAckOf,        // numbers: the byte's place (from 1), 1 ACK / 0 NACK
+    PartlyRight,       // numbers: the parts right, the parts scored
+    WrongRiseTime,     // numbers: the right tr (ps)
+    WrongHolds,        // numbers: 1 the mode holds it, 0 not; tr(max) (ps)
 };
 
 struct Feedback {
     FeedbackSay say = FeedbackSay::AllRight;
     std::vector<long long> numbers = {};
+    std::string text = {};
     friend bool operator==(const Feedback&, const Feedback&) = default;
+};
+
+// The parts of a task that are scored each: the point is shared among them equally.
+enum class TaskPart {
+    Address,
+    Direction,
+    Data,
+    Acks, // frame bits and reading a frame
+    Verdict,
+    SlaveCount,
+    MasterCount, // a transaction's verdict
+    RpMin,
+    RpMax,
+    E12, // pull-up sizing
+    Winner,
+    Clock, // arbitration (the clock where somebody loses)
+    Pec,
+    Parameter,
+    Place, // a timing fault
+    RiseTime,
+    ModeHolds // a rise time
+};
+
+struct PartGrade {
+    TaskPart part = TaskPart::Address;
+    bool right = false;
+    friend bool operator==(const PartGrade&, const PartGrade&) = default;
 };
 
 struct Grade {
     bool correct = false;
-    double points = 0; // 1 for a right answer, half of it where a hint was taken
+    // The share of the parts right (1 for a right answer), half of it where a hint was taken;
+    // nothing for an answer not understood.
+    double points = 0;
     std::vector<Feedback> feedback;
+    std::vector<PartGrade> parts = {};
 };
 
 Grade grade(const Task& task, const Answer& answer, bool hintTaken = false);
@@ -212,24 +287,58 @@ Grade grade(const Task& task, const Answer& answer, bool hintTaken = false);
 // read the Master ends with NACK), a pull-up as the sizing works it out, two masters as the
 // shared bus arbitrates them, a message with its SMBus PEC.
 FrameTask answeredFrame(const Frame& frame, bool slaveRefusesLast);
+// The verdict and the bytes each side received, as the transaction engine runs the settings.
+VerdictTask answeredVerdict(VerdictTask settings);
+// The engine's own account of the run: what it decided at each address and why the transaction
+// succeeds or fails (its memo lines, the blank ones and a described part's operations left out).
+std::vector<TransactionLine> verdictReasons(const VerdictTask& task);
 PullUpTask answeredPullUp(bus::SpeedMode mode, double vdd, double cbPf, double iolMa);
 ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int address2,
                                     std::vector<int> data2);
 PecTask answeredPec(int address, Direction rw, std::vector<int> data);
+RiseTimeTask answeredRiseTime(bus::SpeedMode mode, double vdd, double cbPf, double rpOhm);
 
 // The transaction a frame or a verdict task is run as (what "Mutasd meg" shows, and what draws
 // a frame); none for the other kinds.
 std::optional<TransactionSettings> transactionOf(const Task& task);
 
+// What one master of an arbitration sends on SDA, clock by clock: each byte's 8 bits (the 7-bit
+// address with W first) and its acknowledge, a '0'. Where the two differ first, the one
+// sending '1' loses.
+std::string arbitrationBits(int address, const std::vector<int>& data);
+
+// The shared bus an arbitration task is run on (its two masters, as "Mutasd meg" sets them).
+buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& task);
+
 // The answer the task's own engine gives (graded right, always).
 Answer rightAnswer(const Task& task);
 
-// A series a student works through: its tasks, each with the answer given and its grade.
+// One check of an answer: what was given, whether the hint had been taken, when (seconds into
+// the series) and its grade, graded again whenever the answer is read.
+struct Attempt {
+    Answer answer;
+    bool hint = false;
+    long long atSeconds = 0;
+    Grade grade;
+};
+
+// A task of a series with every attempt at it. The first check is what counts (half with the
+// hint); a task whose answer was shown ("Mutasd meg") before its first check is practice and
+// scores nothing.
 struct SeriesEntry {
     Task task;
-    std::optional<Answer> answer;
-    std::optional<Grade> grade;
-    bool hint = false;
+    std::optional<Answer> answer = std::nullopt; // the last one given
+    std::optional<Grade> grade = std::nullopt;   // the last one's
+    bool hint = false;                           // taken before the first check
+    bool shownFirst = false;
+    std::vector<Attempt> attempts = {};
+
+    bool practice() const;
+    double points() const;
+    // Grades the answer and keeps it as an attempt.
+    const Grade& attempt(const Answer& answer, bool hintTaken, long long atSeconds);
+    // The answer was shown: before any check, the task becomes practice.
+    void shown();
 };
 
 struct Series {
@@ -239,11 +348,16 @@ struct Series {
     std::vector<SeriesEntry> entries;
     std::size_t current = 0;
     long long seconds = 0; // spent on it so far
+    std::string student;   // the name the student gave at the start
+    // Chosen when the series starts: no right answer and no "Mutasd meg" until handed in.
+    bool exam = false;
+    bool handedIn = false;
 
-    double points() const;
+    double points() const; // each task's first check
     int right() const;
     int answered() const;
     bool finished() const { return answered() == static_cast<int>(entries.size()); }
+    bool answersShown() const;
 };
 
 // `count` tasks from `firstSeed` on.

@@ -94,18 +94,6 @@ bool plant(bus::TwoWireCapture& c, Parameter p, int instance, Tick length, Tick 
         scl[rises[k] + 1].begin = scl[rises[k]].at() + length;
         return true;
     }
-    case Parameter::TSuDat: {
-        // A data change made late: it comes `length` before SCL rises.
-        if (k >= data.size()) {
-            return false;
-        }
-        const std::size_t rise = after(scl, sda[data[k]].at());
-        if (rise >= scl.size()) {
-            return false;
-        }
-        sda[data[k]].begin = scl[rise].at() - length;
-        return true;
-    }
     case Parameter::THdSta: {
         if (k >= starts.size()) {
             return false;

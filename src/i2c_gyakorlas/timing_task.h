@@ -11,10 +11,13 @@
 
 namespace i2c::gyakorlas {
 
-// The parameters a fault is planted in: each can be made too short without breaking another.
+// The parameters a fault is planted in, and so the choices a student is offered: each can be
+// made too short without breaking another. Not tSU;DAT: a data change late enough to break it
+// comes later after the clock's fall than tVD;DAT allows in every mode (tLOW(min) is longer
+// than tVD;DAT(max) + tSU;DAT(min)), so the checker rightly reports two faults.
 inline constexpr bus::Parameter plantableParameters[] = {
-    bus::Parameter::TLow,   bus::Parameter::THigh,  bus::Parameter::TSuDat,
-    bus::Parameter::THdSta, bus::Parameter::TSuSto, bus::Parameter::TBuf};
+    bus::Parameter::TLow, bus::Parameter::THigh, bus::Parameter::THdSta, bus::Parameter::TSuSto,
+    bus::Parameter::TBuf};
 
 struct TimingTask {
     bus::SpeedMode mode = bus::SpeedMode::Sm;

@@ -297,6 +297,17 @@ void addReferences(TimingScene& s, double vdd, double scale) {
     }
 }
 
+// What the receivers read of a clock they cannot see is no transfer: the intervals between its
+// misread edges (a setup of −7 ns, a valid time of 42 µs) are neither measured nor broken.
+bus::TimingReport unmeasured(bus::TimingReport report) {
+    report.worst = {};
+    report.violations.clear();
+    report.violationCount = 0;
+    report.countOf = {};
+    report.measurements.clear();
+    return report;
+}
+
 // What the verdict adds to the timing: how far a synchronising master slowed the clock, and the
 // faults of the lines themselves (a low above VOL, clock pulses that never reach VIH), before any
 // timing.
@@ -319,6 +330,7 @@ void sayClockAndLines(TimingScene& s, double rate, double vdd, const bus::EdgeTi
         // A clean report of a bus whose clock the receivers cannot see is no pass.
         if (!s.report.worstOf(Parameter::FScl)) {
             s.judged = TimingScene::Judged::ClockNeverSeen;
+            s.report = unmeasured(s.report);
         }
         s.lineFaults.push_back({"VIH", std::nullopt, 0.7 * vdd, LineFault::Kind::ClockUnseen, s.unseenClocks});
     }

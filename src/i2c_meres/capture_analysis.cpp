@@ -1,6 +1,9 @@
 #include "i2c_meres/capture_analysis.h"
 
+#include "i2c/bus/output_stage.h"
+
 #include "i2c/bus/timing_texts.h"
+#include "i2c/capture/sample_step.h"
 
 #include <algorithm>
 #include <atomic>
@@ -251,11 +254,34 @@ bus::SpeedMode guessedMode(std::optional<double> bitRate, Tick samplePeriod) {
 
 } // namespace
 
-bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, std::optional<double> cbPf) {
+bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, std::optional<double> cbPf,
+                                        std::optional<double> vdd) {
     bus::CheckOptions options;
     options.samplePeriod = bus::fromUs(recording.samplePeriodUs);
+    if (recording.samplePeriodFromChanges) {
+        options.samplePeriod = capture::finestStep(recording.capture, options.samplePeriod);
+    }
     options.cbPf = cbPf.value_or(0);
+    options.vdd = vdd;
+    for (const auto* analog : {&recording.sclAnalog, &recording.sdaAnalog}) {
+        if (!options.vdd && *analog) {
+            options.vdd = (*analog)->thresholds.vdd;
+        }
+    }
     return options;
+}
+
+std::vector<LowLevelCheck> lowLevelChecks(const capture::Recording& recording, bus::SpeedMode mode) {
+    std::vector<LowLevelCheck> out;
+    for (const bool scl : {true, false}) {
+        const std::optional<capture::AnalogLineRead>& analog = scl ? recording.sclAnalog : recording.sdaAnalog;
+        if (!analog || !analog->measures.highestLow) {
+            continue;
+        }
+        const bus::AnalogThresholds& t = analog->thresholds;
+        out.push_back({scl, *analog->measures.highestLow, t.lowLevelLimit(), bus::ratedLow(mode, t.vdd).vol});
+    }
+    return out;
 }
 
 RecordingPass::~RecordingPass() = default;
@@ -310,7 +336,10 @@ void filterSpikes(CaptureAnalysis& a) {
 
 void checkAndColour(CaptureAnalysis& a, bool colours) {
     const bus::TwoWireCapture& c = decodedCapture(a);
-    a.timing = bus::checkTiming(c, a.mode, recordingCheckOptions(a.recording));
+    // The sample as analyse found it once: the step of a whole recording's changes.
+    bus::CheckOptions options = recordingCheckOptions(capture::withoutChanges(a.recording));
+    options.samplePeriod = a.samplePeriod;
+    a.timing = bus::checkTiming(c, a.mode, options);
     a.spans.clear();
     if (colours) {
         const Tick idle = a.bitRate ? static_cast<Tick>(1e12 / *a.bitRate / 4) : 0;
@@ -345,8 +374,9 @@ CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMo
     a.recording = std::move(recording);
     stage();
     decodeInto(a, a.recording.capture);
+    a.samplePeriod = recordingCheckOptions(a.recording).samplePeriod;
     a.modeGuessed = !mode.has_value();
-    a.mode = mode ? *mode : guessedMode(a.bitRate, bus::fromUs(a.recording.samplePeriodUs));
+    a.mode = mode ? *mode : guessedMode(a.bitRate, a.samplePeriod);
     stage();
     filterSpikes(a);
     stage();
@@ -358,7 +388,7 @@ void checkAgain(CaptureAnalysis& a, std::optional<bus::SpeedMode> mode) {
     const bool colours = !a.spans.empty();
     const Tick filterBefore = bus::spikeLimit(a.mode);
     a.modeGuessed = !mode.has_value();
-    a.mode = mode ? *mode : guessedMode(a.bitRate, bus::fromUs(a.recording.samplePeriodUs));
+    a.mode = mode ? *mode : guessedMode(a.bitRate, a.samplePeriod);
     if (bus::spikeLimit(a.mode) != filterBefore) {
         filterSpikes(a);
     }
@@ -472,6 +502,38 @@ private:
 
 namespace {
 
+// A file that names no sample rate is judged at the step all its changes show, as a whole
+// reading is: a file is read through once for that before it is streamed. Standard input cannot
+// be read twice, and a file that names its rate needs no such reading: none.
+std::optional<Tick> stepOfChanges(const std::string& path, const capture::ChannelChoice& choice,
+                                  const capture::TimeWindow& window) {
+    if (path == "-") {
+        return std::nullopt;
+    }
+    std::optional<capture::StepFinder> finder;
+    capture::ReadOptions options;
+    options.window = window;
+    options.started = [&finder](const capture::Recording& r) {
+        if (!r.samplePeriodFromChanges) {
+            throw capture::CaptureCancelled();
+        }
+        finder.emplace(bus::fromUs(r.samplePeriodUs));
+    };
+    options.stream = [&finder](bus::TwoWireCapture& read, Tick settled) {
+        finder->add(read, settled);
+        return settled;
+    };
+    try {
+        const capture::Recording rest = capture::readRecordingFile(path, choice, options);
+        finder->add(rest.capture);
+    } catch (const capture::CaptureCancelled&) {
+        return std::nullopt;
+    } catch (const capture::CaptureError&) {
+        // The streamed reading meets the same fault, and tells it; the part before it counts.
+    }
+    return finder ? std::optional<Tick>(finder->step()) : std::nullopt;
+}
+
 // The size of a file, 0 where it is none (the standard input, a pipe).
 std::size_t inputSize(const std::string& path) {
     std::error_code error;
@@ -485,7 +547,7 @@ std::size_t inputSize(const std::string& path) {
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
                                   const capture::TimeWindow& window, std::size_t chunkEdges,
-                                  std::optional<double> cbPf) {
+                                  std::optional<double> cbPf, std::optional<double> vdd) {
     const std::vector<bus::SpeedMode> checked =
         mode ? std::vector<bus::SpeedMode>{*mode}
              : std::vector<bus::SpeedMode>(bus::allSpeedModes.begin(), bus::allSpeedModes.end());
@@ -506,6 +568,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     };
     std::unique_ptr<RecordingPass> pass;
     std::unique_ptr<bus::SpikeFilter> filter;
+    const std::optional<Tick> step = stepOfChanges(path, choice, window);
     bus::CheckOptions check;
     Tick done = INT64_MIN;
     // Where no name told SCL from SDA, the first part tells them apart by activity, as a whole
@@ -519,7 +582,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     // its own bit rate (a recording that fits in one part is guessed whole).
     const auto passFor = [&](const bus::TwoWireCapture& c) -> RecordingPass& {
         if (!pass) {
-            swapped = !named && c.sda.edges.size() > c.scl.edges.size();
+            swapped = capture::swappedByActivity(named, c.scl.edges.size(), c.sda.edges.size());
             std::optional<bus::SpeedMode> filterMode = mode;
             if (!filterMode) {
                 RecordingPass probe(c.scl.initial, c.sda.initial, {}, {});
@@ -542,8 +605,12 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     capture::ReadOptions options;
     options.window = window;
     options.chunkEdges = chunkEdges;
+    options.vdd = vdd;
     options.started = [&](const capture::Recording& r) {
-        check = recordingCheckOptions(r, cbPf);
+        check = recordingCheckOptions(r, cbPf, vdd);
+        if (r.samplePeriodFromChanges && step) {
+            check.samplePeriod = *step;
+        }
         named = r.namedChannels;
         header = capture::withoutChanges(r);
     };

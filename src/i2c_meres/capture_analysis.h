@@ -41,6 +41,8 @@ struct CaptureAnalysis {
     std::optional<double> bitRate;  // bit/s, the median SCL period while the bus is busy
     bus::SpeedMode mode = bus::SpeedMode::Sm;
     bool modeGuessed = true;
+    // The sample it is judged at: the recording's own, or the finest step its changes show.
+    bus::Tick samplePeriod = 0;
     bus::TimingReport timing;
     std::vector<bus::ElementSpan> spans; // SDA's protocol elements, for its colours; may be empty
     // Pulses shorter than the mode's tSP, which the devices' input filters do not see: listed
@@ -65,9 +67,23 @@ void checkAgain(CaptureAnalysis& a, std::optional<bus::SpeedMode> mode);
 CaptureAnalysis analyse(capture::Recording recording, std::optional<bus::SpeedMode> mode, bool colours = false,
                         const std::function<bool()>& keepGoing = {});
 
-// How a recording is checked: its sample period bounds what one sample can show; High-speed
-// mode's limits are those of `cbPf` where given, of 100 pF otherwise.
-bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, std::optional<double> cbPf = std::nullopt);
+// How a recording is checked: its sample period (or, where the file names none, the finest
+// step its changes show) bounds what one sample can show; High-speed
+// mode's limits are those of `cbPf` where given, of 100 pF otherwise; the supply is `vdd` where
+// given, else, where a line was read as a voltage, the supply it was read at.
+bus::CheckOptions recordingCheckOptions(const capture::Recording& recording, std::optional<double> cbPf = std::nullopt,
+                                        std::optional<double> vdd = std::nullopt);
+
+// The highest low level of a line read as a voltage, judged against VIL less the low-level
+// noise margin (0,1 VDD); VOL(max) beside it holds at a sink current a recording cannot tell.
+struct LowLevelCheck {
+    bool scl = true;
+    bus::LowPhaseLevel highest;
+    double limit = 0;  // V
+    double volMax = 0; // V
+    bool ok() const { return highest.volts <= limit; }
+};
+std::vector<LowLevelCheck> lowLevelChecks(const capture::Recording& recording, bus::SpeedMode mode);
 
 // The one pass over a recording's changes that the window and the command line share: the
 // decoder's events, the transfers they make, the SCL periods the bit rate is measured from, and
@@ -125,7 +141,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
                                   const capture::TimeWindow& window = {},
                                   std::size_t chunkEdges = defaultChunkEdges,
-                                  std::optional<double> cbPf = std::nullopt);
+                                  std::optional<double> cbPf = std::nullopt, std::optional<double> vdd = std::nullopt);
 
 // The bit table of one transfer: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,

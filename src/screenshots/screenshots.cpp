@@ -1,11 +1,12 @@
 // i2csim-screenshots: the pictures of every page that the README, the manual and the desktop's
 // software centres show, made from the real window so that they always show what it shows.
 //
-//   i2csim-screenshots OUTDIR [--lang hu|en]
+//   i2csim-screenshots OUTDIR [--lang hu|en] [--recording FILE] [--screen WIDTHxHEIGHT]
 //
 // Each picture is the window (or a chart's own window) drawn by the widgets themselves after the
-// clicks a user would make; in English the names start with "en-". Run under the offscreen
-// platform it needs no display.
+// clicks a user would make; in English the names start with "en-". With --screen the window is
+// fitted to a screen of that size (what shows without scrolling) and the names end with the size.
+// Run under the offscreen platform it needs no display.
 #include "foprogram/application.h"
 #include "foprogram/environment.h"
 #include "foprogram/language.h"
@@ -238,7 +239,9 @@ int main(int argc, char* argv[]) {
     foprogram::Application app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
-        std::fputs("usage: i2csim-screenshots OUTDIR [--lang hu|en] [--recording FILE]\n", stderr);
+        std::fputs("usage: i2csim-screenshots OUTDIR [--lang hu|en] [--recording FILE] "
+                   "[--screen WIDTHxHEIGHT]\n",
+                   stderr);
         return 2;
     }
     const QDir out(args[1]);
@@ -246,6 +249,14 @@ int main(int argc, char* argv[]) {
                          args.value(args.indexOf(QStringLiteral("--lang")) + 1) == "en";
     const qsizetype r = args.indexOf(QStringLiteral("--recording"));
     const QString recording = r > 0 ? args.value(r + 1) : QString();
+    const qsizetype sc = args.indexOf(QStringLiteral("--screen"));
+    const QString screenName = sc > 0 ? args.value(sc + 1) : QString();
+    const QStringList wh = screenName.split(QLatin1Char('x'));
+    const QSize screen = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize(1920, 1080);
+    if (screen.isEmpty()) {
+        std::fputs("i2csim-screenshots: --screen takes WIDTHxHEIGHT\n", stderr);
+        return 2;
+    }
     int failed = 0;
     for (const Shot& shot : shots(recording)) {
         if (recording.isEmpty() && QLatin1String(shot.name) == QLatin1String("measurement")) {
@@ -253,8 +264,8 @@ int main(int argc, char* argv[]) {
         }
         PrintedMessages messages;
         foprogram::Environment env = foprogram::systemEnvironment(messages);
-        env.screenSize = [] { return QSize(1920, 1080); };
-        env.availableArea = [] { return QRect(0, 0, 1920, 1080); };
+        env.screenSize = [screen] { return screen; };
+        env.availableArea = [screen] { return QRect(QPoint(0, 0), screen); };
         env.now = [] { return QDateTime(QDate(2027, 1, 4), QTime(10, 0, 0)); };
         env.language = english ? QStringLiteral("en") : QStringLiteral("hu");
         env.saveLanguage = nullptr;
@@ -268,7 +279,8 @@ int main(int argc, char* argv[]) {
         settle();
         QWidget* drawn = shot.show(form);
         const QString name =
-            (english ? QStringLiteral("en-") : QString()) + QLatin1String(shot.name) + ".png";
+            (english ? QStringLiteral("en-") : QString()) + QLatin1String(shot.name) +
+            (screenName.isEmpty() ? QString() : QLatin1Char('-') + screenName) + ".png";
         if (drawn == nullptr || !save(*drawn, out.filePath(name))) {
             std::fprintf(stderr, "i2csim-screenshots: %s was not drawn\n", qPrintable(name));
             ++failed;

@@ -1,6 +1,7 @@
 #include "cli/export_request.h"
 #include "version.h"
 #include "cli/export_scene.h"
+#include "i2c_gyakorlas/export/exercise_json.h"
 #include "cli/sigrok_capture.h"
 #include "i2c/export_label.h"
 #include "i2c/io/ascii_text.h"
@@ -9,6 +10,8 @@
 #include "i2c/vcd.h"
 #include "i2c/bus/decoder.h"
 #include "i2c/capture/vcd_reader.h"
+#include "i2c_idozites/export/timing_chart_export.h"
+#include "i2c/bus/timing_checker.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,6 +142,36 @@ TEST(ChartExport, AVcdIsAsciiWhateverItsTitleAndWiresSay) {
     std::istringstream old("$comment Adásvétel $end\n$var wire 1 ! SCL $end\n$var wire 1 \" SDA $end\n"
                            "$enddefinitions $end\n#0\n1!\n1\"\n#5\n0\"\n");
     EXPECT_EQ(i2c::capture::readVcd(old, "old.vcd", {}).capture.sda.edges.size(), 1u);
+}
+
+// The timing page's dump keeps two levels: it says in its comment where each change stands and
+// that the edges' lengths are gone, so that a check of it, which measures between those
+// changes, is not taken for the page's. Here the page's tHIGH breaks Fast-mode's 600 ns; read
+// back, the dump's meets it by half a rise and half a fall.
+TEST(ExportScene, TheTimingDumpSaysWhereItsEdgesStand) {
+    const cli::ExportScene scene = cli::buildScene(request({"timing", "--mode", "fm", "--sync", "off", "--rp", "2200"}));
+    const std::string vcd = i2c::ui::chartVcd(scene.model, scene.wires);
+    const std::size_t from = vcd.find("$comment");
+    ASSERT_NE(from, std::string::npos);
+    const std::string comment = vcd.substr(from, vcd.find("$end", from) - from);
+    for (const char* says : {"i2csim timing: mode fm", "each change stands at the midpoint of its edge",
+                             "the lengths of the edges are not kept", "tr and tf cannot be read back",
+                             "when this file is checked again"}) {
+        EXPECT_NE(comment.find(says), std::string::npos) << says << " in " << comment;
+    }
+    // The page's own save writes the same comment.
+    EXPECT_TRUE(i2c::idozites::timingChartExport().vcdComment.contains("lengths of the edges are not kept"));
+    const double pageHigh = scene.json["measured"].toObject()["tHIGH"].toDouble();
+    const double rise = scene.json["measured"].toObject()["tr"].toDouble();
+    std::istringstream in(vcd);
+    const i2c::capture::Recording back = i2c::capture::readVcd(in, "timing.vcd", {});
+    i2c::bus::CheckOptions options;
+    options.samplePeriod = i2c::bus::fromUs(back.samplePeriodUs);
+    const i2c::bus::TimingReport again = i2c::bus::checkTiming(back.capture, i2c::bus::SpeedMode::Fm, options);
+    ASSERT_TRUE(again.worstOf(i2c::bus::Parameter::THigh));
+    EXPECT_LT(pageHigh, 600);
+    EXPECT_GT(again.worstOf(i2c::bus::Parameter::THigh)->value, pageHigh + rise / 2);
+    EXPECT_FALSE(again.worstOf(i2c::bus::Parameter::TR)); // two levels: no edge to measure
 }
 
 // The window saves through the same writer: in a child process under a small file-size limit
@@ -1509,6 +1542,67 @@ TEST(ExportCommand, AWorksheetAndItsKey) {
     EXPECT_FALSE(QFile::exists(dir.filePath("t.pdf")));
 }
 
+// A class graded at once: each series from its own answers, a damaged file named, the table
+// in JSON, CSV and PDF.
+TEST(ExportCommand, AClassIsGradedAtOnce) {
+    using namespace i2c::gyakorlas;
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return dir.filePath(name);
+    };
+    Series anna = makeSeries(std::nullopt, Level::Medium, 100, 3);
+    anna.student = "Kiss Anna";
+    anna.entries[0].attempt(rightAnswer(anna.entries[0].task), false, 10);
+    anna.entries[1].attempt(rightAnswer(anna.entries[1].task), true, 20);
+    Series bela = makeSeries(std::nullopt, Level::Medium, 200, 3);
+    bela.student = "Nagy Béla";
+    bela.entries[2].attempt(rightAnswer(bela.entries[2].task), false, 30);
+    QJsonObject edited = seriesJson(bela);
+    QJsonArray tasks = edited["tasks"].toArray();
+    QJsonObject first = tasks[0].toObject();
+    first["points"] = 1;
+    tasks[0] = first;
+    edited["tasks"] = tasks;
+    const QStringList files{write("anna.json", QJsonDocument(seriesJson(anna)).toJson()),
+                            write("bela.json", QJsonDocument(edited).toJson()),
+                            write("junk.json", "not json")};
+    const Ran json = runExport(QStringList{"exercise", "--grade"} + files);
+    ASSERT_EQ(json.code, 0) << json.err.toStdString();
+    const QJsonObject table = QJsonDocument::fromJson(json.out).object();
+    ASSERT_EQ(table["columns"].toArray().size(), 3);
+    const QJsonArray students = table["students"].toArray();
+    ASSERT_EQ(students.size(), 3);
+    EXPECT_EQ(students[0].toObject()["student"].toString(), QString::fromUtf8("Kiss Anna"));
+    EXPECT_EQ(students[0].toObject()["total"].toDouble(), 1.5);
+    EXPECT_TRUE(students[0].toObject()["notes"].toArray().isEmpty());
+    EXPECT_EQ(students[1].toObject()["total"].toDouble(), 1.0) << "the edited score changes nothing";
+    const QJsonArray edits = students[1].toObject()["notes"].toArray();
+    ASSERT_EQ(edits.size(), 1);
+    EXPECT_TRUE(edits[0].toString().contains(QString::fromUtf8("ellenőrzőösszeg")));
+    EXPECT_EQ(students[1].toObject()["feedback"].toArray().size(), 3);
+    const QJsonArray junk = students[2].toObject()["notes"].toArray();
+    ASSERT_EQ(junk.size(), 1);
+    EXPECT_TRUE(junk[0].toString().contains("JSON"));
+
+    const Ran csv = runExport(QStringList{"exercise", "--format", "csv", "--lang", "en", "--grade"} + files);
+    ASSERT_EQ(csv.code, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.out.startsWith("Student,File,Task 1,Task 2,Task 3,Total,Possible,Notes\r\n"))
+        << csv.out.toStdString();
+    EXPECT_TRUE(csv.out.contains(",1.5,3,"));
+
+    const QString pdf = dir.filePath("class.pdf");
+    ASSERT_EQ(runExport(QStringList{"exercise", "--format", "pdf", "--output", pdf, "--grade"} + files).code, 0);
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QString::fromUtf8("Nagy Béla")));
+    // Refused: --grade with the options of a single task.
+    EXPECT_EQ(runExport(QStringList{"exercise", "--seed", "3", "--grade"} + files).code, 2);
+}
+
 } // namespace exercises
 
 namespace capturing {
@@ -1635,3 +1729,118 @@ TEST(ExportCommand, ACaptureSaysWhyItCannot) {
 }
 
 } // namespace capturing
+
+namespace painted {
+
+// Every text painted on a chart in English, read from its SVG: the title, the settings line,
+// the date, the lane names, the decoded row, the axis and the markers. None holds a Hungarian
+// letter or one of the words the charts write in Hungarian.
+TEST(ExportCommand, EveryChartsPaintedTextIsEnglish) {
+    std::vector<QStringList> charts;
+    for (const char* type : {"MasterTx7", "MasterRx7", "MasterTxRx7", "MasterTx10", "MasterRx10", "MasterTxRx10"}) {
+        charts.push_back({"frame", "--type", type});
+    }
+    for (const char* type : {"0", "1", "2", "3", "4", "5"}) {
+        charts.push_back({"packet", "--type", type});
+    }
+    charts.push_back({"transaction"});
+    charts.push_back({"transaction", "--real-timing"});
+    for (const char* mode : {"sm", "fm", "fmplus", "hs", "ufm"}) {
+        charts.push_back({"timing", "--mode", mode});
+    }
+    for (const char* kind : {"stretch", "arbitration", "general-call", "start-byte", "hs-entry", "bus-clear", "pec"}) {
+        charts.push_back({"scenario", "--kind", kind});
+    }
+    const QRegularExpression hungarian(
+        QString::fromUtf8("[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]|\\b(adat|busz|mester|jelenet|szimul\\w*|nyugta|cím)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression text(QStringLiteral("<(text|title)[^>]*>([^<]*)</(text|title)>"));
+    QTemporaryDir dir;
+    for (const QStringList& chart : charts) {
+        SCOPED_TRACE(chart.join(' ').toStdString());
+        const QString path = dir.filePath("chart.svg");
+        QProcess p;
+        p.start(QStringLiteral(I2CSIM_EXPORT), QStringList(chart) << "--format" << "svg" << "--lang" << "en"
+                                                                   << "--output" << path);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QFile svg(path);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QString content = QString::fromUtf8(svg.readAll());
+        int painted = 0;
+        for (const QRegularExpressionMatch& m : text.globalMatch(content)) {
+            ++painted;
+            EXPECT_FALSE(hungarian.match(m.captured(2)).hasMatch()) << m.captured(2).toStdString();
+        }
+        EXPECT_GT(painted, 3);
+        // Dated as English writes a date.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral(">\\d{1,2} [A-Z][a-z]{2} \\d{4} \\d\\d:\\d\\d<"))
+                        .match(content)
+                        .hasMatch());
+    }
+}
+
+} // namespace painted
+
+#include "i2c_meres/ui/measurement_page.h"
+#include "support/form_fixture.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+
+namespace channels {
+
+// One rule chooses a recording's clock and data channels: the window, decode and check take
+// the same two from the same file (by their names in any case, else of the first two the
+// busier as the clock).
+TEST(ChannelChoice, TheWindowDecodeAndCheckChooseTheSameChannels) {
+    QFile source(QStringLiteral(I2CSIM_TEST_DATA "/arbitration.vcd"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray recorded = source.readAll();
+    const struct {
+        const char* name;
+        std::vector<std::pair<QByteArray, QByteArray>> renamed;
+        const char *scl, *sda;
+    } cases[] = {
+        {"named", {}, "SCL", "SDA"},
+        {"named in lower case", {{" SDA $end", " sda $end"}, {" SCL $end", " scl $end"}}, "scl", "sda"},
+        {"no line named", {{" SDA $end", " X1 $end"}, {" SCL $end", " X2 $end"}}, "M1_SCL", "M1_SDA"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray text = recorded;
+        for (const auto& [from, to] : c.renamed) {
+            text.replace(from, to);
+        }
+        const QString path = dir.filePath(QStringLiteral("rec.vcd"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        const auto json = [&](const QStringList& args) {
+            QProcess p;
+            p.start(QStringLiteral(I2CSIM_EXPORT), args);
+            EXPECT_TRUE(p.waitForFinished(30000));
+            return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        };
+        // decode reads the transfer on the chosen lines: M1 addresses 50h first.
+        const QJsonArray events = json({"decode", path})["events"].toArray();
+        const auto address = std::find_if(events.begin(), events.end(), [](const QJsonValue& e) {
+            return e.toObject()["kind"].toString() == "address";
+        });
+        ASSERT_NE(address, events.end());
+        EXPECT_EQ(address->toObject()["value"].toInt(), 0x50);
+        const QJsonObject checked = json({"check", path, "--mode", "sm"})["channels"].toObject();
+        EXPECT_EQ(checked["scl"].toString(), c.scl);
+        EXPECT_EQ(checked["sda"].toString(), c.sda);
+        FormFixture window;
+        window.form->openRecording(path);
+        QSignalSpy done(&window.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+        ASSERT_TRUE(done.wait(30000));
+        const QString line = window.find<QLabel>("lab_i2c_meres_fajl")->text();
+        EXPECT_TRUE(line.contains(QStringLiteral("SCL = %1, SDA = %2").arg(c.scl, c.sda))) << line.toStdString();
+    }
+}
+
+} // namespace channels

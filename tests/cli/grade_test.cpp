@@ -133,14 +133,21 @@ TEST(Grade, ABrokenRecordingIsOneRowThatSaysWhy) {
     EXPECT_FALSE(graded[1]["passed"].toBool());
     EXPECT_TRUE(graded[2]["error"].isNull());
     EXPECT_TRUE(graded[2]["passed"].toBool());
-    // The class table: a row a file, the totals last.
+    // The class table: a row a file, a column a criterion, each file's total and what it could get.
     const Outcome csv = run(args + QStringList{"--format", "csv"});
     ASSERT_EQ(csv.exit, 0);
     const QList<QByteArray> lines = csv.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 5);
-    EXPECT_TRUE(lines[0].startsWith("Fájl,Tanuló,Sorrend,1. lépés,2. lépés,Időzítés,Bitsebesség,Pont"));
-    EXPECT_TRUE(lines[3].contains(",8,8,igen,"));
-    EXPECT_TRUE(lines[4].startsWith("Összesen,,2,1,2,2,1,8,,1,"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0].trimmed(), "Hallgató,Fájl,Sorrend,1. lépés,2. lépés,Időzítés,Bitsebesség,Összesen,Elérhető,Megjegyzés");
+    EXPECT_TRUE(lines[1].startsWith("missing,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("missing.vcd: "));
+    EXPECT_TRUE(lines[3].trimmed().endsWith(",2,1,2,2,1,8,8,")) << lines[3].toStdString();
+    // On paper too.
+    const Outcome pdf = run(args + QStringList{"--format", "pdf", "--output", dir.filePath("class.pdf")});
+    EXPECT_EQ(pdf.exit, 0) << pdf.err.toStdString();
+    QFile paper(dir.filePath("class.pdf"));
+    ASSERT_TRUE(paper.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(paper.read(5) == "%PDF-");
 }
 
 TEST(Grade, ABrokenAssignmentIsRefusedWithItsPlace) {

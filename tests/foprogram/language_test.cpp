@@ -266,6 +266,31 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
               "addr. (W) bit 7 = " + QString::fromStdString(marks[1].row.value));
 }
 
+// What the window's charts paint themselves, their markers' labels, follows the language too.
+TEST(EnglishInterface, TheChartsPaintTheirMarkersInTheLanguage) {
+    English f;
+    f.find<QListWidget>("lab_i2c_busz_lista")->setCurrentRow(1); // the arbitration
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_busz_szim"), Qt::LeftButton);
+    const auto markers = [&f] {
+        QStringList texts;
+        for (const auto* chart : f.form->findChildren<i2c::ui::SignalChart*>()) {
+            for (const i2c::DimensionMarker& m : chart->model().markers()) {
+                texts << QString::fromStdString(m.text);
+            }
+        }
+        return texts;
+    };
+    EXPECT_TRUE(markers().contains(QString::fromUtf8("arbitráció")));
+    f.form->setLanguage(Language::English, false);
+    const QStringList english = markers();
+    EXPECT_TRUE(english.contains(QStringLiteral("arbitration")));
+    for (const QString& text : english) {
+        EXPECT_TRUE(readsTheSame(text) || composedInEnglish(text)) << text.toStdString();
+    }
+    f.form->setLanguage(Language::Hungarian, false);
+    EXPECT_TRUE(markers().contains(QString::fromUtf8("arbitráció")));
+}
+
 TEST(EnglishInterface, TheDescriptionsHaveTheirEnglishTexts) {
     English f;
     auto* topology = f.find<QTextEdit>("lab_i2c_top_re");

@@ -3,12 +3,15 @@
 #include "foprogram/tform1.h"
 #include "foprogram/window_fit.h"
 #include "i2c/ui/colour_swatch.h"
+#include "i2c/ui/control_script.h"
 #include "i2c_meres/ui/measurement_page.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -75,9 +78,12 @@ const QString screenError = QString::fromUtf8(
     "1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás.");
 const QString notFound = QString::fromUtf8("Az adott fájl nem található!");
 
+// The box, its title and its words as they are; shown only where the fitted window, which
+// scrolls on a smaller area, cannot be used.
 TEST(TForm1, ScreenCheck) {
     const std::vector<std::pair<QSize, std::size_t>> cases = {
-        {{1280, 900}, 0}, {{1280, 899}, 1}, {{1279, 1024}, 1}, {{1600, 1200}, 0}, {{0, 0}, 1}};
+        {{1366, 768}, 0}, {{1280, 720}, 0}, {{1024, 600}, 0}, {{1023, 768}, 1},
+        {{1366, 599}, 1}, {{1600, 1200}, 0}, {{0, 0}, 1}};
     for (const auto& [screen, errors] : cases) {
         WindowFixture f(allDescriptions, screen);
         EXPECT_EQ(f.count(MessageKind::Error), errors) << screen.width() << "x" << screen.height();
@@ -111,7 +117,7 @@ TEST(TForm1, FrameTitleStatusAndMenus) {
     }
     EXPECT_EQ(captions.join("|"), QString::fromUtf8("&Program kezelés|&Mérés megnyitása…|&Rögzítés eszközről…|&Legutóbbi felvételek|"
                                                     "&Nyomtató beállításai|&Kilépés|&I2C modul|&Adatcsomag szimuláció|"
-                                                    "Adás&vétel szimuláció|&Súgó|Súgó &megnyitása|&Névjegy|"
+                                                    "Adás&vétel szimuláció|&Topológiai leírás|&Időzítés|&Busz események|&Mérés|&Gyakorlás|&Súgó|Súgó &megnyitása|&Névjegy|"
                                                     "&Nyelv / Language|&Magyar|&English"));
     auto* exit = f.form->findChild<QAction*>("Kilps1");
     ASSERT_NE(exit, nullptr);
@@ -286,6 +292,14 @@ TEST(TForm1, MenuPageCommandsLeaveInnerTabsAlone) {
     EXPECT_EQ(root->currentIndex(), 1);
     EXPECT_EQ(packetInner->currentIndex(), 4);
     EXPECT_EQ(inner->currentIndex(), 3);
+    // Every page is reached from the menu.
+    const std::pair<const char*, const char*> items[] = {
+        {"Topologia1", "TabSheet53"}, {"Idozites1", "lab_i2c_pc_ido"}, {"Buszesemenyek1", "lab_i2c_pc_busz"},
+        {"Meres1", "lab_i2c_pc_meres"}, {"Gyakorlas1", "lab_i2c_pc_gyak"}};
+    for (const auto& [item, page] : items) {
+        f.form->findChild<QAction*>(item)->trigger();
+        EXPECT_EQ(root->currentWidget()->objectName(), QString::fromLatin1(page)) << item;
+    }
 }
 
 TEST(TForm1, HelpOpensTheManualAndAboutNamesTheProgram) {
@@ -476,6 +490,23 @@ TEST(TForm1, OnALaptopTheWindowFitsAndEveryControlCanBeScrolledTo) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         EXPECT_TRUE(s.area.contains(form.frameGeometry())) << s.area.height();
         EXPECT_EQ(form.contentScrolls(), s.scrolls) << s.area.height();
+        for (const auto& e : messages.entries) {
+            EXPECT_NE(e.kind, MessageKind::Error) << e.text.toStdString();
+        }
+        // The status line says so, in the language shown.
+        const bool said = QTest::qWaitFor(
+            [&] { return !form.statusBar()->currentMessage().isEmpty(); }, s.scrolls ? 5000 : 50);
+        EXPECT_EQ(said, s.scrolls);
+        EXPECT_EQ(form.statusBar()->currentMessage(),
+                  s.scrolls ? QString::fromUtf8("Az ablak nagyobb a képernyőnél: az oldalak görgethetők.")
+                            : QString())
+            << s.area.height();
+        if (s.scrolls) {
+            form.setLanguage(Language::English, false);
+            EXPECT_EQ(form.statusBar()->currentMessage(),
+                      QStringLiteral("The window is larger than the screen: the pages scroll."));
+            form.setLanguage(Language::Hungarian, false);
+        }
         EXPECT_TRUE(form.statusBar()->isVisible());
         // The transaction's button at the bottom of its page comes into view when scrolled to.
         form.findChild<QTabWidget*>("lab_i2c_pc")->setCurrentIndex(2);
@@ -489,6 +520,68 @@ TEST(TForm1, OnALaptopTheWindowFitsAndEveryControlCanBeScrolledTo) {
         form.showMaximized();
         EXPECT_TRUE(form.isMaximized());
     }
+}
+
+// On a laptop every page's run button is in view as the page opens, without scrolling: on the
+// whole 1366 x 768 screen and below a 32 px panel inside a window manager's frame.
+TEST(TForm1, EveryRunButtonIsInViewWithoutScrollingOnALaptop) {
+    for (const QRect area : {QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 768 - 32 - 25)}) {
+        SCOPED_TRACE(area.height());
+        Environment env;
+        RecordedMessages messages;
+        env.messages = &messages;
+        env.screenSize = [area] { return area.size(); };
+        env.availableArea = [area] { return area; };
+        TForm1 form(env);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.buildSimulationPages();
+        auto* scroll = form.findChild<QScrollArea*>("Form1_scroll");
+        const auto inView = [&](const char* name, QWidget* page) {
+            SCOPED_TRACE(name);
+            i2c::ui::revealPage(page);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            auto* button = form.findChild<QPushButton*>(name);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+            const QRect shown(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(shown))
+                << shown.bottom() << " below " << scroll->viewport()->height();
+        };
+        const PageTree& p = form.pages();
+        inView("lab_i2c_acssz_szim", p.compositeResult);
+        for (QWidget* tab : {p.masterPage1, p.slavePage1, p.masterSlaveTab, p.summaryTab, p.outcomeTab}) {
+            inView("lab_i2c_avsz_szim", tab);
+        }
+        form.busEventsPage();
+        auto* scenarios = form.findChild<QListWidget*>("lab_i2c_busz_lista");
+        auto* busRun = form.findChild<QPushButton*>("lab_i2c_busz_szim");
+        const QRect busRunAt = busRun->geometry();
+        for (int row = 0; row < scenarios->count(); ++row) {
+            scenarios->setCurrentRow(row);
+            inView("lab_i2c_busz_szim", p.busSettings);
+            // In one place, whatever the number of the scenario's settings.
+            EXPECT_EQ(busRun->geometry(), busRunAt) << row;
+        }
+        form.timingPage();
+        inView("lab_i2c_ido_rpjavasolt", p.timingSettings);
+        form.practicePage();
+        for (const char* name : {"lab_i2c_gyak_uj", "lab_i2c_gyak_sorozat", "lab_i2c_gyak_ellenoriz"}) {
+            inView(name, p.practicePage);
+        }
+    }
+}
+
+// The transaction's run button, in the tab row, runs from any of its tabs and shows the run.
+TEST(TForm1, TheTransactionRunsFromAnyOfItsTabs) {
+    WindowFixture f;
+    const PageTree& p = f.form->pages();
+    i2c::ui::revealPage(p.masterPage1);
+    QTest::mouseClick(f.form->findChild<QPushButton*>("lab_i2c_avsz_szim"), Qt::LeftButton);
+    EXPECT_EQ(p.transactionTabs->currentWidget(), p.resultTabs->parentWidget());
+    EXPECT_EQ(f.form->findChild<QPushButton*>("lab_i2c_avsz_szim")->toolTip(),
+              QString::fromUtf8("Szimulációs folyamat elindítása"));
 }
 
 TEST(TForm1, LegendSwatchesAreColouredAtStart) {

@@ -478,7 +478,7 @@ TEST(ScenarioTest, StartByteMasterCodeAndPecRowsAreNamed) {
         const char* name;
         int value;
     };
-    for (const Case& c : {Case{ScenarioKind::StartByte, "START bájt", 0x01}, Case{ScenarioKind::HsEntry, "mester kód", 0x09},
+    for (const Case& c : {Case{ScenarioKind::StartByte, "START bájt", 0x01}, Case{ScenarioKind::HsEntry, "mesterkód", 0x09},
                           Case{ScenarioKind::Pec, "PEC", 0xB9}}) {
         ScenarioSettings s;
         s.kind = c.kind;
@@ -572,6 +572,24 @@ TEST(ScenarioTest, ContradictionsAreNamed) {
     EXPECT_EQ(contradictionOf(s), Contradiction::SameTransfers);
     s.data2 = {3};
     EXPECT_EQ(contradictionOf(s), Contradiction::None);
+}
+
+// The arbitration's markers stand in their own SDA lanes, under the lane's top: their labels
+// never reach the lane above.
+TEST(ScenarioTest, TheArbitrationMarkersStayInTheirOwnLanes) {
+    ScenarioSettings s;
+    s.kind = ScenarioKind::Arbitration;
+    const ScenarioChart chart = chartOf(runScenario(s));
+    ASSERT_FALSE(chart.markers.empty());
+    for (const DimensionMarker& m : chart.markers) {
+        const auto lane = std::find_if(chart.lanes.begin(), chart.lanes.end(), [&](const ScenarioLane& l) {
+            return m.level >= l.lane.low && m.level <= l.lane.high;
+        });
+        ASSERT_NE(lane, chart.lanes.end()) << m.level;
+        EXPECT_FALSE(lane->clock) << lane->caption;
+        EXPECT_LE(m.level, (lane->lane.low + lane->lane.high) / 2) << lane->caption;
+    }
+    EXPECT_DOUBLE_EQ(chart.left.maximum, laneStep * static_cast<double>(chart.lanes.size()));
 }
 
 TEST(ScenarioTest, ChartHasALanePairPerDeviceAboveTheBusLines) {

@@ -1,12 +1,18 @@
 #include "i2c_gyakorlas/exercise.h"
 
+#include "i2c/bus/chart_reading.h"
+#include "i2c/bus/pull_up.h"
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/bus/timing_checker.h"
+#include "i2c/levels.h"
 #include "i2c/value_format.h"
 #include "i2c_acsszim/composite_frame.h"
+#include "i2c_buszesem/scenario.h"
+#include "i2c_gyakorlas/task_chart.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace i2c::gyakorlas {
@@ -235,6 +241,200 @@ TEST(Exercise, AFramesBitsAreTheCompositeViewsBitTable) {
         ++compared;
     }
     EXPECT_GT(compared, 5);
+}
+
+// What the engines give for a task, read the way a student checks it with "Mutasd meg": a
+// frame's bits off the chart the transaction engine draws, a transaction's counts off the bytes
+// drawn, a pull-up from the sizing, an arbitration from the shared bus, a PEC from its CRC, a
+// timing fault from the checker run over the recording.
+struct EngineSays {
+    std::string sda;
+    std::optional<bool> ok;
+    int slaveBytes = 0;
+    int masterBytes = 0;
+};
+
+EngineSays fromTheChart(const Task& task) {
+    EngineSays out;
+    const std::optional<ChartModel> chart = taskChart(task, true);
+    if (!chart) {
+        return out;
+    }
+    const ChartLevels levels = levelsOf(ChartFamily::Summary);
+    const std::string stem = taskChartStem;
+    const i2c::Series* sda = chart->findSeries(stem + "sadatvonal");
+    const i2c::Series* scl = chart->findSeries(stem + "sorajel");
+    for (const bus::ChartMark& m : bus::chartMarks({&scl->points, *levels.scl, scl->sloped},
+                                                   {&sda->points, *levels.sda, sda->sloped})) {
+        const RowName name = m.row.name;
+        if (name != RowName::Start && name != RowName::Stop && name != RowName::RepeatedStart) {
+            out.sda += m.row.value.front();
+        }
+    }
+    const Transaction run = runTransaction(*transactionOf(task));
+    out.ok = run.ok;
+    for (const TransactionStep& step : run.steps) {
+        if (step.kind == StepKind::DataBits) {
+            ++(step.direction == Direction::Write ? out.slaveBytes : out.masterBytes);
+        }
+    }
+    return out;
+}
+
+TEST(Exercise, EveryKeyIsWhatTheEnginesGive) {
+    int keys = 0;
+    for (TaskKind kind : allTaskKinds) {
+        for (Level level : allLevels) {
+            for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+                SCOPED_TRACE(std::string(kindKey(kind)) + " " + std::string(levelKey(level)) + " " +
+                             std::to_string(seed));
+                const Task task = makeTask(kind, seed, level);
+                switch (kind) {
+                case TaskKind::FrameBits:
+                case TaskKind::ReadFrame: {
+                    const FrameTask& f = std::get<FrameTask>(task.given);
+                    EXPECT_EQ(fromTheChart(task).sda, f.sda);
+                    std::string bytes;
+                    for (int b : busBytes(f.frame)) {
+                        bytes += formatByte(b).bin;
+                    }
+                    std::string drawn;
+                    for (std::size_t i = 0; i < f.sda.size(); ++i) {
+                        if (i % 9 != 8) {
+                            drawn += f.sda[i];
+                            drawn += drawn.size() % 10 == 4 ? " " : "";
+                        }
+                    }
+                    std::erase(bytes, ' ');
+                    std::erase(drawn, ' ');
+                    EXPECT_EQ(drawn, bytes);
+                    for (std::size_t i = 0; i < f.frame.acks.size(); ++i) {
+                        EXPECT_EQ(f.sda[9 * i + 8] == '0', f.frame.acks[i]) << i;
+                    }
+                    break;
+                }
+                case TaskKind::TransactionVerdict: {
+                    const VerdictTask& v = std::get<VerdictTask>(task.given);
+                    const EngineSays run = fromTheChart(task);
+                    EXPECT_EQ(v.ok, run.ok);
+                    EXPECT_EQ(v.slaveReceived, run.slaveBytes);
+                    EXPECT_EQ(v.masterReceived, run.masterBytes);
+                    break;
+                }
+                case TaskKind::PullUp: {
+                    const PullUpTask& p = std::get<PullUpTask>(task.given);
+                    const bus::PullUpResult r =
+                        bus::sizePullUp({p.mode, p.vdd, p.cbPf, p.iolMa, std::nullopt});
+                    EXPECT_EQ(p.rpMinOhm, r.rpMin.value_or(0));
+                    EXPECT_EQ(p.rpMaxOhm, r.rpMax.value_or(0));
+                    EXPECT_EQ(p.e12, bus::e12Between(p.rpMinOhm, p.rpMaxOhm));
+                    break;
+                }
+                case TaskKind::Arbitration: {
+                    const ArbitrationTask& a = std::get<ArbitrationTask>(task.given);
+                    const buszesem::ScenarioRun run = buszesem::runScenario(arbitrationSettings(a));
+                    ASSERT_TRUE(run.arbitration && a.winner);
+                    EXPECT_EQ(run.devices[run.arbitration->winner].name,
+                              "M" + std::to_string(*a.winner));
+                    // By hand: the first clock where the two masters' bits differ (every
+                    // acknowledge a 0), the one sending 0 winning.
+                    const std::string m1 = arbitrationBits(a.address1, a.data1);
+                    const std::string m2 = arbitrationBits(a.address2, a.data2);
+                    const auto differ = std::mismatch(m1.begin(), m1.end(), m2.begin(), m2.end());
+                    ASSERT_NE(differ.first, m1.end());
+                    EXPECT_EQ(a.lostAtClock, differ.first - m1.begin() + 1);
+                    EXPECT_EQ(a.winner, *differ.first == '0' ? 1 : 2);
+                    break;
+                }
+                case TaskKind::Pec: {
+                    const PecTask& p = std::get<PecTask>(task.given);
+                    std::vector<int> message{p.address << 1 | (p.rw == Direction::Read ? 1 : 0)};
+                    message.insert(message.end(), p.data.begin(), p.data.end());
+                    EXPECT_EQ(p.pec, bus::smbusPec(message));
+                    break;
+                }
+                case TaskKind::RiseTime: {
+                    const RiseTimeTask& r = std::get<RiseTimeTask>(task.given);
+                    const bus::PullUpResult sized =
+                        bus::sizePullUp({r.mode, r.vdd, r.cbPf, std::nullopt, r.rpOhm});
+                    EXPECT_EQ(r.trNs, sized.trNs.value_or(-1));
+                    // By hand: 0.8473 R C, within the mode where not above its tr(max).
+                    EXPECT_NEAR(r.trNs, 0.8473 * r.rpOhm * r.cbPf * 1e-3, 1e-6 * r.trNs);
+                    EXPECT_EQ(r.holds, r.trNs <= *bus::limitsOf(r.mode).sclRise().max);
+                    break;
+                }
+                case TaskKind::TimingViolation: {
+                    const TimingTask& t = std::get<TimingTask>(task.given);
+                    const bus::TimingReport report = bus::checkTiming(timingRecording(t), t.mode);
+                    ASSERT_EQ(report.violations.size(), 1u);
+                    const bus::Measurement& m = report.violations.front().measurement;
+                    EXPECT_EQ(m.parameter, t.parameter);
+                    EXPECT_DOUBLE_EQ(bus::toUs(m.from), t.fromUs);
+                    EXPECT_DOUBLE_EQ(bus::toUs(m.to), t.toUs);
+                    break;
+                }
+                }
+                ++keys;
+            }
+        }
+    }
+    EXPECT_EQ(keys, static_cast<int>(std::size(allTaskKinds)) * 3 * 200);
+}
+
+// Hard verdict tasks bring 10-bit addresses, refused at their first byte or only at their
+// second, as the engine runs them.
+TEST(Exercise, HardVerdictsBringTenBitAddresses) {
+    int tenBit = 0;
+    std::set<std::vector<TransactionSay>> refusals;
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        const VerdictTask v =
+            std::get<VerdictTask>(makeTask(TaskKind::TransactionVerdict, seed, Level::Hard).given);
+        if (!v.tenBit) {
+            continue;
+        }
+        ++tenBit;
+        EXPECT_LE(v.masterAddress, 1023);
+        EXPECT_LE(v.slaveAddress, 1023);
+        std::vector<TransactionSay> says;
+        for (const TransactionLine& line : verdictReasons(v)) {
+            if (line.say == TransactionSay::TenBitFirstByteAcked ||
+                line.say == TransactionSay::TenBitFirstByteRefused ||
+                line.say == TransactionSay::WriteAddressRefused) {
+                says.push_back(line.say);
+            }
+        }
+        if (!says.empty() && says.back() != TransactionSay::TenBitFirstByteAcked) {
+            refusals.insert(says);
+        }
+    }
+    EXPECT_GE(tenBit, 50);
+    EXPECT_TRUE(refusals.count({TransactionSay::TenBitFirstByteRefused}));
+    EXPECT_TRUE(refusals.count(
+        {TransactionSay::TenBitFirstByteAcked, TransactionSay::WriteAddressRefused}));
+}
+
+// Where the Slave would refuse a byte the Master never sends, the Slave receives what was sent:
+// the key says what the engine's run says, and the feedback passes on its reason.
+TEST(Exercise, TheSlaveReceivesWhatTheMasterSends) {
+    VerdictTask v;
+    v.masterAddress = v.slaveAddress = 0x3C;
+    v.send = true;
+    v.receive = false;
+    v.masterLength = 2;
+    v.slaveNackAfter = 4;
+    v = answeredVerdict(v);
+    EXPECT_TRUE(v.ok);
+    EXPECT_EQ(v.slaveReceived, 2);
+    EXPECT_EQ(v.masterReceived, 0);
+    const Task task{TaskKind::TransactionVerdict, 0, Level::Medium, v};
+    const Grade wrong = grade(task, VerdictAnswer{true, 4, 0});
+    EXPECT_FALSE(wrong.correct);
+    EXPECT_EQ(wrong.feedback.front(), (Feedback{FeedbackSay::WrongCount, {0, 2}}));
+    EXPECT_NE(std::find(wrong.feedback.begin(), wrong.feedback.end(),
+                        Feedback{FeedbackSay::WhyTransaction,
+                                 {static_cast<long long>(TransactionSay::MasterSentLess)}}),
+              wrong.feedback.end());
+    EXPECT_TRUE(grade(task, VerdictAnswer{true, 2, 0}).correct);
 }
 
 } // namespace

@@ -321,6 +321,61 @@ TEST(TimingScene, UltraFastModeDrivesBothEdgesAndIsNeverAcknowledged) {
     EXPECT_EQ(defaultCapacitancePf(bus::SpeedMode::Fm), 200);
 }
 
+// A push-pull master drives both edges and waits for nothing: its clock runs at the set rate
+// whether or not synchronisation is ticked, with no note of a slowed clock; the drawing marks
+// tVD;DAT (a minimum here) and no acknowledge.
+TEST(TimingScene, UltraFastModeRunsAtTheSetRateAndMarksNoAcknowledge) {
+    struct Case {
+        double rate;
+        bool sync;
+    };
+    for (const Case& c : {Case{5e6, true}, Case{5e6, false}, Case{2e6, true}, Case{0, true}}) {
+        TimingSettings settings{bus::SpeedMode::UFm, c.rate, 3.3, std::nullopt, 200, std::nullopt};
+        settings.clockSync = c.sync;
+        const TimingScene s = buildTimingScene(settings);
+        const double set = c.rate > 0 ? c.rate : 5e6;
+        SCOPED_TRACE(testing::Message() << set << (c.sync ? " sync" : " own"));
+        ASSERT_TRUE(s.report.worstOf(Parameter::FScl));
+        EXPECT_NEAR(s.report.worstOf(Parameter::FScl)->value, set, 1);
+        EXPECT_FALSE(s.slowedClock);
+        EXPECT_TRUE(s.report.clean()) << bus::parameterName(s.report.violations.front().measurement.parameter);
+        EXPECT_EQ(s.unseenClocks, 0u);
+        std::set<Parameter> marked;
+        for (const DimensionMarker& m : s.markers) {
+            marked.insert(m.measured->parameter);
+        }
+        EXPECT_EQ(marked.count(Parameter::TVdAck), 0u);
+        EXPECT_EQ(marked.count(Parameter::TVdDat), 1u);
+        EXPECT_EQ(s.report.limits[Parameter::TVdDat].min, 10);
+    }
+}
+
+// Where the receivers never see the clock, nothing is measured: no stray interval between
+// misread edges (a tSU;STO of −58 ns, a tVD;DAT of 42 µs) is listed beneath "nothing to measure".
+TEST(TimingScene, AClockNobodySeesListsNothingMeasured) {
+    struct Case {
+        bus::SpeedMode mode;
+        double rp, cb;
+    };
+    for (const Case& c : {Case{bus::SpeedMode::Fm, 10000, 100}, Case{bus::SpeedMode::Fm, 10000, 400},
+                          Case{bus::SpeedMode::Sm, 47000, 100}}) {
+        TimingSettings settings{c.mode, 0, 3.3, c.rp, c.cb, std::nullopt};
+        settings.clockSync = false;
+        const TimingScene s = buildTimingScene(settings);
+        SCOPED_TRACE(testing::Message() << bus::modeKey(c.mode) << ' ' << c.rp << " Ω " << c.cb << " pF");
+        ASSERT_EQ(s.judged, TimingScene::Judged::ClockNeverSeen);
+        for (Parameter p : bus::allParameters) {
+            EXPECT_FALSE(s.report.worstOf(p)) << bus::parameterName(p);
+        }
+        EXPECT_TRUE(s.report.violations.empty());
+        EXPECT_EQ(s.report.violationCount, 0u);
+        EXPECT_TRUE(s.markers.empty());
+        // The lines' own fault stays: SCL never reaches VIH.
+        ASSERT_FALSE(s.lineFaults.empty());
+        EXPECT_EQ(s.lineFaults.back().level, "VIH");
+    }
+}
+
 TEST(TimingScene, ImpossibleValuesGiveWordsNotNumbersGoneWrong) {
     const TimingScene shorted = buildTimingScene({bus::SpeedMode::Fm, 400000, 3.3, 0.0, 200, std::nullopt});
     EXPECT_TRUE(shorted.capture.scl.edges.empty());

@@ -1,5 +1,6 @@
 #include "i2c_meres/capture_analysis.h"
 
+#include "i2c/bus/clock_plan.h"
 #include "i2c/bus/frame_table.h"
 #include "i2c/capture/recording.h"
 
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <unistd.h>
@@ -157,7 +159,9 @@ TEST(RecordingPass, AFailureOfThePassBesideTheReaderEndsTheReading) {
 // The command line reads a recording a chunk at a time; whatever the chunk, it finds what the
 // window finds in the whole.
 TEST(RecordingPass, AStreamedRecordingDecodesAndChecksAsTheWholeDoes) {
-    const TempFile file(manyTransfers(60));
+    // Sampled at 1 GHz by the analyser's own word: its lows 50 ns short of Fast-mode's 1.3 µs
+    // are violations, not a sample of its 50 ns grid.
+    const TempFile file("$comment Acquisition with 2/2 channels at 1 GHz $end\n" + manyTransfers(60));
     const CaptureAnalysis whole =
         analyse(capture::readRecordingFile(file.path(), {}), std::nullopt);
     ASSERT_GT(whole.transfers.size(), 60u);
@@ -194,6 +198,72 @@ TEST(RecordingPass, AStreamedRecordingDecodesAndChecksAsTheWholeDoes) {
     const Streamed fm = streamed(file.path(), bus::SpeedMode::Fm, 50);
     expectSameReport(fm.done.timing, bus::checkTiming(whole.recording.capture, bus::SpeedMode::Fm));
     EXPECT_FALSE(fm.done.modeGuessed);
+}
+
+// A VCD that names no sample rate is judged at the finest step its changes show, streamed as
+// whole: a Fast-mode clock exactly at its limits, sampled at 24 MHz and written in nanoseconds,
+// does not fail tLOW by the fraction of a sample its sampled lows fall short; named, the rate
+// is the sample.
+TEST(RecordingPass, ARecordingWithoutARateIsJudgedAtTheStepItsChangesShow) {
+    bus::ClockPlan plan = bus::planClock(bus::SpeedMode::Fm, 400000, 0, 0);
+    plan.high += plan.low - bus::fromNs(1300);
+    plan.low = bus::fromNs(1300);
+    plan.hdSta = plan.suSto = plan.suSta = bus::fromNs(600);
+    plan.buf = bus::fromNs(1300);
+    std::vector<bool> bits;
+    for (int byte : {0xA0, 0x5A, 0xC3, 0x96}) {
+        bus::appendFrame(bits, byte, false);
+    }
+    const bus::TwoWireCapture ideal = bus::synthesiseTransfer(bits, plan, true);
+    // The changes as an analyser at `rateHz` writes them: each at the first sample after it.
+    const auto vcd = [&ideal](double rateHz, const std::string& header) {
+        std::map<long long, std::string> at;
+        for (const auto& [line, id] : {std::pair{&ideal.scl, '!'}, std::pair{&ideal.sda, '"'}}) {
+            for (const bus::Edge& e : line->edges) {
+                const double ns = rateHz > 0 ? std::ceil(bus::toNs(e.at()) * rateHz / 1e9) * 1e9 / rateHz : bus::toNs(e.at());
+                at[std::llround(ns)] += std::string(e.level ? "1" : "0") + id + "\n";
+            }
+        }
+        std::string out = header + "$timescale 1 ns $end\n$var wire 1 ! SCL $end\n$var wire 1 \" SDA $end\n"
+                                   "$enddefinitions $end\n#0\n1!\n1\"\n";
+        for (const auto& [t, changes] : at) {
+            out += "#" + std::to_string(t + 1000) + "\n" + changes;
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        double sampleNs;
+        bool tLowBroken;
+    };
+    const Case cases[] = {
+        {"24 MHz, no rate named", vcd(24e6, ""), 1e3 / 24, false},
+        {"24 MHz, named", vcd(24e6, "$comment Acquisition with 2/2 channels at 24 MHz $end\n"), 1e3 / 24, false},
+        // Its times lie on 100 ns: no file tells them from a 10 MHz analyser's samples.
+        {"the drawing's own times", vcd(0, ""), 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFile file(c.text);
+        const CaptureAnalysis whole = analyse(capture::readRecordingFile(file.path(), {}), bus::SpeedMode::Fm);
+        EXPECT_NEAR(bus::toNs(whole.samplePeriod), c.sampleNs, 1);
+        EXPECT_NEAR(bus::toNs(whole.timing.samplePeriod), c.sampleNs, 1);
+        EXPECT_EQ(whole.timing.countOf[bus::indexOf(bus::Parameter::TLow)] > 0, c.tLowBroken);
+        EXPECT_TRUE(whole.timing.clean()) << whole.timing.violations.front().measurement.value;
+        for (const std::size_t chunk : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 16}) {
+            expectSameReport(streamed(file.path(), bus::SpeedMode::Fm, chunk).done.timing, whole.timing);
+        }
+    }
+    // The sampled lows fall short of 1.3 µs by less than a sample: judged at the timescale they
+    // would break it.
+    const TempFile file(vcd(24e6, ""));
+    const CaptureAnalysis whole = analyse(capture::readRecordingFile(file.path(), {}), bus::SpeedMode::Fm);
+    ASSERT_TRUE(whole.timing.worstOf(bus::Parameter::TLow));
+    EXPECT_LT(whole.timing.worstOf(bus::Parameter::TLow)->value, 1299);
+    bus::CheckOptions timescale;
+    timescale.samplePeriod = bus::fromNs(1);
+    EXPECT_GT(bus::checkTiming(whole.recording.capture, bus::SpeedMode::Fm, timescale).countOf[bus::indexOf(bus::Parameter::TLow)], 0u);
 }
 
 // Pulses under tSP are taken away by a stream as from the whole, whether a part holds one, a

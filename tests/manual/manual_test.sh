@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each manual, made twice with SOURCE_DATE_EPOCH, is the same byte for byte and dated then; it
-# opens with its table of contents, every chapter with its page, holds its pictures, and no
-# command or option is cut at a line's end (what is copied from it runs as written).
+# opens with its table of contents, every chapter with its page, holds its pictures (under
+# 1.5 MB in all), and no command or option is cut at a line's end (what is copied from it runs
+# as written).
 set -euo pipefail
 manual=$1
 sources=$2
@@ -19,6 +20,9 @@ for name in kezikonyv kezikonyv.en; do
   grep '^## ' "$sources/docs/manual/$name.md" | sed 's/^## //' | while read -r chapter; do
     grep -qE "^ *$chapter +[0-9]+$" "$work/a.txt" || { echo "$name: \"$chapter\" is not in the contents" >&2; exit 1; }
   done
+  # Pictures at the resolution they are printed at: the manual stays under 1.5 MB.
+  size=$(stat -c %s "$work/a.pdf")
+  [ "$size" -lt 1500000 ] || { echo "$name: $size bytes" >&2; exit 1; }
   pictures=$(pdfimages -list "$work/a.pdf" | tail -n +3 | wc -l)
   [ "$pictures" -ge 10 ] || { echo "$name: $pictures pictures" >&2; exit 1; }
   # No line ends inside an option: a line ending in "-" or "--" is a cut command.

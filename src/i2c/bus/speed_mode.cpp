@@ -52,11 +52,12 @@ const std::array<ModeLimits, 5> table = {
           {P::TfCl, {10.0, 40.0}}, {P::TrDa, {10.0, 80.0}}, {P::TfDa, {10.0, 80.0}},
           {P::TSuSto, {160.0, none}}, {P::TBuf, {none, none}}},
          400, 3),
-    // Ultra Fast-mode: push-pull, write only, no acknowledge.
+    // Ultra Fast-mode: push-pull, write only, no acknowledge. Its data valid time is a
+    // minimum: USDA may not change sooner than 10 ns after USCL has fallen.
     make({{P::FScl, {0.0, 5e6}}, {P::THdSta, {50.0, none}}, {P::TLow, {50.0, none}},
           {P::THigh, {50.0, none}}, {P::TSuSta, {50.0, none}}, {P::THdDat, {10.0, none}},
           {P::TSuDat, {30.0, none}}, {P::TR, {none, 50.0}}, {P::TF, {none, 50.0}},
-          {P::TSuSto, {50.0, none}}, {P::TBuf, {80.0, none}}},
+          {P::TSuSto, {50.0, none}}, {P::TBuf, {80.0, none}}, {P::TVdDat, {10.0, none}}},
          400, 0, true),
 };
 
@@ -81,7 +82,7 @@ std::optional<double> between(std::optional<double> a, std::optional<double> b, 
 constexpr std::array<std::string_view, 5> keys = {"sm", "fm", "fmplus", "hs", "ufm"};
 
 constexpr std::array<std::string_view, 5> captions = {
-    "normál mód (Sm)", "gyors mód (Fm)", "gyors mód plussz (Fm+)", "nagysebességű mód (Hs)",
+    "normál mód (Sm)", "gyors mód (Fm)", "gyors mód plusz (Fm+)", "nagysebességű mód (Hs)",
     "ultragyors mód (UFm)"};
 
 } // namespace
@@ -114,6 +115,9 @@ bool isEdgeTime(Parameter p) {
 }
 
 bool judgedIn(Parameter p, const ModeLimits& limits) {
+    if (p == P::TVdAck) {
+        return !limits.pushPull; // Ultra Fast-mode has no acknowledge
+    }
     if (p == P::TR || p == P::TF) {
         return !limits.perEdge();
     }

@@ -67,7 +67,7 @@ const ModeLimits& limitsOf(SpeedMode mode);
 // An unknown supply leaves tf's scaled minimum out.
 ModeLimits limitsAt(SpeedMode mode, std::optional<double> vdd, double cbPf = 0);
 // Whether a mode judges this parameter: tr and tf where edges share one limit, the per-edge
-// parameters where each edge has its own.
+// parameters where each edge has its own; tVD;ACK where the bus has an acknowledge.
 bool judgedIn(Parameter p, const ModeLimits& limits);
 // The parameters that limit a rise or a fall (tr, tf and the per-edge ones).
 bool isEdgeTime(Parameter p);

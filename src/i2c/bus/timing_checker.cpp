@@ -80,8 +80,13 @@ public:
             if (split_) {
                 std::for_each(split_->fs.begin(), split_->fs.end(), widen);
             }
+            for (const Judge& j : judges_) {
+                bothWays_[i] = bothWays_[i] || j.largest[i] != largest_[i];
+            }
+            smallest_[i] = !largest_[i];
         }
         worst_.clear(largest_);
+        other_.clear(smallest_);
         if (split_) {
             split_->worst.clear(largest_);
         }
@@ -93,13 +98,8 @@ public:
         report_.clocked = report_.clocked || c != nullptr;
         lastAt_ = c != nullptr ? c->begin : d->begin;
         firstAt_ = firstAt_.value_or(lastAt_);
-        for (const Edge* e : {c, d}) {
-            if (e != nullptr && (e->width > 0 || options_.instantEdges)) {
-                report_.twoLevel = false;
-                measure(e->level ? Parameter::TR : Parameter::TF, e->begin, e->end());
-                measure(edgeParameter(e == c, e->level), e->begin, e->end());
-            }
-        }
+        edgeTimes(c, true);
+        edgeTimes(d, false);
         switch (conditionOf(scl_, sda_, scl, sda)) {
         case LineCondition::SclFall:
             // On a free bus SDA and SCL falling in one sample are a START held for less than a
@@ -135,8 +135,10 @@ public:
         sda_ = sda;
     }
 
-    // The capture ended: a transfer still open is said to be cut off.
+    // The capture ended: a transfer still open is said to be cut off, and a bit clocked last
+    // counts as one.
     void end() {
+        commitValid();
         judgeValid();
         if (busy_ && report_.recorded) {
             report_.incompleteFrom = transferStart_;
@@ -148,10 +150,12 @@ public:
 
     std::vector<TimingReport> take() {
         report_.worst = worstValues(worst_);
+        const WorstValues other = worstValues(other_);
         std::vector<TimingReport> out;
         for (std::size_t k = 0; k < judges_.size(); ++k) {
             Judge& j = judges_[k];
             TimingReport r = report_;
+            r.worst = judgesWorst(j, r.worst, other);
             r.mode = j.mode;
             r.limits = j.limits;
             r.violations = std::move(j.violations);
@@ -170,6 +174,17 @@ public:
     }
 
 private:
+    // A rise or fall with a width is measured as tr or tf, and as its own edge's parameter.
+    void edgeTimes(const Edge* e, bool scl) {
+        if (e == nullptr || (e->width == 0 && !options_.instantEdges)) {
+            return;
+        }
+        report_.twoLevel = false;
+        (scl ? report_.sclEdgesMeasured : report_.sdaEdgesMeasured) = true;
+        measure(e->level ? Parameter::TR : Parameter::TF, e->begin, e->end());
+        measure(edgeParameter(scl, e->level), e->begin, e->end());
+    }
+
     // The parameter that limits this edge where each edge has its own: SCL's first rise after
     // a START or an acknowledge is made by the pull-up resistor alone.
     Parameter edgeParameter(bool scl, bool rise) const {
@@ -183,6 +198,8 @@ private:
     }
 
     void sclFall(const Edge& e) {
+        // The high phase held no START or STOP: the bit it clocked was data or an acknowledge.
+        commitValid();
         if (busy_ && sclRiseEnd_ && !conditionWhileHigh_) {
             measure(Parameter::THigh, *sclRiseEnd_, e.begin);
         }
@@ -206,14 +223,13 @@ private:
                 measure(Parameter::TLow, *sclFallEnd_, e.begin);
                 // The data (or, at the ninth clock, the acknowledge) became valid where SDA
                 // last settled in this low phase; judged once the transfer's lows are known.
+                // Whether it was a bit at all the high phase tells: SDA set up for a STOP or a
+                // repeated START is none.
                 lows_.push_back(e.begin - *sclFallEnd_);
                 if (sdaChangeEnd_) {
                     const bool ack = (clocks_ + 1) % 9 == 0;
-                    valid_.push_back({ack ? Parameter::TVdAck : Parameter::TVdDat, *sclFallEnd_, *sdaChangeEnd_,
-                                      e.begin - *sclFallEnd_});
-                    if (valid_.size() >= maxPending) {
-                        judgeValid();
-                    }
+                    clockedValid_ = Valid{ack ? Parameter::TVdAck : Parameter::TVdDat, *sclFallEnd_, *sdaChangeEnd_,
+                                          e.begin - *sclFallEnd_};
                 }
             }
             ++clocks_;
@@ -250,6 +266,7 @@ private:
     }
 
     void start(const Edge& e) {
+        clockedValid_.reset();
         judgeValid();
         clocks_ = 0;
         if (busy_ && sclRiseEnd_) {
@@ -276,6 +293,7 @@ private:
         if (!busy_) {
             return;
         }
+        clockedValid_.reset();
         judgeValid();
         if (sclRiseEnd_) {
             measure(Parameter::TSuSto, *sclRiseEnd_, e.begin);
@@ -306,6 +324,26 @@ private:
         }
     }
 
+    void commitValid() {
+        if (clockedValid_) {
+            valid_.push_back(*clockedValid_);
+            clockedValid_.reset();
+            if (valid_.size() >= maxPending) {
+                judgeValid();
+            }
+        }
+    }
+
+    // A valid time is the one parameter whose worst lies on either side, by mode: it keeps the
+    // other extreme too. Once a bit, off the path every interval takes.
+    void measureBothWays(Parameter p, Tick from, Tick to) {
+        measure(p, from, to);
+        const std::size_t i = indexOf(p);
+        if (bothWays_[i]) {
+            other_.note(i, smallest_[i], from, to - from);
+        }
+    }
+
     // The data valid times wait for the end of their transfer: the standard's maximum holds
     // only where SCL's low phase is not stretched, and a recording cannot show who holds SCL
     // low, so a low phase more than 10 % over the transfer's median counts as stretched, and
@@ -317,7 +355,7 @@ private:
             const double stretched = static_cast<double>(*middle) * 1.1;
             for (const Valid& v : valid_) {
                 if (static_cast<double>(v.low) <= stretched) {
-                    measure(v.parameter, v.from, v.to);
+                    measureBothWays(v.parameter, v.from, v.to);
                 }
             }
         }
@@ -354,12 +392,13 @@ private:
             report_.measurements.push_back(measurement(p, from, to));
         }
         forEachJudge([&](Judge& j) {
-            const Limit& l = j.limits[p];
+            const Parameter as = j.judgedAs[i];
+            const Limit& l = j.limits[as];
             if (length < j.shortest[i]) {
                 const bool frequency = isFrequency(p);
-                violation(j, measurement(p, from, to), frequency ? *l.max : *l.min, frequency ? Bound::Max : Bound::Min);
+                violation(j, measurement(as, from, to), frequency ? *l.max : *l.min, frequency ? Bound::Max : Bound::Min);
             } else if (length > j.longest[i]) {
-                violation(j, measurement(p, from, to), *l.max, Bound::Max);
+                violation(j, measurement(as, from, to), *l.max, Bound::Max);
             }
         });
     }
@@ -376,6 +415,8 @@ private:
         PartKind part = PartKind::Whole;
         ModeLimits limits;
         std::array<Tick, parameterCount> shortest{}, longest{}; // beyond these a violation
+        std::array<bool, parameterCount> largest{};             // its worst is the longest
+        std::array<Parameter, parameterCount> judgedAs{};        // the limit an interval is held to
         std::vector<Violation> violations;
         std::size_t violationCount = 0;
         std::array<std::size_t, parameterCount> countOf{};
@@ -403,8 +444,59 @@ private:
             // Lengths are whole picoseconds: below x is below its ceiling, above x above its floor.
             j.shortest[i] = std::isfinite(shortest) ? static_cast<Tick>(std::ceil(shortest)) - sample : INT64_MIN;
             j.longest[i] = std::isfinite(longest) ? static_cast<Tick>(std::floor(longest)) + sample : INT64_MAX;
+            // Only the valid times keep both extremes (measureBothWays).
+            const bool validTime = p == Parameter::TVdDat || p == Parameter::TVdAck;
+            j.largest[i] = validTime ? worstIsLongest(p, l) : !isFrequency(p) && worstIsLargest(p);
+            j.judgedAs[i] = p;
+        }
+        // A push-pull bus has no acknowledge: the master drives its ninth bit like the others.
+        if (limits.pushPull) {
+            const std::size_t ack = indexOf(Parameter::TVdAck);
+            const std::size_t data = indexOf(Parameter::TVdDat);
+            j.judgedAs[ack] = Parameter::TVdDat;
+            j.shortest[ack] = j.shortest[data];
+            j.longest[ack] = j.longest[data];
+            j.largest[ack] = j.largest[data];
         }
         return j;
+    }
+
+    // The worst value is the one nearest the limit's side: a parameter with only a maximum is
+    // worst at its longest, one with only a minimum at its shortest (Ultra Fast-mode's tVD;DAT
+    // is a minimum where the other modes' is a maximum; every other parameter's limits lie on
+    // one side in every mode).
+    static bool worstIsLongest(Parameter p, const Limit& l) {
+        if (isFrequency(p)) {
+            return false; // the fastest clock is the shortest period
+        }
+        if (l.max.has_value() != l.min.has_value()) {
+            return l.max.has_value();
+        }
+        return worstIsLargest(p);
+    }
+
+    // A judge's own worst values: the other extreme where its worst lies on the other side, and
+    // what it holds to another parameter's limit (a push-pull bus's ninth bit) under that one.
+    WorstValues judgesWorst(const Judge& j, WorstValues worst, const WorstValues& other) const {
+        for (std::size_t i = 0; i < parameterCount; ++i) {
+            if (j.largest[i] != largest_[i]) {
+                worst[i] = other[i];
+            }
+        }
+        for (std::size_t i = 0; i < parameterCount; ++i) {
+            const std::size_t as = indexOf(j.judgedAs[i]);
+            if (as == i || !worst[i]) {
+                continue;
+            }
+            const Tick length = worst[i]->to - worst[i]->from;
+            if (!worst[as] || (j.largest[as] ? length > worst[as]->to - worst[as]->from
+                                             : length < worst[as]->to - worst[as]->from)) {
+                worst[as] = worst[i];
+                worst[as]->parameter = j.judgedAs[i];
+            }
+            worst[i].reset();
+        }
+        return worst;
     }
 
     void violation(Judge& j, const Measurement& m, double limit, Bound bound) {
@@ -622,8 +714,11 @@ private:
     CheckOptions options_;
     std::vector<Judge> judges_;
     std::array<Tick, parameterCount> anyShorter_{}, anyLonger_{}; // the strictest judge's bounds
-    std::array<bool, parameterCount> largest_{};
+    std::array<bool, parameterCount> largest_{}, smallest_{};
     WorstLengths worst_{{}};
+    // The other extreme, where some judge's worst lies on the other side (bothWays_).
+    WorstLengths other_{{}};
+    std::array<bool, parameterCount> bothWays_{};
     std::optional<HsSplit> split_;
     TimingReport report_;
     bool scl_, sda_;
@@ -639,6 +734,7 @@ private:
     // A transfer longer than this is judged a part at a time, by its median so far.
     static constexpr std::size_t maxPending = std::size_t{1} << 20;
     std::vector<Valid> valid_;
+    std::optional<Valid> clockedValid_; // the last bit's, until its high phase shows it was one
     std::vector<Tick> lows_;
     std::size_t clocks_ = 0; // SCL rises since the last START or repeated START
     bool firstByte_ = false; // reading the first byte after a START from a free bus

@@ -81,6 +81,9 @@ struct TimingReport {
     std::vector<Measurement> measurements;
     // No edge had a width: the lines were read at two levels only, and tr and tf cannot be seen.
     bool twoLevel = true;
+    // Which lines had edges with a width (read as voltages): their rises and falls were measured.
+    bool sclEdgesMeasured = false;
+    bool sdaEdgesMeasured = false;
     // SCL changed at least once: a clocking bus is never "nothing to measure".
     bool clocked = false;
     // A sampled recording (a sample period was given), not a drawn bus.

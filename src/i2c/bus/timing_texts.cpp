@@ -37,7 +37,19 @@ std::string formatNumberPlain(double v) {
 
 
 bool unmeasurable(const TimingReport& report, Parameter p) {
-    return report.recorded && report.twoLevel && isEdgeTime(p);
+    if (!report.recorded || !isEdgeTime(p)) {
+        return false;
+    }
+    switch (p) {
+    case Parameter::TR:
+    case Parameter::TF:
+        return !report.sclEdgesMeasured && !report.sdaEdgesMeasured;
+    case Parameter::TrDa:
+    case Parameter::TfDa:
+        return !report.sdaEdgesMeasured;
+    default:
+        return !report.sclEdgesMeasured;
+    }
 }
 
 bool withinOneSample(const TimingReport& report, Parameter p) {

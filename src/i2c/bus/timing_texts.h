@@ -20,8 +20,8 @@ std::string timeCell(const TimeCell& format, double us);
 // A number as C would print it, without trailing zeros ("5.5", "1e+06" never): for messages
 // in English.
 std::string formatNumberPlain(double v);
-// Whether a parameter cannot be read from the report's capture at all (tr and tf of a
-// recording read at two levels).
+// Whether a parameter cannot be read from the report's capture at all: the rises and falls of
+// a line a recording holds at two levels only (tr and tf where neither line was a voltage).
 bool unmeasurable(const TimingReport& report, Parameter p);
 // Whether a parameter's worst value lies beyond its limit, but by less than a sample: the
 // recording cannot tell whether it breaks it, and it is not reported as broken.

@@ -263,6 +263,16 @@ private:
         return {*scl, *sda};
     }
 
+    // A row of X in every channel: no data from its time (a logic analyser's export ends with
+    // one); it changes no level.
+    bool noDataRow(const std::vector<std::string_view>& row) const {
+        if (row.size() != columns_ || row.size() <= offset_) {
+            return false;
+        }
+        return std::all_of(row.begin() + static_cast<std::ptrdiff_t>(offset_), row.end(),
+                           [](std::string_view f) { return lower(trim(f)) == "x"; });
+    }
+
     Recording timed(const std::vector<std::string_view>& header) {
         std::vector<std::string> names;
         for (std::size_t i = 1; i < header.size(); ++i) {
@@ -282,7 +292,8 @@ private:
                 continue;
             }
             const std::vector<std::string_view> row = fields(line);
-            const auto [c, d] = levels(row);
+            const bool noData = noDataRow(row);
+            const auto [c, d] = noData ? std::pair{false, false} : levels(row);
             const std::string t = trim(row[0]);
             // Exact to the picosecond from the first row's time.
             const std::optional<Wide> ps = picosecondsOf(t);
@@ -303,8 +314,10 @@ private:
             if (flow_.pastWindow(at)) {
                 break;
             }
-            scl.set(c, at, at == 0);
-            sda.set(d, at, at == 0);
+            if (!noData) {
+                scl.set(c, at, at == 0);
+                sda.set(d, at, at == 0);
+            }
             last = at;
         }
         if (!origin) {

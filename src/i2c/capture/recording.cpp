@@ -1,6 +1,7 @@
 #include "i2c/capture/recording.h"
 
 #include "i2c/capture/csv_reader.h"
+#include "i2c/capture/voltage_csv_reader.h"
 #include "i2c/capture/sr_reader.h"
 #include "i2c/capture/vcd_reader.h"
 
@@ -53,6 +54,9 @@ std::size_t choose(const std::vector<std::string>& names, const std::string& wan
     throw CaptureError({file, ReadSay::TwoChannelsNeeded, {std::to_string(names.size())}});
 }
 
+// A 128-bit product, which the compiler gives as one multiply.
+__extension__ using Wide = unsigned __int128;
+
 } // namespace
 
 SampleClock::SampleClock(double samplerate, const std::string& file) : ticksPerSample_(0) {
@@ -63,14 +67,32 @@ SampleClock::SampleClock(double samplerate, const std::string& file) : ticksPerS
         throw CaptureError({file, ReadSay::SampleRateTooHigh});
     }
     ticksPerSample_ = 1e12L / static_cast<long double>(samplerate);
+    // 1e12 / rate exactly as a quotient and a remainder where the rate is a whole number of
+    // hertz (as every logic analyser's is), from the long double otherwise.
+    const auto hz = static_cast<std::uint64_t>(samplerate);
+    constexpr std::uint64_t second = 1'000'000'000'000;
+    if (static_cast<double>(hz) == samplerate) {
+        wholeTicks_ = second / hz;
+        fractionTicks_ = static_cast<std::uint64_t>(
+            (static_cast<Wide>(second % hz) << 64) / hz);
+    } else {
+        wholeTicks_ = static_cast<std::uint64_t>(ticksPerSample_);
+        fractionTicks_ = static_cast<std::uint64_t>(
+            std::ldexp(ticksPerSample_ - static_cast<long double>(wholeTicks_), 64));
+    }
 }
 
 std::optional<bus::Tick> SampleClock::at(std::uint64_t sample) const {
-    const long double t = static_cast<long double>(sample) * ticksPerSample_;
-    if (!(t < 9e18L)) {
+    // Rounded half up: a half in fixed point added before the fraction is cut off.
+    const Wide fraction =
+        static_cast<Wide>(sample) * fractionTicks_ + (static_cast<Wide>(1) << 63);
+    std::uint64_t whole = 0;
+    if (__builtin_mul_overflow(sample, wholeTicks_, &whole) ||
+        __builtin_add_overflow(whole, static_cast<std::uint64_t>(fraction >> 64), &whole) ||
+        whole >= 9'000'000'000'000'000'000ULL) {
         return std::nullopt;
     }
-    return static_cast<bus::Tick>(std::llround(t));
+    return static_cast<bus::Tick>(whole);
 }
 
 Recording withoutChanges(const Recording& r) {
@@ -81,12 +103,17 @@ Recording withoutChanges(const Recording& r) {
     out.sdaName = r.sdaName;
     out.namedChannels = r.namedChannels;
     out.samplePeriodUs = r.samplePeriodUs;
+    out.samplePeriodFromChanges = r.samplePeriodFromChanges;
+    out.analogChannels = r.analogChannels;
+    out.sclAnalog = r.sclAnalog;
+    out.sdaAnalog = r.sdaAnalog;
     return out;
 }
 
 void swapLines(Recording& r) {
     std::swap(r.capture.scl, r.capture.sda);
     std::swap(r.sclName, r.sdaName);
+    std::swap(r.sclAnalog, r.sdaAnalog);
 }
 
 const char* formatKey(RecordingFormat format) {
@@ -114,6 +141,10 @@ ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelC
     return p;
 }
 
+bool swappedByActivity(bool named, std::size_t sclEdges, std::size_t sdaEdges) {
+    return !named && sdaEdges > sclEdges;
+}
+
 bool InputBlocks::refill() {
     // Straight from the buffer, which may give less than a block: a stream fed as its source
     // writes (a capture under way) hands on what it has, where the stream's read() would wait
@@ -133,7 +164,7 @@ bool InputBlocks::refill() {
 
 namespace {
 
-constexpr std::array<std::string_view, 57> readSayKeys = {
+constexpr std::array<std::string_view, 60> readSayKeys = {
     "cannot-open",
     "directory",
     "empty",
@@ -147,6 +178,9 @@ constexpr std::array<std::string_view, 57> readSayKeys = {
     "sample-rate-too-high",
     "too-long-for-sample-rate",
     "too-many-edges",
+    "no-supply-level",
+    "voltage-invalid",
+    "too-many-voltage-samples",
     "not-vcd",
     "not-vcd-text",
     "unexpected-in-header",
@@ -295,6 +329,18 @@ void EdgeFlow::finish(bus::Tick begin, bus::Tick end) {
     capture_.end = std::max(capture_.end, capture_.begin);
 }
 
+void LineWriter::add(const bus::Edge& edge) {
+    flow_.start();
+    if (flow_.beforeWindow(edge.at())) {
+        line_.initial = edge.level;
+        return;
+    }
+    if (line_.edges.size() >= flow_.capacity()) {
+        flow_.makeRoom(edge.at());
+    }
+    line_.edges.push_back(edge);
+}
+
 void LineWriter::reserve(std::size_t edges) {
     line_.edges.reserve(std::min(edges, flow_.capacity()));
     // Large recordings take huge pages where the kernel offers them on request: writing tens of
@@ -313,38 +359,6 @@ void LineWriter::reserve(std::size_t edges) {
 
 namespace {
 
-// A stream that first gives back the bytes already read from the start of another: a pipe is
-// read once, its first bytes looked at to tell the format and then read again from here.
-class PrefixedBuffer : public std::streambuf {
-public:
-    PrefixedBuffer(std::string prefix, std::istream& rest)
-        : prefix_(std::move(prefix)), rest_(rest) {}
-
-protected:
-    int_type underflow() override {
-        if (!prefixGiven_) {
-            prefixGiven_ = true;
-            if (!prefix_.empty()) {
-                setg(prefix_.data(), prefix_.data(), prefix_.data() + prefix_.size());
-                return traits_type::to_int_type(*gptr());
-            }
-        }
-        rest_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
-        const std::streamsize n = rest_.gcount();
-        if (n <= 0) {
-            return traits_type::eof();
-        }
-        setg(block_.data(), block_.data(), block_.data() + n);
-        return traits_type::to_int_type(*gptr());
-    }
-
-private:
-    std::string prefix_;
-    std::istream& rest_;
-    std::array<char, 1 << 16> block_{};
-    bool prefixGiven_ = false;
-};
-
 // A sigrok session is a zip archive, which is read at random: from a pipe it is taken whole.
 constexpr std::size_t maxPipedSession = std::size_t{1} << 30;
 
@@ -360,11 +374,9 @@ std::string wholeOf(const std::string& start, std::istream& in, const std::strin
     return all;
 }
 
-// Where no channel is named SCL or SDA (or as asked), the first two were read: the one with
-// more changes is the clock (SCL changes twice a bit, SDA at most that often).
 Recording byActivity(Recording r, const ReadOptions& options) {
-    if (!r.namedChannels && !options.stream &&
-        r.capture.sda.edges.size() > r.capture.scl.edges.size()) {
+    if (!options.stream &&
+        swappedByActivity(r.namedChannels, r.capture.scl.edges.size(), r.capture.sda.edges.size())) {
         swapLines(r);
     }
     return r;
@@ -447,7 +459,7 @@ Recording readRecording(std::istream& in, const std::string& name, const Channel
     PrefixedBuffer buffer(std::move(start), in);
     std::istream rest(&buffer);
     return byActivity(vcd ? readVcd(rest, name, choice, options, size)
-                          : readCsv(rest, name, choice, options, size),
+                          : readCsvExport(rest, name, choice, options, size),
                       options);
 }
 

@@ -3,15 +3,18 @@
 // one entry point that tells the formats apart.
 #pragma once
 
+#include "i2c/bus/analog_line.h"
 #include "i2c/bus/edge_model.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <optional>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -36,7 +39,10 @@ enum class ReadSay {
     InvalidSampleRate,
     SampleRateTooHigh,
     TooLongForSampleRate,
-    TooManyEdges, // the most a line keeps
+    TooManyEdges,          // the most a line keeps
+    NoSupplyLevel,         // the channel recorded as a voltage whose high level shows no VDD
+    VoltageInvalid,        // the text
+    TooManyVoltageSamples, // the most a channel keeps, in millions
     // VCD.
     NotVcd,
     NotVcdText,         // the text found instead
@@ -123,6 +129,14 @@ struct ChannelChoice {
 
 enum class RecordingFormat { Vcd, Sr, Csv };
 
+// A line recorded as a voltage: the thresholds it was read at, whether VDD was taken from its
+// settled high level, and what its voltage showed.
+struct AnalogLineRead {
+    bus::AnalogThresholds thresholds;
+    bool vddMeasured = false;
+    bus::AnalogMeasures measures;
+};
+
 struct Recording {
     bus::TwoWireCapture capture;
     RecordingFormat format = RecordingFormat::Vcd;
@@ -130,6 +144,11 @@ struct Recording {
     std::string sclName, sdaName;
     bool namedChannels = true; // false: no name told SCL from SDA (see readRecordingFile)
     double samplePeriodUs = 0; // the sample period or timescale; 0 where there is none
+    // The file names no sample rate (a VCD without sigrok's comment): it is judged at the finest
+    // step its changes show (finestStep), which a streamed reading takes from its first part.
+    bool samplePeriodFromChanges = false;
+    std::vector<std::string> analogChannels;            // those of `channels` that are voltages
+    std::optional<AnalogLineRead> sclAnalog, sdaAnalog; // where a line was read as a voltage
 };
 
 // What a recording is without its changes: its format, channels, names and sample period.
@@ -178,6 +197,8 @@ struct ReadOptions {
     // The time the reading has come to, told once a block of the input: the progress of a
     // source whose size is not known (a capture read as it streams in). VCD only.
     std::function<void(bus::Tick)> reached;
+    // The supply of lines recorded as voltages; empty: taken from their settled high level.
+    std::optional<double> vdd;
 };
 
 // More changes on a line than a window keeps: `reached` is the time of the first change that
@@ -202,6 +223,10 @@ public:
 
 private:
     long double ticksPerSample_;
+    // The period in picoseconds as a whole part and a fraction in 64-bit fixed point: a time is
+    // an integer multiply and a 128-bit one, exact to far below a picosecond.
+    std::uint64_t wholeTicks_ = 0;
+    std::uint64_t fractionTicks_ = 0;
 };
 
 // "vcd", "sr", "csv".
@@ -216,6 +241,10 @@ struct ChannelPair {
 };
 ChannelPair chooseChannels(const std::vector<std::string>& names, const ChannelChoice& choice,
                            const std::string& file);
+// The second half of the choice: where no channel was found by its name, the first two were
+// read, and the busier of them is the clock (SCL changes twice a bit, SDA at most that often).
+// True where the lines read as SCL and SDA are to be swapped.
+bool swappedByActivity(bool named, std::size_t sclEdges, std::size_t sdaEdges);
 
 // Where a reading's edges go: kept in the recording, or handed on a chunk at a time; and
 // which part of the recording in time is read.
@@ -265,6 +294,8 @@ class LineWriter {
 public:
     LineWriter(bus::Line& line, EdgeFlow& flow) : line_(line), flow_(flow) {}
     void set(bool level, bus::Tick at, bool atFirstInstant);
+    // An edge read from a voltage, with its width; before the window it sets the initial level.
+    void add(const bus::Edge& edge);
     std::size_t edges() const { return line_.edges.size(); }
     // Room for at most this many edges (and never more than the flow holds), taken once: pages
     // of a reservation are only used when written, and the edges are never copied while they grow.
@@ -316,6 +347,38 @@ private:
     std::array<char, 1 << 16> buffer_{};
     std::size_t filled_ = 0;
     std::size_t read_ = 0;
+};
+
+// A stream that first gives back the bytes already read from the start of another: a pipe is
+// read once, its first bytes looked at to tell the format and then read again from here.
+class PrefixedBuffer : public std::streambuf {
+public:
+    PrefixedBuffer(std::string prefix, std::istream& rest)
+        : prefix_(std::move(prefix)), rest_(rest) {}
+
+protected:
+    int_type underflow() override {
+        if (!prefixGiven_) {
+            prefixGiven_ = true;
+            if (!prefix_.empty()) {
+                setg(prefix_.data(), prefix_.data(), prefix_.data() + prefix_.size());
+                return traits_type::to_int_type(*gptr());
+            }
+        }
+        rest_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
+        const std::streamsize n = rest_.gcount();
+        if (n <= 0) {
+            return traits_type::eof();
+        }
+        setg(block_.data(), block_.data(), block_.data() + n);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string prefix_;
+    std::istream& rest_;
+    std::array<char, 1 << 16> block_{};
+    bool prefixGiven_ = false;
 };
 
 // Exchanges the recording's SCL and SDA, lines and names.

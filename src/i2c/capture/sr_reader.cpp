@@ -1,5 +1,7 @@
 #include "i2c/capture/sr_reader.h"
 
+#include "i2c/capture/analog_channel.h"
+
 #include <zip.h>
 
 #include <dlfcn.h>
@@ -8,6 +10,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -162,6 +166,9 @@ struct Metadata {
     unsigned unitsize = 1;
     std::vector<std::string> probes; // the named channels, in the order of their numbers
     std::vector<unsigned> bits;      // each one's bit in a sample: its number less one
+    // The channels recorded as voltages: each one's number (its samples are in
+    // "analog-1-NUMBER-1", "-2", …) and name.
+    std::vector<std::pair<unsigned, std::string>> analog;
 };
 
 // Older sigrok versions write "key = value" with spaces around the sign.
@@ -210,9 +217,13 @@ Metadata parseMetadata(const std::string& text, const Session& session) {
                    std::from_chars(key.data() + 5, key.data() + key.size(), number).ec == std::errc() &&
                    number >= 1 && number <= 64) {
             probes[number] = value;
+        } else if (key.rfind("analog", 0) == 0 &&
+                   std::from_chars(key.data() + 6, key.data() + key.size(), number).ec == std::errc() &&
+                   number >= 1 && number <= 4096 && m.analog.size() < 64) {
+            m.analog.emplace_back(number, value);
         }
     }
-    if (m.capturefile.empty()) {
+    if (m.capturefile.empty() && m.analog.empty()) {
         session.fail(ReadSay::NoCaptureFile);
     }
     if (!(m.samplerate > 0)) {
@@ -248,27 +259,147 @@ std::vector<std::string> chunksOf(const Metadata& m, const Session& session) {
     return out;
 }
 
+// The first sample at or after `from` (of one byte each) whose chosen bits (`mask`) differ from
+// those of `last`: eight samples at a time, so that a run where only other channels change is
+// passed over without a look at each of its samples.
+const unsigned char* firstChange(const unsigned char* from, const unsigned char* end,
+                                 unsigned char last, unsigned char mask) {
+    constexpr std::uint64_t lanes = 0x0101010101010101ULL;
+    const std::uint64_t keep = lanes * mask;
+    const std::uint64_t want = lanes * (last & mask);
+    while (end - from >= 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, from, sizeof eight);
+        if ((eight & keep) != want) {
+            break;
+        }
+        from += 8;
+    }
+    while (from < end && ((*from ^ last) & mask) == 0) {
+        ++from;
+    }
+    return from;
+}
+
+// The samples of an analog channel, its entries one after another.
+SampleSource analogSource(const Session& session, const std::string& path, unsigned number, PassProgress& progress) {
+    return [&session, &path, number, &progress](const SampleBlock& sink) {
+        const std::string stem = "analog-1-" + std::to_string(number) + "-";
+        zip_uint64_t total = 0;
+        for (int k = 1; session.has(stem + std::to_string(k)); ++k) {
+            total += session.sizeOf(stem + std::to_string(k));
+        }
+        zip_uint64_t done = 0;
+        Float32Samples floats;
+        std::uint64_t samples = 0;
+        const SampleBlock counted = [&](std::span<const float> block) {
+            samples += block.size();
+            if (samples > maxSessionSamples) {
+                session.fail(ReadSay::TooManySamples, {std::to_string(maxSessionSamples / 1'000'000'000)});
+            }
+            sink(block);
+        };
+        std::array<unsigned char, 1 << 16> buffer{};
+        std::string entry = stem + "1";
+        if (!session.has(entry)) {
+            session.fail(ReadSay::EntryMissing, {entry});
+        }
+        for (int k = 1; session.has(entry); entry = stem + std::to_string(++k)) {
+            ZipFile f = session.open(entry);
+            zip_int64_t n = 0;
+            while ((n = zipApi(path).fread(f.get(), buffer.data(), buffer.size())) > 0) {
+                done += static_cast<zip_uint64_t>(n);
+                progress(total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 0);
+                floats.bytes(buffer.data(), static_cast<std::size_t>(n), counted);
+            }
+            if (n < 0 || floats.partial()) {
+                session.fail(ReadSay::ChunkCorrupt, {entry});
+            }
+        }
+        progress.passDone();
+    };
+}
+
+// The chosen channels that are voltages, read through the receivers' hysteresis.
+struct AnalogLines {
+    std::optional<AnalogChannel> scl, sda;
+    bus::Tick end = 0;
+};
+
+AnalogLines readAnalogLines(const Session& session, const std::string& path, const Metadata& m,
+                            const ChannelPair& pair, Recording& r, const ReadOptions& options,
+                            PassProgress& progress) {
+    AnalogLines out;
+    const bus::SampleTimes times{0, 1e12L / static_cast<long double>(m.samplerate)};
+    const auto read = [&](std::size_t channel, const std::string& name, bus::Line& line,
+                          std::optional<AnalogLineRead>& info) -> std::optional<AnalogChannel> {
+        if (channel < m.probes.size()) {
+            return std::nullopt;
+        }
+        AnalogChannel c =
+            readAnalogChannel(analogSource(session, path, m.analog[channel - m.probes.size()].first, progress), times,
+                              options.vdd, name, path, options.edgeLimit);
+        line.initial = c.line.initial;
+        info = c.read;
+        out.end = std::max(out.end, c.end);
+        return c;
+    };
+    out.scl = read(pair.scl, r.sclName, r.capture.scl, r.sclAnalog);
+    out.sda = read(pair.sda, r.sdaName, r.capture.sda, r.sdaAnalog);
+    return out;
+}
+
 Recording readSession(const Session& session, const std::string& path, const ChannelChoice& choice,
                       const ReadOptions& options) {
-    const ReadProgress& progress = options.progress;
     const Metadata m = parseMetadata(session.text("metadata"), session);
     Recording r;
     r.format = RecordingFormat::Sr;
-    const ChannelPair pair = chooseChannels(m.probes, choice, path);
-    r.channels = m.probes;
+    std::vector<std::string> names = m.probes;
+    for (const auto& [number, name] : m.analog) {
+        names.push_back(name);
+        r.analogChannels.push_back(name);
+    }
+    const ChannelPair pair = chooseChannels(names, choice, path);
+    r.channels = names;
     r.namedChannels = pair.named;
-    r.sclName = m.probes[pair.scl];
-    r.sdaName = m.probes[pair.sda];
+    r.sclName = names[pair.scl];
+    r.sdaName = names[pair.sda];
     const SampleClock clock(m.samplerate, path);
     r.samplePeriodUs = clock.periodUs();
-    const unsigned sclBit = m.bits[pair.scl];
-    const unsigned sdaBit = m.bits[pair.sda];
+    // A pass over each voltage (two where VDD is taken from it), and one over the logic data.
+    const auto analogPasses = [&](std::size_t channel) { return channel < m.probes.size() ? 0 : (options.vdd ? 1 : 2); };
+    const bool logicPass = pair.scl < m.probes.size() || pair.sda < m.probes.size();
+    PassProgress progress(options.progress, analogPasses(pair.scl) + analogPasses(pair.sda) + (logicPass ? 1 : 0));
+    AnalogLines analog = readAnalogLines(session, path, m, pair, r, options, progress);
+    EdgeFlow flow(r, path, options);
+    LineWriter scl(r.capture.scl, flow);
+    LineWriter sda(r.capture.sda, flow);
+    std::optional<AnalogReplay> sclReplay, sdaReplay;
+    if (analog.scl) {
+        sclReplay.emplace(analog.scl->line, scl);
+    }
+    if (analog.sda) {
+        sdaReplay.emplace(analog.sda->line, sda);
+    }
+    if (sclReplay && sdaReplay) {
+        replayBoth(*sclReplay, *sdaReplay, flow);
+        flow.finish(0, analog.end);
+        return r;
+    }
+    AnalogReplay* replay = sclReplay ? &*sclReplay : (sdaReplay ? &*sdaReplay : nullptr);
+    // A line read as a voltage has no bit in the logic samples: it never changes there.
+    const bool sclLogic = !sclReplay;
+    const bool sdaLogic = !sdaReplay;
+    const unsigned sclBit = sclLogic ? m.bits[pair.scl] : 0;
+    const unsigned sdaBit = sdaLogic ? m.bits[pair.sda] : 0;
     const std::vector<std::string> chunks = chunksOf(m, session);
     zip_uint64_t total = 0;
     for (const std::string& c : chunks) {
         total += session.sizeOf(c);
     }
     const unsigned unit = m.unitsize;
+    // With one byte a sample, the two channels' bits: a sample where neither changes is no edge.
+    const auto chosen = static_cast<unsigned char>(unit == 1 ? (1U << sclBit) | (1U << sdaBit) : 0xFFU);
     auto tickOf = [&](std::uint64_t n) {
         const std::optional<bus::Tick> at = clock.at(n);
         if (!at) {
@@ -276,9 +407,6 @@ Recording readSession(const Session& session, const std::string& path, const Cha
         }
         return *at;
     };
-    EdgeFlow flow(r, path, options);
-    LineWriter scl(r.capture.scl, flow);
-    LineWriter sda(r.capture.sda, flow);
     scl.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(total / unit, maxSessionSamples)));
     sda.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(total / unit, maxSessionSamples)));
     std::uint64_t samples = 0;
@@ -297,14 +425,18 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     // One sample: its two channels' levels, an edge where they change.
     const auto take = [&](const unsigned char* sample) {
         const auto bit = [&](std::size_t channel) { return ((sample[channel / 8] >> (channel % 8)) & 1) != 0; };
-        const int levels = (bit(sclBit) ? 1 : 0) | (bit(sdaBit) ? 2 : 0);
+        const int levels = (sclLogic && bit(sclBit) ? 1 : 0) | (sdaLogic && bit(sdaBit) ? 2 : 0);
         if (levels != lastLevels) {
             const bus::Tick at = tickOf(samples);
-            if (flow.pastWindow(at)) {
+            if (flow.pastWindow(at) || (replay != nullptr && !replay->upTo(at, flow))) {
                 return;
             }
-            scl.set((levels & 1) != 0, at, samples == 0);
-            sda.set((levels & 2) != 0, at, samples == 0);
+            if (sclLogic) {
+                scl.set((levels & 1) != 0, at, samples == 0);
+            }
+            if (sdaLogic) {
+                sda.set((levels & 2) != 0, at, samples == 0);
+            }
             lastLevels = levels;
         }
         last = sample[0];
@@ -318,8 +450,8 @@ Recording readSession(const Session& session, const std::string& path, const Cha
         zip_int64_t n = 0;
         while (!flow.pastWindow(INT64_MIN) && (n = zipApi(path).fread(f.get(), buffer.data(), buffer.size())) > 0) {
             done += static_cast<zip_uint64_t>(n);
-            if (progress && total > 0 && !progress(std::min(1.0, static_cast<double>(done) / static_cast<double>(total)))) {
-                throw CaptureCancelled();
+            if (total > 0) {
+                progress(static_cast<double>(done) / static_cast<double>(total));
             }
             const unsigned char* at = buffer.data();
             const unsigned char* end = buffer.data() + n;
@@ -332,9 +464,10 @@ Recording readSession(const Session& session, const std::string& path, const Cha
                 }
             }
             while (end - at >= static_cast<std::ptrdiff_t>(unit) && !flow.pastWindow(INT64_MIN)) {
-                if (unit == 1 && samples > 0 && *at == last) {
-                    // A run of the same byte changes nothing: counted, not looked at one by one.
-                    const unsigned char* run = std::find_if(at, end, [&](unsigned char c) { return c != last; });
+                if (unit == 1 && samples > 0 && ((*at ^ last) & chosen) == 0) {
+                    // A run where SCL and SDA keep their levels changes nothing: counted, not
+                    // looked at one by one.
+                    const unsigned char* run = firstChange(at, end, last, chosen);
                     count(static_cast<std::uint64_t>(run - at));
                     at = run;
                     continue;
@@ -353,7 +486,10 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     if (samples == 0) {
         session.fail(ReadSay::LogicDataEmpty);
     }
-    flow.finish(0, tickOf(samples));
+    if (replay != nullptr && !flow.pastWindow(INT64_MIN)) {
+        replay->upTo(INT64_MAX, flow);
+    }
+    flow.finish(0, std::max(tickOf(samples), analog.end));
     return r;
 }
 

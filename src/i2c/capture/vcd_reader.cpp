@@ -372,12 +372,13 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     r.sclName = scl->reference;
     r.sdaName = sda->reference;
     // A sample is one timescale unit, or one period of the rate a sigrok comment names where that
-    // is longer.
+    // is longer; without such a comment the check takes the finest step the changes show.
     r.samplePeriodUs =
         static_cast<double>(scale.numerator) / static_cast<double>(scale.denominator) / 1e6;
     if (acquisitionHz > 0) {
         r.samplePeriodUs = std::max(r.samplePeriodUs, 1e6 / acquisitionHz);
     }
+    r.samplePeriodFromChanges = acquisitionHz <= 0;
 
     EdgeFlow flow(r, name, options);
     LineWriter sclChanges(r.capture.scl, flow);

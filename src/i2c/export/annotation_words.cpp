@@ -14,7 +14,7 @@ public:
     static QString tenBitShort(const QString& rw) { return tr("10b %1").arg(rw); }
     static QString startByte() { return tr("START bájt"); }
     static QString startByteShort() { return tr("SB"); }
-    static QString masterCode(const QString& code) { return tr("mester kód %1").arg(code); }
+    static QString masterCode(const QString& code) { return tr("mesterkód %1").arg(code); }
     static QString masterCodeShort() { return tr("MK"); }
     static QString reserved(bus::ReservedAddress r);
 };
@@ -32,7 +32,7 @@ QString AnnotationWords::reserved(bus::ReservedAddress r) {
     case bus::ReservedAddress::Future:
         return tr("későbbi célra fenntartva");
     case bus::ReservedAddress::MasterCode:
-        return tr("Hs mester kód");
+        return tr("Hs mesterkód");
     case bus::ReservedAddress::DeviceId:
         return tr("eszközazonosító (device ID)");
     case bus::ReservedAddress::TenBitHeader:

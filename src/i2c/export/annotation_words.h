@@ -1,4 +1,4 @@
-// The decoded row's annotations in the user's language, whole ("50h W", "mester kód 09h") or
+// The decoded row's annotations in the user's language, whole ("50h W", "mesterkód 09h") or
 // shortened for a narrow place ("50h", "A"). Shared by the window's charts and their pictures.
 #pragma once
 

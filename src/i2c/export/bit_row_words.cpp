@@ -20,7 +20,7 @@ public:
         case RowName::StartByteBit:
             return tr("START bájt %1. bit").arg(row.number);
         case RowName::MasterCodeBit:
-            return tr("mester kód %1. bit").arg(row.number);
+            return tr("mesterkód %1. bit").arg(row.number);
         case RowName::PecBit:
             return tr("PEC %1. bit").arg(row.number);
         default:

@@ -73,6 +73,13 @@ QString microsecondsText(double value, double step) {
     return grouped(value, decimalsForStep(step)) + QStringLiteral("µs");
 }
 
+QString timeAxisLabel(double value, int decimals, TimeUnit unit) {
+    if (!std::isfinite(value)) {
+        return QString::fromUtf8(unitSymbol(unit));
+    }
+    return grouped(value, decimals) + QLatin1Char(' ') + QString::fromUtf8(unitSymbol(unit));
+}
+
 QString readoutTimeText(double time, double resolution, TimeBase base) {
     if (!base.inBits()) {
         return microsecondsText(time, stepFor(resolution));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "i2c/chart_readout.h"
+#include "i2c/time_axis.h"
 
 #include <QString>
 
@@ -11,6 +12,9 @@ namespace i2c::ui {
 
 // A time in µs with the decimals a step of `step` needs and the language's digit groups.
 QString microsecondsText(double value, double step);
+// A time axis's label: the value in its unit with so many decimals and the language's digit
+// groups, a space, the unit ("1 200 µs", "1,200 µs", "0,25 ms").
+QString timeAxisLabel(double value, int decimals, TimeUnit unit);
 // The time under the pointer; `resolution` is the time one pixel covers.
 QString readoutTimeText(double time, double resolution, TimeBase base);
 // "t = 12,35µs".

@@ -137,6 +137,14 @@ QString reason(const capture::ReadError& e) {
         return ReadErrorWords::tr("a metadata nem nevez meg logikai adatot (capturefile hiányzik)");
     case S::NoSessionSampleRate:
         return ReadErrorWords::tr("a metadata nem ad meg érvényes mintavételi frekvenciát (samplerate)");
+    case S::NoSupplyLevel:
+        return ReadErrorWords::tr("a(z) \"%1\" feszültségén nem látszik a tápfeszültség (sosem emelkedik 1 V fölé): "
+                                  "adja meg a VDD-t")
+            .arg(value(e, 0));
+    case S::VoltageInvalid:
+        return ReadErrorWords::tr("a feszültség nem szám: \"%1\"").arg(value(e, 0));
+    case S::TooManyVoltageSamples:
+        return ReadErrorWords::tr("túl sok feszültségminta egy csatornán (legfeljebb %1 millió)").arg(value(e, 0));
     case S::NoLogicData:
         return ReadErrorWords::tr("nincs benne logikai adat (\"%1\")").arg(value(e, 0));
     case S::TooManySamples:

@@ -4,6 +4,7 @@
 #include "i2c/export/installed_language.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -38,7 +39,7 @@ QString TimingWords::modeWithArticle(bus::SpeedMode mode) {
     case bus::SpeedMode::Fm:
         return tr("a gyors mód (Fm)");
     case bus::SpeedMode::FmPlus:
-        return tr("a gyors mód plussz (Fm+)");
+        return tr("a gyors mód plusz (Fm+)");
     case bus::SpeedMode::Hs:
         return tr("a nagysebességű mód (Hs)");
     case bus::SpeedMode::UFm:
@@ -121,12 +122,16 @@ QString TimingWords::explanation(bus::Parameter p, bool min) {
         return tr("a STOP túl korán követi az SCL felfutását");
     case Parameter::TBuf:
         return tr("a STOP és a következő START között túl rövid ideig szabad a busz");
+    // The maximum holds only where SCL's low phase is not stretched (the checker's rule).
     case Parameter::TVdDat:
-        return tr("az adatbit túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, "
-                  "csak a tSU;DAT-ot ellenőrzi a program)");
+        return min ? tr("az SDA túl hamar változik az SCL lefutása után")
+                   : tr("az adatbit túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony "
+                        "szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony "
+                        "szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)");
     case Parameter::TVdAck:
-        return tr("a nyugta túl későn válik érvényessé az SCL lefutása után (nyújtott alacsony szakaszban ezt nem, "
-                  "csak a tSU;DAT-ot ellenőrzi a program)");
+        return tr("a nyugta túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony "
+                  "szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony "
+                  "szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)");
     }
     return {};
 }
@@ -179,14 +184,26 @@ QString numberText(double v, int decimals) {
 
 std::string tableTimeCell(double us) { return numberText(us, 3).toStdString(); }
 
-QString rateText(double bitsPerSecond) {
+QString countText(long long n) {
     QLocale locale = numberLocale();
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(static_cast<qlonglong>(std::llround(bitsPerSecond))).replace(QChar(0x00A0), QLatin1Char(' ')) +
-           QStringLiteral(" bit/s");
+    return locale.toString(static_cast<qlonglong>(n)).replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+QString rateText(double bitsPerSecond) {
+    return countText(std::llround(bitsPerSecond)) + QStringLiteral(" bit/s");
 }
 
 int pluralCount(long long n) { return static_cast<int>(std::clamp<long long>(n, 0, INT_MAX)); }
+
+QString groupedCount(QString text, long long n) {
+    const int shown = pluralCount(n);
+    if (shown < 1000) {
+        return text;
+    }
+    const QRegularExpression plain(QStringLiteral("(?<!\\d)%1(?!\\d)").arg(shown));
+    return text.replace(plain, countText(shown));
+}
 
 QString timeText(double ns) {
     if (!std::isfinite(ns)) {
@@ -241,7 +258,7 @@ QString modeName(bus::SpeedMode mode) {
     case bus::SpeedMode::Fm:
         return TimingWords::tr("gyors mód (Fm)");
     case bus::SpeedMode::FmPlus:
-        return TimingWords::tr("gyors mód plussz (Fm+)");
+        return TimingWords::tr("gyors mód plusz (Fm+)");
     case bus::SpeedMode::Hs:
         return TimingWords::tr("nagysebességű mód (Hs)");
     case bus::SpeedMode::UFm:
@@ -349,8 +366,9 @@ QString verdictText(const bus::TimingReport& report) {
         for (const bus::Violation& v : report.violations) {
             broken.insert(v.measurement.parameter);
         }
-        sentences << TimingWords::tr("Az időzítés nem felel meg %1 előírásainak: %2 (%n helyen).", nullptr,
-                                     pluralCount(static_cast<long long>(report.violationCount)))
+        sentences << groupedCount(TimingWords::tr("Az időzítés nem felel meg %1 előírásainak: %2 (%n helyen).", nullptr,
+                                                  pluralCount(static_cast<long long>(report.violationCount))),
+                                  static_cast<long long>(report.violationCount))
                          .arg(mode, parameterNames(broken));
     }
     // What the capture cannot show is said, never passed over as met.
@@ -396,6 +414,9 @@ std::vector<DimensionMarker> labelledMarkers(std::vector<DimensionMarker> marker
     for (DimensionMarker& marker : markers) {
         if (marker.measured) {
             marker.text = markerText(*marker.measured, marker.limit).toStdString();
+        }
+        if (marker.event == MarkerEvent::Arbitration) {
+            marker.text = TimingWords::tr("arbitráció").toStdString();
         }
     }
     return markers;

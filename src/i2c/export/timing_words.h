@@ -29,6 +29,11 @@ std::string tableTimeCell(double us);
 QString rateText(double bitsPerSecond);
 // A count as tr() takes it for its plural forms (%n): an int, a larger count held at the largest.
 int pluralCount(long long n);
+// "124 999" / "124,999": a count with the language's digit groups (a plain space as rateText).
+QString countText(long long n);
+// A text tr() composed with %n for n, its count given the language's digit groups:
+// "124 999 jelváltás", "124,999 edges".
+QString groupedCount(QString text, long long n);
 
 // "250 ns", "147,1 ns", "1,25 µs", "12,5 µs": ns below 1 µs, else µs; at most three significant
 // decimals.
@@ -62,7 +67,7 @@ QString partsText(const bus::TimingReport& report);
 QString verdictText(const bus::TimingReport& report);
 // A dimension marker's label: "tLOW 1,476 µs (≥ 1,3 µs)".
 QString markerText(const bus::Measurement& m, const bus::Limit& limit);
-// The markers with their measurements' labels composed in the installed language.
+// The markers with their measurements' and events' labels composed in the installed language.
 std::vector<DimensionMarker> labelledMarkers(std::vector<DimensionMarker> markers);
 
 } // namespace i2c::ui

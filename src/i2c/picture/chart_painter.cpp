@@ -4,6 +4,7 @@
 #include "i2c/export/annotation_words.h"
 #include "i2c/export/chart_words.h"
 #include "i2c/picture/qt_colour.h"
+#include "i2c/time_axis.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -41,18 +42,20 @@ QRectF toQRectF(const PixelRect& r) { return {r.left, r.top, r.width, r.height};
 
 void paintTimeAxis(QPainter& painter, const PlotMapping& map, const QRect& target, double labelTop) {
     const QFontMetrics metrics = painter.fontMetrics();
-    const double minSpacing = metrics.horizontalAdvance(QStringLiteral("0 000 000µs")) + 12.0;
-    const std::vector<double> ticks = tickPositions(map.bottom, map.plot.width, minSpacing);
+    const LabelWidth width = [&metrics](double value, int decimals, TimeUnit unit) {
+        return static_cast<double>(metrics.horizontalAdvance(ui::timeAxisLabel(value, decimals, unit)));
+    };
+    const TimeAxis axis = timeAxisOf(map.bottom, map.plot.width, width, metrics.averageCharWidth() * 2.0);
     const double bottom = map.plot.top + map.plot.height;
     painter.setPen(QPen(QColor(0xA0, 0xA0, 0xA0), 1, Qt::DotLine));
-    for (double t : ticks) {
+    for (double t : axis.ticks) {
         const double x = map.x(t);
         painter.drawLine(QPointF(x, map.plot.top), QPointF(x, bottom));
     }
     painter.setPen(Qt::black);
-    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1.0;
-    for (double t : ticks) {
-        const QString label = ui::microsecondsText(t, step);
+    const double perUnit = microsecondsPer(axis.unit);
+    for (double t : axis.ticks) {
+        const QString label = ui::timeAxisLabel(t / perUnit, axis.decimals, axis.unit);
         const double x = map.x(t);
         const double w = metrics.horizontalAdvance(label);
         painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + 3));

@@ -3,7 +3,9 @@
 
 #include "i2c/io/save_file.h"
 #include "i2c/picture/chart_painter.h"
+#include "i2c/export/timing_words.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,7 +22,11 @@ namespace i2c::ui {
 
 namespace {
 
-QString todayText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd. HH:mm")); }
+// The date as the language writes it ("2027.01.04. 10:00", "4 Jan 2027 10:00").
+QString todayText() {
+    return numberLocale().toString(QDateTime::currentDateTime(),
+                                   QCoreApplication::translate("ChartPicture", "yyyy.MM.dd. HH:mm"));
+}
 
 QImage scaledImage(const ChartPicture& chart, const ChartExport& what, int scale) {
     QImage image(describedSize(chart, what) * scale, QImage::Format_RGB32);

@@ -112,7 +112,7 @@ AddressBreakdown::AddressBreakdown(CaptionKeeper& captions, QWidget* page, const
     boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugta:"), page, 12, 124);
     ack_ = makeResultText(names.ack, QStringLiteral("0/ACK"), page);
     ack_->move(70, 120);
-    label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugtát mindig az aktuális foadó egység küld."), page, 140, 124,
+    label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugtát mindig az aktuális fogadó egység küld."), page, 140, 124,
           textWidth(page, 140));
 
     makeSwatch(names.swatchAddress, page)->move(swatchX(page), 100);

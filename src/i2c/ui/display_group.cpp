@@ -5,6 +5,7 @@
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,8 +21,9 @@ QLineEdit* makeDisplay(const QString& name, int width, QWidget* parent) {
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::ClickFocus);
     field->setFixedWidth(width);
+    // The window's own colour, as a label's: nothing to type into.
     QPalette p = field->palette();
-    p.setColor(QPalette::Base, toQColor(readOnlyFieldBackground));
+    p.setColor(QPalette::Base, toQColor(windowBackground));
     field->setPalette(p);
     return field;
 }
@@ -85,6 +87,9 @@ DisplayGroup::DisplayGroup(const DisplayGroupConfig& config, QWidget* parent)
     }
     layout->addStretch(1);
 
+    result_ = config.result;
+    tellHowToChange();
+
     // The texts stored with the design agree with the designed value.
     const ValueTexts texts = formatValue(kind_, spin_->value());
     hex_->setText(qText(texts.hex));
@@ -133,6 +138,23 @@ SignalChart* makePatternChart(const QString& chartName, const QString& seriesNam
     chart->setLeftRange(0, 1);
     chart->setBackground(0xFFFFFF);
     return chart;
+}
+
+void DisplayGroup::tellHowToChange() {
+    const QString tip = result_ ? tr("Csak olvasható: az értéket a szimuláció írja.")
+                                : tr("Csak olvasható: az érték a DEC mezőben változtatható.");
+    for (QLineEdit* field : {hex_, bin_, ascii_}) {
+        if (field != nullptr) {
+            field->setToolTip(tip);
+        }
+    }
+}
+
+void DisplayGroup::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        tellHowToChange();
+    }
 }
 
 } // namespace i2c::ui

@@ -56,10 +56,16 @@ signals:
     // After every display has been rewritten.
     void changed(int value);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void onSpinChanged();
+    // The read-only fields say how their value is changed, in the language shown.
+    void tellHowToChange();
 
     ValueKind kind_;
+    bool result_ = false;
     SpinField* spin_;
     QLineEdit* hex_;
     QLineEdit* bin_;

@@ -164,9 +164,8 @@ void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras
             new QListWidgetItem(tr("Nincs időzítési hiba."), violations_);
         }
         if (report.violationCount > report.violations.size()) {
-            new QListWidgetItem(tr("… és további %n hely.", nullptr,
-                                   pluralCount(static_cast<long long>(report.violationCount - report.violations.size()))),
-                                violations_);
+            const auto more = static_cast<long long>(report.violationCount - report.violations.size());
+            new QListWidgetItem(groupedCount(tr("… és további %n hely.", nullptr, pluralCount(more)), more), violations_);
         }
     }
 }

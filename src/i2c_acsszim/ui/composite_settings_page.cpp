@@ -87,12 +87,12 @@ CompositeSettingsPage::CompositeSettingsPage(QWidget* page)
     rule(page, 200);
 
     buildBytes(page, QT_TR_NOOP("Küldendő adatok:"), "lab_i2c_acssz_csom_d", 208,
-               QT_TR_NOOP("Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájt átküldhető. "
+               QT_TR_NOOP("Az I2C protokoll felépítése miatt egy keretben akármennyi adatbájt átküldhető. "
                  "Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre."),
                send_);
     rule(page, 356);
     buildBytes(page, QT_TR_NOOP("Vételi adatok:"), "lab_i2c_acssz_csom_vd", 364,
-               QT_TR_NOOP("Az I2C protokoll felépítése miatt, egy keretben akármennyi adatbájtot küldhet a "
+               QT_TR_NOOP("Az I2C protokoll felépítése miatt egy keretben akármennyi adatbájtot küldhet a "
                  "Slave egység. Ebben az adatcsomagban fixen 2 adatbájt kerül átküldésre."),
                receive_);
 }

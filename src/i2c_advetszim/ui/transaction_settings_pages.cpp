@@ -76,7 +76,7 @@ const std::array<RateItem, 6> rateItems = {{
     {QT_TRANSLATE_NOOP("i2c::advetszim::TransactionSettingsPages", "50 000 bps  (normál mód)"), 50000},
     {QT_TRANSLATE_NOOP("i2c::advetszim::TransactionSettingsPages", "100 000 bps (normál mód)"), 100000},
     {QT_TRANSLATE_NOOP("i2c::advetszim::TransactionSettingsPages", "400 000 bps (gyors mód)"), 400000},
-    {QT_TRANSLATE_NOOP("i2c::advetszim::TransactionSettingsPages", "1 000 000 bps (gyors mód plussz)"), 1000000},
+    {QT_TRANSLATE_NOOP("i2c::advetszim::TransactionSettingsPages", "1 000 000 bps (gyors mód plusz)"), 1000000},
     {QT_TRANSLATE_NOOP("i2c::advetszim::TransactionSettingsPages", "3 400 000 bps (nagysebességű mód)"), 3400000},
 }};
 
@@ -335,7 +335,7 @@ void TransactionSettingsPages::buildRatePage(QWidget* page) {
     rateList_->resize(rateList_->sizeHint().width() + 20, rateList_->sizeHint().height());
     int y = 110 + rateList_->height() + 16;
     for (const char* text : {QT_TR_NOOP("Üzemmódok értelmezése:"), QT_TR_NOOP("0-100kbps: normál mód"),
-                             QT_TR_NOOP("0-400kbps: gyors mód"), QT_TR_NOOP("0-1Mbps: gyors mód plussz"),
+                             QT_TR_NOOP("0-400kbps: gyors mód"), QT_TR_NOOP("0-1Mbps: gyors mód plusz"),
                              QT_TR_NOOP("0-3,4Mbps: nagysebességű mód")}) {
         label(k, text, page, 8, y);
         y += 18;

@@ -129,9 +129,17 @@ QString memoText(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
         return ScenarioWords::tr("Az utolsó bit 1: hardveres általános hívás. A második bájt felső 7 bitje a küldő Master "
                                  "saját címe (%1); utána adatok következhetnek, a Slave-ek nyugtázzák.")
             .arg(hex(number(l, 0)));
+    case S::ReservedMasterAddress:
+        return ScenarioWords::tr("Ez a cím (%1) azonban fenntartott (a 0000 XXX és az 1111 XXX csoportot a szabvány saját "
+                                 "céljaira tartja fenn): Master saját címeként nem megengedett.")
+            .arg(hex(number(l, 0)));
+    case S::NotAllowedCode:
+        return ScenarioWords::tr("00h: a szabvány szerint ez a kód nem lehet a második bájt, nem megengedett; a Slave-ek "
+                                 "nem fogadják: senki sem nyugtázza (NACK), M1 STOP-pal zár.");
     case S::MeaninglessCode:
-        return ScenarioWords::tr("%1: ennek a kódnak nincs jelentése (a 00h tiltott), a Slave-ek figyelmen kívül hagyják: "
-                                 "senki sem nyugtázza (NACK), M1 STOP-pal zár.")
+        return ScenarioWords::tr("%1: ezt a kódot a szabvány nem rögzíti (jelentése csak a 06h-nak és a 04h-nak van, a 00h "
+                                 "nem megengedett), ezért a Slave-eknek figyelmen kívül kell hagyniuk: senki sem nyugtázza "
+                                 "(NACK), M1 STOP-pal zár.")
             .arg(hex(number(l, 0)));
     case S::StartByteSent:
         return ScenarioWords::tr("M1 a 0000 0001 START bájtot küldi: egy lassú, az SDA-t csak ritkán mintavételező eszköz a "
@@ -150,8 +158,11 @@ QString memoText(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
         return ScenarioWords::tr("A mesterkódot egyetlen eszköz sem nyugtázhatja (NACK); több Hs-Master között ezen dől el "
                                  "az arbitráció, mert mindegyiknek saját kódja van.");
     case S::HsContinues:
-        return ScenarioWords::tr("Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és az adatok; a STOP után a "
-                                 "busz visszatér gyors módba.")
+        // After the STOP the bus is back in the mode the master code was sent in.
+        return (number(l, 2) != 0 ? ScenarioWords::tr("Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és "
+                                                      "az adatok; a STOP után a busz visszatér normál módba.")
+                                  : ScenarioWords::tr("Az ismételt START-tól M1 Hs-módban, %1-mal folytatja: cím %2 (W) és "
+                                                      "az adatok; a STOP után a busz visszatér gyors módba."))
             .arg(rateText(number(l, 0)), hex(number(l, 1)));
     case S::BusStuck:
         return ScenarioWords::tr("S1 egy félbeszakadt olvasás közepén még %n bitig alacsonyan tartja az SDA-t (például mert "
@@ -174,7 +185,8 @@ QString memoText(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
             .arg(pulse);
     }
     case S::PecWrite:
-        return ScenarioWords::tr("M1 SMBus írást végez S1-nek (cím %1): %n adatbájt, utolsóként a csomaghiba-kód (PEC).",
+        return ScenarioWords::tr("M1 SMBus írást végez S1-nek (cím %1): %n adatbájt, majd még egy bájt, a csomaghiba-kód "
+                                 "(PEC).",
                                  nullptr, ui::pluralCount(number(l, 1)))
             .arg(hex(number(l, 0)));
     case S::PecValue:

@@ -100,10 +100,11 @@ BusEventsPage::BusEventsPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartA
         about_->setText(aboutText(settings().kind));
         about_->adjustSize();
         if (otherChosen_) {
-            memo_->setPlainText(tr("Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja."));
+            memo_->setPlainText(tr("Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja."));
         } else if (refused_) {
             memo_->setPlainText(contradictionWords(refused_->first, refused_->second));
         } else if (!run_.memo.empty()) {
+            chart_->setMarkers(ui::labelledMarkers(picture_.markers));
             memo_->setPlainText(memoLines(run_).join('\n'));
             memo_->moveCursor(QTextCursor::Start);
             // The table's times take the language's decimal sign, its rows their names.
@@ -170,7 +171,12 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     list_->setGeometry(8, 26, 300, list_->sizeHintForRow(0) * list_->count() + 2 * list_->frameWidth() + 4);
     list_->setCurrentRow(0);
     connect(list_, &QListWidget::currentRowChanged, this, &BusEventsPage::lab_i2c_busz_listaChange);
-    about_ = ui::makeLabel(QString(), tab, 8, 26 + list_->height() + 8, ui::LabelStyle::Plain, 300,
+    // The run button under the list, beside the settings that grow with the scenario: in one
+    // place, in view without scrolling.
+    const int buttonTop = 26 + list_->height() + 8;
+    simulate_ = new QPushButton(tab);
+    simulate_->setGeometry(8, buttonTop, 150, 30);
+    about_ = ui::makeLabel(QString(), tab, 8, buttonTop + 30 + 8, ui::LabelStyle::Plain, 300,
                            "lab_i2c_busz_leiras");
 
     auto* group = new QGroupBox(tab);
@@ -209,7 +215,6 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     stuckBits_ = spin(group, "lab_i2c_busz_ragadt", 1, 9, d.stuckBits, 44);
     addRow(group, QT_TR_NOOP("Beragadt bitek száma:"), {stuckBits_}, {K::BusClear});
 
-    simulate_ = new QPushButton(tab);
     captions_->keep(simulate_, "text", QT_TR_NOOP("Szimuláció"));
     simulate_->setObjectName("lab_i2c_busz_szim");
     connect(simulate_, &QPushButton::clicked, this, &BusEventsPage::lab_i2c_busz_szimClick);
@@ -318,7 +323,7 @@ void BusEventsPage::lab_i2c_busz_listaChange() {
                                             : (kind == ScenarioKind::HsEntry ? 400000 : static_cast<int>(ScenarioSettings{}.rate)));
     }
     if (shownKind_ && *shownKind_ != kind) {
-        clearRun(tr("Egy másik jelenet van kiválasztva: a „Szimuláció” gomb futtatja."));
+        clearRun(tr("Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja."));
         otherChosen_ = true;
         refused_.reset();
     }
@@ -341,7 +346,6 @@ void BusEventsPage::lab_i2c_busz_listaChange() {
         }
     }
     settingsGroup_->setGeometry(320, 26, 512, y + 6);
-    simulate_->setGeometry(320, 26 + settingsGroup_->height() + 10, 150, 30);
 }
 
 void BusEventsPage::lab_i2c_busz_szimClick() {
@@ -369,7 +373,7 @@ void BusEventsPage::showRun() {
     }
     chart_->setLeftRange(picture_.left.minimum, picture_.left.maximum);
     chart_->setBottomRange(picture_.bottom.minimum, picture_.bottom.maximum);
-    chart_->setMarkers(picture_.markers);
+    chart_->setMarkers(ui::labelledMarkers(picture_.markers));
     for (std::size_t i = 0; i < laneCaptions_.size(); ++i) {
         QLabel* caption = laneCaptions_[i];
         if (i >= picture_.lanes.size()) {

@@ -1,8 +1,11 @@
 #include "i2c_gyakorlas/export/exercise_json.h"
 
+#include "i2c_gyakorlas/answer_reading.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <cmath>
 
@@ -45,36 +48,85 @@ std::optional<int> integer(const QJsonValue& v) {
     return static_cast<int>(d);
 }
 
-std::optional<double> decimal(const QJsonValue& v) {
-    return v.isDouble() && std::isfinite(v.toDouble()) ? std::optional(v.toDouble()) : std::nullopt;
-}
+// A student's value: a number as written, or a text read as the sheets print it; what is there
+// but cannot be read is kept as not understood (a value left out is not answered).
+class Reader {
+public:
+    std::vector<std::string> unreadable;
 
-std::vector<int> integers(const QJsonValue& v) {
-    std::vector<int> out;
-    for (const QJsonValue& item : v.toArray()) {
-        if (const auto i = integer(item)) {
-            out.push_back(*i);
+    template <typename T, typename Read>
+    std::optional<T> value(const QJsonValue& v, Read read, bool numbers = true) {
+        if (v.isUndefined() || v.isNull()) {
+            return std::nullopt;
         }
+        std::optional<T> out;
+        if (v.isString()) {
+            out = read(v.toString().toStdString());
+        } else if (numbers && v.isDouble() && std::isfinite(v.toDouble())) {
+            if constexpr (std::is_same_v<T, double>) {
+                out = v.toDouble();
+            } else if constexpr (std::is_same_v<T, int>) {
+                out = integer(v);
+            }
+        }
+        if (!out) {
+            unreadable.push_back(shown(v));
+        }
+        return out;
     }
-    return out;
+    template <typename T, typename Read>
+    std::vector<T> list(const QJsonValue& v, Read read, bool numbers = true) {
+        std::vector<T> out;
+        if (v.isUndefined() || v.isNull()) {
+            return out;
+        }
+        if (v.isString()) {
+            for (const std::string& item : listItems(v.toString().toStdString())) {
+                if (auto one = value<T>(QJsonValue(QString::fromStdString(item)), read, numbers)) {
+                    out.push_back(*one);
+                }
+            }
+            return out;
+        }
+        if (!v.isArray()) {
+            unreadable.push_back(shown(v));
+            return out;
+        }
+        for (const QJsonValue& item : v.toArray()) {
+            if (auto one = value<T>(item, read, numbers)) {
+                out.push_back(*one);
+            }
+        }
+        return out;
+    }
+
+private:
+    static std::string shown(const QJsonValue& v) {
+        if (v.isString()) {
+            return v.toString().toStdString();
+        }
+        return QJsonDocument(QJsonArray{v})
+            .toJson(QJsonDocument::Compact)
+            .mid(1)
+            .chopped(1)
+            .toStdString();
+    }
+};
+
+std::optional<int> hexByte(std::string_view text) {
+    return readHex(text, 255);
 }
 
-std::optional<Direction> direction(const QJsonValue& v) {
-    if (v.toString() == QLatin1String("W")) {
-        return Direction::Write;
-    }
-    if (v.toString() == QLatin1String("R")) {
-        return Direction::Read;
-    }
-    return std::nullopt;
+std::optional<int> hexAddress(std::string_view text) {
+    return readHex(text, 1023);
 }
 
-std::vector<bool> acks(const QJsonValue& v) {
-    std::vector<bool> out;
-    for (const QJsonValue& item : v.toArray()) {
-        out.push_back(item.toString() == QLatin1String("ACK"));
-    }
-    return out;
+std::optional<int> count(std::string_view text) {
+    return readCount(text, 1000000);
+}
+
+std::optional<bool> verdict(std::string_view text) {
+    return readVerdict(text);
 }
 
 QJsonValue orNull(const std::optional<int>& v) {
@@ -96,6 +148,7 @@ QJsonObject givenJson(const Task& task) {
         const auto& v = std::get<VerdictTask>(task.given);
         return {{"masterAddress", v.masterAddress},
                 {"slaveAddress", v.slaveAddress},
+                {"tenBit", v.tenBit},
                 {"send", v.send},
                 {"receive", v.receive},
                 {"masterLength", v.masterLength},
@@ -124,6 +177,13 @@ QJsonObject givenJson(const Task& task) {
     case TaskKind::TimingViolation: {
         const auto& t = std::get<TimingTask>(task.given);
         return {{"mode", q(bus::modeKey(t.mode))}, {"rate", t.rate}, {"bytes", numbers(t.bytes)}};
+    }
+    case TaskKind::RiseTime: {
+        const auto& r = std::get<RiseTimeTask>(task.given);
+        return {{"mode", q(bus::modeKey(r.mode))},
+                {"vdd", r.vdd},
+                {"cbPf", r.cbPf},
+                {"rpOhm", r.rpOhm}};
     }
     }
     return {};
@@ -163,6 +223,10 @@ QJsonObject answerJson(const Task& task, const Answer& answer) {
     if (const auto* a = std::get_if<PecAnswer>(&answer)) {
         return {{"pec", orNull(a->pec)}};
     }
+    if (const auto* a = std::get_if<RiseTimeAnswer>(&answer)) {
+        return {{"trNs", a->trNs ? QJsonValue(*a->trNs) : QJsonValue()},
+                {"holds", a->holds ? QJsonValue(*a->holds) : QJsonValue()}};
+    }
     if (const auto* a = std::get_if<TimingAnswer>(&answer)) {
         return {{"parameter",
                  a->parameter ? QJsonValue(q(bus::parameterName(*a->parameter))) : QJsonValue()},
@@ -190,44 +254,73 @@ std::optional<Task> taskFromJson(const QJsonObject& json) {
     return makeTask(*kind, static_cast<std::uint32_t>(seed), *level);
 }
 
-Answer answerFromJson(TaskKind kind, const QJsonObject& whole) {
-    const QJsonObject json =
-        whole.value("answer").isObject() ? whole.value("answer").toObject() : whole;
+namespace {
+
+// Each field read in its order (a braced list is evaluated left to right), what is not
+// understood gathered in `r`.
+Answer readAnswer(TaskKind kind, const QJsonObject& json, Reader& r) {
     switch (kind) {
     case TaskKind::FrameBits:
         return FrameBitsAnswer{json.value("sda").toString().toStdString()};
     case TaskKind::ReadFrame:
-        return ReadFrameAnswer{integer(json.value("address")), direction(json.value("rw")),
-                               integers(json.value("data")), acks(json.value("acks"))};
+        return ReadFrameAnswer{r.value<int>(json.value("address"), hexAddress),
+                               r.value<Direction>(json.value("rw"), readDirection, false),
+                               r.list<int>(json.value("data"), hexByte),
+                               r.list<bool>(json.value("acks"), readAck, false)};
     case TaskKind::TransactionVerdict:
-        return VerdictAnswer{
-            json.value("ok").isBool() ? std::optional(json.value("ok").toBool()) : std::nullopt,
-            integer(json.value("slaveReceived")), integer(json.value("masterReceived"))};
-    case TaskKind::PullUp: {
-        PullUpAnswer a{decimal(json.value("rpMinOhm")), decimal(json.value("rpMaxOhm")), {}};
-        for (const QJsonValue& v : json.value("e12").toArray()) {
-            if (const auto d = decimal(v)) {
-                a.e12.push_back(*d);
-            }
-        }
-        return a;
-    }
+        return VerdictAnswer{json.value("ok").isBool()
+                                 ? std::optional(json.value("ok").toBool())
+                                 : r.value<bool>(json.value("ok"), verdict, false),
+                             r.value<int>(json.value("slaveReceived"), count),
+                             r.value<int>(json.value("masterReceived"), count)};
+    case TaskKind::PullUp:
+        return PullUpAnswer{r.value<double>(json.value("rpMinOhm"), readOhms),
+                            r.value<double>(json.value("rpMaxOhm"), readOhms),
+                            readsNone(json.value("e12").toString().toStdString())
+                                ? std::vector<double>{}
+                                : r.list<double>(json.value("e12"), readOhms)};
     case TaskKind::Arbitration: {
-        ArbitrationAnswer a;
-        const QString winner = json.value("winner").toString();
-        if (winner == QLatin1String("M1") || winner == QLatin1String("M2")) {
-            a.winner = winner == QLatin1String("M1") ? 1 : 2;
+        ArbitrationAnswer a{r.value<int>(json.value("winner"), readMaster),
+                            r.value<int>(json.value("lostAtClock"), count)};
+        if (a.winner && *a.winner != 1 && *a.winner != 2) {
+            r.unreadable.push_back(std::to_string(*a.winner));
+            a.winner.reset();
         }
-        a.lostAtClock = integer(json.value("lostAtClock"));
         return a;
     }
     case TaskKind::Pec:
-        return PecAnswer{integer(json.value("pec"))};
+        return PecAnswer{r.value<int>(json.value("pec"), hexByte)};
     case TaskKind::TimingViolation:
-        return TimingAnswer{bus::parameterNamed(json.value("parameter").toString().toStdString()),
-                            decimal(json.value("atUs"))};
+        return TimingAnswer{r.value<bus::Parameter>(json.value("parameter"), readParameter, false),
+                            r.value<double>(json.value("atUs"), readMicroseconds)};
+    case TaskKind::RiseTime:
+        return RiseTimeAnswer{r.value<double>(json.value("trNs"), readNanoseconds),
+                              json.value("holds").isBool()
+                                  ? std::optional(json.value("holds").toBool())
+                                  : r.value<bool>(json.value("holds"), verdict, false)};
     }
     return FrameBitsAnswer{};
+}
+
+} // namespace
+
+Answer answerFromJson(TaskKind kind, const QJsonObject& whole) {
+    const QJsonObject json =
+        whole.value("answer").isObject() ? whole.value("answer").toObject() : whole;
+    Reader r;
+    Answer a = readAnswer(kind, json, r);
+    std::visit([&r](auto& given) { given.unreadable = r.unreadable; }, a);
+    return a;
+}
+
+// SHA-256 of the compact JSON of everything but the checksum (Qt writes an object's keys in
+// order, so that the same series always gives the same text).
+static QString checksumOf(QJsonObject json) {
+    json.remove("checksum");
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QJsonDocument(json).toJson(QJsonDocument::Compact),
+                                 QCryptographicHash::Sha256)
+            .toHex());
 }
 
 QJsonObject seriesJson(const Series& series) {
@@ -236,21 +329,40 @@ QJsonObject seriesJson(const Series& series) {
         QJsonObject t{{"kind", q(kindKey(e.task.kind))},
                       {"seed", static_cast<qint64>(e.task.seed)},
                       {"level", q(levelKey(e.task.level))},
-                      {"hint", e.hint}};
+                      {"hint", e.hint},
+                      {"shown", e.shownFirst}};
         t["answer"] = e.answer ? QJsonValue(answerJson(e.task, *e.answer)) : QJsonValue();
-        t["correct"] = e.grade ? QJsonValue(e.grade->correct) : QJsonValue();
-        t["points"] = e.grade ? QJsonValue(e.grade->points) : QJsonValue();
+        const bool first = !e.attempts.empty();
+        t["correct"] =
+            first ? QJsonValue(!e.practice() && e.attempts.front().grade.correct) : QJsonValue();
+        t["points"] = first ? QJsonValue(e.points()) : QJsonValue();
+        QJsonArray attempts;
+        for (const Attempt& a : e.attempts) {
+            attempts.append(QJsonObject{
+                {"answer", answerJson(e.task, a.answer)}, {"hint", a.hint}, {"at", a.atSeconds}});
+        }
+        t["attempts"] = attempts;
         tasks.append(t);
     }
-    return {{"kind", series.kind ? q(kindKey(*series.kind)) : QStringLiteral("mixed")},
-            {"level", q(levelKey(series.level))},
-            {"firstSeed", static_cast<qint64>(series.firstSeed)},
-            {"count", static_cast<int>(series.entries.size())},
-            {"current", static_cast<int>(series.current)},
-            {"seconds", series.seconds},
-            {"right", series.right()},
-            {"points", series.points()},
-            {"tasks", tasks}};
+    QJsonObject out{{"kind", series.kind ? q(kindKey(*series.kind)) : QStringLiteral("mixed")},
+                    {"level", q(levelKey(series.level))},
+                    {"firstSeed", static_cast<qint64>(series.firstSeed)},
+                    {"count", static_cast<int>(series.entries.size())},
+                    {"current", static_cast<int>(series.current)},
+                    {"seconds", series.seconds},
+                    {"exam", series.exam},
+                    {"handedIn", series.handedIn},
+                    {"right", series.right()},
+                    {"points", series.points()},
+                    {"student", QString::fromStdString(series.student)},
+                    {"tasks", tasks}};
+    out["checksum"] = checksumOf(out);
+    return out;
+}
+
+bool seriesIntact(const QJsonObject& json) {
+    return json.value("checksum").isString() &&
+           json.value("checksum").toString() == checksumOf(json);
 }
 
 std::optional<Series> seriesFromJson(const QJsonObject& json) {
@@ -270,16 +382,35 @@ std::optional<Series> seriesFromJson(const QJsonObject& json) {
     for (qsizetype i = 0; i < tasks.size() && i < static_cast<qsizetype>(s.entries.size()); ++i) {
         SeriesEntry& e = s.entries[static_cast<std::size_t>(i)];
         const QJsonObject t = tasks[i].toObject();
+        // The task as the file names it (its kind, seed and level): a series keeps its tasks
+        // whatever rule made them.
+        if (const std::optional<Task> named = taskFromJson(t)) {
+            e.task = *named;
+        }
         e.hint = t.value("hint").toBool();
-        if (t.value("answer").isObject()) {
-            e.answer = answerFromJson(e.task.kind, t.value("answer").toObject());
-            e.grade = grade(e.task, *e.answer, e.hint);
+        e.shownFirst = t.value("shown").toBool();
+        // Every attempt graded again from its answer; a file from before attempts were kept
+        // holds its one answer.
+        QJsonArray attempts = t.value("attempts").toArray();
+        if (attempts.isEmpty() && t.value("answer").isObject()) {
+            attempts.append(QJsonObject{{"answer", t.value("answer")}, {"hint", e.hint}});
+        }
+        for (const QJsonValue& a : attempts) {
+            const QJsonObject attempt = a.toObject();
+            if (attempt.value("answer").isObject()) {
+                e.attempt(answerFromJson(e.task.kind, attempt.value("answer").toObject()),
+                          attempt.value("hint").toBool(),
+                          std::max(0LL, static_cast<long long>(attempt.value("at").toDouble())));
+            }
         }
     }
     s.current = std::min<std::size_t>(
         static_cast<std::size_t>(std::max(0, integer(json.value("current")).value_or(0))),
         s.entries.size() - 1);
     s.seconds = std::max(0LL, static_cast<long long>(json.value("seconds").toDouble()));
+    s.exam = json.value("exam").toBool();
+    s.student = json.value("student").toString().left(200).toStdString();
+    s.handedIn = s.exam && json.value("handedIn").toBool();
     return s;
 }
 

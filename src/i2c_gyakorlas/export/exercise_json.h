@@ -26,5 +26,8 @@ QJsonObject gradeJson(const Grade& grade);
 // again: a result in the file is never taken on trust.
 QJsonObject seriesJson(const Series& series);
 std::optional<Series> seriesFromJson(const QJsonObject& json);
+// Whether a series file's "checksum" (SHA-256 of the rest, as written) still holds: false for a
+// file damaged or edited by hand since it was written, and for one without a checksum.
+bool seriesIntact(const QJsonObject& json);
 
 } // namespace i2c::gyakorlas

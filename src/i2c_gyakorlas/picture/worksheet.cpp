@@ -3,19 +3,18 @@
 #include "i2c/export/chart_export.h"
 #include "i2c/export/timing_words.h"
 #include "i2c/io/save_file.h"
-#include "i2c/picture/chart_painter.h"
-#include "i2c/picture/interface_font.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
+#include "i2c_gyakorlas/picture/answer_area.h"
 #include "i2c_gyakorlas/task_chart.h"
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
-#include <QUrl>
+
+#include <algorithm>
 
 namespace i2c::gyakorlas {
 
@@ -27,7 +26,6 @@ class WorksheetWords {
 public:
     static QString title() { return tr("ZELK LAB4T2-I2C – Gyakorló feladatok"); }
     static QString key() { return tr("Megoldókulcs"); }
-    static QString answerLine() { return tr("Válasz:"); }
     static QString summary() { return tr("ZELK LAB4T2-I2C – Gyakorlás: a sorozat eredménye"); }
     static QString score(double points, std::size_t count, int right, long long seconds) {
         return tr("Pontszám: %1 / %2, helyes: %3, idő: %4 perc %5 másodperc")
@@ -37,126 +35,199 @@ public:
             .arg(seconds / 60)
             .arg(seconds % 60);
     }
-    static QString heading() { return tr("Nr.|Feladat|Eredmény|Pont|A helyes válasz"); }
+    static QString heading() {
+        return tr("Nr.|Feladat|Eredmény|Pont|A válasz (első ellenőrzés)|A helyes válasz");
+    }
+    static QString student(const QString& name) { return tr("Hallgató: %1").arg(name); }
+    static QString practice() { return tr("gyakorlás"); }
     static QString right() { return tr("helyes"); }
     static QString wrong() { return tr("hibás"); }
     static QString open() { return tr("nincs válasz"); }
+    static QString name() { return tr("Név:"); }
+    static QString date() { return tr("Dátum:"); }
+    static QString seeds(const std::vector<Task>& tasks) {
+        const auto [lowest, highest] =
+            std::minmax_element(tasks.begin(), tasks.end(),
+                                [](const Task& a, const Task& b) { return a.seed < b.seed; });
+        QStringList levels;
+        for (const Task& t : tasks) {
+            if (!levels.contains(levelName(t.level))) {
+                levels << levelName(t.level);
+            }
+        }
+        return tr("%n feladat, sorszám %1–%2, szint: %3", "", static_cast<int>(tasks.size()))
+            .arg(lowest->seed)
+            .arg(highest->seed)
+            .arg(levels.join(QStringLiteral(", ")));
+    }
 };
 
-QString escaped(const QString& text) {
-    return text.toHtmlEscaped();
+// A number keeps its unit on its line.
+QString paperText(const QString& text) {
+    static const QRegularExpression beforeUnit(QStringLiteral("(\\d) (?=\\S)"));
+    return text.toHtmlEscaped().replace(beforeUnit, QStringLiteral("\\1&nbsp;"));
 }
 
-// The task's chart as a picture the document holds, named by its place.
-QString chartPicture(QTextDocument& document, const Task& task, std::size_t n) {
-    const std::optional<ChartModel> model = taskChart(task, false);
-    if (!model) {
+QString heading(const Task& task, std::size_t n) {
+    return QStringLiteral("<h3>%1. %2 – %3, %4</h3>")
+        .arg(n)
+        .arg(paperText(taskLabel(task)), paperText(kindName(task.kind)),
+             paperText(levelName(task.level)));
+}
+
+QString paragraphs(const QStringList& lines) {
+    QString html;
+    for (const QString& line : lines) {
+        html += QStringLiteral("<p>%1</p>").arg(paperText(line));
+    }
+    return html;
+}
+
+std::vector<bus::Annotation> decodedRow(const ChartModel& model) {
+    if (!model.decodedRow()) {
         return {};
     }
-    constexpr int width = 700;
-    constexpr int height = 190;
-    QImage image(QSize(width, height) * 2, QImage::Format_RGB32);
-    {
-        QPainter painter(&image);
-        painter.scale(2, 2);
-        painter.setFont(ui::interfaceFont());
-        const ui::ChartExport wires = ui::transactionChartExport(QString::fromLatin1(taskChartStem),
-                                                                 ChartFamily::Summary, {});
-        const std::vector<bus::Annotation> row =
-            model->decodedRow() ? bus::annotationsOf(ui::wireMarks(*model, wires.wires))
-                                : std::vector<bus::Annotation>{};
-        ui::paintChart(painter, *model, QRect(0, 0, width, height), row);
-    }
-    const QString name = QStringLiteral("chart-%1.png").arg(n);
-    document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-    return QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
-        .arg(name)
-        .arg(width)
-        .arg(height);
+    const ui::ChartExport wires =
+        ui::transactionChartExport(QString::fromLatin1(taskChartStem), ChartFamily::Summary, {});
+    return bus::annotationsOf(ui::wireMarks(model, wires.wires));
 }
 
-QString taskHtml(QTextDocument& document, const Task& task, std::size_t n) {
-    QString html = QStringLiteral("<h3>%1. %2 – %3, %4</h3>")
-                       .arg(n)
-                       .arg(escaped(taskLabel(task)), escaped(kindName(task.kind)),
-                            escaped(levelName(task.level)));
-    for (const QString& line : taskQuestion(task)) {
-        html += QStringLiteral("<p>%1</p>").arg(escaped(line));
+void addChart(SheetPages& pages, std::vector<SheetBlock>& blocks, const Task& task, bool answered) {
+    if (const std::optional<ChartModel> model = taskChart(task, answered)) {
+        std::optional<AxisRange> fault;
+        if (const auto* t = std::get_if<TimingTask>(&task.given); t && answered) {
+            fault = AxisRange{t->fromUs, t->toUs};
+        }
+        blocks.push_back(pages.gap(2));
+        blocks.push_back(pages.chart(*model, decodedRow(*model), fault));
     }
-    return html + chartPicture(document, task, n);
 }
 
-void savePdf(const QString& path, QTextDocument& document, const QString& title) {
+// The sheet's title and its tasks' seeds; where the student writes, the name and the date.
+void header(SheetPages& pages, const QString& title, const std::vector<Task>& tasks, bool student) {
+    std::vector<SheetBlock> blocks{
+        pages.text(QStringLiteral("<h2>%1</h2><p>%2</p>")
+                       .arg(paperText(title), paperText(WorksheetWords::seeds(tasks))))};
+    if (student) {
+        blocks.push_back(answerRowBlock(
+            pages, {{WorksheetWords::name(), 90, {}, {}}, {WorksheetWords::date(), 40, {}, {}}}));
+    }
+    blocks.push_back(pages.gap(3));
+    pages.place(blocks);
+}
+
+void taskOnSheet(SheetPages& pages, const Task& task, std::size_t n) {
+    std::vector<SheetBlock> blocks{
+        pages.text(heading(task, n) + paragraphs(taskQuestion(task, TaskMedium::Paper)))};
+    addChart(pages, blocks, task, false);
+    blocks.push_back(pages.gap(3));
+    for (SheetBlock& b : answerAreaBlocks(pages, task)) {
+        blocks.push_back(std::move(b));
+    }
+    blocks.push_back(
+        pages.text(QStringLiteral("<p><i>%1</i></p>").arg(paperText(scoringText(task)))));
+    blocks.push_back(pages.gap(5));
+    pages.place(blocks);
+}
+
+void taskInKey(SheetPages& pages, const Task& task, std::size_t n) {
+    QString html =
+        heading(task, n) + QStringLiteral("<p><b>%1</b></p>").arg(paperText(answerText(task)));
+    const QStringList working = keyWorking(task);
+    if (task.kind == TaskKind::Arbitration) {
+        html +=
+            QStringLiteral("<pre>%1</pre>").arg(working.join(QLatin1Char('\n')).toHtmlEscaped());
+    } else {
+        QStringList lines;
+        for (const QString& line : working) {
+            lines << paperText(line);
+        }
+        html += QStringLiteral("<p>%1</p>").arg(lines.join(QStringLiteral("<br>")));
+    }
+    std::vector<SheetBlock> blocks{pages.text(html)};
+    addChart(pages, blocks, task, true);
+    blocks.push_back(pages.gap(5));
+    pages.place(blocks);
+}
+
+void savePdf(const QString& path, const QString& title,
+             const std::function<void(QPdfWriter&)>& paint) {
     io::saveRendered(path, [&](QIODevice& file) {
         QPdfWriter pdf(&file);
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("ZELK LAB4T2-I2C"));
+        pdf.setResolution(600);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
-        document.print(&pdf);
+        paint(pdf);
         return true;
     });
 }
 
-QFont documentFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(10);
-    return font;
-}
-
 } // namespace
 
-void saveWorksheet(const QString& path, const std::vector<Task>& tasks, bool withKey) {
-    QTextDocument document;
-    document.setDefaultFont(documentFont());
-    QString html = QStringLiteral("<h2>%1</h2>").arg(escaped(WorksheetWords::title()));
+SheetLayout paintWorksheet(QPagedPaintDevice& device, const std::vector<Task>& tasks,
+                           bool withKey) {
+    SheetPages pages(device);
+    pages.painter().setFont(SheetPages::font());
+    if (tasks.empty()) {
+        return pages.layout();
+    }
+    header(pages, WorksheetWords::title(), tasks, true);
     for (std::size_t i = 0; i < tasks.size(); ++i) {
-        html += taskHtml(document, tasks[i], i + 1);
-        html += QStringLiteral("<p>%1 ______________________________________________</p>")
-                    .arg(escaped(WorksheetWords::answerLine()));
+        taskOnSheet(pages, tasks[i], i + 1);
     }
     if (withKey) {
-        html += QStringLiteral("<h2 style=\"page-break-before: always\">%1</h2><ol>")
-                    .arg(escaped(WorksheetWords::key()));
-        for (const Task& t : tasks) {
-            html += QStringLiteral("<li><b>%1</b>: %2</li>")
-                        .arg(escaped(taskLabel(t)), escaped(answerText(t)));
+        pages.newPage();
+        header(pages, WorksheetWords::key(), tasks, false);
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            taskInKey(pages, tasks[i], i + 1);
         }
-        html += QStringLiteral("</ol>");
     }
-    document.setHtml(html);
-    savePdf(path, document, WorksheetWords::title());
+    return pages.layout();
+}
+
+SheetLayout saveWorksheet(const QString& path, const std::vector<Task>& tasks, bool withKey) {
+    SheetLayout layout;
+    savePdf(path, WorksheetWords::title(),
+            [&](QPdfWriter& pdf) { layout = paintWorksheet(pdf, tasks, withKey); });
+    return layout;
 }
 
 void saveSeriesSummary(const QString& path, const Series& series) {
     QTextDocument document;
-    document.setDefaultFont(documentFont());
-    QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
-                       .arg(escaped(WorksheetWords::summary()),
-                            escaped(WorksheetWords::score(series.points(), series.entries.size(),
-                                                          series.right(), series.seconds)));
+    document.setDefaultFont(SheetPages::font());
+    QString html =
+        QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p>")
+            .arg(paperText(WorksheetWords::summary()),
+                 paperText(WorksheetWords::student(QString::fromStdString(series.student))),
+                 paperText(WorksheetWords::score(series.points(), series.entries.size(),
+                                                 series.right(), series.seconds)));
     html += QStringLiteral(
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>");
     for (const QString& h : WorksheetWords::heading().split(QLatin1Char('|'))) {
-        html += QStringLiteral("<th>%1</th>").arg(escaped(h));
+        html += QStringLiteral("<th>%1</th>").arg(paperText(h));
     }
     html += QStringLiteral("</tr>");
     for (std::size_t i = 0; i < series.entries.size(); ++i) {
         const SeriesEntry& e = series.entries[i];
-        const QString result = !e.grade           ? WorksheetWords::open()
-                               : e.grade->correct ? WorksheetWords::right()
-                                                  : WorksheetWords::wrong();
-        html +=
-            QStringLiteral(
-                "<tr><td>%1.</td><td>%2<br>%3</td><td>%4</td><td>%5</td><td>%6</td></tr>")
-                .arg(i + 1)
-                .arg(escaped(taskLabel(e.task)), escaped(kindName(e.task.kind)), escaped(result),
-                     e.grade ? ui::numberText(e.grade->points, 1) : QStringLiteral("0"),
-                     escaped(answerText(e.task)));
+        const bool checked = !e.attempts.empty();
+        const QString result = !checked                           ? WorksheetWords::open()
+                               : e.practice()                     ? WorksheetWords::practice()
+                               : e.attempts.front().grade.correct ? WorksheetWords::right()
+                                                                  : WorksheetWords::wrong();
+        const QString given =
+            checked ? givenAnswerText(e.task, e.attempts.front().answer) : QStringLiteral("–");
+        html += QStringLiteral("<tr><td>%1.</td><td>%2<br>%3</td><td>%4</td><td>%5</td><td>%6</td>"
+                               "<td>%7</td></tr>")
+                    .arg(i + 1)
+                    .arg(paperText(taskLabel(e.task)), paperText(kindName(e.task.kind)),
+                         paperText(result), ui::numberText(e.points(), 2), paperText(given),
+                         paperText(answerText(e.task)));
     }
     html += QStringLiteral("</table>");
     document.setHtml(html);
-    savePdf(path, document, WorksheetWords::summary());
+    savePdf(path, WorksheetWords::summary(), [&](QPdfWriter& pdf) { document.print(&pdf); });
 }
 
 } // namespace i2c::gyakorlas

@@ -1,5 +1,6 @@
 #include "i2c_gyakorlas/ui/practice_page.h"
 
+#include "i2c/bus/pull_up.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c/colour.h"
 #include "i2c/export/chart_export.h"
@@ -16,12 +17,16 @@
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c_advetszim/waveform.h"
+#include "i2c_gyakorlas/answer_reading.h"
+#include "i2c_gyakorlas/export/class_grading.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
 #include "i2c_gyakorlas/picture/worksheet.h"
 #include "i2c_gyakorlas/task_chart.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,35 +53,34 @@ QString named(const char* name) {
     return QString::fromLatin1(stem) + QLatin1String(name);
 }
 
-// "A5", "a5h", "0xA5": a hexadecimal number as the program writes them; none where it is not one.
-std::optional<int> hexNumber(QString text, int highest) {
-    text = text.trimmed();
-    if (text.endsWith(QLatin1Char('h'), Qt::CaseInsensitive)) {
-        text.chop(1);
+// What a field holds, read as the sheets print it; a text that cannot be read goes to
+// `unreadable` (an empty field is not answered).
+template <typename T, typename Read>
+std::optional<T> fieldValue(const QString& field, Read read, std::vector<std::string>& unreadable) {
+    const std::string text = field.trimmed().toStdString();
+    if (text.empty()) {
+        return std::nullopt;
     }
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        text.remove(0, 2);
+    std::optional<T> v = read(text);
+    if (!v) {
+        unreadable.push_back(text);
     }
-    bool ok = false;
-    const int value = text.toInt(&ok, 16);
-    return ok && value >= 0 && value <= highest ? std::optional(value) : std::nullopt;
+    return v;
 }
 
-QStringList tokens(const QString& text) {
-    static const QRegularExpression separators(QStringLiteral("[\\s;]+|,\\s*"));
-    QStringList out = text.split(separators, Qt::SkipEmptyParts);
+template <typename T, typename Read>
+std::vector<T> fieldList(const QString& field, Read read, std::vector<std::string>& unreadable) {
+    std::vector<T> out;
+    for (const std::string& item : listItems(field.toStdString())) {
+        if (auto v = fieldValue<T>(QString::fromStdString(item), read, unreadable)) {
+            out.push_back(*v);
+        }
+    }
     return out;
 }
 
-// "966,7", "966.7 Ω": a decimal number in either language's way.
-std::optional<double> decimalNumber(QString text) {
-    text = text.trimmed()
-               .remove(QChar(0x03A9))
-               .remove(QLatin1Char(' '))
-               .replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+std::optional<int> hexByte(std::string_view text) {
+    return readHex(text, 255);
 }
 
 QPushButton* button(const char* name, QWidget* parent) {
@@ -222,17 +226,16 @@ PracticePage::PracticePage(QWidget* tab, ui::Messages& messages, SeriesStore sto
     feedback_->setReadOnly(true);
     feedback_->setFixedHeight(96);
     layout->addWidget(feedback_);
-    buildSeries(tab);
+    layout->addStretch(1);
 
     // A series under way when the program last closed goes on where it was left.
     const QByteArray kept = store_.load ? store_.load() : QByteArray();
-    if (const std::optional<Series> s = seriesFromJson(QJsonDocument::fromJson(kept).object());
-        s && !s->finished()) {
+    if (const std::optional<Series> s = seriesFromJson(QJsonDocument::fromJson(kept).object()); s) {
         series_ = s;
         task_ = series_->entries[series_->current].task;
         clock_.start();
     } else {
-        task_ = makeTask(TaskKind::FrameBits, 1, Level::Easy);
+        task_ = makeTask(TaskKind::FrameBits, 1, Level::Medium);
     }
     captions_->onChange([this] {
         present();
@@ -248,7 +251,11 @@ void PracticePage::buildChoice(QWidget* tab) {
     ui::CaptionKeeper& k = *captions_;
     auto* group = new QGroupBox(tab);
     k.keep(group, "title", QT_TR_NOOP("Feladat választása"));
-    auto* l = new QHBoxLayout(group);
+    auto* rows = new QVBoxLayout(group);
+    auto* l = new QHBoxLayout;
+    auto* second = new QHBoxLayout;
+    rows->addLayout(l);
+    rows->addLayout(second);
     kind_ = new QComboBox(group);
     kind_->setObjectName(named("fajta"));
     const auto kinds = [this] {
@@ -270,7 +277,8 @@ void PracticePage::buildChoice(QWidget* tab) {
         for (Level l : allLevels) {
             level_->addItem(levelName(l));
         }
-        level_->setCurrentIndex(std::max(0, chosen));
+        // Medium at first, as the command line takes it.
+        level_->setCurrentIndex(chosen >= 0 ? chosen : static_cast<int>(Level::Medium));
     };
     levels();
     k.onChange(levels);
@@ -284,14 +292,30 @@ void PracticePage::buildChoice(QWidget* tab) {
     k.keep(single, "text", QT_TR_NOOP("Feladat"));
     auto* series = button("sorozat", group);
     k.keep(series, "text", QT_TR_NOOP("Sorozat indítása"));
+    auto* nameLabel = new QLabel(group);
+    k.keep(nameLabel, "text", QT_TR_NOOP("Név:"));
+    student_ = lineEdit("nev", group);
+    k.keep(student_, "placeholderText", QT_TR_NOOP("a sorozat fájljába kerül"));
+    student_->setMaxLength(200);
+    exam_ = new QCheckBox(group);
+    exam_->setObjectName(named("vizsga"));
+    k.keep(exam_, "text", QT_TR_NOOP("Vizsga"));
+    k.keep(exam_, "toolTip",
+           QT_TR_NOOP("Vizsga: a helyes válasz és a „Mutasd meg” csak a sorozat beadása után"));
     auto* seedLabel = new QLabel(group);
     k.keep(seedLabel, "text", QT_TR_NOOP("Sorszám:"));
     auto* countLabel = new QLabel(group);
     k.keep(countLabel, "text", QT_TR_NOOP("Feladatok:"));
     for (QWidget* w : std::initializer_list<QWidget*>{kind_, levelLabel, level_, seedLabel, seed_,
-                                                      single, countLabel, count_, series}) {
+                                                      single, countLabel, count_}) {
         l->addWidget(w);
     }
+    // A series: who works it, whether it is an exam, and its start.
+    student_->setMinimumWidth(260);
+    for (QWidget* w : std::initializer_list<QWidget*>{nameLabel, student_, exam_, series}) {
+        second->addWidget(w);
+    }
+    second->addStretch();
     connect(single, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ujClick);
     connect(series, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_sorozatClick);
     static_cast<QVBoxLayout*>(tab->layout())->addWidget(group);
@@ -304,7 +328,7 @@ void PracticePage::buildAnswers(QWidget* tab) {
     for (Build build :
          {&PracticePage::buildFrameBits, &PracticePage::buildReadFrame, &PracticePage::buildVerdict,
           &PracticePage::buildPullUp, &PracticePage::buildArbitration, &PracticePage::buildPec,
-          &PracticePage::buildTiming}) {
+          &PracticePage::buildTiming, &PracticePage::buildRiseTime}) {
         // Each kind's answer: its rows one under the other, the rest of the height left empty.
         auto* page = new QWidget;
         auto* l = new QVBoxLayout(page);
@@ -313,7 +337,11 @@ void PracticePage::buildAnswers(QWidget* tab) {
         l->addStretch();
         answers_->addWidget(page);
     }
-    static_cast<QVBoxLayout*>(tab->layout())->addWidget(answers_, 1);
+    // The series beside the answers, so that both stay in sight on a small screen.
+    auto* row = new QHBoxLayout;
+    row->addWidget(answers_, 3);
+    row->addWidget(buildSeries(tab), 2, Qt::AlignTop);
+    static_cast<QVBoxLayout*>(tab->layout())->addLayout(row);
 }
 
 void PracticePage::buildFrameBits(QWidget* page, QVBoxLayout* l) {
@@ -382,6 +410,16 @@ void PracticePage::buildPec(QWidget* page, QVBoxLayout* l) {
     l->addWidget(row(*captions_, QT_TR_NOOP("A PEC (hexában):"), {pec_}, page));
 }
 
+void PracticePage::buildRiseTime(QWidget* page, QVBoxLayout* l) {
+    riseTime_ = lineEdit("v_tr", page, QStringLiteral("420 ns"));
+    holds_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("A mód tr(max) értékébe"),
+                                {QT_TR_NOOP("belefér"), QT_TR_NOOP("nem fér bele")}, 2, page);
+    holds_->setObjectName(named("v_belefer"));
+    l->addWidget(
+        row(*captions_, QT_TR_NOOP("tr (ns-ban, vagy mértékegységgel):"), {riseTime_}, page));
+    l->addWidget(holds_);
+}
+
 void PracticePage::buildTiming(QWidget* page, QVBoxLayout* l) {
     parameter_ = new QComboBox(page);
     parameter_->setObjectName(named("v_parameter"));
@@ -405,47 +443,62 @@ void PracticePage::buildButtons(QWidget* tab) {
     hintButton_ = button("segitseg", bar);
     show_ = button("mutasd", bar);
     auto* next = button("kovetkezo", bar);
+    handIn_ = button("beadas", bar);
+    captions_->keep(handIn_, "text", QT_TR_NOOP("Beadás"));
     captions_->keep(check_, "text", QT_TR_NOOP("Ellenőrzés"));
     captions_->keep(hintButton_, "text", QT_TR_NOOP("Segítség (fél pont)"));
     captions_->keep(show_, "text", QT_TR_NOOP("Mutasd meg"));
     captions_->keep(next, "text", QT_TR_NOOP("Következő"));
-    for (QPushButton* b : {check_, hintButton_, show_, next}) {
+    for (QPushButton* b : {check_, hintButton_, show_, next, handIn_}) {
         b->setMinimumHeight(30);
         l->addWidget(b);
     }
     connect(check_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     // Enter in an answer's field checks it, as the button does.
-    for (QLineEdit* field : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_}) {
+    for (QLineEdit* field : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_, riseTime_}) {
         connect(field, &QLineEdit::returnPressed, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
+    }
+    for (ui::SpinField* field : {address_, slaveReceived_, masterReceived_, clockNumber_}) {
+        connect(field->lineEdit(), &QLineEdit::returnPressed, this,
+                &PracticePage::lab_i2c_gyak_ellenorizClick);
     }
     connect(hintButton_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_segitsegClick);
     connect(show_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_mutasdClick);
     connect(next, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_kovetkezoClick);
+    connect(handIn_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_beadasClick);
     static_cast<QVBoxLayout*>(tab->layout())->addWidget(bar);
 }
 
-void PracticePage::buildSeries(QWidget* tab) {
+QWidget* PracticePage::buildSeries(QWidget* tab) {
     auto* group = new QGroupBox(tab);
     captions_->keep(group, "title", QT_TR_NOOP("Sorozat"));
-    auto* l = new QHBoxLayout(group);
+    auto* l = new QGridLayout(group);
+    l->setContentsMargins(6, 4, 6, 4);
     list_ = new QListWidget(group);
     list_->setObjectName(named("lista"));
-    list_->setFixedHeight(92);
+    list_->setFixedHeight(96);
+    list_->setWordWrap(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     score_ = new QLabel(group);
     score_->setObjectName(named("pont"));
-    score_->setMinimumWidth(230);
+    score_->setMinimumWidth(200);
     score_->setWordWrap(true);
     auto* save = button("mentes", group);
     captions_->keep(save, "text", QT_TR_NOOP("Mentés…"));
+    auto* open = button("megnyitas", group);
+    captions_->keep(open, "text", QT_TR_NOOP("Sorozat megnyitása…"));
     auto* summary = button("pdf", group);
     captions_->keep(summary, "text", QT_TR_NOOP("Összesítő (PDF)…"));
-    l->addWidget(list_, 1);
-    l->addWidget(score_);
+    l->addWidget(list_, 0, 0);
+    l->addWidget(score_, 1, 0);
     auto* buttons = new QVBoxLayout;
+    buttons->addWidget(open);
     buttons->addWidget(save);
     buttons->addWidget(summary);
-    l->addLayout(buttons);
+    buttons->addStretch();
+    l->addLayout(buttons, 0, 1, 2, 1);
     connect(save, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_mentesClick);
+    connect(open, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_megnyitasClick);
     connect(summary, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_pdfClick);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int r) {
         if (series_ && r >= 0 && static_cast<std::size_t>(r) != series_->current &&
@@ -460,7 +513,7 @@ void PracticePage::buildSeries(QWidget* tab) {
             showFeedback();
         }
     });
-    static_cast<QVBoxLayout*>(tab->layout())->addWidget(group);
+    return group;
 }
 
 std::optional<TaskKind> PracticePage::chosenKind() const {
@@ -510,14 +563,16 @@ void PracticePage::clearAnswer() {
             return 5;
         case TaskKind::TimingViolation:
             return 6;
+        case TaskKind::RiseTime:
+            return 7;
         }
         return 0;
     };
     answers_->setCurrentIndex(index(task_.kind));
-    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_}) {
+    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, riseTime_}) {
         e->clear();
     }
-    for (ui::RadioGroup* r : {rw_, verdict_, winner_}) {
+    for (ui::RadioGroup* r : {rw_, verdict_, winner_, holds_}) {
         r->setItemIndex(-1);
     }
     for (ui::SpinField* s : {address_, slaveReceived_, masterReceived_, clockNumber_}) {
@@ -574,13 +629,19 @@ void PracticePage::present() {
     title_->adjustSize();
     question_->setText(taskQuestion(task_).join(QLatin1Char('\n')));
     showChart();
-    show_->setEnabled(true);
+    show_->setEnabled(answersShown());
+    handIn_->setVisible(series_ && series_->exam);
+    handIn_->setEnabled(series_ && series_->exam && !series_->handedIn);
+}
+
+bool PracticePage::answersShown() const {
+    return !series_ || series_->answersShown();
 }
 
 // The task's chart as the program draws it (see taskChart), its readout and decoded row where
 // they give nothing away.
 void PracticePage::showChart() {
-    const std::optional<ChartModel> model = taskChart(task_, grade_.has_value());
+    const std::optional<ChartModel> model = taskChart(task_, grade_.has_value() && answersShown());
     chart_->setVisible(model.has_value());
     if (!model) {
         return;
@@ -610,16 +671,8 @@ Answer PracticePage::answer() const {
         if (rw_->itemIndex() >= 0) {
             a.rw = rw_->itemIndex() == 0 ? Direction::Write : Direction::Read;
         }
-        for (const QString& t : tokens(data_->text())) {
-            if (const auto v = hexNumber(t, 255)) {
-                a.data.push_back(*v);
-            }
-        }
-        for (const QString& t : tokens(acks_->text())) {
-            const QString u = t.toUpper();
-            a.acks.push_back(u == QLatin1String("ACK") || u == QLatin1String("A") ||
-                             u == QLatin1String("0"));
-        }
+        a.data = fieldList<int>(data_->text(), hexByte, a.unreadable);
+        a.acks = fieldList<bool>(acks_->text(), readAck, a.unreadable);
         return a;
     }
     case TaskKind::TransactionVerdict:
@@ -627,12 +680,11 @@ Answer PracticePage::answer() const {
                                                        : std::optional(verdict_->itemIndex() == 0),
                              slaveReceived_->value(), masterReceived_->value()};
     case TaskKind::PullUp: {
-        PullUpAnswer a{decimalNumber(rpMin_->text()), decimalNumber(rpMax_->text()), {}};
-        for (const QString& t : e12_->text().split(QRegularExpression(QStringLiteral("[\\s;,]+")),
-                                                   Qt::SkipEmptyParts)) {
-            if (const auto v = decimalNumber(t)) {
-                a.e12.push_back(*v);
-            }
+        PullUpAnswer a;
+        a.rpMinOhm = fieldValue<double>(rpMin_->text(), readOhms, a.unreadable);
+        a.rpMaxOhm = fieldValue<double>(rpMax_->text(), readOhms, a.unreadable);
+        if (!readsNone(e12_->text().toStdString())) {
+            a.e12 = fieldList<double>(e12_->text(), readOhms, a.unreadable);
         }
         return a;
     }
@@ -644,8 +696,19 @@ Answer PracticePage::answer() const {
         }
         return a;
     }
-    case TaskKind::Pec:
-        return PecAnswer{hexNumber(pec_->text(), 255)};
+    case TaskKind::RiseTime: {
+        RiseTimeAnswer a;
+        a.trNs = fieldValue<double>(riseTime_->text(), readNanoseconds, a.unreadable);
+        if (holds_->itemIndex() >= 0) {
+            a.holds = holds_->itemIndex() == 0;
+        }
+        return a;
+    }
+    case TaskKind::Pec: {
+        PecAnswer a;
+        a.pec = fieldValue<int>(pec_->text(), hexByte, a.unreadable);
+        return a;
+    }
     case TaskKind::TimingViolation: {
         TimingAnswer a;
         const int chosen = parameter_->currentIndex();
@@ -674,6 +737,8 @@ void PracticePage::lab_i2c_gyak_ujClick() {
 void PracticePage::lab_i2c_gyak_sorozatClick() {
     series_ = makeSeries(chosenKind(), chosenLevel(), static_cast<std::uint32_t>(seed_->value()),
                          count_->value());
+    series_->exam = exam_->isChecked();
+    series_->student = student_->text().trimmed().toStdString();
     clock_.start();
     showTask(series_->entries.front().task);
     keepSeries();
@@ -682,14 +747,13 @@ void PracticePage::lab_i2c_gyak_sorozatClick() {
 
 void PracticePage::lab_i2c_gyak_ellenorizClick() {
     const Answer given = answer();
-    grade_ = grade(task_, given, hint_);
     if (series_) {
-        SeriesEntry& e = series_->entries[series_->current];
-        e.answer = given;
-        e.grade = grade_;
-        e.hint = hint_;
+        keepSeries(); // brings the series' clock up to now
+        grade_ = series_->entries[series_->current].attempt(given, hint_, series_->seconds);
         keepSeries();
         showSeries();
+    } else {
+        grade_ = grade(task_, given, hint_);
     }
     present();
     showFeedback();
@@ -700,7 +764,8 @@ void PracticePage::lab_i2c_gyak_segitsegClick() {
     hint_ = true;
     hintButton_->setEnabled(false);
     if (series_) {
-        series_->entries[series_->current].hint = true;
+        SeriesEntry& e = series_->entries[series_->current];
+        e.hint = e.hint || e.attempts.empty();
         keepSeries();
     }
     showFeedback();
@@ -712,6 +777,17 @@ ui::ControlScript PracticePage::demonstration() const {
     case TaskKind::ReadFrame:
     case TaskKind::TransactionVerdict:
         return transactionScript(*transactionOf(task_));
+    case TaskKind::RiseTime: {
+        const auto& r = std::get<RiseTimeTask>(task_.given);
+        ui::ControlScript script;
+        script.reveal = {QStringLiteral("lab_i2c_ido_beall")};
+        script.values = {
+            {QStringLiteral("lab_i2c_ido_mod"), static_cast<int>(r.mode)},
+            {QStringLiteral("lab_i2c_ido_vdd"), static_cast<int>(std::lround(r.vdd * 1000))},
+            {QStringLiteral("lab_i2c_ido_cb"), static_cast<int>(std::lround(r.cbPf))},
+            {QStringLiteral("lab_i2c_ido_rp"), static_cast<int>(std::lround(r.rpOhm))}};
+        return script;
+    }
     case TaskKind::PullUp: {
         const auto& p = std::get<PullUpTask>(task_.given);
         ui::ControlScript script;
@@ -722,6 +798,18 @@ ui::ControlScript PracticePage::demonstration() const {
             {QStringLiteral("lab_i2c_ido_vdd"), static_cast<int>(std::lround(p.vdd * 1000))},
             {QStringLiteral("lab_i2c_ido_cb"), static_cast<int>(std::lround(p.cbPf))},
             {QStringLiteral("lab_i2c_ido_iol"), static_cast<int>(std::lround(p.iolMa))}};
+        // A resistor that fits, so that the page is left valid: the one it recommends, or an E12
+        // value between the bounds; none where nothing fits (the page says so in red).
+        const bus::PullUpResult sized =
+            bus::sizePullUp({p.mode, p.vdd, p.cbPf, p.iolMa, std::nullopt});
+        std::optional<double> rp = bus::recommendedResistor(sized);
+        if (!rp && !p.e12.empty()) {
+            rp = p.e12[p.e12.size() / 2];
+        }
+        if (rp) {
+            script.values.push_back(
+                {QStringLiteral("lab_i2c_ido_rp"), static_cast<int>(std::lround(*rp))});
+        }
         return script;
     }
     case TaskKind::Arbitration: {
@@ -738,7 +826,28 @@ ui::ControlScript PracticePage::demonstration() const {
     return {};
 }
 
+void PracticePage::lab_i2c_gyak_beadasClick() {
+    if (!series_ || !series_->exam || series_->handedIn) {
+        return;
+    }
+    series_->handedIn = true;
+    keepSeries();
+    present();
+    showFeedback();
+    markBits();
+    showSeries();
+}
+
 void PracticePage::lab_i2c_gyak_mutasdClick() {
+    if (series_) {
+        if (!series_->answersShown()) {
+            return;
+        }
+        series_->entries[series_->current].shown();
+        keepSeries();
+        showSeries();
+        showFeedback();
+    }
     if (task_.kind == TaskKind::TimingViolation) {
         // The recording as a logic analyser's file, opened where recordings are read and checked.
         const ui::ChartExport what =
@@ -781,25 +890,66 @@ void PracticePage::lab_i2c_gyak_kovetkezoClick() {
     lab_i2c_gyak_ujClick();
 }
 
+void PracticePage::lab_i2c_gyak_megnyitasClick() {
+    const QString path = QFileDialog::getOpenFileName(chart_->window(), tr("Sorozat megnyitása"),
+                                                      QString(), tr("Gyakorlás (*.json)"));
+    if (!path.isEmpty()) {
+        openSeries(path);
+    }
+}
+
+bool PracticePage::openSeries(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        messages_.error(tr("A sorozat nem olvasható: %1 (%2)").arg(path, file.errorString()));
+        return false;
+    }
+    // A series file is small: what is beyond 4 MiB is no series of this program's.
+    const HandedInSeries read = readHandedIn(path, file.read(4 << 20));
+    if (!read.series) {
+        messages_.error(tr("Ez nem gyakorló sorozat: %1 (%2)").arg(path, read.error));
+        return false;
+    }
+    series_ = read.series;
+    // Opened to be seen graded: an exam's results are shown as handed in.
+    series_->handedIn = series_->exam;
+    clock_.invalidate();
+    showTask(series_->entries[series_->current].task);
+    const SeriesEntry& e = series_->entries[series_->current];
+    grade_ = e.grade;
+    hint_ = e.hint;
+    present();
+    showFeedback();
+    showSeries();
+    if (!read.intact) {
+        messages_.warning(damagedSeriesText());
+    }
+    return true;
+}
+
 void PracticePage::lab_i2c_gyak_mentesClick() {
-    const QString path =
-        QFileDialog::getSaveFileName(chart_->window(), tr("Sorozat mentése"),
-                                     QStringLiteral("gyakorlas.json"), tr("Gyakorlás (*.json)"));
+    const QString path = QFileDialog::getSaveFileName(chart_->window(), tr("Sorozat mentése"),
+                                                      tr("gyakorlas") + QStringLiteral(".json"),
+                                                      tr("Gyakorlás (*.json)"));
     if (!path.isEmpty()) {
         saveSeries(path);
     }
 }
 
 void PracticePage::lab_i2c_gyak_pdfClick() {
-    const QString path =
-        QFileDialog::getSaveFileName(chart_->window(), tr("Összesítő mentése"),
-                                     QStringLiteral("gyakorlas.pdf"), tr("PDF dokumentum (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(chart_->window(), tr("Összesítő mentése"),
+                                                      tr("gyakorlas") + QStringLiteral(".pdf"),
+                                                      tr("PDF dokumentum (*.pdf)"));
     if (!path.isEmpty()) {
         saveSummary(path);
     }
 }
 
 bool PracticePage::saveSummary(const QString& path) {
+    if (series_ && !series_->answersShown()) {
+        messages_.information(tr("Vizsga: az összesítő a sorozat beadása után készíthető."));
+        return false;
+    }
     return writeSeries([this, &path] { saveSeriesSummary(path, *series_); });
 }
 
@@ -829,7 +979,12 @@ bool PracticePage::writeSeries(const std::function<void()>& write) {
 // What was right and wrong, why, and the right answer; or the hint taken.
 void PracticePage::showFeedback() {
     QStringList lines;
-    if (grade_) {
+    const SeriesEntry* entry = series_ ? &series_->entries[series_->current] : nullptr;
+    if (grade_ && !answersShown()) {
+        lines << tr("A válasz rögzítve (%n. ellenőrzés). Vizsga: az eredmény és a helyes válasz a "
+                    "sorozat beadása után látszik.",
+                    "", static_cast<int>(entry->attempts.size()));
+    } else if (grade_) {
         lines << feedbackTexts(*grade_);
         if (!grade_->correct) {
             lines << tr("A helyes válasz: %1").arg(answerText(task_));
@@ -837,12 +992,19 @@ void PracticePage::showFeedback() {
     } else if (hint_) {
         lines << tr("Segítség: %1").arg(taskHint(task_));
     }
+    if (entry && entry->practice()) {
+        lines << tr("Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutasd meg”), ezért "
+                    "ez a feladat nem ér pontot.");
+    } else if (entry && entry->attempts.size() > 1 && answersShown()) {
+        lines << tr("Ismételt ellenőrzés: a pontszámba az első ellenőrzés számít (%1 pont).")
+                     .arg(ui::numberText(entry->points(), 2));
+    }
     feedback_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 // The bits that differ from the right ones, in red.
 void PracticePage::markBits() {
-    if (task_.kind != TaskKind::FrameBits || !grade_) {
+    if (task_.kind != TaskKind::FrameBits || !grade_ || !answersShown()) {
         return;
     }
     const std::string& right = std::get<FrameTask>(task_.given).sda;
@@ -868,6 +1030,29 @@ void PracticePage::keepSeries() {
     }
 }
 
+// How a task of the series stands: what its first check scored, once it may be shown.
+QString PracticePage::entryResult(const SeriesEntry& e) const {
+    if (e.attempts.empty()) {
+        return e.practice() ? tr("gyakorlás, nincs még válasz") : tr("nincs még válasz");
+    }
+    if (!answersShown()) {
+        return tr("válasz rögzítve");
+    }
+    if (e.practice()) {
+        return tr("gyakorlás, 0 pont");
+    }
+    const QString points = pointsText(e.points());
+    const Grade& first = e.attempts.front().grade;
+    return first.correct    ? tr("helyes, %1").arg(points)
+           : e.points() > 0 ? tr("részben helyes, %1").arg(points)
+                            : tr("hibás");
+}
+
+// "1 pont", "0,5 pont"; "1 point", "0.5 points".
+QString PracticePage::pointsText(double points) {
+    return points == 1.0 ? tr("1 pont") : tr("%1 pont").arg(ui::numberText(points, 2));
+}
+
 void PracticePage::showSeries() {
     list_->blockSignals(true);
     list_->clear();
@@ -878,22 +1063,26 @@ void PracticePage::showSeries() {
     }
     for (std::size_t i = 0; i < series_->entries.size(); ++i) {
         const SeriesEntry& e = series_->entries[i];
-        const QString result = !e.grade ? tr("nincs még válasz")
-                               : e.grade->correct
-                                   ? tr("helyes, %1 pont").arg(ui::numberText(e.grade->points, 1))
-                                   : tr("hibás");
+        const QString result = entryResult(e);
         list_->addItem(
             tr("%1. %2 (%3): %4").arg(i + 1).arg(taskLabel(e.task), kindName(e.task.kind), result));
     }
     list_->setCurrentRow(static_cast<int>(series_->current));
     list_->blockSignals(false);
     const long long seconds = series_->seconds;
-    score_->setText(tr("Pontszám: %1 / %2, helyes: %3, idő: %4:%5")
-                        .arg(ui::numberText(series_->points(), 1))
-                        .arg(series_->entries.size())
-                        .arg(series_->right())
-                        .arg(seconds / 60)
-                        .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    const QString time =
+        QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    score_->setText(answersShown()
+                        ? tr("Pontszám: %1 / %2, helyes: %3, idő: %4")
+                              .arg(ui::numberText(series_->points(), 2))
+                              .arg(series_->entries.size())
+                              .arg(series_->right())
+                              .arg(time)
+                        : tr("Vizsga: %1 / %2 feladat megválaszolva, idő: %3. Az eredmény a "
+                             "„Beadás” után látszik.")
+                              .arg(series_->answered())
+                              .arg(series_->entries.size())
+                              .arg(time));
 }
 
 } // namespace i2c::gyakorlas

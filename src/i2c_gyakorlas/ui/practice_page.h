@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -62,6 +63,9 @@ public:
     ui::ControlScript demonstration() const;
     // Writes the series to a file (the one writer: whole or not at all); false after a message.
     bool saveSeries(const QString& path);
+    // Opens a series file and shows it graded from its answers (a damaged file is said so);
+    // false after a message.
+    bool openSeries(const QString& path);
     // The series' printable summary (PDF); false after a message.
     bool saveSummary(const QString& path);
 
@@ -75,15 +79,18 @@ public:
     void lab_i2c_gyak_ellenorizClick();
     void lab_i2c_gyak_segitsegClick();
     void lab_i2c_gyak_mutasdClick();
+    // Hands an exam series in: from then on its results and right answers are shown.
+    void lab_i2c_gyak_beadasClick();
     void lab_i2c_gyak_kovetkezoClick();
     void lab_i2c_gyak_mentesClick();
+    void lab_i2c_gyak_megnyitasClick();
     void lab_i2c_gyak_pdfClick();
 
 private:
     void buildChoice(QWidget* tab);
     void buildAnswers(QWidget* tab);
     void buildButtons(QWidget* tab);
-    void buildSeries(QWidget* tab);
+    QWidget* buildSeries(QWidget* tab);
     // Each kind's answer fields, added to its page's column.
     void buildFrameBits(QWidget* page, QVBoxLayout* l);
     void buildReadFrame(QWidget* page, QVBoxLayout* l);
@@ -92,6 +99,7 @@ private:
     void buildArbitration(QWidget* page, QVBoxLayout* l);
     void buildPec(QWidget* page, QVBoxLayout* l);
     void buildTiming(QWidget* page, QVBoxLayout* l);
+    void buildRiseTime(QWidget* page, QVBoxLayout* l);
     void present();
     void clearAnswer();
     void showChart();
@@ -101,6 +109,9 @@ private:
     void keepSeries();
     bool writeSeries(const std::function<void()>& write);
     void showSeries();
+    bool answersShown() const;
+    QString entryResult(const SeriesEntry& e) const;
+    static QString pointsText(double points);
     std::optional<TaskKind> chosenKind() const;
     Level chosenLevel() const;
 
@@ -147,7 +158,13 @@ private:
     // timing-violation
     QComboBox* parameter_ = nullptr;
     QLineEdit* place_ = nullptr;
+    // rise-time
+    QLineEdit* riseTime_ = nullptr;
+    ui::RadioGroup* holds_ = nullptr;
 
+    QLineEdit* student_ = nullptr;
+    QCheckBox* exam_ = nullptr;
+    QPushButton* handIn_ = nullptr;
     QPushButton* check_ = nullptr;
     QPushButton* hintButton_ = nullptr;
     QPushButton* show_ = nullptr;

@@ -322,8 +322,10 @@ void TimingPage::lab_i2c_ido_modClick() {
         cb_->setValue(static_cast<int>(defaultCapacitancePf(s.mode)));
     }
     const bool resistor = !limits.pushPull;
+    // A push-pull bus has no pull-up to size, no open-drain driver and no wired AND a master
+    // could wait on.
     for (QWidget* w : {static_cast<QWidget*>(rp_), static_cast<QWidget*>(iol_), static_cast<QWidget*>(recommend_),
-                       static_cast<QWidget*>(weak_)}) {
+                       static_cast<QWidget*>(weak_), static_cast<QWidget*>(sync_)}) {
         w->setEnabled(resistor);
     }
     redraw();
@@ -436,6 +438,9 @@ QString limitCell(bus::Parameter p, const bus::ModeLimits& limits) {
     }
     if (p == bus::Parameter::TR || p == bus::Parameter::TF) {
         return TimingPage::tr("élenként");
+    }
+    if (p == bus::Parameter::TVdAck) {
+        return TimingPage::tr("nincs nyugta");
     }
     const bool rise = p == bus::Parameter::TrCl || p == bus::Parameter::TrCl1 || p == bus::Parameter::TrDa;
     return rise ? TimingPage::tr("lásd tr") : TimingPage::tr("lásd tf");

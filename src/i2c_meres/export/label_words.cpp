@@ -36,7 +36,8 @@ ExportLabel recordingLabel(const std::string& fileName, const CaptureAnalysis& a
     if (a.bitRate) {
         settings += RecordingLabelWords::tr(", mért: %1").arg(ui::rateText(*a.bitRate));
     }
-    settings += RecordingLabelWords::tr(", %n átvitel", nullptr, ui::pluralCount(static_cast<long long>(a.transfers.size())));
+    const auto transfers = static_cast<long long>(a.transfers.size());
+    settings += ui::groupedCount(RecordingLabelWords::tr(", %n átvitel", nullptr, ui::pluralCount(transfers)), transfers);
     return {RecordingLabelWords::tr("Mérés: %1").arg(QString::fromStdString(fileName)).toStdString(), settings.toStdString(),
             "meres-" + stemOf(fileName)};
 }

@@ -7,6 +7,7 @@
 #include "i2c_meres/export/transfer_words.h"
 #include "i2c/colour.h"
 #include "i2c/swatches.h"
+#include "i2c_meres/export/analog_words.h"
 #include "i2c_meres/export/label_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/caption_keeper.h"
@@ -427,7 +428,7 @@ void MeasurementPage::buildBreakdown(QWidget* tab) {
         if (const SwatchSpec* spec = findSwatch("lab_i2c_avsz_eredmeny_" + suffix)) {
             swatch->setCaption(spec->caption);
             swatch->setColour(colourOf(spec->kind));
-            swatch->setCaptionColour(spec->whiteCaption ? 0xFFFFFF : 0x000000);
+            swatch->setCaptionColour(readableOn(colourOf(spec->kind)));
         }
     }
 }
@@ -677,26 +678,41 @@ void MeasurementPage::setFileLine(std::function<QString()> compose) {
 }
 
 QString MeasurementPage::moreTransfersText(std::size_t more) {
-    return tr("… és további %n átvitel", nullptr, ui::pluralCount(static_cast<long long>(more)));
+    const auto n = static_cast<long long>(more);
+    return ui::groupedCount(tr("… és további %n átvitel", nullptr, ui::pluralCount(n)), n);
 }
 
 // The recording's line above the chart: its file and format, the channels, what was read and
 // measured. File and channel names are the recording's own.
 QString MeasurementPage::analysisLine() const {
+    const auto counted = [](const QString& text, std::size_t n) {
+        return ui::groupedCount(text, static_cast<long long>(n));
+    };
     const CaptureAnalysis& a = *analysis_;
     const std::size_t edges = a.recording.capture.scl.edges.size() + a.recording.capture.sda.edges.size();
-    QString rate = tr("nem mérhető");
+    QString rate = tr("a sebesség nem mérhető");
     if (a.bitRate) {
-        rate = *a.bitRate >= 1e6 ? ui::numberText(*a.bitRate / 1e6, 2) + QStringLiteral(" Mbit/s")
-                                 : ui::numberText(*a.bitRate / 1e3, 1) + QStringLiteral(" kbit/s");
+        rate = tr("mért sebesség %1")
+                   .arg(*a.bitRate >= 1e6 ? ui::numberText(*a.bitRate / 1e6, 2) + QStringLiteral(" Mbit/s")
+                                          : ui::numberText(*a.bitRate / 1e3, 1) + QStringLiteral(" kbit/s"));
     }
-    QString line = tr("%1 (%2): SCL = %3, SDA = %4; %5, %6, mért sebesség %7, %8")
+    QString line = tr("%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8")
                        .arg(QFileInfo(path_).fileName(), QString(capture::formatKey(a.recording.format)).toUpper(),
-                            q(a.recording.sclName), q(a.recording.sdaName), tr("%n jelváltás", nullptr, ui::pluralCount(static_cast<long long>(edges))),
-                            tr("%n átvitel", nullptr, ui::pluralCount(static_cast<long long>(a.transfers.size()))), rate, ui::modeName(a.mode));
+                            q(a.recording.sclName), q(a.recording.sdaName), counted(tr("%n jelváltás", nullptr, ui::pluralCount(static_cast<long long>(edges))), edges),
+                            counted(tr("%n átvitel", nullptr, ui::pluralCount(static_cast<long long>(a.transfers.size()))), a.transfers.size()),
+                            rate, ui::modeName(a.mode));
     if (a.spikeCount > 0) {
-        line += QStringLiteral("; ") + tr("%n tüske (tSP-nél rövidebb impulzus) kiszűrve", nullptr,
-                                          ui::pluralCount(static_cast<long long>(a.spikeCount)));
+        line += QStringLiteral("; ") + counted(tr("%n tüske (tSP-nél rövidebb impulzus) kiszűrve", nullptr,
+                                                  ui::pluralCount(static_cast<long long>(a.spikeCount))),
+                                               a.spikeCount);
+    }
+    if (const QString analog = analogLinesText(a.recording); !analog.isEmpty()) {
+        line += QStringLiteral("; ") + analog;
+    }
+    for (const LowLevelCheck& low : lowLevelChecks(a.recording, a.mode)) {
+        if (!low.ok()) {
+            line += QStringLiteral("; ") + lowLevelText(low);
+        }
     }
     if (window_.from != INT64_MIN || window_.to != INT64_MAX) {
         line += QStringLiteral("; ") + tr("időablak: %1 – %2 µs")

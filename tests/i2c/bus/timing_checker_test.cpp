@@ -258,6 +258,102 @@ TEST(TimingChecker, NothingBeforeTheFirstStartIsMeasured) {
     }
 }
 
+// SDA moved late in the low phase before a STOP or a repeated START sets up that condition: no
+// data bit becomes valid there, and tVD measures nothing. A data bit as late still breaks it.
+TEST(TimingChecker, TheLowPhaseBeforeAStopOrARepeatedStartIsNoDataBit) {
+    enum class Next { Stop, RepeatedStart, DataBit };
+    struct Case {
+        const char* name;
+        Next next;
+        double validNs; // SDA moves this long after SCL fell (Standard-mode: at most 3.45 µs)
+        std::set<P> broken;
+        double worstValidNs; // the largest tVD;DAT measured
+    };
+    const Case cases[] = {
+        {"late SDA before a STOP", Next::Stop, 4000, {}, 2500},
+        {"late SDA before a repeated START", Next::RepeatedStart, 4000, {}, 2500},
+        {"a late data bit", Next::DataBit, 4000, {P::TVdDat}, 4000},
+        {"a data bit in time", Next::DataBit, 3000, {}, 3000},
+    };
+    for (const Case& c : cases) {
+        // After the address byte the script stands 2.5 µs after SCL fell; before a STOP SDA is
+        // high (a NACK) and falls late, otherwise it is low (an ACK) and rises late.
+        test::BusScript s(5000);
+        s.wait(5000).start().byte(0xA0, c.next == Next::Stop);
+        s.wait(c.validNs - 2500).sda(c.next != Next::Stop).wait(5000 - c.validNs).scl(true).wait(5000);
+        switch (c.next) {
+        case Next::Stop:
+            s.sda(true).wait(5000);
+            break;
+        case Next::RepeatedStart:
+            s.start().byte(0xA1, true).stop();
+            break;
+        case Next::DataBit: // the first bit of 80h
+            s.scl(false).wait(2500);
+            for (int bit = 0; bit < 8; ++bit) {
+                s.bit(false);
+            }
+            s.stop();
+            break;
+        }
+        const TimingReport r = checkTiming(s.capture(), SpeedMode::Sm);
+        std::set<P> found;
+        for (const Violation& v : r.violations) {
+            if (v.measurement.parameter == P::TVdDat || v.measurement.parameter == P::TVdAck) {
+                found.insert(v.measurement.parameter);
+            }
+        }
+        EXPECT_EQ(found, c.broken) << c.name;
+        ASSERT_TRUE(r.worstOf(P::TVdDat)) << c.name;
+        EXPECT_NEAR(r.worstOf(P::TVdDat)->value, c.worstValidNs, 0.5) << c.name;
+    }
+}
+
+// Ultra Fast-mode's tVD;DAT is a minimum (Table 14: 10 ns), and its ninth bit is the master's
+// data, not an acknowledge: it is held to tVD;DAT, and tVD;ACK is not judged.
+TEST(TimingChecker, UltraFastModeDataValidTimeIsAMinimumAndItsNinthBitIsData) {
+    EXPECT_EQ(limitsOf(SpeedMode::UFm)[P::TVdDat].min, 10);
+    EXPECT_FALSE(limitsOf(SpeedMode::UFm)[P::TVdDat].max);
+    EXPECT_FALSE(judgedIn(P::TVdAck, limitsOf(SpeedMode::UFm)));
+    EXPECT_TRUE(judgedIn(P::TVdAck, limitsOf(SpeedMode::Fm)));
+    struct Case {
+        double holdNs; // SDA changes this long after USCL fell
+        std::set<P> broken;
+        double worstValidNs; // the shortest tVD;DAT, the worst against a minimum
+    };
+    const Case cases[] = {
+        {10, {}, 10},
+        {5, {P::THdDat, P::TVdDat}, 5},
+        {40, {}, 40},
+    };
+    std::vector<bool> bits;
+    appendFrame(bits, 0xAA, true); // the master drives the ninth bit high
+    appendFrame(bits, 0xA5, true);
+    for (const Case& c : cases) {
+        ClockPlan plan = planClock(SpeedMode::UFm, 5e6, 0, 0);
+        plan.hold = fromNs(c.holdNs);
+        const TwoWireCapture capture = synthesiseTransfer(bits, plan, true);
+        CheckOptions options;
+        options.keepMeasurements = true;
+        const TimingReport r = checkTiming(capture, SpeedMode::UFm, options);
+        EXPECT_EQ(violated(r), c.broken) << c.holdNs;
+        ASSERT_TRUE(r.worstOf(P::TVdDat)) << c.holdNs;
+        EXPECT_NEAR(r.worstOf(P::TVdDat)->value, c.worstValidNs, 1e-6) << c.holdNs;
+        EXPECT_FALSE(r.worstOf(P::TVdAck)) << c.holdNs;
+        // Every low phase where SDA settled counts, the ninth bits' too.
+        std::size_t changes = 0;
+        for (const Measurement& m : r.measurements) {
+            changes += m.parameter == P::TVdDat || m.parameter == P::TVdAck ? 1 : 0;
+        }
+        if (!c.broken.empty()) {
+            EXPECT_EQ(r.countOf[indexOf(P::TVdDat)], changes) << c.holdNs;
+            EXPECT_EQ(r.violations.back().bound, Bound::Min);
+        }
+        // Judged against Fast-mode, the same changes split into data and acknowledges.
+        EXPECT_TRUE(checkTiming(capture, SpeedMode::Fm, options).worstOf(P::TVdAck));
+    }
+}
+
 } // namespace
 } // namespace i2c::bus
 
@@ -338,6 +434,9 @@ TEST(TimingChecker, DataAndAcknowledgeValidTimes) {
         {"acknowledge valid late", 8, 4000, 5000, {P::TVdAck}},
         {"late in a stretched low", 2, 4000, 8000, {}},
         {"acknowledge late in a stretched low", 8, 4000, 8000, {}},
+        // The median low is 5 µs: 8 % longer is the master's own, 12 % longer a stretch.
+        {"late in a low 8 % over the median", 2, 4000, 5400, {P::TVdDat}},
+        {"late in a low 12 % over the median", 2, 4000, 5600, {}},
     };
     std::vector<bool> bits;
     appendFrame(bits, 0xA1, false);

@@ -6,12 +6,16 @@
 #include "i2c/bus/decoder.h"
 #include "i2c_meres/capture_analysis.h"
 
+#include "session_file.h"
+
 #include <zip.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -23,6 +27,7 @@ namespace i2c::capture {
 namespace {
 
 const std::string data = I2CSIM_TEST_DATA;
+using test::session;
 
 std::vector<bus::BusEvent> eventsOf(const std::string& file) {
     return bus::decode(readRecordingFile(data + "/" + file, {}).capture);
@@ -111,34 +116,6 @@ TEST(CsvReader, BrokenFilesSayWhatAndWhere) {
     EXPECT_NE(csvFailure("Time,SCL,SDA\n0,1,1\n", {"CLK", ""}).find("no-such-channel \"CLK\""), std::string::npos);
 }
 
-// A session written as sigrok writes one, with the given metadata and sample bytes.
-std::string session(const std::string& metadata, const std::map<std::string, std::string>& entries) {
-    // Named by the process and a count: ctest runs the tests of this file side by side, each in its own
-    // process, so a name from rand() (the same sequence in every process) made them share one file.
-    static int made = 0;
-    const std::string path =
-        testing::TempDir() + "/t" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".sr";
-    int error = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    std::vector<std::string> keep{metadata};
-    for (const auto& [name, bytes] : entries) {
-        keep.push_back(bytes);
-    }
-    auto add = [&](const std::string& name, const std::string& bytes) {
-        zip_source_t* s = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
-        zip_file_add(z, name.c_str(), s, ZIP_FL_OVERWRITE);
-    };
-    if (!metadata.empty()) {
-        add("metadata", keep[0]);
-    }
-    std::size_t i = 1;
-    for (const auto& [name, bytes] : entries) {
-        add(name, keep[i++]);
-    }
-    zip_close(z);
-    return path;
-}
-
 std::string srFailure(const std::string& path, const ChannelChoice& choice = {}) {
     try {
         readSrFile(path, choice);
@@ -180,6 +157,47 @@ TEST(SrReader, ChunksInOrderAndChannelBits) {
     EXPECT_EQ(w.capture.sda.edges[1].at(), bus::fromUs(1));
     EXPECT_EQ(w.capture.end, bus::fromUs(1.5));
     std::filesystem::remove(wide);
+}
+
+TEST(SrReader, OtherChannelsChangingLeaveTheEdgesWhereTheyAre) {
+    // D0 changes with every sample; SCL falls at sample 21, SDA falls at 37 and rises at 38,
+    // and falls again at the last sample: edges inside, between and at the ends of the runs
+    // read eight samples at a time.
+    std::string samples;
+    for (int i = 0; i < 100; ++i) {
+        const bool scl = i < 21;
+        const bool sda = i < 37 || (i >= 38 && i < 99);
+        samples += static_cast<char>((i % 2) | (scl ? 2 : 0) | (sda ? 4 : 0));
+    }
+    const std::string path = session(goodMetadata, {{"logic-1-1", samples}});
+    const Recording r = readSrFile(path, {});
+    ASSERT_EQ(r.capture.scl.edges.size(), 1U);
+    EXPECT_EQ(r.capture.scl.edges[0].at(), bus::fromUs(21));
+    ASSERT_EQ(r.capture.sda.edges.size(), 3U);
+    EXPECT_EQ(r.capture.sda.edges[0].at(), bus::fromUs(37));
+    EXPECT_EQ(r.capture.sda.edges[1].at(), bus::fromUs(38));
+    EXPECT_EQ(r.capture.sda.edges[2].at(), bus::fromUs(99));
+    EXPECT_EQ(r.capture.end, bus::fromUs(100));
+    std::filesystem::remove(path);
+}
+
+TEST(SampleClock, TimesAreRoundedToTheNearestPicosecond) {
+    struct Case {
+        double rate;
+        std::uint64_t sample;
+        std::optional<bus::Tick> at;
+    };
+    const std::vector<Case> cases = {
+        {24e6, 1, 41667},                          // 41 666.67 ps
+        {24e6, 3, 125000},                         // exact
+        {3, 1, 333'333'333'333},                   // .33 down
+        {3, 2, 666'666'666'667},                   // .67 up
+        {1, 8'999'999, 8'999'999'000'000'000'000}, // near the end of what a time holds
+        {1, 9'000'000, std::nullopt},              // beyond it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SampleClock(c.rate, "f").at(c.sample), c.at) << c.rate << " Hz, sample " << c.sample;
+    }
 }
 
 TEST(SrReader, BrokenSessionsSayWhat) {

@@ -119,6 +119,37 @@ TEST_F(TimingWords, ValuesLimitsAndVerdictsInEachLanguage) {
     }
 }
 
+// The valid times' explanation says which low phases the maximum is not held to; Ultra
+// Fast-mode's minimum says that SDA changed too soon, not too late.
+TEST_F(TimingWords, DataValidTimesSayTheStretchedLowRule) {
+    struct Case {
+        Language language;
+        Parameter parameter;
+        bus::Bound bound;
+        const char* says;
+        const char* saysNot;
+    };
+    const Case cases[] = {
+        {Language::Hungarian, Parameter::TVdDat, bus::Bound::Max,
+         "több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál", "túl hamar"},
+        {Language::Hungarian, Parameter::TVdAck, bus::Bound::Max,
+         "több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál", "túl hamar"},
+        {Language::Hungarian, Parameter::TVdDat, bus::Bound::Min, "az SDA túl hamar változik", "túl későn"},
+        {Language::English, Parameter::TVdDat, bus::Bound::Max,
+         "a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and "
+         "there the program checks tSU;DAT only",
+         "too soon"},
+        {Language::English, Parameter::TVdAck, bus::Bound::Max, "more than 10 % longer than the median", "too soon"},
+        {Language::English, Parameter::TVdDat, bus::Bound::Min, "SDA changes too soon after SCL falls", "too late"},
+    };
+    for (const Case& c : cases) {
+        speak(c.language);
+        const QString text = explanationText(c.parameter, c.bound);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(c.saysNot))) << text.toStdString();
+    }
+}
+
 // One place is counted in the singular.
 TEST_F(TimingWords, PlacesAreCountedInEachLanguagesForms) {
     bus::TimingReport r = bus::checkTiming(shortLowPhases(), SpeedMode::Fm);
@@ -341,6 +372,62 @@ TEST_F(ScenarioWordsTest, EveryScenarioTellsItsStoryInEachLanguage) {
               QString::fromUtf8("A nyújtás az 5. adatbájt után van kérve, de csak 2 adatbájt van."));
 }
 
+// Each code of the general call's second byte as the standard words it, the bytes of a PEC
+// write counted as they go on the bus, and Hs-mode left for the mode it was entered from.
+TEST_F(ScenarioWordsTest, TheStandardsWordsForCodesCountsAndModes) {
+    struct Case {
+        ScenarioKind kind;
+        int secondByte;
+        double rate;
+        const char* hungarian;
+        const char* english;
+        const char* notEnglish;
+    };
+    const Case cases[] = {
+        {ScenarioKind::GeneralCall, 0x02, 100000, "02h: ezt a kódot a szabvány nem rögzíti",
+         "02h: the standard has not fixed this code (only 06h and 04h have a meaning, and 00h is not allowed), so the "
+         "Slaves must ignore it",
+         "no meaning"},
+        {ScenarioKind::GeneralCall, 0x00, 100000, "00h: a szabvány szerint ez a kód nem lehet a második bájt",
+         "00h: the standard does not allow this code as the second byte", "has not fixed"},
+        {ScenarioKind::GeneralCall, 0x03, 100000, "Ez a cím (01h) azonban fenntartott",
+         "But this address (01h) is reserved", "no meaning"},
+        {ScenarioKind::GeneralCall, 0xF1, 100000, "Ez a cím (78h) azonban fenntartott",
+         "But this address (78h) is reserved", "no meaning"},
+        {ScenarioKind::GeneralCall, 0xA1, 100000, "saját címe (50h)", "own address (50h)", "reserved"},
+        {ScenarioKind::GeneralCall, 0x06, 100000, "06h:", "06h:", "reserved"},
+        {ScenarioKind::HsEntry, 0, 100000, "a busz visszatér normál módba", "the bus returns to standard mode",
+         "fast mode."},
+        {ScenarioKind::HsEntry, 0, 400000, "a busz visszatér gyors módba", "the bus returns to fast mode",
+         "standard mode."},
+        {ScenarioKind::Pec, 0, 100000, "1 adatbájt, majd még egy bájt, a csomaghiba-kód (PEC)",
+         "1 data byte, then one more byte, the packet error code (PEC)", "the last one"},
+    };
+    for (const Case& c : cases) {
+        ScenarioSettings s;
+        s.kind = c.kind;
+        s.secondByte = c.secondByte;
+        s.rate = c.rate;
+        if (c.kind == ScenarioKind::Pec) {
+            s.data = {0x12};
+        }
+        const ScenarioRun run = runScenario(s);
+        speak(Language::Hungarian);
+        const QString hungarian = memoLines(run).join('\n');
+        EXPECT_TRUE(hungarian.contains(QString::fromUtf8(c.hungarian))) << hungarian.toStdString();
+        speak(Language::English);
+        const QString english = memoLines(run).join('\n');
+        EXPECT_TRUE(english.contains(QString::fromUtf8(c.english))) << english.toStdString();
+        EXPECT_FALSE(english.contains(QString::fromUtf8(c.notEnglish))) << english.toStdString();
+        if (c.kind == ScenarioKind::Pec) {
+            // The address byte, the data byte and the PEC: two bytes after the address.
+            const auto bytes = std::count_if(run.events.begin(), run.events.end(),
+                                             [](const ScenarioEvent& e) { return e.event.kind == bus::EventKind::Data; });
+            EXPECT_EQ(bytes, 2);
+        }
+    }
+}
+
 } // namespace
 } // namespace i2c::buszesem
 
@@ -411,8 +498,8 @@ TEST_F(TimingWords, BitRowsAndTheirReadoutsInBothLanguages) {
         {fixedBitRow(true), "fix bit", "fixed bit", "fix bit = 1", "fixed bit = 1"},
         {namedBitRow(RowName::StartByteBit, 8, false), "START bájt 8. bit", "START byte bit 8",
          "START bájt 8. bit = 0", "START byte bit 8 = 0"},
-        {namedBitRow(RowName::MasterCodeBit, 3, true), "mester kód 3. bit", "master code bit 3",
-         "mester kód 3. bit = 1", "master code bit 3 = 1"},
+        {namedBitRow(RowName::MasterCodeBit, 3, true), "mesterkód 3. bit", "master code bit 3",
+         "mesterkód 3. bit = 1", "master code bit 3 = 1"},
         {namedBitRow(RowName::PecBit, 1, true), "PEC 1. bit", "PEC bit 1", "PEC 1. bit = 1", "PEC bit 1 = 1"},
         {sclPulseRow(true), "SCL impulzus", "SCL pulse", "SCL impulzus = 1", "SCL pulse = 1"},
     };
@@ -470,7 +557,7 @@ TEST_F(TimingWords, AnnotationsInBothLanguages) {
             {said(AnnotationKind::Ack), "ACK | A", "ACK | A"},
             {said(AnnotationKind::Nack), "NACK | N", "NACK | N"},
             {said(AnnotationKind::StartByte, 1), "START bájt | SB", "START byte | SB"},
-            {said(AnnotationKind::MasterCode, 0x09), "mester kód 09h | MK", "master code 09h | MC"},
+            {said(AnnotationKind::MasterCode, 0x09), "mesterkód 09h | MK", "master code 09h | MC"},
             {said(AnnotationKind::Pec, 0x5F), "PEC 5Fh | 5Fh", "PEC 5Fh | 5Fh"},
         };
     };
@@ -548,6 +635,27 @@ TEST_F(TimingWords, SaveFiltersInBothLanguages) {
     }
     speak(Language::Hungarian);
     EXPECT_EQ(shownFilter(filters[3]), QString::fromUtf8("PDF dokumentum (*.pdf)"));
+}
+
+} // namespace
+} // namespace i2c::ui
+
+namespace i2c::ui {
+namespace {
+
+// Counts and rates with the language's digit groups; a text's other numbers stay as they are.
+TEST_F(TimingWords, CountsAndRatesHaveTheLanguagesDigitGroups) {
+    const auto cases = [] {
+        return std::vector<BilingualCase>{
+            {countText(999), "999", "999"},
+            {countText(124999), "124 999", "124,999"},
+            {rateText(10000), "10 000 bit/s", "10,000 bit/s"},
+            {groupedCount(QStringLiteral("%1 / 1249990 / 124999 x").arg(124999), 124999), "124 999 / 1249990 / 124 999 x",
+             "124,999 / 1249990 / 124,999 x"},
+            {groupedCount(QStringLiteral("12 of 999"), 999), "12 of 999", "12 of 999"},
+        };
+    };
+    expectInEachLanguage(cases);
 }
 
 } // namespace

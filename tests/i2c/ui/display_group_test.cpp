@@ -1,6 +1,7 @@
 #include "i2c/ui/display_group.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
+#include "i2c/export/language.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -169,6 +170,26 @@ TEST(DisplayGroup, EveryChangeIsAnnouncedOnceAfterTheDisplays) {
     EXPECT_EQ(spy.count(), 3);
     f.group->setValue(255); // same text: no change
     EXPECT_EQ(spy.count(), 3);
+}
+
+// The read-only fields look read-only (the window's colour, not a field's white) and say how
+// the value is changed, in the language shown.
+TEST(DisplayGroup, ReadOnlyFieldsLookSoAndSayHowTheValueChanges) {
+    LanguageSwitch language;
+    DisplayGroup typed({"typed", ValueKind::Byte, 0, 255, 0});
+    DisplayGroup written({"written", ValueKind::Byte, 0, 255, 0, true});
+    for (QLineEdit* field : {typed.hex(), typed.bin(), typed.ascii()}) {
+        EXPECT_NE(field->palette().color(QPalette::Base), QColor(Qt::white));
+        EXPECT_EQ(field->toolTip(), QString::fromUtf8("Csak olvasható: az érték a DEC mezőben változtatható."));
+    }
+    EXPECT_EQ(written.hex()->toolTip(), QString::fromUtf8("Csak olvasható: az értéket a szimuláció írja."));
+    language.apply(Language::English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(typed.bin()->toolTip(), QStringLiteral("Read only: change the value in the DEC field."));
+    EXPECT_EQ(written.ascii()->toolTip(), QStringLiteral("Read only: the simulation writes this value."));
+    language.apply(Language::Hungarian);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(typed.hex()->toolTip(), QString::fromUtf8("Csak olvasható: az érték a DEC mezőben változtatható."));
 }
 
 } // namespace

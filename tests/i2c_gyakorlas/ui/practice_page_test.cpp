@@ -10,6 +10,7 @@
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_meres/ui/measurement_page.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -82,7 +84,8 @@ TEST(PracticePageTest, SDABitsAnsweredByClicksAndTyping) {
     wrong[3] = wrong[3] == '1' ? '0' : '1';
     p.type("lab_i2c_gyak_sda", QString::fromStdString(wrong));
     const QString said = p.check();
-    EXPECT_TRUE(said.startsWith(QString::fromUtf8("1 bit hibás; az első a(z) 4. bit.")))
+    EXPECT_TRUE(said.startsWith(
+        QString::fromUtf8("1 bit hibás; az első a(z) 4. bit, a(z) 1. bájt 4. bitje (balról).")))
         << said.toStdString();
     EXPECT_TRUE(
         said.contains(QString::fromUtf8("A helyes válasz: SDA: ") + QString::fromStdString(sda)));
@@ -119,6 +122,190 @@ TEST(PracticePageTest, AFrameReadOffItsChartShowsItsDecodedRowOnlyOnceAnswered) 
     EXPECT_FALSE(chart->annotations().empty());
 }
 
+// An exam shows no right answer and no "Mutasd meg" until it is handed in; a check after the
+// right answer was seen does not raise the score; "Mutasd meg" before a check makes practice.
+TEST(PracticePageTest, AnExamShowsNothingUntilHandedInAndTheFirstCheckCounts) {
+    Practice p;
+    p.choose(TaskKind::Pec, Level::Easy, 7);
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_db")->setValue(3);
+    p.find<QCheckBox>("lab_i2c_gyak_vizsga")->setChecked(true);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
+    ASSERT_TRUE(p.page().series() && p.page().series()->exam);
+    auto* show = p.find<QPushButton>("lab_i2c_gyak_mutasd");
+    auto* handIn = p.find<QPushButton>("lab_i2c_gyak_beadas");
+    EXPECT_FALSE(show->isEnabled());
+    EXPECT_TRUE(handIn->isEnabled());
+    const int pec = std::get<PecTask>(p.page().task().given).pec;
+    p.type("lab_i2c_gyak_v_pec", QStringLiteral("%1h").arg(pec ^ 1, 2, 16, QLatin1Char('0')));
+    QString said = p.check();
+    EXPECT_TRUE(said.startsWith(QString::fromUtf8("A válasz rögzítve (1. ellenőrzés)")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QString::fromUtf8("helyes válasz:")));
+    EXPECT_FALSE(
+        p.find<QLabel>("lab_i2c_gyak_pont")->text().contains(QString::fromUtf8("Pontszám")));
+    // Checked again with the right answer: recorded, and the first check still counts.
+    p.type("lab_i2c_gyak_v_pec", QStringLiteral("%1h").arg(pec, 2, 16, QLatin1Char('0')));
+    p.check();
+    QTest::mouseClick(handIn, Qt::LeftButton);
+    EXPECT_TRUE(p.page().series()->handedIn);
+    EXPECT_FALSE(handIn->isEnabled());
+    EXPECT_TRUE(show->isEnabled());
+    const QString feedback = p.find<QTextEdit>("lab_i2c_gyak_visszajelzes")->toPlainText();
+    EXPECT_TRUE(feedback.contains(
+        QString::fromUtf8("Ismételt ellenőrzés: a pontszámba az első ellenőrzés számít (0 pont)")))
+        << feedback.toStdString();
+    EXPECT_EQ(p.page().series()->points(), 0.0);
+    EXPECT_TRUE(p.find<QListWidget>("lab_i2c_gyak_lista")
+                    ->item(0)
+                    ->text()
+                    .endsWith(QString::fromUtf8("hibás")));
+
+    // Not an exam: "Mutasd meg" before the first check makes the task practice.
+    p.find<QCheckBox>("lab_i2c_gyak_vizsga")->setChecked(false);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
+    QTest::mouseClick(show, Qt::LeftButton);
+    const int first = std::get<PecTask>(p.page().task().given).pec;
+    p.type("lab_i2c_gyak_v_pec", QStringLiteral("%1h").arg(first, 2, 16, QLatin1Char('0')));
+    said = p.check();
+    EXPECT_TRUE(
+        said.contains(QString::fromUtf8("Gyakorlás: a megoldás az első ellenőrzés előtt látszott")))
+        << said.toStdString();
+    EXPECT_EQ(p.page().series()->points(), 0.0);
+    EXPECT_TRUE(p.find<QListWidget>("lab_i2c_gyak_lista")
+                    ->item(0)
+                    ->text()
+                    .endsWith(QString::fromUtf8("gyakorlás, 0 pont")));
+}
+
+// The student's name goes into the series; a series file opened is shown graded from its own
+// answers, a damaged one said so.
+TEST(PracticePageTest, ASeriesFileIsOpenedAndShownGraded) {
+    Practice p;
+    EXPECT_EQ(p.find<QComboBox>("lab_i2c_gyak_szint")->currentIndex(),
+              static_cast<int>(Level::Medium))
+        << "the command line's level";
+    p.choose(TaskKind::Pec, Level::Easy, 7);
+    p.type("lab_i2c_gyak_nev", QString::fromUtf8("Kiss Anna"));
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_db")->setValue(2);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
+    const int pec = std::get<PecTask>(p.page().task().given).pec;
+    p.type("lab_i2c_gyak_v_pec", QStringLiteral("%1h").arg(pec, 2, 16, QLatin1Char('0')));
+    p.check();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("anna.json");
+    ASSERT_TRUE(p.page().saveSeries(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    EXPECT_EQ(saved["student"].toString(), QString::fromUtf8("Kiss Anna"));
+
+    p.choose(TaskKind::FrameBits, Level::Hard, 3); // another task alone
+    ASSERT_TRUE(p.page().openSeries(path));
+    ASSERT_TRUE(p.page().series().has_value());
+    EXPECT_EQ(p.page().series()->points(), 1.0);
+    EXPECT_EQ(p.page().task(), makeTask(TaskKind::Pec, 7, Level::Easy));
+    EXPECT_TRUE(p.find<QListWidget>("lab_i2c_gyak_lista")
+                    ->item(0)
+                    ->text()
+                    .endsWith(QString::fromUtf8("helyes, 1 pont")));
+    EXPECT_TRUE(p.messages.entries.empty());
+    // Its summary names the student and gives each first answer beside the right one.
+    const QString summary = dir.filePath("anna.pdf");
+    ASSERT_TRUE(p.page().saveSummary(summary));
+    QProcess text;
+    text.start("pdftotext", {summary, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QString::fromUtf8("Kiss Anna")));
+    const QString right =
+        QStringLiteral("PEC = %1h").arg(QString::number(pec, 16).toUpper().rightJustified(2, '0'));
+    EXPECT_GE(printed.count(right), 2)
+        << "the answer given and the right one" << printed.toStdString();
+
+    QJsonObject edited = saved;
+    edited["student"] = QStringLiteral("Someone Else");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(edited).toJson());
+    file.close();
+    ASSERT_TRUE(p.page().openSeries(path));
+    ASSERT_EQ(p.messages.entries.size(), 1u);
+    EXPECT_TRUE(p.messages.entries[0].text.contains(QString::fromUtf8("ellenőrzőösszeg")));
+    EXPECT_FALSE(p.page().openSeries(dir.filePath("none.json")));
+    EXPECT_EQ(p.messages.entries.size(), 2u);
+}
+
+// On a 1366 × 768 screen the page's answers, feedback, series list and score stand within the
+// height a window can show there, also with a chart.
+TEST(PracticePageTest, TheSeriesAndItsScoreStayInSightOnASmallScreen) {
+    Practice p;
+    p.choose(TaskKind::ReadFrame, Level::Hard, 5);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (const char* name : {"lab_i2c_gyak_lista", "lab_i2c_gyak_pont", "lab_i2c_gyak_visszajelzes",
+                             "lab_i2c_gyak_ellenoriz"}) {
+        auto* w = p.find<QWidget>(name);
+        ASSERT_NE(w, nullptr) << name;
+        const int bottom = w->mapTo(p.form.get(), QPoint(0, w->height())).y();
+        // Less the title bar and the status bar.
+        EXPECT_LT(bottom, 768 - 48) << name << " ends at " << bottom;
+    }
+}
+
+// A rise time is answered with its unit and whether the mode holds it; "Mutasd meg" sets the
+// timing page to the same bus.
+TEST(PracticePageTest, ARiseTimeIsAnsweredAndShown) {
+    Practice p;
+    p.choose(TaskKind::RiseTime, Level::Medium, 6);
+    const RiseTimeTask r = std::get<RiseTimeTask>(p.page().task().given);
+    p.type("lab_i2c_gyak_v_tr", QStringLiteral("%1 µs").arg(r.trNs / 1000, 0, 'f', 4));
+    p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_belefer")->setItemIndex(r.holds ? 0 : 1);
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+    p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_belefer")->setItemIndex(r.holds ? 1 : 0);
+    EXPECT_TRUE(p.check().contains(QString::fromUtf8("1 / 2 rész helyes")));
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_cb")->value(), static_cast<int>(r.cbPf));
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_rp")->value(), static_cast<int>(r.rpOhm));
+    EXPECT_TRUE(p.messages.entries.empty());
+}
+
+// Enter in a number field checks, as in a text field.
+TEST(PracticePageTest, EnterInANumberFieldChecks) {
+    Practice p;
+    p.choose(TaskKind::TransactionVerdict, Level::Easy, 4);
+    auto* field = p.find<i2c::ui::SpinField>("lab_i2c_gyak_v_sv");
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(p.find<QTextEdit>("lab_i2c_gyak_visszajelzes")->toPlainText().isEmpty());
+}
+
+// Hex in every form, in any case; a text not understood is said so and scores nothing.
+TEST(PracticePageTest, AnswersAreReadAsTheSheetsPrintThemOrSaidNotUnderstood) {
+    Practice p;
+    p.choose(TaskKind::ReadFrame, Level::Medium, 11);
+    const Frame f = std::get<FrameTask>(p.page().task().given).frame;
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_v_cim")->setValue(f.address);
+    p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_rw")
+        ->setItemIndex(f.rw == i2c::Direction::Write ? 0 : 1);
+    const QString forms[] = {QStringLiteral("0x%1"), QStringLiteral("%1H"), QStringLiteral("%1")};
+    QStringList data;
+    for (std::size_t i = 0; i < f.data.size(); ++i) {
+        data << forms[i % 3].arg(f.data[i], 2, 16, QLatin1Char('0'));
+    }
+    p.type("lab_i2c_gyak_v_adat", data.join(' ').toLower());
+    QStringList acks;
+    for (bool a : f.acks) {
+        acks << (a ? "ack" : "Nack");
+    }
+    p.type("lab_i2c_gyak_v_nyugtak", acks.join(", "));
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+    p.choose(TaskKind::ReadFrame, Level::Medium, 11);
+    p.type("lab_i2c_gyak_v_adat", data.join(' ') + QStringLiteral(" zz"));
+    const QString said = p.check();
+    EXPECT_TRUE(said.startsWith(QString::fromUtf8("Nem értelmezhető: „zz”"))) << said.toStdString();
+    EXPECT_EQ(p.page().series(), std::nullopt);
+}
+
 TEST(PracticePageTest, OtherKindsAreAnsweredInTheirOwnFieldsInEitherLanguage) {
     Practice p;
     p.choose(TaskKind::PullUp, Level::Easy, 3);
@@ -141,7 +328,8 @@ TEST(PracticePageTest, OtherKindsAreAnsweredInTheirOwnFieldsInEitherLanguage) {
     p.type("lab_i2c_gyak_v_pec", "0x100");
     EXPECT_TRUE(p.check().contains("The PEC: "));
     // Enter in the field checks as the button does.
-    p.type("lab_i2c_gyak_v_pec", QStringLiteral("%1").arg(std::get<PecTask>(p.page().task().given).pec, 0, 16));
+    p.type("lab_i2c_gyak_v_pec",
+           QStringLiteral("%1").arg(std::get<PecTask>(p.page().task().given).pec, 0, 16));
     QTest::keyClick(p.find<QLineEdit>("lab_i2c_gyak_v_pec"), Qt::Key_Return);
     EXPECT_EQ(p.find<QTextEdit>("lab_i2c_gyak_visszajelzes")->toPlainText(), "Right.");
 
@@ -190,6 +378,12 @@ TEST(PracticePageTest, ShowMeOpensTheMatchingPageWithTheTasksSettings) {
               static_cast<int>(std::lround(pullUp.vdd * 1000)));
     EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_iol")->value(),
               static_cast<int>(pullUp.iolMa));
+    // The page is left valid: its resistor lies within the bounds.
+    const int rp = p.find<i2c::ui::SpinField>("lab_i2c_ido_rp")->value();
+    if (!pullUp.e12.empty()) {
+        EXPECT_GE(rp, pullUp.rpMinOhm);
+        EXPECT_LE(rp, pullUp.rpMaxOhm);
+    }
 
     root->setCurrentWidget(p.find<QWidget>("lab_i2c_pc_gyak"));
     p.choose(TaskKind::Arbitration, Level::Medium, 3);

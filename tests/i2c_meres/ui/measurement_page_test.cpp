@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include "i2c/bus/analog_samples.h"
+#include "i2c/bus/bus_script.h"
 #include "support/decoded_row.h"
 #include "support/form_fixture.h"
 #include "support/hs_transfer.h"
@@ -549,6 +551,33 @@ TEST(MeasurementPageTest, TransfersFilteredAndAddressesAsBytes) {
     emit operation->activated(pageWrite);
     ASSERT_EQ(p.list()->count(), 1);
     EXPECT_TRUE(p.list()->item(0)->text().contains(QString::fromUtf8("9 bájt")));
+}
+
+// An oscilloscope's CSV of both lines: the voltages offered as channels, read with hysteresis,
+// and the status line says at which VDD and thresholds.
+TEST(MeasurementPageTest, VoltagesAreReadAndTheStatusSaysAtWhichThresholds) {
+    const i2c::bus::TwoWireCapture c =
+        i2c::bus::test::BusScript(5000).wait(3000).start().byte(0xA0).byte(0x3C).stop().wait(3000).capture();
+    const std::vector<float> scl = i2c::bus::test::drivenVolts(c.scl, c.end, 10, 1, 0.2);
+    const std::vector<float> sda = i2c::bus::test::drivenVolts(c.sda, c.end, 10, 2, 0.2);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scope.csv");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Model,X\nTime [s],SCL analog,SDA analog\n");
+    for (std::size_t i = 0; i < scl.size(); ++i) {
+        f.write(QStringLiteral("%1,%2,%3\n").arg(static_cast<double>(i) * 1e-7).arg(scl[i]).arg(sda[i]).toUtf8());
+    }
+    f.close();
+    MeasurementPage p;
+    p.open(path);
+    EXPECT_TRUE(p.messages.entries.empty());
+    EXPECT_GE(p.find<QComboBox>("lab_i2c_meres_scl")->findText("SCL analog"), 0);
+    ASSERT_EQ(p.list()->count(), 1);
+    EXPECT_TRUE(p.list()->item(0)->text().endsWith(QString::fromUtf8("50h W, 1 bájt, ACK ACK")));
+    // The drawn charge reaches 3,3 V in a straight line from five time constants on: it settles at 3,29 V.
+    EXPECT_TRUE(p.fileLine().endsWith(QString::fromUtf8("; SCL és SDA: feszültség, VDD 3,29 V (mért), VIL 0,99 V, VIH 2,3 V")))
+        << p.fileLine().toStdString();
 }
 
 } // namespace

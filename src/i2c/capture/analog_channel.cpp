@@ -1,0 +1,107 @@
+#include "i2c/capture/analog_channel.h"
+
+#include <bit>
+
+namespace i2c::capture {
+
+namespace {
+
+constexpr std::size_t samplesPerBlock = std::size_t{1} << 14;
+
+float float32At(const unsigned char* p) {
+    std::uint32_t bits = 0;
+    for (int i = 3; i >= 0; --i) {
+        bits = (bits << 8) | p[i];
+    }
+    return std::bit_cast<float>(bits);
+}
+
+} // namespace
+
+void Float32Samples::bytes(const unsigned char* data, std::size_t size, const SampleBlock& sink) {
+    block_.clear();
+    const unsigned char* at = data;
+    const unsigned char* end = data + size;
+    while (partialBytes_ > 0 && at < end) {
+        partial_[partialBytes_++] = *at++;
+        if (partialBytes_ == 4) {
+            block_.push_back(float32At(partial_));
+            partialBytes_ = 0;
+        }
+    }
+    while (end - at >= 4) {
+        block_.push_back(float32At(at));
+        at += 4;
+        if (block_.size() == samplesPerBlock) {
+            sink(block_);
+            block_.clear();
+        }
+    }
+    while (at < end) {
+        partial_[partialBytes_++] = *at++;
+    }
+    if (!block_.empty()) {
+        sink(block_);
+    }
+}
+
+AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTimes& times,
+                                std::optional<double> vdd, const std::string& name,
+                                const std::string& file, std::size_t edgeLimit) {
+    AnalogChannel out;
+    out.read.vddMeasured = !vdd;
+    if (!vdd) {
+        bus::SupplyEstimate estimate;
+        source([&](std::span<const float> block) { estimate.add(block); });
+        vdd = estimate.vdd();
+        if (!vdd) {
+            throw CaptureError({file, ReadSay::NoSupplyLevel, {name}});
+        }
+    }
+    bus::AnalogReceiver receiver({*vdd}, times);
+    std::uint64_t samples = 0;
+    source([&](std::span<const float> block) {
+        samples += block.size();
+        // About 46 days of picoseconds: what a recording's times reach, with room to spare.
+        if (static_cast<long double>(samples) * times.ticksPerSample > 4e18L) {
+            throw CaptureError({file, ReadSay::TooLongForSampleRate});
+        }
+        receiver.feed(block);
+        if (receiver.line().edges.size() > edgeLimit) {
+            throw TooManyEdges(file, edgeLimit, receiver.line().edges[edgeLimit].at());
+        }
+    });
+    receiver.finish();
+    out.line = std::move(receiver.line());
+    out.read.thresholds = receiver.thresholds();
+    out.read.measures = receiver.measures();
+    out.end = receiver.reached();
+    return out;
+}
+
+bool AnalogReplay::upTo(bus::Tick at, EdgeFlow& flow) {
+    while (next_ < line_.edges.size() && line_.edges[next_].at() <= at) {
+        const bus::Edge& e = line_.edges[next_++];
+        if (flow.pastWindow(e.at())) {
+            return false;
+        }
+        writer_.add(e);
+    }
+    return true;
+}
+
+void replayBoth(AnalogReplay& scl, AnalogReplay& sda, EdgeFlow& flow) {
+    for (;;) {
+        const std::optional<bus::Tick> c = scl.nextAt();
+        const std::optional<bus::Tick> d = sda.nextAt();
+        if (!c && !d) {
+            return;
+        }
+        const bus::Tick at = !d || (c && *c < *d) ? *c : *d;
+        if (!scl.upTo(at, flow) || !sda.upTo(at, flow)) {
+            return;
+        }
+    }
+}
+
+} // namespace i2c::capture
