@@ -23,6 +23,10 @@
             <source>SCL és SDA</source>
             <translation>SCL and SDA</translation>
         </message>
+        <message>
+            <source>Az %1 alacsony szintje %2 V, a VIL − 0,1 VDD határ (%3 V) fölött: nem marad zajtávolság.</source>
+            <translation>The low level of %1 is %2 V, above the limit VIL − 0.1 VDD (%3 V): no noise margin is left.</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationWords</name>
@@ -512,6 +516,10 @@
         <message>
             <source>CSV táblázat (*.csv)</source>
             <translation>CSV table (*.csv)</translation>
+        </message>
+        <message>
+            <source>VCD feszültségekkel (*.vcd)</source>
+            <translation>VCD with the voltages (*.vcd)</translation>
         </message>
     </context>
     <context>
@@ -1618,6 +1626,10 @@
             <source>tr = %1: nem fér bele (tr(max) = %2).</source>
             <translation>tr = %1: too slow (tr(max) = %2).</translation>
         </message>
+        <message>
+            <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Válassza ki, és írja be, hol sérül a diagramon (µs-ban, egy bitidőn belül).</source>
+            <translation>A single timing parameter is broken, in a single place. Which one? Choose it, and type where on the chart it is broken (in µs, within one bit period).</translation>
+        </message>
     </context>
     <context>
         <name>ExportScene</name>
@@ -2148,6 +2160,61 @@ D7…D0</translation>
         <message>
             <source>SMBus írás, amelynek utolsó bájtja a csomaghiba-kód: CRC-8 a címbájton és minden adatbájton. A vevő ugyanígy számol, és összeveti.</source>
             <translation>An SMBus write whose last byte is the packet error code: CRC-8 over the address byte and every data byte. The receiver computes the same and compares.</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuizWords</name>
+        <message>
+            <source>%1. bájt</source>
+            <translation>byte %1</translation>
+        </message>
+        <message>
+            <source>%1. bájt (8 bit és nyugta)</source>
+            <translation>byte %1 (8 bits and the acknowledge)</translation>
+        </message>
+        <message>
+            <source>%1. nyugta</source>
+            <translation>acknowledge %1</translation>
+        </message>
+        <message>
+            <source>sikeres</source>
+            <translation>succeeds</translation>
+        </message>
+        <message>
+            <source>sikertelen</source>
+            <translation>fails</translation>
+        </message>
+        <message>
+            <source>senki (ugyanazt küldik)</source>
+            <translation>nobody (they send the same)</translation>
+        </message>
+        <message>
+            <source>nincs megfelelő</source>
+            <translation>none fits</translation>
+        </message>
+        <message>
+            <source>belefér</source>
+            <translation>holds</translation>
+        </message>
+        <message>
+            <source>nem fér bele</source>
+            <translation>does not hold</translation>
+        </message>
+        <message>
+            <source>A feladat diagramja</source>
+            <translation>The task's chart</translation>
+        </message>
+        <message>
+            <source>I2C gyakorlás</source>
+            <translation>I2C practice</translation>
+        </message>
+        <message>
+            <source>%1, mag %2–%3</source>
+            <translation>%1, seeds %2–%3</translation>
+        </message>
+        <message>
+            <source>%1 … %2 (mindegyik E12 érték)</source>
+            <translation>%1 … %2 (every E12 value)</translation>
         </message>
     </context>
     <context>
@@ -3332,10 +3399,6 @@ A --kapcsoló=érték alak is használható.
             <translation>the answer is no JSON object: %1 (%2)</translation>
         </message>
         <message>
-            <source>az exercise --format json vagy pdf kimenetet ír</source>
-            <translation>exercise writes --format json or pdf</translation>
-        </message>
-        <message>
             <source>az --answer értékelése JSON: a --format pdf munkalapot ír</source>
             <translation>the grade of --answer is JSON: --format pdf writes a worksheet</translation>
         </message>
@@ -3442,6 +3505,30 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>a grade --format json, csv vagy pdf kimenetet ír</source>
             <translation>grade writes --format json, csv or pdf</translation>
+        </message>
+        <message>
+            <source>az --analog a --format vcd kimenetét írja feszültségként</source>
+            <translation>--analog writes the --format vcd output as voltages</translation>
+        </message>
+        <message>
+            <source>az exercise --format json, pdf vagy moodle kimenetet ír</source>
+            <translation>exercise writes --format json, pdf or moodle</translation>
+        </message>
+        <message>
+            <source>az --answer értékelése JSON: a --format moodle kérdésbankot ír</source>
+            <translation>grading an --answer gives JSON: --format moodle writes a question bank</translation>
+        </message>
+        <message>
+            <source>a --variants a --format moodle kérdésbankjáé</source>
+            <translation>--variants belongs to the --format moodle question bank</translation>
+        </message>
+        <message>
+            <source>a --format moodle az exercise kérdésbankja</source>
+            <translation>--format moodle is the question bank of exercise</translation>
+        </message>
+        <message>
+            <source>a kérdésbank legfeljebb 5000 kérdés: a --count és a --variants szorzata most %1</source>
+            <translation>a question bank holds at most 5000 questions: --count times --variants is %1 here</translation>
         </message>
     </context>
     <context>
@@ -4465,6 +4552,22 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>tr (ns-ban, vagy mértékegységgel):</source>
             <translation>tr (in ns, or with its unit):</translation>
+        </message>
+        <message>
+            <source>Moodle-kérdésbank…</source>
+            <translation>Moodle question bank…</translation>
+        </message>
+        <message>
+            <source>Moodle-kérdésbank mentése</source>
+            <translation>Save Moodle question bank</translation>
+        </message>
+        <message>
+            <source>Moodle XML (*.xml)</source>
+            <translation>Moodle XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>Vizsga: a kérdésbank a sorozat beadása után készíthető.</source>
+            <translation>Exam: the question bank can be made once the series is handed in.</translation>
         </message>
     </context>
     <context>

@@ -117,7 +117,8 @@ const std::map<Kind, std::set<std::string>> allowed = {
      {"--master-address-type", "--master-address", "--mode", "--order", "--master-length",
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
-    {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver"}},
+    {Kind::Timing,
+     {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver", "--analog"}},
     {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd"}},
     {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd", "--device", "--devices"}},
     {Kind::Devices, {}},
@@ -125,7 +126,8 @@ const std::map<Kind, std::set<std::string>> allowed = {
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
-    {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--grade"}},
+    {Kind::Exercise,
+     {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--grade", "--variants"}},
     {Kind::Capture,
      {"--scan", "--driver", "--conn", "--samplerate", "--samples", "--duration", "--scl", "--sda",
       "--trigger", "--pre-trigger", "--mode"}}};
@@ -146,7 +148,7 @@ const std::map<ScenarioKind, std::set<std::string>> scenarioOptions = {
     {ScenarioKind::Pec, {"--address", "--data", "--rate"}}};
 
 // Options that are switches and take no value.
-const std::set<std::string> flags = {"--real-timing", "--key", "--scan"};
+const std::set<std::string> flags = {"--real-timing", "--key", "--scan", "--analog"};
 
 double decimalNumber(const std::string& option, const std::string& text, double minimum,
                      double maximum, const char* unit) {
@@ -300,7 +302,8 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
 
 // exercise --grade FILE…: a class's series, each graded from its own answers.
 void classGradingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
-    for (const char* alone : {"--kind", "--seed", "--level", "--count", "--answer", "--key"}) {
+    for (const char* alone :
+         {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--variants"}) {
         if (o.count(alone)) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise --grade a sorozatfájlokból "
                                                      "értékel: a(z) %1 nem adható meg vele"),
@@ -372,14 +375,33 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         r.exercise.grading = true;
         r.input = o["--answer"];
     }
-    if (r.format != Format::Json && r.format != Format::Pdf) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise --format json vagy pdf kimenetet ír"),
-                      {}};
+    if (r.format != Format::Json && r.format != Format::Pdf && r.format != Format::Moodle) {
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage", "az exercise --format json, pdf vagy moodle kimenetet ír"),
+            {}};
     }
     if (r.format == Format::Pdf && r.exercise.grading) {
         throw Invalid{
             QT_TRANSLATE_NOOP("Usage", "az --answer értékelése JSON: a --format pdf munkalapot ír"),
             {}};
+    }
+    if (r.format == Format::Moodle && r.exercise.grading) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --answer értékelése JSON: a --format moodle "
+                                                 "kérdésbankot ír"),
+                      {}};
+    }
+    if (o.count("--variants")) {
+        if (r.format != Format::Moodle) {
+            throw Invalid{
+                QT_TRANSLATE_NOOP("Usage", "a --variants a --format moodle kérdésbankjáé"), {}};
+        }
+        r.exercise.variants = number("--variants", o["--variants"], 1, 100);
+    }
+    // A bank a course can import, and that is written in seconds.
+    if (r.format == Format::Moodle && r.exercise.count * std::max(1, r.exercise.variants) > 5000) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a kérdésbank legfeljebb 5000 kérdés: a --count "
+                                                 "és a --variants szorzata most %1"),
+                      {std::to_string(r.exercise.count * r.exercise.variants)}};
     }
     r.exercise.key = o.count("--key") > 0;
 }
@@ -750,13 +772,14 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
         }
         if (options.count("--format")) {
             const std::string f = choice("--format", options["--format"],
-                                         {"json", "vcd", "csv", "svg", "png", "pdf", "sr"});
+                                         {"json", "vcd", "csv", "svg", "png", "pdf", "sr", "moodle"});
             r.format = f == "json"  ? Format::Json
                        : f == "vcd" ? Format::Vcd
                        : f == "csv" ? Format::Csv
                        : f == "svg" ? Format::Svg
                        : f == "pdf" ? Format::Pdf
                        : f == "sr"  ? Format::Sr
+                       : f == "moodle" ? Format::Moodle
                                     : Format::Png;
             if (r.format == Format::Sr && r.kind != Kind::Capture) {
                 throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format sr a capture parancsé"), {}};
@@ -777,6 +800,10 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             throw Invalid{
                 QT_TRANSLATE_NOOP("Usage", "a --format svg és png az --output FÁJL megadását kéri"),
                 {}};
+        }
+        if (r.format == Format::Moodle && r.kind != Kind::Exercise) {
+            throw Invalid{
+                QT_TRANSLATE_NOOP("Usage", "a --format moodle az exercise kérdésbankja"), {}};
         }
         if (r.format == Format::Pdf && ((r.kind != Kind::Exercise && r.kind != Kind::Grade) || r.output.empty())) {
             throw Invalid{
@@ -819,6 +846,12 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             break;
         case Kind::Timing:
             timingRequest(r, options);
+            r.analogVcd = options.count("--analog") > 0;
+            if (r.analogVcd && r.format != Format::Vcd) {
+                throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --analog a --format vcd kimenetét "
+                                                         "írja feszültségként"),
+                              {}};
+            }
             break;
         case Kind::Check:
             checkRequest(r, options);
@@ -895,7 +928,7 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
     {"timing",
      R"(  i2csim-export timing --mode sm|fm|fmplus|hs|ufm [--vdd V] [--rp OHM] [--cb PF] [--iol MA]
                 [--rate BPS] [--sync on|off] [--driver compliant|weak]
-                                                   (json, svg, png or vcd)
+                [--analog]                         (json, svg, png or vcd)
 )"},
     {"check", R"(  i2csim-export check FILE|- --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
                 [--from US] [--to US] [--cb PF] [--vdd V]   (json only)
@@ -923,8 +956,11 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
      R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|
                 timing-violation|arbitration|pec|rise-time|mixed
                 --seed N [--level easy|medium|hard] [--count C] [--answer FILE|-] [--key]
+                [--variants N]
                 a task with its answer, C tasks from seed N on, or the grade of an answer (json);
                 a worksheet of the tasks, with --key its answer key (pdf)
+                a Moodle XML question bank of the tasks, one question each (moodle); with
+                --variants N a category per task holding N seeded variants of it
   i2csim-export exercise --grade FILE... [--format json|csv|pdf]
                 a class's series files graded into one table, with each student's feedback
 )"},
@@ -968,7 +1004,9 @@ takes the window's designed value; timing takes the mode's fastest rate, 3.3 V, 
 even 5 % off; --sync on (the default) draws a master that counts its low from SCL's fall to VIL
 and its high from SCL's rise to VIH, so every edge slows the clock; off, one that keeps its own
 times whatever the lines do. --driver weak: a driver that sinks only its IOL at any voltage
-(compliant, the default: one that meets the standard's output stage, with slope control). --real-timing draws the transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
+(compliant, the default: one that meets the standard's output stage, with slope control). --real-timing draws the transaction with the timing of the rate's speed mode. timing --format vcd --analog
+writes the drawn voltages of SCL and SDA as real variables beside VDD, sampled at the drawing's
+resolution, for check and the Mérés page to measure again. A scenario's addresses are 08h..77h, its
 data 1 to 4 bytes; rates default to 100000 (hs-entry: 400000, then --hs-rate 3400000).
 Output goes to standard output unless --output is given (--output - is standard output too).
 check and decode as json or csv read a recording of any length a part at a time, in bounded

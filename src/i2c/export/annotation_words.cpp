@@ -1,4 +1,5 @@
 #include "i2c/export/annotation_words.h"
+#include "i2c/export/timing_words.h"
 
 #include <QCoreApplication>
 
@@ -39,12 +40,6 @@ QString AnnotationWords::reserved(bus::ReservedAddress r) {
         return tr("10 bites cím fejléce");
     }
     return {};
-}
-
-// "5Fh", "2D3h": upper-case hex digits, as the value displays write them.
-QString hexText(int value, int digits) {
-    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0')) +
-           QLatin1Char('h');
 }
 
 QString rwText(Direction rw) {

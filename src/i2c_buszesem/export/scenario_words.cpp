@@ -14,7 +14,7 @@ class ScenarioWords {
     Q_DECLARE_TR_FUNCTIONS(ScenarioWords)
 };
 
-QString hex(long long value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper() + QLatin1Char('h'); }
+QString hex(long long value) { return ui::hexText(value & 0xFF); }
 
 // "0000 0110": the byte's bits, in two groups of four.
 QString binary(long long byte) {
