@@ -6,16 +6,17 @@
 # `live` (the bytes as a capture's output arriving in pieces, on the VCD seeds), `detect` (any
 # format, told apart by its contents) or `stream` (the streamed reading in parts of any size
 # against the whole reading), both on the VCD, CSV and session seeds, or `parts` (a part's
-# description, with the device layer and the simulated Slave behind it).
+# description, with the device layer and the simulated Slave behind it), or `assignment` (an
+# assignment, matched against traffic made of its bytes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target="${2:-rtf}"
 case "$target" in
   rtf) corpus=fuzz/corpus ;;
-  vcd|csv|sr|srzip|parts) corpus=fuzz/corpus-$target ;;
+  vcd|csv|sr|srzip|parts|assignment) corpus=fuzz/corpus-$target ;;
   live) corpus=fuzz/corpus-vcd ;;
   detect|stream) corpus="fuzz/corpus-vcd fuzz/corpus-csv fuzz/corpus-sr" ;;
-  *) echo "fuzz.sh: the target is rtf, vcd, csv, sr, srzip, live, detect, stream or parts, not \"$target\"" >&2; exit 2 ;;
+  *) echo "fuzz.sh: the target is rtf, vcd, csv, sr, srzip, live, detect, stream, parts or assignment, not \"$target\"" >&2; exit 2 ;;
 esac
 I2CSIM_EXTRA_PACKAGES="clang libzip-dev" bash scripts/deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DI2CSIM_FUZZ=ON >/dev/null

@@ -190,6 +190,130 @@
         </message>
     </context>
     <context>
+        <name>AssignmentWords</name>
+        <message>
+            <source>az utolsó bájt hiányzik</source>
+            <translation>the last byte is missing</translation>
+        </message>
+        <message numerus="yes">
+            <source>az utolsó %n bájt hiányzik</source>
+            <translation>
+                <numerusform>the last byte is missing</numerusform>
+                <numerusform>the last %n bytes are missing</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bájttal több</source>
+            <translation>
+                <numerusform>one byte too many</numerusform>
+                <numerusform>%n bytes too many</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Sorrend</source>
+            <translation>Sequence</translation>
+        </message>
+        <message>
+            <source>%1. lépés</source>
+            <translation>Step %1</translation>
+        </message>
+        <message>
+            <source>Időzítés</source>
+            <translation>Timing</translation>
+        </message>
+        <message>
+            <source>Bitsebesség</source>
+            <translation>Bit rate</translation>
+        </message>
+        <message>
+            <source>a felvétel előbb véget ér</source>
+            <translation>the recording ends first</translation>
+        </message>
+        <message>
+            <source>más a cím</source>
+            <translation>another address</translation>
+        </message>
+        <message>
+            <source>más az irány (W/R)</source>
+            <translation>another direction (W/R)</translation>
+        </message>
+        <message>
+            <source>NACK a címre, ahol ACK várt</source>
+            <translation>NACK to the address where an ACK was expected</translation>
+        </message>
+        <message>
+            <source>ACK a címre, ahol NACK várt</source>
+            <translation>ACK to the address where a NACK was expected</translation>
+        </message>
+        <message>
+            <source>a(z) %1. bájtra NACK jött</source>
+            <translation>byte %1 was NACKed</translation>
+        </message>
+        <message>
+            <source>a(z) %1. bájt más</source>
+            <translation>byte %1 differs</translation>
+        </message>
+        <message>
+            <source>STOP jött ismételt START helyett</source>
+            <translation>a STOP instead of a repeated START</translation>
+        </message>
+        <message>
+            <source>ismételt START jött STOP helyett</source>
+            <translation>a repeated START instead of a STOP</translation>
+        </message>
+        <message>
+            <source>a feladatban nem szereplő átvitel</source>
+            <translation>a transfer the assignment does not have</translation>
+        </message>
+        <message>
+            <source>nyugtázáslekérdezés (polling), amit a feladat nem enged</source>
+            <translation>acknowledge polling, which the assignment does not allow</translation>
+        </message>
+        <message>
+            <source>a részegység más műveletet végzett</source>
+            <translation>the part did another operation</translation>
+        </message>
+        <message>
+            <source>a részegység egyik művelete sem illik rá</source>
+            <translation>it fits none of the part's operations</translation>
+        </message>
+        <message>
+            <source>más a szócím</source>
+            <translation>another word address</translation>
+        </message>
+        <message>
+            <source>a bitsebesség %1</source>
+            <translation>the bit rate is %1</translation>
+        </message>
+        <message>
+            <source>a bitsebesség nem mérhető</source>
+            <translation>the bit rate cannot be measured</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1. lépés: %2 várt — %3, %4</source>
+            <translation>step %1: %2 expected — %3, %4</translation>
+        </message>
+        <message>
+            <source>%1. átvitel: %2 látott — %3, %4</source>
+            <translation>transfer %1: %2 seen — %3, %4</translation>
+        </message>
+        <message>
+            <source>%1. átvitel: %2 várt, %3 látott — %4, %5</source>
+            <translation>transfer %1: %2 expected, %3 seen — %4, %5</translation>
+        </message>
+    </context>
+    <context>
+        <name>BatchRun</name>
+        <message>
+            <source>Fájl</source>
+            <translation>File</translation>
+        </message>
+    </context>
+    <context>
         <name>BitRowWords</name>
         <message>
             <source>cím (W) %1. bit</source>
@@ -3316,10 +3440,6 @@ A --kapcsoló=érték alak is használható.
             <translation>the grade of --answer is JSON: --format pdf writes a worksheet</translation>
         </message>
         <message>
-            <source>a --format pdf az exercise munkalapja, és az --output FÁJL megadását kéri</source>
-            <translation>--format pdf is exercise's worksheet, and asks for --output FILE</translation>
-        </message>
-        <message>
             <source>%1: csatornanevet vár (betűk, számjegyek, _), nem "%2"</source>
             <translation>%1 takes a channel name (letters, digits, _), not "%2"</translation>
         </message>
@@ -3396,12 +3516,32 @@ A --kapcsoló=érték alak is használható.
             <translation>the operations of parts are written by decode as json or csv</translation>
         </message>
         <message>
-            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario, decode, exercise, capture vagy devices (lásd --help)</source>
-            <translation>a command is needed: frame, packet, transaction, timing, check, scenario, decode, exercise, capture or devices (see --help)</translation>
+            <source>a grade a feladatot várja: i2csim-export grade --assignment FELADAT.json FÁJL…</source>
+            <translation>grade needs the assignment: i2csim-export grade --assignment ASSIGNMENT.json FILE…</translation>
         </message>
         <message>
-            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode, exercise, capture vagy devices (lásd --help)</source>
-            <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise, capture or devices (see --help)</translation>
+            <source>a grade legalább egy felvételt vár: i2csim-export grade --assignment FELADAT.json FÁJL…</source>
+            <translation>grade needs at least one recording: i2csim-export grade --assignment ASSIGNMENT.json FILE…</translation>
+        </message>
+        <message>
+            <source>parancs szükséges: frame, packet, transaction, timing, check, scenario, decode, exercise, capture, devices vagy grade (lásd --help)</source>
+            <translation>a command is needed: frame, packet, transaction, timing, check, scenario, decode, exercise, capture, devices or grade (see --help)</translation>
+        </message>
+        <message>
+            <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode, exercise, capture, devices vagy grade (lásd --help)</source>
+            <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise, capture, devices or grade (see --help)</translation>
+        </message>
+        <message>
+            <source>több felvétel együtt json vagy csv kimenetet ír</source>
+            <translation>several recordings together write json or csv</translation>
+        </message>
+        <message>
+            <source>a --format pdf az exercise munkalapja vagy a grade osztálytáblázata, és az --output FÁJL megadását kéri</source>
+            <translation>--format pdf is exercise's worksheet or grade's class table, and asks for --output FILE</translation>
+        </message>
+        <message>
+            <source>a grade --format json, csv vagy pdf kimenetet ír</source>
+            <translation>grade writes --format json, csv or pdf</translation>
         </message>
         <message>
             <source>az --analog a --format vcd kimenetét írja feszültségként</source>

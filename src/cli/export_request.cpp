@@ -123,6 +123,7 @@ const std::map<Kind, std::set<std::string>> allowed = {
     {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd"}},
     {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd", "--device", "--devices", "--address-bits"}},
     {Kind::Devices, {}},
+    {Kind::Grade, {"--assignment", "--jobs", "--scl", "--sda"}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits", "--word-address"}},
@@ -529,6 +530,21 @@ void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     }
 }
 
+void gradeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    if (!o.count("--assignment") || o["--assignment"].empty()) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a grade a feladatot várja: i2csim-export grade --assignment FELADAT.json FÁJL…"), {}};
+    }
+    r.assignment = o["--assignment"];
+    if (r.inputs.empty()) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a grade legalább egy felvételt vár: i2csim-export grade --assignment FELADAT.json FÁJL…"), {}};
+    }
+    if (o.count("--jobs")) {
+        r.jobs = number("--jobs", o["--jobs"], 1, 256);
+    }
+    r.channels.scl = o.count("--scl") ? o["--scl"] : "";
+    r.channels.sda = o.count("--sda") ? o["--sda"] : "";
+}
+
 bool isTenBit(PacketType t) {
     return t == PacketType::MasterTx10 || t == PacketType::MasterRx10 ||
            t == PacketType::MasterTxRx10;
@@ -675,19 +691,20 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage",
                                             "parancs szükséges: frame, packet, transaction, "
                                             "timing, check, scenario, decode, "
-                                            "exercise, capture vagy devices (lásd --help)"),
+                                            "exercise, capture, devices vagy grade (lásd --help)"),
                           {}};
         }
         ExportRequest r;
         const std::vector<std::string> commands = {"frame",  "packet",   "transaction",
                                                    "timing", "check",    "scenario",
-                                                   "decode", "exercise", "capture", "devices"};
+                                                   "decode", "exercise", "capture", "devices",
+                                                   "grade"};
         if (std::find(commands.begin(), commands.end(), arguments[0]) == commands.end()) {
             throw Invalid{
                 QT_TRANSLATE_NOOP(
                     "Usage",
                     "ismeretlen parancs: \"%1\"; lehet: frame, packet, transaction, timing, "
-                    "check, scenario, decode, exercise, capture vagy devices (lásd --help)"),
+                    "check, scenario, decode, exercise, capture, devices vagy grade (lásd --help)"),
                 {arguments[0]}};
         }
         const std::string command = arguments[0];
@@ -700,7 +717,8 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
                                                    {"decode", Kind::Decode},
                                                    {"exercise", Kind::Exercise},
                                                    {"capture", Kind::Capture},
-                                                   {"devices", Kind::Devices}};
+                                                   {"devices", Kind::Devices},
+                                                   {"grade", Kind::Grade}};
         r.kind = kinds.at(command);
         std::size_t first = 1;
         if (r.kind == Kind::Check || r.kind == Kind::Decode) {
@@ -717,10 +735,22 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             }
             r.input = arguments[1];
             first = 2;
+            // Several recordings: each decoded or checked in turn, in one document.
+            while (first < arguments.size() && arguments[first].rfind("--", 0) != 0) {
+                if (r.inputs.empty()) {
+                    r.inputs.push_back(r.input);
+                }
+                r.inputs.push_back(arguments[first++]);
+            }
         }
         std::map<std::string, std::string> options;
         for (std::size_t i = first; i < arguments.size(); i += 2) {
             const std::string& key = arguments[i];
+            if (r.kind == Kind::Grade && key.rfind("--", 0) != 0) { // a recording
+                r.inputs.push_back(key);
+                --i;
+                continue;
+            }
             const bool common = key == "--format" || key == "--output" || key == "--lang";
             if (!common && !allowed.at(r.kind).count(key)) {
                 throw Invalid{
@@ -783,11 +813,11 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             throw Invalid{
                 QT_TRANSLATE_NOOP("Usage", "a --format moodle az exercise kérdésbankja"), {}};
         }
-        if (r.format == Format::Pdf && (r.kind != Kind::Exercise || r.output.empty())) {
+        if (r.format == Format::Pdf && ((r.kind != Kind::Exercise && r.kind != Kind::Grade) || r.output.empty())) {
             throw Invalid{
                 QT_TRANSLATE_NOOP(
                     "Usage",
-                    "a --format pdf az exercise munkalapja, és az --output FÁJL megadását kéri"),
+                    "a --format pdf az exercise munkalapja vagy a grade osztálytáblázata, és az --output FÁJL megadását kéri"),
                 {}};
         }
         if (r.format == Format::Csv && (r.kind == Kind::Frame || r.kind == Kind::Timing)) {
@@ -807,6 +837,12 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --address-bits a decode csv, svg és png kimenetének "
                                                      "címeit írja: a json számai 7 bites címek"),
                           {}};
+        }
+        if (r.kind == Kind::Grade && r.format != Format::Json && r.format != Format::Csv && r.format != Format::Pdf) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a grade --format json, csv vagy pdf kimenetet ír"), {}};
+        }
+        if (r.inputs.size() > 1 && r.kind != Kind::Grade && r.format != Format::Json && r.format != Format::Csv) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "több felvétel együtt json vagy csv kimenetet ír"), {}};
         }
         if (r.kind == Kind::Check && r.format != Format::Json) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a check csak --format json kimenetet ír"),
@@ -847,6 +883,9 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             captureRequest(r, options);
             break;
         case Kind::Devices:
+            break;
+        case Kind::Grade:
+            gradeRequest(r, options);
             break;
         }
         return r;
@@ -949,6 +988,13 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                 --format json|csv|vcd|sr   from a logic analyser through sigrok-cli: json and csv as
                 decode writes them; vcd and sr are sigrok-cli's own recording (--output needed for sr)
   i2csim-export capture --scan --format json   the devices sigrok-cli finds
+)"},
+    {"grade",
+     R"(  i2csim-export grade --assignment A.json FILE... [--format json|csv|pdf] [--jobs N]
+                [--scl NAME] [--sda NAME]
+                each recording decoded, read by the assignment's parts, checked in its mode and
+                matched against its sequence: points per criterion and the first difference (json),
+                or the class table, a row a file (csv, pdf); N recordings at once (one a core)
 )"},
 };
 

@@ -18,7 +18,7 @@
 
 namespace cli {
 
-enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario, Decode, Exercise, Capture, Devices };
+enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario, Decode, Exercise, Capture, Devices, Grade };
 enum class Format { Json, Vcd, Csv, Svg, Png, Pdf, Sr, Moodle };
 
 // Practice tasks for a teacher: one task or `count` from `seed` on, each of `kind` (none: a
@@ -51,6 +51,9 @@ struct ExportRequest {
     std::optional<CapturedLength> captured; // how long the capture came out, once it has
     std::string input; // check, decode: the recording; exercise: the answer; "-" for standard input
     std::string inputName; // how the output names the recording, where not by `input` ("-")
+    std::vector<std::string> inputs; // grade: the recordings
+    std::string assignment;          // grade: --assignment FILE
+    int jobs = 0;                    // grade: --jobs N; 0 for one a core
     i2c::capture::ChannelChoice channels;
     i2c::bus::SpeedMode checkMode = i2c::bus::SpeedMode::Sm;
     std::optional<i2c::bus::SpeedMode> decodeMode; // decode: empty for auto

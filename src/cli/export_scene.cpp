@@ -9,6 +9,7 @@
 
 #include "cli/export_request.h"
 #include "cli/device_decode.h"
+#include "cli/grade_run.h"
 #include "i2c/bit_rows.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/capture/recording.h"
@@ -1216,6 +1217,10 @@ std::string namedAsGiven(const ExportRequest& request, QString message) {
     return message.toStdString();
 }
 
+QJsonObject checkedTimingJson(const bus::TimingReport& report) {
+    return timingCheckJson(report);
+}
+
 bool streamsToOutput(const ExportRequest& request) {
     return request.kind == Kind::Decode &&
            (request.format == Format::Json || request.format == Format::Csv);
@@ -1273,6 +1278,11 @@ ExportScene sceneOf(const ExportRequest& request) {
     case Kind::Devices: {
         ExportScene s;
         s.text = devicesListJson().toStdString();
+        return s;
+    }
+    case Kind::Grade: {
+        ExportScene s;
+        s.text = gradeText(request);
         return s;
     }
     }

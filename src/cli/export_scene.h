@@ -52,6 +52,9 @@ std::string namedAsGiven(const ExportRequest& request, QString message);
 // A decode as JSON or CSV is written while the recording is read, a part at a time, so that a
 // recording of any length takes bounded memory; `writeStreamed` returns false when a write to
 // the device failed (and throws when the recording cannot be read).
+// A timing check as check writes it.
+QJsonObject checkedTimingJson(const i2c::bus::TimingReport& report);
+
 bool streamsToOutput(const ExportRequest& request);
 bool writeStreamed(const ExportRequest& request, QIODevice& device);
 

@@ -3,8 +3,10 @@
 // Built twice: `i2csim-export` stands on Qt Core alone, so that a decode or a check starts
 // without loading Qt Gui, and hands a picture (SVG, PNG) to `i2csim-export-pictures`, the same
 // program built with I2CSIM_PICTURES, beside it or in libexec.
+#include "cli/batch_run.h"
 #include "cli/export_request.h"
 #include "cli/export_scene.h"
+#include "cli/grade_run.h"
 #include "i2c/export/chart_export.h"
 #include "i2c/export/language.h"
 #include "i2c/export/read_error_words.h"
@@ -144,6 +146,18 @@ int writeStreamed(const cli::ExportRequest& request) {
     return 0;
 }
 
+// Several recordings decoded or checked into one document; 1 where any of them failed.
+int writeBatch(const cli::ExportRequest& request) {
+    bool failed = false;
+    const auto write = [&](QIODevice& file) { return cli::writeBatch(request, file, failed); };
+    if (toStandardOutput(request)) {
+        i2c::io::writeStandardOutput(write);
+    } else {
+        i2c::io::saveFile(QString::fromStdString(request.output), write);
+    }
+    return failed ? 1 : 0;
+}
+
 #if I2CSIM_PICTURES
 // What a drawing writer writes to a file, into the output file or to standard output.
 int writeDrawn(const cli::ExportRequest& request, const QString& name,
@@ -175,6 +189,11 @@ int writePicture(const cli::ExportRequest& request, cli::ExportScene& scene) {
 }
 
 int writeWorksheet(const cli::ExportRequest& request) {
+    if (request.kind == cli::Kind::Grade) {
+        return writeDrawn(request, "class.pdf", [&request](const QString& path) {
+            i2c::ui::saveClassTable(path, cli::gradeClassTable(request));
+        });
+    }
     if (!request.exercise.gradeFiles.empty()) {
         return writeDrawn(request, "class.pdf", [&request](const QString& path) {
             i2c::ui::saveClassTable(path, cli::exerciseClassTable(request));
@@ -227,6 +246,9 @@ int run(cli::ExportRequest& request, [[maybe_unused]] char* argv[]) {
         if (const std::optional<int> done = runCapture(request, captured)) {
             return *done;
         }
+    }
+    if (request.inputs.size() > 1 && request.kind != cli::Kind::Grade) {
+        return writeBatch(request);
     }
     if (cli::streamsToOutput(request)) {
         return writeStreamed(request);

@@ -39,6 +39,15 @@ const char* operationKey(OperationKind kind) {
     return nullptr;
 }
 
+std::optional<OperationKind> operationFromKey(std::string_view key) {
+    for (int k = 0; k < static_cast<int>(OperationKind::Unfit); ++k) {
+        if (key == operationKey(static_cast<OperationKind>(k))) {
+            return static_cast<OperationKind>(k);
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 long long bitsOf(long long raw, const BitRange& r, bool isSigned) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -47,6 +48,8 @@ enum class OperationKind {
 
 // "page-write"; none for Unfit.
 const char* operationKey(OperationKind kind);
+// The kind of a key operationKey gives.
+std::optional<OperationKind> operationFromKey(std::string_view key);
 
 enum class WarningSay {
     PageWrapped,        // values: the page's first and last address
