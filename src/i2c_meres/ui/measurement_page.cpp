@@ -109,7 +109,7 @@ MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidg
     }
     // What the page composed from its last recording, again in the new language.
     captions_->onChange([this] {
-        file_->setText(fileLine_());
+        file_->setText(ui::unbrokenQuantities(fileLine_()));
         for (int i = 0; i < operationList_->count() && static_cast<std::size_t>(i) < operations_.size(); ++i) {
             const devices::Operation& op = operations_[static_cast<std::size_t>(i)];
             operationList_->item(i)->setText(ui::numberText(bus::toUs(op.t), 3) + QStringLiteral(" µs: ") + ui::operationText(op));
@@ -674,7 +674,7 @@ void MeasurementPage::offerWindow(const QString& path, const capture::TimeWindow
 
 void MeasurementPage::setFileLine(std::function<QString()> compose) {
     fileLine_ = std::move(compose);
-    file_->setText(fileLine_());
+    file_->setText(ui::unbrokenQuantities(fileLine_()));
 }
 
 QString MeasurementPage::moreTransfersText(std::size_t more) {
