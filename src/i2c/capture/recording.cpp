@@ -54,6 +54,9 @@ std::size_t choose(const std::vector<std::string>& names, const std::string& wan
     throw CaptureError({file, ReadSay::TwoChannelsNeeded, {std::to_string(names.size())}});
 }
 
+// A 128-bit product, which the compiler gives as one multiply.
+__extension__ using Wide = unsigned __int128;
+
 } // namespace
 
 SampleClock::SampleClock(double samplerate, const std::string& file) : ticksPerSample_(0) {
@@ -64,14 +67,32 @@ SampleClock::SampleClock(double samplerate, const std::string& file) : ticksPerS
         throw CaptureError({file, ReadSay::SampleRateTooHigh});
     }
     ticksPerSample_ = 1e12L / static_cast<long double>(samplerate);
+    // 1e12 / rate exactly as a quotient and a remainder where the rate is a whole number of
+    // hertz (as every logic analyser's is), from the long double otherwise.
+    const auto hz = static_cast<std::uint64_t>(samplerate);
+    constexpr std::uint64_t second = 1'000'000'000'000;
+    if (static_cast<double>(hz) == samplerate) {
+        wholeTicks_ = second / hz;
+        fractionTicks_ = static_cast<std::uint64_t>(
+            (static_cast<Wide>(second % hz) << 64) / hz);
+    } else {
+        wholeTicks_ = static_cast<std::uint64_t>(ticksPerSample_);
+        fractionTicks_ = static_cast<std::uint64_t>(
+            std::ldexp(ticksPerSample_ - static_cast<long double>(wholeTicks_), 64));
+    }
 }
 
 std::optional<bus::Tick> SampleClock::at(std::uint64_t sample) const {
-    const long double t = static_cast<long double>(sample) * ticksPerSample_;
-    if (!(t < 9e18L)) {
+    // Rounded half up: a half in fixed point added before the fraction is cut off.
+    const Wide fraction =
+        static_cast<Wide>(sample) * fractionTicks_ + (static_cast<Wide>(1) << 63);
+    std::uint64_t whole = 0;
+    if (__builtin_mul_overflow(sample, wholeTicks_, &whole) ||
+        __builtin_add_overflow(whole, static_cast<std::uint64_t>(fraction >> 64), &whole) ||
+        whole >= 9'000'000'000'000'000'000ULL) {
         return std::nullopt;
     }
-    return static_cast<bus::Tick>(std::llround(t));
+    return static_cast<bus::Tick>(whole);
 }
 
 Recording withoutChanges(const Recording& r) {

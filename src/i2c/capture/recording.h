@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -222,6 +223,10 @@ public:
 
 private:
     long double ticksPerSample_;
+    // The period in picoseconds as a whole part and a fraction in 64-bit fixed point: a time is
+    // an integer multiply and a 128-bit one, exact to far below a picosecond.
+    std::uint64_t wholeTicks_ = 0;
+    std::uint64_t fractionTicks_ = 0;
 };
 
 // "vcd", "sr", "csv".

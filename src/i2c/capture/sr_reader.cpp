@@ -10,6 +10,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -257,6 +259,28 @@ std::vector<std::string> chunksOf(const Metadata& m, const Session& session) {
     return out;
 }
 
+// The first sample at or after `from` (of one byte each) whose chosen bits (`mask`) differ from
+// those of `last`: eight samples at a time, so that a run where only other channels change is
+// passed over without a look at each of its samples.
+const unsigned char* firstChange(const unsigned char* from, const unsigned char* end,
+                                 unsigned char last, unsigned char mask) {
+    constexpr std::uint64_t lanes = 0x0101010101010101ULL;
+    const std::uint64_t keep = lanes * mask;
+    const std::uint64_t want = lanes * (last & mask);
+    while (end - from >= 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, from, sizeof eight);
+        if ((eight & keep) != want) {
+            break;
+        }
+        from += 8;
+    }
+    while (from < end && ((*from ^ last) & mask) == 0) {
+        ++from;
+    }
+    return from;
+}
+
 // The samples of an analog channel, its entries one after another.
 SampleSource analogSource(const Session& session, const std::string& path, unsigned number, PassProgress& progress) {
     return [&session, &path, number, &progress](const SampleBlock& sink) {
@@ -374,6 +398,8 @@ Recording readSession(const Session& session, const std::string& path, const Cha
         total += session.sizeOf(c);
     }
     const unsigned unit = m.unitsize;
+    // With one byte a sample, the two channels' bits: a sample where neither changes is no edge.
+    const auto chosen = static_cast<unsigned char>(unit == 1 ? (1U << sclBit) | (1U << sdaBit) : 0xFFU);
     auto tickOf = [&](std::uint64_t n) {
         const std::optional<bus::Tick> at = clock.at(n);
         if (!at) {
@@ -438,9 +464,10 @@ Recording readSession(const Session& session, const std::string& path, const Cha
                 }
             }
             while (end - at >= static_cast<std::ptrdiff_t>(unit) && !flow.pastWindow(INT64_MIN)) {
-                if (unit == 1 && samples > 0 && *at == last) {
-                    // A run of the same byte changes nothing: counted, not looked at one by one.
-                    const unsigned char* run = std::find_if(at, end, [&](unsigned char c) { return c != last; });
+                if (unit == 1 && samples > 0 && ((*at ^ last) & chosen) == 0) {
+                    // A run where SCL and SDA keep their levels changes nothing: counted, not
+                    // looked at one by one.
+                    const unsigned char* run = firstChange(at, end, last, chosen);
                     count(static_cast<std::uint64_t>(run - at));
                     at = run;
                     continue;

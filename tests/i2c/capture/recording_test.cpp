@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -155,6 +157,47 @@ TEST(SrReader, ChunksInOrderAndChannelBits) {
     EXPECT_EQ(w.capture.sda.edges[1].at(), bus::fromUs(1));
     EXPECT_EQ(w.capture.end, bus::fromUs(1.5));
     std::filesystem::remove(wide);
+}
+
+TEST(SrReader, OtherChannelsChangingLeaveTheEdgesWhereTheyAre) {
+    // D0 changes with every sample; SCL falls at sample 21, SDA falls at 37 and rises at 38,
+    // and falls again at the last sample: edges inside, between and at the ends of the runs
+    // read eight samples at a time.
+    std::string samples;
+    for (int i = 0; i < 100; ++i) {
+        const bool scl = i < 21;
+        const bool sda = i < 37 || (i >= 38 && i < 99);
+        samples += static_cast<char>((i % 2) | (scl ? 2 : 0) | (sda ? 4 : 0));
+    }
+    const std::string path = session(goodMetadata, {{"logic-1-1", samples}});
+    const Recording r = readSrFile(path, {});
+    ASSERT_EQ(r.capture.scl.edges.size(), 1U);
+    EXPECT_EQ(r.capture.scl.edges[0].at(), bus::fromUs(21));
+    ASSERT_EQ(r.capture.sda.edges.size(), 3U);
+    EXPECT_EQ(r.capture.sda.edges[0].at(), bus::fromUs(37));
+    EXPECT_EQ(r.capture.sda.edges[1].at(), bus::fromUs(38));
+    EXPECT_EQ(r.capture.sda.edges[2].at(), bus::fromUs(99));
+    EXPECT_EQ(r.capture.end, bus::fromUs(100));
+    std::filesystem::remove(path);
+}
+
+TEST(SampleClock, TimesAreRoundedToTheNearestPicosecond) {
+    struct Case {
+        double rate;
+        std::uint64_t sample;
+        std::optional<bus::Tick> at;
+    };
+    const std::vector<Case> cases = {
+        {24e6, 1, 41667},                          // 41 666.67 ps
+        {24e6, 3, 125000},                         // exact
+        {3, 1, 333'333'333'333},                   // .33 down
+        {3, 2, 666'666'666'667},                   // .67 up
+        {1, 8'999'999, 8'999'999'000'000'000'000}, // near the end of what a time holds
+        {1, 9'000'000, std::nullopt},              // beyond it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SampleClock(c.rate, "f").at(c.sample), c.at) << c.rate << " Hz, sample " << c.sample;
+    }
 }
 
 TEST(SrReader, BrokenSessionsSayWhat) {
