@@ -7,8 +7,8 @@
 
 namespace i2c::ui {
 
-LaneCaptions::LaneCaptions(SignalChart& chart, const std::vector<std::pair<QString, LevelPair>>& lanes,
-                           QWidget* parent)
+LaneCaptions::LaneCaptions(SignalChart& chart,
+                           const std::vector<std::pair<QString, LevelPair>>& lanes, QWidget* parent)
     : QWidget(parent), chart_(chart) {
     setFixedWidth(columnWidth);
     for (const auto& [name, lane] : lanes) {
@@ -24,7 +24,8 @@ bool LaneCaptions::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &chart_) {
         // A paint too: the plot moves within the chart when its decoded row or time labels come
         // and go, and the chart is repainted then.
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+            event->type() == QEvent::Paint) {
             place();
         } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
             // Shown with the chart only: a chart a task does not draw leaves no names behind.

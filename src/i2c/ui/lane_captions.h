@@ -23,7 +23,8 @@ public:
     static constexpr int columnWidth = 34;
 
     // The lanes' names are the standard's, the same in every language.
-    LaneCaptions(SignalChart& chart, const std::vector<std::pair<QString, LevelPair>>& lanes, QWidget* parent);
+    LaneCaptions(SignalChart& chart, const std::vector<std::pair<QString, LevelPair>>& lanes,
+                 QWidget* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
