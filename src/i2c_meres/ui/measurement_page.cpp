@@ -843,7 +843,20 @@ void MeasurementPage::lab_i2c_meres_listaChange() {
 
 void MeasurementPage::showBreakdown(const Transfer& t) {
     const bool read = t.rw == Direction::Read;
-    breakdown_->applyRun({!read, !read, false, read, read});
+    // A transfer begun by a repeated START has no START of its own: its first element is the
+    // repeated START, shown and named so, before its address.
+    const bool byRepeatedStart = t.firstEvent < analysis_->events.size() &&
+                                 analysis_->events[t.firstEvent].kind == bus::EventKind::RepeatedStart;
+    auto* startPage = breakdown_->findChild<QWidget*>(stem + "start_ts");
+    auto* repeatedStartPage = breakdown_->findChild<QWidget*>(stem + "istart_ts");
+    breakdown_->setTabVisible(breakdown_->indexOf(startPage), true);
+    breakdown_->applyRun({!read, !read, byRepeatedStart, read, read}, byRepeatedStart && !read);
+    if (byRepeatedStart) {
+        if (breakdown_->currentWidget() == startPage) {
+            breakdown_->setCurrentWidget(repeatedStartPage);
+        }
+        breakdown_->setTabVisible(breakdown_->indexOf(startPage), false);
+    }
     ui::AddressBreakdown& address = read ? breakdown_->readAddress() : breakdown_->writeAddress();
     ui::DataBreakdown& data = read ? breakdown_->readData() : breakdown_->writeData();
     address.showAddress(t.tenBit, t.address);

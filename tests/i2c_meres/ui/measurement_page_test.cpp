@@ -252,6 +252,24 @@ TEST(MeasurementPageTest, AnHsRecordingSaysWhichPartAViolationIsIn) {
         }
     }
     EXPECT_TRUE(seen);
+    // The transfer after the master code begins with a repeated START: its elements begin with
+    // it, named so, and no START of its own is shown; the first transfer's START is.
+    auto* tabs = p.find<QTabWidget>("lab_i2c_meres_bontas_pc");
+    const auto visibleCaptions = [tabs] {
+        QStringList captions;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->isTabVisible(i)) {
+                captions << tabs->tabText(i);
+            }
+        }
+        return captions;
+    };
+    ASSERT_GE(p.list()->count(), 2);
+    p.list()->setCurrentRow(1);
+    EXPECT_EQ(visibleCaptions(), (QStringList{"ismételt start", "cím (W)", "adat (W)", "stop feltétel"}));
+    EXPECT_EQ(tabs->currentWidget()->objectName(), "lab_i2c_meres_istart_ts");
+    p.list()->setCurrentRow(0);
+    EXPECT_EQ(visibleCaptions().front(), "start feltétel");
 }
 
 TEST(MeasurementPageTest, ALongReadingShowsItsProgressAndCanBeCancelled) {
