@@ -23,6 +23,10 @@
             <source>SCL és SDA</source>
             <translation>SCL and SDA</translation>
         </message>
+        <message>
+            <source>Az %1 alacsony szintje %2 V, a VIL − 0,1 VDD határ (%3 V) fölött: nem marad zajtávolság.</source>
+            <translation>The low level of %1 is %2 V, above the limit VIL − 0.1 VDD (%3 V): no noise margin is left.</translation>
+        </message>
     </context>
     <context>
         <name>AnnotationWords</name>
@@ -388,6 +392,10 @@
         <message>
             <source>CSV táblázat (*.csv)</source>
             <translation>CSV table (*.csv)</translation>
+        </message>
+        <message>
+            <source>VCD feszültségekkel (*.vcd)</source>
+            <translation>VCD with the voltages (*.vcd)</translation>
         </message>
     </context>
     <context>
@@ -1494,6 +1502,10 @@
             <source>tr = %1: nem fér bele (tr(max) = %2).</source>
             <translation>tr = %1: too slow (tr(max) = %2).</translation>
         </message>
+        <message>
+            <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Válassza ki, és írja be, hol sérül a diagramon (µs-ban, egy bitidőn belül).</source>
+            <translation>A single timing parameter is broken, in a single place. Which one? Choose it, and type where on the chart it is broken (in µs, within one bit period).</translation>
+        </message>
     </context>
     <context>
         <name>ExportScene</name>
@@ -2025,6 +2037,65 @@ D7…D0</translation>
             <source>SMBus írás, amelynek utolsó bájtja a csomaghiba-kód: CRC-8 a címbájton és minden adatbájton. A vevő ugyanígy számol, és összeveti.</source>
             <translation>An SMBus write whose last byte is the packet error code: CRC-8 over the address byte and every data byte. The receiver computes the same and compares.</translation>
         </message>
+        <message>
+            <source>Egy 24C02 EEPROM a Slave: a Master lapírással ír neki, a STOP után az írási ciklusban a részegység a címét sem nyugtázza, a Master addig kérdezi, majd véletlen olvasással visszaolvassa a bájtokat.</source>
+            <translation>A 24C02 EEPROM is the Slave: the Master writes to it with a page write; after the STOP, during its write cycle, the part does not even acknowledge its address, the Master keeps asking, then reads the bytes back with a random read.</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuizWords</name>
+        <message>
+            <source>%1. bájt</source>
+            <translation>byte %1</translation>
+        </message>
+        <message>
+            <source>%1. bájt (8 bit és nyugta)</source>
+            <translation>byte %1 (8 bits and the acknowledge)</translation>
+        </message>
+        <message>
+            <source>%1. nyugta</source>
+            <translation>acknowledge %1</translation>
+        </message>
+        <message>
+            <source>sikeres</source>
+            <translation>succeeds</translation>
+        </message>
+        <message>
+            <source>sikertelen</source>
+            <translation>fails</translation>
+        </message>
+        <message>
+            <source>senki (ugyanazt küldik)</source>
+            <translation>nobody (they send the same)</translation>
+        </message>
+        <message>
+            <source>nincs megfelelő</source>
+            <translation>none fits</translation>
+        </message>
+        <message>
+            <source>belefér</source>
+            <translation>holds</translation>
+        </message>
+        <message>
+            <source>nem fér bele</source>
+            <translation>does not hold</translation>
+        </message>
+        <message>
+            <source>A feladat diagramja</source>
+            <translation>The task's chart</translation>
+        </message>
+        <message>
+            <source>I2C gyakorlás</source>
+            <translation>I2C practice</translation>
+        </message>
+        <message>
+            <source>%1, mag %2–%3</source>
+            <translation>%1, seeds %2–%3</translation>
+        </message>
+        <message>
+            <source>%1 … %2 (mindegyik E12 érték)</source>
+            <translation>%1 … %2 (every E12 value)</translation>
+        </message>
     </context>
     <context>
         <name>ReadErrorWords</name>
@@ -2353,6 +2424,10 @@ D7…D0</translation>
             <source>Busz események: %1</source>
             <translation>Bus events: %1</translation>
         </message>
+        <message>
+            <source>, %1, szócím: %2</source>
+            <translation>, %1, word address: %2</translation>
+        </message>
     </context>
     <context>
         <name>ScenarioWords</name>
@@ -2562,6 +2637,39 @@ D7…D0</translation>
         <message>
             <source>A Hs-mód sebessége (%1) nem nagyobb, mint a kezdő sebesség (%2): a mesterkód után gyorsabban kell folytatni.</source>
             <translation>The Hs-mode rate (%1) is not above the starting rate (%2): after the master code the transfer must go on faster.</translation>
+        </message>
+        <message>
+            <source>EEPROM: lapírás, nyugtázás-lekérdezés, olvasás</source>
+            <translation>EEPROM: page write, acknowledge polling, read</translation>
+        </message>
+        <message numerus="yes">
+            <source>M1 a(z) %1 részegységnek (S1, cím %2) a(z) %3 szócímtől %n bájtot ír egy lapírással, majd ugyanonnan visszaolvassa.</source>
+            <translation>
+                <numerusform>M1 writes %n byte to the %1 (S1, address %2) from word address %3 with a page write, then reads it back from there.</numerusform>
+                <numerusform>M1 writes %n bytes to the %1 (S1, address %2) from word address %3 with a page write, then reads them back from there.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>A STOP után indul az írási ciklus (vége %1): addig S1 a címét sem nyugtázza, M1 %n alkalommal kérdezi hiába, és csak azután küldi a szócímet.</source>
+            <translation>
+                <numerusform>The write cycle starts at the STOP (it ends at %1): until then S1 does not even acknowledge its address; M1 asks %n time in vain, and only then sends the word address.</numerusform>
+                <numerusform>The write cycle starts at the STOP (it ends at %1): until then S1 does not even acknowledge its address; M1 asks %n times in vain, and only then sends the word address.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A(z) %1 részegység leírása nem található: az esemény nem futtatható.</source>
+            <translation>The description of the %1 is not found: the event cannot run.</translation>
+        </message>
+        <message>
+            <source>S1 szerint: %1</source>
+            <translation>S1 says: %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>S1 szerint: %1, %2 szócímtől %n bájt: %3</source>
+            <translation>
+                <numerusform>S1 says: %1, %n byte from word address %2: %3</numerusform>
+                <numerusform>S1 says: %1, %n bytes from word address %2: %3</numerusform>
+            </translation>
         </message>
         <message>
             <source>00h: a szabvány szerint ez a kód nem lehet a második bájt, nem megengedett; a Slave-ek nem fogadják: senki sem nyugtázza (NACK), M1 STOP-pal zár.</source>
@@ -3132,10 +3240,6 @@ A --kapcsoló=érték alak is használható.
             <translation>--to must not be before --from</translation>
         </message>
         <message>
-            <source>a --kind megadása szükséges: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec</source>
-            <translation>--kind is needed: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec</translation>
-        </message>
-        <message>
             <source>a(z) %1 nem beállítása ennek: --kind %2</source>
             <translation>%1 is not a setting of --kind %2</translation>
         </message>
@@ -3206,10 +3310,6 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>a válasz nem JSON objektum: %1 (%2)</source>
             <translation>the answer is no JSON object: %1 (%2)</translation>
-        </message>
-        <message>
-            <source>az exercise --format json vagy pdf kimenetet ír</source>
-            <translation>exercise writes --format json or pdf</translation>
         </message>
         <message>
             <source>az --answer értékelése JSON: a --format pdf munkalapot ír</source>
@@ -3302,6 +3402,38 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>ismeretlen parancs: "%1"; lehet: frame, packet, transaction, timing, check, scenario, decode, exercise, capture vagy devices (lásd --help)</source>
             <translation>unknown command: "%1"; it can be frame, packet, transaction, timing, check, scenario, decode, exercise, capture or devices (see --help)</translation>
+        </message>
+        <message>
+            <source>az --analog a --format vcd kimenetét írja feszültségként</source>
+            <translation>--analog writes the --format vcd output as voltages</translation>
+        </message>
+        <message>
+            <source>a --address-bits a decode csv, svg és png kimenetének címeit írja: a json számai 7 bites címek</source>
+            <translation>--address-bits sets how decode writes addresses as csv, svg and png: the numbers in json are 7-bit addresses</translation>
+        </message>
+        <message>
+            <source>a --kind megadása szükséges: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec|eeprom</source>
+            <translation>--kind is needed: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec|eeprom</translation>
+        </message>
+        <message>
+            <source>az exercise --format json, pdf vagy moodle kimenetet ír</source>
+            <translation>exercise writes --format json, pdf or moodle</translation>
+        </message>
+        <message>
+            <source>az --answer értékelése JSON: a --format moodle kérdésbankot ír</source>
+            <translation>grading an --answer gives JSON: --format moodle writes a question bank</translation>
+        </message>
+        <message>
+            <source>a --variants a --format moodle kérdésbankjáé</source>
+            <translation>--variants belongs to the --format moodle question bank</translation>
+        </message>
+        <message>
+            <source>a --format moodle az exercise kérdésbankja</source>
+            <translation>--format moodle is the question bank of exercise</translation>
+        </message>
+        <message>
+            <source>a kérdésbank legfeljebb 5000 kérdés: a --count és a --variants szorzata most %1</source>
+            <translation>a question bank holds at most 5000 questions: --count times --variants is %1 here</translation>
         </message>
     </context>
     <context>
@@ -4028,6 +4160,10 @@ A --kapcsoló=érték alak is használható.
             <source>Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja.</source>
             <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
         </message>
+        <message>
+            <source>Szócím (24C02):</source>
+            <translation>Word address (24C02):</translation>
+        </message>
     </context>
     <context>
         <name>i2c::gyakorlas::PracticePage</name>
@@ -4329,6 +4465,22 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>tr (ns-ban, vagy mértékegységgel):</source>
             <translation>tr (in ns, or with its unit):</translation>
+        </message>
+        <message>
+            <source>Moodle-kérdésbank…</source>
+            <translation>Moodle question bank…</translation>
+        </message>
+        <message>
+            <source>Moodle-kérdésbank mentése</source>
+            <translation>Save Moodle question bank</translation>
+        </message>
+        <message>
+            <source>Moodle XML (*.xml)</source>
+            <translation>Moodle XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>Vizsga: a kérdésbank a sorozat beadása után készíthető.</source>
+            <translation>Exam: the question bank can be made once the series is handed in.</translation>
         </message>
     </context>
     <context>

@@ -168,13 +168,19 @@ void DeviceDecoding::transfer(const meres::Transfer& t, const std::vector<bus::B
     ++transfers_;
 }
 
+// "50h", or as the part's two bytes on the bus, "A0h/A1h", as its datasheet writes them.
+QString DeviceDecoding::addressCell(int address) const {
+    return request_.addressBytes ? ui::hexText(address << 1) + QLatin1Char('/') + ui::hexText((address << 1) | 1)
+                                 : ui::hexText(address);
+}
+
 void DeviceDecoding::add(std::vector<devices::Operation> ops) {
     const bool csv = request_.format == Format::Csv;
     for (const devices::Operation& op : ops) {
         if (csv) {
             buffer_ += csvField(ui::numberText(bus::toUs(op.t), 3)) + "," + csvField(ui::numberText(bus::toUs(op.end), 3)) + "," +
                        csvField(QString::fromStdString(op.device)) + "," +
-                       csvField(ui::hexText(op.address)) + "," +
+                       csvField(addressCell(op.address)) + "," +
                        csvField(QString::fromLatin1(devices::operationKey(op.kind))) + "," + csvField(ui::operationText(op)) + "\r\n";
             ++count_;
             continue;

@@ -48,6 +48,7 @@ public:
 
 private:
     void add(std::vector<i2c::devices::Operation> ops);
+    QString addressCell(int address) const;
 
     ExportRequest request_;
     i2c::devices::AutoChoice choice_;

@@ -7,6 +7,7 @@
 #include "i2c/value_format.h"
 
 #include "i2c/export/language.h"
+#include "i2c_buszesem/export/scenario_words.h"
 
 #include <QString>
 
@@ -117,14 +118,16 @@ const std::map<Kind, std::set<std::string>> allowed = {
      {"--master-address-type", "--master-address", "--mode", "--order", "--master-length",
       "--master-data", "--master-read", "--rate", "--slave-address-type", "--slave-address",
       "--slave-length", "--slave-data", "--slave-nack", "--slave-nack-count", "--real-timing"}},
-    {Kind::Timing, {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver"}},
+    {Kind::Timing,
+     {"--mode", "--vdd", "--rp", "--cb", "--iol", "--rate", "--sync", "--driver", "--analog"}},
     {Kind::Check, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd"}},
-    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd", "--device", "--devices"}},
+    {Kind::Decode, {"--mode", "--scl", "--sda", "--from", "--to", "--cb", "--vdd", "--device", "--devices", "--address-bits"}},
     {Kind::Devices, {}},
     {Kind::Scenario,
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
-      "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits"}},
-    {Kind::Exercise, {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--grade"}},
+      "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits", "--word-address"}},
+    {Kind::Exercise,
+     {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--grade", "--variants"}},
     {Kind::Capture,
      {"--scan", "--driver", "--conn", "--samplerate", "--samples", "--duration", "--scl", "--sda",
       "--trigger", "--pre-trigger", "--mode"}}};
@@ -142,10 +145,12 @@ const std::map<ScenarioKind, std::set<std::string>> scenarioOptions = {
     {ScenarioKind::HsEntry, {"--address", "--data", "--rate", "--master-code", "--hs-rate"}},
     // The stuck slave is freed by clock pulses, whatever its address.
     {ScenarioKind::BusClear, {"--rate", "--stuck-bits"}},
-    {ScenarioKind::Pec, {"--address", "--data", "--rate"}}};
+    {ScenarioKind::Pec, {"--address", "--data", "--rate"}},
+    // The part answers at its own address.
+    {ScenarioKind::Eeprom, {"--data", "--rate", "--word-address"}}};
 
 // Options that are switches and take no value.
-const std::set<std::string> flags = {"--real-timing", "--key", "--scan"};
+const std::set<std::string> flags = {"--real-timing", "--key", "--scan", "--analog"};
 
 double decimalNumber(const std::string& option, const std::string& text, double minimum,
                      double maximum, const char* unit) {
@@ -232,7 +237,7 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         throw Invalid{
             QT_TRANSLATE_NOOP("Usage",
                               "a --kind megadása szükséges: "
-                              "stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec"),
+                              "stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec|eeprom"),
             {}};
     }
     std::vector<std::string> keys;
@@ -272,6 +277,8 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
     s.masterCode = integer("--master-code", 0, 7, s.masterCode);
     s.hsRate = integer("--hs-rate", 100000, 3400000, static_cast<int>(s.hsRate));
     s.stuckBits = integer("--stuck-bits", 1, 9, s.stuckBits);
+    s.wordAddress = integer("--word-address", 0, 255, s.wordAddress);
+    s = i2c::buszesem::withScenarioPart(s);
     switch (i2c::buszesem::contradictionOf(s)) {
     case i2c::buszesem::Contradiction::StretchBeyondData:
         throw Invalid{
@@ -299,7 +306,8 @@ void scenarioRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
 
 // exercise --grade FILE…: a class's series, each graded from its own answers.
 void classGradingRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
-    for (const char* alone : {"--kind", "--seed", "--level", "--count", "--answer", "--key"}) {
+    for (const char* alone :
+         {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--variants"}) {
         if (o.count(alone)) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise --grade a sorozatfájlokból "
                                                      "értékel: a(z) %1 nem adható meg vele"),
@@ -371,14 +379,33 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         r.exercise.grading = true;
         r.input = o["--answer"];
     }
-    if (r.format != Format::Json && r.format != Format::Pdf) {
-        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az exercise --format json vagy pdf kimenetet ír"),
-                      {}};
+    if (r.format != Format::Json && r.format != Format::Pdf && r.format != Format::Moodle) {
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage", "az exercise --format json, pdf vagy moodle kimenetet ír"),
+            {}};
     }
     if (r.format == Format::Pdf && r.exercise.grading) {
         throw Invalid{
             QT_TRANSLATE_NOOP("Usage", "az --answer értékelése JSON: a --format pdf munkalapot ír"),
             {}};
+    }
+    if (r.format == Format::Moodle && r.exercise.grading) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --answer értékelése JSON: a --format moodle "
+                                                 "kérdésbankot ír"),
+                      {}};
+    }
+    if (o.count("--variants")) {
+        if (r.format != Format::Moodle) {
+            throw Invalid{
+                QT_TRANSLATE_NOOP("Usage", "a --variants a --format moodle kérdésbankjáé"), {}};
+        }
+        r.exercise.variants = number("--variants", o["--variants"], 1, 100);
+    }
+    // A bank a course can import, and that is written in seconds.
+    if (r.format == Format::Moodle && r.exercise.count * std::max(1, r.exercise.variants) > 5000) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a kérdésbank legfeljebb 5000 kérdés: a --count "
+                                                 "és a --variants szorzata most %1"),
+                      {std::to_string(r.exercise.count * r.exercise.variants)}};
     }
     r.exercise.key = o.count("--key") > 0;
 }
@@ -484,6 +511,9 @@ void decodeRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         if (!r.devices.empty()) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --devices auto és a --device együtt nem adható meg"), {}};
         }
+    }
+    if (o.count("--address-bits")) {
+        r.addressBytes = choice("--address-bits", o["--address-bits"], {"7", "8"}) == "8";
     }
     r.channels.scl = o.count("--scl") ? o["--scl"] : "";
     r.channels.sda = o.count("--sda") ? o["--sda"] : "";
@@ -720,13 +750,14 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
         }
         if (options.count("--format")) {
             const std::string f = choice("--format", options["--format"],
-                                         {"json", "vcd", "csv", "svg", "png", "pdf", "sr"});
+                                         {"json", "vcd", "csv", "svg", "png", "pdf", "sr", "moodle"});
             r.format = f == "json"  ? Format::Json
                        : f == "vcd" ? Format::Vcd
                        : f == "csv" ? Format::Csv
                        : f == "svg" ? Format::Svg
                        : f == "pdf" ? Format::Pdf
                        : f == "sr"  ? Format::Sr
+                       : f == "moodle" ? Format::Moodle
                                     : Format::Png;
             if (r.format == Format::Sr && r.kind != Kind::Capture) {
                 throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format sr a capture parancsé"), {}};
@@ -748,6 +779,10 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
                 QT_TRANSLATE_NOOP("Usage", "a --format svg és png az --output FÁJL megadását kéri"),
                 {}};
         }
+        if (r.format == Format::Moodle && r.kind != Kind::Exercise) {
+            throw Invalid{
+                QT_TRANSLATE_NOOP("Usage", "a --format moodle az exercise kérdésbankja"), {}};
+        }
         if (r.format == Format::Pdf && (r.kind != Kind::Exercise || r.output.empty())) {
             throw Invalid{
                 QT_TRANSLATE_NOOP(
@@ -767,6 +802,12 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             r.format != Format::Json && r.format != Format::Csv) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a részegységek műveleteit a decode json vagy csv kimenete írja"), {}};
         }
+        if (r.kind == Kind::Decode && options.count("--address-bits") &&
+            (r.format == Format::Json || r.format == Format::Vcd || r.format == Format::Sr)) {
+            throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --address-bits a decode csv, svg és png kimenetének "
+                                                     "címeit írja: a json számai 7 bites címek"),
+                          {}};
+        }
         if (r.kind == Kind::Check && r.format != Format::Json) {
             throw Invalid{QT_TRANSLATE_NOOP("Usage", "a check csak --format json kimenetet ír"),
                           {}};
@@ -783,6 +824,12 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
             break;
         case Kind::Timing:
             timingRequest(r, options);
+            r.analogVcd = options.count("--analog") > 0;
+            if (r.analogVcd && r.format != Format::Vcd) {
+                throw Invalid{QT_TRANSLATE_NOOP("Usage", "az --analog a --format vcd kimenetét "
+                                                         "írja feszültségként"),
+                              {}};
+            }
             break;
         case Kind::Check:
             checkRequest(r, options);
@@ -856,13 +903,13 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
     {"timing",
      R"(  i2csim-export timing --mode sm|fm|fmplus|hs|ufm [--vdd V] [--rp OHM] [--cb PF] [--iol MA]
                 [--rate BPS] [--sync on|off] [--driver compliant|weak]
-                                                   (json, svg, png or vcd)
+                [--analog]                         (json, svg, png or vcd)
 )"},
     {"check", R"(  i2csim-export check FILE|- --mode sm|fm|fmplus|hs|ufm [--scl NAME] [--sda NAME]
                 [--from US] [--to US] [--cb PF] [--vdd V]   (json only)
 )"},
     {"scenario",
-     R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec
+     R"(  i2csim-export scenario --kind stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec|eeprom
                 [--rate BPS] and the settings of its kind only:
                 stretch:      [--address N] [--data N,…] [--stretch-us US] [--stretch-after 0..4]
                 arbitration:  [--address N] [--data N,…] [--address2 N] [--data2 N,…] [--rate2 BPS]
@@ -871,12 +918,15 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
                 hs-entry:     [--address N] [--data N,…] [--master-code 0..7] [--hs-rate BPS]
                 bus-clear:    [--stuck-bits 1..9]
                 pec:          [--address N] [--data N,…]
+                eeprom:       [--data N,…] [--word-address N]   (the shipped 24C02 at 50h)
 )"},
     {"decode",
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
                 [--from US] [--to US] [--cb PF] [--vdd V] [--device NAME[@ADDR]]... | [--devices auto]
+                [--address-bits 7|8]
                 FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
                 --device: the operations of that part (see devices) as well, json or csv
+                --address-bits 8: csv, svg and png tell addresses as the bytes on the bus (A0h/A1h)
 )"},
     {"devices", R"(  i2csim-export devices --format json   the parts decode --device knows
 )"},
@@ -884,8 +934,11 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
      R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|
                 timing-violation|arbitration|pec|rise-time|mixed
                 --seed N [--level easy|medium|hard] [--count C] [--answer FILE|-] [--key]
+                [--variants N]
                 a task with its answer, C tasks from seed N on, or the grade of an answer (json);
                 a worksheet of the tasks, with --key its answer key (pdf)
+                a Moodle XML question bank of the tasks, one question each (moodle); with
+                --variants N a category per task holding N seeded variants of it
   i2csim-export exercise --grade FILE... [--format json|csv|pdf]
                 a class's series files graded into one table, with each student's feedback
 )"},
@@ -922,7 +975,9 @@ takes the window's designed value; timing takes the mode's fastest rate, 3.3 V, 
 even 5 % off; --sync on (the default) draws a master that counts its low from SCL's fall to VIL
 and its high from SCL's rise to VIH, so every edge slows the clock; off, one that keeps its own
 times whatever the lines do. --driver weak: a driver that sinks only its IOL at any voltage
-(compliant, the default: one that meets the standard's output stage, with slope control). --real-timing draws the transaction with the timing of the rate's speed mode. A scenario's addresses are 08h..77h, its
+(compliant, the default: one that meets the standard's output stage, with slope control). --real-timing draws the transaction with the timing of the rate's speed mode. timing --format vcd --analog
+writes the drawn voltages of SCL and SDA as real variables beside VDD, sampled at the drawing's
+resolution, for check and the Mérés page to measure again. A scenario's addresses are 08h..77h, its
 data 1 to 4 bytes; rates default to 100000 (hs-entry: 400000, then --hs-rate 3400000).
 Output goes to standard output unless --output is given (--output - is standard output too).
 check and decode as json or csv read a recording of any length a part at a time, in bounded

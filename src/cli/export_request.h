@@ -19,7 +19,7 @@
 namespace cli {
 
 enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario, Decode, Exercise, Capture, Devices };
-enum class Format { Json, Vcd, Csv, Svg, Png, Pdf, Sr };
+enum class Format { Json, Vcd, Csv, Svg, Png, Pdf, Sr, Moodle };
 
 // Practice tasks for a teacher: one task or `count` from `seed` on, each of `kind` (none: a
 // mixed series, each task's kind following from its seed); with an answer, its grade.
@@ -30,6 +30,7 @@ struct ExerciseRequest {
     int count = 1;
     bool grading = false; // the answer is read from `input`
     bool key = false;     // a worksheet (PDF) ends with its answer key
+    int variants = 0;     // moodle: a category per task holding this many seeded variants
     std::vector<std::string> gradeFiles; // a class's series files, graded into one table
     // Which of the task's identity the options gave: an answer file may name the rest.
     bool kindGiven = false, seedGiven = false, levelGiven = false;
@@ -55,9 +56,11 @@ struct ExportRequest {
     std::optional<i2c::bus::SpeedMode> decodeMode; // decode: empty for auto
     std::vector<std::string> devices; // decode: --device NAME[@ADDR], as given
     bool autoDevices = false;         // decode: --devices auto
+    bool addressBytes = false;        // decode: --address-bits 8, addresses as the bytes on the bus
     i2c::capture::TimeWindow window;               // check, decode: --from/--to, in ps
     std::optional<double> recordedCbPf;            // check, decode: --cb, for High-speed mode
     std::optional<double> recordedVdd; // check, decode: --vdd, the supply lines recorded as voltages were at
+    bool analogVcd = false; // timing --format vcd --analog: the drawn voltages as real variables
     Format format = Format::Json;
     std::string output; // empty or "-": standard output
     std::string language = "hu"; // --lang: the texts' language; JSON keys never change

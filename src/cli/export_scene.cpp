@@ -32,6 +32,7 @@
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_idozites/export/timing_chart_export.h"
 #include "i2c_idozites/export/timing_scene_words.h"
+#include "i2c_idozites/timing_vcd.h"
 #include "i2c_meres/capture_chart.h"
 
 #include <QDir>
@@ -242,6 +243,7 @@ QJsonArray addVoltageChecks(QJsonObject& timing, const capture::Recording& recor
     }
     measured["VOL"] = highest;
     timing["measured"] = measured;
+    timing["verdict"] = meres::verdictWithLowLevels(timing["verdict"].toString(), checks);
     timing["lowLevels"] = lows;
     timing["violationCount"] = timing["violationCount"].toInteger() + violations.size();
     return violations;
@@ -425,10 +427,19 @@ ExportScene timingScene(const ExportRequest& r) {
     s.size = {739, 330};
     s.name = "lab_i2c_ido_chart";
     s.wires = ui::labelled(idozites::timingChartExport(), idozites::timingLabel(scene.settings));
-    s.wires.vcdComment = QString("i2csim timing: mode %1, %2 bit/s; %3")
-                             .arg(q(std::string(bus::modeKey(scene.settings.mode))))
-                             .arg(scene.settings.bitRate)
-                             .arg(s.wires.vcdComment);
+    const QString drawn = QString("i2csim timing: mode %1, %2 bit/s")
+                              .arg(q(std::string(bus::modeKey(scene.settings.mode))))
+                              .arg(scene.settings.bitRate);
+    // The voltages keep their edges: the two-level file's note on them is not theirs.
+    ui::ChartExport voltages = s.wires;
+    voltages.vcdComment = drawn;
+    s.wires.vcdComment = drawn + "; " + s.wires.vcdComment;
+    s.wires.voltageVcdText = [scene, comment = ui::vcdComment(voltages)] {
+        return idozites::timingVoltageVcd(scene, comment);
+    };
+    if (r.analogVcd) {
+        s.wires.vcdText = s.wires.voltageVcdText;
+    }
     return s;
 }
 
@@ -1181,6 +1192,7 @@ ExportScene decodeScene(const ExportRequest& r) {
     s.wires.wires = {{"SCL", meres::sclSeries, meres::sclLane},
                      {"SDA", meres::sdaSeries, meres::sdaLane}};
     s.wires.nanosecondsPerUnit = 1000;
+    s.wires.annotation.addressByte = r.addressBytes; // the decoded row, as the window's choice
     s.wires.vcdComment =
         "i2csim decode of " + QString::fromStdString(r.inputName.empty() ? r.input : r.inputName);
     return s;

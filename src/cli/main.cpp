@@ -34,6 +34,7 @@
 #include "i2c/picture/chart_picture.h"
 #include "i2c/picture/interface_font.h"
 #include "i2c/picture/class_table_pdf.h"
+#include "i2c_gyakorlas/picture/moodle_quiz.h"
 #include "i2c_gyakorlas/picture/worksheet.h"
 
 #include <QGuiApplication>
@@ -179,6 +180,13 @@ int writeWorksheet(const cli::ExportRequest& request) {
             i2c::ui::saveClassTable(path, cli::exerciseClassTable(request));
         });
     }
+    if (request.format == cli::Format::Moodle) {
+        return writeDrawn(request, "quiz.xml", [&request](const QString& path) {
+            i2c::gyakorlas::saveMoodleQuiz(
+                path, i2c::gyakorlas::quizCategories(cli::exerciseTasks(request),
+                                                     request.exercise.variants));
+        });
+    }
     return writeDrawn(request, "worksheet.pdf", [&request](const QString& path) {
         i2c::gyakorlas::saveWorksheet(path, cli::exerciseTasks(request), request.exercise.key);
     });
@@ -224,7 +232,7 @@ int run(cli::ExportRequest& request, [[maybe_unused]] char* argv[]) {
         return writeStreamed(request);
     }
 #if I2CSIM_PICTURES
-    if (request.format == cli::Format::Pdf) {
+    if (request.format == cli::Format::Pdf || request.format == cli::Format::Moodle) {
         return writeWorksheet(request);
     }
 #endif
@@ -241,6 +249,7 @@ int run(cli::ExportRequest& request, [[maybe_unused]] char* argv[]) {
     case cli::Format::Svg:
     case cli::Format::Png:
     case cli::Format::Pdf:
+    case cli::Format::Moodle:
 #if I2CSIM_PICTURES
         return writePicture(request, scene);
 #else
@@ -279,7 +288,8 @@ int main(int argc, char* argv[]) {
     // Pictures are drawn, English is looked up and sigrok-cli is read as it writes through an
     // application object.
     const bool picture = request.format == cli::Format::Svg || request.format == cli::Format::Png ||
-                         request.format == cli::Format::Pdf;
+                         request.format == cli::Format::Pdf ||
+                         request.format == cli::Format::Moodle;
     const bool english = request.language == "en";
 #if !I2CSIM_PICTURES
     if (picture) {

@@ -3,7 +3,7 @@
 #include "foprogram/tform1.h"
 #include "i2c/element_kind.h"
 #include "i2c/levels.h"
-#include "i2c/swatches.h"
+#include "i2c/ui/swatches.h"
 #include "i2c/export/bit_row_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/colour_swatch.h"
@@ -57,7 +57,7 @@ void drawSimplifiedFrames(TForm1& form) {
 }
 
 void colourSwatches(TForm1& form) {
-    for (const i2c::SwatchSpec& spec : i2c::allSwatches) {
+    for (const i2c::ui::SwatchSpec& spec : i2c::ui::allSwatches) {
         if (auto* swatch = form.findChild<i2c::ui::ColourSwatch*>(qName(spec.name))) {
             swatch->setColour(i2c::colourOf(spec.kind));
             swatch->setCaptionColour(i2c::readableOn(i2c::colourOf(spec.kind)));

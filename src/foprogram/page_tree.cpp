@@ -1,7 +1,7 @@
 #include "foprogram/page_tree.h"
 
 #include "i2c/colour.h"
-#include "i2c/swatches.h"
+#include "i2c/ui/swatches.h"
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/colour_swatch.h"
 #include "i2c_acsszim/export/label_words.h"
@@ -134,7 +134,7 @@ void buildLegend(QWidget* page) {
         {"lab_i2c_avsz_szmagy_var", {254, 46}},
     };
     for (const auto& [name, at] : places) {
-        const i2c::SwatchSpec* spec = i2c::findSwatch(name);
+        const i2c::ui::SwatchSpec* spec = i2c::ui::findSwatch(name);
         auto* swatch = i2c::ui::ColourSwatch::captioned(spec->caption, legend);
         swatch->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         swatch->setGeometry(at.x(), at.y(), 77, 17);

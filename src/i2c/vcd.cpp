@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace i2c {
@@ -79,6 +80,29 @@ std::string wireName(const VcdWire& wire, std::size_t index) {
 
 std::string identifier(std::size_t index) { return std::string(1, static_cast<char>('!' + index)); }
 
+void writeComment(std::ostream& out, const VcdOptions& options) {
+    out << "$version i2csim $end\n";
+    if (!options.comment.empty()) {
+        out << "$comment " << asciiOnly(options.comment, false) << " $end\n";
+    }
+}
+
+// A trace's value at a time: straight between its points, the last of several at one time.
+double valueAt(const Trace& t, double time) {
+    const auto after = std::upper_bound(t.begin(), t.end(), time,
+                                        [](double at, const TracePoint& p) { return at < p.time; });
+    if (after == t.begin()) {
+        return t.front().level;
+    }
+    if (after == t.end()) {
+        return t.back().level;
+    }
+    const TracePoint& a = *(after - 1);
+    const TracePoint& b = *after;
+    return b.time > a.time ? a.level + (b.level - a.level) * (time - a.time) / (b.time - a.time)
+                           : b.level;
+}
+
 } // namespace
 
 std::string writeVcd(const std::vector<VcdWire>& wires, const VcdOptions& options) {
@@ -99,10 +123,7 @@ std::string writeVcd(const std::vector<VcdWire>& wires, const VcdOptions& option
                      [](const Change& a, const Change& b) { return a.tick < b.tick; });
 
     std::ostringstream out;
-    out << "$version i2csim $end\n";
-    if (!options.comment.empty()) {
-        out << "$comment " << asciiOnly(options.comment, false) << " $end\n";
-    }
+    writeComment(out, options);
     out << "$timescale 1 ns $end\n$scope module i2c $end\n";
     for (std::size_t i = 0; i < wires.size(); ++i) {
         out << "$var wire 1 " << identifier(i) << ' ' << wireName(wires[i], i) << " $end\n";
@@ -130,6 +151,56 @@ std::string writeVcd(const std::vector<VcdWire>& wires, const VcdOptions& option
     if (end > current) {
         out << '#' << end << '\n';
     }
+    return out.str();
+}
+
+std::string writeVoltageVcd(const std::vector<VcdVoltage>& lines, const VcdOptions& options,
+                            long long stepPs) {
+    double origin = 0;
+    double last = options.endTime;
+    bool any = false;
+    for (const VcdVoltage& l : lines) {
+        if (!l.volts->empty()) {
+            origin = any ? std::min(origin, l.volts->front().time) : l.volts->front().time;
+            last = std::max(last, l.volts->back().time);
+            any = true;
+        }
+    }
+    std::ostringstream out;
+    writeComment(out, options);
+    out << "$timescale 1 ps $end\n$scope module i2c $end\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string name = asciiOnly(lines[i].name, true);
+        out << "$var real 64 " << identifier(i) << ' '
+            << (name.empty() ? "line" + std::to_string(i + 1) : name) << " $end\n";
+    }
+    out << "$upscope $end\n$enddefinitions $end\n";
+    const double psPerUnit = options.nanosecondsPerUnit * 1000;
+    const auto samples = any && stepPs > 0
+                             ? static_cast<long long>(std::floor((last - origin) * psPerUnit /
+                                                                 static_cast<double>(stepPs)))
+                             : -1;
+    std::vector<std::string> written(lines.size());
+    for (long long k = 0; k <= samples; ++k) {
+        const long long at = k * stepPs;
+        bool timed = false;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].volts->empty()) {
+                continue;
+            }
+            char text[32];
+            const double volts =
+                valueAt(*lines[i].volts, origin + static_cast<double>(at) / psPerUnit);
+            std::snprintf(text, sizeof text, "r%.3f", volts == 0 ? 0.0 : volts);
+            if (written[i] != text) {
+                out << (timed ? "" : "#" + std::to_string(at) + "\n") << text << ' '
+                    << identifier(i) << '\n';
+                timed = true;
+                written[i] = text;
+            }
+        }
+    }
+    out << '#' << std::max<long long>(samples, 0) * stepPs << '\n';
     return out.str();
 }
 

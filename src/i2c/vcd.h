@@ -29,4 +29,15 @@ struct VcdOptions {
 // that no mark vanishes; the dump ends with a timestamp at the chart's end.
 std::string writeVcd(const std::vector<VcdWire>& wires, const VcdOptions& options);
 
+struct VcdVoltage {
+    std::string name;
+    const Trace* volts; // straight segments, in volts; several points at one time: the last holds
+};
+
+// The voltages as real variables (timescale 1 ps): each trace sampled every `stepPs` along its
+// segments from the earliest point to the chart's end, and written to the millivolt where that
+// changes, so that a reader holding each value to the next change finds the samples again.
+std::string writeVoltageVcd(const std::vector<VcdVoltage>& lines, const VcdOptions& options,
+                            long long stepPs);
+
 } // namespace i2c

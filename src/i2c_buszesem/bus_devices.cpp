@@ -6,9 +6,16 @@ namespace i2c::buszesem {
 
 void appendByte(std::vector<MasterStep>& program, int byte, std::size_t plan, bool stopOnNack) {
     for (int i = 7; i >= 0; --i) {
-        program.push_back({StepKind::Bit, ((byte >> i) & 1) != 0, true, true, 8 - i, plan});
+        program.push_back({StepKind::Bit, ((byte >> i) & 1) != 0, true, true, false, 8 - i, plan});
     }
-    program.push_back({StepKind::Bit, true, false, stopOnNack, 9, plan});
+    program.push_back({StepKind::Bit, true, false, stopOnNack, false, 9, plan});
+}
+
+void appendReadByte(std::vector<MasterStep>& program, bool last, std::size_t plan) {
+    for (int i = 1; i <= 8; ++i) {
+        program.push_back({StepKind::Bit, true, false, false, false, i, plan});
+    }
+    program.push_back({StepKind::Bit, last, true, false, false, 9, plan});
 }
 
 void appendStep(std::vector<MasterStep>& program, StepKind kind, std::size_t plan) {
@@ -75,6 +82,10 @@ void Master::onWake(Tick at) {
     case Phase::StopSetup:
         drive_.sda = true;
         phase_ = Phase::Done;
+        if (current_ + 1 < program_.size()) { // another transfer after the bus free time
+            phase_ = Phase::Idle;
+            wake_ = at + plan().buf;
+        }
         break;
     case Phase::LastLow:
         release(Phase::Off);
@@ -146,6 +157,14 @@ void Master::enterHigh(Tick at, Lines now) {
             // It sent 1 and reads 0: another master sends 0 here and wins.
             lost_ = true;
             lostAt_ = at;
+        } else if (!s.sends && now.sda && s.pollOnNack && polls_ < maxPolls && current_ >= 8) {
+            // Acknowledge polling: STOP, and the same address again after the bus free time.
+            ++polls_;
+            std::vector<MasterStep> again;
+            appendStep(again, StepKind::Stop, s.plan);
+            again.insert(again.end(), program_.begin() + static_cast<std::ptrdiff_t>(current_ - 8),
+                         program_.begin() + static_cast<std::ptrdiff_t>(current_ + 1));
+            program_.insert(program_.begin() + static_cast<std::ptrdiff_t>(current_ + 1), again.begin(), again.end());
         } else if (!s.sends && now.sda && s.stopOnNack) {
             program_.resize(current_ + 1);
             appendStep(program_, StepKind::Stop, s.plan);
@@ -196,6 +215,9 @@ void Master::release(Phase phase) {
 }
 
 Slave::Slave(const SlaveConfig& config) : c_(config) {
+    if (c_.part) {
+        part_.emplace(*c_.part);
+    }
     if (c_.stuckBits > 0) {
         state_ = State::Stuck;
         stuckLeft_ = c_.stuckBits;
@@ -218,6 +240,14 @@ void Slave::onWake(Tick at) {
 void Slave::onLines(Tick at, Lines before, Lines now) {
     switch (bus::conditionOf(before.scl, before.sda, now.scl, now.sda)) {
     case bus::LineCondition::Start:
+        startedRepeated_ = state_ != State::Idle && state_ != State::Stuck;
+        handOver(at, false);
+        if (part_) {
+            under_ = devices::BusTransfer{};
+            under_->start = at;
+            under_->repeatedStart = startedRepeated_;
+            readCount_ = 0;
+        }
         state_ = State::Address;
         bits_ = 0;
         byte_ = 0;
@@ -225,10 +255,11 @@ void Slave::onLines(Tick at, Lines before, Lines now) {
         generalCallNow_ = false;
         break;
     case bus::LineCondition::Stop:
+        handOver(at, true);
         state_ = State::Idle;
         break;
     case bus::LineCondition::SclRise:
-        if (state_ == State::Address || state_ == State::Data) {
+        if (state_ == State::Address || state_ == State::Data || state_ == State::Read) {
             sampled(now.sda);
         }
         stuckPulsed_ = state_ == State::Stuck;
@@ -242,6 +273,12 @@ void Slave::onLines(Tick at, Lines before, Lines now) {
 }
 
 void Slave::sampled(bool sda) {
+    if (state_ == State::Read) {
+        if (++bits_ == 9) {
+            masterAcked_ = !sda; // the master's acknowledge of the byte it read
+        }
+        return;
+    }
     if (++bits_ > 8) {
         return; // the acknowledge bit
     }
@@ -249,7 +286,18 @@ void Slave::sampled(bool sda) {
     if (bits_ < 8) {
         return;
     }
-    if (state_ == State::Address) {
+    if (state_ == State::Address && part_) {
+        under_->address = byte_ >> 1;
+        under_->rw = (byte_ & 1) != 0 ? Direction::Read : Direction::Write;
+        under_->addressed = true;
+        ackDue_ = partAcknowledges();
+        if (ackDue_ && under_->rw == Direction::Read) {
+            answer_ = devices::answerOf(part_->state(), maxAnswer);
+        }
+    } else if (state_ == State::Data && part_) {
+        under_->bytes.push_back(byte_);
+        ackDue_ = true; // state_ is Ignore after a refused address
+    } else if (state_ == State::Address) {
         const bool own = (byte_ & 1) == 0 && (byte_ >> 1) == c_.address;
         generalCallNow_ = byte_ == 0 && c_.generalCall;
         ackDue_ = own || generalCallNow_;
@@ -279,6 +327,23 @@ void Slave::fell(Tick at) {
         }
         return;
     }
+    if (state_ == State::Read) {
+        if (bits_ < 8) {
+            sendBit(at);
+        } else if (bits_ == 8) {
+            sdaAt_ = at + c_.hold; // the master's acknowledge bit
+            sdaLevel_ = true;
+        } else {
+            ++readCount_;
+            bits_ = 0;
+            if (masterAcked_ && readCount_ < answer_.size()) {
+                sendBit(at);
+            } else {
+                state_ = State::Ignore;
+            }
+        }
+        return;
+    }
     if (state_ != State::Address && state_ != State::Data) {
         return;
     }
@@ -303,7 +368,52 @@ void Slave::fell(Tick at) {
         ++byteIndex_;
         bits_ = 0;
         byte_ = 0;
-        state_ = State::Data;
+        const bool read = state_ == State::Address && under_ && under_->rw == Direction::Read;
+        state_ = read ? State::Read : State::Data;
+        if (read) {
+            sendBit(at);
+        }
+    }
+}
+
+// Whether the part acknowledges the transfer as far as it has come (the transfer reaches the
+// part itself once, whole, when it ends): its address, and then every byte written.
+bool Slave::partAcknowledges() const { return part_->acknowledgesAddress(under_->address, under_->start); }
+
+// The next bit of the byte read, most significant first, SDA changed after the fall.
+void Slave::sendBit(Tick at) {
+    const int byte = readCount_ < answer_.size() ? answer_[readCount_] : 0xFF;
+    sdaAt_ = at + c_.hold;
+    sdaLevel_ = ((byte >> (7 - bits_)) & 1) != 0;
+}
+
+void Slave::handOver(Tick at, bool stopped) {
+    if (!part_ || !under_ || !under_->addressed) {
+        under_.reset();
+        return;
+    }
+    under_->end = at;
+    under_->stopped = stopped;
+    const std::size_t read = under_->rw == Direction::Read ? readCount_ : 0;
+    if (under_->rw == Direction::Read && !under_->acks.empty()) {
+        under_->acks.clear();
+    }
+    std::vector<devices::Operation> ops = part_->transfer(*under_, read).operations;
+    if (const std::optional<Tick> busy = part_->state().busyUntil) {
+        cycleEnd_ = busy;
+    }
+    operations_.insert(operations_.end(), ops.begin(), ops.end());
+    under_.reset();
+}
+
+std::optional<devices::PartState> Slave::partState() const {
+    return part_ ? std::optional(part_->state()) : std::nullopt;
+}
+
+void Slave::finish() {
+    if (part_) {
+        std::vector<devices::Operation> ops = part_->finish();
+        operations_.insert(operations_.end(), ops.begin(), ops.end());
     }
 }
 

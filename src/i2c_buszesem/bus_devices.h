@@ -5,6 +5,7 @@
 
 #include "i2c/bus/clock_plan.h"
 #include "i2c/bus/open_drain_bus.h"
+#include "i2c/devices/simulated_part.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -42,12 +43,18 @@ struct MasterStep {
     bool value = true;       // the level sent (true: released)
     bool sends = true;       // false where the master listens (the slave's acknowledge)
     bool stopOnNack = true;  // a NACK heard here ends the transfer with STOP
+    bool pollOnNack = false; // an address refused here is asked again (acknowledge polling)
     int bitOfByte = 0;       // 1 … 9 within its byte (9: the acknowledge)
     std::size_t plan = 0;    // the clock plan of this step and those after it
 };
 
 // The steps of one byte with its acknowledge bit, which the master listens to.
 void appendByte(std::vector<MasterStep>& program, int byte, std::size_t plan, bool stopOnNack = true);
+// The steps of one byte the master reads: it listens to eight bits and acknowledges, or (last)
+// ends the read with its NACK.
+void appendReadByte(std::vector<MasterStep>& program, bool last, std::size_t plan);
+// The most times a master asks again for an address refused in acknowledge polling.
+inline constexpr int maxPolls = 1000; // a 5 ms write cycle at 1 Mbit/s takes some 450
 void appendStep(std::vector<MasterStep>& program, StepKind kind, std::size_t plan);
 
 class Master {
@@ -64,6 +71,7 @@ public:
     std::optional<Tick> lostAt() const { return lostAt_; }
     bool done() const { return phase_ == Phase::Done; }
     int clearPulses() const { return pulses_; }
+    int polls() const { return polls_; }
     bool clearFailed() const { return clearFailed_; }
 
 private:
@@ -90,6 +98,7 @@ private:
     bool lost_ = false;
     std::optional<Tick> lostAt_;
     int pulses_ = 0;
+    int polls_ = 0;
     bool clearFailed_ = false;
     bool sdaHigh_ = true; // the SDA line as last seen
 };
@@ -102,6 +111,9 @@ struct SlaveConfig {
     Tick nominalLow = 0;
     int stuckBits = 0;             // holds SDA low from the start for this many SCL pulses
     Tick hold = 0;                 // SDA changes this long after SCL has fallen
+    // A described part answers in its place: its own address, its ACKs, the bytes it is read,
+    // each transfer handed to it whole when it ends (the device layer's rules, never a copy).
+    std::optional<devices::PartState> part;
 };
 
 class Slave {
@@ -118,12 +130,22 @@ public:
     const std::vector<std::vector<int>>& received() const { return received_; }
     std::optional<Tick> stretchedFrom() const { return stretchedFrom_; }
     std::optional<Tick> stretchedTo() const { return stretchedTo_; }
+    // A described part's operations, and where its transfers left it.
+    const std::vector<devices::Operation>& operations() const { return operations_; }
+    std::optional<devices::PartState> partState() const;
+    // When the part's last write cycle ended (or ends), as it said after the write.
+    std::optional<Tick> writeCycleEnd() const { return cycleEnd_; }
+    // What the part still tells once the bus is quiet (its last operation).
+    void finish();
 
 private:
-    enum class State { Idle, Address, Data, Ignore, Stuck };
+    enum class State { Idle, Address, Data, Read, Ignore, Stuck };
 
     void sampled(bool sda);
     void fell(Tick at);
+    bool partAcknowledges() const;
+    void sendBit(Tick at);
+    void handOver(Tick at, bool stopped); // the transfer under way, to the part
 
     SlaveConfig c_;
     State state_ = State::Idle;
@@ -141,6 +163,16 @@ private:
     Tick sclAt_ = never;
     std::optional<Tick> stretchedFrom_, stretchedTo_;
     std::vector<std::vector<int>> received_;
+    // With a part: it, the transfer under way, and the bytes it is read.
+    std::optional<devices::SimulatedPart> part_;
+    std::optional<devices::BusTransfer> under_;
+    std::vector<int> answer_;
+    std::size_t readCount_ = 0;
+    bool startedRepeated_ = false;
+    bool masterAcked_ = false;
+    std::optional<Tick> cycleEnd_;
+    static constexpr std::size_t maxAnswer = 64; // the most bytes one read takes from a part
+    std::vector<devices::Operation> operations_;
 };
 
 // Whether a slave that answers the general call takes its second byte: 06h (reset and take

@@ -20,11 +20,11 @@ struct KindText {
     const char* key;
 };
 
-constexpr std::array<KindText, 7> kindTexts = {{
+constexpr std::array<KindText, 8> kindTexts = {{
     {ScenarioKind::Stretch, "stretch"},   {ScenarioKind::Arbitration, "arbitration"},
     {ScenarioKind::GeneralCall, "general-call"}, {ScenarioKind::StartByte, "start-byte"},
     {ScenarioKind::HsEntry, "hs-entry"}, {ScenarioKind::BusClear, "bus-clear"},
-    {ScenarioKind::Pec, "pec"},
+    {ScenarioKind::Pec, "pec"}, {ScenarioKind::Eeprom, "eeprom"},
 }};
 
 const KindText& textOf(ScenarioKind kind) { return kindTexts[static_cast<std::size_t>(kind)]; }
@@ -45,6 +45,14 @@ std::vector<MasterStep> writeProgram(int address, const std::vector<int>& data, 
     }
     appendStep(program, StepKind::Stop, plan);
     return program;
+}
+
+// The word address as the part takes it: one byte, or two (high first) for a 16-bit one.
+std::vector<int> wordAddressBytes(const ScenarioSettings& s) {
+    if (s.part && s.part->wordAddressBytes == 2) {
+        return {(s.wordAddress >> 8) & 0xFF, s.wordAddress & 0xFF};
+    }
+    return {s.wordAddress & 0xFF};
 }
 
 SlaveConfig slaveAt(int address, const bus::ClockPlan& plan) {
@@ -151,6 +159,37 @@ Cast castOf(const ScenarioSettings& s) {
         addMaster(c, {plan}, std::move(program), start);
         SlaveConfig slave = slaveAt(s.address, plan);
         slave.stuckBits = s.stuckBits;
+        addSlave(c, slave);
+        break;
+    }
+    case ScenarioKind::Eeprom: {
+        // A page write, acknowledge polling through the write cycle, then a random read of the
+        // same bytes: word address written, repeated START, the bytes read, the last NACKed.
+        std::vector<MasterStep> program;
+        appendByte(program, s.address << 1, 0);
+        for (const int byte : wordAddressBytes(s)) {
+            appendByte(program, byte, 0);
+        }
+        for (const int byte : s.data) {
+            appendByte(program, byte, 0);
+        }
+        appendStep(program, StepKind::Stop, 0);
+        appendByte(program, s.address << 1, 0);
+        program.back().pollOnNack = true;
+        for (const int byte : wordAddressBytes(s)) {
+            appendByte(program, byte, 0);
+        }
+        appendStep(program, StepKind::RepeatedStart, 0);
+        appendByte(program, s.address << 1 | 1, 0);
+        for (std::size_t i = 0; i < s.data.size(); ++i) {
+            appendReadByte(program, i + 1 == s.data.size(), 0);
+        }
+        appendStep(program, StepKind::Stop, 0);
+        addMaster(c, {plan}, std::move(program), start);
+        SlaveConfig slave = slaveAt(s.address, plan);
+        if (s.part) {
+            slave.part = devices::SimulatedPart(*s.part, s.address).state();
+        }
         addSlave(c, slave);
         break;
     }
@@ -352,7 +391,33 @@ void pecMemo(ScenarioRun& run, const Cast& c) {
     }
 }
 
-void writeMemo(ScenarioRun& run, const Cast& c) {
+void eepromMemo(ScenarioRun& run, Cast& c) {
+    const ScenarioSettings& s = run.settings;
+    if (!s.part) {
+        run.memo.push_back({MemoSay::EepromNoPart, {}, {}, {"24C02"}});
+        return;
+    }
+    run.memo.push_back({MemoSay::EepromWrites, {s.address, s.wordAddress, static_cast<long long>(s.data.size())}, {}, {s.part->name}});
+    Slave& slave = c.slaves.front();
+    slave.finish();
+    run.operations = slave.operations();
+    run.partState = slave.partState();
+    const Master& m = c.masters.front();
+    run.writeCycleEnd = slave.writeCycleEnd();
+    bus::Tick cycleEnd = 0;
+    if (run.writeCycleEnd) {
+        cycleEnd = *run.writeCycleEnd;
+    }
+    run.memo.push_back({MemoSay::EepromPolls, {m.polls()}, {cycleEnd}});
+    // The part's own words for what it did; its polls the line above has counted.
+    for (std::size_t i = 0; i < run.operations.size(); ++i) {
+        if (run.operations[i].kind != devices::OperationKind::AckPolling) {
+            run.memo.push_back({MemoSay::PartOperation, {static_cast<long long>(i)}});
+        }
+    }
+}
+
+void writeMemo(ScenarioRun& run, Cast& c) {
     run.memo.push_back({MemoSay::Opening, {static_cast<long long>(run.settings.kind), static_cast<long long>(run.mode)}});
     switch (run.settings.kind) {
     case ScenarioKind::Stretch:
@@ -376,8 +441,11 @@ void writeMemo(ScenarioRun& run, const Cast& c) {
     case ScenarioKind::Pec:
         pecMemo(run, c);
         break;
+    case ScenarioKind::Eeprom:
+        eepromMemo(run, c);
+        break;
     }
-    const bool expectsNack = run.settings.kind == ScenarioKind::StartByte ||
+    const bool expectsNack = run.settings.kind == ScenarioKind::StartByte || run.settings.kind == ScenarioKind::Eeprom ||
                              run.settings.kind == ScenarioKind::HsEntry ||
                              (run.settings.kind == ScenarioKind::GeneralCall &&
                               !generalCallTakes(run.settings.secondByte));

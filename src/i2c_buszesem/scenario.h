@@ -9,6 +9,7 @@
 #include "i2c/bus/decoder.h"
 #include "i2c/bus/frame_table.h"
 #include "i2c/bus/speed_mode.h"
+#include "i2c/devices/device_layer.h"
 #include "i2c/element_kind.h"
 
 #include <array>
@@ -20,12 +21,12 @@
 
 namespace i2c::buszesem {
 
-enum class ScenarioKind { Stretch, Arbitration, GeneralCall, StartByte, HsEntry, BusClear, Pec };
+enum class ScenarioKind { Stretch, Arbitration, GeneralCall, StartByte, HsEntry, BusClear, Pec, Eeprom };
 
-inline constexpr std::array<ScenarioKind, 7> allScenarioKinds = {
+inline constexpr std::array<ScenarioKind, 8> allScenarioKinds = {
     ScenarioKind::Stretch,  ScenarioKind::Arbitration, ScenarioKind::GeneralCall,
     ScenarioKind::StartByte, ScenarioKind::HsEntry,    ScenarioKind::BusClear,
-    ScenarioKind::Pec};
+    ScenarioKind::Pec,      ScenarioKind::Eeprom};
 
 // "stretch", "arbitration", … (command line and JSON).
 std::string_view scenarioKey(ScenarioKind kind);
@@ -45,6 +46,10 @@ struct ScenarioSettings {
     int masterCode = 1;              // hs-entry: XXX of 0000 1XXX
     double hsRate = 3400000;
     int stuckBits = 5;               // bus-clear: SCL pulses the slave still holds SDA low for
+    // eeprom: the described part that is the slave (the front end finds it among the shipped
+    // ones), and the word address the page write begins at and the random read reads from.
+    std::optional<devices::Part> part;
+    int wordAddress = 0x06;
 };
 
 // Settings whose ranges are right but which cannot run together.
@@ -120,6 +125,10 @@ enum class MemoSay {
     NotEveryByteAcknowledged,
     ReadBack,
     StepLimit,
+    EepromWrites,       // numbers: address, word address, data bytes; names: the part
+    EepromPolls,        // numbers: the polls refused; times: the write cycle's end
+    EepromNoPart,       // names: the part asked for
+    PartOperation,      // the part's operation (ScenarioRun::operations[numbers[0]])
 };
 
 struct MemoLine {
@@ -141,6 +150,10 @@ struct ScenarioRun {
     std::vector<ElementSpan> elements;
     std::vector<MemoLine> memo;
     std::optional<Arbitration> arbitration;
+    // eeprom: the part's operations as the device layer read them, and its memory after the run.
+    std::vector<devices::Operation> operations;
+    std::optional<devices::PartState> partState;
+    std::optional<bus::Tick> writeCycleEnd; // as the part said after the page write
 };
 
 // Runs settings without a contradiction (the caller checks); ranges are taken as given.

@@ -325,7 +325,7 @@ TimingTask timingTask(Dice& d, Level level) {
 }
 
 bool near(double given, double right) {
-    return std::abs(given - right) <= 0.02 * std::abs(right);
+    return std::abs(given - right) <= valueTolerance * std::abs(right);
 }
 
 long long tenths(double ohms) {
@@ -554,9 +554,8 @@ Grade gradeTiming(const TimingTask& t, const TimingAnswer& a, bool hint) {
     if (a.parameter != t.parameter) {
         wrong.push_back({FeedbackSay::WrongParameter, {static_cast<long long>(t.parameter)}});
     }
-    // Shown within one bit period of the broken interval.
-    const double bit = 1e6 / t.rate;
-    const bool placed = a.atUs && *a.atUs >= t.fromUs - bit && *a.atUs <= t.toUs + bit;
+    const AxisRange window = faultWindowUs(t);
+    const bool placed = a.atUs && *a.atUs >= window.minimum && *a.atUs <= window.maximum;
     if (!placed) {
         wrong.push_back({FeedbackSay::WrongPlace,
                          {std::llround(t.fromUs * 1000), std::llround(t.toUs * 1000)}});
@@ -627,6 +626,11 @@ buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& a) {
     s.data2 = a.data2;
     s.rate = s.rate2 = 100000;
     return s;
+}
+
+AxisRange faultWindowUs(const TimingTask& task) {
+    const double bit = 1e6 / task.rate;
+    return {task.fromUs - bit, task.toUs + bit};
 }
 
 RiseTimeTask answeredRiseTime(bus::SpeedMode mode, double vdd, double cbPf, double rpOhm) {

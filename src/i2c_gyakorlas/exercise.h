@@ -4,6 +4,7 @@
 #pragma once
 
 #include "i2c/bit_rows.h"
+#include "i2c/chart_model.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c_advetszim/transaction.h"
 #include "i2c_buszesem/scenario.h"
@@ -281,6 +282,12 @@ struct Grade {
 };
 
 Grade grade(const Task& task, const Answer& answer, bool hintTaken = false);
+
+// How far a value the grader takes may lie from the right one: a share of it (resistances, a
+// rise time).
+inline constexpr double valueTolerance = 0.02;
+// Where a timing fault may be shown (µs): within one bit period of the broken interval.
+AxisRange faultWindowUs(const TimingTask& task);
 
 // Tasks of given data, answered by the engines: a frame as the transaction engine runs it (its
 // acknowledges are the engine's: a write the Slave takes whole or refuses at its last byte, a

@@ -11,7 +11,8 @@ CaptureTraces captureTraces(const CaptureAnalysis& a, AxisRange view, int column
     const bus::Tick from = bus::fromUs(view.minimum);
     const bus::Tick to = std::max(from, bus::fromUs(view.maximum));
     if (columns <= 0) {
-        return {bus::colouredTrace(c.sda, sdaLane, a.spans, from, to), bus::colouredTrace(c.scl, sclLane, {}, from, to)};
+        return {bus::colouredTrace(c.sda, sdaLane, a.spans, from, to),
+                bus::colouredTrace(c.scl, sclLane, {}, from, to)};
     }
     return {bus::decimatedTrace(c.sda, sdaLane, a.spans, from, to, columns),
             bus::decimatedTrace(c.scl, sclLane, {}, from, to, columns)};
@@ -28,7 +29,9 @@ std::size_t changesIn(const bus::Line& line, bus::Tick from, bus::Tick to) {
 
 } // namespace
 
-std::vector<bus::Annotation> viewAnnotations(const CaptureAnalysis& a, AxisRange view, std::size_t maxChanges) {
+std::vector<bus::Annotation> viewAnnotations(const CaptureAnalysis& a, AxisRange view,
+                                             std::size_t maxChanges,
+                                             bus::AnnotationOptions options) {
     const bus::TwoWireCapture& lines = decodedCapture(a);
     bus::Tick from = bus::fromUs(view.minimum);
     const bus::Tick to = std::max(from, bus::fromUs(view.maximum));
@@ -41,7 +44,7 @@ std::vector<bus::Annotation> viewAnnotations(const CaptureAnalysis& a, AxisRange
     if (changesIn(lines.scl, from, to) + changesIn(lines.sda, from, to) > maxChanges) {
         return {};
     }
-    return bus::annotationsOf(bus::captureMarks(bus::captureWindow(lines, from, to)));
+    return bus::annotationsOf(bus::captureMarks(bus::captureWindow(lines, from, to)), options);
 }
 
 AxisRange wholeRecording(const CaptureAnalysis& a) {

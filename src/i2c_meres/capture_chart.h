@@ -27,7 +27,8 @@ CaptureTraces captureTraces(const CaptureAnalysis& a, AxisRange view, int column
 // The decoded row of a view: what the decoder read there, from the START of the transfer under
 // way at its left edge on; none where the view holds more than `maxChanges` changes (its bits
 // would be narrower than a pixel, and the reading would cost what a view must not).
-std::vector<bus::Annotation> viewAnnotations(const CaptureAnalysis& a, AxisRange view, std::size_t maxChanges);
+std::vector<bus::Annotation> viewAnnotations(const CaptureAnalysis& a, AxisRange view, std::size_t maxChanges,
+                                             bus::AnnotationOptions options = {});
 
 // The whole recording's time axis in µs, from its start to its end.
 AxisRange wholeRecording(const CaptureAnalysis& a);

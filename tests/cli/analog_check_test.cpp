@@ -96,6 +96,9 @@ TEST(AnalogCheck, RiseFallAndLowLevelJudgedAgainstTheMode) {
         EXPECT_NEAR(low["limit"].toDouble(), 0.2 * analog["vdd"].toDouble(), 1e-9);
         EXPECT_DOUBLE_EQ(low["volMax"].toDouble(), 0.4);
         EXPECT_EQ(low["ok"].toBool(), c.lowV < 0.66);
+        // The verdict names a low level that keeps no noise margin, and only that.
+        EXPECT_EQ(r["verdict"].toString().contains("Az SCL alacsony szintje"), c.lowV > 0.66)
+            << r["verdict"].toString().toStdString();
         std::filesystem::remove(path);
     }
 }

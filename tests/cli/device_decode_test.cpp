@@ -149,6 +149,82 @@ TEST(DeviceDecode, CsvGetsAnOperationsTable) {
     EXPECT_TRUE(rows[1].contains(",24C02,50h,page-write,")) << rows[1].toStdString();
 }
 
+// The address as the student reads it: 7 bits (as before), or the part's bytes on the bus in the
+// operations table and in the picture's decoded row; JSON keeps its numbers and refuses the choice.
+TEST(DeviceDecode, AddressesAsSevenBitsOrAsTheBytesOnTheBus) {
+    QTemporaryDir dir;
+    const QString vcd = dir.filePath("eeprom.vcd");
+    writeVcd(eepromSession(), vcd);
+    const QString svg = dir.filePath("eeprom.svg");
+    struct Case {
+        QStringList args;
+        int exit;
+        QString said;    // in the output (the file where one is written), or in the refusal
+        QString notSaid; // nowhere in it
+    };
+    const std::vector<Case> cases = {
+        {{"--device", "24C02", "--format", "csv"}, 0, ",24C02,50h,page-write,", "A0h"},
+        {{"--device", "24C02", "--format", "csv", "--address-bits", "7"}, 0, ",24C02,50h,page-write,", "A0h"},
+        {{"--device", "24C02", "--format", "csv", "--address-bits", "8"}, 0, ",24C02,A0h/A1h,page-write,", ",50h,"},
+        // The page write alone: a whole recording's decoded row would be narrower than its bits.
+        {{"--format", "svg", "--output", svg, "--to", "1000"}, 0, ">50h W<", "A0h"},
+        {{"--format", "svg", "--output", svg, "--to", "1000", "--address-bits", "8"}, 0, ">A0h (W)<", ">50h W<"},
+        {{"--format", "json", "--address-bits", "8"}, 2, "--address-bits", {}},
+        {{"--format", "csv", "--address-bits", "10"}, 2, "7|8", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QFile::remove(svg);
+        QProcess p;
+        p.start(QStringLiteral(I2CSIM_EXPORT), QStringList{"decode", vcd, "--lang", "en"} + c.args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), c.exit);
+        QString out = QString::fromUtf8(c.exit != 0 ? p.readAllStandardError() : p.readAllStandardOutput());
+        if (c.exit == 0 && c.args.contains(svg)) {
+            QFile file(svg);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            out = QString::fromUtf8(file.readAll());
+        }
+        EXPECT_TRUE(out.contains(c.said)) << out.left(2000).toStdString();
+        if (!c.notSaid.isEmpty()) {
+            EXPECT_FALSE(out.contains(c.notSaid));
+        }
+    }
+}
+
+// The bus-event scenario of a part: the shipped 24C02 takes a page write, refuses the polls of
+// its write cycle and is read back, at each rate and word address asked.
+TEST(DeviceDecode, EepromScenarioPollsAndReadsBackThroughTheShippedPart) {
+    struct Case {
+        QStringList args;
+        QString written, read; // the part's operations in the memo (English)
+    };
+    const std::vector<Case> cases = {
+        {{}, "S1 says: Page write, 2 bytes from word address 06h: 12h 34h", "S1 says: Sequential random read, 2 bytes from word address 06h: 12h 34h"},
+        {{"--word-address", "0x1E", "--data", "1,2,3", "--rate", "400000"},
+         "S1 says: Page write, 3 bytes from word address 1Eh: 01h 02h 03h",
+         "S1 says: Sequential random read, 3 bytes from word address 1Eh: 01h 02h FFh"}, // 03 wrapped to 18h
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const QJsonObject d =
+            decodeJson(QStringList{"scenario", "--kind", "eeprom", "--format", "json", "--lang", "en"} + c.args);
+        EXPECT_EQ(d["kind"].toString(), "eeprom");
+        QStringList memo;
+        for (const QJsonValue& line : d["memo"].toArray()) {
+            memo << line.toString();
+        }
+        EXPECT_TRUE(memo.contains(c.written)) << memo.join('\n').toStdString();
+        EXPECT_TRUE(memo.contains(c.read));
+        // Refused polls on the bus: the address NACKed after the write's STOP.
+        int nacks = 0;
+        for (const QJsonValue& e : d["events"].toArray()) {
+            nacks += e["kind"].toString() == "nack" ? 1 : 0;
+        }
+        EXPECT_GE(nacks, 2); // at least one refused poll, and the read's last byte
+    }
+}
+
 TEST(DeviceDecode, UnknownPartsAndWrongAddressesAreRefused) {
     QTemporaryDir dir;
     const QString vcd = dir.filePath("eeprom.vcd");
@@ -205,6 +281,33 @@ QStringList sigrokSays(const QString& vcd, const QString& stack, const QString& 
         out << line.section(": ", 1);
     }
     return out;
+}
+
+// The EEPROM event's own bus, judged by sigrok's stacked decoders: the page write, one refused
+// poll for each the memo counts, and the random read of the same bytes.
+TEST(DeviceDecode, SigrokJudgesTheEepromScenario) {
+    if (!sigrokPresent()) {
+        GTEST_SKIP() << "sigrok-cli is not installed (Debian package sigrok-cli); the judge is skipped";
+    }
+    QTemporaryDir dir;
+    const QString vcd = dir.filePath("scenario.vcd");
+    QProcess p;
+    p.start(QStringLiteral(I2CSIM_EXPORT), {"scenario", "--kind", "eeprom", "--data", "1,2,3", "--word-address", "0x10",
+                                            "--format", "vcd", "--output", vcd});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QStringList ops = sigrokSays(vcd, "eeprom24xx:chip=generic", "eeprom24xx=ops");
+    EXPECT_EQ(ops, QStringList({"Page write (addr=10, 3 bytes): 01 02 03", "Sequential random read (addr=10, 3 bytes): 01 02 03"}));
+    const QStringList warnings = sigrokSays(vcd, "eeprom24xx:chip=generic", "eeprom24xx=warnings");
+    const QJsonObject d = decodeJson({"scenario", "--kind", "eeprom", "--data", "1,2,3", "--word-address", "0x10",
+                                      "--format", "json", "--lang", "en"});
+    QString polls;
+    for (const QJsonValue& line : d["memo"].toArray()) {
+        if (line.toString().contains("times in vain")) {
+            polls = line.toString().section("asks ", 1).section(' ', 0, 0);
+        }
+    }
+    EXPECT_EQ(QString::number(warnings.count("Warning: No reply from slave!")), polls) << warnings.join('\n').toStdString();
 }
 
 TEST(DeviceDecode, SigrokEepromDecoderAgrees) {

@@ -26,6 +26,8 @@
 
 #include "i2c/bus/smbus_pec.h"
 
+#include "i2c_idozites/timing_vcd.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -295,6 +297,9 @@ TEST(ExportRequest, Refusals) {
         {"timing", "--mode", "fm", "--rate", "0"},
         {"timing", "--mode", "fm", "--format", "csv"},
         {"timing", "--mode", "fm", "--real-timing"},
+        {"timing", "--mode", "fm", "--analog"},
+        {"timing", "--mode", "fm", "--format", "svg", "--output", "x.svg", "--analog"},
+        {"transaction", "--analog", "--format", "vcd"},
         {"timing", "--mode", "fm", "--sync", "maybe"},
         {"scenario", "--kind", "hs-entry", "--rate", "400000", "--hs-rate", "100000"},
         {"scenario", "--kind", "hs-entry", "--rate", "400000", "--hs-rate", "400000"},
@@ -321,6 +326,8 @@ TEST(ExportRequest, Refusals) {
         {"scenario", "--kind", "hs-entry", "--hs-rate", "3400001"},
         {"scenario", "--kind", "bus-clear", "--stuck-bits", "10"},
         {"scenario", "--kind", "bus-clear", "--address", "0x50"},
+        {"scenario", "--kind", "eeprom", "--address", "0x50"}, // the part answers at its own
+        {"scenario", "--kind", "eeprom", "--word-address", "256"},
         {"scenario", "--kind", "general-call", "--address2", "0x51"},
         {"scenario", "--kind", "general-call", "--data", "1"},
         {"scenario", "--kind", "bus-clear", "--stuck-bits", "0"},
@@ -537,6 +544,43 @@ TEST(ExportCommand, CheckReadsARecordingOrSaysWhyNot) {
     p.start(QStringLiteral(I2CSIM_EXPORT), {"check", broken, "--mode", "fm"});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("6. sor"));
+}
+
+// The timing page's drawing written as voltages and checked as a recording: the page's verdict
+// and its measured values within a sample of the drawing's resolution.
+TEST(ExportCommand, TheTimingDrawingsVoltagesCheckAsThePageDoes) {
+    QTemporaryDir dir;
+    for (const QString mode : {"sm", "fm", "fmplus", "hs", "ufm"}) {
+        SCOPED_TRACE(mode.toStdString());
+        const QString vcd = dir.filePath(mode + ".vcd");
+        QProcess p;
+        p.start(QStringLiteral(I2CSIM_EXPORT), {"timing", "--mode", mode});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QJsonObject page = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        p.start(QStringLiteral(I2CSIM_EXPORT),
+                {"timing", "--mode", mode, "--format", "vcd", "--analog", "--output", vcd});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0);
+        p.start(QStringLiteral(I2CSIM_EXPORT), {"check", vcd, "--mode", mode});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QJsonObject read = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        EXPECT_TRUE(read["unmeasurable"].toArray().isEmpty());
+        EXPECT_EQ(read["violationCount"], page["violationCount"]);
+        EXPECT_TRUE(read["verdict"].toString().startsWith(page["verdict"].toString().section(". ", 0, 0)))
+            << read["verdict"].toString().toStdString();
+        i2c::idozites::TimingSettings settings;
+        settings.mode = *i2c::bus::modeFromKey(mode.toStdString());
+        settings.cbPf = i2c::idozites::defaultCapacitancePf(settings.mode);
+        settings.bitRate = i2c::bus::limitsAt(settings.mode, settings.vdd, settings.cbPf).fSclMax();
+        const double sampleNs = static_cast<double>(i2c::idozites::timingVcdStep(
+                                    i2c::idozites::buildTimingScene(settings))) / 1000;
+        const QJsonObject drawn = page["measured"].toObject();
+        for (const QString parameter : {"tr", "tf", "tLOW", "tHIGH", "tSU;DAT", "tBUF"}) {
+            EXPECT_NEAR(read["measured"][parameter].toDouble(), drawn[parameter].toDouble(), sampleNs)
+                << parameter.toStdString();
+        }
+    }
 }
 
 TEST(ExportCommand, AFailedWriteIsReportedAndLeavesTheOldFile) {
@@ -1540,6 +1584,30 @@ TEST(ExportCommand, AWorksheetAndItsKey) {
                   .code,
               2);
     EXPECT_FALSE(QFile::exists(dir.filePath("t.pdf")));
+}
+
+// A Moodle question bank for a class: a category per task of the series, each holding its
+// variants; refused for other commands and without the bank.
+TEST(ExportCommand, AMoodleBankWithVariants) {
+    QTemporaryDir dir;
+    const QString quiz = dir.filePath("quiz.xml");
+    ASSERT_EQ(runExport({"exercise", "--kind", "mixed", "--seed", "10", "--count", "4", "--variants", "3",
+                         "--format", "moodle", "--output", quiz, "--lang", "en"})
+                  .code,
+              0);
+    QFile file(quiz);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray xml = file.readAll();
+    EXPECT_EQ(xml.count("<question type=\"category\">"), 4);
+    EXPECT_EQ(xml.count("<question type="), 4 + 12);
+    EXPECT_TRUE(xml.contains("$course$/top/I2C practice/"));
+    EXPECT_EQ(runExport({"exercise", "--kind", "pec", "--seed", "1", "--variants", "3"}).code, 2);
+    EXPECT_EQ(runExport({"transaction", "--format", "moodle"}).code, 2);
+    const Ran huge = runExport({"exercise", "--kind", "pec", "--seed", "1", "--count", "100", "--variants", "51",
+                                "--format", "moodle", "--output", quiz, "--lang", "en"});
+    EXPECT_EQ(huge.code, 2);
+    EXPECT_TRUE(huge.err.contains("5000")) << huge.err.toStdString();
+    EXPECT_EQ(runExport({"exercise", "--kind", "pec", "--seed", "1", "--format", "moodle", "--answer", "-"}).code, 2);
 }
 
 // A class graded at once: each series from its own answers, a damaged file named, the table

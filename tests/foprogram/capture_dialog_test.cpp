@@ -1,6 +1,7 @@
-// "Rögzítés eszközről" through its widgets, with libsigrok's demo device (always there): the
-// scan lists it, a capture lands on the "Mérés" page, a long one is cancelled, and without
-// sigrok-cli the dialog says why capture is unavailable while the window goes on.
+// "Rögzítés eszközről" through its widgets: once end to end with libsigrok's demo device (always
+// there), whose capture lands on the "Mérés" page; a long capture cancelled and one that fills a
+// line through a stand-in sigrok-cli whose output is known; without sigrok-cli the dialog says
+// why capture is unavailable while the window goes on.
 #include "foprogram/tform1.h"
 #include "i2c/capture/recording.h"
 #include "i2c_meres/export/sigrok_cli.h"
@@ -55,11 +56,11 @@ void chooseDemo(CaptureFixture& f) {
     auto* device = f.control<QComboBox>("Rogzites_eszkoz");
     auto* dialog = f.form->findChild<i2c::meres::CaptureDialog*>("Rogzites");
     // The scan, then what the chosen device takes.
-    QTRY_VERIFY_WITH_TIMEOUT(device->count() > 0 && !dialog->busy(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device->count() > 0 && !dialog->busy(); }, 60000));
     const int demo = device->findText("(demo)", Qt::MatchContains);
     ASSERT_GE(demo, 0) << f.state().toStdString();
     device->setCurrentIndex(demo);
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog->busy(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->busy(); }, 60000));
     // Its logic channels only (not its analog ones), its span of rates, its triggers.
     EXPECT_EQ(f.control<QComboBox>("Rogzites_scl")->count(), 8);
     EXPECT_GT(f.control<QComboBox>("Rogzites_frekvencia")->count(), 5);
@@ -141,7 +142,7 @@ TEST(CaptureDialog, ACaptureFromTheDemoDeviceLandsOnTheMeasurementPage) {
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(vcd.readAll(), original.readAll());
     dialog.saveAs(kept.filePath("felvetel.sr"), true);
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.busy(); }, 60000));
     QFile session(kept.filePath("felvetel.sr"));
     ASSERT_TRUE(session.open(QIODevice::ReadOnly)) << f.state().toStdString();
     EXPECT_TRUE(session.read(2) == "PK");
@@ -167,7 +168,7 @@ TEST(CaptureDialog, ATriggeredCaptureShorterThanAskedSaysWhatItGot) {
     QSignalSpy captured(&dialog, &i2c::meres::CaptureDialog::captured);
     f.control<QPushButton>("Rogzites_inditas")->click();
     ASSERT_TRUE(captured.wait(60000)) << f.state().toStdString();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.busy(); }, 10000));
     EXPECT_TRUE(f.state().startsWith(
         QString::fromUtf8("A felvétel elkészült; a Mérés lapon látható. A felvétel rövidebb a kértnél: ")))
         << f.state().toStdString();
@@ -181,25 +182,61 @@ TEST(CaptureDialog, ATriggeredCaptureShorterThanAskedSaysWhatItGot) {
     EXPECT_TRUE(note->isHidden());
 }
 
+// A stand-in analyser of eight logic channels whose capture is `body` (a shell script writing
+// the VCD to standard output).
+QByteArray analyser(const QByteArray& body) {
+    return "case \"$*\" in\n"
+           "*--scan*) echo 'The following devices were found:'\n"
+           "  echo 'demo - Demo device with 8 channels: D0 D1 D2 D3 D4 D5 D6 D7' ;;\n"
+           "*--show*) printf 'Channel groups:\\n    Logic: channels D0 D1 D2 D3 D4 D5 D6 D7\\n"
+           "Supported configuration options across all channel groups:\\n"
+           "    samplerate (1 Hz - 1 GHz in steps of 1 Hz)\\n"
+           "    Supported triggers: 0 1 r f e \\n    captureratio: 20 (current)\\n' ;;\n"
+           "*) " + body + " ;;\n"
+           "esac\n";
+}
+
+// Its header: SCL and SDA high at 0, in microseconds.
+const QByteArray vcdHeader =
+    "printf '$timescale 1 us $end\\n$var wire 1 ! SCL $end\\n$var wire 1 \" SDA $end\\n"
+    "$enddefinitions $end\\n#0 1! 1\"\\n'\n";
+
+// Half a megabyte of the time `t` again, without a change: the reader takes its input a block of
+// 64 KiB at a time, so what came before is read (and its time told) whatever follows.
+QByteArray nothingNewAt(const char* t) {
+    return QByteArray("  yes '#") + t + "' | head -n 80000\n";
+}
+
+// The stand-in's only device chosen, once scanned and shown.
+void chooseStandIn(CaptureFixture& f) {
+    auto* device = f.control<QComboBox>("Rogzites_eszkoz");
+    auto* dialog = f.form->findChild<i2c::meres::CaptureDialog*>("Rogzites");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device->count() == 1 && !dialog->busy(); }, 30000))
+        << f.state().toStdString();
+    ASSERT_EQ(f.control<QComboBox>("Rogzites_scl")->count(), 8);
+}
+
 TEST(CaptureDialog, ALongCaptureIsStoppedAndWhatItRecordedIsShown) {
+    // One millisecond recorded, then the analyser goes on without end.
+    FakeSigrok fake(
+        analyser(vcdHeader + "printf '#1000 0\"\\n'\n" + nothingNewAt("1000") + "  exec sleep 600"));
     CaptureFixture f;
     i2c::meres::CaptureDialog& dialog = f.open();
-    chooseDemo(f);
+    chooseStandIn(f);
     askFor(f, "1 MHz", 600000); // ten minutes
     QSignalSpy captured(&dialog, &i2c::meres::CaptureDialog::captured);
     f.control<QPushButton>("Rogzites_inditas")->click();
     ASSERT_TRUE(dialog.busy());
     // The bar and the state tell the time recorded so far, as it has come in.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        f.state().startsWith(QString::fromUtf8("Rögzítés… ")) && f.state().contains(" / "), 10000);
-    EXPECT_TRUE(f.state().endsWith(" / 600000 ms")) << f.state().toStdString();
-    QTest::qWait(1000);
+    const QString recorded = QString::fromUtf8("Rögzítés… 1 / 600000 ms");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.state() == recorded; }, 10000))
+        << f.state().toStdString();
     auto* bar = f.control<QProgressBar>("Rogzites_folyamat");
     EXPECT_EQ(bar->maximum(), 100);
-    EXPECT_LT(bar->value(), 5);
+    EXPECT_EQ(bar->value(), 0);
     ASSERT_TRUE(f.control<QPushButton>("Rogzites_megszakitas")->isEnabled());
     f.control<QPushButton>("Rogzites_megszakitas")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.busy(); }, 10000));
     EXPECT_EQ(
         f.state(),
         QString::fromUtf8("Rögzítés megszakítva. Az addig rögzített rész a Mérés lapon látható."));
@@ -208,8 +245,8 @@ TEST(CaptureDialog, ALongCaptureIsStoppedAndWhatItRecordedIsShown) {
     ASSERT_TRUE(read.wait(60000));
     const auto& analysis = f.form->measurementPage().analysis();
     ASSERT_TRUE(analysis.has_value());
-    EXPECT_GT(analysis->recording.capture.end, 0);
-    EXPECT_LT(analysis->recording.capture.end, 60 * 1000 * 1000 * i2c::bus::ticksPerUs);
+    EXPECT_EQ(analysis->recording.capture.end, 1000 * i2c::bus::ticksPerUs);
+    EXPECT_EQ(analysis->recording.capture.sda.edges.size(), 1u);
     EXPECT_TRUE(f.control<QPushButton>("Rogzites_inditas")->isEnabled());
     EXPECT_FALSE(f.control<QPushButton>("Rogzites_megszakitas")->isEnabled());
     EXPECT_TRUE(f.control<QPushButton>("Rogzites_mentes")->isEnabled());
@@ -217,19 +254,26 @@ TEST(CaptureDialog, ALongCaptureIsStoppedAndWhatItRecordedIsShown) {
     // Closed while it records (Esc), the dialog stops the capture rather than record unseen.
     f.control<QPushButton>("Rogzites_inditas")->click();
     ASSERT_TRUE(dialog.busy());
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.state() == recorded; }, 10000))
+        << f.state().toStdString();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.busy(); }, 10000));
     EXPECT_TRUE(f.state().startsWith(QString::fromUtf8("Rögzítés megszakítva.")))
         << f.state().toStdString();
 }
 
 // More changes than a line keeps: the capture stops there, and what fitted is shown.
 TEST(CaptureDialog, ACaptureThatFillsTheWindowStopsWhereItFilled) {
+    // SCL changes every 10 µs, 40 000 times (more than a chunk the reader hands on), and the
+    // analyser goes on without end.
+    FakeSigrok fake(analyser(
+        vcdHeader +
+        "  awk 'BEGIN { for (i = 1; i <= 40000; i++) print \"#\" i * 10 \" \" i % 2 \"!\" }'\n"
+        "  exec sleep 600"));
     CaptureFixture f;
     i2c::meres::CaptureDialog& dialog = f.open();
-    chooseDemo(f);
+    chooseStandIn(f);
     dialog.setEdgeLimit(2000);
     f.control<QComboBox>("Rogzites_egyseg")->setCurrentIndex(0);
     f.control<QSpinBox>("Rogzites_hossz")->setValue(600000);
@@ -246,7 +290,9 @@ TEST(CaptureDialog, ACaptureThatFillsTheWindowStopsWhereItFilled) {
     const auto& analysis = f.form->measurementPage().analysis();
     ASSERT_TRUE(analysis.has_value());
     const auto& lines = analysis->recording.capture;
-    EXPECT_EQ(std::max(lines.scl.edges.size(), lines.sda.edges.size()), 2000u);
+    EXPECT_EQ(lines.scl.edges.size(), 2000u);
+    EXPECT_TRUE(lines.sda.edges.empty());
+    EXPECT_LT(lines.end, 40000 * 10 * i2c::bus::ticksPerUs);
     EXPECT_TRUE(f.control<QPushButton>("Rogzites_mentes")->isEnabled());
 }
 
@@ -256,7 +302,7 @@ TEST(CaptureDialog, WithoutSigrokCliTheDialogSaysWhatToInstall) {
     qputenv("PATH", empty.path().toLocal8Bit());
     CaptureFixture f;
     i2c::meres::CaptureDialog& dialog = f.open();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.busy(); }, 10000));
     qputenv("PATH", path);
     EXPECT_EQ(f.state(), i2c::meres::notInstalledText());
     EXPECT_EQ(f.control<QComboBox>("Rogzites_eszkoz")->count(), 0);
@@ -274,7 +320,7 @@ TEST(CaptureDialog, AScanWithoutEndIsStoppedAndSaidSo) {
     FakeSigrok fake("exec yes 'demo - Demo device with 2 channels: D0 D1'\n");
     CaptureFixture f;
     i2c::meres::CaptureDialog& dialog = f.open();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.busy(); }, 30000));
     EXPECT_EQ(f.state(), i2c::meres::floodText());
     EXPECT_TRUE(f.state().contains(QString::fromUtf8("több mint 4 MB")));
     EXPECT_EQ(f.control<QComboBox>("Rogzites_eszkoz")->count(), 0);
@@ -286,7 +332,7 @@ TEST(CaptureDialog, SpeaksTheWindowsLanguage) {
     CaptureFixture f;
     f.form->setLanguage(Language::English, false);
     i2c::meres::CaptureDialog& dialog = f.open();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.busy(); }, 60000));
     EXPECT_EQ(dialog.windowTitle(), "Capture from device");
     EXPECT_TRUE(f.state().endsWith("found.")) << f.state().toStdString();
     const std::pair<const char*, const char*> buttons[] = {{"Rogzites_kereses", "Scan"},

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QHash>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -122,6 +123,15 @@ bool composedInEnglish(QStringView text) {
     if (text.isEmpty()) {
         return true;
     }
+    // The same tails and values come up again and again as the shapes are tried: each text is
+    // judged once (without this the search grows with the catalogue beyond minutes).
+    static QHash<QString, bool> judged;
+    const QString key = text.toString();
+    if (const auto known = judged.constFind(key); known != judged.constEnd()) {
+        return *known;
+    }
+    judged.insert(key, false); // a text that comes back while it is being judged does not pass
+    const bool english = [&] {
     for (const QRegularExpression& shape : shapes) {
         const QRegularExpressionMatch m = shape.match(text.toString());
         if (!m.hasMatch()) {
@@ -142,6 +152,9 @@ bool composedInEnglish(QStringView text) {
         }
     }
     return false;
+    }();
+    judged.insert(key, english);
+    return english;
 }
 
 // Every text the window shows in English, after each thing that writes texts: both

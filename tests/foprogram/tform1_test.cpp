@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
+#include "support/settle.h"
 
 #include <memory>
 
@@ -373,7 +374,7 @@ TEST(TForm1, TheSimulationPagesAreBuiltRightAfterTheFirstPaint) {
     EXPECT_EQ(form.findChild<QWidget*>("lab_i2c_acssz_tabla"), nullptr);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(form.findChild<QWidget*>("lab_i2c_acssz_tabla") != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<QWidget*>("lab_i2c_acssz_tabla") != nullptr; }));
     // With their first drawings and the simulate button's icon.
     EXPECT_EQ(form.findChild<i2c::ui::ColourSwatch*>("lab_i2c_avsz_szmagy_start")->colour(), 0x00FF00u);
     EXPECT_FALSE(form.findChild<QPushButton*>("lab_i2c_avsz_szim")->icon().isNull());
@@ -439,9 +440,10 @@ TEST(TForm1, TheWindowIsDrawnOnceAtStart) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(layouts.count, settledWhileShowing);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(form.findChild<QWidget*>("lab_i2c_acssz_tabla") != nullptr);
-    QTest::qWait(50);
-    // The pictures are painted once, at once.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<QWidget*>("lab_i2c_acssz_tabla") != nullptr; }));
+    // The pictures are painted once, at once: no repaint is left waiting once the first is done.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }));
+    settle(form);
     EXPECT_EQ(paints.count, 1);
     EXPECT_TRUE(messages.entries.empty());
 }

@@ -1,6 +1,6 @@
 #include "i2c/colour.h"
 #include "i2c/element_kind.h"
-#include "i2c/swatches.h"
+#include "i2c/ui/swatches.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(Colour, ContrastAsTheAccessibilityGuidelinesMeasureIt) {
 
 // Every legend's caption reads on its colour: 4.5:1 at least.
 TEST(Colour, EverySwatchCaptionIsLegibleOnItsColour) {
-    for (const SwatchSpec& s : allSwatches) {
+    for (const ui::SwatchSpec& s : ui::allSwatches) {
         const Colour background = colourOf(s.kind);
         EXPECT_GE(contrastRatio(readableOn(background), background), 4.5) << s.name;
     }

@@ -1,4 +1,5 @@
 #include "i2c_buszesem/scenario.h"
+#include "i2c/devices/part_reader.h"
 
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/bus/open_drain_bus.h"
@@ -202,7 +203,8 @@ TEST(ScenarioTest, EveryScenarioOverRandomSettingsKeepsItsRules) {
                 EXPECT_EQ(events, "P");
                 break;
             case ScenarioKind::Arbitration:
-                break; // below
+            case ScenarioKind::Eeprom: // without its part here; with it below
+                break;
             }
         }
     }
@@ -232,6 +234,93 @@ std::size_t expectedWinner(const ScenarioSettings& s) {
     }
     ADD_FAILURE() << "no difference";
     return 0;
+}
+
+const devices::Part& shipped24c02() {
+    static const devices::PartCatalogue c = devices::loadCatalogue({I2CSIM_TEST_DATA "/../../resources/devices"});
+    const devices::Part* p = devices::findPart(c.parts, "24C02");
+    EXPECT_NE(p, nullptr);
+    return *p;
+}
+
+// The EEPROM event, its part the device layer's simulated 24C02: the page write (wrapped within
+// its 8-byte page), the polls it refuses until its write cycle has run, the random read of what
+// it holds; the operations as the device layer read them from the part's own side.
+TEST(ScenarioTest, EepromPageWriteAckPollingAndRandomRead) {
+    const struct {
+        int wordAddress;
+        std::vector<int> data;
+        double rate;
+        std::string read;       // the bytes read back, as the events script writes them
+        std::string operations; // their kinds
+    } cases[] = {
+        {0x00, {0x11, 0x22}, 100000, "D11 + D22 -", "page-write ack-polling sequential-random-read"},
+        {0x06, {0xA1, 0xB2, 0xC3, 0xD4}, 400000, "DA1 + DB2 + DFF + DFF -",
+         "page-write ack-polling sequential-random-read"}, // C3 and D4 wrapped to 00h and 01h
+        {0x10, {0x5A}, 1000000, "D5A -", "byte-write ack-polling random-read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wordAddress);
+        ScenarioSettings s;
+        s.kind = ScenarioKind::Eeprom;
+        s.part = shipped24c02();
+        s.wordAddress = c.wordAddress;
+        s.data = c.data;
+        s.rate = c.rate;
+        const ScenarioRun run = runScenario(s);
+        expectSound(run);
+        std::ostringstream word;
+        word << std::hex << std::uppercase << c.wordAddress;
+        const std::string events = script(eventsOf(run));
+        const std::string write = "S " + writeScript(0x50, [&] {
+            std::vector<int> all{c.wordAddress};
+            all.insert(all.end(), c.data.begin(), c.data.end());
+            return all;
+        }()) + " P";
+        ASSERT_EQ(events.substr(0, write.size()), write) << events;
+        const std::string read = "S A50W + D" + word.str() + " + Sr A50R + " + c.read + " P";
+        ASSERT_GE(events.size(), write.size() + read.size());
+        EXPECT_EQ(events.substr(events.size() - read.size()), read) << events;
+        // Between them only refused polls, at least one; the accepted one after the write cycle.
+        std::string polls = events.substr(write.size(), events.size() - write.size() - read.size());
+        std::size_t refused = 0;
+        for (std::size_t at = polls.find("S A50W - P"); at != std::string::npos; at = polls.find("S A50W - P", at + 1)) {
+            ++refused;
+        }
+        EXPECT_GE(refused, 1U);
+        EXPECT_EQ(polls.size(), refused * std::string(" S A50W - P").size() + 1) << polls;
+        // Each kind once where it repeats (the polls, the one accepted among them).
+        std::string kinds, last;
+        for (const devices::Operation& op : run.operations) {
+            const std::string key(devices::operationKey(op.kind));
+            if (key != last) {
+                kinds += (kinds.empty() ? "" : " ") + key;
+            }
+            last = key;
+        }
+        EXPECT_EQ(kinds, c.operations);
+        ASSERT_TRUE(run.partState && run.writeCycleEnd);
+        // The accepted poll begins after the write cycle, the last refused one inside it.
+        const auto starts = [&] {
+            std::vector<bus::Tick> out;
+            for (const ScenarioEvent& e : run.events) {
+                if (e.event.kind == EventKind::Start) {
+                    out.push_back(e.event.at);
+                }
+            }
+            return out;
+        }();
+        ASSERT_GE(starts.size(), 3U);
+        EXPECT_GE(starts.back(), *run.writeCycleEnd);
+        EXPECT_LT(starts[starts.size() - 2], *run.writeCycleEnd);
+        // What the part holds: the bytes written, wrapped within the page.
+        for (std::size_t i = 0; i < c.data.size(); ++i) {
+            const std::size_t cell = (static_cast<std::size_t>(c.wordAddress) & ~7U) | ((c.wordAddress + i) & 7U);
+            EXPECT_EQ(run.partState->memory.at(cell), c.data[i]);
+        }
+        EXPECT_TRUE(std::any_of(run.memo.begin(), run.memo.end(),
+                                [](const MemoLine& l) { return l.say == MemoSay::EepromPolls && l.numbers.at(0) >= 1; }));
+    }
 }
 
 TEST(ScenarioTest, ArbitrationIsWonByTheFirstZeroAndTheLoserDrivesNoZeroAfterwards) {

@@ -12,6 +12,16 @@ namespace {
 // (a 20 mV noise on a 1 µs RC rise moves a crossing between two samples by tens of ns).
 constexpr double fitBand = 0.05;
 constexpr std::size_t fewestFitted = 4;
+// With this many samples a parabola is fitted too, and taken where the edge's bend across the
+// band stands out of the noise: a straight line through a curved edge (an RC rise) meets the
+// threshold up to a few tenths of a percent of the edge's time away from where the curve does,
+// while in noise the parabola's crossing scatters more than the line's.
+constexpr std::size_t fewestCurved = 8;
+// How much better than the line the parabola must fit: its gain in squared residuals against
+// its own residual variance (an F statistic of one added term).
+constexpr long double curvedGain = 20;
+// The residual variance below which a fit counts as exact (V², a millivolt's rounding).
+constexpr long double exactVariance = 1e-6L;
 // A run inside the band longer than this is a line resting near the threshold, not an edge
 // passing it: its crossing is where the samples last crossed.
 constexpr std::size_t longestFitted = std::size_t{1} << 16;
@@ -76,6 +86,7 @@ private:
         first_ = index;
         n_ = 0;
         sx_ = sy_ = sxx_ = sxy_ = 0;
+        sx3_ = sx4_ = sx2y_ = syy_ = 0;
         firstUp_ = lastUp_ = firstDown_ = lastDown_ = std::nullopt;
     }
 
@@ -89,6 +100,79 @@ private:
         sy_ += v;
         sxx_ += x * x;
         sxy_ += x * v;
+        const auto lx = static_cast<long double>(x);
+        sx3_ += lx * lx * lx;
+        sx4_ += lx * lx * lx * lx;
+        sx2y_ += lx * lx * v;
+        syy_ += static_cast<long double>(v) * v;
+    }
+
+    // The fitted parabola's crossing (in samples from the run's first), where it meets the
+    // threshold within the run going the run's way; x taken as a part of the run's length, so
+    // that the equations stay well conditioned.
+    std::optional<long double> curvedFit() const {
+        if (n_ < fewestCurved) {
+            return std::nullopt;
+        }
+        const long double n = static_cast<long double>(n_);
+        const long double k = n;
+        // The sums of u^0 … u^4, y, u·y and u²·y for u = x / k.
+        const long double s0 = n, s1 = sx_ / k, s2 = sxx_ / (k * k), s3 = sx3_ / (k * k * k),
+                          s4 = sx4_ / (k * k * k * k);
+        const long double t0 = sy_, t1 = sxy_ / k, t2 = sx2y_ / (k * k);
+        // Cramer's rule on the normal equations for v = a + b u + c u².
+        const auto det = [](long double a1, long double a2, long double a3, long double b1,
+                            long double b2, long double b3, long double c1, long double c2,
+                            long double c3) {
+            return a1 * (b2 * c3 - b3 * c2) - a2 * (b1 * c3 - b3 * c1) + a3 * (b1 * c2 - b2 * c1);
+        };
+        const long double d = det(s0, s1, s2, s1, s2, s3, s2, s3, s4);
+        if (!(std::fabs(d) > 1e-18L)) {
+            return std::nullopt;
+        }
+        const long double a = det(t0, s1, s2, t1, s2, s3, t2, s3, s4) / d;
+        const long double b = det(s0, t0, s2, s1, t1, s3, s2, t2, s4) / d;
+        const long double c = det(s0, s1, t0, s1, s2, t1, s2, s3, t2) / d;
+        // The residuals of the parabola and of the line through the same samples.
+        const long double lineD = n * s2 - s1 * s1;
+        if (!(lineD > 0)) {
+            return std::nullopt;
+        }
+        const long double lineB = (n * t1 - s1 * t0) / lineD;
+        const long double lineA = (t0 - lineB * s1) / n;
+        const long double curvedResidual = std::max(syy_ - (a * t0 + b * t1 + c * t2), 0.0L);
+        const long double lineResidual = std::max(syy_ - (lineA * t0 + lineB * t1), 0.0L);
+        const long double variance = std::max(curvedResidual / (n - 3), exactVariance);
+        if (lineResidual - curvedResidual < curvedGain * variance) {
+            return std::nullopt;
+        }
+        const long double low = -1 / k;
+        const long double high = 1 + 1 / k;
+        const auto fits = [&](long double u) {
+            const long double slope = b + 2 * c * u;
+            return u >= low && u <= high && slope != 0 && (slope > 0) == enteredBelow_;
+        };
+        const long double f = a - static_cast<long double>(threshold_);
+        std::optional<long double> u;
+        if (std::fabs(c) < 1e-12L * (std::fabs(b) + 1e-30L)) {
+            u = b != 0 ? -f / b : 0;
+        } else {
+            const long double disc = b * b - 4 * c * f;
+            if (disc < 0) {
+                return std::nullopt;
+            }
+            const long double root = std::sqrt(disc);
+            // The root nearer the run's middle, of those going the run's way.
+            for (const long double r : {(-b + root) / (2 * c), (-b - root) / (2 * c)}) {
+                if (fits(r) && (!u || std::fabs(r - 0.5L) < std::fabs(*u - 0.5L))) {
+                    u = r;
+                }
+            }
+        }
+        if (!u || !fits(*u)) {
+            return std::nullopt;
+        }
+        return *u * k;
     }
 
     void note(long double at, bool up) {
@@ -104,6 +188,9 @@ private:
     std::optional<long double> fitted() const {
         if (n_ < fewestFitted || n_ > longestFitted) {
             return std::nullopt;
+        }
+        if (const std::optional<long double> curved = curvedFit()) {
+            return static_cast<long double>(first_) + *curved;
         }
         const double n = static_cast<double>(n_);
         const double d = n * sxx_ - sx_ * sx_;
@@ -151,6 +238,7 @@ private:
     std::uint64_t first_ = 0;
     std::size_t n_ = 0;
     double sx_ = 0, sy_ = 0, sxx_ = 0, sxy_ = 0;
+    long double sx3_ = 0, sx4_ = 0, sx2y_ = 0, syy_ = 0;
     std::optional<long double> firstUp_, lastUp_, firstDown_, lastDown_;
 };
 

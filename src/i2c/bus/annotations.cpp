@@ -124,11 +124,13 @@ private:
             emit(from, to, AnnotationKind::StartByte, value, kind);
         } else if (byte_.has(RowName::MasterCodeBit) || (first && isMasterCode(value))) {
             emit(from, to, AnnotationKind::MasterCode, value, kind);
-        } else if (byte_.has(RowName::FixedBit) || (byte_.has(RowName::ReadWrite) && isTenBitHeader(value))) {
+        } else if (byte_.has(RowName::FixedBit) ||
+                   (byte_.has(RowName::ReadWrite) && isTenBitHeader(value))) {
             // 1111 0xx is never a 7-bit address: it begins a 10-bit one.
             tenBitHeader(from, to, kind, value);
         } else if (byte_.has(RowName::ReadWrite)) {
             emit(from, to, AnnotationKind::Address, value >> 1, kind, byte_.direction());
+            out_.back().busByte = options_.addressByte;
         } else if (byte_.has(RowName::AddressBit) && afterHeader) {
             tenBitAddress_ = ((headerBits_ << 8) | value) & 0x3FF;
             emit(from, to, AnnotationKind::Address, *tenBitAddress_, kind, Direction::Write, true);

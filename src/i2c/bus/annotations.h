@@ -32,6 +32,8 @@ struct Annotation {
     Direction rw = Direction::Write;
     bool tenBit = false;
     ElementKind kind = ElementKind::Plain; // whose colour it takes
+    // A 7-bit address told as the byte on the bus (the address and its R/W bit: A1h for 50h R).
+    bool busByte = false;
 
     friend bool operator==(const Annotation&, const Annotation&) = default;
 };
@@ -39,6 +41,9 @@ struct Annotation {
 struct AnnotationOptions {
     // The last data byte before each STOP is the packet error code (an SMBus transfer with PEC).
     bool pecBeforeStop = false;
+    // 7-bit addresses told as the byte on the bus (Annotation::busByte), as the student reads a
+    // datasheet's "A0h/A1h"; 10-bit addresses stay as they are.
+    bool addressByte = false;
 };
 
 // A byte cut short by a condition, and the clock pulses of a bus clear, get no annotation: the

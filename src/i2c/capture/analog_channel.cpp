@@ -104,4 +104,18 @@ void replayBoth(AnalogReplay& scl, AnalogReplay& sda, EdgeFlow& flow) {
     }
 }
 
+void replayLines(Recording& r, const bus::Line& scl, const bus::Line& sda, const std::string& file,
+                 const ReadOptions& options, bus::Tick begin, bus::Tick end) {
+    r.capture.scl.initial = scl.initial;
+    r.capture.sda.initial = sda.initial;
+    EdgeFlow flow(r, file, options);
+    LineWriter sclWriter(r.capture.scl, flow);
+    LineWriter sdaWriter(r.capture.sda, flow);
+    AnalogReplay sclReplay(scl, sclWriter);
+    AnalogReplay sdaReplay(sda, sdaWriter);
+    flow.start();
+    replayBoth(sclReplay, sdaReplay, flow);
+    flow.finish(begin, end);
+}
+
 } // namespace i2c::capture

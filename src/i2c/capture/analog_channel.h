@@ -67,6 +67,11 @@ private:
 // Both lines recorded as voltages: their edges put in in time order.
 void replayBoth(AnalogReplay& scl, AnalogReplay& sda, EdgeFlow& flow);
 
+// Puts both lines (each read from its voltage or at two levels) into the recording through the reading's flow (its window, its stream), in
+// time order, and sets its first and last instant.
+void replayLines(Recording& r, const bus::Line& scl, const bus::Line& sda, const std::string& file,
+                 const ReadOptions& options, bus::Tick begin, bus::Tick end);
+
 // A reading's progress over its passes (a voltage is read twice where VDD is taken from it):
 // each pass a share of the whole, in turn.
 class PassProgress {

@@ -1,12 +1,16 @@
 #include "i2c/capture/vcd_reader.h"
 
+#include "i2c/capture/vcd_analog.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 namespace i2c::capture {
@@ -163,6 +167,7 @@ bool sameId(std::string_view a, std::string_view b) {
 struct Variable {
     std::string id;
     std::string reference;
+    bool real = false; // a real variable: a voltage
 };
 
 std::string lower(std::string s) {
@@ -269,7 +274,7 @@ Variable parseVar(Tokens& t, std::string& width) {
         t.fail(ReadSay::NameTooLong, {std::to_string(maxVcdName)});
     }
     width = words[1];
-    return {words[2], words[3]};
+    return {words[2], words[3], lower(words[0]) == "real"};
 }
 
 
@@ -310,6 +315,54 @@ void refuseVectorChannels(const std::vector<std::string>& wires,
     }
 }
 
+// A real variable's value as a voltage: ValueChangeInvalid where it is no finite number.
+float voltsOf(Tokens& t, std::string_view word) {
+    const std::string_view digits = word.substr(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        !std::isfinite(value) || std::abs(value) > 1e6) {
+        t.fail(ReadSay::ValueChangeInvalid, {std::string(word.substr(0, 40))});
+    }
+    return static_cast<float>(value);
+}
+
+// The real variable named VDD (in any case) among those after the wires: the supply the lines
+// were recorded at. Null where there is none.
+const Variable* supplyVariable(const std::vector<Variable>& variables, std::size_t wires) {
+    for (std::size_t i = wires; i < variables.size(); ++i) {
+        if (lower(variables[i].reference) == "vdd") {
+            return &variables[i];
+        }
+    }
+    return nullptr;
+}
+
+// The chosen lines of which one or both are real variables: each read from its voltage (or, a
+// wire, as its levels were gathered), both put into the recording through the reading's flow.
+// VDD as given, else as the dump's VDD variable holds it, else from the lines' high level.
+void readRealLines(Recording& r, const Recording& wires, const RealChanges* scl,
+                   const RealChanges* sda, const std::string& file, const ReadOptions& options,
+                   std::optional<double> recordedSupply, bus::Tick begin, bus::Tick end) {
+    const std::optional<double> vdd = options.vdd ? options.vdd : recordedSupply;
+    const auto lineOf = [&](const RealChanges* changes, const std::string& channel,
+                            const bus::Line& wire, std::optional<AnalogLineRead>& info) {
+        if (changes == nullptr) {
+            return wire;
+        }
+        const bus::Tick step = realSampleStep(*changes, end, file);
+        r.samplePeriodUs = std::max(r.samplePeriodUs, static_cast<double>(step) / 1e6);
+        AnalogChannel c =
+            readRealChannel(*changes, end, step, vdd, channel, file, options.edgeLimit);
+        info = c.read;
+        info->vddMeasured = !options.vdd; // from the recording, whichever way
+        return std::move(c.line);
+    };
+    const bus::Line sclLine = lineOf(scl, r.sclName, wires.capture.scl, r.sclAnalog);
+    const bus::Line sdaLine = lineOf(sda, r.sdaName, wires.capture.sda, r.sdaAnalog);
+    replayLines(r, sclLine, sdaLine, file, options, begin, end);
+}
+
 } // namespace
 
 Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice& choice,
@@ -318,6 +371,7 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     Recording r;
     Scale scale;
     std::vector<Variable> wires;
+    std::vector<Variable> reals; // voltages
     std::vector<std::pair<std::string, std::string>> vectors; // name, width: not read
     std::size_t variables = 0;
     std::string_view word;
@@ -341,7 +395,9 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             if (++variables > maxVcdVariables) {
                 t.fail(ReadSay::TooManySignals, {std::to_string(maxVcdVariables)});
             }
-            if (width == "1") {
+            if (v.real) {
+                reals.push_back(std::move(v));
+            } else if (width == "1") {
                 wires.push_back(std::move(v));
             } else {
                 vectors.emplace_back(std::move(v.reference), std::move(width));
@@ -364,9 +420,27 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         names.push_back(v.reference);
     }
     refuseVectorChannels(names, vectors, choice, name);
+    const std::size_t wireCount = wires.size();
+    for (Variable& v : reals) {
+        names.push_back(v.reference);
+        r.analogChannels.push_back(v.reference);
+        wires.push_back(std::move(v));
+    }
     const ChannelPair pair = chooseChannels(names, choice, name);
     const Variable* scl = &wires[pair.scl];
     const Variable* sda = &wires[pair.sda];
+    // A voltage's changes are gathered, the wires' levels read whole beside them, and both lines
+    // put into the recording once the dump has ended.
+    const bool sclReal = pair.scl >= wireCount;
+    const bool sdaReal = pair.sda >= wireCount;
+    const bool analog = sclReal || sdaReal;
+    RealChanges sclVolts, sdaVolts;
+    // The supply recorded beside the lines, where a real variable named VDD holds it.
+    const Variable* supply = analog && !options.vdd ? supplyVariable(wires, wireCount) : nullptr;
+    std::optional<double> supplyVolts;
+    Recording gathered;
+    ReadOptions whole;
+    whole.edgeLimit = options.edgeLimit;
     r.channels = std::move(names);
     r.namedChannels = pair.named;
     r.sclName = scl->reference;
@@ -380,9 +454,10 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     }
     r.samplePeriodFromChanges = acquisitionHz <= 0;
 
-    EdgeFlow flow(r, name, options);
-    LineWriter sclChanges(r.capture.scl, flow);
-    LineWriter sdaChanges(r.capture.sda, flow);
+    EdgeFlow flow(analog ? gathered : r, name, analog ? whole : options);
+    Recording& levels = analog ? gathered : r;
+    LineWriter sclChanges(levels.capture.scl, flow);
+    LineWriter sdaChanges(levels.capture.sda, flow);
     // A change takes at least three bytes ("1!" and a separator).
     sclChanges.reserve(size / 3);
     sdaChanges.reserve(size / 3);
@@ -392,8 +467,21 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
     bus::Tick first = 0;
     bool timed = false;
     // A change of a wire: the chosen lines take it, the others are passed over.
-    const std::string_view sclId = scl->id;
-    const std::string_view sdaId = sda->id;
+    const std::string_view sclId = sclReal ? std::string_view() : std::string_view(scl->id);
+    const std::string_view sdaId = sdaReal ? std::string_view() : std::string_view(sda->id);
+    const auto realChange = [&](std::string_view id, float volts) {
+        if (supply != nullptr && sameId(id, supply->id)) {
+            // What no bus runs at is no supply: VDD is then found from the lines.
+            supplyVolts = volts >= 0.5F && volts <= 30.0F ? std::optional<double>(volts) : std::nullopt;
+        }
+        for (const auto& [chosen, variable, changes] :
+             {std::tuple{sclReal, scl, &sclVolts}, std::tuple{sdaReal, sda, &sdaVolts}}) {
+            if (chosen && sameId(id, variable->id) && !changes->add(now, volts)) {
+                t.fail(ReadSay::TooManyVoltageSamples,
+                       {std::to_string(maxVoltageSamples / 1'000'000)});
+            }
+        }
+    };
     const auto change = [&](std::string_view id, bool level) {
         if (sameId(id, sclId)) {
             sclChanges.set(level, now, now == first);
@@ -506,8 +594,13 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
                     t.fail(ReadSay::ValueChangeInvalid, {std::string(word.substr(0, 40))});
                 }
                 const char last = vector ? word.back() : 'x';
+                const std::optional<float> volts =
+                    analog && !vector ? std::optional(voltsOf(t, word)) : std::nullopt;
                 if (!t.next(word)) {
                     t.fail(ReadSay::VectorWithoutId);
+                }
+                if (volts) {
+                    realChange(word, *volts);
                 }
                 if (const std::optional<bool> level = levelOf(last); vector && level) {
                     change(word, *level);
@@ -525,7 +618,12 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
         handOnBeforeFault();
         throw;
     }
-    flow.finish(timed ? first : 0, now);
+    if (analog) {
+        readRealLines(r, gathered, sclReal ? &sclVolts : nullptr, sdaReal ? &sdaVolts : nullptr,
+                      name, options, supplyVolts, timed ? first : 0, now);
+    } else {
+        flow.finish(timed ? first : 0, now);
+    }
     toldAt = 0;
     tellReached();
     return r;

@@ -1,7 +1,8 @@
 // Reads a value change dump (IEEE 1364 VCD) as the two-wire edge model: any timescale, nested
 // scopes, any identifier codes; one-bit wires in scalar or vector form ("1!", "b1 !"), other
-// vector and real changes skipped, x and z read as high (a released line). Streams the file:
-// memory grows with the edges of the two chosen wires only.
+// vector changes skipped, x and z read as high (a released line); real variables are voltages,
+// offered as channels beside the wires (see vcd_analog.h). Streams the file: memory grows with
+// the edges of the two chosen wires only, and with the changes of a chosen real variable.
 #pragma once
 
 #include "i2c/capture/recording.h"

@@ -255,24 +255,16 @@ Recording readVoltageCsv(std::istream& in, const std::string& name, const Channe
     r.samplePeriodUs = clock.periodUs();
     const bus::SampleTimes times{0, static_cast<long double>(columns.period) * 1e12L};
     const auto read = [&](const std::vector<float>& samples, const std::string& channel,
-                          bus::Line& line, std::optional<AnalogLineRead>& info) {
+                          std::optional<AnalogLineRead>& info) {
         AnalogChannel c = readAnalogChannel([&samples](const SampleBlock& sink) { sink(samples); },
                                             times, options.vdd, channel, name, options.edgeLimit);
-        line.initial = c.line.initial;
         info = c.read;
         return c;
     };
-    const AnalogChannel scl = read(columns.scl, r.sclName, r.capture.scl, r.sclAnalog);
-    const AnalogChannel sda = read(columns.sda, r.sdaName, r.capture.sda, r.sdaAnalog);
+    const AnalogChannel scl = read(columns.scl, r.sclName, r.sclAnalog);
+    const AnalogChannel sda = read(columns.sda, r.sdaName, r.sdaAnalog);
     columns = {};
-    EdgeFlow flow(r, name, options);
-    LineWriter sclWriter(r.capture.scl, flow);
-    LineWriter sdaWriter(r.capture.sda, flow);
-    AnalogReplay sclReplay(scl.line, sclWriter);
-    AnalogReplay sdaReplay(sda.line, sdaWriter);
-    flow.start();
-    replayBoth(sclReplay, sdaReplay, flow);
-    flow.finish(0, std::max(scl.end, sda.end));
+    replayLines(r, scl.line, sda.line, name, options, 0, std::max(scl.end, sda.end));
     return r;
 }
 

@@ -9,11 +9,15 @@ SimulatedPart::SimulatedPart(Part part, int address) : layer_({ChosenPart{std::m
 
 SimulatedPart::SimulatedPart(const PartState& from) : layer_({from.chosen}) { layer_.restore(0, from); }
 
-SimulatedPart::Answer SimulatedPart::transfer(BusTransfer t, std::size_t readCount) {
+bool SimulatedPart::acknowledgesAddress(int address, bus::Tick at) const {
     const PartState s = layer_.states().front();
     const std::vector<int> own = s.chosen.part.answers(s.chosen.address);
-    const bool addressed = t.addressed && std::find(own.begin(), own.end(), t.address) != own.end();
-    if (!addressed || !acknowledges(s, t.start)) {
+    return std::find(own.begin(), own.end(), address) != own.end() && acknowledges(s, at);
+}
+
+SimulatedPart::Answer SimulatedPart::transfer(BusTransfer t, std::size_t readCount) {
+    const PartState s = layer_.states().front();
+    if (!t.addressed || !acknowledgesAddress(t.address, t.start)) {
         t.acks = {false};
         t.bytes.clear();
     } else if (t.rw == Direction::Read) {

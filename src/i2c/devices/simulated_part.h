@@ -27,6 +27,10 @@ public:
     // A part that does not answer (another address, its write cycle) NACKs the address and the
     // master ends there.
     Answer transfer(BusTransfer request, std::size_t readCount = 0);
+    // Whether it acknowledges `address` in a transfer that starts at `at` (its own address, not
+    // in its write cycle): what transfer() answers, asked bit by bit on a simulated bus. Once
+    // it has, it acknowledges every byte written to it.
+    bool acknowledgesAddress(int address, bus::Tick at) const;
     std::vector<Operation> finish();
     PartState state() const;
     // A register's value in its unit (25.5 for 25.5 °C), its formula backwards; false where the

@@ -1,4 +1,5 @@
 #include "i2c/export/annotation_words.h"
+#include "i2c/export/timing_words.h"
 
 #include <QCoreApplication>
 
@@ -41,12 +42,6 @@ QString AnnotationWords::reserved(bus::ReservedAddress r) {
     return {};
 }
 
-// "5Fh", "2D3h": upper-case hex digits, as the value displays write them.
-QString hexText(int value, int digits) {
-    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0')) +
-           QLatin1Char('h');
-}
-
 QString rwText(Direction rw) {
     return rw == Direction::Write ? QStringLiteral("W") : QStringLiteral("R");
 }
@@ -68,6 +63,10 @@ QString annotationText(const bus::Annotation& a, AnnotationLength length) {
     case AnnotationKind::Stop:
         return QStringLiteral("P");
     case AnnotationKind::Address: {
+        if (a.busByte && !a.tenBit) { // "A1h (R)": the byte on the bus, its R/W bit named
+            const QString byte = hexText((a.value << 1) | (a.rw == Direction::Read ? 1 : 0), 2);
+            return whole ? QStringLiteral("%1 (%2)").arg(byte, rwText(a.rw)) : byte;
+        }
         const QString address = hexText(a.value, a.tenBit ? 3 : 2);
         return whole ? address + QLatin1Char(' ') + rwText(a.rw) : address;
     }

@@ -18,7 +18,8 @@ const char* const filters[] = {QT_TRANSLATE_NOOP("ChartExport", "PNG kép (*.png
                                QT_TRANSLATE_NOOP("ChartExport", "SVG vektoros kép (*.svg)"),
                                QT_TRANSLATE_NOOP("ChartExport", "PDF dokumentum (*.pdf)"),
                                QT_TRANSLATE_NOOP("ChartExport", "VCD jelalak logikai analizátorhoz (*.vcd)"),
-                               QT_TRANSLATE_NOOP("ChartExport", "CSV táblázat (*.csv)")};
+                               QT_TRANSLATE_NOOP("ChartExport", "CSV táblázat (*.csv)"),
+                               QT_TRANSLATE_NOOP("ChartExport", "VCD feszültségekkel (*.vcd)")};
 
 // A cell as a spreadsheet wants it: without the padding a table column aligns with ("   M"),
 // quoted where RFC 4180 asks.
@@ -73,6 +74,10 @@ ExportTarget exportTarget(const QString& typedPath, const QString& filter, const
                                                           {"csv", ExportFormat::Csv}};
     for (const auto& [extension, format] : known) {
         if (suffix == QLatin1String(extension) && (format != ExportFormat::Csv || what.table)) {
+            // A .vcd typed under the voltages' filter keeps the voltages.
+            if (format == ExportFormat::Vcd && chosen == ExportFormat::VoltageVcd) {
+                return {chosen, typedPath};
+            }
             // PNG typed under the doubled-size filter keeps the doubled size.
             const bool doubled = format == ExportFormat::Png && chosen == ExportFormat::Png2x;
             return {doubled ? ExportFormat::Png2x : format, typedPath};
@@ -95,6 +100,11 @@ std::string chartVcd(const ChartModel& model, const ChartExport& what) {
     VcdOptions options;
     options.nanosecondsPerUnit = what.nanosecondsPerUnit;
     options.endTime = model.bottomAxis().maximum;
+    options.comment = vcdComment(what);
+    return writeVcd(wires, options);
+}
+
+std::string vcdComment(const ChartExport& what) {
     QStringList comment;
     for (const QString& part : {what.title, what.settings, what.vcdComment}) {
         if (!part.isEmpty()) {
@@ -102,17 +112,17 @@ std::string chartVcd(const ChartModel& model, const ChartExport& what) {
         }
     }
     // A VCD is ASCII: GTKWave refuses a file with one accented letter in its comment.
-    options.comment = io::asciiText(comment.join(QStringLiteral("; "))).toStdString();
-    return writeVcd(wires, options);
+    return io::asciiText(comment.join(QStringLiteral("; "))).toStdString();
 }
 
 QStringList exportFilters(const ChartExport& what) {
     QStringList out;
-    for (const char* f : filters) {
-        out << QString::fromUtf8(f);
-    }
-    if (!what.table) {
-        out.removeLast();
+    for (std::size_t i = 0; i < std::size(filters); ++i) {
+        const auto format = static_cast<ExportFormat>(i);
+        if ((format != ExportFormat::Csv || what.table) &&
+            (format != ExportFormat::VoltageVcd || what.voltageVcdText)) {
+            out << QString::fromUtf8(filters[i]);
+        }
     }
     return out;
 }
@@ -123,7 +133,7 @@ QString shownFilter(const QString& filter) {
 }
 
 ExportFormat formatOfFilter(const QString& filter) {
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < std::size(filters); ++i) {
         if (filter == QString::fromUtf8(filters[i])) {
             return static_cast<ExportFormat>(i);
         }

@@ -42,6 +42,8 @@ struct ChartExport {
     std::function<std::vector<QStringList>()> table;
     // Where the chart shows less than it holds (a decimated recording): the whole VCD text.
     std::function<std::string()> vcdText;
+    // Where the chart draws voltages: them as a VCD of real variables, offered beside the levels.
+    std::function<std::string()> voltageVcdText;
     // How its decoded row reads the bus (an SMBus run ends each transfer with its PEC).
     bus::AnnotationOptions annotation;
 };
@@ -54,9 +56,10 @@ bool hasBusWires(const std::vector<ExportWire>& wires);
 // The same export with the title, settings and proposed name of a label.
 ChartExport labelled(ChartExport what, const ExportLabel& label);
 
-enum class ExportFormat { Png, Png2x, Svg, Pdf, Vcd, Csv };
+enum class ExportFormat { Png, Png2x, Svg, Pdf, Vcd, Csv, VoltageVcd };
 
-// The save dialog's file filters in the order of ExportFormat; CSV only where there is a table.
+// The save dialog's file filters in the order of ExportFormat; CSV only where there is a table,
+// the voltages' VCD only where the chart has them.
 QStringList exportFilters(const ChartExport& what);
 // A filter as the dialog shows it, in the installed language (the program reads it back by its
 // place in the list).
@@ -73,6 +76,8 @@ ExportTarget exportTarget(const QString& typedPath, const QString& filter, const
 
 // The VCD text of a chart's wires.
 std::string chartVcd(const ChartModel& model, const ChartExport& what);
+// What a chart's VCD says in its comment: the title, settings and VCD comment, in ASCII.
+std::string vcdComment(const ChartExport& what);
 
 // RFC 4180: fields with a comma, a quote or a line break are quoted.
 QString csvText(const std::vector<QStringList>& rows);

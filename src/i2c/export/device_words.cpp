@@ -60,10 +60,6 @@ QString typeText(const std::string& type) {
 
 } // namespace
 
-QString hexText(long long value, int digits) {
-    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0')) + QLatin1Char('h');
-}
-
 QString operationKindText(devices::OperationKind kind) {
     using K = devices::OperationKind;
     switch (kind) {

@@ -6,13 +6,13 @@
 #include "i2c/devices/device_layer.h"
 #include "i2c/devices/part_reader.h"
 
+#include "i2c/export/timing_words.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace i2c::ui {
 
-// "0Ah": a byte, address or register as the device texts write it.
-QString hexText(long long value, int digits = 2);
 QString operationKindText(devices::OperationKind kind);
 QString operationText(const devices::Operation& op);
 QString warningText(const devices::Warning& w);

@@ -158,6 +158,11 @@ QLocale numberLocale() {
     return translating() ? english : hungarian;
 }
 
+QString hexText(long long value, int digits) {
+    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0')) +
+           QLatin1Char('h');
+}
+
 QString numberText(double v, int decimals) {
     if (!std::isfinite(v)) {
         return QStringLiteral("—");

@@ -21,6 +21,9 @@ namespace i2c::ui {
 QLocale numberLocale();
 // At most `decimals` decimals, trailing zeros dropped: "966,7" / "966.7", "0,4" / "0.4".
 QString numberText(double v, int decimals);
+// "0Ah", "2D3h": upper-case hex digits, at least `digits` of them, and "h": every byte, address
+// and register in the interface and the files.
+QString hexText(long long value, int digits = 2);
 // A bit table's time cell in µs: up to three decimals, the language's decimal sign ("22,5" in
 // an English spreadsheet would read as 225). A bus::TimeCell.
 std::string tableTimeCell(double us);

@@ -159,6 +159,12 @@ void exportChart(const ChartPicture& chart, const ChartExport& what, ExportForma
     case ExportFormat::Vcd:
         io::saveFile(path, QByteArray::fromStdString(chartVcd(chart.model, what)));
         return;
+    case ExportFormat::VoltageVcd:
+        if (!what.voltageVcdText) {
+            throw std::runtime_error("Ez a diagram nem rajzol feszültséget.");
+        }
+        io::saveFile(path, QByteArray::fromStdString(what.voltageVcdText()));
+        return;
     case ExportFormat::Csv:
         if (!what.table) {
             throw std::runtime_error("Ehhez a diagramhoz nem tartozik táblázat.");

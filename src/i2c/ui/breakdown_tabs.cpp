@@ -1,6 +1,6 @@
 #include "i2c/ui/breakdown_tabs.h"
 
-#include "i2c/swatches.h"
+#include "i2c/ui/swatches.h"
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/colour_swatch.h"
 #include "i2c/ui/display_group.h"

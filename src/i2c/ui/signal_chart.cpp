@@ -199,6 +199,11 @@ const std::vector<bus::Annotation>& SignalChart::annotations() const {
     return *annotations_;
 }
 
+void SignalChart::rereadAnnotations() {
+    annotations_.reset();
+    update();
+}
+
 void SignalChart::setAnnotationSource(std::function<std::vector<bus::Annotation>()> source) {
     annotationSource_ = std::move(source);
     annotations_.reset();

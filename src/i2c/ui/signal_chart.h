@@ -84,6 +84,8 @@ public:
     // where its lanes show less than the bus said (a recording drawn one stroke a pixel).
     const std::vector<bus::Annotation>& annotations() const;
     void setAnnotationSource(std::function<std::vector<bus::Annotation>()> source);
+    // The source reads otherwise now (another form of the addresses): it is asked again.
+    void rereadAnnotations();
     // The highlighted mark, -1 for none; it stays while the lanes are redrawn (a recording's
     // view) and goes when the program sets a new axis (a new run).
     int highlightedMark() const;

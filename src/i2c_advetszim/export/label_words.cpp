@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace i2c {
 
@@ -29,9 +28,7 @@ public:
 };
 
 QString addressText(bool tenBit, int address) {
-    char text[16];
-    std::snprintf(text, sizeof text, tenBit ? "%03Xh" : "%02Xh", address);
-    return QString::fromLatin1(text);
+    return ui::hexText(address, tenBit ? 3 : 2);
 }
 
 } // namespace

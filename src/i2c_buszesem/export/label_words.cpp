@@ -38,6 +38,10 @@ ExportLabel scenarioLabel(const ScenarioSettings& s) {
     case ScenarioKind::BusClear:
         settings = ScenarioLabelWords::tr("beragadt bitek: %1, %2").arg(s.stuckBits).arg(ui::rateText(s.rate));
         break;
+    case ScenarioKind::Eeprom:
+        settings += ScenarioLabelWords::tr(", %1, szócím: %2")
+                        .arg(QString::fromStdString(s.part ? s.part->name : std::string()), hexBytes({s.wordAddress}));
+        break;
     case ScenarioKind::StartByte:
     case ScenarioKind::Pec:
         break;

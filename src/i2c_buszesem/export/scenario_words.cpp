@@ -1,9 +1,13 @@
 #include "i2c_buszesem/export/scenario_words.h"
 
 #include "i2c/export/bit_row_words.h"
+#include "i2c/export/device_words.h"
+#include "i2c/export_label.h"
 #include "i2c/export/timing_words.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 
 namespace i2c::buszesem {
@@ -14,7 +18,7 @@ class ScenarioWords {
     Q_DECLARE_TR_FUNCTIONS(ScenarioWords)
 };
 
-QString hex(long long value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper() + QLatin1Char('h'); }
+QString hex(long long value) { return ui::hexText(value & 0xFF); }
 
 // "0000 0110": the byte's bits, in two groups of four.
 QString binary(long long byte) {
@@ -69,6 +73,8 @@ QString scenarioName(ScenarioKind kind) {
         return ScenarioWords::tr("Beragadt busz felszabadítása");
     case ScenarioKind::Pec:
         return ScenarioWords::tr("SMBus csomaghiba-kód (PEC)");
+    case ScenarioKind::Eeprom:
+        return ScenarioWords::tr("EEPROM: lapírás, nyugtázás-lekérdezés, olvasás");
     }
     return {};
 }
@@ -205,6 +211,20 @@ QString memoText(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
                                  "analizátor látna.");
     case S::StepLimit:
         return ScenarioWords::tr("A szimuláció a lépésszám korlátjánál megállt.");
+    case S::EepromWrites:
+        return ScenarioWords::tr("M1 a(z) %1 részegységnek (S1, cím %2) a(z) %3 szócímtől %n bájtot ír egy lapírással, "
+                                 "majd ugyanonnan visszaolvassa.", nullptr, ui::pluralCount(number(l, 2)))
+            .arg(QString::fromStdString(l.names.empty() ? std::string() : l.names.front()), hex(number(l, 0)), hex(number(l, 1)));
+    case S::EepromPolls:
+        return ScenarioWords::tr("A STOP után indul az írási ciklus (vége %1): addig S1 a címét sem nyugtázza, M1 "
+                                 "%n alkalommal kérdezi hiába, és csak azután küldi a szócímet.", nullptr,
+                                 ui::pluralCount(number(l, 0)))
+            .arg(micro(time(l, 0)));
+    case S::EepromNoPart:
+        return ScenarioWords::tr("A(z) %1 részegység leírása nem található: az esemény nem futtatható.")
+            .arg(QString::fromStdString(l.names.empty() ? std::string() : l.names.front()));
+    case S::PartOperation:
+        return {}; // told from the run's operations (memoLines)
     }
     return {};
 }
@@ -232,10 +252,38 @@ QString contradictionWords(Contradiction c, const ScenarioSettings& s) {
     return {};
 }
 
+// "S1 szerint: Lapírás, 06h szócímtől 2 bájt: 12 34", each part a sentence of the language.
+QString partOperationText(const devices::Operation& op) {
+    const QString kind = ui::operationKindText(op.kind);
+    if (!op.wordAddress || op.bytes.empty()) {
+        return ScenarioWords::tr("S1 szerint: %1").arg(kind);
+    }
+    return ScenarioWords::tr("S1 szerint: %1, %2 szócímtől %n bájt: %3", nullptr,
+                             ui::pluralCount(static_cast<long long>(op.bytes.size())))
+        .arg(kind, hex(*op.wordAddress), QString::fromStdString(hexBytesText(op.bytes)));
+}
+
+ScenarioSettings withScenarioPart(ScenarioSettings s) {
+    if (s.kind != ScenarioKind::Eeprom) {
+        return s;
+    }
+    const devices::PartCatalogue parts = ui::installedParts();
+    if (const devices::Part* p = devices::findPart(parts.parts, "24C02")) {
+        s.part = *p;
+        const std::vector<int> own = p->possibleAddresses();
+        if (!own.empty() && std::find(own.begin(), own.end(), s.address) == own.end()) {
+            s.address = own.front();
+        }
+    }
+    return s;
+}
+
 QStringList memoLines(const ScenarioRun& run) {
     QStringList out;
     for (const MemoLine& line : run.memo) {
-        out << memoText(line, run.rows);
+        const std::size_t op = line.numbers.empty() ? 0 : static_cast<std::size_t>(line.numbers.front());
+        out << (line.say == MemoSay::PartOperation && op < run.operations.size() ? partOperationText(run.operations[op])
+                                                                                  : memoText(line, run.rows));
     }
     return out;
 }

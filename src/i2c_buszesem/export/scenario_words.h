@@ -18,5 +18,8 @@ QString contradictionWords(Contradiction c, const ScenarioSettings& s);
 QString stretchedByteName(long long index);
 // "Órajel-nyújtás (clock stretching)", …
 QString scenarioName(ScenarioKind kind);
+// The EEPROM event's settings completed: its part (the shipped 24C02, at its first address);
+// others as they are. Without the part the run's memo says it is missing.
+ScenarioSettings withScenarioPart(ScenarioSettings s);
 
 } // namespace i2c::buszesem

@@ -68,6 +68,10 @@ QString aboutText(ScenarioKind kind) {
     case ScenarioKind::Pec:
         return QObject::tr("SMBus írás, amelynek utolsó bájtja a csomaghiba-kód: CRC-8 a címbájton és "
                            "minden adatbájton. A vevő ugyanígy számol, és összeveti.");
+    case ScenarioKind::Eeprom:
+        return QObject::tr("Egy 24C02 EEPROM a Slave: a Master lapírással ír neki, a STOP után az írási "
+                           "ciklusban a részegység a címét sem nyugtázza, a Master addig kérdezi, majd "
+                           "véletlen olvasással visszaolvassa a bájtokat.");
     }
     return {};
 }
@@ -191,7 +195,9 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     // The general call reaches every slave, and a bus clear frees one by clock pulses, whatever
     // their addresses: those scenarios show no address to set.
     addRow(group, QT_TR_NOOP("Cím (S1):"), {address_}, withData);
-    addRow(group, QT_TR_NOOP("Adatbájtok (db, értékek):"), byteFields(group, "lab_i2c_busz_", data_, d.data), withData);
+    std::vector<K> dataKinds = withData;
+    dataKinds.push_back(K::Eeprom); // written at the word address, and read back
+    addRow(group, QT_TR_NOOP("Adatbájtok (db, értékek):"), byteFields(group, "lab_i2c_busz_", data_, d.data), dataKinds);
     rate_ = spin(group, "lab_i2c_busz_seb", 10000, 1000000, static_cast<int>(d.rate), 90);
     addRow(group, QT_TR_NOOP("Sebesség (bit/s):"), {rate_}, all);
     stretchUs_ = spin(group, "lab_i2c_busz_nyujtas", 0, 10000, static_cast<int>(d.stretchUs));
@@ -214,6 +220,8 @@ void BusEventsPage::buildSettings(QWidget* tab) {
     addRow(group, QT_TR_NOOP("Hs-sebesség (bit/s):"), {hsRate_}, {K::HsEntry});
     stuckBits_ = spin(group, "lab_i2c_busz_ragadt", 1, 9, d.stuckBits, 44);
     addRow(group, QT_TR_NOOP("Beragadt bitek száma:"), {stuckBits_}, {K::BusClear});
+    wordAddress_ = new ui::DisplayGroup({"lab_i2c_busz_szocim", ValueKind::Byte, 0, 255, d.wordAddress}, group);
+    addRow(group, QT_TR_NOOP("Szócím (24C02):"), {wordAddress_}, {K::Eeprom});
 
     captions_->keep(simulate_, "text", QT_TR_NOOP("Szimuláció"));
     simulate_->setObjectName("lab_i2c_busz_szim");
@@ -290,7 +298,8 @@ void BusEventsPage::buildLegend(QWidget* tab, QPoint at) {
 
 ScenarioSettings BusEventsPage::settings() const {
     ScenarioSettings s;
-    s.kind = allScenarioKinds[static_cast<std::size_t>(std::clamp(list_->currentRow(), 0, 6))];
+    s.kind = allScenarioKinds[static_cast<std::size_t>(
+        std::clamp(list_->currentRow(), 0, static_cast<int>(allScenarioKinds.size()) - 1))];
     s.address = std::clamp(address_->value(), 8, 119);
     s.data = valuesOf(data_);
     s.rate = clamped(rate_);
@@ -303,7 +312,8 @@ ScenarioSettings BusEventsPage::settings() const {
     s.masterCode = clamped(masterCode_);
     s.hsRate = clamped(hsRate_);
     s.stuckBits = clamped(stuckBits_);
-    return s;
+    s.wordAddress = std::clamp(wordAddress_->value(), 0, 255);
+    return withScenarioPart(s);
 }
 
 void BusEventsPage::lab_i2c_busz_listaChange() {

@@ -97,6 +97,7 @@ private:
     ui::SpinField* masterCode_ = nullptr;
     ui::SpinField* hsRate_ = nullptr;
     ui::SpinField* stuckBits_ = nullptr;
+    ui::DisplayGroup* wordAddress_ = nullptr;
     QPushButton* simulate_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
     ui::SignalChart* chart_ = nullptr;

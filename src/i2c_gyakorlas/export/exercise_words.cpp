@@ -50,18 +50,8 @@ public:
     static QString label(int kind, unsigned seed) {
         return tr("feladat %1-%2").arg(kind).arg(seed);
     }
-    static QString hex(int value) {
-        return QStringLiteral("%1h")
-            .arg(value, 2, 16, QLatin1Char('0'))
-            .toUpper()
-            .replace('H', 'h');
-    }
-    static QString hex3(int value) {
-        return QStringLiteral("%1h")
-            .arg(value, 3, 16, QLatin1Char('0'))
-            .toUpper()
-            .replace('H', 'h');
-    }
+    static QString hex(int value) { return ui::hexText(value, 2); }
+    static QString hex3(int value) { return ui::hexText(value, 3); }
     static QString bytes(const std::vector<int>& values) {
         QStringList out;
         for (int v : values) {
@@ -200,6 +190,9 @@ public:
                 medium == TaskMedium::Window
                     ? tr("Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Válassza "
                          "ki, és kattintson a diagramon oda, ahol sérül (egy bitidőn belül).")
+                : medium == TaskMedium::Quiz
+                    ? tr("Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Válassza "
+                         "ki, és írja be, hol sérül a diagramon (µs-ban, egy bitidőn belül).")
                     : tr("Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Karikázza "
                          "be, jelölje meg a diagramon, hol sérül, és írja fel az időpontját (egy "
                          "bitidőn belül).")};

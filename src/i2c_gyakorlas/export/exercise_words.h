@@ -18,8 +18,9 @@ QString scoringText(const Task& task);
 QString taskLabel(const Task& task);
 // "feladat 1-7 · Rajzolja meg az SDA bitjeit · közepes"
 QString taskTitle(const Task& task);
-// Where a task is answered: on the page (click, choose) or on paper (write, mark).
-enum class TaskMedium { Window, Paper };
+// Where a task is answered: on the page (click, choose), on paper (write, mark) or in a quiz
+// (type, choose).
+enum class TaskMedium { Window, Paper, Quiz };
 // The task's question, with its given data, a line at a time.
 QStringList taskQuestion(const Task& task, TaskMedium medium = TaskMedium::Window);
 // The hint a task offers (it costs half the task's points).

@@ -1,5 +1,6 @@
 #include "i2c_gyakorlas/picture/sheet_pages.h"
 
+#include "i2c/export/chart_export.h"
 #include "i2c/picture/chart_painter.h"
 #include "i2c/picture/interface_font.h"
 #include "i2c_gyakorlas/task_chart.h"
@@ -92,6 +93,27 @@ SheetBlock SheetPages::chart(const ChartModel& model,
                                           at,
                                           {onPaper, printable.bottomAxis(), printable.leftAxis()}});
             }};
+}
+
+std::vector<bus::Annotation> decodedRowOf(const ChartModel& model) {
+    if (!model.decodedRow()) {
+        return {};
+    }
+    const ui::ChartExport wires =
+        ui::transactionChartExport(QString::fromLatin1(taskChartStem), ChartFamily::Summary, {});
+    return bus::annotationsOf(ui::wireMarks(model, wires.wires));
+}
+
+QImage chartImage(const ChartModel& model, double scale) {
+    QImage image(static_cast<int>(chartWidth * scale), static_cast<int>(chartHeight * scale),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    p.setFont(chartFont());
+    ui::paintChart(p, model, QRect(0, 0, chartWidth, chartHeight), decodedRowOf(model));
+    return image;
 }
 
 SheetBlock SheetPages::gap(double millimetres) const {

@@ -9,6 +9,7 @@
 #include "i2c/chart_model.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -74,5 +75,11 @@ private:
 // The chart's colours as greys and its lines widened for paper: SDA black, SCL dark grey, the
 // sampling marks light grey.
 ChartModel printableChart(ChartModel model);
+
+// The decoded row a task chart shows (none where it has no decoded row).
+std::vector<bus::Annotation> decodedRowOf(const ChartModel& model);
+// The chart as an image at the sheet's layout, `scale` times its pixels, in its screen colours
+// with its decoded row: what a quiz shows beside the question.
+QImage chartImage(const ChartModel& model, double scale);
 
 } // namespace i2c::gyakorlas

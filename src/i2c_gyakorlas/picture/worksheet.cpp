@@ -83,15 +83,6 @@ QString paragraphs(const QStringList& lines) {
     return html;
 }
 
-std::vector<bus::Annotation> decodedRow(const ChartModel& model) {
-    if (!model.decodedRow()) {
-        return {};
-    }
-    const ui::ChartExport wires =
-        ui::transactionChartExport(QString::fromLatin1(taskChartStem), ChartFamily::Summary, {});
-    return bus::annotationsOf(ui::wireMarks(model, wires.wires));
-}
-
 void addChart(SheetPages& pages, std::vector<SheetBlock>& blocks, const Task& task, bool answered) {
     if (const std::optional<ChartModel> model = taskChart(task, answered)) {
         std::optional<AxisRange> fault;
@@ -99,7 +90,7 @@ void addChart(SheetPages& pages, std::vector<SheetBlock>& blocks, const Task& ta
             fault = AxisRange{t->fromUs, t->toUs};
         }
         blocks.push_back(pages.gap(2));
-        blocks.push_back(pages.chart(*model, decodedRow(*model), fault));
+        blocks.push_back(pages.chart(*model, decodedRowOf(*model), fault));
     }
 }
 

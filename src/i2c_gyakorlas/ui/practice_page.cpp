@@ -22,6 +22,7 @@
 #include "i2c_gyakorlas/export/class_grading.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
+#include "i2c_gyakorlas/picture/moodle_quiz.h"
 #include "i2c_gyakorlas/picture/worksheet.h"
 #include "i2c_gyakorlas/task_chart.h"
 
@@ -496,17 +497,21 @@ QWidget* PracticePage::buildSeries(QWidget* tab) {
     captions_->keep(open, "text", QT_TR_NOOP("Sorozat megnyitása…"));
     auto* summary = button("pdf", group);
     captions_->keep(summary, "text", QT_TR_NOOP("Összesítő (PDF)…"));
+    auto* quiz = button("moodle", group);
+    captions_->keep(quiz, "text", QT_TR_NOOP("Moodle-kérdésbank…"));
     l->addWidget(list_, 0, 0);
     l->addWidget(score_, 1, 0);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(open);
     buttons->addWidget(save);
     buttons->addWidget(summary);
+    buttons->addWidget(quiz);
     buttons->addStretch();
     l->addLayout(buttons, 0, 1, 2, 1);
     connect(save, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_mentesClick);
     connect(open, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_megnyitasClick);
     connect(summary, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_pdfClick);
+    connect(quiz, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_moodleClick);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int r) {
         if (series_ && r >= 0 && static_cast<std::size_t>(r) != series_->current &&
             static_cast<std::size_t>(r) < series_->entries.size()) {
@@ -952,12 +957,44 @@ void PracticePage::lab_i2c_gyak_pdfClick() {
     }
 }
 
-bool PracticePage::saveSummary(const QString& path) {
+// An exam's answers stay unseen until it is handed in: what would show them is refused, with
+// `said` in a message.
+bool PracticePage::withheldInExam(const QString& said) {
     if (series_ && !series_->answersShown()) {
-        messages_.information(tr("Vizsga: az összesítő a sorozat beadása után készíthető."));
+        messages_.information(said);
+        return true;
+    }
+    return false;
+}
+
+bool PracticePage::saveSummary(const QString& path) {
+    if (withheldInExam(tr("Vizsga: az összesítő a sorozat beadása után készíthető."))) {
         return false;
     }
     return writeSeries([this, &path] { saveSeriesSummary(path, *series_); });
+}
+
+void PracticePage::lab_i2c_gyak_moodleClick() {
+    const QString path = QFileDialog::getSaveFileName(
+        chart_->window(), tr("Moodle-kérdésbank mentése"), tr("gyakorlas") + QStringLiteral(".xml"),
+        tr("Moodle XML (*.xml)"));
+    if (!path.isEmpty()) {
+        saveQuiz(path);
+    }
+}
+
+bool PracticePage::saveQuiz(const QString& path) {
+    // The bank holds every answer.
+    if (withheldInExam(tr("Vizsga: a kérdésbank a sorozat beadása után készíthető."))) {
+        return false;
+    }
+    return writeSeries([this, &path] {
+        std::vector<Task> tasks;
+        for (const SeriesEntry& e : series_->entries) {
+            tasks.push_back(e.task);
+        }
+        saveMoodleQuiz(path, quizCategories(tasks, 0));
+    });
 }
 
 bool PracticePage::saveSeries(const QString& path) {

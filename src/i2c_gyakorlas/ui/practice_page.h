@@ -68,6 +68,9 @@ public:
     bool openSeries(const QString& path);
     // The series' printable summary (PDF); false after a message.
     bool saveSummary(const QString& path);
+    // The series' tasks as a Moodle question bank (XML); false after a message, and for an exam
+    // not yet handed in.
+    bool saveQuiz(const QString& path);
 
 signals:
     // A recording to show on the "Mérés" page (a timing task's, written to a file).
@@ -85,8 +88,10 @@ public:
     void lab_i2c_gyak_mentesClick();
     void lab_i2c_gyak_megnyitasClick();
     void lab_i2c_gyak_pdfClick();
+    void lab_i2c_gyak_moodleClick();
 
 private:
+    bool withheldInExam(const QString& said);
     void buildChoice(QWidget* tab);
     void buildAnswers(QWidget* tab);
     void buildButtons(QWidget* tab);

@@ -13,7 +13,8 @@ ui::ChartExport timingChartExport(std::function<std::vector<QStringList>()> tabl
     // A dump has two levels: what it keeps of the drawn voltages is said in the file itself.
     what.vcdComment = QStringLiteral(
         "two levels only: each change stands at the midpoint of its edge, halfway between its 30 % and 70 % "
-        "crossings; the lengths of the edges are not kept, so tr and tf cannot be read back, and the times "
+        "crossings; the lengths of the edges are not kept, so tr and tf cannot be read back (the VCD of the "
+        "voltages keeps them), and the times "
         "measured between thresholds (tLOW, tHIGH, tHD;DAT, tSU;DAT, tVD, the conditions' set-up and hold) "
         "differ from the page's by up to half an edge each when this file is checked again");
     what.table = std::move(table);

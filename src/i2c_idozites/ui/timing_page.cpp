@@ -16,6 +16,7 @@
 #include "i2c/ui/timing_verdict_view.h"
 #include "i2c_idozites/export/timing_chart_export.h"
 #include "i2c_idozites/export/timing_scene_words.h"
+#include "i2c_idozites/timing_vcd.h"
 #include "i2c/export/installed_language.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
@@ -263,8 +264,16 @@ void TimingPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
     ui::addChartTools(tab, chart_, {"lab_i2c_ido_", chartPlace.left(), chartPlace.right() + 1,
                                     chartPlace.bottom() + 6, true},
                       actions, [this] {
-                          return ui::labelled(timingChartExport([this] { return verdict_->table()->rows(); }),
-                                              timingLabel(settings()));
+                          ui::ChartExport what = ui::labelled(
+                              timingChartExport([this] { return verdict_->table()->rows(); }),
+                              timingLabel(settings()));
+                          // The voltages keep their edges: the levels' note on them is not theirs.
+                          ui::ChartExport voltages = what;
+                          voltages.vcdComment.clear();
+                          what.voltageVcdText = [scene = scene_, comment = ui::vcdComment(voltages)] {
+                              return timingVoltageVcd(scene, comment);
+                          };
+                          return what;
                       });
     notes_ = ui::makeLabel(QString(), tab, 8, chartPlace.bottom() + 64, ui::LabelStyle::Plain, 816,
                            "lab_i2c_ido_megjegyzes");

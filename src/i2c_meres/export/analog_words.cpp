@@ -49,4 +49,18 @@ QString lowLevelText(const LowLevelCheck& c) {
             .arg(lineName(c.scl), volts(c.highest.volts), volts(c.limit), volts(c.volMax));
 }
 
+QString verdictWithLowLevels(const QString& verdict, const std::vector<LowLevelCheck>& checks) {
+    QString out = verdict;
+    for (const LowLevelCheck& c : checks) {
+        if (!c.ok()) {
+            out +=
+                QLatin1Char(' ') +
+                AnalogWords::tr("Az %1 alacsony szintje %2 V, a VIL − 0,1 VDD határ (%3 V) fölött: "
+                                "nem marad zajtávolság.")
+                    .arg(lineName(c.scl), volts(c.highest.volts), volts(c.limit));
+        }
+    }
+    return out;
+}
+
 } // namespace i2c::meres

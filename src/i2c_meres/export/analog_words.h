@@ -14,5 +14,7 @@ namespace i2c::meres {
 QString analogLinesText(const capture::Recording& recording);
 // "VOL: az SCL alacsony szintje 0,75 V, legfeljebb 0,66 V lehet (VIL − 0,1 VDD; VOL(max) 0,4 V)"
 QString lowLevelText(const LowLevelCheck& check);
+// The timing's verdict, a sentence added for each line whose low level keeps no noise margin.
+QString verdictWithLowLevels(const QString& verdict, const std::vector<LowLevelCheck>& checks);
 
 } // namespace i2c::meres

@@ -18,10 +18,10 @@ QString transferText(const Transfer& t, bool eightBit) {
     const int byte = (t.address << 1) | (t.rw == Direction::Read ? 1 : 0);
     const QString address =
         t.addressed && eightBit && !t.tenBit
-            ? QStringLiteral("%1h (%2)").arg(QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper(),
+            ? QStringLiteral("%1 (%2)").arg(ui::hexText(byte),
                                              t.rw == Direction::Read ? QStringLiteral("R") : QStringLiteral("W"))
-        : t.addressed ? QStringLiteral("%1h %2")
-                          .arg(QStringLiteral("%1").arg(t.address, t.tenBit ? 3 : 2, 16, QLatin1Char('0')).toUpper(),
+        : t.addressed ? QStringLiteral("%1 %2")
+                          .arg(ui::hexText(t.address, t.tenBit ? 3 : 2),
                                t.rw == Direction::Read ? QStringLiteral("R") : QStringLiteral("W"))
                     : TransferWords::tr("(nincs cím)");
     QString out = TransferWords::tr("%1 µs: %2, %n bájt", nullptr, ui::pluralCount(static_cast<long long>(t.bytes.size())))

@@ -219,7 +219,7 @@ void DevicePanel::showEeprom(const devices::PartState& s) {
     memory_->setHorizontalHeaderLabels(columns);
     QStringList rowNames;
     for (int r = 0; r < rows; ++r) {
-        rowNames << QString::number(r * 16, 16).toUpper().rightJustified(4, QLatin1Char('0')) + QLatin1Char('h');
+        rowNames << ui::hexText(r * 16, 4);
     }
     memory_->setVerticalHeaderLabels(rowNames);
     for (std::size_t a = 0; a < s.memory.size(); ++a) {

@@ -6,7 +6,7 @@
 #include "i2c/export/timing_words.h"
 #include "i2c_meres/export/transfer_words.h"
 #include "i2c/colour.h"
-#include "i2c/swatches.h"
+#include "i2c/ui/swatches.h"
 #include "i2c_meres/export/analog_words.h"
 #include "i2c_meres/export/label_words.h"
 #include "i2c/ui/bit_table.h"
@@ -270,6 +270,7 @@ void MeasurementPage::buildTransferFilter(QWidget* tab, int top) {
     connect(addressForm_, &QComboBox::activated, this, [this] {
         retellTransfers();
         fillTransferTableOfRow();
+        chart_->rereadAnnotations(); // the decoded row tells its addresses in the chosen form
     });
     const int y = top + 20;
     filterAddress_ = new QLineEdit(tab);
@@ -425,7 +426,7 @@ void MeasurementPage::buildBreakdown(QWidget* tab) {
     // The swatches take the colours and captions of the transaction view's same swatches.
     for (auto* swatch : tab->findChildren<ui::ColourSwatch*>()) {
         const std::string suffix = swatch->objectName().mid(stem.size()).toStdString();
-        if (const SwatchSpec* spec = findSwatch("lab_i2c_avsz_eredmeny_" + suffix)) {
+        if (const ui::SwatchSpec* spec = ui::findSwatch("lab_i2c_avsz_eredmeny_" + suffix)) {
             swatch->setCaption(spec->caption);
             swatch->setColour(colourOf(spec->kind));
             swatch->setCaptionColour(readableOn(colourOf(spec->kind)));
@@ -796,8 +797,14 @@ void MeasurementPage::followView(ui::SignalChart& chart) {
         if (!analysis_) {
             return {};
         }
-        return viewAnnotations(*analysis_, chart.model().bottomAxis(), 4 * static_cast<std::size_t>(chart.width()));
+        bus::AnnotationOptions options;
+        options.addressByte = addressForm_->currentIndex() == 1;
+        return viewAnnotations(*analysis_, chart.model().bottomAxis(), 4 * static_cast<std::size_t>(chart.width()),
+                               options);
     });
+    if (addressForm_ != nullptr && &chart != chart_) { // a window of its own follows the choice too
+        connect(addressForm_, &QComboBox::activated, &chart, [&chart] { chart.rereadAnnotations(); });
+    }
     redrawView(chart);
 }
 
@@ -896,7 +903,20 @@ void MeasurementPage::lab_i2c_meres_modChange() {
     chart_->setMarkers(violationMarkers(-1));
 }
 
-void MeasurementPage::showTiming() { verdict_->showReport(analysis_->timing); }
+void MeasurementPage::showTiming() {
+    const CaptureAnalysis& a = *analysis_;
+    ui::TimingVerdictView::Extras extras;
+    const std::vector<LowLevelCheck> lows = lowLevelChecks(a.recording, a.mode);
+    for (const LowLevelCheck& low : lows) {
+        if (!low.ok()) {
+            extras.lineFaults << lowLevelText(low);
+        }
+    }
+    if (!extras.lineFaults.isEmpty()) {
+        extras.verdict = verdictWithLowLevels(ui::verdictText(a.timing), lows);
+    }
+    verdict_->showReport(a.timing, extras);
+}
 
 std::vector<DimensionMarker> MeasurementPage::violationMarkers(int chosen) const {
     std::vector<DimensionMarker> out;

@@ -33,7 +33,7 @@ std::string said(const std::vector<Annotation>& row) {
             out << ':' << std::hex << a.value << std::dec;
         }
         if (a.what == AnnotationKind::Address || a.what == AnnotationKind::TenBitHeader) {
-            out << (a.rw == Direction::Write ? " W" : " R") << (a.tenBit ? " (10)" : "");
+            out << (a.rw == Direction::Write ? " W" : " R") << (a.tenBit ? " (10)" : "") << (a.busByte ? " byte" : "");
         }
         out << ' ';
     }
@@ -97,6 +97,20 @@ TEST(Annotations, EachConditionAddressByteAndAcknowledgeIsTold) {
          BusScript().wait(10000).start().byte(0x50 << 1).byte(0x12).byte(0xB9, true).stop(),
          {},
          "S addr:50 W ACK data:12 ACK data:b9 NACK P "},
+        {"addresses as the bytes on the bus: the 7-bit ones, never the 10-bit one",
+         BusScript()
+             .wait(10000)
+             .start()
+             .byte(0x3C << 1)
+             .repeatedStart()
+             .byte(0x3C << 1 | 1)
+             .byte(0x7E, true)
+             .repeatedStart()
+             .byte(header)
+             .byte(tenBit & 0xFF, true)
+             .stop(),
+         {false, true},
+         "S addr:3c W byte ACK Sr addr:3c R byte ACK data:7e NACK Sr 10bit:2 W ACK addr:2d3 W (10) NACK P "},
         {"a byte cut by a STOP is not guessed",
          BusScript().wait(10000).start().byte(0x50 << 1).bit(true).bit(false).stop(),
          {},

@@ -3,7 +3,7 @@
 #include "i2c/capture/csv_reader.h"
 
 #include "../bus/analog_samples.h"
-#include "../bus/bus_script.h"
+#include "analog_transfer.h"
 #include "i2c/bus/decoder.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +16,10 @@
 namespace i2c::capture {
 namespace {
 
-constexpr double samplesPerUs = 10;
+using test::analogTransfer;
+using test::withoutTimes;
 
-bus::TwoWireCapture transfer() {
-    return bus::test::BusScript(5000)
-        .wait(3000)
-        .start()
-        .byte(0xA0)
-        .byte(0x3C, true)
-        .stop()
-        .wait(3000)
-        .capture();
-}
+constexpr double samplesPerUs = 10;
 
 std::vector<float> volts(const bus::Line& drive, bus::Tick end, unsigned seed) {
     return bus::test::drivenVolts(drive, end, samplesPerUs, seed, 0.2);
@@ -37,7 +29,7 @@ std::vector<float> volts(const bus::Line& drive, bus::Tick end, unsigned seed) {
 // the separator and decimal sign given.
 std::string voltageCsv(const std::string& preamble, const std::string& header, char separator,
                        char decimal) {
-    const bus::TwoWireCapture c = transfer();
+    const bus::TwoWireCapture c = analogTransfer();
     const std::vector<float> scl = volts(c.scl, c.end, 1);
     const std::vector<float> sda = volts(c.sda, c.end, 2);
     std::string out = preamble + header + "\n";
@@ -67,15 +59,8 @@ std::string failureOf(const std::string& text) {
     return "read";
 }
 
-std::vector<bus::BusEvent> withoutTimes(std::vector<bus::BusEvent> events) {
-    for (bus::BusEvent& e : events) {
-        e.at = 0;
-    }
-    return events;
-}
-
 TEST(VoltageCsv, ScopeAndAnalyserExportsDecodeAsTheLogicTwin) {
-    const std::vector<bus::BusEvent> expected = withoutTimes(bus::decode(transfer()));
+    const std::vector<bus::BusEvent> expected = withoutTimes(bus::decode(analogTransfer()));
     ASSERT_EQ(expected.size(), 6u);
     struct Case {
         const char* name;

@@ -327,7 +327,7 @@ TEST_F(ScenarioWordsTest, EveryScenarioTellsItsStoryInEachLanguage) {
         if (kind == ScenarioKind::HsEntry) {
             s.rate = 400000;
         }
-        const ScenarioRun run = runScenario(s);
+        const ScenarioRun run = runScenario(withScenarioPart(s));
         speak(Language::English);
         const QString english = memoLines(run).join('\n');
         SCOPED_TRACE(english.toStdString());
@@ -540,8 +540,9 @@ TEST_F(TimingWords, ChartTimesAndSpansInBothLanguages) {
 // The decoded row's texts, whole and shortened for a narrow place, in each language.
 TEST_F(TimingWords, AnnotationsInBothLanguages) {
     using bus::AnnotationKind;
-    const auto said = [](AnnotationKind what, int value = 0, Direction rw = Direction::Write, bool tenBit = false) {
-        const bus::Annotation a{0, 1, what, value, rw, tenBit, ElementKind::Plain};
+    const auto said = [](AnnotationKind what, int value = 0, Direction rw = Direction::Write, bool tenBit = false,
+                         bool busByte = false) {
+        const bus::Annotation a{0, 1, what, value, rw, tenBit, ElementKind::Plain, busByte};
         return annotationText(a, AnnotationLength::Whole) + " | " + annotationText(a, AnnotationLength::Short);
     };
     const auto cases = [&] {
@@ -552,6 +553,10 @@ TEST_F(TimingWords, AnnotationsInBothLanguages) {
             {said(AnnotationKind::Address, 0x50), "50h W | 50h", "50h W | 50h"},
             {said(AnnotationKind::Address, 0x0A, Direction::Read), "0Ah R | 0Ah", "0Ah R | 0Ah"},
             {said(AnnotationKind::Address, 0x2D3, Direction::Read, true), "2D3h R | 2D3h", "2D3h R | 2D3h"},
+            // As the byte on the bus: the address shifted, its R/W bit below it.
+            {said(AnnotationKind::Address, 0x50, Direction::Write, false, true), "A0h (W) | A0h", "A0h (W) | A0h"},
+            {said(AnnotationKind::Address, 0x50, Direction::Read, false, true), "A1h (R) | A1h", "A1h (R) | A1h"},
+            {said(AnnotationKind::Address, 0x2D3, Direction::Read, true, true), "2D3h R | 2D3h", "2D3h R | 2D3h"},
             {said(AnnotationKind::TenBitHeader, 2), "10 bites cím W | 10b W", "10-bit address W | 10b W"},
             {said(AnnotationKind::Data, 0xA5), "A5h | A5", "A5h | A5"},
             {said(AnnotationKind::Ack), "ACK | A", "ACK | A"},

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
+#include "support/settle.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -132,7 +133,9 @@ TEST(Pictures, ALabelIsPaintedOnceWithItsPicture) {
     label->installEventFilter(&counter);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
+    // No second paint is left waiting.
+    settle(window);
     EXPECT_EQ(counter.paints, 1);
     // What is on screen is the picture over the window's background.
     QImage expected(69, 73, QImage::Format_ARGB32_Premultiplied);

@@ -53,7 +53,7 @@ TEST(BusEventsPageTest, BuiltWhenItsTabIsFirstShownWithTheFirstScenarioRun) {
     BusPage p;
     ASSERT_NE(p.find<QWidget>("lab_i2c_busz_lista"), nullptr);
     EXPECT_TRUE(p.shown("lab_i2c_busz_lista"));
-    EXPECT_EQ(p.find<QListWidget>("lab_i2c_busz_lista")->count(), 7);
+    EXPECT_EQ(p.find<QListWidget>("lab_i2c_busz_lista")->count(), 8);
     EXPECT_TRUE(p.memo().startsWith(QString::fromUtf8("Órajel-nyújtás")));
     EXPECT_EQ(p.table()->cellText(1, 3), QString::fromUtf8("start feltétel"));
     EXPECT_EQ(p.table()->cellText(1, 2), "M1");
@@ -78,6 +78,8 @@ TEST(BusEventsPageTest, EachScenarioShowsOnlyItsSettings) {
         {2, {"lab_i2c_busz_masodik"}, {"lab_i2c_busz_adat1", "lab_i2c_busz_seb2", "lab_i2c_busz_cim", "lab_i2c_busz_cim2"}},
         {4, {"lab_i2c_busz_mesterkod", "lab_i2c_busz_hsseb", "lab_i2c_busz_cim"}, {"lab_i2c_busz_masodik"}},
         {5, {"lab_i2c_busz_ragadt"}, {"lab_i2c_busz_adat1", "lab_i2c_busz_hsseb", "lab_i2c_busz_cim"}},
+        // The part answers at its own address: only the bytes and the word address are set.
+        {7, {"lab_i2c_busz_szocim", "lab_i2c_busz_adat1"}, {"lab_i2c_busz_cim", "lab_i2c_busz_ragadt"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -89,6 +91,26 @@ TEST(BusEventsPageTest, EachScenarioShowsOnlyItsSettings) {
             EXPECT_FALSE(p.shown(name)) << name;
         }
     }
+}
+
+// The EEPROM event: the simulated 24C02 takes the page write, refuses the polls of its write
+// cycle and is read back; the memo tells it in the part's words.
+TEST(BusEventsPageTest, EepromEventPollsThroughTheWriteCycleAndReadsBack) {
+    BusPage p;
+    p.choose(7);
+    p.type("lab_i2c_busz_szocim", "6");
+    p.simulate();
+    EXPECT_TRUE(p.messages.entries.empty());
+    const QString memo = p.memo();
+    EXPECT_TRUE(memo.contains(QString::fromUtf8("S1 szerint: Lapírás, 06h szócímtől 2 bájt: 12h 34h"))) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(QString::fromUtf8("S1 szerint: Sorozatos véletlen olvasás, 06h szócímtől 2 bájt: 12h 34h")));
+    EXPECT_TRUE(memo.contains(QString::fromUtf8("alkalommal kérdezi hiába")));
+    // The table: a poll the part refuses, its address NACKed by nobody but the bus's pull-up.
+    bool refused = false;
+    for (int row = 1; row < p.table()->rowCount(); ++row) {
+        refused = refused || p.table()->cellText(row, 4) == "1/NACK";
+    }
+    EXPECT_TRUE(refused);
 }
 
 TEST(BusEventsPageTest, TypedArbitrationRunsWithItsWinnerAndLaneCaptions) {

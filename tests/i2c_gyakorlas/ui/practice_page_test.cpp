@@ -166,6 +166,13 @@ TEST(PracticePageTest, AnExamShowsNothingUntilHandedInAndTheFirstCheckCounts) {
     auto* show = p.find<QPushButton>("lab_i2c_gyak_mutasd");
     auto* handIn = p.find<QPushButton>("lab_i2c_gyak_beadas");
     EXPECT_FALSE(show->isEnabled());
+    // The keys stay in until it is handed in: no question bank either.
+    QTemporaryDir bankDir;
+    EXPECT_FALSE(p.page().saveQuiz(bankDir.filePath("bank.xml")));
+    EXPECT_FALSE(QFile::exists(bankDir.filePath("bank.xml")));
+    ASSERT_FALSE(p.messages.entries.empty());
+    EXPECT_EQ(p.messages.entries.back().kind, i2c::ui::MessageKind::Information);
+    p.messages.entries.clear();
     EXPECT_TRUE(handIn->isEnabled());
     const int pec = std::get<PecTask>(p.page().task().given).pec;
     p.type("lab_i2c_gyak_v_pec", QStringLiteral("%1h").arg(pec ^ 1, 2, 16, QLatin1Char('0')));
@@ -513,6 +520,14 @@ TEST(PracticePageTest, ASeriesIsKeptResumedAndSaved) {
     QFile summary(pdf);
     ASSERT_TRUE(summary.open(QIODevice::ReadOnly));
     EXPECT_TRUE(summary.read(5) == "%PDF-");
+    // Its tasks as a Moodle question bank, one question each.
+    const QString xml = dir.filePath("sorozat.xml");
+    ASSERT_TRUE(page.saveQuiz(xml));
+    QFile quiz(xml);
+    ASSERT_TRUE(quiz.open(QIODevice::ReadOnly));
+    const QByteArray bank = quiz.readAll();
+    EXPECT_EQ(bank.count("<question type=\"shortanswer\">"), 3);
+    EXPECT_TRUE(bank.contains("<idnumber>pec-21-"));
     // Saving into a folder that is not there says so and writes nothing.
     EXPECT_FALSE(page.saveSeries(dir.filePath("nincs/sorozat.json")));
     EXPECT_EQ(messages.entries.back().kind, i2c::ui::MessageKind::Error);

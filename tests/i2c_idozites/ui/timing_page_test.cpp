@@ -6,6 +6,7 @@
 #include "i2c/ui/spin_field.h"
 #include "i2c_idozites/ui/timing_page.h"
 #include "foprogram/tform1.h"
+#include "i2c/capture/vcd_reader.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -372,3 +376,31 @@ TEST(TimingPageTest, AWiderFallbackFontCutsNoRowTabOrCaption) {
     }
     QApplication::setFont(before);
 }
+
+namespace {
+
+// The save dialog offers the drawn voltages as a VCD; saved so, the file reads back as two
+// lines recorded as voltages at the page's VDD.
+TEST(TimingPageTest, TheSaveOffersTheDrawnVoltages) {
+    TimingPage f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("idozites.vcd");
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->nameFilters();
+        const QString voltages = offered.filter("*.vcd").value(1);
+        dialog->selectNameFilter(voltages);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(f.find<QPushButton>("lab_i2c_ido_nezetmentes"), Qt::LeftButton);
+    EXPECT_EQ(offered.filter("*.vcd").size(), 2) << offered.join(" | ").toStdString();
+    const i2c::capture::Recording r = i2c::capture::readVcdFile(path.toStdString(), {});
+    ASSERT_TRUE(r.sclAnalog && r.sdaAnalog);
+    EXPECT_NEAR(r.sclAnalog->thresholds.vdd, 3.3, 1e-6);
+    EXPECT_FALSE(r.capture.scl.edges.empty());
+}
+
+} // namespace

@@ -9,7 +9,6 @@
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -40,14 +39,15 @@ QStringList channelsOf(const CaptureSettings& s) {
     return parseShow(QString::fromLocal8Bit(show.readAllStandardOutput())).logicChannels;
 }
 
+// The capture's result once it has finished, within `waitMs`.
 LiveCapture::Result captured(const CaptureSettings& s, const QString& path,
-                             std::size_t edgeLimit = capture::maxEdges) {
+                             std::size_t edgeLimit = capture::maxEdges, int waitMs = 120000) {
     needAnApplication();
     LiveCapture c(s, path);
     c.setEdgeLimit(edgeLimit);
     QEventLoop loop;
     QObject::connect(&c, &LiveCapture::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
     c.start();
     loop.exec();
     EXPECT_FALSE(c.running());
@@ -217,10 +217,7 @@ TEST(LiveCapture, AFaultInTheMiddleKeepsWhatCameBefore) {
         CaptureSettings s;
         s.driver = "fx2lafw";
         s.samples = 1000000;
-        QElapsedTimer took;
-        took.start();
-        LiveCapture::Result r = captured(s, fake.file("garbage.vcd"));
-        EXPECT_LT(took.elapsed(), 20000);
+        LiveCapture::Result r = captured(s, fake.file("garbage.vcd"), capture::maxEdges, 20000);
         EXPECT_EQ(r.end, LiveCapture::End::Unreadable);
         ASSERT_TRUE(r.readError.has_value());
         EXPECT_EQ(r.readError->say, capture::ReadSay::ValueChangeInvalid);

@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include "i2c/export/annotation_words.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -563,6 +565,23 @@ TEST(MeasurementPageTest, TransfersFilteredAndAddressesAsBytes) {
     form->setCurrentIndex(1);
     emit form->activated(1);
     EXPECT_TRUE(p.list()->item(0)->text().contains("A1h (R)")) << p.list()->item(0)->text().toStdString();
+    // The chart's decoded row tells the same bytes, and its 7-bit form again when chosen back.
+    auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_meres_chart");
+    const auto addresses = [chart] {
+        QStringList out;
+        for (const i2c::bus::Annotation& a : chart->annotations()) {
+            if (a.what == i2c::bus::AnnotationKind::Address) {
+                out << i2c::ui::annotationText(a, i2c::ui::AnnotationLength::Whole);
+            }
+        }
+        return out.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(addresses(), "A0h (W) A1h (R)"); // the transfers the view shows
+    form->setCurrentIndex(0);
+    emit form->activated(0);
+    EXPECT_EQ(addresses(), "50h W 50h R");
+    form->setCurrentIndex(1);
+    emit form->activated(1);
     direction->setCurrentIndex(0);
     emit direction->activated(0);
     QTest::keyClicks(address, "A0");
@@ -584,20 +603,25 @@ TEST(MeasurementPageTest, TransfersFilteredAndAddressesAsBytes) {
 
 // An oscilloscope's CSV of both lines: the voltages offered as channels, read with hysteresis,
 // and the status line says at which VDD and thresholds.
-TEST(MeasurementPageTest, VoltagesAreReadAndTheStatusSaysAtWhichThresholds) {
+// A scope's CSV of the short transfer, SDA pulled down to `sdaLowV`.
+QString scopeCsv(const QTemporaryDir& dir, double sdaLowV) {
     const i2c::bus::TwoWireCapture c =
         i2c::bus::test::BusScript(5000).wait(3000).start().byte(0xA0).byte(0x3C).stop().wait(3000).capture();
     const std::vector<float> scl = i2c::bus::test::drivenVolts(c.scl, c.end, 10, 1, 0.2);
-    const std::vector<float> sda = i2c::bus::test::drivenVolts(c.sda, c.end, 10, 2, 0.2);
-    QTemporaryDir dir;
+    const std::vector<float> sda = i2c::bus::test::drivenVolts(c.sda, c.end, 10, 2, sdaLowV);
     const QString path = dir.filePath("scope.csv");
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("Model,X\nTime [s],SCL analog,SDA analog\n");
     for (std::size_t i = 0; i < scl.size(); ++i) {
         f.write(QStringLiteral("%1,%2,%3\n").arg(static_cast<double>(i) * 1e-7).arg(scl[i]).arg(sda[i]).toUtf8());
     }
-    f.close();
+    return path;
+}
+
+TEST(MeasurementPageTest, VoltagesAreReadAndTheStatusSaysAtWhichThresholds) {
+    QTemporaryDir dir;
+    const QString path = scopeCsv(dir, 0.2);
     MeasurementPage p;
     p.open(path);
     EXPECT_TRUE(p.messages.entries.empty());
@@ -607,6 +631,22 @@ TEST(MeasurementPageTest, VoltagesAreReadAndTheStatusSaysAtWhichThresholds) {
     // The drawn charge reaches 3,3 V in a straight line from five time constants on: it settles at 3,29 V.
     EXPECT_TRUE(p.fileLine().endsWith(QString::fromUtf8("; SCL és SDA: feszültség, VDD 3,29 V (mért), VIL 0,99 V, VIH 2,3 V")))
         << p.fileLine().toStdString();
+}
+
+// A low level that keeps no noise margin is named in the timing tab's verdict and listed first
+// among the faults; a low level with its margin is not.
+TEST(MeasurementPageTest, TheVerdictNamesALowLevelWithoutItsMargin) {
+    for (const double lowV : {0.2, 0.9}) {
+        SCOPED_TRACE(lowV);
+        QTemporaryDir dir;
+        MeasurementPage p;
+        p.open(scopeCsv(dir, lowV));
+        const QString verdict = p.find<QLabel>("lab_i2c_meres_idozites_itelet")->text();
+        EXPECT_EQ(verdict.contains(QString::fromUtf8("Az SDA alacsony szintje")), lowV > 0.66)
+            << verdict.toStdString();
+        auto* faults = p.find<QListWidget>("lab_i2c_meres_idozites_hibak");
+        EXPECT_EQ(faults->count() > 0 && faults->item(0)->text().startsWith("VOL"), lowV > 0.66);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The colour swatch panels of the window, in the order they are coloured at start-up.
+// The colour swatch panels of the window (their widgets' names, captions and colours), in the
+// order they are coloured at start-up.
 #pragma once
 
 #include "i2c/element_kind.h"
@@ -6,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-namespace i2c {
+namespace i2c::ui {
 
 struct SwatchSpec {
     std::string_view name;
@@ -60,4 +61,4 @@ constexpr const SwatchSpec* findSwatch(std::string_view name) {
     return nullptr;
 }
 
-} // namespace i2c
+} // namespace i2c::ui
