@@ -4197,6 +4197,10 @@ A --kapcsoló=érték alak is használható.
             <source>0-1Mbps: gyors mód plusz</source>
             <translation>0–1 Mbit/s: fast mode plus</translation>
         </message>
+        <message>
+            <source>Mindig bekapcsolva: a Master az utolsó vett bájtra NACK jellel válaszol, így jelzi a Slave-nek, hogy nem kér több adatot.</source>
+            <translation>Always on: the Master answers the last byte it receives with NACK, telling the Slave that it wants no more data.</translation>
+        </message>
     </context>
     <context>
         <name>i2c::buszesem::BusEventsPage</name>

@@ -1,6 +1,7 @@
 #include "i2c/chart_geometry.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace i2c {
@@ -116,7 +117,7 @@ bool overlaps(const PixelRect& a, const PixelRect& b) {
 } // namespace
 
 std::vector<std::optional<PixelRect>> placeLabels(const std::vector<LabelRequest>& requests, double plotLeft,
-                                                  double plotRight) {
+                                                  double plotRight, const std::vector<PixelRect>& obstacles) {
     // The end ticks reach 4 px above the bracket: the text stands above them.
     constexpr double aboveTicks = 5;
     constexpr double gap = 4;
@@ -127,21 +128,32 @@ std::vector<std::optional<PixelRect>> placeLabels(const std::vector<LabelRequest
         const double highest = std::max(lowest, plotRight - r.width - 2);
         const double centred = std::clamp((r.x0 + r.x1) / 2 - r.width / 2, lowest, highest);
         const double top = r.y - aboveTicks - r.height;
-        const auto freeAt = [&](double left) {
+        const auto clearOf = [&](double left, const std::vector<PixelRect>& others) {
             const PixelRect box{left, top, r.width, r.height};
-            return std::none_of(placed.begin(), placed.end(), [&](const PixelRect& p) { return overlaps(box, p); });
+            return std::none_of(others.begin(), others.end(), [&](const PixelRect& p) { return overlaps(box, p); });
         };
-        // Beside each label in the way, on either side: the free place nearest the centre.
+        // Beside each label or obstacle in the way, on either side: the free place nearest the
+        // centre, clear of the obstacles too where one is.
         std::vector<double> candidates{centred};
-        for (const PixelRect& p : placed) {
-            candidates.push_back(std::clamp(p.left + p.width + gap, lowest, highest));
-            candidates.push_back(std::clamp(p.left - r.width - gap, lowest, highest));
-        }
-        std::optional<double> best;
-        for (double left : candidates) {
-            if (freeAt(left) && (!best || std::abs(left - centred) < std::abs(*best - centred))) {
-                best = left;
+        for (const std::vector<PixelRect>* others : {&std::as_const(placed), &obstacles}) {
+            for (const PixelRect& p : *others) {
+                candidates.push_back(std::clamp(p.left + p.width + gap, lowest, highest));
+                candidates.push_back(std::clamp(p.left - r.width - gap, lowest, highest));
             }
+        }
+        const auto nearest = [&](bool avoidObstacles) {
+            std::optional<double> best;
+            for (double left : candidates) {
+                const bool free = clearOf(left, placed) && (!avoidObstacles || clearOf(left, obstacles));
+                if (free && (!best || std::abs(left - centred) < std::abs(*best - centred))) {
+                    best = left;
+                }
+            }
+            return best;
+        };
+        std::optional<double> best = nearest(true);
+        if (!best) {
+            best = nearest(false);
         }
         if (best) {
             placed.push_back({*best, top, r.width, r.height});

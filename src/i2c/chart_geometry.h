@@ -35,10 +35,12 @@ struct LabelRequest {
 };
 
 // Where each label goes: centred over its bracket and clear of its end ticks, kept inside the
-// plot, and moved sideways off the labels placed before it, as near its bracket as a free place
-// allows; none where its row has no room left.
+// plot, and moved sideways off the labels placed before it and off the obstacles (the markers'
+// brackets and extension lines), as near its bracket as a free place allows. Where every place
+// in its row crosses an obstacle it stands clear of the other labels only (the painter clears
+// its band); none where its row has no room left among the labels.
 std::vector<std::optional<PixelRect>> placeLabels(const std::vector<LabelRequest>& requests, double plotLeft,
-                                                  double plotRight);
+                                                  double plotRight, const std::vector<PixelRect>& obstacles = {});
 
 // The plot rectangle inside a chart of the given size: a thin frame, and room at the
 // bottom for the decoded row and the time labels when they are shown.

@@ -145,6 +145,11 @@ std::vector<Shot> shots(const QString& recording) {
              readRecording(f, recording);
              return &f;
          }},
+        {"measurement-timing",
+         [recording](TForm1& f) {
+             readRecording(f, recording);
+             return shown(f, f.pages().measurementTiming);
+         }},
         {"practice",
          [](TForm1& f) {
              reveal(f.pages().practicePage);
@@ -259,7 +264,7 @@ int main(int argc, char* argv[]) {
     }
     int failed = 0;
     for (const Shot& shot : shots(recording)) {
-        if (recording.isEmpty() && QLatin1String(shot.name) == QLatin1String("measurement")) {
+        if (recording.isEmpty() && QLatin1String(shot.name).startsWith(QLatin1String("measurement"))) {
             continue;
         }
         PrintedMessages messages;

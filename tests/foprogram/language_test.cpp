@@ -169,9 +169,12 @@ TEST(EnglishInterface, EveryTextOfTheWindowIsEnglish) {
     const auto hungarianLeft = [&f](const QString& after) {
         QStringList missing;
         for (const VisibleText& t : visibleTexts(*f.form)) {
-            // The recording's own name is the user's data.
-            const QString text =
-                QString(t.text).replace(QStringLiteral("arbitration.vcd"), QStringLiteral("FILE"));
+            // The recording's own name is the user's data; a line that keeps its quantities whole
+            // is read as it reads (no-break spaces as spaces, its word joiners unseen).
+            const QString text = QString(t.text)
+                                     .replace(QStringLiteral("arbitration.vcd"), QStringLiteral("FILE"))
+                                     .replace(QChar(0x00A0), QLatin1Char(' '))
+                                     .remove(QChar(0x2060));
             if (!readsTheSame(text) && !composedInEnglish(text)) {
                 missing << t.owner + ": " + t.text;
             }

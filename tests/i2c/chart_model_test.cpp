@@ -146,4 +146,47 @@ TEST(ChartGeometry, LabelsStandClearOfTheirBracketsAndOfEachOther) {
     EXPECT_DOUBLE_EQ(alone[0]->left, 120);
 }
 
+// A label keeps off the markers' strokes (another bracket, an extension line running up through
+// its row): it moves beside them, as near its bracket as it can; where its whole row is crossed it
+// still stands, clear of the other labels. The rectangles of no two labels overlap.
+TEST(ChartGeometry, LabelsKeepOffTheMarkersStrokes) {
+    const auto overlap = [](const PixelRect& a, const PixelRect& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    // A label over the bracket 100…200 at y 50 stands in the row 33…45.
+    const PixelRect lineThroughTheCentre{150, 0, 1, 50};
+    const PixelRect bracketAbove{60, 36, 100, 9};
+    struct Case {
+        const char* name;
+        std::vector<LabelRequest> requests;
+        std::vector<PixelRect> obstacles;
+        bool clearOfObstacles;
+        double left; // of the first label
+    };
+    const Case cases[] = {
+        {"nothing in the way", {{100, 200, 50, 60, 12}}, {}, true, 120},
+        {"an extension line through its centre", {{100, 200, 50, 60, 12}}, {lineThroughTheCentre}, true, 86},
+        {"another bracket in its row", {{100, 200, 50, 60, 12}}, {bracketAbove}, true, 164},
+        {"a line below its row", {{100, 200, 50, 60, 12}}, {{150, 46, 1, 40}}, true, 120},
+        {"a row crossed everywhere", {{100, 200, 50, 60, 12}}, {{0, 40, 500, 1}}, false, 120},
+        {"two labels and a line", {{100, 200, 50, 60, 12}, {110, 190, 50, 60, 12}}, {lineThroughTheCentre}, true, 86},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::optional<PixelRect>> places = placeLabels(c.requests, 0, 500, c.obstacles);
+        ASSERT_EQ(places.size(), c.requests.size()) << c.name;
+        ASSERT_TRUE(places[0]) << c.name;
+        EXPECT_DOUBLE_EQ(places[0]->left, c.left) << c.name;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            ASSERT_TRUE(places[i]) << c.name << " " << i;
+            for (const PixelRect& o : c.obstacles) {
+                EXPECT_EQ(overlap(*places[i], o), !c.clearOfObstacles) << c.name << " " << i;
+            }
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(overlap(*places[i], *places[j])) << c.name << " " << i << " on " << j;
+            }
+        }
+    }
+}
+
 } // namespace i2c

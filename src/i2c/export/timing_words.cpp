@@ -210,6 +210,16 @@ QString groupedCount(QString text, long long n) {
     return text.replace(plain, countText(shown));
 }
 
+QString unbrokenQuantities(QString line) {
+    static const QRegularExpression groupSpace(QStringLiteral("(?<=\\d) (?=\\d{3}(?!\\d))"));
+    static const QRegularExpression unitSpace(
+        QStringLiteral("(?<=\\d) (?=(?:[pnµumkMG]?(?:bit/s|bps|Hz|s|V|A|Ω|F|minta|samples?)|%)(?![\\w]))"));
+    static const QRegularExpression unitSlash(QStringLiteral("(?<=bit)/(?=s(?!\\w))"));
+    const QString noBreak(QChar(0x00A0));
+    line.replace(groupSpace, noBreak).replace(unitSpace, noBreak);
+    return line.replace(unitSlash, QStringLiteral("/") + QChar(0x2060));
+}
+
 QString timeText(double ns) {
     if (!std::isfinite(ns)) {
         return QStringLiteral("—");

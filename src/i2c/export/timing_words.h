@@ -38,6 +38,11 @@ QString countText(long long n);
 // "124 999 jelváltás", "124,999 edges".
 QString groupedCount(QString text, long long n);
 
+// A line for a label that wraps, with its quantities kept whole: the space inside a digit group
+// and between a number and its unit made a no-break one, a unit's slash ("kbit/s") joined to
+// what follows it, so that no line ends in "100" or "kbit/" with the rest on the next.
+QString unbrokenQuantities(QString line);
+
 // "250 ns", "147,1 ns", "1,25 µs", "12,5 µs": ns below 1 µs, else µs; at most three significant
 // decimals.
 QString timeText(double ns);

@@ -180,15 +180,36 @@ void paintBracket(QPainter& painter, const DimensionMarker& m, const PlotMapping
     painter.drawLine(QPointF(x1, y - 4), QPointF(x1, y + 4));
 }
 
-void paintMarkers(QPainter& painter, const std::vector<DimensionMarker>& markers, const PlotMapping& map) {
+// What a marker draws, as the rectangles a label must keep off: its bracket with its end ticks
+// and its extension lines.
+void addStrokesOf(const DimensionMarker& m, const PlotMapping& map, std::vector<PixelRect>& strokes) {
+    const double x0 = map.x(std::min(m.from, m.to));
+    const double x1 = map.x(std::max(m.from, m.to));
+    const double y = map.y(m.level);
+    strokes.push_back({x0, y - 4, x1 - x0 + 1, 9});
+    const auto [first, last] = m.from <= m.to ? std::pair(m.fromLevel, m.toLevel) : std::pair(m.toLevel, m.fromLevel);
+    for (const auto& [x, level] : {std::pair{x0, first}, std::pair{x1, last}}) {
+        if (level) {
+            const double end = map.y(*level);
+            strokes.push_back({x, std::min(y, end), 1, std::abs(end - y) + 1});
+        }
+    }
+}
+
+// Each label on a band of the chart's background, so that no grid or threshold line runs
+// through its text; placed off the other labels and the markers' strokes.
+void paintMarkers(QPainter& painter, const std::vector<DimensionMarker>& markers, const PlotMapping& map,
+                  const QColor& background) {
     const QFontMetrics metrics = painter.fontMetrics();
     std::vector<const DimensionMarker*> shown;
     std::vector<LabelRequest> labels;
+    std::vector<PixelRect> strokes;
     for (const DimensionMarker& m : markers) {
         if (!visible(m, map)) {
             continue;
         }
         paintBracket(painter, m, map);
+        addStrokesOf(m, map, strokes);
         if (!m.text.empty()) {
             shown.push_back(&m);
             labels.push_back({map.x(std::min(m.from, m.to)), map.x(std::max(m.from, m.to)), map.y(m.level),
@@ -196,9 +217,11 @@ void paintMarkers(QPainter& painter, const std::vector<DimensionMarker>& markers
                               static_cast<double>(metrics.height())});
         }
     }
-    const std::vector<std::optional<PixelRect>> places = placeLabels(labels, map.plot.left, map.plot.left + map.plot.width);
+    const std::vector<std::optional<PixelRect>> places =
+        placeLabels(labels, map.plot.left, map.plot.left + map.plot.width, strokes);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (places[i]) {
+            painter.fillRect(toQRectF(*places[i]).adjusted(-1, 0, 1, 0), background);
             painter.setPen(QPen(toQColor(shown[i]->colour), 1));
             painter.drawText(QPointF(places[i]->left, places[i]->top + metrics.ascent()),
                              QString::fromStdString(shown[i]->text));
@@ -283,7 +306,7 @@ void paintChart(QPainter& painter, const ChartModel& model, const QRect& target,
             paintSeries(painter, series, map, signal);
         }
     }
-    paintMarkers(painter, model.markers(), map);
+    paintMarkers(painter, model.markers(), map, toQColor(model.background()));
     painter.restore();
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <set>
@@ -30,6 +31,8 @@ constexpr int tableRows = static_cast<int>(bus::parameterCount) - 2 + 1;
 constexpr int rowsInView = tableRows - 3;
 // Paraméter, Jelentése, Legrosszabb, Határérték, Ért.: the meaning takes what the others leave.
 const std::vector<int> columnWidths = {62, 190, 84, 104, 74};
+// The columns that keep their width; the meaning column takes what is left.
+constexpr int fittedColumns[] = {0, 2, 3, 4};
 const QColor brokenColour(0xC0, 0x00, 0x00);
 const QColor metColour(0x00, 0x70, 0x00);
 
@@ -100,6 +103,9 @@ void TimingVerdictView::clear() {
 
 void TimingVerdictView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitColumns();
+    }
     if (event->type() == QEvent::LanguageChange && shown_) {
         const auto shown = std::move(*shown_);
         showReport(shown.first, shown.second);
@@ -150,6 +156,7 @@ void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras
         ++row;
     }
     table_->setRowCount(row);
+    fitColumns();
     if (violations_ != nullptr) {
         faultRows_ = static_cast<int>(lineFaults.size());
         for (const QString& fault : lineFaults) {
@@ -170,11 +177,27 @@ void TimingVerdictView::showReport(const bus::TimingReport& report, const Extras
     }
 }
 
+void TimingVerdictView::fitColumns() {
+    const QFontMetrics metrics(table_->font());
+    // A cell's text is drawn inside the focus frame's margin on either side and the grid line.
+    const int padding = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 2;
+    for (const int c : fittedColumns) {
+        int width = columnWidths[static_cast<std::size_t>(c)];
+        for (int r = 0; r < table_->rowCount(); ++r) {
+            width = std::max(width, metrics.horizontalAdvance(table_->cellText(r, c)) + padding);
+        }
+        table_->setColumnWidth(c, width);
+    }
+    int fixed = table_->verticalScrollBar()->sizeHint().width() + 4;
+    for (const int c : fittedColumns) {
+        fixed += table_->columnWidth(c);
+    }
+    table_->setColumnWidth(1, std::max(80, table_->width() - fixed));
+}
+
 void TimingVerdictView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int fixed = columnWidths[0] + columnWidths[2] + columnWidths[3] + columnWidths[4] +
-                      table_->verticalScrollBar()->sizeHint().width() + 4;
-    table_->setColumnWidth(1, std::max(80, table_->width() - fixed));
+    fitColumns();
 }
 
 } // namespace i2c::ui

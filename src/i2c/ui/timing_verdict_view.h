@@ -56,6 +56,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The value columns as wide as their widest text in the table's font (never narrower than
+    // designed), the meaning column the rest of the width.
+    void fitColumns();
     QLabel* verdict_;
     BitTable* table_;
     QListWidget* violations_ = nullptr;

@@ -242,7 +242,12 @@ void TransactionSettingsPages::buildMasterReceive(QWidget* page, int top) {
                    "további adás megszakad."));
     label(*captions_, QT_TR_NOOP("A NACK jel generálás Master egység adatvétele esetén kötelező."), master_.receiveGroup,
           8, 52, "lab_i2c_avsz_m_nacksziml", 760);
-    // The Master always answers the last byte it reads with NACK: the box cannot be cleared.
+    // The Master always answers the last byte it reads with NACK: a fact shown, not a choice
+    // offered. The box stays ticked and cannot be cleared, and it says why.
+    master_.nack->setEnabled(false);
+    captions_->keep(master_.nack, "toolTip",
+                    QT_TR_NOOP("Mindig bekapcsolva: a Master az utolsó vett bájtra NACK jellel válaszol, "
+                               "így jelzi a Slave-nek, hogy nem kér több adatot."));
     connect(master_.nack, &QCheckBox::toggled, this, [this](bool on) {
         if (!on) {
             master_.nack->setChecked(true);

@@ -12,6 +12,7 @@
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/control_script.h"
 #include "i2c/ui/labels.h"
+#include "i2c/ui/lane_captions.h"
 #include "i2c/ui/messages.h"
 #include "i2c/ui/radio_group.h"
 #include "i2c/ui/signal_chart.h"
@@ -214,7 +215,13 @@ PracticePage::PracticePage(QWidget* tab, ui::Messages& messages, SeriesStore sto
                           series.seriesColour);
     }
     chart_->setLeftRange(0, 3);
-    layout->addWidget(chart_);
+    auto* chartRow = new QHBoxLayout;
+    chartRow->setSpacing(0);
+    const ChartLevels lanes = levelsOf(ChartFamily::Summary);
+    chartRow->addWidget(new ui::LaneCaptions(*chart_, {{QStringLiteral("SDA"), *lanes.sda}, {QStringLiteral("SCL"), *lanes.scl}}, tab),
+                        0, Qt::AlignTop);
+    chartRow->addWidget(chart_, 1);
+    layout->addLayout(chartRow);
     // A timing task is answered by a click where the fault is.
     connect(chart_, &ui::SignalChart::cursorsChanged, this, [this] {
         const std::optional<double> at = chart_->measureCursor(0);

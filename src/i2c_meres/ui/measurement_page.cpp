@@ -109,7 +109,7 @@ MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidg
     }
     // What the page composed from its last recording, again in the new language.
     captions_->onChange([this] {
-        file_->setText(fileLine_());
+        file_->setText(ui::unbrokenQuantities(fileLine_()));
         for (int i = 0; i < operationList_->count() && static_cast<std::size_t>(i) < operations_.size(); ++i) {
             const devices::Operation& op = operations_[static_cast<std::size_t>(i)];
             operationList_->item(i)->setText(ui::numberText(bus::toUs(op.t), 3) + QStringLiteral(" µs: ") + ui::operationText(op));
@@ -675,7 +675,7 @@ void MeasurementPage::offerWindow(const QString& path, const capture::TimeWindow
 
 void MeasurementPage::setFileLine(std::function<QString()> compose) {
     fileLine_ = std::move(compose);
-    file_->setText(fileLine_());
+    file_->setText(ui::unbrokenQuantities(fileLine_()));
 }
 
 QString MeasurementPage::moreTransfersText(std::size_t more) {
@@ -850,7 +850,20 @@ void MeasurementPage::lab_i2c_meres_listaChange() {
 
 void MeasurementPage::showBreakdown(const Transfer& t) {
     const bool read = t.rw == Direction::Read;
-    breakdown_->applyRun({!read, !read, false, read, read});
+    // A transfer begun by a repeated START has no START of its own: its first element is the
+    // repeated START, shown and named so, before its address.
+    const bool byRepeatedStart = t.firstEvent < analysis_->events.size() &&
+                                 analysis_->events[t.firstEvent].kind == bus::EventKind::RepeatedStart;
+    auto* startPage = breakdown_->findChild<QWidget*>(stem + "start_ts");
+    auto* repeatedStartPage = breakdown_->findChild<QWidget*>(stem + "istart_ts");
+    breakdown_->setTabVisible(breakdown_->indexOf(startPage), true);
+    breakdown_->applyRun({!read, !read, byRepeatedStart, read, read}, byRepeatedStart && !read);
+    if (byRepeatedStart) {
+        if (breakdown_->currentWidget() == startPage) {
+            breakdown_->setCurrentWidget(repeatedStartPage);
+        }
+        breakdown_->setTabVisible(breakdown_->indexOf(startPage), false);
+    }
     ui::AddressBreakdown& address = read ? breakdown_->readAddress() : breakdown_->writeAddress();
     ui::DataBreakdown& data = read ? breakdown_->readData() : breakdown_->writeData();
     address.showAddress(t.tenBit, t.address);

@@ -132,6 +132,11 @@ TEST(TransactionSettings, ByteRowsNackBoxesAndRate) {
     auto* masterNack = f.find<QCheckBox>("lab_i2c_avsz_m_nackvane");
     masterNack->click();
     EXPECT_TRUE(masterNack->isChecked());
+    // The Master's NACK is a fact, not a choice: shown ticked and not offered, saying why; the
+    // Slave's is a choice.
+    EXPECT_FALSE(masterNack->isEnabled());
+    EXPECT_TRUE(masterNack->toolTip().contains("NACK")) << masterNack->toolTip().toStdString();
+    EXPECT_TRUE(slaveNack->isEnabled());
 
     auto* rate = f.find<SpinField>("lab_i2c_avsz_m_seb");
     auto* list = f.find<RadioGroup>("lab_i2c_avsz_m_sebrg");

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include "i2c/levels.h"
+
 #include "support/decoded_row.h"
 #include "support/form_fixture.h"
 #include "support/qt_printers.h"
@@ -120,6 +122,36 @@ TEST(PracticePageTest, AFrameReadOffItsChartShowsItsDecodedRowOnlyOnceAnswered) 
     EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
     EXPECT_TRUE(chart->model().decodedRow());
     EXPECT_FALSE(chart->annotations().empty());
+}
+
+// The practice chart names its lanes as every chart does: "SDA" and "SCL" beside it, each at
+// its lane's height; a task that draws no chart leaves no names behind.
+TEST(PracticePageTest, TheChartsLanesAreNamed) {
+    Practice p;
+    p.choose(TaskKind::ReadFrame, Level::Medium, 11);
+    QCoreApplication::processEvents();
+    auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_gyak_chart");
+    ASSERT_TRUE(chart->isVisible());
+    const i2c::ChartLevels lanes = i2c::levelsOf(i2c::ChartFamily::Summary);
+    for (const auto& [name, lane] : {std::pair{"SDA", *lanes.sda}, std::pair{"SCL", *lanes.scl}}) {
+        const QLabel* caption = nullptr;
+        for (const QLabel* l : chart->parentWidget()->findChildren<QLabel*>()) {
+            if (l->text() == QLatin1String(name) && l->isVisible()) {
+                caption = l;
+            }
+        }
+        ASSERT_NE(caption, nullptr) << name;
+        const QPoint centre = caption->mapTo(chart->parentWidget(), caption->rect().center());
+        const QPoint chartTop = chart->mapTo(chart->parentWidget(), QPoint(0, 0));
+        EXPECT_NEAR(centre.y() - chartTop.y(), chart->yOfLevel((lane.low + lane.high) / 2), 1) << name;
+        EXPECT_LE(caption->mapTo(chart->parentWidget(), QPoint(caption->width(), 0)).x(), chartTop.x()) << name;
+    }
+    p.choose(TaskKind::FrameBits, Level::Medium, 7);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(chart->isVisible());
+    for (const QLabel* l : chart->parentWidget()->findChildren<QLabel*>()) {
+        EXPECT_FALSE((l->text() == "SDA" || l->text() == "SCL") && l->isVisible());
+    }
 }
 
 // An exam shows no right answer and no "Mutasd meg" until it is handed in; a check after the

@@ -1,3 +1,4 @@
+#include "i2c/picture/interface_font.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/chart_window.h"
 #include "i2c/ui/signal_chart.h"
@@ -26,6 +27,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTextLayout>
 #include <QThread>
 #include <QToolButton>
 #include <QTest>
@@ -34,6 +38,10 @@
 #include "i2c/export/annotation_words.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
 
 #include "i2c/bus/analog_samples.h"
 #include "i2c/bus/bus_script.h"
@@ -55,7 +63,10 @@ struct MeasurementPage : FormFixture {
     }
     QListWidget* list() { return find<QListWidget>("lab_i2c_meres_lista"); }
     i2c::ui::BitTable* table() { return find<i2c::ui::BitTable>("lab_i2c_meres_tabla"); }
-    QString fileLine() { return find<QLabel>("lab_i2c_meres_fajl")->text(); }
+    // The line as it reads: its no-break spaces as spaces, its word joiners unseen.
+    QString fileLine() {
+        return find<QLabel>("lab_i2c_meres_fajl")->text().replace(QChar(0x00A0), QLatin1Char(' ')).remove(QChar(0x2060));
+    }
 };
 
 TEST(MeasurementPageTest, OpensEachFormatAndShowsTheTransfer) {
@@ -243,6 +254,24 @@ TEST(MeasurementPageTest, AnHsRecordingSaysWhichPartAViolationIsIn) {
         }
     }
     EXPECT_TRUE(seen);
+    // The transfer after the master code begins with a repeated START: its elements begin with
+    // it, named so, and no START of its own is shown; the first transfer's START is.
+    auto* tabs = p.find<QTabWidget>("lab_i2c_meres_bontas_pc");
+    const auto visibleCaptions = [tabs] {
+        QStringList captions;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->isTabVisible(i)) {
+                captions << tabs->tabText(i);
+            }
+        }
+        return captions;
+    };
+    ASSERT_GE(p.list()->count(), 2);
+    p.list()->setCurrentRow(1);
+    EXPECT_EQ(visibleCaptions(), (QStringList{"ismételt start", "cím (W)", "adat (W)", "stop feltétel"}));
+    EXPECT_EQ(tabs->currentWidget()->objectName(), "lab_i2c_meres_istart_ts");
+    p.list()->setCurrentRow(0);
+    EXPECT_EQ(visibleCaptions().front(), "start feltétel");
 }
 
 TEST(MeasurementPageTest, ALongReadingShowsItsProgressAndCanBeCancelled) {
@@ -621,3 +650,112 @@ TEST(MeasurementPageTest, TheVerdictNamesALowLevelWithoutItsMargin) {
 }
 
 } // namespace
+
+namespace {
+
+// Where a label's text would start its lines at the given width, laid out as the label does.
+std::vector<int> lineStarts(const QLabel* label, int width) {
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    std::vector<int> starts;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts.push_back(line.textStart());
+    }
+    layout.endLayout();
+    return starts;
+}
+
+// The quantities of a line: a number (its digit groups too) and its unit.
+std::vector<std::pair<int, int>> quantities(const QString& text) {
+    static const QRegularExpression quantity(QString::fromUtf8(
+        "\\d[\\d,.\\x{00A0} ]*[\\x{00A0} ](?:[nµmkM]?(?:bit/\\x{2060}?s|Hz|s|V))(?!\\w)"));
+    std::vector<std::pair<int, int>> found;
+    for (auto m = quantity.globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch one = m.next();
+        found.emplace_back(one.capturedStart(), one.capturedEnd());
+    }
+    return found;
+}
+
+// A two-wire capture as a VCD at a 1 ns timescale, SCL and SDA named.
+std::string vcdOf(const i2c::bus::TwoWireCapture& c) {
+    std::map<long long, std::string> changes;
+    for (const auto& [line, id] : {std::pair{&c.scl, '!'}, std::pair{&c.sda, '"'}}) {
+        for (const i2c::bus::Edge& e : line->edges) {
+            changes[std::llround(i2c::bus::toNs(e.at()))] += std::string(e.level ? "1" : "0") + id + "\n";
+        }
+    }
+    std::string out = "$timescale 1ns $end\n$scope module bus $end\n$var wire 1 ! SCL $end\n"
+                      "$var wire 1 \" SDA $end\n$upscope $end\n$enddefinitions $end\n#0\n1!\n1\"\n";
+    for (const auto& [ns, levels] : changes) {
+        out += "#" + std::to_string(ns) + "\n" + levels;
+    }
+    return out + "#" + std::to_string(std::llround(i2c::bus::toNs(c.end))) + "\n";
+}
+
+} // namespace
+
+// In the interface font (the Tahoma copy) and in the wider DejaVu fallback, in either language:
+// every cell of the timing table is whole in its column, and the recording's line above the chart
+// never breaks a number from its unit or "kbit/s" at its slash, at whatever width it wraps.
+TEST(MeasurementPageTest, NoTimingCellIsCutAndNoUnitBreaksApart) {
+    // SDA and SCL falling in one sample: a START held for less than a sample ("< 1 minta (≤ 2,5 µs)").
+    i2c::bus::test::BusScript falls(5000);
+    falls.wait(5000).both(false, false).wait(2500);
+    for (int i = 0; i < 18; ++i) {
+        falls.bit(i % 3 == 0);
+    }
+    falls.stop();
+    QTemporaryDir dir;
+    const QString withinSample = dir.filePath("within-a-sample.vcd");
+    QFile written(withinSample);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(QByteArray::fromStdString(vcdOf(falls.capture())));
+    written.close();
+    const QFont before = QApplication::font();
+    QFont fallback(QStringLiteral("DejaVu Sans"));
+    fallback.setPixelSize(11);
+    for (const QFont& font : {i2c::ui::interfaceFont(), fallback}) {
+        QApplication::setFont(font);
+        for (const foprogram::Language language : {foprogram::Language::Hungarian, foprogram::Language::English}) {
+            for (const QString& file : {withinSample, data + "arbitration.sr", data + "arbitration.csv",
+                                        data + "eeprom-24c02.vcd", data + "pec-1mhz.vcd"}) {
+                SCOPED_TRACE(font.family().toStdString() + " " + file.toStdString());
+                MeasurementPage p;
+                p.form->setLanguage(language, false);
+                p.open(file);
+                p.find<QTabWidget>("lab_i2c_meres_pc")->setCurrentIndex(2);
+                QCoreApplication::processEvents();
+                auto* table = p.find<i2c::ui::BitTable>("lab_i2c_meres_idozites_tabla");
+                ASSERT_NE(table, nullptr);
+                const QFontMetrics metrics(table->font());
+                const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+                bool withinOne = false;
+                for (int r = 0; r < table->rowCount(); ++r) {
+                    withinOne = withinOne || table->cellText(r, 2).startsWith("< 1 ");
+                    for (int c = 0; c < table->columnCount(); ++c) {
+                        const QString text = table->cellText(r, c);
+                        EXPECT_LE(metrics.horizontalAdvance(text), table->columnWidth(c) - margin) << text.toStdString();
+                    }
+                }
+                EXPECT_EQ(withinOne, file == withinSample);
+                const auto* line = p.find<QLabel>("lab_i2c_meres_fajl");
+                const auto whole = quantities(line->text());
+                EXPECT_TRUE(file == withinSample || !whole.empty()) << line->text().toStdString();
+                for (int width = 120; width <= line->contentsRect().width(); width += 3) {
+                    for (const int start : lineStarts(line, width)) {
+                        for (const auto& [from, to] : whole) {
+                            EXPECT_FALSE(start > from && start < to)
+                                << width << ": " << line->text().mid(from, to - from).toStdString();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    QApplication::setFont(before);
+}
