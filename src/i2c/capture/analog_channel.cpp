@@ -22,9 +22,9 @@ void Float32Samples::bytes(const unsigned char* data, std::size_t size, const Sa
     block_.clear();
     const unsigned char* at = data;
     const unsigned char* end = data + size;
-    while (partialBytes_ > 0 && at < end) {
+    while (partialBytes_ > 0 && partialBytes_ < sizeof partial_ && at < end) {
         partial_[partialBytes_++] = *at++;
-        if (partialBytes_ == 4) {
+        if (partialBytes_ == sizeof partial_) {
             block_.push_back(float32At(partial_));
             partialBytes_ = 0;
         }
@@ -37,7 +37,7 @@ void Float32Samples::bytes(const unsigned char* data, std::size_t size, const Sa
             block_.clear();
         }
     }
-    while (at < end) {
+    while (at < end && partialBytes_ < sizeof partial_) {
         partial_[partialBytes_++] = *at++;
     }
     if (!block_.empty()) {
