@@ -232,6 +232,23 @@ private:
         }
     }
 
+    // The Master's k-th data byte, its bits and the Slave's acknowledge, on the chart, in the
+    // table and on the data tab.
+    void writtenByte(int k, bool acknowledged, DataTabValues& tab) {
+        const std::size_t i = static_cast<std::size_t>(k - 1);
+        emit(StepKind::ByteClock);
+        tab.values.push_back(s_.masterData[i]);
+        show(WriteDataTab);
+        TransactionStep bits;
+        bits.kind = StepKind::DataBits;
+        bits.direction = Direction::Write;
+        bits.byteNumber = k;
+        bits.dataBits = bitsOf(s_.masterDataBin[i]);
+        emit(std::move(bits));
+        dataAck(Direction::Write, k, acknowledged);
+        tab.ackTexts.push_back(acknowledged ? "0/ACK" : "1/NACK");
+    }
+
     // The part takes every byte the Master sends (it acknowledges all; a read-only area says so
     // in its operation).
     void partWriteData() {
@@ -244,18 +261,7 @@ private:
         }
         memo({{TransactionSay::SlaveReceived, {length}}});
         for (int k = 1; k <= length; ++k) {
-            const std::size_t i = static_cast<std::size_t>(k - 1);
-            emit(StepKind::ByteClock);
-            tab.values.push_back(s_.masterData[i]);
-            show(WriteDataTab);
-            TransactionStep bits;
-            bits.kind = StepKind::DataBits;
-            bits.direction = Direction::Write;
-            bits.byteNumber = k;
-            bits.dataBits = bitsOf(s_.masterDataBin[i]);
-            emit(std::move(bits));
-            dataAck(Direction::Write, k, true);
-            tab.ackTexts.push_back("0/ACK");
+            writtenByte(k, true, tab);
         }
         r_.writeData = tab;
         partSays(part_->transfer(partRequest(Direction::Write, bytes)).operations);
@@ -322,19 +328,7 @@ private:
             memo({{TransactionSay::MasterSentLess}, quantities});
         }
         for (int k = 1; k <= writeCount; ++k) {
-            const std::size_t i = static_cast<std::size_t>(k - 1);
-            emit(StepKind::ByteClock);
-            tab.values.push_back(s_.masterData[i]);
-            show(WriteDataTab);
-            TransactionStep bits;
-            bits.kind = StepKind::DataBits;
-            bits.direction = Direction::Write;
-            bits.byteNumber = k;
-            bits.dataBits = bitsOf(s_.masterDataBin[i]);
-            emit(std::move(bits));
-            const bool nack = k == writeCount && slaveEndsWithNack;
-            dataAck(Direction::Write, k, !nack);
-            tab.ackTexts.push_back(nack ? "1/NACK" : "0/ACK");
+            writtenByte(k, !(k == writeCount && slaveEndsWithNack), tab);
         }
         r_.writeData = tab;
     }

@@ -7,6 +7,7 @@
 #include "i2c_meres/export/sigrok_run.h"
 #include "support/fake_sigrok.h"
 #include "support/qt_printers.h"
+#include "support/core_application.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -21,15 +22,6 @@
 
 namespace i2c::meres {
 namespace {
-
-// The process and the reader report through the event loop.
-void needAnApplication() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QCoreApplication> app =
-        QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(argc, argv);
-}
 
 // The logic channels of the device or session, as the dialog takes them from sigrok-cli.
 QStringList channelsOf(const CaptureSettings& s) {

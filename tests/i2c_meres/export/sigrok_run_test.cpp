@@ -3,6 +3,7 @@
 #include "i2c_meres/export/sigrok_run.h"
 
 #include "support/fake_sigrok.h"
+#include "support/core_application.h"
 
 #include <QCoreApplication>
 
@@ -12,14 +13,6 @@
 
 namespace i2c::meres {
 namespace {
-
-void needAnApplication() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QCoreApplication> app =
-        QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(argc, argv);
-}
 
 TEST(SigrokRun, KeepsTheLastWholeLines) {
     const struct {
