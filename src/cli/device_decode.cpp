@@ -219,6 +219,11 @@ void DeviceDecoding::writeJson(const std::function<void(std::string_view)>& put)
     }
     const QJsonObject head{{"auto", request_.autoDevices}, {"chosen", chosen}, {"reasons", reasons}};
     put("\"deviceChoice\": " + QJsonDocument(head).toJson(QJsonDocument::Compact).toStdString() + ",\n  \"operations\": [");
+    putAll(put);
+    put(count_ > 0 ? "\n  ]" : "]");
+}
+
+void DeviceDecoding::putAll(const std::function<void(std::string_view)>& put) {
     spill_.seek(0);
     std::array<char, 1 << 16> block{};
     qint64 n = 0;
@@ -226,7 +231,6 @@ void DeviceDecoding::writeJson(const std::function<void(std::string_view)>& put)
         put(std::string_view(block.data(), static_cast<std::size_t>(n)));
     }
     put(buffer_);
-    put(count_ > 0 ? "\n  ]" : "]");
 }
 
 void DeviceDecoding::writeCsv(const std::function<void(std::string_view)>& put) {
@@ -235,13 +239,7 @@ void DeviceDecoding::writeCsv(const std::function<void(std::string_view)>& put) 
                        csvField(DeviceDecodeWords::tr("Művelet")) + "," + csvField(DeviceDecodeWords::tr("Leírás")) + "\r\n";
     put(text);
     add(layer_->finish());
-    spill_.seek(0);
-    std::array<char, 1 << 16> block{};
-    qint64 n = 0;
-    while ((n = spill_.read(block.data(), block.size())) > 0) {
-        put(std::string_view(block.data(), static_cast<std::size_t>(n)));
-    }
-    put(buffer_);
+    putAll(put);
 }
 
 QByteArray devicesListJson() {

@@ -47,6 +47,8 @@ public:
     void writeCsv(const std::function<void(std::string_view)>& put);
 
 private:
+    // What was written so far: the part spilled to the temporary file, then what is held.
+    void putAll(const std::function<void(std::string_view)>& put);
     void add(std::vector<i2c::devices::Operation> ops);
     QString addressCell(int address) const;
 
