@@ -39,6 +39,7 @@ Recorded readRecorded(const std::string& path, const Assignment& a, const std::v
     meres::StreamedRecording done = meres::streamRecording(path, channels, checkedMode(a), sinks);
     keep(layer.finish());
     out.bitRate = done.bitRate;
+    out.student = done.recording.student;
     out.timing = std::move(done.timing);
     return out;
 }

@@ -40,6 +40,7 @@ QString differenceReason(const Difference& d, const Recorded& r) {
     case Differ::AddressNacked: return AssignmentWords::tr("NACK a címre, ahol ACK várt");
     case Differ::AddressAcked: return AssignmentWords::tr("ACK a címre, ahol NACK várt");
     case Differ::ByteNacked: return AssignmentWords::tr("a(z) %1. bájtra NACK jött").arg(d.value);
+    case Differ::ByteAcked: return AssignmentWords::tr("a(z) %1. bájtra ACK jött, ahol NACK várt").arg(d.value);
     case Differ::MissingBytes:
     case Differ::ExtraBytes: return byteCountReason(d.say, d.value);
     case Differ::WrongByte: return AssignmentWords::tr("a(z) %1. bájt más").arg(d.value);

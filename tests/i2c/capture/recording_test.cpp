@@ -417,6 +417,34 @@ TEST(RecordingFile, BlankLinesBeforeTheFirstWord) {
     EXPECT_EQ(readFailure(fileOf(vcd)), "read");
 }
 
+// The student a recording is handed in by, where its file names one: a VCD's header comment
+// "student: NAME" (the first such comment; sigrok's own comments beside it), a session's
+// "student" in its [global] section; nothing otherwise.
+TEST(RecordingFiles, TheStudentIsReadFromTheMetadata) {
+    const std::string lines = "$var wire 1 a SCL $end\n$var wire 1 b SDA $end\n$enddefinitions $end\n#0\n1a\n1b\n";
+    const std::string device = "\n[device 1]\ncapturefile=logic-1\ntotal probes=2\nsamplerate=1 MHz\n"
+                               "probe1=SCL\nprobe2=SDA\nunitsize=1\n";
+    const std::map<std::string, std::string> samples{{"logic-1-1", "\x03\x02\x03"}};
+    const struct {
+        std::string path, student;
+    } cases[] = {
+        {fileOf("$comment student: Kovács Anna $end\n" + lines), "Kovács Anna"},
+        {fileOf("$comment\n  Acquisition with 2/8 channels at 1 MHz\n$end\n$comment student:  Kiss\tBéla\n$end\n"
+                "$comment student: Second $end\n" + lines),
+         "Kiss Béla"},
+        {fileOf("$comment the student: not a name $end\n" + lines), ""},
+        {fileOf("$comment student: $end\n" + lines), ""},
+        {fileOf(lines), ""},
+        {session("[global]\nsigrok version=0.5.2\nstudent = Nagy Cili\n" + device, samples), "Nagy Cili"},
+        {session("[global]\nsigrok version=0.5.2\n" + device + "student=Not Global\n", samples), ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readRecordingFile(c.path, {}).student, c.student) << c.path;
+        // A streamed reading keeps it too, as grading reads a recording.
+        EXPECT_EQ(withoutChanges(readRecordingFile(c.path, {})).student, c.student) << c.path;
+    }
+}
+
 // A small session that expands into changes without a transfer (a clock that never starts
 // one, 4 MB of samples in a few kilobytes) is stopped long before its end, and says so.
 TEST(RecordingFile, ChangesWithoutATransferAreBoundedByTheFileSize) {
