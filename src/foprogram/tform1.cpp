@@ -16,6 +16,7 @@
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
+#include "i2c_gyakorlas/export/lab_checker.h"
 #include "i2c_gyakorlas/ui/practice_page.h"
 #include "i2c_idozites/ui/timing_page.h"
 #include "i2c_meres/ui/capture_dialog.h"
@@ -416,6 +417,8 @@ i2c::meres::MeasurementPage& TForm1::measurementPage() {
         measurementPage_ = new i2c::meres::MeasurementPage(
             pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming, *this,
             *environment_.messages, pages_.measurementDevices);
+        // Assignments are practice's: the page grades through its checker, not by including it.
+        measurementPage_->setLabChecker(std::make_shared<i2c::gyakorlas::AssignmentChecker>());
         showBuiltChildren({pages_.measurementChart, pages_.measurementElements,
                            pages_.measurementTiming, pages_.measurementDevices});
     }

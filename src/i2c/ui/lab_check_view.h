@@ -1,0 +1,64 @@
+// A recording held against a lab assignment, shown: the assignment's title and the student, the
+// expected steps (found ones green, the first difference red), the points of each criterion, the
+// total and the first difference told. A check runs on a worker thread; its words are composed
+// again on every language change. The measurement page and the practice page show it alike.
+#pragma once
+
+#include "i2c/export/lab_check.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QTableWidget;
+class QThread;
+
+namespace i2c::ui {
+
+class CaptionKeeper;
+
+// Row colours: a step found, the step (or transfer) the recording first differs at.
+inline constexpr unsigned foundRgb = 0xC6EFC6;
+inline constexpr unsigned differsRgb = 0xF4B8B8;
+QColor rowColour(unsigned rgb);
+
+class LabCheckView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Its parts are named `name` + "cim", "lepesek", "pontok", "osszesen", "elteres".
+    LabCheckView(const QString& name, QWidget* parent);
+    ~LabCheckView() override;
+
+    // Runs the check on a worker thread and shows what it comes to; a check under way is given up.
+    void run(std::function<LabCheckWords()> check);
+    bool running() const { return worker_ != nullptr; }
+    // The last check's view, in the language of the moment; empty before one.
+    const LabCheck& shown() const { return shown_; }
+    void clear();
+
+signals:
+    // A check has been shown.
+    void checked();
+    // A found or differing step was chosen: the recording's time it begins at.
+    void stepChosen(bus::Tick at);
+
+private:
+    void present();
+
+    CaptionKeeper* captions_;
+    LabCheckWords words_;
+    LabCheck shown_;
+    QThread* worker_ = nullptr;
+    std::shared_ptr<int> generation_; // the check whose result is awaited
+    QLabel* title_ = nullptr;
+    QListWidget* steps_ = nullptr;
+    QTableWidget* points_ = nullptr;
+    QLabel* total_ = nullptr;
+    QLabel* difference_ = nullptr;
+};
+
+} // namespace i2c::ui
