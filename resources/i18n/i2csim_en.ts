@@ -305,6 +305,77 @@
             <source>%1. átvitel: %2 várt, %3 látott — %4, %5</source>
             <translation>transfer %1: %2 expected, %3 seen — %4, %5</translation>
         </message>
+        <message numerus="yes">
+            <source>%n bájt</source>
+            <translation>
+                <numerusform>%n byte</numerusform>
+                <numerusform>%n bytes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a(z) %1 cím megszólítása, amelyre NACK a válasz</source>
+            <translation>addressing %1, answered with NACK</translation>
+        </message>
+        <message>
+            <source>olvasás a(z) %1 címről</source>
+            <translation>read from %1</translation>
+        </message>
+        <message>
+            <source>olvasás a(z) %1 címről: %2</source>
+            <translation>read from %1: %2</translation>
+        </message>
+        <message>
+            <source>írás a(z) %1 címre</source>
+            <translation>write to %1</translation>
+        </message>
+        <message>
+            <source>írás a(z) %1 címre: %2</source>
+            <translation>write to %1: %2</translation>
+        </message>
+        <message>
+            <source>%1, az utolsó bájtra NACK</source>
+            <translation>%1, NACK on the last byte</translation>
+        </message>
+        <message>
+            <source>%1, majd ismételt START</source>
+            <translation>%1, then a repeated START</translation>
+        </message>
+        <message>
+            <source>%1, majd STOP</source>
+            <translation>%1, then STOP</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>%1 a(z) %2h szócímen</source>
+            <translation>%1 at word address %2h</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%1 ± %2 %</source>
+            <translation>%1 ± %2 %</translation>
+        </message>
+        <message>
+            <source>pontosan ebben a sorrendben</source>
+            <translation>in exactly this order</translation>
+        </message>
+        <message>
+            <source>közben más átvitel is lehet</source>
+            <translation>other transfers may come between</translation>
+        </message>
+        <message>
+            <source>nyugtázáslekérdezés (polling) bárhol lehet</source>
+            <translation>acknowledge polling allowed anywhere</translation>
+        </message>
+        <message>
+            <source>a(z) %1. bájtra ACK jött, ahol NACK várt</source>
+            <translation>ACK on byte %1 where a NACK was expected</translation>
+        </message>
     </context>
     <context>
         <name>BatchRun</name>
@@ -3556,10 +3627,6 @@ A --kapcsoló=érték alak is használható.
             <translation>--kind is needed: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec|eeprom</translation>
         </message>
         <message>
-            <source>az exercise --format json, pdf vagy moodle kimenetet ír</source>
-            <translation>exercise writes --format json, pdf or moodle</translation>
-        </message>
-        <message>
             <source>az --answer értékelése JSON: a --format moodle kérdésbankot ír</source>
             <translation>grading an --answer gives JSON: --format moodle writes a question bank</translation>
         </message>
@@ -3574,6 +3641,22 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>a kérdésbank legfeljebb 5000 kérdés: a --count és a --variants szorzata most %1</source>
             <translation>a question bank holds at most 5000 questions: --count times --variants is %1 here</translation>
+        </message>
+        <message>
+            <source>a(z) %1 feladat válasza nem a buszon futó sorozat, ezért nem írható belőle laborfeladat; a --format assignment ezekből ír: %2</source>
+            <translation>the answer of a %1 task is no sequence on the bus, so no lab assignment can be written from it; --format assignment writes one from: %2</translation>
+        </message>
+        <message>
+            <source>az exercise --format json, pdf, moodle vagy assignment kimenetet ír</source>
+            <translation>exercise writes --format json, pdf, moodle or assignment</translation>
+        </message>
+        <message>
+            <source>a --format assignment egy feladatból ír laborfeladatot: az --answer és a --count nem adható meg vele</source>
+            <translation>--format assignment writes a lab assignment from one task: --answer and --count cannot be given with it</translation>
+        </message>
+        <message>
+            <source>a --format assignment az exercise laborfeladata</source>
+            <translation>--format assignment is exercise's lab assignment</translation>
         </message>
     </context>
     <context>
@@ -4622,6 +4705,34 @@ A --kapcsoló=érték alak is használható.
             <source>Vizsga: a kérdésbank a sorozat beadása után készíthető.</source>
             <translation>Exam: the question bank can be made once the series is handed in.</translation>
         </message>
+        <message>
+            <source>Laborfeladat</source>
+            <translation>Lab assignment</translation>
+        </message>
+        <message>
+            <source>Laborfeladat megnyitása…</source>
+            <translation>Open lab assignment…</translation>
+        </message>
+        <message>
+            <source>Felvétel értékelése…</source>
+            <translation>Grade a recording…</translation>
+        </message>
+        <message>
+            <source>Rögzítés eszközről…</source>
+            <translation>Capture from device…</translation>
+        </message>
+        <message>
+            <source>A feladat felvétele logikai analizátorral; a felvétel rögtön értékelődik</source>
+            <translation>Record the assignment with a logic analyser; the recording is graded at once</translation>
+        </message>
+        <message>
+            <source>Felvétel értékelése</source>
+            <translation>Grade a recording</translation>
+        </message>
+        <message>
+            <source>Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)</source>
+            <translation>Logic analyser recordings (*.vcd *.sr *.csv);;All files (*)</translation>
+        </message>
     </context>
     <context>
         <name>i2c::idozites::TimingPage</name>
@@ -5101,6 +5212,18 @@ A --kapcsoló=érték alak is használható.
             <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</source>
             <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</translation>
         </message>
+        <message>
+            <source>Ellenőrzés feladat szerint…</source>
+            <translation>Check against assignment…</translation>
+        </message>
+        <message>
+            <source>A megnyitott mérés összevetése egy laborfeladattal (JSON): a várt lépések, a pontok és az első eltérés</source>
+            <translation>Hold the open recording against a lab assignment (JSON): the expected steps, the points and the first difference</translation>
+        </message>
+        <message>
+            <source>A feladat bezárása: újra a kiválasztott átvitel bitjei</source>
+            <translation>Close the assignment: the chosen transfer's bits again</translation>
+        </message>
     </context>
     <context>
         <name>i2c::ui::DisplayGroup</name>
@@ -5111,6 +5234,49 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Csak olvasható: az érték a DEC mezőben változtatható.</source>
             <translation>Read only: change the value in the DEC field.</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::ui::LabCheckView</name>
+        <message>
+            <source>Ellenőrzés…</source>
+            <translation>Checking…</translation>
+        </message>
+        <message>
+            <source>A feladat nem ellenőrizhető</source>
+            <translation>The assignment cannot be checked</translation>
+        </message>
+        <message>
+            <source>Szempont</source>
+            <translation>Criterion</translation>
+        </message>
+        <message>
+            <source>Pont</source>
+            <translation>Points</translation>
+        </message>
+        <message>
+            <source>Ezt kell felvenni: a lépések sorban; %1.</source>
+            <translation>To record: the steps in order; %1.</translation>
+        </message>
+        <message>
+            <source>Összesen: %1 / %2 pont — megfelelt</source>
+            <translation>Total: %1 / %2 points — passed</translation>
+        </message>
+        <message>
+            <source>Összesen: %1 / %2 pont — nem felelt meg</source>
+            <translation>Total: %1 / %2 points — not passed</translation>
+        </message>
+        <message>
+            <source>Nincs eltérés.</source>
+            <translation>No difference.</translation>
+        </message>
+        <message>
+            <source>Laborfeladat megnyitása</source>
+            <translation>Open lab assignment</translation>
+        </message>
+        <message>
+            <source>Laborfeladatok (*.json);;Minden fájl (*)</source>
+            <translation>Lab assignments (*.json);;All files (*)</translation>
         </message>
     </context>
     <context>

@@ -434,6 +434,11 @@ i2c::gyakorlas::PracticePage& TForm1::practicePage() {
         showBuiltChildren({pages_.practicePage});
         connect(practicePage_, &i2c::gyakorlas::PracticePage::recordingShown, this,
                 &TForm1::openRecording);
+        // A lab assignment recorded on the bench: the capture comes back to be graded there.
+        connect(practicePage_, &i2c::gyakorlas::PracticePage::captureRequested, this, [this] {
+            Rgzitseszkozrol1Click();
+            labCapture_ = true;
+        });
     }
     return *practicePage_;
 }
@@ -486,6 +491,11 @@ i2c::meres::CaptureDialog& TForm1::captureDialog() {
     if (captureDialog_ == nullptr) {
         captureDialog_ = new i2c::meres::CaptureDialog(this);
         connect(captureDialog_, &i2c::meres::CaptureDialog::captured, this, [this](const QString& path) {
+            if (labCapture_) {
+                labCapture_ = false;
+                practicePage().gradeLabRecording(path);
+                return;
+            }
             std::optional<i2c::capture::Recording> recording = captureDialog_->takeRecording();
             if (!recording) {
                 showRecording(path);
@@ -498,6 +508,7 @@ i2c::meres::CaptureDialog& TForm1::captureDialog() {
 }
 
 void TForm1::Rgzitseszkozrol1Click() {
+    labCapture_ = false; // a capture of the menu's goes to the recording page
     i2c::meres::CaptureDialog& dialog = captureDialog();
     const bool first = !dialog.isVisible() && dialog.capturedPath().isEmpty();
     dialog.show();

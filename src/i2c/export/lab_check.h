@@ -19,7 +19,8 @@
 namespace i2c::ui {
 
 struct LabCheckStep {
-    QString text; // "50h W 10 48 45 4C 4C 4F"
+    QString text;  // "50h W 10 48 45 4C 4C 4F"
+    QString words; // "írás az 50h címre: 10 48 45 4C 4C 4F, majd STOP"
     // Where it was found: the recording's time from its first transfer's start to its last one's
     // end; none where it was not.
     std::optional<bus::Tick> from, to;
@@ -34,6 +35,7 @@ struct LabCheckCriterion {
 
 struct LabCheck {
     QString title;
+    QString setting;               // the bus it is done on: mode, rate, order
     QString student;               // the recording's metadata's name, else its file's; empty before one
     std::vector<LabCheckStep> steps;
     bool graded = false;           // a recording was graded (the rest below holds its grade)

@@ -2,6 +2,7 @@
 
 #include "i2c/ui/caption_keeper.h"
 
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -40,6 +41,7 @@ LabCheckView::LabCheckView(const QString& name, QWidget* parent)
     total_ = new QLabel(this);
     total_->setObjectName(name + "osszesen");
     total_->setFont(bold);
+    total_->setWordWrap(true);
     layout->addWidget(total_);
     difference_ = new QLabel(this);
     difference_->setObjectName(name + "elteres");
@@ -68,6 +70,16 @@ LabCheckView::~LabCheckView() {
 
 void LabCheckView::clear() {
     words_ = {};
+    present();
+}
+
+QString LabCheckView::askForAssignment(QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent, tr("Laborfeladat megnyitása"), QString(),
+                                        tr("Laborfeladatok (*.json);;Minden fájl (*)"));
+}
+
+void LabCheckView::setStepWords(bool shown) {
+    stepWords_ = shown;
     present();
 }
 
@@ -106,7 +118,11 @@ void LabCheckView::present() {
     steps_->clear();
     for (std::size_t k = 0; k < c.steps.size(); ++k) {
         const LabCheckStep& s = c.steps[k];
-        auto* item = new QListWidgetItem(QStringLiteral("%1. %2").arg(k + 1).arg(s.text), steps_);
+        auto* item = new QListWidgetItem(stepWords_ && !s.words.isEmpty()
+                                             ? QStringLiteral("%1. %2 — %3").arg(k + 1).arg(s.text, s.words)
+                                             : QStringLiteral("%1. %2").arg(k + 1).arg(s.text),
+                                         steps_);
+        item->setToolTip(s.words);
         if (s.differs) {
             item->setBackground(rowColour(differsRgb));
         } else if (s.from) {
@@ -127,7 +143,7 @@ void LabCheckView::present() {
     }
     if (!c.graded) {
         total_->setText(c.refusal.isEmpty() && !c.steps.empty()
-                            ? tr("Ezt kell felvenni: a lépések sorban, a feladat sebességével.")
+                            ? tr("Ezt kell felvenni: a lépések sorban; %1.").arg(c.setting)
                             : QString());
     } else {
         total_->setText(c.passed ? tr("Összesen: %1 / %2 pont — megfelelt").arg(c.points).arg(c.maxPoints)

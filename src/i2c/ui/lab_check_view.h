@@ -39,6 +39,10 @@ public:
     // The last check's view, in the language of the moment; empty before one.
     const LabCheck& shown() const { return shown_; }
     void clear();
+    // Each step also in words, for the student who records it.
+    void setStepWords(bool shown);
+    // The file dialog an assignment is opened with; empty where none was chosen.
+    static QString askForAssignment(QWidget* parent);
 
 signals:
     // A check has been shown.
@@ -52,6 +56,7 @@ private:
     CaptionKeeper* captions_;
     LabCheckWords words_;
     LabCheck shown_;
+    bool stepWords_ = false;
     QThread* worker_ = nullptr;
     std::shared_ptr<int> generation_; // the check whose result is awaited
     QLabel* title_ = nullptr;

@@ -36,8 +36,9 @@ ui::LabCheck worded(const Checked& c) {
     ui::LabCheck out;
     const Assignment& a = c.assignment;
     out.title = q(a.title);
+    out.setting = settingWords(a);
     for (const Step& s : a.expect) {
-        out.steps.push_back({q(stepNotation(s, a)), std::nullopt, std::nullopt, false});
+        out.steps.push_back({q(stepNotation(s, a)), stepWords(s, a), std::nullopt, std::nullopt, false});
     }
     if (!c.graded) {
         return out;

@@ -234,7 +234,7 @@ PracticePage::PracticePage(QWidget* tab, ui::Messages& messages, SeriesStore sto
     feedback_->setReadOnly(true);
     feedback_->setFixedHeight(96);
     layout->addWidget(feedback_);
-    layout->addStretch(1);
+    layout->addWidget(buildLab(tab), 1);
 
     // A series under way when the program last closed goes on where it was left.
     const QByteArray kept = store_.load ? store_.load() : QByteArray();

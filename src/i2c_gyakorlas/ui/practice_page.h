@@ -32,6 +32,7 @@ class QWidget;
 
 namespace i2c::ui {
 class CaptionKeeper;
+class LabCheckView;
 class Messages;
 class RadioGroup;
 class SignalChart;
@@ -72,9 +73,18 @@ public:
     // not yet handed in.
     bool saveQuiz(const QString& path);
 
+    // A lab assignment handed to the student: its steps shown in words; then a recording of them
+    // (a file, or a capture from the bench) graded at once against it, as `grade` grades it.
+    void openLabAssignment(const QString& path);
+    void gradeLabRecording(const QString& path);
+    ui::LabCheckView* labCheck() const { return labCheck_; }
+
 signals:
     // A recording to show on the "Mérés" page (a timing task's, written to a file).
     void recordingShown(const QString& path);
+    // The student asks to record the assignment on the bench: the window's capture dialog, whose
+    // recording comes back through gradeLabRecording.
+    void captureRequested();
 
 public:
     void lab_i2c_gyak_ujClick();
@@ -89,6 +99,8 @@ public:
     void lab_i2c_gyak_megnyitasClick();
     void lab_i2c_gyak_pdfClick();
     void lab_i2c_gyak_moodleClick();
+    void lab_i2c_gyak_laborClick();
+    void lab_i2c_gyak_labor_felvetelClick();
 
 private:
     bool withheldInExam(const QString& said);
@@ -96,6 +108,8 @@ private:
     void buildAnswers(QWidget* tab);
     void buildButtons(QWidget* tab);
     QWidget* buildSeries(QWidget* tab);
+    // The lab assignment's box (practice_assignment.cpp).
+    QWidget* buildLab(QWidget* tab);
     // Each kind's answer fields, added to its page's column.
     void buildFrameBits(QWidget* page, QVBoxLayout* l);
     void buildReadFrame(QWidget* page, QVBoxLayout* l);
@@ -176,6 +190,10 @@ private:
     QTextEdit* feedback_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* score_ = nullptr;
+    ui::LabCheckView* labCheck_ = nullptr;
+    QString labAssignment_;
+    QPushButton* labRecording_ = nullptr;
+    QPushButton* labCapture_ = nullptr;
 };
 
 } // namespace i2c::gyakorlas

@@ -7,7 +7,6 @@
 #include "i2c/ui/lab_check_view.h"
 #include "i2c/ui/signal_chart.h"
 
-#include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -63,8 +62,7 @@ void MeasurementPage::setLabChecker(std::shared_ptr<const ui::LabChecker> checke
 }
 
 void MeasurementPage::lab_i2c_meres_feladatClick() {
-    const QString path = QFileDialog::getOpenFileName(chart_->window(), tr("Laborfeladat megnyitása"), QString(),
-                                                      tr("Laborfeladatok (*.json);;Minden fájl (*)"));
+    const QString path = ui::LabCheckView::askForAssignment(chart_->window());
     if (!path.isEmpty()) {
         checkAssignment(path);
     }
