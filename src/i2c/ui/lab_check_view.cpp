@@ -14,7 +14,7 @@ namespace i2c::ui {
 
 QColor rowColour(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-LabCheckView::LabCheckView(const QString& name, QWidget* parent)
+LabCheckView::LabCheckView(const QString& name, QWidget* parent, Qt::Orientation orientation)
     : QWidget(parent), captions_(new CaptionKeeper(this, staticMetaObject.className())) {
     setObjectName(name);
     auto* layout = new QVBoxLayout(this);
@@ -27,17 +27,20 @@ LabCheckView::LabCheckView(const QString& name, QWidget* parent)
     bold.setBold(true);
     title_->setFont(bold);
     layout->addWidget(title_);
+    auto* parts = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    layout->addLayout(parts, 1);
     steps_ = new QListWidget(this);
     steps_->setObjectName(name + "lepesek");
-    layout->addWidget(steps_, 3);
+    parts->addWidget(steps_, 3);
     points_ = new QTableWidget(0, 2, this);
     points_->setObjectName(name + "pontok");
     points_->verticalHeader()->hide();
+    points_->verticalHeader()->setDefaultSectionSize(points_->fontMetrics().height() + 6);
     points_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     points_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     points_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     points_->setSelectionMode(QAbstractItemView::NoSelection);
-    layout->addWidget(points_, 2);
+    parts->addWidget(points_, 2);
     total_ = new QLabel(this);
     total_->setObjectName(name + "osszesen");
     total_->setFont(bold);

@@ -29,8 +29,9 @@ class LabCheckView : public QWidget {
     Q_OBJECT
 
 public:
-    // Its parts are named `name` + "cim", "lepesek", "pontok", "osszesen", "elteres".
-    LabCheckView(const QString& name, QWidget* parent);
+    // Its parts are named `name` + "cim", "lepesek", "pontok", "osszesen", "elteres"; the steps
+    // and the points one under the other (Qt::Vertical) or side by side.
+    LabCheckView(const QString& name, QWidget* parent, Qt::Orientation orientation = Qt::Vertical);
     ~LabCheckView() override;
 
     // Runs the check on a worker thread and shows what it comes to; a check under way is given up.

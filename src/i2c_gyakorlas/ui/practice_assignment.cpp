@@ -51,7 +51,7 @@ QWidget* PracticePage::buildLab(QWidget* tab) {
     labCapture_->setEnabled(false);
     buttons->addStretch();
     l->addLayout(buttons);
-    labCheck_ = new ui::LabCheckView(labStem + "_", group);
+    labCheck_ = new ui::LabCheckView(labStem + "_", group, Qt::Horizontal);
     labCheck_->setStepWords(true);
     l->addWidget(labCheck_, 1);
     connect(open, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_laborClick);

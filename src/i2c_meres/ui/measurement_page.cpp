@@ -246,7 +246,7 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     operationList_->setObjectName(stem + "muveletek");
     // Under the operations the lab check's button.
     operationList_->setGeometry(8, operationsTop + 20, 380, 720 - operationsTop - 48);
-    buildLabCheck(tab, QRect(400, top, 400, 720 - top), QRect(8, 696, 380, 24));
+    buildLabCheck(tab, QRect(400, top - 4, 400, 724 - top), QRect(8, 696, 380, 24));
     connect(operationList_, &QListWidget::currentRowChanged, this, &MeasurementPage::lab_i2c_meres_muveletekChange);
     connect(list_, &QListWidget::currentRowChanged, this, &MeasurementPage::lab_i2c_meres_listaChange);
     captions_->keep(ui::makeLabel(QString(), tab, 400, top, ui::LabelStyle::Bold), "text",
