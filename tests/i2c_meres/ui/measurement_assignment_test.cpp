@@ -114,6 +114,14 @@ TEST(MeasurementAssignment, AMatchingRecordingIsGreenWithEveryPoint) {
     EXPECT_EQ(p.text("lab_i2c_meres_feladat_osszesen"), QStringLiteral("Összesen: 7 / 7 pont — megfelelt"));
     EXPECT_EQ(p.text("lab_i2c_meres_feladat_elteres"), QStringLiteral("Nincs eltérés."));
     EXPECT_TRUE(p.messages.entries.empty());
+    // In English, composed again from the grade; the student's and the title's words as given.
+    p.form->setLanguage(foprogram::Language::English, false);
+    EXPECT_EQ(button->text(), QStringLiteral("Check against assignment…"));
+    EXPECT_EQ(p.points(), QStringLiteral("Sequence=2 / 2, Step 1=1 / 1, Step 2=1 / 1, Timing=2 / 2, Bit rate=1 / 1"));
+    EXPECT_EQ(p.text("lab_i2c_meres_feladat_osszesen"), QStringLiteral("Total: 7 / 7 points — passed"));
+    EXPECT_EQ(p.text("lab_i2c_meres_feladat_cim"), QStringLiteral("Visszaolvasás — Kiss Anna"));
+    EXPECT_EQ(p.colours(p.steps()), (std::vector<unsigned>{green, green}));
+    p.form->setLanguage(foprogram::Language::Hungarian, false);
     // Closed, the bits are seen again and the transfers lose their colours.
     p.find<QToolButton>("lab_i2c_meres_feladat_bezar")->click();
     EXPECT_FALSE(p.find<QWidget>("lab_i2c_meres_feladat_panel")->isVisible());
