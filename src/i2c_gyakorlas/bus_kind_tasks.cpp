@@ -101,6 +101,7 @@ bool eepromAnswers(const NackCauseTask& t) {
     // matter to the write cycle.
     devices::BusTransfer write;
     write.address = t.eepromAddress;
+    write.addressed = true;
     write.rw = Direction::Write;
     write.bytes = {0x00, 0x00};
     write.stopped = true;
@@ -112,10 +113,10 @@ NackCauseTask answeredNackCause(NackCauseTask t) {
     t.acks = acknowledgesOf(runTransaction(nackCauseSettings(t)));
     if (t.acks.empty() || !t.acks.front()) {
         const bool ownByte = (t.address & 1) == 0 && (t.address >> 1 == t.slaveAddress ||
-                                                       t.address >> 1 == t.eepromAddress);
+                                                      t.address >> 1 == t.eepromAddress);
         t.cause = t.address == t.eepromAddress && !eepromAnswers(t) ? NackCause::Busy
-                  : ownByte                                           ? NackCause::EightBitAddress
-                                                                      : NackCause::NoDevice;
+                  : ownByte                                         ? NackCause::EightBitAddress
+                                                                    : NackCause::NoDevice;
     } else {
         t.cause = t.rw == Direction::Write ? NackCause::DataRefused : NackCause::MasterLast;
     }
@@ -127,9 +128,12 @@ NackCauseTask nackCauseTask(const Between& between, Level level) {
     const bool easy = level == Level::Easy;
     const bool hard = level == Level::Hard;
     t.eepromAddress = 0x50 + between(0, 7);
-    t.writeCycleMs = hard ? std::array{3.0, 5.0, 10.0}[static_cast<std::size_t>(between(0, 2))] : 5.0;
+    t.writeCycleMs =
+        hard ? std::array{3.0, 5.0, 10.0}[static_cast<std::size_t>(between(0, 2))] : 5.0;
     // Low enough that its address byte is a 7-bit address too.
     t.slaveAddress = easy ? between(1, 7) * 8 : between(0x08, 0x3B);
+    // The Slave's address byte is never the EEPROM's address: the two causes stay apart.
+    t.eepromAddress ^= (t.slaveAddress << 1) == t.eepromAddress ? 1 : 0;
     t.slaveTakes = between(easy ? 1 : 0, easy ? 2 : 3);
     const double cycleUs = t.writeCycleMs * 1000;
     t.sinceWriteUs = easy ? between(1, 20) * 500.0 : between(100, static_cast<int>(cycleUs * 3));
@@ -152,8 +156,9 @@ NackCauseTask nackCauseTask(const Between& between, Level level) {
         t.address = t.eepromAddress;
         t.rw = easy ? Direction::Write : (between(0, 1) == 0 ? Direction::Write : Direction::Read);
         // Within the write cycle; at hard, near its end.
-        t.sinceWriteUs = hard ? between(static_cast<int>(cycleUs * 0.8), static_cast<int>(cycleUs) - 1)
-                              : between(1, static_cast<int>(cycleUs / 100) - 1) * 100.0;
+        t.sinceWriteUs =
+            hard ? between(static_cast<int>(cycleUs * 0.8), static_cast<int>(cycleUs) - 1)
+                 : between(1, static_cast<int>(cycleUs / 100) - 1) * 100.0;
         t.data = someBytes(between, between(1, easy ? 2 : 4), round);
         break;
     case NackCause::DataRefused:
@@ -252,7 +257,8 @@ std::vector<long long> causeValues(const NackCauseTask& t) {
         out.insert(out.end(), {t.address, t.address >> 1});
         break;
     case NackCause::Busy:
-        out.insert(out.end(), {std::llround(t.sinceWriteUs * 1000), std::llround(t.writeCycleMs * 1e6)});
+        out.insert(out.end(),
+                   {std::llround(t.sinceWriteUs * 1000), std::llround(t.writeCycleMs * 1e6)});
         break;
     case NackCause::DataRefused:
     case NackCause::MasterLast:

@@ -27,7 +27,8 @@ TEST(BusKinds, EveryStretchIsOneAndFollowsEachByte) {
     for (Level level : allLevels) {
         std::set<int> after;
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-            const auto t = std::get<ClockStretchTask>(makeTask(TaskKind::ClockStretch, seed, level).given);
+            const auto t =
+                std::get<ClockStretchTask>(makeTask(TaskKind::ClockStretch, seed, level).given);
             EXPECT_GT(t.heldUs(), t.masterLowUs) << seed;
             EXPECT_LE(t.afterByte, static_cast<int>(t.data.size()));
             after.insert(t.afterByte);
@@ -46,8 +47,8 @@ TEST(BusKinds, ACauseIsGradedRightOrWrongWithItsReason) {
         const Task task = makeTask(TaskKind::NackCause, seed, Level::Medium);
         const NackCause right = std::get<NackCauseTask>(task.given).cause;
         const NackCause other = allNackCauses[(static_cast<std::size_t>(right) + 1) % 5];
-        for (const CauseCase& c : {CauseCase{right, true}, CauseCase{other, false},
-                                   CauseCase{std::nullopt, false}}) {
+        for (const CauseCase& c :
+             {CauseCase{right, true}, CauseCase{other, false}, CauseCase{std::nullopt, false}}) {
             const Grade g = grade(task, NackCauseAnswer{c.given});
             EXPECT_EQ(g.correct, c.right) << seed;
             EXPECT_EQ(g.points, c.right ? 1.0 : 0.0);
@@ -55,7 +56,8 @@ TEST(BusKinds, ACauseIsGradedRightOrWrongWithItsReason) {
             ASSERT_FALSE(g.feedback.empty());
             EXPECT_EQ(g.feedback.back().say, FeedbackSay::WhyNack);
             EXPECT_EQ(g.feedback.back().numbers.front(), static_cast<long long>(right));
-            EXPECT_EQ(g.feedback.front().say, c.right ? FeedbackSay::AllRight : FeedbackSay::WrongCause);
+            EXPECT_EQ(g.feedback.front().say,
+                      c.right ? FeedbackSay::AllRight : FeedbackSay::WrongCause);
         }
     }
 }
@@ -68,9 +70,8 @@ struct StretchCase {
 
 TEST(BusKinds, AStretchIsGradedWithinItsToleranceAndByPart) {
     const std::vector<StretchCase> cases{
-        {0, 0, true, true},   {0.9, 0, true, true},   {-0.9, 0, true, true},
-        {1.1, 0, false, true}, {-1.1, 0, false, true}, {0, 1, true, false},
-        {2, 1, false, false},
+        {0, 0, true, true},     {0.9, 0, true, true}, {-0.9, 0, true, true}, {1.1, 0, false, true},
+        {-1.1, 0, false, true}, {0, 1, true, false},  {2, 1, false, false},
     };
     for (Level level : allLevels) {
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {

@@ -300,14 +300,20 @@ void expectNackCauseFromTheEngines(const Task& task) {
     eeprom.memorySize = 256;
     eeprom.pageSize = 8;
     eeprom.writeCycleMs = t.writeCycleMs;
-    devices::BusTransfer write{.address = t.eepromAddress, .addressed = true, .bytes = {0, 0},
-                               .acks = {true, true, true}, .stopped = true};
-    devices::BusTransfer frame{.start = bus::fromUs(t.sinceWriteUs),
-                               .end = bus::fromUs(t.sinceWriteUs + 100),
-                               .address = t.address,
-                               .rw = t.rw,
-                               .acks = {t.acks.front()},
-                               .stopped = true};
+    devices::BusTransfer write;
+    write.address = t.eepromAddress;
+    write.addressed = true;
+    write.bytes = {0, 0};
+    write.acks = {true, true, true};
+    write.stopped = true;
+    devices::BusTransfer frame;
+    frame.start = bus::fromUs(t.sinceWriteUs);
+    frame.end = bus::fromUs(t.sinceWriteUs + 100);
+    frame.address = t.address;
+    frame.addressed = true;
+    frame.rw = t.rw;
+    frame.acks = {t.acks.front()};
+    frame.stopped = true;
     const std::vector<devices::Operation> ops =
         devices::decodeOperations({write, frame}, {{eeprom, t.eepromAddress}});
     const bool polled = std::any_of(ops.begin(), ops.end(), [](const devices::Operation& o) {

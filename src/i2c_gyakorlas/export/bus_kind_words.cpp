@@ -25,25 +25,25 @@ public:
     }
 
     static QStringList nackCause(const NackCauseTask& t, TaskMedium medium) {
-        const QString what =
-            t.rw == Direction::Write
-                ? tr("A Master a %1 címre ír (W), ezeket a bájtokat küldené: %2.")
-                      .arg(hex(t.address), bytes(t.data))
-                : tr("A Master a %1 címről olvas (R) %n bájtot.", "", static_cast<int>(t.data.size()))
-                      .arg(hex(t.address));
-        return {tr("A buszon: egy EEPROM a %1 címen (írási ciklusa tWR = %2), és egy Slave a %3 "
-                   "címen, amely a(z) %4. neki írt bájtot már NACK-kal utasítja el.")
-                    .arg(hex(t.eepromAddress), ui::timeText(t.writeCycleMs * 1e6),
-                         hex(t.slaveAddress))
-                    .arg(t.slaveTakes + 1),
-                tr("Az EEPROM-ba írt legutóbbi bájtot záró STOP %1 ezzel a START előtt volt.")
-                    .arg(ui::timeText(t.sinceWriteUs * 1000)),
-                what,
-                medium == TaskMedium::Paper
-                    ? tr("A diagram a keretet mutatja, amely NACK-kal végződik. Miért? Karikázza "
-                         "be az okát.")
-                    : tr("A diagram a keretet mutatja, amely NACK-kal végződik. Miért? Válassza "
-                         "ki az okát.")};
+        const QString what = t.rw == Direction::Write
+                                 ? tr("A Master a %1 címre ír (W), ezeket a bájtokat küldené: %2.")
+                                       .arg(hex(t.address), bytes(t.data))
+                                 : tr("A Master a %1 címről olvas (R): %2 bájtot kér.")
+                                       .arg(hex(t.address))
+                                       .arg(t.data.size());
+        return {
+            tr("A buszon: egy EEPROM a %1 címen (írási ciklusa tWR = %2), és egy Slave a %3 "
+               "címen, amely a(z) %4. neki írt bájtot már NACK-kal utasítja el.")
+                .arg(hex(t.eepromAddress), ui::timeText(t.writeCycleMs * 1e6), hex(t.slaveAddress))
+                .arg(t.slaveTakes + 1),
+            tr("Az EEPROM-ba írt legutóbbi bájtot záró STOP %1 ezzel a START előtt volt.")
+                .arg(ui::timeText(t.sinceWriteUs * 1000)),
+            what,
+            medium == TaskMedium::Paper
+                ? tr("A diagram a keretet mutatja, amely NACK-kal végződik. Miért? Karikázza "
+                     "be az okát.")
+                : tr("A diagram a keretet mutatja, amely NACK-kal végződik. Miért? Válassza "
+                     "ki az okát.")};
     }
     static QStringList clockStretch(const ClockStretchTask& t, TaskMedium medium) {
         return {tr("A Master %1 sebességgel a %2 címre ír: %3.")
