@@ -21,11 +21,12 @@ std::string exerciseAssignmentText(const ExportRequest& request) {
                 sequences += (sequences.empty() ? "" : ", ") + std::string(kindKey(k));
             }
         }
-        throw std::runtime_error(saidIn(request.language,
-                                        QT_TRANSLATE_NOOP("Usage", "a(z) %1 feladat válasza nem a buszon futó sorozat, "
-                                                                   "ezért nem írható belőle laborfeladat; "
-                                                                   "a --format assignment ezekből ír: %2"),
-                                        {std::string(kindKey(task.kind)), sequences}));
+        throw std::runtime_error(
+            saidIn(request.language,
+                   QT_TRANSLATE_NOOP("Usage", "a(z) %1 feladat válasza nem a buszon futó sorozat, "
+                                              "ezért nem írható belőle laborfeladat; "
+                                              "a --format assignment ezekből ír: %2"),
+                   {std::string(kindKey(task.kind)), sequences}));
     }
     a->title = taskTitle(task).toStdString();
     return assignmentText(*a);

@@ -15,7 +15,8 @@ namespace {
 constexpr double rateTolerance = 0.05;
 
 // The transfers a recording of the lines holds, as grading reads them.
-std::vector<devices::BusTransfer> recordedTransfers(const bus::TwoWireCapture& lines, bus::SpeedMode mode) {
+std::vector<devices::BusTransfer> recordedTransfers(const bus::TwoWireCapture& lines,
+                                                    bus::SpeedMode mode) {
     capture::Recording r;
     r.capture = lines;
     r.channels = {"SCL", "SDA"};
@@ -24,8 +25,9 @@ std::vector<devices::BusTransfer> recordedTransfers(const bus::TwoWireCapture& l
     const meres::CaptureAnalysis a = meres::analyse(std::move(r), mode);
     std::vector<devices::BusTransfer> out;
     for (const meres::Transfer& t : a.transfers) {
-        const std::vector<bus::BusEvent> events(a.events.begin() + static_cast<std::ptrdiff_t>(t.firstEvent),
-                                                a.events.begin() + static_cast<std::ptrdiff_t>(t.endEvent));
+        const std::vector<bus::BusEvent> events(
+            a.events.begin() + static_cast<std::ptrdiff_t>(t.firstEvent),
+            a.events.begin() + static_cast<std::ptrdiff_t>(t.endEvent));
         out.push_back(meres::busTransfer(t, events));
     }
     return out;
@@ -47,7 +49,8 @@ Step expectedAs(const devices::BusTransfer& t, bool last) {
     return {s, 1};
 }
 
-Assignment onTheBus(const std::vector<devices::BusTransfer>& transfers, bus::SpeedMode mode, double bps) {
+Assignment onTheBus(const std::vector<devices::BusTransfer>& transfers, bus::SpeedMode mode,
+                    double bps) {
     Assignment a;
     a.mode = mode;
     a.rate = RateExpectation{bps, rateTolerance};
@@ -58,7 +61,8 @@ Assignment onTheBus(const std::vector<devices::BusTransfer>& transfers, bus::Spe
 }
 
 // A message as the one transfer that carries it, ended by a STOP.
-Assignment message(int address, Direction rw, std::vector<int> bytes, bus::SpeedMode mode, double bps) {
+Assignment message(int address, Direction rw, std::vector<int> bytes, bus::SpeedMode mode,
+                   double bps) {
     TransferStep s;
     s.address = address;
     s.rw = rw;
@@ -92,7 +96,8 @@ std::optional<bus::TwoWireCapture> taskBus(const Task& task) {
         return chartCapture(drawTransaction(runTransaction(*settings), true), true);
     }
     if (task.kind == TaskKind::Arbitration) {
-        const buszesem::ScenarioSettings s = arbitrationSettings(std::get<ArbitrationTask>(task.given));
+        const buszesem::ScenarioSettings s =
+            arbitrationSettings(std::get<ArbitrationTask>(task.given));
         if (buszesem::contradictionOf(s) == buszesem::Contradiction::None) {
             return buszesem::runScenario(s).lines;
         }
@@ -108,7 +113,8 @@ std::optional<Assignment> taskAssignment(const Task& task) {
         settings->realTiming = true;
         const Transaction run = runTransaction(*settings);
         const bus::SpeedMode mode = realTimingFor(run.bitRate).mode;
-        return onTheBus(recordedTransfers(chartCapture(drawTransaction(run, true), true), mode), mode, run.bitRate);
+        return onTheBus(recordedTransfers(chartCapture(drawTransaction(run, true), true), mode),
+                        mode, run.bitRate);
     }
     if (const auto* p = std::get_if<PecTask>(&task.given)) {
         // The PEC follows the message's bytes; the receiver acknowledges it like them.
@@ -121,8 +127,8 @@ std::optional<Assignment> taskAssignment(const Task& task) {
         // loser may try again once the bus is free, so other transfers may follow.
         const buszesem::ScenarioSettings s = arbitrationSettings(*arbitration);
         const bool second = arbitration->winner == 2;
-        Assignment a = message(second ? s.address2 : s.address, Direction::Write, second ? s.data2 : s.data,
-                               bus::modeForRate(s.rate), s.rate);
+        Assignment a = message(second ? s.address2 : s.address, Direction::Write,
+                               second ? s.data2 : s.data, bus::modeForRate(s.rate), s.rate);
         a.order = Order::Loose;
         return a;
     }

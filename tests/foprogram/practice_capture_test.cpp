@@ -28,7 +28,8 @@ TEST(PracticeCapture, ABenchCaptureOfAnAssignmentIsGradedOnThePracticePage) {
     QTemporaryDir dir;
     QFile a(dir.filePath("labor.json"));
     ASSERT_TRUE(a.open(QIODevice::WriteOnly));
-    a.write(R"({"title": "Labor", "mode": "sm", "expect": [{"transfer": {"address": "0x50", "rw": "W", "count": 1}}]})");
+    a.write(
+        R"({"title": "Labor", "mode": "sm", "expect": [{"transfer": {"address": "0x50", "rw": "W", "count": 1}}]})");
     a.close();
     i2c::ui::LabCheckView* view = practice.labCheck();
     QSignalSpy checked(view, &i2c::ui::LabCheckView::checked);
@@ -58,7 +59,9 @@ TEST(PracticeCapture, ABenchCaptureOfAnAssignmentIsGradedOnThePracticePage) {
     // Graded: the capture's file named as the student, its points told.
     EXPECT_TRUE(view->shown().graded) << view->shown().refusal.toStdString();
     EXPECT_FALSE(view->shown().criteria.empty());
-    EXPECT_TRUE(f.find<QLabel>("lab_i2c_gyak_labor_osszesen")->text().startsWith(QStringLiteral("Összesen: ")));
+    EXPECT_TRUE(f.find<QLabel>("lab_i2c_gyak_labor_osszesen")
+                    ->text()
+                    .startsWith(QStringLiteral("Összesen: ")));
     // Not opened on the recording page.
     EXPECT_FALSE(f.form->measurementPage().analysis().has_value());
     EXPECT_FALSE(f.form->measurementPage().loading());

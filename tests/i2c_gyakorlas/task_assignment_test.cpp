@@ -27,8 +27,9 @@ Recorded recordedOf(const bus::TwoWireCapture& lines, const Assignment& a) {
     const meres::CaptureAnalysis analysed = meres::analyse(std::move(r), a.mode);
     Recorded out;
     for (const meres::Transfer& t : analysed.transfers) {
-        const std::vector<bus::BusEvent> events(analysed.events.begin() + static_cast<std::ptrdiff_t>(t.firstEvent),
-                                                analysed.events.begin() + static_cast<std::ptrdiff_t>(t.endEvent));
+        const std::vector<bus::BusEvent> events(
+            analysed.events.begin() + static_cast<std::ptrdiff_t>(t.firstEvent),
+            analysed.events.begin() + static_cast<std::ptrdiff_t>(t.endEvent));
         out.transfers.push_back(meres::busTransfer(t, events));
     }
     out.bitRate = analysed.bitRate;
@@ -37,7 +38,8 @@ Recorded recordedOf(const bus::TwoWireCapture& lines, const Assignment& a) {
 }
 
 std::string described(const Task& t) {
-    return std::string(kindKey(t.kind)) + " seed " + std::to_string(t.seed) + " " + std::string(levelKey(t.level));
+    return std::string(kindKey(t.kind)) + " seed " + std::to_string(t.seed) + " " +
+           std::string(levelKey(t.level));
 }
 
 TEST(TaskAssignment, EverySequenceTaskIsWrittenReadBackAndPassedByItsOwnBus) {
@@ -55,11 +57,14 @@ TEST(TaskAssignment, EverySequenceTaskIsWrittenReadBackAndPassedByItsOwnBus) {
                 a->title = "T " + described(task);
                 ASSERT_FALSE(a->expect.empty()) << described(task);
                 const AssignmentRead back = readAssignment(assignmentText(*a), "a.json");
-                ASSERT_TRUE(std::holds_alternative<Assignment>(back)) << described(task) << "\n" << assignmentText(*a);
-                EXPECT_EQ(std::get<Assignment>(back), *a) << described(task) << "\n" << assignmentText(*a);
+                ASSERT_TRUE(std::holds_alternative<Assignment>(back)) << described(task) << "\n"
+                                                                      << assignmentText(*a);
+                EXPECT_EQ(std::get<Assignment>(back), *a) << described(task) << "\n"
+                                                          << assignmentText(*a);
                 if (const std::optional<bus::TwoWireCapture> lines = taskBus(task)) {
                     const AssignmentGrade g = matchAssignment(*a, recordedOf(*lines, *a));
-                    EXPECT_EQ(g.points, g.maxPoints) << described(task) << "\n" << assignmentText(*a);
+                    EXPECT_EQ(g.points, g.maxPoints) << described(task) << "\n"
+                                                     << assignmentText(*a);
                     EXPECT_FALSE(g.firstDifference) << described(task);
                     ++passedByBus;
                 }
@@ -70,7 +75,8 @@ TEST(TaskAssignment, EverySequenceTaskIsWrittenReadBackAndPassedByItsOwnBus) {
     EXPECT_GT(passedByBus, 3 * 3 * 12);
 }
 
-// The task's values where they are plain: a frame's bytes and acknowledges, a PEC after its message.
+// The task's values where they are plain: a frame's bytes and acknowledges, a PEC after its
+// message.
 TEST(TaskAssignment, TheStepsAreTheTasksBytesAndAcknowledges) {
     Task frame = makeTask(TaskKind::ReadFrame, 1, Level::Easy);
     Frame& f = std::get<FrameTask>(frame.given).frame;
@@ -85,7 +91,8 @@ TEST(TaskAssignment, TheStepsAreTheTasksBytesAndAcknowledges) {
     EXPECT_EQ(step.then, Ending::Stop);
     EXPECT_EQ(a->mode, bus::SpeedMode::Sm);
 
-    const Task pec{TaskKind::Pec, 1, Level::Easy, answeredPec(0x16, Direction::Write, {0x22, 0x05})};
+    const Task pec{TaskKind::Pec, 1, Level::Easy,
+                   answeredPec(0x16, Direction::Write, {0x22, 0x05})};
     std::optional<Assignment> p = taskAssignment(pec);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->mode, bus::SpeedMode::Sm);
@@ -93,8 +100,10 @@ TEST(TaskAssignment, TheStepsAreTheTasksBytesAndAcknowledges) {
     p->mode = bus::SpeedMode::Fm;
     p->rate->bps = 133333;
     const int crc = std::get<PecTask>(pec.given).pec;
-    EXPECT_EQ(std::get<TransferStep>(p->expect[0].what).data.bytes, (std::vector<std::optional<int>>{0x22, 0x05, crc}));
-    // A student's bus written by hand: the message with its PEC passes, without it the PEC is missing.
+    EXPECT_EQ(std::get<TransferStep>(p->expect[0].what).data.bytes,
+              (std::vector<std::optional<int>>{0x22, 0x05, crc}));
+    // A student's bus written by hand: the message with its PEC passes, without it the PEC is
+    // missing.
     for (const bool withPec : {true, false}) {
         test::BusWriter w;
         w.start();

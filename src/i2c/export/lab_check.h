@@ -35,16 +35,17 @@ struct LabCheckCriterion {
 
 struct LabCheck {
     QString title;
-    QString setting;               // the bus it is done on: mode, rate, order
-    QString student;               // the recording's metadata's name, else its file's; empty before one
+    QString setting; // the bus it is done on: mode, rate, order
+    QString student; // the recording's metadata's name, else its file's; empty before one
     std::vector<LabCheckStep> steps;
-    bool graded = false;           // a recording was graded (the rest below holds its grade)
+    bool graded = false; // a recording was graded (the rest below holds its grade)
     std::vector<LabCheckCriterion> criteria;
     int points = 0, maxPoints = 0;
     bool passed = false;
-    QString difference;            // the first difference told; empty where there is none
+    QString difference; // the first difference told; empty where there is none
     std::optional<bus::Tick> differenceAt;
-    bool differenceIsTransfer = false; // differenceAt is the start of a transfer the step differs at
+    bool differenceIsTransfer =
+        false; // differenceAt is the start of a transfer the step differs at
     // Why the assignment or the recording cannot be read, with the place; the rest is empty then.
     QString refusal;
 };
@@ -65,7 +66,8 @@ public:
     virtual ~LabChecker() = default;
     // The assignment at `assignment` read and, where a recording is given, that recording graded
     // against it, as `grade` grades it. Pure: may run on a worker thread; never throws.
-    virtual LabCheckWords check(const std::string& assignment, const std::optional<LabRecording>& recording) const = 0;
+    virtual LabCheckWords check(const std::string& assignment,
+                                const std::optional<LabRecording>& recording) const = 0;
 };
 
 } // namespace i2c::ui

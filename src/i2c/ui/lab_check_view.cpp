@@ -12,7 +12,9 @@
 
 namespace i2c::ui {
 
-QColor rowColour(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+QColor rowColour(unsigned rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 LabCheckView::LabCheckView(const QString& name, QWidget* parent, Qt::Orientation orientation)
     : QWidget(parent), captions_(new CaptionKeeper(this, staticMetaObject.className())) {
@@ -27,7 +29,8 @@ LabCheckView::LabCheckView(const QString& name, QWidget* parent, Qt::Orientation
     bold.setBold(true);
     title_->setFont(bold);
     layout->addWidget(title_);
-    auto* parts = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    auto* parts = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom
+                                                             : QBoxLayout::LeftToRight);
     layout->addLayout(parts, 1);
     steps_ = new QListWidget(this);
     steps_->setObjectName(name + "lepesek");
@@ -121,10 +124,11 @@ void LabCheckView::present() {
     steps_->clear();
     for (std::size_t k = 0; k < c.steps.size(); ++k) {
         const LabCheckStep& s = c.steps[k];
-        auto* item = new QListWidgetItem(stepWords_ && !s.words.isEmpty()
-                                             ? QStringLiteral("%1. %2 — %3").arg(k + 1).arg(s.text, s.words)
-                                             : QStringLiteral("%1. %2").arg(k + 1).arg(s.text),
-                                         steps_);
+        auto* item =
+            new QListWidgetItem(stepWords_ && !s.words.isEmpty()
+                                    ? QStringLiteral("%1. %2 — %3").arg(k + 1).arg(s.text, s.words)
+                                    : QStringLiteral("%1. %2").arg(k + 1).arg(s.text),
+                                steps_);
         item->setToolTip(s.words);
         if (s.differs) {
             item->setBackground(rowColour(differsRgb));
@@ -139,7 +143,8 @@ void LabCheckView::present() {
         const LabCheckCriterion& k = c.criteria[i];
         const int row = static_cast<int>(i);
         points_->setItem(row, 0, new QTableWidgetItem(k.name));
-        auto* value = new QTableWidgetItem(QStringLiteral("%1 / %2").arg(k.points).arg(k.maxPoints));
+        auto* value =
+            new QTableWidgetItem(QStringLiteral("%1 / %2").arg(k.points).arg(k.maxPoints));
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setBackground(rowColour(k.passed ? foundRgb : differsRgb));
         points_->setItem(row, 1, value);
@@ -149,16 +154,19 @@ void LabCheckView::present() {
                             ? tr("Ezt kell felvenni: a lépések sorban; %1.").arg(c.setting)
                             : QString());
     } else {
-        total_->setText(c.passed ? tr("Összesen: %1 / %2 pont — megfelelt").arg(c.points).arg(c.maxPoints)
-                                 : tr("Összesen: %1 / %2 pont — nem felelt meg").arg(c.points).arg(c.maxPoints));
+        total_->setText(
+            c.passed
+                ? tr("Összesen: %1 / %2 pont — megfelelt").arg(c.points).arg(c.maxPoints)
+                : tr("Összesen: %1 / %2 pont — nem felelt meg").arg(c.points).arg(c.maxPoints));
     }
     // A refusal says why and where; a grade's first difference says where the bus differs.
-    const QString said = !c.refusal.isEmpty() ? c.refusal
+    const QString said = !c.refusal.isEmpty()                 ? c.refusal
                          : c.graded && c.difference.isEmpty() ? tr("Nincs eltérés.")
-                                                               : c.difference;
+                                                              : c.difference;
     difference_->setText(said);
-    difference_->setStyleSheet(!c.refusal.isEmpty() || !c.difference.isEmpty() ? QStringLiteral("color: #B00000")
-                                                                               : QString());
+    difference_->setStyleSheet(!c.refusal.isEmpty() || !c.difference.isEmpty()
+                                   ? QStringLiteral("color: #B00000")
+                                   : QString());
 }
 
 } // namespace i2c::ui

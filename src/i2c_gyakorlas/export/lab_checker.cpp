@@ -15,7 +15,9 @@ namespace i2c::gyakorlas {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // What a check came to: the assignment, and the recording graded against it where one was.
 struct Checked {
@@ -38,7 +40,8 @@ ui::LabCheck worded(const Checked& c) {
     out.title = q(a.title);
     out.setting = settingWords(a);
     for (const Step& s : a.expect) {
-        out.steps.push_back({q(stepNotation(s, a)), stepWords(s, a), std::nullopt, std::nullopt, false});
+        out.steps.push_back(
+            {q(stepNotation(s, a)), stepWords(s, a), std::nullopt, std::nullopt, false});
     }
     if (!c.graded) {
         return out;
@@ -46,15 +49,18 @@ ui::LabCheck worded(const Checked& c) {
     const GradedRecording& g = *c.graded;
     const std::vector<devices::BusTransfer>& transfers = g.recorded.transfers;
     out.graded = true;
-    out.student = g.recorded.student.empty() ? QFileInfo(q(c.file)).completeBaseName() : q(g.recorded.student);
+    out.student = g.recorded.student.empty() ? QFileInfo(q(c.file)).completeBaseName()
+                                             : q(g.recorded.student);
     for (std::size_t k = 0; k < out.steps.size() && k < g.grade.placed.size(); ++k) {
-        if (const std::optional<StepPlace>& p = g.grade.placed[k]; p && p->transfer < transfers.size()) {
+        if (const std::optional<StepPlace>& p = g.grade.placed[k];
+            p && p->transfer < transfers.size()) {
             out.steps[k].from = transfers[p->transfer].start;
             out.steps[k].to = transfers[std::min(transfers.size(), p->transfer + p->count) - 1].end;
         }
     }
     for (const Criterion& criterion : g.grade.criteria) {
-        out.criteria.push_back({criterionName(criterion), criterion.points, criterion.maxPoints, criterion.passed});
+        out.criteria.push_back(
+            {criterionName(criterion), criterion.points, criterion.maxPoints, criterion.passed});
     }
     out.points = g.grade.points;
     out.maxPoints = g.grade.maxPoints;
@@ -84,7 +90,8 @@ Outcome checked(const std::string& path, const std::optional<ui::LabRecording>& 
         return *e;
     }
     try {
-        out.graded = gradeRecording(recording->path, out.assignment, std::get<std::vector<devices::ChosenPart>>(parts),
+        out.graded = gradeRecording(recording->path, out.assignment,
+                                    std::get<std::vector<devices::ChosenPart>>(parts),
                                     recording->channels, recording->window);
         out.file = recording->path;
     } catch (const capture::CaptureError& e) {

@@ -42,8 +42,9 @@ QWidget* PracticePage::buildLab(QWidget* tab) {
     captions_->keep(labRecording_, "text", QT_TR_NOOP("Felvétel értékelése…"));
     labCapture_ = labButton(labStem + "_rogzites", group);
     captions_->keep(labCapture_, "text", QT_TR_NOOP("Rögzítés eszközről…"));
-    captions_->keep(labCapture_, "toolTip",
-                    QT_TR_NOOP("A feladat felvétele logikai analizátorral; a felvétel rögtön értékelődik"));
+    captions_->keep(
+        labCapture_, "toolTip",
+        QT_TR_NOOP("A feladat felvétele logikai analizátorral; a felvétel rögtön értékelődik"));
     for (QPushButton* b : {open, labRecording_, labCapture_}) {
         buttons->addWidget(b);
     }
@@ -55,7 +56,8 @@ QWidget* PracticePage::buildLab(QWidget* tab) {
     labCheck_->setStepWords(true);
     l->addWidget(labCheck_, 1);
     connect(open, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_laborClick);
-    connect(labRecording_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_labor_felvetelClick);
+    connect(labRecording_, &QPushButton::clicked, this,
+            &PracticePage::lab_i2c_gyak_labor_felvetelClick);
     connect(labCapture_, &QPushButton::clicked, this, &PracticePage::captureRequested);
     return group;
 }
@@ -78,7 +80,8 @@ void PracticePage::lab_i2c_gyak_labor_felvetelClick() {
 
 void PracticePage::openLabAssignment(const QString& path) {
     labAssignment_ = path;
-    labCheck_->run([path = path.toStdString()] { return AssignmentChecker().check(path, std::nullopt); });
+    labCheck_->run(
+        [path = path.toStdString()] { return AssignmentChecker().check(path, std::nullopt); });
     labRecording_->setEnabled(true);
     labCapture_->setEnabled(true);
 }

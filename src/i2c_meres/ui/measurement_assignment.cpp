@@ -19,7 +19,9 @@ namespace {
 
 const QString labStem = QStringLiteral("lab_i2c_meres_feladat");
 
-bool within(bus::Tick at, bus::Tick from, bus::Tick to) { return from <= at && at <= to; }
+bool within(bus::Tick at, bus::Tick from, bus::Tick to) {
+    return from <= at && at <= to;
+}
 
 } // namespace
 
@@ -27,9 +29,10 @@ void MeasurementPage::buildLabCheck(QWidget* tab, const QRect& panel, const QRec
     labButton_ = new QPushButton(tab);
     labButton_->setObjectName(labStem);
     captions_->keep(labButton_, "text", QT_TR_NOOP("Ellenőrzés feladat szerint…"));
-    captions_->keep(labButton_, "toolTip",
-                    QT_TR_NOOP("A megnyitott mérés összevetése egy laborfeladattal (JSON): a várt lépések, a "
-                               "pontok és az első eltérés"));
+    captions_->keep(
+        labButton_, "toolTip",
+        QT_TR_NOOP("A megnyitott mérés összevetése egy laborfeladattal (JSON): a várt lépések, a "
+                   "pontok és az első eltérés"));
     labButton_->setGeometry(button);
     labButton_->setEnabled(false); // until the window hands a checker over
     connect(labButton_, &QPushButton::clicked, this, &MeasurementPage::lab_i2c_meres_feladatClick);
@@ -41,7 +44,8 @@ void MeasurementPage::buildLabCheck(QWidget* tab, const QRect& panel, const QRec
     auto* close = new QToolButton(labPanel_);
     close->setObjectName(labStem + "_bezar");
     close->setText(QString::fromUtf8("×"));
-    captions_->keep(close, "toolTip", QT_TR_NOOP("A feladat bezárása: újra a kiválasztott átvitel bitjei"));
+    captions_->keep(close, "toolTip",
+                    QT_TR_NOOP("A feladat bezárása: újra a kiválasztott átvitel bitjei"));
     close->setGeometry(panel.width() - 24, 0, 24, 22);
     labCheck_ = new ui::LabCheckView(labStem + "_", labPanel_);
     labCheck_->setGeometry(0, 0, panel.width() - 28, panel.height());
@@ -53,7 +57,8 @@ void MeasurementPage::buildLabCheck(QWidget* tab, const QRect& panel, const QRec
         colourCheckedTransfers();
     });
     connect(labCheck_, &ui::LabCheckView::checked, this, &MeasurementPage::labChecked);
-    connect(labCheck_, &ui::LabCheckView::stepChosen, this, [this](bus::Tick at) { showCheckedAt(at, true); });
+    connect(labCheck_, &ui::LabCheckView::stepChosen, this,
+            [this](bus::Tick at) { showCheckedAt(at, true); });
 }
 
 void MeasurementPage::setLabChecker(std::shared_ptr<const ui::LabChecker> checker) {
@@ -106,13 +111,16 @@ void MeasurementPage::colourCheckedTransfers() {
     }
     const ui::LabCheck& c = labCheck_->shown();
     const bool graded = c.graded && !labCheck_->running() && !assignment_.isEmpty();
-    const std::size_t rows = std::min<std::size_t>(shown_.size(), static_cast<std::size_t>(list_->count()));
+    const std::size_t rows =
+        std::min<std::size_t>(shown_.size(), static_cast<std::size_t>(list_->count()));
     for (std::size_t i = 0; i < rows; ++i) {
         const Transfer& t = analysis_->transfers[shown_[i]];
         QBrush brush;
-        if (graded && c.differenceIsTransfer && c.differenceAt && within(*c.differenceAt, t.start, t.end)) {
+        if (graded && c.differenceIsTransfer && c.differenceAt &&
+            within(*c.differenceAt, t.start, t.end)) {
             brush = ui::rowColour(ui::differsRgb);
-        } else if (graded && std::any_of(c.steps.begin(), c.steps.end(), [&t](const ui::LabCheckStep& s) {
+        } else if (graded &&
+                   std::any_of(c.steps.begin(), c.steps.end(), [&t](const ui::LabCheckStep& s) {
                        return s.from && s.to && within(t.start, *s.from, *s.to);
                    })) {
             brush = ui::rowColour(ui::foundRgb);

@@ -41,7 +41,8 @@ struct HandOut : FormFixture {
         r.channels = {"SCL", "SDA"};
         r.sclName = "SCL";
         r.sdaName = "SDA";
-        return write(name, i2c::meres::recordingVcd(i2c::meres::analyse(std::move(r), std::nullopt)));
+        return write(name,
+                     i2c::meres::recordingVcd(i2c::meres::analyse(std::move(r), std::nullopt)));
     }
     i2c::ui::LabCheckView* view() { return form->practicePage().labCheck(); }
     template <class Act> void checked(Act act) {
@@ -72,9 +73,11 @@ TEST(PracticeAssignment, AHandedOutAssignmentIsShownInWordsAndARecordingGradedAt
     EXPECT_FALSE(p.find<QPushButton>("lab_i2c_gyak_labor_felvetel")->isEnabled());
     p.checked([&] { p.form->practicePage().openLabAssignment(path); });
     ASSERT_EQ(p.steps()->count(), static_cast<int>(a->expect.size()));
-    EXPECT_EQ(p.steps()->item(0)->text(), QStringLiteral("1. 68h W NACK — a(z) 68h cím megszólítása, amelyre NACK a válasz"));
+    EXPECT_EQ(p.steps()->item(0)->text(),
+              QStringLiteral("1. 68h W NACK — a(z) 68h cím megszólítása, amelyre NACK a válasz"));
     EXPECT_EQ(p.text("lab_i2c_gyak_labor_osszesen"),
-              QStringLiteral("Ezt kell felvenni: a lépések sorban; normál mód (Sm), 100 000 bit/s ± 5 %, pontosan ebben a sorrendben."));
+              QStringLiteral("Ezt kell felvenni: a lépések sorban; normál mód (Sm), 100 000 bit/s "
+                             "± 5 %, pontosan ebben a sorrendben."));
     EXPECT_EQ(p.colours(), std::vector<unsigned>(a->expect.size(), 0));
     EXPECT_TRUE(p.find<QPushButton>("lab_i2c_gyak_labor_felvetel")->isEnabled());
     EXPECT_TRUE(p.find<QPushButton>("lab_i2c_gyak_labor_rogzites")->isEnabled());
@@ -95,7 +98,8 @@ TEST(PracticeAssignment, AHandedOutAssignmentIsShownInWordsAndARecordingGradedAt
     EXPECT_LT(p.view()->shown().points, p.view()->shown().maxPoints);
     EXPECT_TRUE(p.text("lab_i2c_gyak_labor_elteres").startsWith(QStringLiteral("1. átvitel: ")))
         << p.text("lab_i2c_gyak_labor_elteres").toStdString();
-    EXPECT_TRUE(p.text("lab_i2c_gyak_labor_osszesen").endsWith(QStringLiteral("pont — nem felelt meg")));
+    EXPECT_TRUE(
+        p.text("lab_i2c_gyak_labor_osszesen").endsWith(QStringLiteral("pont — nem felelt meg")));
     // Graded here, not opened on the recording page.
     EXPECT_FALSE(p.form->measurementPage().analysis().has_value());
     // A recording that cannot be read is said so with its file.

@@ -110,15 +110,22 @@ TEST(MeasurementAssignment, AMatchingRecordingIsGreenWithEveryPoint) {
     EXPECT_EQ(p.colours(p.steps()), (std::vector<unsigned>{green, green}));
     EXPECT_EQ(p.colours(p.transfers()), (std::vector<unsigned>{green, green}));
     EXPECT_EQ(p.text("lab_i2c_meres_feladat_cim"), QStringLiteral("Visszaolvasás — Kiss Anna"));
-    EXPECT_EQ(p.points(), QStringLiteral("Sorrend=2 / 2, 1. lépés=1 / 1, 2. lépés=1 / 1, Időzítés=2 / 2, Bitsebesség=1 / 1"));
-    EXPECT_EQ(p.text("lab_i2c_meres_feladat_osszesen"), QStringLiteral("Összesen: 7 / 7 pont — megfelelt"));
+    EXPECT_EQ(
+        p.points(),
+        QStringLiteral(
+            "Sorrend=2 / 2, 1. lépés=1 / 1, 2. lépés=1 / 1, Időzítés=2 / 2, Bitsebesség=1 / 1"));
+    EXPECT_EQ(p.text("lab_i2c_meres_feladat_osszesen"),
+              QStringLiteral("Összesen: 7 / 7 pont — megfelelt"));
     EXPECT_EQ(p.text("lab_i2c_meres_feladat_elteres"), QStringLiteral("Nincs eltérés."));
     EXPECT_TRUE(p.messages.entries.empty());
     // In English, composed again from the grade; the student's and the title's words as given.
     p.form->setLanguage(foprogram::Language::English, false);
     EXPECT_EQ(button->text(), QStringLiteral("Check against assignment…"));
-    EXPECT_EQ(p.points(), QStringLiteral("Sequence=2 / 2, Step 1=1 / 1, Step 2=1 / 1, Timing=2 / 2, Bit rate=1 / 1"));
-    EXPECT_EQ(p.text("lab_i2c_meres_feladat_osszesen"), QStringLiteral("Total: 7 / 7 points — passed"));
+    EXPECT_EQ(
+        p.points(),
+        QStringLiteral("Sequence=2 / 2, Step 1=1 / 1, Step 2=1 / 1, Timing=2 / 2, Bit rate=1 / 1"));
+    EXPECT_EQ(p.text("lab_i2c_meres_feladat_osszesen"),
+              QStringLiteral("Total: 7 / 7 points — passed"));
     EXPECT_EQ(p.text("lab_i2c_meres_feladat_cim"), QStringLiteral("Visszaolvasás — Kiss Anna"));
     EXPECT_EQ(p.colours(p.steps()), (std::vector<unsigned>{green, green}));
     p.form->setLanguage(foprogram::Language::Hungarian, false);
@@ -136,9 +143,12 @@ TEST(MeasurementAssignment, TheFirstDifferenceIsRedAndChosenOnTheChart) {
     EXPECT_EQ(p.colours(p.steps()), (std::vector<unsigned>{red, green}));
     EXPECT_EQ(p.colours(p.transfers()), (std::vector<unsigned>{red, green}));
     EXPECT_EQ(p.transfers()->currentRow(), 0);
-    EXPECT_TRUE(p.text("lab_i2c_meres_feladat_elteres").startsWith(QStringLiteral("1. átvitel: 50h W 10 48 várt, 50h W 10 49 látott — a(z) 2. bájt más")))
+    EXPECT_TRUE(p.text("lab_i2c_meres_feladat_elteres")
+                    .startsWith(QStringLiteral(
+                        "1. átvitel: 50h W 10 48 várt, 50h W 10 49 látott — a(z) 2. bájt más")))
         << p.text("lab_i2c_meres_feladat_elteres").toStdString();
-    EXPECT_EQ(p.text("lab_i2c_meres_feladat_osszesen"), QStringLiteral("Összesen: 4 / 7 pont — nem felelt meg"));
+    EXPECT_EQ(p.text("lab_i2c_meres_feladat_osszesen"),
+              QStringLiteral("Összesen: 4 / 7 pont — nem felelt meg"));
     // The chart shows the transfer the recording differs at.
     const i2c::AxisRange view = p.form->measurementPage().chart()->model().bottomAxis();
     const auto& first = p.form->measurementPage().analysis()->transfers[0];
@@ -155,7 +165,8 @@ TEST(MeasurementAssignment, TheFirstDifferenceIsRedAndChosenOnTheChart) {
 TEST(MeasurementAssignment, ABrokenAssignmentIsRefusedWithItsPlace) {
     Checked p;
     p.open(p.file("anna.vcd", studentBus(0x48)));
-    p.check(p.file("broken.json", R"({"title": "t", "expect": [{"transfer": {"address": "0x50", "rw": "X"}}]})"));
+    p.check(p.file("broken.json",
+                   R"({"title": "t", "expect": [{"transfer": {"address": "0x50", "rw": "X"}}]})"));
     EXPECT_EQ(p.steps()->count(), 0);
     EXPECT_TRUE(p.text("lab_i2c_meres_feladat_elteres").contains("expect[0].transfer.rw"))
         << p.text("lab_i2c_meres_feladat_elteres").toStdString();
