@@ -97,6 +97,9 @@ void MeasurementPage::recheckAssignment() {
 
 void MeasurementPage::labChecked() {
     colourCheckedTransfers();
+    if (assignment_.isEmpty()) { // closed while it was checked
+        return;
+    }
     const ui::LabCheck& c = labCheck_->shown();
     if (c.graded && c.differenceAt && analysis_) {
         showCheckedAt(*c.differenceAt, c.differenceIsTransfer);
