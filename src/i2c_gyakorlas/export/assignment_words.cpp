@@ -46,7 +46,7 @@ QString differenceReason(const Difference& d, const Recorded& r) {
     case Differ::StopInsteadOfRepeatedStart: return AssignmentWords::tr("STOP jött ismételt START helyett");
     case Differ::RepeatedStartInsteadOfStop: return AssignmentWords::tr("ismételt START jött STOP helyett");
     case Differ::ExtraTransfer: return AssignmentWords::tr("a feladatban nem szereplő átvitel");
-    case Differ::ExtraPolling: return AssignmentWords::tr("nyugtázáslekérdezés (polling), amit a feladat nem enged");
+    case Differ::ExtraPolling: return AssignmentWords::tr("nyugtázás-lekérdezés (polling), amit a feladat nem enged");
     case Differ::WrongOperation: return AssignmentWords::tr("a részegység más műveletet végzett");
     case Differ::NoOperation: return AssignmentWords::tr("a részegység egyik művelete sem illik rá");
     case Differ::WrongWordAddress: return AssignmentWords::tr("más a szócím");

@@ -215,7 +215,7 @@ public:
         const std::vector<int> bytes = busBytes(t.frame);
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const QString bits = QString::fromStdString(t.sda.substr(9 * i, 9));
-            out << tr("%1. bájt: %2 = %3 %4, nyugta %5")
+            out << tr("%1. bájt: %2 = %3 %4, nyugtázó bit %5")
                        .arg(i + 1)
                        .arg(ExerciseWords::hex(bytes[i]), bits.left(4), bits.mid(4, 4),
                             bits.mid(8) == QLatin1String("0") ? QStringLiteral("0 (ACK)")
@@ -306,7 +306,7 @@ QString givenAnswerText(const Task& task, const Answer& answer) {
         return ExerciseWords::tr("SDA: %1").arg(QString::fromStdString(a->sda));
     }
     if (const auto* a = std::get_if<ReadFrameAnswer>(&answer)) {
-        return ExerciseWords::tr("%1, %2; adat: %3; nyugták: %4")
+        return ExerciseWords::tr("%1, %2; adat: %3; nyugtázások: %4")
             .arg(orDash(shownAs(a->address, hex)),
                  orDash(shownAs(a->rw, [](Direction d) { return T::direction(d); })),
                  T::bytes(a->data), T::acks(a->acks));
@@ -690,7 +690,7 @@ QString answerText(const Task& task) {
             QString::fromStdString(std::get<FrameTask>(task.given).sda));
     case TaskKind::ReadFrame: {
         const Frame& f = std::get<FrameTask>(task.given).frame;
-        return ExerciseWords::tr("%1, %2; adat: %3; nyugták: %4")
+        return ExerciseWords::tr("%1, %2; adat: %3; nyugtázások: %4")
             .arg(T::address(f), T::direction(f.rw), T::bytes(f.data), T::acks(f.acks));
     }
     case TaskKind::TransactionVerdict: {

@@ -309,7 +309,7 @@ void PracticePage::buildChoice(QWidget* tab) {
     exam_->setObjectName(named("vizsga"));
     k.keep(exam_, "text", QT_TR_NOOP("Vizsga"));
     k.keep(exam_, "toolTip",
-           QT_TR_NOOP("Vizsga: a helyes válasz és a „Mutasd meg” csak a sorozat beadása után"));
+           QT_TR_NOOP("Vizsga: a helyes válasz és a „Mutassa meg” csak a sorozat beadása után"));
     auto* seedLabel = new QLabel(group);
     k.keep(seedLabel, "text", QT_TR_NOOP("Sorszám:"));
     auto* countLabel = new QLabel(group);
@@ -455,7 +455,7 @@ void PracticePage::buildButtons(QWidget* tab) {
     captions_->keep(handIn_, "text", QT_TR_NOOP("Beadás"));
     captions_->keep(check_, "text", QT_TR_NOOP("Ellenőrzés"));
     captions_->keep(hintButton_, "text", QT_TR_NOOP("Segítség (fél pont)"));
-    captions_->keep(show_, "text", QT_TR_NOOP("Mutasd meg"));
+    captions_->keep(show_, "text", QT_TR_NOOP("Mutassa meg"));
     captions_->keep(next, "text", QT_TR_NOOP("Következő"));
     for (QPushButton* b : {check_, hintButton_, show_, next, handIn_}) {
         b->setMinimumHeight(30);
@@ -1037,7 +1037,7 @@ void PracticePage::showFeedback() {
         lines << tr("Segítség: %1").arg(taskHint(task_));
     }
     if (entry && entry->practice()) {
-        lines << tr("Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutasd meg”), ezért "
+        lines << tr("Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutassa meg”), ezért "
                     "ez a feladat nem ér pontot.");
     } else if (entry && entry->attempts.size() > 1 && answersShown()) {
         lines << tr("Ismételt ellenőrzés: a pontszámba az első ellenőrzés számít (%1 pont).")

@@ -154,8 +154,8 @@ TEST(PracticePageTest, TheChartsLanesAreNamed) {
     }
 }
 
-// An exam shows no right answer and no "Mutasd meg" until it is handed in; a check after the
-// right answer was seen does not raise the score; "Mutasd meg" before a check makes practice.
+// An exam shows no right answer and no "Mutassa meg" until it is handed in; a check after the
+// right answer was seen does not raise the score; "Mutassa meg" before a check makes practice.
 TEST(PracticePageTest, AnExamShowsNothingUntilHandedInAndTheFirstCheckCounts) {
     Practice p;
     p.choose(TaskKind::Pec, Level::Easy, 7);
@@ -199,7 +199,7 @@ TEST(PracticePageTest, AnExamShowsNothingUntilHandedInAndTheFirstCheckCounts) {
                     ->text()
                     .endsWith(QString::fromUtf8("hibás")));
 
-    // Not an exam: "Mutasd meg" before the first check makes the task practice.
+    // Not an exam: "Mutassa meg" before the first check makes the task practice.
     p.find<QCheckBox>("lab_i2c_gyak_vizsga")->setChecked(false);
     QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
     QTest::mouseClick(show, Qt::LeftButton);
@@ -291,7 +291,7 @@ TEST(PracticePageTest, TheSeriesAndItsScoreStayInSightOnASmallScreen) {
     }
 }
 
-// A rise time is answered with its unit and whether the mode holds it; "Mutasd meg" sets the
+// A rise time is answered with its unit and whether the mode holds it; "Mutassa meg" sets the
 // timing page to the same bus.
 TEST(PracticePageTest, ARiseTimeIsAnsweredAndShown) {
     Practice p;
@@ -388,7 +388,7 @@ TEST(PracticePageTest, OtherKindsAreAnsweredInTheirOwnFieldsInEitherLanguage) {
     EXPECT_EQ(p.check(), "Right.\nWith a hint: half the points.");
 }
 
-// "Mutasd meg" opens the matching page with exactly the task's settings and runs it.
+// "Mutassa meg" opens the matching page with exactly the task's settings and runs it.
 TEST(PracticePageTest, ShowMeOpensTheMatchingPageWithTheTasksSettings) {
     Practice p;
     auto* root = p.find<QTabWidget>("lab_i2c_pc");
@@ -537,7 +537,7 @@ TEST(PracticePageTest, ASeriesIsKeptResumedAndSaved) {
 
 namespace timing {
 
-// A planted fault shown by a click on the chart; "Mutasd meg" opens the recording where
+// A planted fault shown by a click on the chart; "Mutassa meg" opens the recording where
 // recordings are checked, and the check there finds it.
 TEST(PracticePageTest, ATimingFaultIsShownByAClickAndCheckedOnTheMeasurementPage) {
     Practice p;
