@@ -344,7 +344,7 @@ TEST_F(ScenarioWordsTest, EveryScenarioTellsItsStoryInEachLanguage) {
     speak(Language::English);
     const QString memo = memoLines(lost).join('\n');
     EXPECT_TRUE(memo.contains(QRegularExpression(QString::fromUtf8(
-        "In row \\d+ of the table \\(“addr\\. \\(W\\) bit \\d”, \\d+\\.\\d+ µs\\) M\\d sent 1 and M\\d sent 0"))))
+        "In row \\d+ of the table \\(“addr\\. \\(W\\) bit \\d \\(A\\d\\)”, \\d+\\.\\d+ µs\\) M\\d sent 1 and M\\d sent 0"))))
         << memo.toStdString();
     ScenarioSettings one;
     one.kind = ScenarioKind::Stretch;
@@ -510,7 +510,9 @@ TEST_F(TimingWords, BitRowsAndTheirReadoutsInBothLanguages) {
     for (const Case& c : cases) {
         speak(Language::Hungarian);
         EXPECT_EQ(bitRowText(c.row), QString::fromUtf8(c.hungarian));
-        EXPECT_EQ(c.row.type, c.hungarian); // the key a row is told by stays as it was
+        // The key a row is told by stays as it was: the count, without the bit's name beside it.
+        EXPECT_EQ(QString::fromStdString(c.row.type),
+                  QString::fromUtf8(c.hungarian).remove(QRegularExpression(QStringLiteral(" \\([AD]\\d\\)$"))));
         EXPECT_EQ(markText(c.row), QString::fromUtf8(c.readoutHu));
         speak(Language::English);
         EXPECT_EQ(bitRowText(c.row), QString::fromUtf8(c.english));
