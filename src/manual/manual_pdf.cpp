@@ -27,11 +27,11 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextObjectInterface>
 #include <QTextTable>
 #include <QUrl>
@@ -117,9 +117,10 @@ void fitPictures(QTextDocument& document, const QString& folder, double width) {
             // (some 600 pixels, 90 dpi): each manual stays under 1.5 MB. A drawing's lines and
             // letters are drawn anew at twice that, so that they print sharp.
             constexpr int storedWidth = 600;
-            const QImage stored = drawing                        ? drawingImage(path, 2)
-                                  : picture.width() > storedWidth ? picture.scaledToWidth(storedWidth, Qt::SmoothTransformation)
-                                                                 : picture;
+            const QImage stored = drawing ? drawingImage(path, 2)
+                                  : picture.width() > storedWidth
+                                      ? picture.scaledToWidth(storedWidth, Qt::SmoothTransformation)
+                                      : picture;
             document.addResource(QTextDocument::ImageResource, QUrl(image.name()), stored);
             document.addResource(QTextDocument::ImageResource,
                                  document.baseUrl().resolved(QUrl(image.name())), stored);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Each manual, made twice with SOURCE_DATE_EPOCH, is the same byte for byte and dated then; it
 # opens with its table of contents, every chapter with its page, no heading alone at a page's
-# foot, holds its pictures (under 1.5 MB in all), and no command or option is cut at a line's end (what is copied from it runs
-# as written).
+# foot, holds its pictures (under 1.5 MB in all), and no command or option is cut at a line's
+# end (what is copied from it runs as written).
 set -euo pipefail
 manual=$1
 sources=$2

@@ -11,6 +11,7 @@
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/control_script.h"
+#include "i2c/ui/file_dialogs.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/lane_captions.h"
 #include "i2c/ui/messages.h"
@@ -29,7 +30,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -903,8 +903,7 @@ void PracticePage::lab_i2c_gyak_kovetkezoClick() {
 }
 
 void PracticePage::lab_i2c_gyak_megnyitasClick() {
-    const QString path = QFileDialog::getOpenFileName(chart_->window(), tr("Sorozat megnyitása"),
-                                                      QString(), tr("Gyakorlás (*.json)"));
+    const QString path = ui::openFileName(chart_->window(), tr("Sorozat megnyitása"), tr("Gyakorlás (*.json)"));
     if (!path.isEmpty()) {
         openSeries(path);
     }
@@ -940,18 +939,16 @@ bool PracticePage::openSeries(const QString& path) {
 }
 
 void PracticePage::lab_i2c_gyak_mentesClick() {
-    const QString path = QFileDialog::getSaveFileName(chart_->window(), tr("Sorozat mentése"),
-                                                      tr("gyakorlas") + QStringLiteral(".json"),
-                                                      tr("Gyakorlás (*.json)"));
+    const QString path = ui::saveFileName(chart_->window(), tr("Sorozat mentése"),
+                                          tr("gyakorlas") + QStringLiteral(".json"), tr("Gyakorlás (*.json)"));
     if (!path.isEmpty()) {
         saveSeries(path);
     }
 }
 
 void PracticePage::lab_i2c_gyak_pdfClick() {
-    const QString path = QFileDialog::getSaveFileName(chart_->window(), tr("Összesítő mentése"),
-                                                      tr("gyakorlas") + QStringLiteral(".pdf"),
-                                                      tr("PDF dokumentum (*.pdf)"));
+    const QString path = ui::saveFileName(chart_->window(), tr("Összesítő mentése"),
+                                          tr("gyakorlas") + QStringLiteral(".pdf"), tr("PDF dokumentum (*.pdf)"));
     if (!path.isEmpty()) {
         saveSummary(path);
     }
@@ -975,9 +972,8 @@ bool PracticePage::saveSummary(const QString& path) {
 }
 
 void PracticePage::lab_i2c_gyak_moodleClick() {
-    const QString path = QFileDialog::getSaveFileName(
-        chart_->window(), tr("Moodle-kérdésbank mentése"), tr("gyakorlas") + QStringLiteral(".xml"),
-        tr("Moodle XML (*.xml)"));
+    const QString path = ui::saveFileName(chart_->window(), tr("Moodle-kérdésbank mentése"),
+                                          tr("gyakorlas") + QStringLiteral(".xml"), tr("Moodle XML (*.xml)"));
     if (!path.isEmpty()) {
         saveQuiz(path);
     }

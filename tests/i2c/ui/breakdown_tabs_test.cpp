@@ -49,8 +49,8 @@ TEST_F(Beside, TheAddressTabsFieldsStandAfterTheWidestCaptionInBothLanguages) {
     QWidget page;
     page.resize(622, 240);
     i2c::ui::CaptionKeeper& captions = i2c::ui::captionsOf(&page, "BreakdownTabs");
-    i2c::ui::AddressBreakdown address(captions, &page,
-                                      {"a7", "a10", "type", "rw", "0/W", "ack", "sa", "srw", "sack"});
+    i2c::ui::AddressBreakdown address(
+        captions, &page, {"a7", "a10", "type", "rw", "0/W", "ack", "sa", "srw", "sack"});
     auto* readWrite = page.findChild<QLineEdit*>("rw");
     auto* ack = page.findChild<QLineEdit*>("ack");
     ASSERT_NE(readWrite, nullptr);
@@ -62,9 +62,11 @@ TEST_F(Beside, TheAddressTabsFieldsStandAfterTheWidestCaptionInBothLanguages) {
         const char* ackNote;
     };
     const Words words[] = {
-        {Language::Hungarian, "Nyugtázó bit:", "Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)",
+        {Language::Hungarian, "Nyugtázó bit:",
+         "Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)",
          "A nyugtázó bitet mindig az éppen fogadó egység küldi."},
-        {Language::English, "Acknowledge bit:", "Sets the direction of the transfer. (W: write, R: read, as seen by the Master)",
+        {Language::English, "Acknowledge bit:",
+         "Sets the direction of the transfer. (W: write, R: read, as seen by the Master)",
          "The acknowledge bit is always sent by the unit that is receiving."},
     };
     for (const Words& w : words) {
@@ -73,7 +75,8 @@ TEST_F(Beside, TheAddressTabsFieldsStandAfterTheWidestCaptionInBothLanguages) {
         ASSERT_NE(ackCaption, nullptr);
         EXPECT_EQ(ackCaption->text(), QString::fromUtf8(w.ackCaption));
         expectBeside(*ackCaption, *ack, labelReading(page, QString::fromUtf8(w.ackNote)));
-        expectBeside(*labelReading(page, "R/W:"), *readWrite, labelReading(page, QString::fromUtf8(w.readWriteNote)));
+        expectBeside(*labelReading(page, "R/W:"), *readWrite,
+                     labelReading(page, QString::fromUtf8(w.readWriteNote)));
         // The two fields in one column.
         EXPECT_EQ(readWrite->x(), ack->x());
     }
@@ -83,7 +86,8 @@ TEST_F(Beside, EachDataBytesAcknowledgeFieldStandsAfterItsCaption) {
     QWidget page;
     page.resize(622, 240);
     i2c::ui::CaptionKeeper& captions = i2c::ui::captionsOf(&page, "BreakdownTabs");
-    i2c::ui::DataBreakdown data(captions, &page, {"d%1", "d%1_ack", "d%1_ackl", {"0/ACK", "1/NACK"}, "sd", "sack", {}});
+    i2c::ui::DataBreakdown data(
+        captions, &page, {"d%1", "d%1_ack", "d%1_ackl", {"0/ACK", "1/NACK"}, "sd", "sack", {}});
     for (const Language l : {Language::Hungarian, Language::English}) {
         to(l);
         for (const char* n : {"1", "2"}) {
@@ -91,7 +95,8 @@ TEST_F(Beside, EachDataBytesAcknowledgeFieldStandsAfterItsCaption) {
             auto* field = page.findChild<QLineEdit*>(QStringLiteral("d%1_ack").arg(n));
             ASSERT_NE(caption, nullptr);
             ASSERT_NE(field, nullptr);
-            EXPECT_EQ(caption->text(), l == Language::English ? "Acknowledge bit:" : QString::fromUtf8("Nyugtázó bit:"));
+            EXPECT_EQ(caption->text(), l == Language::English ? "Acknowledge bit:"
+                                                              : QString::fromUtf8("Nyugtázó bit:"));
             expectBeside(*caption, *field, nullptr);
             EXPECT_LE(field->x() + field->width(), page.width());
         }
