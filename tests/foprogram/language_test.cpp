@@ -13,8 +13,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
-#include <QGroupBox>
 #include <QHash>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -133,26 +133,26 @@ bool composedInEnglish(QStringView text) {
     }
     judged.insert(key, false); // a text that comes back while it is being judged does not pass
     const bool english = [&] {
-        for (const QRegularExpression& shape : shapes) {
-            const QRegularExpressionMatch m = shape.match(text.toString());
-            if (!m.hasMatch()) {
-                continue;
-            }
-            bool valuesEnglish = true;
-            for (int i = 1; i <= m.lastCapturedIndex() && valuesEnglish; ++i) {
-                valuesEnglish = englishValue(m.captured(i));
-            }
-            // What follows: another text, after a space, a line or a list's comma.
-            QString rest = text.mid(m.capturedLength()).toString();
-            while (!rest.isEmpty() && (rest[0].isSpace() || rest[0] == QLatin1Char(',') ||
-                                       rest[0] == QLatin1Char(';'))) {
-                rest.remove(0, 1);
-            }
-            if (valuesEnglish && englishValue(rest)) {
-                return true;
-            }
+    for (const QRegularExpression& shape : shapes) {
+        const QRegularExpressionMatch m = shape.match(text.toString());
+        if (!m.hasMatch()) {
+            continue;
         }
-        return false;
+        bool valuesEnglish = true;
+        for (int i = 1; i <= m.lastCapturedIndex() && valuesEnglish; ++i) {
+            valuesEnglish = englishValue(m.captured(i));
+        }
+        // What follows: another text, after a space, a line or a list's comma.
+        QString rest = text.mid(m.capturedLength()).toString();
+        while (!rest.isEmpty() &&
+               (rest[0].isSpace() || rest[0] == QLatin1Char(',') || rest[0] == QLatin1Char(';'))) {
+            rest.remove(0, 1);
+        }
+        if (valuesEnglish && englishValue(rest)) {
+            return true;
+        }
+    }
+    return false;
     }();
     judged.insert(key, english);
     return english;
@@ -172,11 +172,10 @@ TEST(EnglishInterface, EveryTextOfTheWindowIsEnglish) {
         for (const VisibleText& t : visibleTexts(*f.form)) {
             // The recording's own name is the user's data; a line that keeps its quantities whole
             // is read as it reads (no-break spaces as spaces, its word joiners unseen).
-            const QString text =
-                QString(t.text)
-                    .replace(QStringLiteral("arbitration.vcd"), QStringLiteral("FILE"))
-                    .replace(QChar(0x00A0), QLatin1Char(' '))
-                    .remove(QChar(0x2060));
+            const QString text = QString(t.text)
+                                     .replace(QStringLiteral("arbitration.vcd"), QStringLiteral("FILE"))
+                                     .replace(QChar(0x00A0), QLatin1Char(' '))
+                                     .remove(QChar(0x2060));
             if (!readsTheSame(text) && !composedInEnglish(text)) {
                 missing << t.owner + ": " + t.text;
             }
@@ -230,16 +229,14 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
     EXPECT_EQ(f.find<QTabWidget>("lab_i2c_avsz_eredmeny_pc")->tabText(1), "address (W)");
 
     run("lab_i2c_acssz_szim");
-    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_acssz_tabla")->cellText(2, 1),
-              "addr. (W) bit 7 (A6)");
+    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_acssz_tabla")->cellText(2, 1), "addr. (W) bit 7 (A6)");
 
     run("lab_i2c_busz_szim");
     const QString memo = f.find<QPlainTextEdit>("lab_i2c_busz_memo")->toPlainText();
     EXPECT_TRUE(memo.startsWith("Clock stretching, standard mode (Sm).")) << memo.toStdString();
     EXPECT_TRUE(memo.contains("M1 writes 2 data bytes to S1 (address 50h) at 100,000 bit/s."))
         << memo.toStdString();
-    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla")->cellText(2, 3),
-              "addr. (W) bit 7 (A6)");
+    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla")->cellText(2, 3), "addr. (W) bit 7 (A6)");
     // Times with the language's decimal sign, in the memo and the table, and back in Hungarian.
     EXPECT_TRUE(memo.contains("from 104.598 µs to 130 µs")) << memo.toStdString();
     auto* events = f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla");
@@ -360,8 +357,7 @@ TEST(EnglishInterface, SwitchingIsImmediateKeepsTheSettingsAndComesBackWhole) {
                     ->toPlainText()
                     .startsWith("Address (W) acknowledged"));
     EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(1, 2), "START");
-    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(2, 2),
-              "addr. (W) bit 7 (A6)");
+    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(2, 2), "addr. (W) bit 7 (A6)");
 
     f.find<QAction>("Magyar1")->trigger();
     EXPECT_EQ(f.captions(), hungarian);
@@ -493,19 +489,15 @@ TEST(EnglishInterface, TheBitTablesNamesFitTheirColumnsInBothLanguages) {
             run("lab_i2c_acssz_szim");
             run("lab_i2c_avsz_szim");
             run("lab_i2c_busz_szim");
-            for (const auto& [name, column] :
-                 {std::pair{"lab_i2c_acssz_tabla", 1}, std::pair{"lab_i2c_avsz_tabla", 2},
-                  std::pair{"lab_i2c_busz_tabla", 3}}) {
+            for (const auto& [name, column] : {std::pair{"lab_i2c_acssz_tabla", 1}, std::pair{"lab_i2c_avsz_tabla", 2},
+                                               std::pair{"lab_i2c_busz_tabla", 3}}) {
                 auto* table = f.find<i2c::ui::BitTable>(name);
                 const QFontMetrics metrics(table->font());
-                const int margin =
-                    2 *
-                    (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+                const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
                 bool named = false;
                 for (int r = 1; r < table->rowCount(); ++r) {
                     const QString text = table->cellText(r, column);
-                    named = named ||
-                            text.contains(QRegularExpression(QStringLiteral("\\((A|D)\\d\\)$")));
+                    named = named || text.contains(QRegularExpression(QStringLiteral("\\((A|D)\\d\\)$")));
                     EXPECT_LE(metrics.horizontalAdvance(text), table->columnWidth(column) - margin)
                         << language << " " << name << ": " << text.toStdString();
                 }

@@ -16,13 +16,9 @@ public:
         // The table counts a byte's bits from 1; the element boxes name them A6…A0 and D7…D0:
         // both are shown, so that a reader finds the same bit in each.
         case RowName::AddressBit:
-            return (write ? tr("cím (W) %1. bit (A%2)") : tr("cím (R) %1. bit (A%2)"))
-                .arg(row.number)
-                .arg(row.number - 1);
+            return (write ? tr("cím (W) %1. bit (A%2)") : tr("cím (R) %1. bit (A%2)")).arg(row.number).arg(row.number - 1);
         case RowName::DataBit:
-            return (write ? tr("adat (W) %1. bit (D%2)") : tr("adat (R) %1. bit (D%2)"))
-                .arg(row.number)
-                .arg(row.number - 1);
+            return (write ? tr("adat (W) %1. bit (D%2)") : tr("adat (R) %1. bit (D%2)")).arg(row.number).arg(row.number - 1);
         case RowName::StartByteBit:
             return tr("START bájt %1. bit").arg(row.number);
         case RowName::MasterCodeBit:
@@ -73,12 +69,8 @@ public:
 
     // "%1 = %2" and "%1: %2" read the same in both languages; marked all the same, so that a
     // language that puts them otherwise can.
-    static QString valued(const QString& name, const QString& value) {
-        return tr("%1 = %2").arg(name, value);
-    }
-    static QString said(const QString& name, const QString& value) {
-        return tr("%1: %2").arg(name, value);
-    }
+    static QString valued(const QString& name, const QString& value) { return tr("%1 = %2").arg(name, value); }
+    static QString said(const QString& name, const QString& value) { return tr("%1: %2").arg(name, value); }
 };
 
 } // namespace
@@ -91,13 +83,9 @@ QString bitRowText(const BitRow& row) {
     return numbered.isEmpty() ? BitRowWords::named(row.name) : numbered;
 }
 
-std::string bitRowCell(const BitRow& row) {
-    return bitRowText(row).toStdString();
-}
+std::string bitRowCell(const BitRow& row) { return bitRowText(row).toStdString(); }
 
-QString columnHeading(Column column) {
-    return BitRowWords::heading(column);
-}
+QString columnHeading(Column column) { return BitRowWords::heading(column); }
 
 QStringList columnHeadings(std::initializer_list<Column> columns) {
     QStringList out;
@@ -115,8 +103,7 @@ QString markText(const BitRow& row) {
     }
     // "0/ACK", "1/R": the word after the slash says it.
     const qsizetype slash = value.indexOf(QLatin1Char('/'));
-    return slash >= 0 ? BitRowWords::said(name, value.mid(slash + 1))
-                      : BitRowWords::valued(name, value);
+    return slash >= 0 ? BitRowWords::said(name, value.mid(slash + 1)) : BitRowWords::valued(name, value);
 }
 
 } // namespace i2c::ui

@@ -1,18 +1,18 @@
 #include "i2c/ui/breakdown_tabs.h"
 
-#include "i2c/picture/qt_colour.h"
+#include "i2c/ui/swatches.h"
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/colour_swatch.h"
 #include "i2c/ui/display_group.h"
 #include "i2c/ui/labels.h"
+#include "i2c/picture/qt_colour.h"
 #include "i2c/ui/radio_group.h"
 #include "i2c/ui/spin_field.h"
-#include "i2c/ui/swatches.h"
 
+#include <QTabBar>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabBar>
 
 #include <algorithm>
 #include <vector>
@@ -21,8 +21,7 @@ namespace i2c::ui {
 
 namespace {
 
-QLabel* label(CaptionKeeper& captions, const char* text, QWidget* parent, int x, int y,
-              int width = 0) {
+QLabel* label(CaptionKeeper& captions, const char* text, QWidget* parent, int x, int y, int width = 0) {
     return makeLabel(captions, text, parent, x, y, LabelStyle::Plain, width);
 }
 
@@ -34,12 +33,8 @@ constexpr int swatchWidth = 150;
 constexpr int resultWidth = 60;
 
 // Swatches stand at the right of the page; texts wrap before them.
-int swatchX(const QWidget* page) {
-    return std::max(330, page->width() - swatchWidth - 10);
-}
-int textWidth(const QWidget* page, int x) {
-    return swatchX(page) - x - 12;
-}
+int swatchX(const QWidget* page) { return std::max(330, page->width() - swatchWidth - 10); }
+int textWidth(const QWidget* page, int x) { return swatchX(page) - x - 12; }
 
 // A caption's field (and the explanation after it) stands right after the widest of the
 // captions in its column, in whatever language they are shown: placed now and after every
@@ -73,10 +68,8 @@ void keepBeside(CaptionKeeper& captions, std::vector<QLabel*> column, std::vecto
 
 QWidget* makeSwatch(const QString& name, QWidget* parent) {
     const QByteArray key = name.toUtf8();
-    const SwatchSpec* spec =
-        findSwatch(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
-    auto* swatch =
-        ColourSwatch::captioned(spec != nullptr ? spec->caption : std::string_view(), parent);
+    const SwatchSpec* spec = findSwatch(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
+    auto* swatch = ColourSwatch::captioned(spec != nullptr ? spec->caption : std::string_view(), parent);
     swatch->setObjectName(name);
     swatch->resize(swatchWidth, 17);
     return swatch;
@@ -114,8 +107,7 @@ ConditionBreakdown::ConditionBreakdown(CaptionKeeper& captions, QWidget* page, c
     });
 }
 
-AddressBreakdown::AddressBreakdown(CaptionKeeper& captions, QWidget* page,
-                                   const AddressBreakdownNames& names)
+AddressBreakdown::AddressBreakdown(CaptionKeeper& captions, QWidget* page, const AddressBreakdownNames& names)
     : QObject(page) {
     boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Célcím:"), page, 12, 8);
     heads7_ = DisplayGroup::makeHeadings(ValueKind::Address7, page);
@@ -133,39 +125,29 @@ AddressBreakdown::AddressBreakdown(CaptionKeeper& captions, QWidget* page,
     address10_->adjustSize();
     address10_->hide();
 
-    type_ = makeRadioGroup(
-        captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Cím típusa"),
-        {QT_TRANSLATE_NOOP("BreakdownTabs", "7 bit"), QT_TRANSLATE_NOOP("BreakdownTabs", "10 bit")},
-        2, page);
+    type_ = makeRadioGroup(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Cím típusa"),
+                           {QT_TRANSLATE_NOOP("BreakdownTabs", "7 bit"), QT_TRANSLATE_NOOP("BreakdownTabs", "10 bit")}, 2,
+                           page);
     type_->setObjectName(names.typeRadio);
     type_->setItemIndex(0);
     type_->move(230, 4);
     type_->resize(type_->sizeHint());
-    label(captions,
-          QT_TRANSLATE_NOOP("BreakdownTabs", "A cím típusától függően más a keret felépítése."),
-          page, 230, 52, std::min(200, textWidth(page, 230)));
+    label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "A cím típusától függően más a keret felépítése."), page, 230, 52,
+          std::min(200, textWidth(page, 230)));
 
-    QLabel* readWriteCaption =
-        boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "R/W:"), page, 12, 84);
+    QLabel* readWriteCaption = boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "R/W:"), page, 12, 84);
     QLineEdit* readWrite = makeResultText(names.readWrite, names.readWriteText, page);
     readWrite->move(70, 80);
-    QLabel* readWriteText =
-        label(captions,
-              QT_TRANSLATE_NOOP(
-                  "BreakdownTabs",
-                  "Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)"),
-              page, 140, 80, textWidth(page, 140));
-    QLabel* ackCaption =
-        boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugtázó bit:"), page, 12, 124);
+    QLabel* readWriteText = label(
+        captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)"),
+        page, 140, 80, textWidth(page, 140));
+    QLabel* ackCaption = boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugtázó bit:"), page, 12, 124);
     ackCaption->setObjectName(names.ack + "l");
     ack_ = makeResultText(names.ack, QStringLiteral("0/ACK"), page);
     ack_->move(70, 120);
-    QLabel* ackText = label(
-        captions,
-        QT_TRANSLATE_NOOP("BreakdownTabs", "A nyugtázó bitet mindig az éppen fogadó egység küldi."),
-        page, 140, 124, textWidth(page, 140));
-    keepBeside(captions, {readWriteCaption, ackCaption}, {readWrite, ack_},
-               {readWriteText, ackText}, page);
+    QLabel* ackText = label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "A nyugtázó bitet mindig az éppen fogadó egység küldi."),
+                            page, 140, 124, textWidth(page, 140));
+    keepBeside(captions, {readWriteCaption, ackCaption}, {readWrite, ack_}, {readWriteText, ackText}, page);
 
     makeSwatch(names.swatchAddress, page)->move(swatchX(page), 100);
     makeSwatch(names.swatchReadWrite, page)->move(swatchX(page), 124);
@@ -180,9 +162,7 @@ void AddressBreakdown::showAddress(bool tenBit, int address) {
     (tenBit ? address10_ : address7_)->setValue(address);
 }
 
-void AddressBreakdown::setAck(const QString& text) {
-    ack_->setText(text);
-}
+void AddressBreakdown::setAck(const QString& text) { ack_->setText(text); }
 
 void AddressBreakdown::applyRecordedWidth() {
     type_->setItemIndex(tenBit_ ? 1 : 0);
@@ -193,8 +173,7 @@ void AddressBreakdown::applyRecordedWidth() {
     (tenBit_ ? address10_ : address7_)->refresh();
 }
 
-DataBreakdown::DataBreakdown(CaptionKeeper& captions, QWidget* page,
-                             const DataBreakdownNames& names, int top)
+DataBreakdown::DataBreakdown(CaptionKeeper& captions, QWidget* page, const DataBreakdownNames& names, int top)
     : QObject(page) {
     const int count = static_cast<int>(names.ackTexts.size());
     int y = top;
@@ -221,19 +200,16 @@ DataBreakdown::DataBreakdown(CaptionKeeper& captions, QWidget* page,
         heads->move(80, y);
         heads->adjustSize();
         row.widgets.push_back(heads);
-        auto* group =
-            new DisplayGroup({names.bytePattern.arg(n), ValueKind::Byte, 0, 255, 0, true}, page);
+        auto* group = new DisplayGroup({names.bytePattern.arg(n), ValueKind::Byte, 0, 255, 0, true}, page);
         group->move(80, y + 16);
         group->adjustSize();
         row.widgets.push_back(group);
-        QLabel* ackCaption = boldLabel(
-            captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugtázó bit:"), page, 300, y + 18);
+        QLabel* ackCaption = boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugtázó bit:"), page, 300, y + 18);
         if (!names.ackCaptionPattern.isEmpty()) {
             ackCaption->setObjectName(names.ackCaptionPattern.arg(n));
         }
         row.widgets.push_back(ackCaption);
-        QLineEdit* ack = makeResultText(names.ackPattern.arg(n),
-                                        names.ackTexts[static_cast<std::size_t>(i)], page);
+        QLineEdit* ack = makeResultText(names.ackPattern.arg(n), names.ackTexts[static_cast<std::size_t>(i)], page);
         ack->move(356, y + 16);
         keepBeside(captions, {ackCaption}, {ack}, {}, page);
         row.widgets.push_back(ack);
@@ -242,10 +218,8 @@ DataBreakdown::DataBreakdown(CaptionKeeper& captions, QWidget* page,
         rows_.push_back(row);
         y += count > 2 ? 40 : 44;
     }
-    label(captions,
-          QT_TRANSLATE_NOOP("BreakdownTabs",
-                            "Az adat bitjei bájtonként MSB...LSB sorrendben kerülnek átküldésre."),
-          page, 12, y + 4, textWidth(page, 12));
+    label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Az adat bitjei bájtonként MSB...LSB sorrendben kerülnek átküldésre."), page, 12, y + 4,
+          textWidth(page, 12));
     makeSwatch(names.swatchData, page)->move(12, y + 26);
     makeSwatch(names.swatchAck, page)->move(12 + swatchWidth + 8, y + 26);
     bottom_ = y + 46;
@@ -276,13 +250,11 @@ void DataBreakdown::showBytes(int n) {
 
 BreakdownTabSet::BreakdownTabSet(const BreakdownNames& names, const QRect& place, QWidget* parent)
     : QTabWidget(parent) {
-    const char* const tabCaptions[7] = {QT_TRANSLATE_NOOP("BreakdownTabs", "start feltétel"),
-                                        QT_TRANSLATE_NOOP("BreakdownTabs", "cím (W)"),
-                                        QT_TRANSLATE_NOOP("BreakdownTabs", "adat (W)"),
-                                        QT_TRANSLATE_NOOP("BreakdownTabs", "ismételt start"),
-                                        QT_TRANSLATE_NOOP("BreakdownTabs", "cím (R)"),
-                                        QT_TRANSLATE_NOOP("BreakdownTabs", "adat (R)"),
-                                        QT_TRANSLATE_NOOP("BreakdownTabs", "stop feltétel")};
+    const char* const tabCaptions[7] = {
+        QT_TRANSLATE_NOOP("BreakdownTabs", "start feltétel"), QT_TRANSLATE_NOOP("BreakdownTabs", "cím (W)"),
+        QT_TRANSLATE_NOOP("BreakdownTabs", "adat (W)"),       QT_TRANSLATE_NOOP("BreakdownTabs", "ismételt start"),
+        QT_TRANSLATE_NOOP("BreakdownTabs", "cím (R)"),        QT_TRANSLATE_NOOP("BreakdownTabs", "adat (R)"),
+        QT_TRANSLATE_NOOP("BreakdownTabs", "stop feltétel")};
     auto& captions = *new CaptionKeeper(this, "BreakdownTabs");
     setObjectName(names.pageControl);
     setGeometry(place);
@@ -297,31 +269,24 @@ BreakdownTabSet::BreakdownTabSet(const BreakdownNames& names, const QRect& place
     }
     new ConditionBreakdown(
         captions, pages_[0],
-        QT_TRANSLATE_NOOP(
-            "BreakdownTabs",
-            "A start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről \"0\" "
-            "szintre vált. Az adatok között ez azért nem fordulhat elő, mivel az adatoknak az "
-            "órajel magas értéke alatt stabilnak kell lennie (nem válthat értéket)."),
+        QT_TRANSLATE_NOOP("BreakdownTabs", "A start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről \"0\" "
+          "szintre vált. Az adatok között ez azért nem fordulhat elő, mivel az adatoknak az "
+          "órajel magas értéke alatt stabilnak kell lennie (nem válthat értéket)."),
         names.startSwatch, names.startCheck, QT_TRANSLATE_NOOP("BreakdownTabs", "start feltétel"));
     writeAddress_ = new AddressBreakdown(captions, pages_[1], names.writeAddress);
     writeData_ = new DataBreakdown(captions, pages_[2], names.writeData, 4);
     new ConditionBreakdown(
         captions, pages_[3],
-        QT_TRANSLATE_NOOP(
-            "BreakdownTabs",
-            "Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről "
-            "\"0\" szintre vált. Ez a fajta start feltétel egy start és egy stop feltétel közt "
-            "szerepel."),
-        names.repeatedStartSwatch, names.repeatedStartCheck,
-        QT_TRANSLATE_NOOP("BreakdownTabs", "ismételt start feltétel"));
+        QT_TRANSLATE_NOOP("BreakdownTabs", "Az ismételt start feltétel: az órajel magas értéke alatt az adatvonal \"1\" szintről "
+          "\"0\" szintre vált. Ez a fajta start feltétel egy start és egy stop feltétel közt "
+          "szerepel."),
+        names.repeatedStartSwatch, names.repeatedStartCheck, QT_TRANSLATE_NOOP("BreakdownTabs", "ismételt start feltétel"));
     readAddress_ = new AddressBreakdown(captions, pages_[4], names.readAddress);
     readData_ = new DataBreakdown(captions, pages_[5], names.readData, 4);
     new ConditionBreakdown(
         captions, pages_[6],
-        QT_TRANSLATE_NOOP(
-            "BreakdownTabs",
-            "A stop feltétel: az órajel magas értéke alatt az adatvonal \"0\" szintről \"1\" "
-            "szintre vált."),
+        QT_TRANSLATE_NOOP("BreakdownTabs", "A stop feltétel: az órajel magas értéke alatt az adatvonal \"0\" szintről \"1\" "
+          "szintre vált."),
         names.stopSwatch, names.stopCheck, QT_TRANSLATE_NOOP("BreakdownTabs", "stop feltétel"));
 }
 

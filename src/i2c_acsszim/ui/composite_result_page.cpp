@@ -4,15 +4,15 @@
 
 #include "i2c/bit_rows.h"
 #include "i2c/colour.h"
-#include "i2c/export/chart_export.h"
+#include "i2c_acsszim/export/label_words.h"
 #include "i2c/ui//bit_table.h"
-#include "i2c/ui/breakdown_tabs.h"
 #include "i2c/ui/chart_table_link.h"
+#include "i2c/ui/breakdown_tabs.h"
+#include "i2c/export/chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/pictures.h"
 #include "i2c/ui/signal_chart.h"
-#include "i2c_acsszim/export/label_words.h"
 #include "i2c_acsszim/ui/composite_settings_page.h"
 
 #include <QGroupBox>
@@ -57,21 +57,19 @@ void CompositeResultPage::buildChart(QWidget* page) {
     chart_->addSeries(stem + "sadatvonal", true, 0x000000);
     chart_->addSeries(stem + "sorajel", false, clockSeriesColour);
     ui::addLaneCaptions(*captions_,
-                        {QT_TR_NOOP("Master adatvonal meghajtása"),
-                         QT_TR_NOOP("Slave adatvonal meghajtása"),
+                        {QT_TR_NOOP("Master adatvonal meghajtása"), QT_TR_NOOP("Slave adatvonal meghajtása"),
                          QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)")},
                         page, 2, chartPlace.left() - 6, *chart_);
 }
 
 void CompositeResultPage::buildTools(QWidget* page) {
     const int y = chartPlace.bottom() + 6;
-    ui::addChartTools(
-        page, chart_, {"lab_i2c_acssz_", chartPlace.left(), chartPlace.right() + 1, y, true},
-        actions_, [this] {
-            return ui::labelled(ui::packetChartExport(stem, ChartFamily::Composite,
-                                                      [this] { return table_->rows(); }),
-                                packetLabel(settings_.settings()));
-        });
+    ui::addChartTools(page, chart_, {"lab_i2c_acssz_", chartPlace.left(), chartPlace.right() + 1, y, true},
+                      actions_, [this] {
+                          return ui::labelled(ui::packetChartExport(stem, ChartFamily::Composite,
+                                                                    [this] { return table_->rows(); }),
+                                              packetLabel(settings_.settings()));
+                      });
 
     const int lower = y + 57;
     auto* group = new QGroupBox(page);
@@ -96,43 +94,26 @@ void CompositeResultPage::buildTools(QWidget* page) {
 void CompositeResultPage::buildBreakdown(QWidget* page) {
     const ui::BreakdownNames names{
         "PageControl34",
-        {"lab_i2c_acssz_eredmeny_start", "lab_i2c_acssz_eredmeny_cimw",
-         "lab_i2c_acssz_eredmeny_adatw", "lab_i2c_acssz_eredmeny_istart",
-         "lab_i2c_acssz_eredmeny_cimr", "lab_i2c_acssz_eredmeny_adatr",
+        {"lab_i2c_acssz_eredmeny_start", "lab_i2c_acssz_eredmeny_cimw", "lab_i2c_acssz_eredmeny_adatw",
+         "lab_i2c_acssz_eredmeny_istart", "lab_i2c_acssz_eredmeny_cimr", "lab_i2c_acssz_eredmeny_adatr",
          "lab_i2c_acssz_eredmeny_stop"},
-        "lab_can_acssz_start_szm",
-        "lab_i2c_acssz_startfelt",
-        "lab_can_acssz_istart_szm",
-        "lab_can_acssz_istart",
-        "lab_can_acssz_stop_szm",
-        "lab_can_acssz_stop",
-        {"lab_can_acssz_cimw7", "lab_can_acssz_cimw10", "lab_can_acssz_cimw_tip",
-         "lab_can_acssz_cimw_rw", "0/W", "lab_can_acssz_cimw_nyugta", "lab_can_acssz_cimw_szm",
-         "lab_can_acssz_cimw_rw_szm", "lab_can_acssz_cimw_nyugta_szm"},
-        {"lab_can_acssz_cimr7", "lab_can_acssz_cimr10", "lab_can_acssz_cimr_tip",
-         "lab_can_acssz_cimr_rw", "1/R", "lab_can_acssz_cimr_nyugta", "lab_can_acssz_cimr_szm",
-         "lab_can_acssz_cimr_rw_szm", "lab_can_acssz_cimr_nyugta_szm"},
-        {"lab_can_acssz_adatw_d%1",
-         "lab_can_acssz_adatw_d%1_nyugta",
-         QString(),
-         {"0/ACK", "1/NACK"},
-         "lab_can_acssz_adatw_adat_szm",
-         "lab_can_acssz_adatw_nyugta_szm",
-         QString()},
-        {"lab_can_acssz_adatr_d%1",
-         "lab_can_acssz_adatr_d%1_nyugta",
-         QString(),
-         {"0/ACK", "1/NACK"},
-         "lab_can_acssz_adatr_adat_szm",
-         "lab_can_acssz_adatr_nyugta_szm",
-         QString()}};
-    breakdown_ =
-        new ui::BreakdownTabSet(names, {8, chartPlace.bottom() + 6 + 57 + 62, 590, 240}, page);
+        "lab_can_acssz_start_szm", "lab_i2c_acssz_startfelt",
+        "lab_can_acssz_istart_szm", "lab_can_acssz_istart",
+        "lab_can_acssz_stop_szm", "lab_can_acssz_stop",
+        {"lab_can_acssz_cimw7", "lab_can_acssz_cimw10", "lab_can_acssz_cimw_tip", "lab_can_acssz_cimw_rw",
+         "0/W", "lab_can_acssz_cimw_nyugta", "lab_can_acssz_cimw_szm", "lab_can_acssz_cimw_rw_szm",
+         "lab_can_acssz_cimw_nyugta_szm"},
+        {"lab_can_acssz_cimr7", "lab_can_acssz_cimr10", "lab_can_acssz_cimr_tip", "lab_can_acssz_cimr_rw",
+         "1/R", "lab_can_acssz_cimr_nyugta", "lab_can_acssz_cimr_szm", "lab_can_acssz_cimr_rw_szm",
+         "lab_can_acssz_cimr_nyugta_szm"},
+        {"lab_can_acssz_adatw_d%1", "lab_can_acssz_adatw_d%1_nyugta", QString(), {"0/ACK", "1/NACK"},
+         "lab_can_acssz_adatw_adat_szm", "lab_can_acssz_adatw_nyugta_szm", QString()},
+        {"lab_can_acssz_adatr_d%1", "lab_can_acssz_adatr_d%1_nyugta", QString(), {"0/ACK", "1/NACK"},
+         "lab_can_acssz_adatr_adat_szm", "lab_can_acssz_adatr_nyugta_szm", QString()}};
+    breakdown_ = new ui::BreakdownTabSet(names, {8, chartPlace.bottom() + 6 + 57 + 62, 590, 240}, page);
 }
 
-QTabWidget* CompositeResultPage::breakdown() const {
-    return breakdown_;
-}
+QTabWidget* CompositeResultPage::breakdown() const { return breakdown_; }
 
 void CompositeResultPage::lab_i2c_acssz_szimClick() {
     table_->prepare();

@@ -3,23 +3,23 @@
 #include "i2c_advetszim/export/transaction_words.h"
 
 #include "i2c/colour.h"
-#include "i2c/export/chart_export.h"
-#include "i2c/picture/qt_colour.h"
+#include "i2c_advetszim/export/label_words.h"
 #include "i2c/ui//bit_table.h"
-#include "i2c/ui/breakdown_tabs.h"
-#include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_table_link.h"
+#include "i2c/ui/breakdown_tabs.h"
+#include "i2c/export/chart_export.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/pictures.h"
+#include "i2c/picture/qt_colour.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
-#include "i2c/ui/timing_verdict_view.h"
-#include "i2c_advetszim/export/label_words.h"
-#include "i2c_advetszim/real_timing.h"
 #include "i2c_advetszim/table_rows.h"
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
+#include "i2c_advetszim/real_timing.h"
 #include "i2c_advetszim/waveform.h"
+#include "i2c/ui/caption_keeper.h"
+#include "i2c/ui/timing_verdict_view.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,33 +33,25 @@ namespace i2c::advetszim {
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // A caption marked for translation, kept by the page's keeper in the language of the moment.
-QLabel* label(ui::CaptionKeeper& captions, const char* source, QWidget* parent, int x, int y,
-              bool bold = false) {
-    return ui::makeLabel(captions, source, parent, x, y,
-                         bold ? ui::LabelStyle::Bold : ui::LabelStyle::Plain);
+QLabel* label(ui::CaptionKeeper& captions, const char* source, QWidget* parent, int x, int y, bool bold = false) {
+    return ui::makeLabel(captions, source, parent, x, y, bold ? ui::LabelStyle::Bold : ui::LabelStyle::Plain);
 }
 
 const QRect chartPlace(70, 20, 739, 496);
 
-const char* const countNames[8] = {"lab_i2c_avsz_eredmeny_mk",   "lab_i2c_avsz_eredmeny_sv",
-                                   "lab_i2c_avsz_eredmeny_mksv", "lab_i2c_avsz_eredmeny_msvalos",
-                                   "lab_i2c_avsz_eredmeny_sk",   "lab_i2c_avsz_eredmeny_mv",
-                                   "lab_i2c_avsz_eredmeny_skmv", "lab_i2c_avsz_eredmeny_smvalos"};
+const char* const countNames[8] = {
+    "lab_i2c_avsz_eredmeny_mk", "lab_i2c_avsz_eredmeny_sv", "lab_i2c_avsz_eredmeny_mksv",
+    "lab_i2c_avsz_eredmeny_msvalos", "lab_i2c_avsz_eredmeny_sk", "lab_i2c_avsz_eredmeny_mv",
+    "lab_i2c_avsz_eredmeny_skmv", "lab_i2c_avsz_eredmeny_smvalos"};
 const char* const countCaptions[4] = {
-    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Master küldendő (cél):"),
-    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Slave vételi (cél):"),
-    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Eltérés (valós-cél):"),
-    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Valós továbbított:")};
+    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Master küldendő (cél):"), QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Slave vételi (cél):"),
+    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Eltérés (valós-cél):"), QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Valós továbbított:")};
 const char* const readCountCaptions[4] = {
-    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Slave küldendő (cél):"),
-    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Master vételi (cél):"),
-    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Eltérés (valós-cél):"),
-    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Valós továbbított:")};
+    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Slave küldendő (cél):"), QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Master vételi (cél):"),
+    QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Eltérés (valós-cél):"), QT_TRANSLATE_NOOP("i2c::advetszim::TransactionResultPages", "Valós továbbított:")};
 
 // A difference other than 0 is shown in red.
 void colourDifference(ui::SpinField* field) {
@@ -76,14 +68,11 @@ TransactionResultPages::TransactionResultPages(QWidget* masterSlaveTab, QWidget*
     : QObject(outcomeTab), settings_(settings), actions_(actions),
       captions_(new ui::CaptionKeeper(outcomeTab, staticMetaObject.className())) {
     masterSlave_ = buildChart(masterSlaveTab, "lab_i2c_avsz_msv_chart", "lab_i2c_avsz_msv_", 5,
-                              {QT_TR_NOOP("Master adatvonal meghajtása"),
-                               QT_TR_NOOP("Slave adatvonal meghajtása"),
-                               QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)"),
-                               QT_TR_NOOP("Mintavétel")},
+                              {QT_TR_NOOP("Master adatvonal meghajtása"), QT_TR_NOOP("Slave adatvonal meghajtása"),
+                               QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)"), QT_TR_NOOP("Mintavétel")},
                               "lab_i2c_avsz_msv_");
     summary_ = buildChart(summaryTab, "lab_i2c_avsz_chart", "lab_i2c_avsz_", 3,
-                          {QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)"),
-                           QT_TR_NOOP("Mintavétel")},
+                          {QT_TR_NOOP("Adatvonal állapota (SDA)"), QT_TR_NOOP("Órajel (SCL)"), QT_TR_NOOP("Mintavétel")},
                           "lab_i2c_avsz_");
     buildOutcome(outcomeTab);
 }
@@ -92,9 +81,7 @@ ui::SignalChart* TransactionResultPages::buildChart(QWidget* tab, const QString&
                                                     const QString& stem, int lanes,
                                                     const std::vector<const char*>& captions,
                                                     const QString& toolStem) {
-    label(*captions_,
-          captions.size() == 5 ? QT_TR_NOOP("Master/Slave viszony")
-                               : QT_TR_NOOP("Adatkommunikáció összefoglalása"),
+    label(*captions_, captions.size() == 5 ? QT_TR_NOOP("Master/Slave viszony") : QT_TR_NOOP("Adatkommunikáció összefoglalása"),
           tab, chartPlace.left(), 2, true);
     auto* chart = new ui::SignalChart(ChartModel::Style::Signal, tab);
     chart->setObjectName(name);
@@ -113,14 +100,13 @@ ui::SignalChart* TransactionResultPages::buildChart(QWidget* tab, const QString&
     chart->addSeries(stem + "sm", false, sampleSeriesColour);
     ui::addLaneCaptions(*captions_, captions, tab, 0, chartPlace.left() - 4, *chart);
     const ChartFamily family = lanes == 5 ? ChartFamily::MasterSlave : ChartFamily::Summary;
-    ui::addChartTools(
-        tab, chart,
-        {toolStem, chartPlace.left(), chartPlace.right() + 1, chartPlace.bottom() + 6, true},
-        actions_, [this, stem, family] {
-            return ui::labelled(
-                ui::transactionChartExport(stem, family, [this] { return table_->rows(); }),
-                transactionLabel(settings_.settings()));
-        });
+    ui::addChartTools(tab, chart, {toolStem, chartPlace.left(), chartPlace.right() + 1,
+                                   chartPlace.bottom() + 6, true},
+                      actions_, [this, stem, family] {
+                          return ui::labelled(ui::transactionChartExport(stem, family,
+                                                                         [this] { return table_->rows(); }),
+                                              transactionLabel(settings_.settings()));
+                      });
     return chart;
 }
 
@@ -156,8 +142,7 @@ void TransactionResultPages::buildOutcome(QWidget* tab) {
         counts_[static_cast<std::size_t>(i)] = field;
     }
     for (ui::SpinField* difference : {counts_[2], counts_[6]}) {
-        connect(difference, &ui::SpinField::changed, this,
-                [difference] { colourDifference(difference); });
+        connect(difference, &ui::SpinField::changed, this, [difference] { colourDifference(difference); });
     }
     okPicture_ = ui::makePicture("lab_i2c_avsz_ok", "ok", {32, 28}, amounts);
     okPicture_->move(500, 20);
@@ -184,30 +169,17 @@ void TransactionResultPages::buildBreakdown(QWidget* tab, const QRect& place) {
         e + "pc",
         {"lab_i2c_start_ts", "lab_i2c_cimw_ts", "lab_i2c_adatw_ts", "lab_i2c_istart_ts",
          "lab_i2c_cimr_ts", "lab_i2c_adatr_ts", "lab_i2c_stop_ts"},
-        e + "startszin",
-        "lab_i2c_avsz_startfelt",
-        e + "istartszin",
-        "lab_i2c_avsz_ismstartfelt",
-        e + "stopszin",
-        "lab_i2c_avsz_stopfelt",
+        e + "startszin", "lab_i2c_avsz_startfelt",
+        e + "istartszin", "lab_i2c_avsz_ismstartfelt",
+        e + "stopszin", "lab_i2c_avsz_stopfelt",
         {e + "cimw7", e + "cimw10", e + "cimwtip", e + "rw_w", "0/W", e + "cimw_nyugta",
          e + "cimwszin", e + "cimw_rwszin", e + "cimw_nyugtaszin"},
         {e + "cimr7", e + "cimr10", e + "cimrtip", e + "rw_r", "1/R", e + "cimr_nyugta",
          e + "cimrszin", e + "cimr_rwszin", e + "cimr_nyugtaszin"},
-        {e + "adatw_d%1",
-         e + "adatw_d%1ny",
-         e + "adatw_d%1nyl",
-         {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
-         e + "adatwszin",
-         e + "adatw_nyugtaszin",
-         e + "adatw_adathossz"},
-        {e + "adatr_d%1",
-         e + "adatr_d%1ny",
-         e + "adatr_d%1nyl",
-         {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
-         e + "adatrszin",
-         e + "adatr_nyugtaszin",
-         e + "adatr_adathossz"}};
+        {e + "adatw_d%1", e + "adatw_d%1ny", e + "adatw_d%1nyl", {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
+         e + "adatwszin", e + "adatw_nyugtaszin", e + "adatw_adathossz"},
+        {e + "adatr_d%1", e + "adatr_d%1ny", e + "adatr_d%1nyl", {"0/ACK", "0/ACK", "0/ACK", "0/ACK"},
+         e + "adatrszin", e + "adatr_nyugtaszin", e + "adatr_adathossz"}};
     breakdown_ = new ui::BreakdownTabSet(names, place, tab);
     // The timing check of the drawn waveform, beside the element tabs and always shown.
     auto* timingPage = new QWidget(breakdown_);
@@ -224,9 +196,7 @@ void TransactionResultPages::buildBreakdown(QWidget* tab, const QRect& place) {
     timing_->setGeometry(6, 4, place.width() - 16, place.height() - 34);
 }
 
-QTabWidget* TransactionResultPages::breakdown() const {
-    return breakdown_;
-}
+QTabWidget* TransactionResultPages::breakdown() const { return breakdown_; }
 
 void TransactionResultPages::lab_i2c_avsz_szimClick() {
     table_->prepare();
@@ -277,13 +247,11 @@ void TransactionResultPages::writeOutcome(const Transaction& run) {
     memoShown_ = run.memo;
     writeMemo();
     const ByteCounts& c = run.counts;
-    const std::array<int, 8> values = {c.mk, c.sv, c.mksv, c.msvalos,
-                                       c.sk, c.mv, c.skmv, c.smvalos};
+    const std::array<int, 8> values = {c.mk, c.sv, c.mksv, c.msvalos, c.sk, c.mv, c.skmv, c.smvalos};
     for (std::size_t i = 0; i < values.size(); ++i) {
         counts_[i]->setValue(values[i]);
     }
-    const auto fillAddress = [](ui::AddressBreakdown* tab,
-                                const std::optional<AddressTabValues>& v) {
+    const auto fillAddress = [](ui::AddressBreakdown* tab, const std::optional<AddressTabValues>& v) {
         if (v) {
             tab->showAddress(v->tenBit, v->address);
             tab->setAck(q(v->ackText));
