@@ -1,5 +1,6 @@
 #include "i2c_gyakorlas/export/assignment_words.h"
 
+#include "i2c/export/hungarian_article.h"
 #include "i2c/export/timing_words.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ QString criterionName(const Criterion& c) {
     return {};
 }
 
-QString differenceReason(const Difference& d, const Recorded& r) {
+static QString differenceReasonComposed(const Difference& d, const Recorded& r) {
     switch (d.say) {
     case Differ::MissingTransfer: return AssignmentWords::tr("a felvétel előbb véget ér");
     case Differ::WrongAddress: return AssignmentWords::tr("más a cím");
@@ -59,6 +60,10 @@ QString differenceReason(const Difference& d, const Recorded& r) {
                          : AssignmentWords::tr("a bitsebesség nem mérhető");
     }
     return {};
+}
+
+QString differenceReason(const Difference& d, const Recorded& r) {
+    return ui::withArticles(differenceReasonComposed(d, r));
 }
 
 QString differenceText(const Difference& d, const Recorded& r) {

@@ -2,6 +2,7 @@
 
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/smbus_pec.h"
+#include "i2c/export/hungarian_article.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
 
@@ -299,7 +300,7 @@ template <typename T, typename F> std::optional<QString> shownAs(const std::opti
 
 } // namespace
 
-QString givenAnswerText(const Task& task, const Answer& answer) {
+static QString givenAnswerTextComposed(const Task& task, const Answer& answer) {
     using T = ExerciseWords;
     const auto hex = [](int v) { return T::hex(v); };
     if (const auto* a = std::get_if<FrameBitsAnswer>(&answer)) {
@@ -362,6 +363,10 @@ QString givenAnswerText(const Task& task, const Answer& answer) {
     return {};
 }
 
+QString givenAnswerText(const Task& task, const Answer& answer) {
+    return ui::withArticles(givenAnswerTextComposed(task, answer));
+}
+
 QStringList arbitrationRows(const ArbitrationTask& a) {
     if (!a.winner || !a.lostAtClock) {
         return {};
@@ -383,7 +388,7 @@ QStringList arbitrationRows(const ArbitrationTask& a) {
                 KeyWorking::lostAt(*a.lostAtClock, 3 - *a.winner)};
 }
 
-QStringList keyWorking(const Task& task) {
+static QStringList keyWorkingComposed(const Task& task) {
     switch (task.kind) {
     case TaskKind::FrameBits:
     case TaskKind::ReadFrame:
@@ -407,6 +412,14 @@ QStringList keyWorking(const Task& task) {
         return KeyWorking::riseTime(std::get<RiseTimeTask>(task.given));
     }
     return {};
+}
+
+QStringList keyWorking(const Task& task) {
+    QStringList lines = keyWorkingComposed(task);
+    for (QString& line : lines) {
+        line = ui::withArticles(line);
+    }
+    return lines;
 }
 
 QString kindName(TaskKind kind) {
@@ -478,7 +491,7 @@ QString taskTitle(const Task& task) {
         .arg(taskLabel(task), kindName(task.kind), levelName(task.level));
 }
 
-QStringList taskQuestion(const Task& task, TaskMedium medium) {
+static QStringList taskQuestionComposed(const Task& task, TaskMedium medium) {
     switch (task.kind) {
     case TaskKind::FrameBits:
         return ExerciseWords::frameBits(std::get<FrameTask>(task.given));
@@ -498,6 +511,14 @@ QStringList taskQuestion(const Task& task, TaskMedium medium) {
         return ExerciseWords::riseTime(std::get<RiseTimeTask>(task.given));
     }
     return {};
+}
+
+QStringList taskQuestion(const Task& task, TaskMedium medium) {
+    QStringList lines = taskQuestionComposed(task, medium);
+    for (QString& line : lines) {
+        line = ui::withArticles(line);
+    }
+    return lines;
 }
 
 QString taskHint(const Task& task) {
@@ -534,7 +555,7 @@ QString taskHint(const Task& task) {
     return {};
 }
 
-QString feedbackText(const Feedback& f) {
+static QString feedbackTextComposed(const Feedback& f) {
     using T = ExerciseWords;
     const auto n = [&f](std::size_t i) { return i < f.numbers.size() ? f.numbers[i] : 0; };
     const auto list = [&f] {
@@ -674,6 +695,10 @@ QString feedbackText(const Feedback& f) {
     return {};
 }
 
+QString feedbackText(const Feedback& f) {
+    return ui::withArticles(feedbackTextComposed(f));
+}
+
 QStringList feedbackTexts(const Grade& grade) {
     QStringList out;
     for (const Feedback& f : grade.feedback) {
@@ -682,7 +707,7 @@ QStringList feedbackTexts(const Grade& grade) {
     return out;
 }
 
-QString answerText(const Task& task) {
+static QString answerTextComposed(const Task& task) {
     using T = ExerciseWords;
     switch (task.kind) {
     case TaskKind::FrameBits:
@@ -735,6 +760,10 @@ QString answerText(const Task& task) {
     }
     }
     return {};
+}
+
+QString answerText(const Task& task) {
+    return ui::withArticles(answerTextComposed(task));
 }
 
 } // namespace i2c::gyakorlas

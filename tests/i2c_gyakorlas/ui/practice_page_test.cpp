@@ -87,7 +87,7 @@ TEST(PracticePageTest, SDABitsAnsweredByClicksAndTyping) {
     p.type("lab_i2c_gyak_sda", QString::fromStdString(wrong));
     const QString said = p.check();
     EXPECT_TRUE(said.startsWith(
-        QString::fromUtf8("1 bit hibás; az első a(z) 4. bit, a(z) 1. bájt 4. bitje (balról).")))
+        QString::fromUtf8("1 bit hibás; az első a 4. bit, az 1. bájt 4. bitje (balról).")))
         << said.toStdString();
     EXPECT_TRUE(
         said.contains(QString::fromUtf8("A helyes válasz: SDA: ") + QString::fromStdString(sda)));
