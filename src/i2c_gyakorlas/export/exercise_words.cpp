@@ -1,5 +1,7 @@
 #include "i2c_gyakorlas/export/exercise_words.h"
 
+#include "i2c_gyakorlas/export/bus_kind_words.h"
+
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/export/hungarian_article.h"
@@ -34,6 +36,9 @@ public:
             return tr("Keresse meg az időzítési hibát");
         case TaskKind::RiseTime:
             return tr("Számolja ki a felfutási időt");
+        case TaskKind::NackCause:
+        case TaskKind::ClockStretch:
+            return busKindName(k);
         }
         return {};
     }
@@ -359,6 +364,9 @@ static QString givenAnswerTextComposed(const Task& task, const Answer& answer) {
                            })),
             orDash(shownAs(a->atUs, [](double us) { return ui::timeText(us * 1000); })));
     }
+    if (const std::optional<QString> text = busKindGivenAnswer(answer)) {
+        return *text;
+    }
     (void)task;
     return {};
 }
@@ -410,6 +418,9 @@ static QStringList keyWorkingComposed(const Task& task) {
         return KeyWorking::timing(std::get<TimingTask>(task.given));
     case TaskKind::RiseTime:
         return KeyWorking::riseTime(std::get<RiseTimeTask>(task.given));
+    case TaskKind::NackCause:
+    case TaskKind::ClockStretch:
+        return busKindWorking(task);
     }
     return {};
 }
@@ -462,6 +473,10 @@ QString partName(TaskPart part) {
         return QStringLiteral("tr");
     case TaskPart::ModeHolds:
         return ExerciseWords::tr("belefér-e");
+    case TaskPart::Cause:
+    case TaskPart::StretchLength:
+    case TaskPart::StretchByte:
+        return busKindPartName(part).value_or(QString());
     }
     return {};
 }
@@ -509,6 +524,9 @@ static QStringList taskQuestionComposed(const Task& task, TaskMedium medium) {
         return ExerciseWords::timing(std::get<TimingTask>(task.given), medium);
     case TaskKind::RiseTime:
         return ExerciseWords::riseTime(std::get<RiseTimeTask>(task.given));
+    case TaskKind::NackCause:
+    case TaskKind::ClockStretch:
+        return busKindQuestion(task, medium);
     }
     return {};
 }
@@ -551,6 +569,9 @@ QString taskHint(const Task& task) {
         return ExerciseWords::tr(
             "Az RC töltés 30 %-tól 70 %-ig 0,8473 időállandó: tr = 0,8473 · Rp · "
             "Cb (kΩ · pF = ns).");
+    case TaskKind::NackCause:
+    case TaskKind::ClockStretch:
+        return busKindHint(task);
     }
     return {};
 }
@@ -691,6 +712,12 @@ static QString feedbackTextComposed(const Feedback& f) {
         return ExerciseWords::tr("Nincs válasz.");
     case FeedbackSay::HintUsed:
         return ExerciseWords::tr("Segítséggel: a pontszám fele jár.");
+    case FeedbackSay::WrongCause:
+    case FeedbackSay::WhyNack:
+    case FeedbackSay::WrongStretch:
+    case FeedbackSay::WrongStretchByte:
+    case FeedbackSay::WhyStretch:
+        return busKindFeedback(f).value_or(QString());
     }
     return {};
 }
@@ -758,6 +785,9 @@ static QString answerTextComposed(const Task& task) {
                         : ExerciseWords::tr("tr = %1: nem fér bele (tr(max) = %2)."))
             .arg(ui::timeText(r.trNs), ui::timeText(r.trMaxNs));
     }
+    case TaskKind::NackCause:
+    case TaskKind::ClockStretch:
+        return busKindAnswer(task);
     }
     return {};
 }
