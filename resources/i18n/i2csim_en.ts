@@ -106,10 +106,6 @@
             <translation>Acknowledge bits (ACK/NACK), in order:</translation>
         </message>
         <message>
-            <source>Az adásvétel:</source>
-            <translation>The transaction:</translation>
-        </message>
-        <message>
             <source>sikeres</source>
             <translation>succeeds</translation>
         </message>
@@ -184,6 +180,10 @@
         <message>
             <source>ennyiedik bájt után (0: a cím):</source>
             <translation>after byte no. (0: the address):</translation>
+        </message>
+        <message>
+            <source>Az adatkommunikáció:</source>
+            <translation>The transaction:</translation>
         </message>
     </context>
     <context>
@@ -1248,10 +1248,6 @@
             <translation>Read the frame</translation>
         </message>
         <message>
-            <source>Jósolja meg az adásvétel eredményét</source>
-            <translation>Predict the transaction's verdict</translation>
-        </message>
-        <message>
             <source>Méretezze a felhúzó ellenállást</source>
             <translation>Size the pull-up resistor</translation>
         </message>
@@ -1344,10 +1340,6 @@
             <translation>The Slave acknowledges every byte it receives.</translation>
         </message>
         <message>
-            <source>Sikeres lesz az adásvétel? Hány bájtot fogad a Slave, és hányat a Master?</source>
-            <translation>Will the transaction succeed? How many bytes does the Slave receive, and how many the Master?</translation>
-        </message>
-        <message>
             <source>%1, VDD = %2 V, Cb = %3 pF, IOL = %4 mA.</source>
             <translation>%1, VDD = %2 V, Cb = %3 pF, IOL = %4 mA.</translation>
         </message>
@@ -1426,14 +1418,6 @@
         <message>
             <source>A nyugtázások: %1.</source>
             <translation>The acknowledge bits: %1.</translation>
-        </message>
-        <message>
-            <source>Az adásvétel sikeres.</source>
-            <translation>The transaction succeeds.</translation>
-        </message>
-        <message>
-            <source>Az adásvétel hibás.</source>
-            <translation>The transaction fails.</translation>
         </message>
         <message numerus="yes">
             <source>A Slave %n bájtot fogad.</source>
@@ -1572,10 +1556,6 @@
         <message>
             <source>A Slave a(z) %1. fogadott bájtra NACK-kal válaszol (ha a Master annyit küld).</source>
             <translation>The Slave answers received byte no. %1 with NACK (if the Master sends that many).</translation>
-        </message>
-        <message>
-            <source>A szabály: az adásvétel sikertelen, ha egy címet senki sem nyugtáz, vagy ha a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar (adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave fogadna, nincs adatvesztés: az adásvétel sikeres. A fogadott bájtok közé a NACK-kal válaszolt bájt is beletartozik.</source>
-            <translation>The rule: the transaction fails when nobody acknowledges an address, or when the Master reads fewer or more bytes than the Slave has to send (data is lost, or the idle bus is read). When the Slave stops a write with NACK, or the Master sends fewer bytes than the Slave would take, no data is lost: the transaction succeeds. The byte answered with NACK counts among the bytes received.</translation>
         </message>
         <message>
             <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Karikázza be, jelölje meg a diagramon, hol sérül, és írja fel az időpontját (egy bitidőn belül).</source>
@@ -1788,6 +1768,26 @@
         <message>
             <source>%1, %2; adat: %3; nyugtázások: %4</source>
             <translation>%1, %2; data: %3; acknowledge bits: %4</translation>
+        </message>
+        <message>
+            <source>Jósolja meg az adatkommunikáció eredményét</source>
+            <translation>Predict the transaction's verdict</translation>
+        </message>
+        <message>
+            <source>Sikeres lesz az adatkommunikáció? Hány bájtot fogad a Slave, és hányat a Master?</source>
+            <translation>Will the transaction succeed? How many bytes does the Slave receive, and how many the Master?</translation>
+        </message>
+        <message>
+            <source>A szabály: az adatkommunikáció sikertelen, ha egy címet senki sem nyugtáz, vagy ha a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar (adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave fogadna, nincs adatvesztés: az adatkommunikáció sikeres. A fogadott bájtok közé a NACK-kal válaszolt bájt is beletartozik.</source>
+            <translation>The rule: the transaction fails when nobody acknowledges an address, or when the Master reads fewer or more bytes than the Slave has to send (data is lost, or the idle bus is read). When the Slave stops a write with NACK, or the Master sends fewer bytes than the Slave would take, no data is lost: the transaction succeeds. The byte answered with NACK counts among the bytes received.</translation>
+        </message>
+        <message>
+            <source>Az adatkommunikáció sikeres.</source>
+            <translation>The transaction succeeds.</translation>
+        </message>
+        <message>
+            <source>Az adatkommunikáció sikertelen.</source>
+            <translation>The transaction fails.</translation>
         </message>
     </context>
     <context>
@@ -4515,10 +4515,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Acknowledge bits in order:</translation>
         </message>
         <message>
-            <source>Az adásvétel</source>
-            <translation>The transaction</translation>
-        </message>
-        <message>
             <source>sikeres</source>
             <translation>succeeds</translation>
         </message>
@@ -4792,6 +4788,14 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Ennyiedik bájt után (0 = a cím):</source>
             <translation>After byte no. (0 = the address):</translation>
+        </message>
+        <message>
+            <source>Az adatkommunikáció</source>
+            <translation>The transaction</translation>
+        </message>
+        <message>
+            <source>sikertelen</source>
+            <translation>fails</translation>
         </message>
     </context>
     <context>

@@ -25,7 +25,7 @@ public:
         case TaskKind::ReadFrame:
             return tr("Olvassa le a keretet");
         case TaskKind::TransactionVerdict:
-            return tr("Jósolja meg az adásvétel eredményét");
+            return tr("Jósolja meg az adatkommunikáció eredményét");
         case TaskKind::PullUp:
             return tr("Méretezze a felhúzó ellenállást");
         case TaskKind::Arbitration:
@@ -116,7 +116,7 @@ public:
                           .arg(*v.slaveNackAfter)
                     : tr("A Slave minden fogadott bájtot nyugtáz."));
         out << verdictRule();
-        out << tr("Sikeres lesz az adásvétel? Hány bájtot fogad a Slave, és hányat a Master?");
+        out << tr("Sikeres lesz az adatkommunikáció? Hány bájtot fogad a Slave, és hányat a Master?");
         return out;
     }
     static QStringList riseTime(const RiseTimeTask& t) {
@@ -166,11 +166,11 @@ public:
     }
     // The rule the transaction engine judges by, said in the task so that it is not guessed.
     static QString verdictRule() {
-        return tr("A szabály: az adásvétel sikertelen, ha egy címet senki sem nyugtáz, vagy ha "
+        return tr("A szabály: az adatkommunikáció sikertelen, ha egy címet senki sem nyugtáz, vagy ha "
                   "a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar "
                   "(adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal "
                   "leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave "
-                  "fogadna, nincs adatvesztés: az adásvétel sikeres. A fogadott bájtok közé a "
+                  "fogadna, nincs adatvesztés: az adatkommunikáció sikeres. A fogadott bájtok közé a "
                   "NACK-kal válaszolt bájt is beletartozik.");
     }
     static QStringList pullUp(const PullUpTask& p) {
@@ -653,8 +653,8 @@ static QString feedbackTextComposed(const Feedback& f) {
         return ExerciseWords::tr("A nyugtázások: %1.").arg(T::acks(acks));
     }
     case FeedbackSay::WrongVerdict:
-        return n(0) != 0 ? ExerciseWords::tr("Az adásvétel sikeres.")
-                         : ExerciseWords::tr("Az adásvétel hibás.");
+        return n(0) != 0 ? ExerciseWords::tr("Az adatkommunikáció sikeres.")
+                         : ExerciseWords::tr("Az adatkommunikáció sikertelen.");
     case FeedbackSay::WrongCount:
         return n(0) == 0
                    ? ExerciseWords::tr("A Slave %n bájtot fogad.", "", ui::pluralCount(n(1)))

@@ -382,8 +382,8 @@ void PracticePage::buildReadFrame(QWidget* page, QVBoxLayout* l) {
 }
 
 void PracticePage::buildVerdict(QWidget* page, QVBoxLayout* l) {
-    verdict_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("Az adásvétel"),
-                                  {QT_TR_NOOP("sikeres"), QT_TR_NOOP("hibás")}, 2, page);
+    verdict_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("Az adatkommunikáció"),
+                                  {QT_TR_NOOP("sikeres"), QT_TR_NOOP("sikertelen")}, 2, page);
     verdict_->setObjectName(named("v_itelet"));
     slaveReceived_ = spin("v_sv", 0, 4, page);
     masterReceived_ = spin("v_mv", 0, 4, page);
