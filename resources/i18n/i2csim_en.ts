@@ -4346,7 +4346,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>A részegység a saját címén válaszol (a fenti cím, ha az övé lehet), a fenti adatok helyett a memóriájából; a memória futásról futásra megmarad.</source>
-            <translation>The part answers at its own address (the one above where it can be its) from its memory instead of the data above; the memory is kept from run to run.</translation>
+            <translation>The part answers at its own address (the address above, where that can be its own) from its memory instead of the data above; the memory is kept from run to run.</translation>
         </message>
         <message>
             <source>1 000 000 bps (gyors mód plusz)</source>
@@ -4457,7 +4457,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja.</source>
-            <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
+            <translation>Another event is chosen: the “Simulation” button runs it.</translation>
         </message>
         <message>
             <source>Szócím (24C02):</source>
