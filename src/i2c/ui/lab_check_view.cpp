@@ -1,8 +1,8 @@
 #include "i2c/ui/lab_check_view.h"
 
 #include "i2c/ui/caption_keeper.h"
+#include "i2c/ui/file_dialogs.h"
 
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -80,8 +80,7 @@ void LabCheckView::clear() {
 }
 
 QString LabCheckView::askForAssignment(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, tr("Laborfeladat megnyitása"), QString(),
-                                        tr("Laborfeladatok (*.json);;Minden fájl (*)"));
+    return openFileName(parent, tr("Laborfeladat megnyitása"), tr("Laborfeladatok (*.json);;Minden fájl (*)"));
 }
 
 void LabCheckView::setStepWords(bool shown) {

@@ -1,6 +1,7 @@
 #include "i2c_gyakorlas/export/assignment_words.h"
 
 #include "i2c/export/device_words.h"
+#include "i2c/export/hungarian_article.h"
 #include "i2c/export/timing_words.h"
 
 #include <QCoreApplication>
@@ -85,7 +86,7 @@ QString settingWords(const Assignment& a) {
     out << (a.order == Order::Strict ? AssignmentWords::tr("pontosan ebben a sorrendben")
                                      : AssignmentWords::tr("közben más átvitel is lehet"));
     if (a.polling) {
-        out << AssignmentWords::tr("nyugtázáslekérdezés (polling) bárhol lehet");
+        out << AssignmentWords::tr("nyugtázás-lekérdezés (polling) bárhol lehet");
     }
     return out.join(QStringLiteral(", "));
 }
@@ -100,7 +101,7 @@ QString criterionName(const Criterion& c) {
     return {};
 }
 
-QString differenceReason(const Difference& d, const Recorded& r) {
+static QString differenceReasonComposed(const Difference& d, const Recorded& r) {
     switch (d.say) {
     case Differ::MissingTransfer: return AssignmentWords::tr("a felvétel előbb véget ér");
     case Differ::WrongAddress: return AssignmentWords::tr("más a cím");
@@ -115,7 +116,7 @@ QString differenceReason(const Difference& d, const Recorded& r) {
     case Differ::StopInsteadOfRepeatedStart: return AssignmentWords::tr("STOP jött ismételt START helyett");
     case Differ::RepeatedStartInsteadOfStop: return AssignmentWords::tr("ismételt START jött STOP helyett");
     case Differ::ExtraTransfer: return AssignmentWords::tr("a feladatban nem szereplő átvitel");
-    case Differ::ExtraPolling: return AssignmentWords::tr("nyugtázáslekérdezés (polling), amit a feladat nem enged");
+    case Differ::ExtraPolling: return AssignmentWords::tr("nyugtázás-lekérdezés (polling), amit a feladat nem enged");
     case Differ::WrongOperation: return AssignmentWords::tr("a részegység más műveletet végzett");
     case Differ::NoOperation: return AssignmentWords::tr("a részegység egyik művelete sem illik rá");
     case Differ::WrongWordAddress: return AssignmentWords::tr("más a szócím");
@@ -128,6 +129,10 @@ QString differenceReason(const Difference& d, const Recorded& r) {
                          : AssignmentWords::tr("a bitsebesség nem mérhető");
     }
     return {};
+}
+
+QString differenceReason(const Difference& d, const Recorded& r) {
+    return ui::withArticles(differenceReasonComposed(d, r));
 }
 
 QString differenceText(const Difference& d, const Recorded& r) {

@@ -4,10 +4,10 @@
 #include "i2c_gyakorlas/ui/practice_page.h"
 
 #include "i2c/ui/caption_keeper.h"
+#include "i2c/ui/file_dialogs.h"
 #include "i2c/ui/lab_check_view.h"
 #include "i2c_gyakorlas/export/lab_checker.h"
 
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -70,9 +70,8 @@ void PracticePage::lab_i2c_gyak_laborClick() {
 }
 
 void PracticePage::lab_i2c_gyak_labor_felvetelClick() {
-    const QString path = QFileDialog::getOpenFileName(
-        labCheck_->window(), tr("Felvétel értékelése"), QString(),
-        tr("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)"));
+    const QString path = ui::openFileName(labCheck_->window(), tr("Felvétel értékelése"),
+                                          tr("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)"));
     if (!path.isEmpty()) {
         gradeLabRecording(path);
     }
