@@ -145,7 +145,7 @@ TEST(MeasurementAssignment, TheFirstDifferenceIsRedAndChosenOnTheChart) {
     EXPECT_EQ(p.transfers()->currentRow(), 0);
     EXPECT_TRUE(p.text("lab_i2c_meres_feladat_elteres")
                     .startsWith(QStringLiteral(
-                        "1. átvitel: 50h W 10 48 várt, 50h W 10 49 látott — a(z) 2. bájt más")))
+                        "1. átvitel: 50h W 10 48 várt, 50h W 10 49 látott — a 2. bájt más, 10 µs")))
         << p.text("lab_i2c_meres_feladat_elteres").toStdString();
     EXPECT_EQ(p.text("lab_i2c_meres_feladat_osszesen"),
               QStringLiteral("Összesen: 4 / 7 pont — nem felelt meg"));
