@@ -132,8 +132,6 @@ void MeasurementPage::colourCheckedTransfers() {
     }
 }
 
-// A transfer's time: that transfer chosen (the chart moves to it); any other time brought into
-// the chart's middle.
 void MeasurementPage::showCheckedAt(bus::Tick at, bool transfer) {
     if (!analysis_) {
         return;
@@ -146,6 +144,14 @@ void MeasurementPage::showCheckedAt(bus::Tick at, bool transfer) {
                 lab_i2c_meres_listaChange();
                 return;
             }
+        }
+    }
+    // A timing fault the page's check found too: marked and told on the chart.
+    const std::vector<bus::Violation>& violations = analysis_->timing.violations;
+    for (std::size_t i = 0; i < violations.size(); ++i) {
+        if (violations[i].measurement.from == at) {
+            showViolation(static_cast<int>(i));
+            return;
         }
     }
     const double span = analysis_->bitRate ? 8e6 / *analysis_->bitRate : 100.0;

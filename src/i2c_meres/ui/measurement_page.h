@@ -136,6 +136,8 @@ private:
     void recheckAssignment();
     void labChecked();
     void colourCheckedTransfers();
+    // A transfer's time: that transfer chosen (the chart moves to it); a timing fault's: marked;
+    // any other time brought into the chart's middle.
     void showCheckedAt(bus::Tick at, bool transfer);
 
     ui::Messages& messages_;

@@ -30,11 +30,11 @@ const char* const assignment = R"({"title": "Visszaolvasás", "mode": "fm", "rat
 
 // The student's bus: the write (its second byte `second`), a repeated START, the read; a comment
 // naming the student.
-std::string studentBus(int second) {
+std::string studentBus(int second, bool fullHigh = true) {
     i2c::test::BusWriter w;
     w.start();
     w.byte(0xA0, true);
-    w.byte(0x10, true);
+    w.byte(0x10, true, fullHigh ? 5000 : 300); // 300 ns: SCL high shorter than Fast-mode's tHIGH
     w.byte(second, true);
     w.wait(250);
     w.repeatedStart();
@@ -160,6 +160,30 @@ TEST(MeasurementAssignment, TheFirstDifferenceIsRedAndChosenOnTheChart) {
     p.open(p.file("cili.vcd", studentBus(0x48)));
     ASSERT_TRUE(checked.wait(30000));
     EXPECT_EQ(p.colours(p.steps()), (std::vector<unsigned>{green, green}));
+}
+
+// The sequence right, its timing not: the fault is marked and told on the chart, as the timing
+// tab's list marks it.
+TEST(MeasurementAssignment, ATimingFaultIsMarkedOnTheChart) {
+    Checked p;
+    p.open(p.file("dani.vcd", studentBus(0x48, false)));
+    p.check(p.file("a.json", assignment));
+    EXPECT_EQ(p.colours(p.steps()), (std::vector<unsigned>{green, green}));
+    EXPECT_EQ(p.colours(p.transfers()), (std::vector<unsigned>{green, green}));
+    EXPECT_EQ(p.text("lab_i2c_meres_feladat_osszesen"),
+              QStringLiteral("Összesen: 5 / 7 pont — nem felelt meg"));
+    const auto& violations = p.form->measurementPage().analysis()->timing.violations;
+    ASSERT_FALSE(violations.empty());
+    const i2c::ui::SignalChart* chart = p.form->measurementPage().chart();
+    bool labelled = false;
+    for (const i2c::DimensionMarker& m : chart->model().markers()) {
+        labelled = labelled || !m.text.empty();
+    }
+    EXPECT_TRUE(labelled);
+    const i2c::AxisRange view = chart->model().bottomAxis();
+    const auto& m = violations.front().measurement;
+    EXPECT_NEAR((view.minimum + view.maximum) / 2,
+                (i2c::bus::toUs(m.from) + i2c::bus::toUs(m.to)) / 2, 1e-6);
 }
 
 TEST(MeasurementAssignment, ABrokenAssignmentIsRefusedWithItsPlace) {
