@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace i2c::ui {
 
 QColor rowColour(unsigned rgb) {
@@ -69,18 +71,22 @@ LabCheckView::LabCheckView(const QString& name, QWidget* parent, Qt::Orientation
 }
 
 LabCheckView::~LabCheckView() {
-    if (worker_ != nullptr) {
-        worker_->wait();
+    // Each check still under way ends before its thread goes.
+    for (QThread* thread : threads_) {
+        thread->wait();
+        delete thread;
     }
 }
 
 void LabCheckView::clear() {
+    worker_ = nullptr; // a check under way is given up: its result is not shown
     words_ = {};
     present();
 }
 
 QString LabCheckView::askForAssignment(QWidget* parent) {
-    return openFileName(parent, tr("Laborfeladat megnyitása"), tr("Laborfeladatok (*.json);;Minden fájl (*)"));
+    return openFileName(parent, tr("Laborfeladat megnyitása"),
+                        tr("Laborfeladatok (*.json);;Minden fájl (*)"));
 }
 
 void LabCheckView::setStepWords(bool shown) {
@@ -89,13 +95,13 @@ void LabCheckView::setStepWords(bool shown) {
 }
 
 void LabCheckView::run(std::function<LabCheckWords()> check) {
-    if (worker_ != nullptr) {
-        worker_->wait(); // a check reads one small file: the one under way ends soon
-    }
+    // A check under way is given up, not waited for: it ends on its own, its result unseen.
     auto result = std::make_shared<LabCheckWords>();
     QThread* thread = QThread::create([check = std::move(check), result] { *result = check(); });
     worker_ = thread;
+    threads_.push_back(thread);
     connect(thread, &QThread::finished, this, [this, thread, result] {
+        threads_.erase(std::remove(threads_.begin(), threads_.end(), thread), threads_.end());
         thread->deleteLater();
         if (thread != worker_) {
             return;

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -58,8 +59,8 @@ private:
     LabCheckWords words_;
     LabCheck shown_;
     bool stepWords_ = false;
-    QThread* worker_ = nullptr;
-    std::shared_ptr<int> generation_; // the check whose result is awaited
+    QThread* worker_ = nullptr;     // the check whose result is awaited
+    std::vector<QThread*> threads_; // every check not yet ended, awaited or given up
     QLabel* title_ = nullptr;
     QListWidget* steps_ = nullptr;
     QTableWidget* points_ = nullptr;
