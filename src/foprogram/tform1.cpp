@@ -508,7 +508,7 @@ void TForm1::Rgzitseszkozrol1Click() {
 void TForm1::Mrsmegnyitsa1Click() {
     const QString path = QFileDialog::getOpenFileName(
         this, tr("Mérés megnyitása"), QString(),
-        tr("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)"));
+        tr("Logikai analizátor felvételei (*.vcd *.sr *.csv *.bin);;Minden fájl (*)"));
     if (!path.isEmpty()) {
         openRecording(path);
     }
