@@ -221,7 +221,7 @@ struct Track {
 struct Columns {
     Track scl, sda;
     double origin = 0; // the first row's time, in seconds
-    double period = 0; // the finest step a stretch shows, in seconds
+    double period = 0; // the sample period, in seconds
 };
 
 Columns readColumns(Lines& lines, const Layout& layout, const ChannelPair& pair) {
@@ -271,9 +271,12 @@ Columns readColumns(Lines& lines, const Layout& layout, const ChannelPair& pair)
     if (!previous) {
         lines.fail(ReadSay::NoData);
     }
+    // The longest stretch tells the period best (its times' rounding spread over it).
+    std::size_t longest = 1;
     for (const Track* track : {&out.scl, &out.sda}) {
         for (const Track::Stretch& s : track->stretches) {
-            if (s.count > 1 && (out.period == 0 || s.period() < out.period)) {
+            if (s.count > longest) {
+                longest = s.count;
                 out.period = s.period();
             }
         }
@@ -343,7 +346,9 @@ Recording readVoltageCsv(std::istream& in, const std::string& name, const Channe
     if (!(columns.period > 0)) {
         throw CaptureError({name, ReadSay::NoSampleRateNoTime});
     }
-    const SampleClock clock(1 / columns.period, name);
+    // A rate of whole hertz, as instruments sample at, where the times' rounding leaves a fraction.
+    const double rate = 1 / columns.period;
+    const SampleClock clock(rate >= 1000 ? std::round(rate) : rate, name);
     r.samplePeriodUs = clock.periodUs();
     const auto read = [&](const Track& track, const std::string& channel,
                           std::optional<AnalogLineRead>& info) {
