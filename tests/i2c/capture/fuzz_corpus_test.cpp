@@ -2,6 +2,7 @@
 // fuzzer once found a fault with (the crash-* files) read through the format detection, the live
 // reading and the streamed reading against the whole one, in several part sizes, and a few
 // hundred seeded mutations of the seeds through the differential check.
+#include "fuzz/binexport_check.h"
 #include "fuzz/live_check.h"
 #include "fuzz/stream_check.h"
 
@@ -16,6 +17,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +92,34 @@ TEST(FuzzCorpus, MutatedSeedsReadTheSameStreamedAndWhole) {
             i2c::bus::decode(whole.recording.capture);
         }
     }
+}
+
+// Each binary export seed reads to its transfer; a few hundred mutations of them are refused
+// with a message or read.
+TEST(FuzzCorpus, BinaryExportSeedsReadAndTheirMutationsHold) {
+    const fs::path folder = fs::path(testing::TempDir()) / ("binexport-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::vector<Seed> seeds = seedsOf({"corpus-binexport"});
+    ASSERT_EQ(seeds.size(), 4u);
+    const auto transfers = [&folder](const std::string& bytes) {
+        return fuzzcheck::binaryExportTransfers(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                                                folder.string());
+    };
+    for (const Seed& s : seeds) {
+        EXPECT_EQ(transfers(s.bytes), 1) << s.name;
+    }
+    std::mt19937 random(20270105);
+    for (int round = 0; round < 300; ++round) {
+        std::string input = seeds[random() % seeds.size()].bytes;
+        const std::size_t at = 2 + random() % (input.size() - 2);
+        if (random() % 2 == 0) {
+            input[at] = static_cast<char>(random());
+        } else {
+            input.erase(at, 1 + random() % 8);
+        }
+        EXPECT_GE(transfers(input), -1) << "round " << round;
+    }
+    fs::remove_all(folder);
 }
 
 } // namespace
