@@ -68,6 +68,10 @@ SampleClock::SampleClock(double samplerate, const std::string& file) : ticksPerS
         throw CaptureError({file, ReadSay::SampleRateTooHigh});
     }
     ticksPerSample_ = 1e12L / static_cast<long double>(samplerate);
+    // One sample longer than any time a recording reaches.
+    if (!(ticksPerSample_ < 9e18L)) {
+        throw CaptureError({file, ReadSay::TooLongForSampleRate});
+    }
     // 1e12 / rate exactly as a quotient and a remainder where the rate is a whole number of
     // hertz (as every logic analyser's is), from the long double otherwise.
     const auto hz = static_cast<std::uint64_t>(samplerate);

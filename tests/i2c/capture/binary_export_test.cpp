@@ -236,6 +236,7 @@ TEST(BinaryExport, HostileAndCutFilesAreRefusedWithThePlace) {
         {"analog downsample", patched(analog.scl, 48, std::int64_t{0}), "binary-value-invalid \"48\""},
         {"analog samples", patched(analog.scl, 56, std::uint64_t{1} << 62), "binary-truncated \""},
         {"analog rate too high", patched(analog.scl, 40, 1e15), "sample-rate-too-high"},
+        {"analog rate too low", patched(analog.scl, 40, 1e-9), "too-long-for-sample-rate"},
         {"analog cut", analog.scl.substr(0, analog.scl.size() - 2), "binary-truncated \""},
         {"waveform back", patched(analog.scl, secondWaveform, -1.0),
          "binary-time-goes-back \"" + std::to_string(secondWaveform) + "\""},

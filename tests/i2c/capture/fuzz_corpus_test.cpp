@@ -7,6 +7,7 @@
 #include "fuzz/stream_check.h"
 
 #include "i2c/bus/decoder.h"
+#include "i2c/capture/voltage_csv_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,20 +96,35 @@ TEST(FuzzCorpus, MutatedSeedsReadTheSameStreamedAndWhole) {
     }
 }
 
+// The seeds of the voltage CSV target, and the inputs it once failed on, read or are refused
+// with a message.
+TEST(FuzzCorpus, VoltageCsvSeedsHold) {
+    for (const Seed& s : seedsOf({"corpus-voltagecsv"})) {
+        std::istringstream in(s.bytes);
+        try {
+            i2c::bus::decode(i2c::capture::readCsvExport(in, s.name, {}).capture);
+        } catch (const i2c::capture::CaptureError&) {
+        }
+    }
+}
+
 // Each binary export seed reads to its transfer; a few hundred mutations of them are refused
 // with a message or read.
 TEST(FuzzCorpus, BinaryExportSeedsReadAndTheirMutationsHold) {
     const fs::path folder = fs::path(testing::TempDir()) / ("binexport-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const std::vector<Seed> seeds = seedsOf({"corpus-binexport"});
-    ASSERT_EQ(seeds.size(), 4u);
     const auto transfers = [&folder](const std::string& bytes) {
         return fuzzcheck::binaryExportTransfers(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
                                                 folder.string());
     };
+    int made = 0;
     for (const Seed& s : seeds) {
-        EXPECT_EQ(transfers(s.bytes), 1) << s.name;
+        const bool found = s.name.rfind("crash-", 0) == 0;
+        made += found ? 0 : 1;
+        EXPECT_EQ(transfers(s.bytes), found ? -1 : 1) << s.name;
     }
+    EXPECT_EQ(made, 4);
     std::mt19937 random(20270105);
     for (int round = 0; round < 300; ++round) {
         std::string input = seeds[random() % seeds.size()].bytes;
