@@ -2487,6 +2487,38 @@ D7…D0</translation>
             <source>túl sok feszültségminta egy csatornán (legfeljebb %1 millió)</source>
             <translation>too many voltage samples in a channel (at most %1 million)</translation>
         </message>
+        <message>
+            <source>csonka bináris export: %1 bájt után véget ér, pedig a fejléce több adatot ígér</source>
+            <translation>binary export cut short: it ends after %1 bytes, though its header promises more data</translation>
+        </message>
+        <message>
+            <source>ismeretlen változatú bináris export (%1 bájt után: %2; a 0. és az 1. változat olvasható)</source>
+            <translation>binary export of an unknown version (after %1 bytes: %2; versions 0 and 1 can be read)</translation>
+        </message>
+        <message>
+            <source>ismeretlen adattípus a bináris exportban (%1 bájt után: %2; 0: digitális, 1: analóg)</source>
+            <translation>unknown data type in the binary export (after %1 bytes: %2; 0: digital, 1: analog)</translation>
+        </message>
+        <message>
+            <source>érvénytelen érték a bináris exportban %1 bájt után</source>
+            <translation>invalid value in the binary export after %1 bytes</translation>
+        </message>
+        <message>
+            <source>az idő visszafelé lép a bináris exportban %1 bájt után</source>
+            <translation>the time steps back in the binary export after %1 bytes</translation>
+        </message>
+        <message>
+            <source>fölösleges adat a bináris export végén, %1 bájt után</source>
+            <translation>superfluous data at the end of the binary export, after %1 bytes</translation>
+        </message>
+        <message>
+            <source>ez egy bináris export egyetlen csatornája (csatornánként egy fájl): nyissa meg az export mappáját vagy annak egy fájlját</source>
+            <translation>this is a single channel of a binary export (one file a channel): open the export's folder or one of its files</translation>
+        </message>
+        <message>
+            <source>a mappában túl sok bejegyzés van egy bináris exporthoz (legfeljebb %1)</source>
+            <translation>the folder holds too many entries for a binary export (at most %1)</translation>
+        </message>
     </context>
     <context>
         <name>RecordingLabelWords</name>
@@ -2516,6 +2548,10 @@ D7…D0</translation>
         <message>
             <source>Mérés: %1</source>
             <translation>Measurement: %1</translation>
+        </message>
+        <message>
+            <source>bináris export</source>
+            <translation>binary export</translation>
         </message>
     </context>
     <context>
@@ -3719,10 +3755,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Open recording</translation>
         </message>
         <message>
-            <source>Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)</source>
-            <translation>Logic analyser recordings (*.vcd *.sr *.csv);;All files (*)</translation>
-        </message>
-        <message>
             <source>Nézet mentése</source>
             <translation>Save view</translation>
         </message>
@@ -3809,6 +3841,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>&amp;Gyakorlás</source>
             <translation>Pra&amp;ctice</translation>
+        </message>
+        <message>
+            <source>Logikai analizátor felvételei (*.vcd *.sr *.csv *.bin);;Minden fájl (*)</source>
+            <translation>Logic analyser recordings (*.vcd *.sr *.csv *.bin);;All files (*)</translation>
         </message>
     </context>
     <context>
