@@ -126,20 +126,48 @@ std::optional<double> linear16(int mantissa, int voutMode) {
 
 namespace {
 
+// Whether bit `bit` of the register named so is set as the part holds it now.
+bool bitSet(const PartState& s, const std::string& registerName, int bit) {
+    const Register* r = s.chosen.part.registerNamed(registerName);
+    const int v = s.memory[static_cast<std::size_t>(s.chosen.part.cellOf(r->address, 0))];
+    return v >= 0 && ((v >> bit) & 1) != 0;
+}
+
+// The part's alternate register map, where its configuration bit puts it in force.
+const AlternateMap* mapInForce(const PartState& s) {
+    const std::optional<AlternateMap>& m = s.chosen.part.alternateMap;
+    return m && bitSet(s, m->registerName, m->bit) ? &*m : nullptr;
+}
+
+// Where the byte at pointer address `p` is kept: at its register's own address, whichever map
+// is in force (an address of the alternate map that reaches no register has a cell of its own).
+int cellAt(const PartState& s, int p) {
+    const AlternateMap* m = mapInForce(s);
+    if (m == nullptr) {
+        return p;
+    }
+    return m->ownAddress(p).value_or(256 + p);
+}
+
 // The pointer after one byte at `p`.
 int stepped(const PartState& s, int p) {
     const Pointer& ptr = s.chosen.part.pointer;
-    if (ptr.off) {
-        const Register* r = s.chosen.part.registerNamed(ptr.off->registerName);
-        const int v = s.memory[static_cast<std::size_t>(s.chosen.part.cellOf(r->address, 0))];
-        if (v >= 0 && ((v >> ptr.off->bit) & 1) != 0) {
-            return ptr.off->pair ? (p ^ 1) : p;
-        }
+    const AlternateMap* m = mapInForce(s);
+    if (ptr.off && bitSet(s, ptr.off->registerName, ptr.off->bit)) {
+        return (m != nullptr ? m->pair : ptr.off->pair) ? (p ^ 1) : p;
     }
     if (!ptr.autoIncrement) {
         return p;
     }
-    return p == ptr.wrapFrom ? ptr.wrapTo : (p + 1) & 0xFF;
+    return p == (m != nullptr ? m->wrapFrom : ptr.wrapFrom) ? (m != nullptr ? m->wrapTo : ptr.wrapTo) : (p + 1) & 0xFF;
+}
+
+// The pointer after `count` bytes from `p`.
+int steppedBy(const PartState& s, int p, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        p = stepped(s, p);
+    }
+    return p;
 }
 
 // The cells the bytes go to: the pointer stepping byte by byte, or round one register's
@@ -157,7 +185,7 @@ std::vector<int> cellsFor(const PartState& s, int start, std::size_t count) {
     }
     int a = start;
     for (std::size_t i = 0; i < count; ++i) {
-        out.push_back(a);
+        out.push_back(cellAt(s, a));
         a = stepped(s, a);
     }
     return out;
@@ -593,7 +621,8 @@ private:
 
     static void namedRegister(const PartState& s, Operation& op, int pointer) {
         op.registerAddress = pointer;
-        if (const Register* r = s.chosen.part.registerAt(pointer)) {
+        const Part& p = s.chosen.part;
+        if (const Register* r = p.registerAt(p.bytesAddressed() ? cellAt(s, pointer) : pointer)) {
             op.registerName = r->name;
         } else {
             op.warnings.push_back({WarningSay::UnknownRegister, {pointer}, {}});
@@ -612,6 +641,8 @@ private:
         namedRegister(s.state, op, pointer);
         op.bytes.assign(t.bytes.begin() + 1, t.bytes.end());
         const std::vector<int> at = cellsFor(s.state, pointer, op.bytes.size());
+        // The map the write began in steps its pointer, though it may change the map.
+        const int after = at.empty() || !s.state.chosen.part.bytesAddressed() ? pointer : steppedBy(s.state, pointer, at.size());
         for (std::size_t i = 0; i < at.size(); ++i) {
             const Register* r = s.state.chosen.part.registerOfCell(at[i]);
             if (r != nullptr && r->access == Access::Read) {
@@ -621,7 +652,7 @@ private:
             s.state.memory[static_cast<std::size_t>(at[i])] = op.bytes[i];
             s.state.changed[static_cast<std::size_t>(at[i])] = true;
         }
-        s.state.counter = at.empty() || !s.state.chosen.part.bytesAddressed() ? pointer : stepped(s.state, at.back());
+        s.state.counter = after;
         fieldsOf(s.state, op, at);
         return op;
     }
@@ -639,7 +670,7 @@ private:
             s.state.memory[static_cast<std::size_t>(at[i])] = t.bytes[i];
         }
         if (s.state.chosen.part.bytesAddressed() && !at.empty()) {
-            s.state.counter = stepped(s.state, at.back());
+            s.state.counter = steppedBy(s.state, pointer, at.size());
         }
         fieldsOf(s.state, op, at);
         return op;

@@ -78,6 +78,26 @@ struct Pointer {
     std::optional<Sequential> off;
 };
 
+// Another map of the same registers, in force while a configuration bit is set (MCP23017's
+// IOCON.BANK): each register at its address there, the pointer wrapping and pairing as it does
+// there; an address the map names no register at reaches none.
+struct AlternateMap {
+    std::string registerName; // the register that holds the bit
+    int bit = 0;
+    int wrapFrom = 0xFF, wrapTo = 0;
+    bool pair = false; // with stepping off, the pointer toggles between a pair's registers
+    std::vector<std::pair<int, int>> addresses; // an address in this map, and the register's own
+    // The register's own address at `address` in this map; none where no register is there.
+    std::optional<int> ownAddress(int address) const {
+        for (const auto& [at, own] : addresses) {
+            if (at == address) {
+                return own;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
 // A real-time clock's time registers in the DS13xx layout (seconds, minutes, hours, weekday,
 // date, month, year at consecutive addresses from `first`), BCD coded.
 struct Clock {
@@ -114,6 +134,7 @@ struct Part {
     std::optional<std::pair<int, int>> readOnly; // first and last address
     bool edid = false;
     Pointer pointer;
+    std::optional<AlternateMap> alternateMap;
     std::vector<Register> registers;
     bool littleEndian = false; // multi-byte registers' byte order (SMBus words: least significant first)
     std::optional<Clock> clock;
@@ -133,7 +154,11 @@ struct Part {
     // Where byte `b` of the register at `address` is kept in a part's state, and back.
     int cellOf(int address, int b) const { return bytesAddressed() ? address + b : 2 * address + b; }
     const Register* registerOfCell(int cell) const { return registerAt(bytesAddressed() ? cell : cell / 2); }
-    int cellCount() const { return addressing == Addressing::Word ? memorySize : bytesAddressed() ? 256 : 512; }
+    // A part with an alternate map keeps a cell beyond its registers' for each address of that
+    // map that reaches no register (256 + the address).
+    int cellCount() const {
+        return addressing == Addressing::Word ? memorySize : bytesAddressed() && !alternateMap ? 256 : 512;
+    }
     const Register* registerNamed(const std::string& name) const;
 };
 

@@ -152,9 +152,43 @@ void pointerOf(const Node& part, Part& p) {
     }
 }
 
+// The registers' addresses while a configuration bit is set: "alternateMap": {"when":
+// {"register", "bit"}, "wrap", "pair", "addresses": {register name: address}}.
+void alternateMapOf(const Node& part, Part& p) {
+    const Node n = part.child("alternateMap", nlohmann::json::value_t::object);
+    n.onlyKeys({"when", "wrap", "pair", "addresses"});
+    const Node when = n.child("when", nlohmann::json::value_t::object);
+    when.onlyKeys({"register", "bit"});
+    AlternateMap m;
+    m.registerName = when.text("register");
+    m.bit = static_cast<int>(when.integer("bit", 0, 7));
+    if (p.registerNamed(m.registerName) == nullptr) {
+        when.refuse(DescriptionSay::UnknownValue, when.keyPath("register"), m.registerName);
+    }
+    if (n.has("wrap")) {
+        std::tie(m.wrapFrom, m.wrapTo) = n.pairOf("wrap", 0, 0xFF);
+    }
+    m.pair = n.flag("pair");
+    const Node addresses = n.child("addresses", nlohmann::json::value_t::object);
+    std::set<int> taken;
+    for (const auto& item : addresses.value().items()) {
+        const Node at(item.value(), addresses.keyPath(item.key()), addresses.file());
+        const Register* r = p.registerNamed(item.key());
+        if (r == nullptr) {
+            at.refuse(DescriptionSay::UnknownValue, at.path(), item.key());
+        }
+        const int address = static_cast<int>(at.integer(nullptr, 0, 0xFF));
+        if (!taken.insert(address).second) {
+            at.refuse(DescriptionSay::Duplicate, at.path(), std::to_string(address));
+        }
+        m.addresses.emplace_back(address, r->address);
+    }
+    p.alternateMap = std::move(m);
+}
+
 Part partOf(const Node& n, const std::string& family, const std::string& file) {
     n.onlyKeys({"name", "aliases", "colour", "address", "addressing", "protocol", "pec", "wordAddressBytes", "memory", "edid",
-                "pointer", "registers", "byteOrder", "clock", "commands", "read", "operations"});
+                "pointer", "alternateMap", "registers", "byteOrder", "clock", "commands", "read", "operations"});
     Part p;
     p.family = family;
     p.file = file;
@@ -195,6 +229,13 @@ Part partOf(const Node& n, const std::string& family, const std::string& file) {
     }
     if (p.pointer.off && p.registerNamed(p.pointer.off->registerName) == nullptr) {
         n.refuse(DescriptionSay::UnknownValue, n.keyPath("pointer.sequentialOff.register"), p.pointer.off->registerName);
+    }
+    if (n.has("alternateMap")) {
+        if (!p.bytesAddressed()) {
+            // Only a pointer stepping byte by byte reaches registers by their address in a map.
+            n.refuse(DescriptionSay::UnknownKey, n.keyPath("alternateMap"));
+        }
+        alternateMapOf(n, p);
     }
     if (n.has("clock")) {
         const Node c = n.child("clock", nlohmann::json::value_t::object);

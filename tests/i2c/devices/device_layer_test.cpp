@@ -226,6 +226,48 @@ TEST(DeviceLayer, McpPointerSteppingFollowsIocon) {
     EXPECT_FALSE(s.changed[0x14]); // OLATA: as it was reset
 }
 
+// IOCON.BANK = 1 puts each port's registers together (A at 00h–0Ah, B at 10h–1Ah, IOCON at
+// 05h and 15h); the values stay where they were.
+TEST(DeviceLayer, McpBankFlipMovesTheRegisterMap) {
+    Traffic traffic;
+    traffic.write(0x20, {0x12, 0x5A})        // GPIOA in bank 0
+        .write(0x20, {0x0A, 0x80})           // IOCON.BANK = 1
+        .write(0x20, {0x09}, false)          // GPIOA in bank 1
+        .read(0x20, {0x5A, 0x00})            // GPIOA, OLATA: the pointer steps within port A
+        .write(0x20, {0x10, 0xF0, 0x0F})     // IODIRB, IPOLB
+        .write(0x20, {0x1A}, false)          // OLATB, the last: the pointer wraps to 00h
+        .read(0x20, {0x11, 0xFF})
+        .write(0x20, {0x0C, 0x01})           // no register at 0Ch in bank 1
+        .write(0x20, {0x05, 0x20})           // IOCON in bank 1: BANK = 0 again, SEQOP = 1
+        .write(0x20, {0x12}, false)          // GPIOA in bank 0, stepping off: it toggles with GPIOB
+        .read(0x20, {0x5A, 0x00, 0x5A});
+    const std::vector<Operation> ops = decodeOperations(traffic.transfers(), {chosen("MCP23017", 0x20)});
+    ASSERT_EQ(ops.size(), 8u);
+    const auto names = [](const Operation& op) { return op.registerName; };
+    EXPECT_EQ(names(ops[0]), "GPIOA");
+    EXPECT_EQ(names(ops[1]), "IOCON");
+    EXPECT_EQ(names(ops[2]), "GPIOA");
+    EXPECT_EQ(ops[2].registerAddress, 0x09);
+    EXPECT_EQ(names(ops[3]), "IODIRB");
+    EXPECT_EQ(names(ops[4]), "OLATB");
+    EXPECT_EQ(ops[5].registerAddress, 0x0C);
+    EXPECT_EQ(ops[5].warnings.front().say, WarningSay::UnknownRegister);
+    EXPECT_EQ(names(ops[6]), "IOCON");
+    EXPECT_EQ(names(ops[7]), "GPIOA");
+    DeviceLayer layer({chosen("MCP23017", 0x20)});
+    for (const BusTransfer& t : traffic.transfers()) {
+        layer.feed(t);
+    }
+    const PartState s = layer.states().front();
+    // Kept at the registers' own (bank 0) addresses whichever map wrote them.
+    EXPECT_EQ(s.memory[0x01], 0xF0); // IODIRB
+    EXPECT_EQ(s.memory[0x03], 0x0F); // IPOLB
+    EXPECT_EQ(s.memory[0x15], 0x11); // OLATB as read
+    EXPECT_EQ(s.memory[0x00], 0xFF); // IODIRA, read after the wrap
+    EXPECT_EQ(s.memory[0x0A], 0x20); // IOCON as last written
+    EXPECT_EQ(s.counter, 0x13);      // GPIOA, GPIOB, GPIOA: then GPIOB
+}
+
 TEST(DeviceLayer, PortsAndCommands) {
     auto ops = decodeOperations(Traffic().write(0x20, {0x55}).read(0x20, {0xF0}).transfers(), {chosen("PCF8574", 0x20)});
     ASSERT_EQ(ops.size(), 2u);
