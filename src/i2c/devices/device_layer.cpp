@@ -253,6 +253,15 @@ public:
         if (slot == nullptr) {
             return out;
         }
+        if (t.address == slot->state.chosen.part.segmentAddress) {
+            if (slot->pending) {
+                Slot::Pending p = std::move(*slot->pending);
+                slot->pending.reset();
+                emit(out, alone(*slot, p.transfer, p.index, true));
+            }
+            emit(out, segmentWrite(*slot, t, index));
+            return out;
+        }
         if (slot->pending) {
             Slot::Pending p = std::move(*slot->pending);
             slot->pending.reset();
@@ -266,7 +275,7 @@ public:
             // The dummy write sets the counter at once: a simulated part answers the read from it.
             const Part& p = slot->state.chosen.part;
             if (p.addressing == Addressing::Word && static_cast<int>(t.bytes.size()) == p.wordAddressBytes) {
-                slot->state.counter = wordAddress(p, t);
+                slot->state.counter = wordAddress(slot->state, t);
             } else if (p.addressing == Addressing::Register && p.protocol == Protocol::I2c) {
                 slot->state.counter = t.bytes.front();
             }
@@ -274,6 +283,9 @@ public:
             return out;
         }
         emit(out, alone(*slot, t, index, false));
+        if (t.stopped) {
+            slot->state.segment = 0;
+        }
         return out;
     }
 
@@ -436,20 +448,47 @@ private:
                 op.warnings.insert(op.warnings.begin(), {WarningSay::WordAddressLength, {p.wordAddressBytes, given}, {}});
                 return op;
             }
-            s.state.counter = wordAddress(p, w.transfer);
-            return eepromRead(s, std::move(op), r, true);
+            s.state.counter = wordAddress(s.state, w.transfer);
+            Operation read = eepromRead(s, std::move(op), r, true);
+            if (r.stopped) {
+                s.state.segment = 0;
+            }
+            return read;
         }
         s.state.counter = w.transfer.bytes.front();
         return registerRead(s, std::move(op), r);
     }
 
-    static int wordAddress(const Part& p, const BusTransfer& t) {
+    // The segment pointer written: the segment the next word address reaches, until a STOP.
+    Operation segmentWrite(Slot& s, const BusTransfer& t, std::size_t index) {
+        Operation op = base(s, t, t, index, 1);
+        op.registerName = "SEGMENT";
+        op.bytes = t.bytes;
+        if (!addressAcked(t)) {
+            op.warnings.push_back({WarningSay::NoAnswer, {}, {}});
+        } else if (isRead(t) || t.bytes.size() != 1) {
+            // The pointer takes one byte written, and is never read.
+            op.warnings.push_back({WarningSay::WordAddressLength, {1, isRead(t) ? 0 : static_cast<long long>(t.bytes.size())}, {}});
+        } else {
+            op.kind = OperationKind::RegisterWrite;
+            s.state.segment = t.bytes.front();
+            op.fields.emplace_back("segment", static_cast<long long>(s.state.segment));
+        }
+        if (t.stopped) {
+            s.state.segment = 0;
+        }
+        return op;
+    }
+
+    static int wordAddress(const PartState& s, const BusTransfer& t) {
+        const Part& p = s.chosen.part;
         int a = 0;
         for (int i = 0; i < p.wordAddressBytes; ++i) {
             a = (a << 8) | t.bytes[static_cast<std::size_t>(i)];
         }
         const int block = t.address & ((1 << p.blockBits) - 1);
-        return ((block << (8 * p.wordAddressBytes)) | a) % p.memorySize;
+        const int segment = p.segmentAddress ? s.segment : 0;
+        return ((segment << 8) + ((block << (8 * p.wordAddressBytes)) | a)) % p.memorySize;
     }
 
     Operation eepromWrite(Slot& s, Operation op, const BusTransfer& t, bool waited) {
@@ -462,7 +501,7 @@ private:
                                                      given == 0 ? std::vector<long long>{} : std::vector<long long>{p.wordAddressBytes, given}, {}});
             return op;
         }
-        const int start = wordAddress(p, t);
+        const int start = wordAddress(s.state, t);
         op.wordAddress = start;
         s.state.counter = start;
         if (given == p.wordAddressBytes) {

@@ -19,6 +19,9 @@ std::vector<int> Part::answers(int address) const {
             out.push_back(chip | ((pins << blockBits) & pinMask) | b);
         }
     }
+    if (segmentAddress) {
+        out.push_back(*segmentAddress);
+    }
     return out;
 }
 

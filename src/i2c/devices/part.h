@@ -133,6 +133,9 @@ struct Part {
     double writeCycleMs = 0;
     std::optional<std::pair<int, int>> readOnly; // first and last address
     bool edid = false;
+    // A segment pointer at an address of its own (E-DDC's 30h): the byte written there chooses
+    // the 256-byte segment of the memory the word address reaches, until the next STOP.
+    std::optional<int> segmentAddress;
     Pointer pointer;
     std::optional<AlternateMap> alternateMap;
     std::vector<Register> registers;

@@ -188,7 +188,7 @@ void alternateMapOf(const Node& part, Part& p) {
 
 Part partOf(const Node& n, const std::string& family, const std::string& file) {
     n.onlyKeys({"name", "aliases", "colour", "address", "addressing", "protocol", "pec", "wordAddressBytes", "memory", "edid",
-                "pointer", "alternateMap", "registers", "byteOrder", "clock", "commands", "read", "operations"});
+                "segmentPointer", "pointer", "alternateMap", "registers", "byteOrder", "clock", "commands", "read", "operations"});
     Part p;
     p.family = family;
     p.file = file;
@@ -204,10 +204,23 @@ Part partOf(const Node& n, const std::string& family, const std::string& file) {
     p.littleEndian = n.choice<bool>("byteOrder", {{"msb", false}, {"lsb", true}}, p.protocol != Protocol::I2c);
     p.edid = n.flag("edid");
     p.operations = n.texts("operations");
+    if (n.has("segmentPointer")) {
+        const Node s = n.child("segmentPointer", nlohmann::json::value_t::object);
+        s.onlyKeys({"address"});
+        p.segmentAddress = static_cast<int>(s.integer("address", 0, 0x7F));
+        if (p.addressing != Addressing::Word || n.integer("wordAddressBytes", 1, 2, 1) != 1 || p.blockBits != 0) {
+            // Segments of 256 bytes extend a one-byte word address only.
+            n.refuse(DescriptionSay::UnknownKey, n.keyPath("segmentPointer"));
+        }
+        if (p.segmentAddress == p.baseAddress) {
+            s.refuse(DescriptionSay::Duplicate, s.keyPath("address"), std::to_string(*p.segmentAddress));
+        }
+    }
     if (p.addressing == Addressing::Word) {
         p.wordAddressBytes = static_cast<int>(n.integer("wordAddressBytes", 1, 2, 1));
         memoryOf(n, p);
-        const long long reach = 1LL << (8 * p.wordAddressBytes + p.blockBits);
+        // A segment pointer's byte chooses one of 256 segments.
+        const long long reach = 1LL << (8 * p.wordAddressBytes + p.blockBits + (p.segmentAddress ? 8 : 0));
         if (p.memorySize > reach) {
             n.refuse(DescriptionSay::OutOfRange, n.keyPath("memory.size"), std::to_string(p.memorySize));
         }

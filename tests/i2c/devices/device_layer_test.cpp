@@ -334,6 +334,54 @@ TEST(DeviceLayer, EdidBlockParsedWithItsChecksum) {
     }
 }
 
+// An extension block (a CEA-861 tag, 02h), its checksum right or not.
+std::vector<int> extensionBlock(bool rightChecksum) {
+    std::vector<int> e = counting(0x02, 127);
+    e[0] = 0x02;
+    int sum = 0;
+    for (const int b : e) {
+        sum += b;
+    }
+    e.push_back(((256 - sum % 256) % 256 + (rightChecksum ? 0 : 1)) & 0xFF);
+    return e;
+}
+
+// E-DDC: the segment pointer at 30h chooses the 256 bytes the word address at 50h reaches;
+// a STOP sets it back to 0.
+TEST(DeviceLayer, EddcSegmentPointerReachesBlocksBeyondTheFirst256Bytes) {
+    for (const bool right : {true, false}) {
+        Traffic traffic;
+        traffic.write(0x30, {1}, false)
+            .write(0x50, {0x00}, false)
+            .read(0x50, extensionBlock(right)) // block 2, ended by a STOP
+            .write(0x50, {0x00}, false)
+            .read(0x50, edidBlock(true));      // block 0 again: the segment is 0 after the STOP
+        const std::vector<Operation> ops = decodeOperations(traffic.transfers(), {chosen("EDID", 0x50)});
+        ASSERT_EQ(ops.size(), 3u);
+        EXPECT_EQ(ops[0].kind, OperationKind::RegisterWrite);
+        EXPECT_EQ(ops[0].address, 0x30);
+        EXPECT_EQ(std::get<long long>(field(ops[0], "segment")), 1);
+        EXPECT_EQ(ops[1].kind, OperationKind::Edid);
+        EXPECT_EQ(ops[1].wordAddress, 256);
+        EXPECT_EQ(ops[1].warnings.empty(), right);
+        EXPECT_EQ(ops[2].wordAddress, 0);
+        EXPECT_EQ(std::get<std::string>(field(ops[2], "manufacturer")), "DEL");
+        DeviceLayer layer({chosen("EDID", 0x50)});
+        for (const BusTransfer& t : traffic.transfers()) {
+            layer.feed(t);
+        }
+        const PartState s = layer.states().front();
+        EXPECT_EQ(s.memory[256], 0x02);
+        EXPECT_EQ(s.memory[0], 0x00); // the header's first byte, from block 0
+        EXPECT_EQ(s.segment, 0);
+    }
+    // The pointer takes one byte written.
+    const std::vector<Operation> ops = decodeOperations(Traffic().write(0x30, {1, 2}).transfers(), {chosen("EDID", 0x50)});
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0].kind, OperationKind::Unfit);
+    EXPECT_EQ(ops[0].warnings.front().say, WarningSay::WordAddressLength);
+}
+
 std::vector<int> withPec(int address, std::vector<int> write, std::vector<int> read = {}, int spoil = 0) {
     std::vector<int> covered = {address << 1};
     covered.insert(covered.end(), write.begin(), write.end());
