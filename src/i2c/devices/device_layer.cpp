@@ -143,10 +143,12 @@ const AlternateMap* mapInForce(const PartState& s) {
 // is in force (an address of the alternate map that reaches no register has a cell of its own).
 int cellAt(const PartState& s, int p) {
     const AlternateMap* m = mapInForce(s);
-    if (m == nullptr) {
-        return p;
+    if (m != nullptr) {
+        return m->ownAddress(p).value_or(256 + p);
     }
-    return m->ownAddress(p).value_or(256 + p);
+    // A register reached at a further address of its own is kept at its first.
+    const Register* r = s.chosen.part.registerAt(p);
+    return r != nullptr && !r->alsoAt.empty() ? r->address : p;
 }
 
 // The pointer after one byte at `p`.

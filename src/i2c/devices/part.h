@@ -62,6 +62,7 @@ struct Register {
     std::vector<Field> fields;
     std::optional<ValueFormula> value;
     bool block = false; // an SMBus block: a byte count, then that many bytes
+    std::vector<int> alsoAt; // further addresses of the same one-byte register (MCP23017's IOCON at 0Ah and 0Bh)
 };
 
 // How the register pointer steps after each byte.

@@ -69,7 +69,7 @@ Field fieldOf(const Node& n, int widest) {
 }
 
 Register registerOf(const Node& n) {
-    n.onlyKeys({"address", "name", "bytes", "access", "reset", "fields", "value", "block"});
+    n.onlyKeys({"address", "name", "bytes", "access", "reset", "fields", "value", "block", "alsoAt"});
     Register r;
     r.address = static_cast<int>(n.integer("address", 0, 0xFF));
     r.name = n.text("name");
@@ -89,6 +89,12 @@ Register registerOf(const Node& n) {
         r.value = formulaOf(n.child("value", nlohmann::json::value_t::object), 8 * r.bytes);
     }
     r.block = n.flag("block");
+    for (const Node& a : n.list("alsoAt")) {
+        r.alsoAt.push_back(static_cast<int>(a.integer(nullptr, 0, 0xFF)));
+    }
+    if (!r.alsoAt.empty() && r.bytes != 1) {
+        n.refuse(DescriptionSay::OutOfRange, n.keyPath("bytes"), std::to_string(r.bytes));
+    }
     return r;
 }
 
@@ -177,11 +183,21 @@ void alternateMapOf(const Node& part, Part& p) {
         if (r == nullptr) {
             at.refuse(DescriptionSay::UnknownValue, at.path(), item.key());
         }
-        const int address = static_cast<int>(at.integer(nullptr, 0, 0xFF));
-        if (!taken.insert(address).second) {
-            at.refuse(DescriptionSay::Duplicate, at.path(), std::to_string(address));
+        // One address, or a list of them for a register reached at several.
+        std::vector<int> list;
+        if (item.value().is_array()) {
+            for (const Node& a : addresses.list(item.key().c_str())) {
+                list.push_back(static_cast<int>(a.integer(nullptr, 0, 0xFF)));
+            }
+        } else {
+            list.push_back(static_cast<int>(at.integer(nullptr, 0, 0xFF)));
         }
-        m.addresses.emplace_back(address, r->address);
+        for (const int address : list) {
+            if (!taken.insert(address).second) {
+                at.refuse(DescriptionSay::Duplicate, at.path(), std::to_string(address));
+            }
+            m.addresses.emplace_back(address, r->address);
+        }
     }
     p.alternateMap = std::move(m);
 }
@@ -234,6 +250,11 @@ Part partOf(const Node& n, const std::string& family, const std::string& file) {
         for (int b = 0; b < (p.bytesAddressed() ? p.registers.back().bytes : 1); ++b) {
             if (!taken.insert(p.registers.back().address + b).second) {
                 r.refuse(DescriptionSay::Duplicate, r.keyPath("address"), std::to_string(p.registers.back().address + b));
+            }
+        }
+        for (const int also : p.registers.back().alsoAt) {
+            if (!taken.insert(also).second) {
+                r.refuse(DescriptionSay::Duplicate, r.keyPath("alsoAt"), std::to_string(also));
             }
         }
     }

@@ -227,18 +227,18 @@ TEST(DeviceLayer, McpPointerSteppingFollowsIocon) {
 }
 
 // IOCON.BANK = 1 puts each port's registers together (A at 00h–0Ah, B at 10h–1Ah, IOCON at
-// 05h and 15h); the values stay where they were.
+// 05h and 15h, as it was at 0Ah and 0Bh); the values stay where they were.
 TEST(DeviceLayer, McpBankFlipMovesTheRegisterMap) {
     Traffic traffic;
     traffic.write(0x20, {0x12, 0x5A})        // GPIOA in bank 0
-        .write(0x20, {0x0A, 0x80})           // IOCON.BANK = 1
+        .write(0x20, {0x0B, 0x80})           // IOCON (at its second address).BANK = 1
         .write(0x20, {0x09}, false)          // GPIOA in bank 1
         .read(0x20, {0x5A, 0x00})            // GPIOA, OLATA: the pointer steps within port A
         .write(0x20, {0x10, 0xF0, 0x0F})     // IODIRB, IPOLB
         .write(0x20, {0x1A}, false)          // OLATB, the last: the pointer wraps to 00h
         .read(0x20, {0x11, 0xFF})
         .write(0x20, {0x0C, 0x01})           // no register at 0Ch in bank 1
-        .write(0x20, {0x05, 0x20})           // IOCON in bank 1: BANK = 0 again, SEQOP = 1
+        .write(0x20, {0x15, 0x20})           // IOCON in bank 1: BANK = 0 again, SEQOP = 1
         .write(0x20, {0x12}, false)          // GPIOA in bank 0, stepping off: it toggles with GPIOB
         .read(0x20, {0x5A, 0x00, 0x5A});
     const std::vector<Operation> ops = decodeOperations(traffic.transfers(), {chosen("MCP23017", 0x20)});
@@ -246,6 +246,7 @@ TEST(DeviceLayer, McpBankFlipMovesTheRegisterMap) {
     const auto names = [](const Operation& op) { return op.registerName; };
     EXPECT_EQ(names(ops[0]), "GPIOA");
     EXPECT_EQ(names(ops[1]), "IOCON");
+    EXPECT_EQ(ops[1].registerAddress, 0x0B);
     EXPECT_EQ(names(ops[2]), "GPIOA");
     EXPECT_EQ(ops[2].registerAddress, 0x09);
     EXPECT_EQ(names(ops[3]), "IODIRB");

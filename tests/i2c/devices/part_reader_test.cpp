@@ -72,6 +72,14 @@ TEST(PartDescriptions, ABrokenFileIsRefusedWithItsKey) {
         {part + R"("memory": {"size": 131072}, "segmentPointer": {"address": "0x30"}}]})", DescriptionSay::OutOfRange,
          "parts[0].memory.size"},
         {part + R"("memory": {"size": 512}}]})", DescriptionSay::OutOfRange, "parts[0].memory.size"},
+        {R"({"family": "f", "parts": [{"name": "T", "address": {"base": 72}, "addressing": "register", "registers": [)"
+         R"({"address": 0, "name": "A", "alsoAt": [1]}, {"address": 1, "name": "B"}]}]})",
+         DescriptionSay::Duplicate, "parts[0].registers[1].address"},
+        {R"({"family": "f", "parts": [{"name": "T", "address": {"base": 72}, "addressing": "register", "registers": [)"
+         R"({"address": 0, "name": "A", "bytes": 2, "alsoAt": [4]}]}]})",
+         DescriptionSay::OutOfRange, "parts[0].registers[0].bytes"},
+        {banked + R"("alternateMap": {"when": {"register": "CFG", "bit": 7}, "addresses": {"A": [1, 2], "CFG": 2}}}]})",
+         DescriptionSay::Duplicate, "parts[0].alternateMap.addresses.CFG"},
         {banked + R"("alternateMap": {"when": {"register": "CONF", "bit": 7}, "addresses": {"A": 1}}}]})", DescriptionSay::UnknownValue,
          "parts[0].alternateMap.when.register"},
         {banked + R"("alternateMap": {"when": {"register": "CFG", "bit": 8}, "addresses": {"A": 1}}}]})", DescriptionSay::OutOfRange,
