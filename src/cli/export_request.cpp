@@ -963,7 +963,8 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
                 [--from US] [--to US] [--cb PF] [--vdd V] [--device NAME[@ADDR]]... | [--devices auto]
                 [--address-bits 7|8]
-                FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
+                FILE: a VCD, a sigrok session (.sr), a CSV export, or a binary export's
+                      folder (one .bin file a channel) or one of its files; - reads standard input
                 --device: the operations of that part (see devices) as well, json or csv
                 --address-bits 8: csv, svg and png tell addresses as the bytes on the bus (A0h/A1h)
 )"},
