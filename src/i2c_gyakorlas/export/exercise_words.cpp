@@ -1,6 +1,8 @@
 #include "i2c_gyakorlas/export/exercise_words.h"
 
 #include "i2c_gyakorlas/export/bus_kind_words.h"
+#include "i2c_gyakorlas/export/recording_words.h"
+#include "i2c_gyakorlas/recording_task.h"
 
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/smbus_pec.h"
@@ -38,6 +40,8 @@ public:
         case TaskKind::NackCause:
         case TaskKind::ClockStretch:
             return busKindName(k);
+        case TaskKind::Recording:
+            return recordingKindName();
         }
         return {};
     }
@@ -416,6 +420,8 @@ QStringList keyWorking(const Task& task) {
     case TaskKind::NackCause:
     case TaskKind::ClockStretch:
         return busKindWorking(task);
+    case TaskKind::Recording:
+        return recordingWorking(task);
     }
     return {};
 }
@@ -514,6 +520,8 @@ QStringList taskQuestion(const Task& task, TaskMedium medium) {
     case TaskKind::NackCause:
     case TaskKind::ClockStretch:
         return busKindQuestion(task, medium);
+    case TaskKind::Recording:
+        return recordingQuestion(task, medium);
     }
     return {};
 }
@@ -551,6 +559,8 @@ QString taskHint(const Task& task) {
     case TaskKind::NackCause:
     case TaskKind::ClockStretch:
         return busKindHint(task);
+    case TaskKind::Recording:
+        return recordingHint(task);
     }
     return {};
 }
@@ -763,6 +773,8 @@ QString answerText(const Task& task) {
     case TaskKind::NackCause:
     case TaskKind::ClockStretch:
         return busKindAnswer(task);
+    case TaskKind::Recording:
+        return answerText(answeredAs(task));
     }
     return {};
 }
