@@ -43,7 +43,10 @@ bus::TwoWireCapture stretchAround(const bus::TwoWireCapture& c, bus::Tick from, 
                                   Level level) {
     const double share = level == Level::Easy ? 0.15 : level == Level::Medium ? 1.0 : 3.0;
     const auto margin = static_cast<bus::Tick>(static_cast<double>(to - from) * share) + 1;
-    return bus::captureWindow(c, std::max(c.begin, from - margin), std::min(c.end, to + margin));
+    const bus::Tick begin = std::max(c.begin, from - margin);
+    bus::TwoWireCapture out = bus::captureWindow(c, begin, std::min(c.end, to + margin));
+    out.begin = begin;
+    return out;
 }
 
 TimingTask faultOf(const bus::Violation& v, const meres::CaptureAnalysis& a) {
