@@ -14,10 +14,12 @@ bool offered(bus::Parameter p) {
            std::end(plantableParameters);
 }
 
+// The transfers a student decodes: addressed, in 7 bits (a 10-bit read is split by its repeated
+// START into two transfers, which a frame to read off does not take apart).
 std::vector<const meres::Transfer*> addressedTransfers(const meres::CaptureAnalysis& a) {
     std::vector<const meres::Transfer*> out;
     for (const meres::Transfer& t : a.transfers) {
-        if (t.addressed) {
+        if (t.addressed && !t.tenBit && t.acks.size() == t.bytes.size() + 1) {
             out.push_back(&t);
         }
     }
@@ -64,10 +66,19 @@ TimingTask faultOf(const bus::Violation& v, const meres::CaptureAnalysis& a) {
 
 Task decodeTask(const RecordingSource& s, const meres::Transfer& t, std::uint32_t seed,
                 Level level) {
-    Frame f{t.address, t.tenBit, t.rw, t.bytes, t.acks};
+    const Frame f{t.address, false, t.rw, t.bytes, t.acks};
+    // SDA as the key's working prints it: each byte's bits, then its acknowledge.
+    std::string sda;
+    const std::vector<int> bytes = busBytes(f);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        for (int bit = 7; bit >= 0; --bit) {
+            sda += (bytes[i] >> bit & 1) != 0 ? '1' : '0';
+        }
+        sda += i < f.acks.size() && f.acks[i] ? '0' : '1';
+    }
     RecordingOrigin o{s.file, s.sha256, stretchAround(decodedCapture(s.analysis), t.start, t.end, level),
                       bus::toUs(t.start), {}};
-    return Task{TaskKind::Recording, seed, level, FrameTask{f, {}}, std::move(o)};
+    return Task{TaskKind::Recording, seed, level, FrameTask{f, sda}, std::move(o)};
 }
 
 Task faultTask(const RecordingSource& s, const bus::Violation& v, std::uint32_t seed,
