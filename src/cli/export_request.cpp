@@ -340,7 +340,7 @@ void recordingExerciseRequest(ExportRequest& r, std::map<std::string, std::strin
                                                  "(.vcd, .sr vagy .csv)"),
                       {}};
     }
-    if (!recording && o.count("--file")) {
+    if (r.exercise.kindGiven && !recording && o.count("--file")) {
         throw Invalid{
             QT_TRANSLATE_NOOP("Usage", "a --file a --kind recording felvétele (vagy az --grade "
                                        "sorozatáé)"),
@@ -351,7 +351,7 @@ void recordingExerciseRequest(ExportRequest& r, std::map<std::string, std::strin
                                                  "--variants: egy felvétel átvitelei kevesek"),
                       {}};
     }
-    if (recording) {
+    if (o.count("--file")) {
         r.exercise.recordingFile = o["--file"];
     }
 }
