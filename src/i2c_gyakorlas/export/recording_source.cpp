@@ -31,9 +31,6 @@ public:
                   "ellenőrzőösszege más): a feladatai nem készíthetők el újra.")
             .arg(file);
     }
-    static QString unreadable(const QString& file, const QString& why) {
-        return tr("A(z) %1 felvétel nem olvasható: %2").arg(file, why);
-    }
 };
 
 std::optional<QString> sha256Of(const QString& path) {
@@ -57,7 +54,8 @@ OpenedRecording openRecording(const QString& path) {
         capture::Recording r = capture::readRecordingFile(path.toStdString(), {});
         const std::optional<QString> sha = sha256Of(path);
         if (!sha) {
-            out.error = RecordingSourceWords::unreadable(name, QFile(path).errorString());
+            // Read a moment ago: the file went since.
+            out.error = ui::readErrorText(capture::ReadError{name.toStdString(), capture::ReadSay::CannotOpen});
             return out;
         }
         RecordingSource s{name.toStdString(), sha->toStdString(),

@@ -37,23 +37,22 @@ QString recordingKindName() {
 }
 
 QStringList recordingQuestion(const Task& task, TaskMedium medium) {
-    using W = RecordingWords;
-    QStringList out{W::shown(task)};
+    QStringList out{RecordingWords::shown(task)};
     if (asksFault(task)) {
         const auto& t = std::get<TimingTask>(task.given);
-        out << W::tr("A program időzítés-ellenőrzője %1 szerint hibát talált benne.")
+        out << RecordingWords::tr("A program időzítés-ellenőrzője %1 szerint hibát talált benne.")
                    .arg(ui::modeName(t.mode));
         out << (medium == TaskMedium::Window
-                    ? W::tr("Melyik paraméter sérül? Válassza ki, és kattintson a diagramon oda, "
+                    ? RecordingWords::tr("Melyik paraméter sérül? Válassza ki, és kattintson a diagramon oda, "
                             "ahol sérül (egy bitidőn belül).")
                 : medium == TaskMedium::Quiz
-                    ? W::tr("Melyik paraméter sérül? Válassza ki, és írja be, hol sérül a "
+                    ? RecordingWords::tr("Melyik paraméter sérül? Válassza ki, és írja be, hol sérül a "
                             "diagramon (µs-ban, egy bitidőn belül).")
-                    : W::tr("Melyik paraméter sérül? Karikázza be, jelölje meg a diagramon, hol "
+                    : RecordingWords::tr("Melyik paraméter sérül? Karikázza be, jelölje meg a diagramon, hol "
                             "sérül, és írja fel az időpontját (egy bitidőn belül)."));
         return out;
     }
-    out << W::tr("Olvassa le a(z) %1-nál kezdődő átvitelt: a címet, az irányt (R/W), az "
+    out << RecordingWords::tr("Olvassa le a(z) %1-nál kezdődő átvitelt: a címet, az irányt (R/W), az "
                  "adatbájtokat és minden nyugtázást.")
                .arg(ui::timeText(task.recording ? task.recording->atUs * 1000 : 0));
     return out;
@@ -61,9 +60,7 @@ QStringList recordingQuestion(const Task& task, TaskMedium medium) {
 
 QString recordingHint(const Task& task) {
     return asksFault(task)
-               ? RecordingWords::tr("Mérje meg két kurzorral az SCL alacsony és magas szakaszait, "
-                                    "és a START, a STOP körüli időket; a hibás szakasz rövidebb a "
-                                    "többinél.")
+               ? taskHint(answeredAs(task))
                : RecordingWords::tr("Az átvitel a START (vagy az ismételt START) után a címbájttal "
                                     "kezdődik: 7 címbit, utána az R/W bit; minden bájtot egy "
                                     "nyugtázó bit követ.");
