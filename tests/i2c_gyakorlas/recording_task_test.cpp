@@ -138,6 +138,19 @@ TEST(RecordingTask, AnswersAreGradedRightWrongAndNotUnderstood) {
         t.parameter == bus::Parameter::TLow ? bus::Parameter::TBuf : bus::Parameter::TLow;
     EXPECT_FALSE(grade(fault, TimingAnswer{other, (t.fromUs + t.toUs) / 2}).correct);
     EXPECT_FALSE(grade(fault, TimingAnswer{t.parameter, t.toUs + 500}).correct);
+    // Where the chart shows both planted faults, either is a right answer.
+    int both = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        const Task shown = *recordingTask(w.source, seed, Level::Hard);
+        if (shown.recording->faults.size() < 2) {
+            continue;
+        }
+        ++both;
+        for (const TimingTask& f : shown.recording->faults) {
+            EXPECT_TRUE(grade(shown, TimingAnswer{f.parameter, (f.fromUs + f.toUs) / 2}).correct);
+        }
+    }
+    EXPECT_GT(both, 0);
 }
 
 // A recording without one addressed transfer gives no task.
