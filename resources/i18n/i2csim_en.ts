@@ -2699,10 +2699,6 @@ D7…D0</translation>
             <translation>The chart shows the recording %1 from %2 to %3.</translation>
         </message>
         <message>
-            <source>Felvétel: olvassa le vagy keresse meg a hibát</source>
-            <translation>Recording: read it or find the fault</translation>
-        </message>
-        <message>
             <source>Az átvitel a START (vagy az ismételt START) után a címbájttal kezdődik: 7 címbit, utána az R/W bit; minden bájtot egy nyugtázó bit követ.</source>
             <translation>A transfer begins after its START (or repeated START) with the address byte: 7 address bits, then the R/W bit; every byte is followed by an acknowledge bit.</translation>
         </message>
@@ -2733,6 +2729,10 @@ D7…D0</translation>
         <message>
             <source>Olvassa le a(z) %1-nál kezdődő átvitelt: a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.</source>
             <translation>Read the transfer that begins at %1: the address, the direction (R/W), the data bytes and every acknowledge.</translation>
+        </message>
+        <message>
+            <source>Tanári felvétel</source>
+            <translation>Teacher's recording</translation>
         </message>
     </context>
     <context>

@@ -33,7 +33,7 @@ bool asksFault(const Task& t) {
 } // namespace
 
 QString recordingKindName() {
-    return RecordingWords::tr("Felvétel: olvassa le vagy keresse meg a hibát");
+    return RecordingWords::tr("Tanári felvétel");
 }
 
 QStringList recordingQuestion(const Task& task, TaskMedium medium) {
