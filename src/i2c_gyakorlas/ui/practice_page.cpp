@@ -842,9 +842,8 @@ std::optional<Task> PracticePage::recordingTaskOf(std::uint32_t seed) {
 }
 
 void PracticePage::lab_i2c_gyak_felvetelClick() {
-    const QString path = QFileDialog::getOpenFileName(
-        chart_->window(), tr("Felvétel választása"), QString(),
-        tr("Felvételek (*.vcd *.sr *.csv);;Minden fájl (*)"));
+    const QString path = ui::openFileName(chart_->window(), tr("Felvétel választása"),
+                                          tr("Felvételek (*.vcd *.sr *.csv);;Minden fájl (*)"));
     if (!path.isEmpty()) {
         chooseRecording(path);
     }
