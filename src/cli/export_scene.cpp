@@ -194,6 +194,15 @@ QJsonObject measuredJson(const bus::WorstValues& worst, const bus::ModeLimits& l
     return out;
 }
 
+// Where the voltage went farthest beyond a rail: its time (µs) and voltage; null where it
+// stayed within.
+QJsonValue peakJson(const std::optional<bus::Extreme>& extreme, double beyond) {
+    if (!extreme || beyond <= 0) {
+        return QJsonValue();
+    }
+    return QJsonObject{{"t", bus::toUs(extreme->at)}, {"volts", extreme->volts}};
+}
+
 // The lines read as voltages: the thresholds they were read at, and where VDD came from.
 QJsonArray analogJson(const capture::Recording& r) {
     QJsonArray out;
@@ -207,7 +216,9 @@ QJsonArray analogJson(const capture::Recording& r) {
                                    {"vil", t.vil()},
                                    {"vih", t.vih()},
                                    {"overshoot", a->measures.overshoot(t.vdd)},
-                                   {"undershoot", a->measures.undershoot()}});
+                                   {"undershoot", a->measures.undershoot()},
+                                   {"overshootPeak", peakJson(a->measures.highest, a->measures.overshoot(t.vdd))},
+                                   {"undershootPeak", peakJson(a->measures.lowest, a->measures.undershoot())}});
         }
     }
     return out;

@@ -60,6 +60,8 @@ struct AnalogMeasures {
     // line's level must not cross (VIL from low, VIH from high): the first maxListed.
     std::vector<Spike> spikes;
     std::size_t spikeCount = 0;
+    // The spikes counted by their width in whole nanoseconds: [n] those n to n + 1 ns wide.
+    std::vector<std::size_t> spikesByNs;
     std::optional<Extreme> highest, lowest; // the sample farthest up and down
     std::size_t samples = 0;
 
@@ -68,6 +70,15 @@ struct AnalogMeasures {
         return highest ? std::max(0.0, highest->volts - vdd) : 0.0;
     }
     double undershoot() const { return lowest ? std::max(0.0, -lowest->volts) : 0.0; }
+    // The spikes narrower than `limit` (whole nanoseconds, at most the receiver's spikeShortest):
+    // those of a mode whose tSP is shorter than the widest.
+    std::size_t spikesNarrowerThan(Tick limit) const {
+        std::size_t n = 0;
+        for (std::size_t ns = 0; ns < spikesByNs.size() && static_cast<Tick>(ns) * ticksPerNs < limit; ++ns) {
+            n += spikesByNs[ns];
+        }
+        return n;
+    }
 };
 
 struct AnalogOptions {

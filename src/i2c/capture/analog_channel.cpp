@@ -58,7 +58,11 @@ AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTim
             throw CaptureError({file, ReadSay::NoSupplyLevel, {name}});
         }
     }
-    bus::AnalogReceiver receiver({*vdd}, times);
+    // Every pulse narrower than some mode's tSP is listed; the mode judged picks its own.
+    bus::AnalogOptions options;
+    options.spikeShortest = bus::widestSpikeLimit();
+    bus::AnalogReceiver receiver({*vdd}, times, options);
+    auto voltage = std::make_shared<bus::VoltageRecord>(times);
     std::uint64_t samples = 0;
     source([&](std::span<const float> block) {
         samples += block.size();
@@ -67,6 +71,7 @@ AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTim
             throw CaptureError({file, ReadSay::TooLongForSampleRate});
         }
         receiver.feed(block);
+        voltage->add(block);
         if (receiver.line().edges.size() > edgeLimit) {
             throw TooManyEdges(file, edgeLimit, receiver.line().edges[edgeLimit].at());
         }
@@ -75,6 +80,7 @@ AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTim
     out.line = std::move(receiver.line());
     out.read.thresholds = receiver.thresholds();
     out.read.measures = receiver.measures();
+    out.read.voltage = std::move(voltage);
     out.end = receiver.reached();
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include "i2c/bus/analog_line.h"
 #include "i2c/bus/edge_model.h"
+#include "i2c/bus/voltage_record.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <streambuf>
@@ -130,11 +132,13 @@ struct ChannelChoice {
 enum class RecordingFormat { Vcd, Sr, Csv };
 
 // A line recorded as a voltage: the thresholds it was read at, whether VDD was taken from its
-// settled high level, and what its voltage showed.
+// settled high level, what its voltage showed (its spikes not yet told to a line), and the
+// voltage itself for drawing (shared by the copies of a recording).
 struct AnalogLineRead {
     bus::AnalogThresholds thresholds;
     bool vddMeasured = false;
     bus::AnalogMeasures measures;
+    std::shared_ptr<const bus::VoltageRecord> voltage;
 };
 
 struct Recording {
