@@ -195,12 +195,9 @@ QJsonObject measuredJson(const bus::WorstValues& worst, const bus::ModeLimits& l
 }
 
 // Where the voltage went farthest beyond a rail: its time (µs) and voltage; null where it
-// stayed within.
-QJsonValue peakJson(const std::optional<bus::Extreme>& extreme, double beyond) {
-    if (!extreme || beyond <= 0) {
-        return QJsonValue();
-    }
-    return QJsonObject{{"t", bus::toUs(extreme->at)}, {"volts", extreme->volts}};
+// stayed within (see AnalogMeasures::railMargin).
+QJsonValue peakJson(const std::optional<bus::Extreme>& peak) {
+    return peak ? QJsonValue(QJsonObject{{"t", bus::toUs(peak->at)}, {"volts", peak->volts}}) : QJsonValue();
 }
 
 // The lines read as voltages: the thresholds they were read at, and where VDD came from.
@@ -217,8 +214,8 @@ QJsonArray analogJson(const capture::Recording& r) {
                                    {"vih", t.vih()},
                                    {"overshoot", a->measures.overshoot(t.vdd)},
                                    {"undershoot", a->measures.undershoot()},
-                                   {"overshootPeak", peakJson(a->measures.highest, a->measures.overshoot(t.vdd))},
-                                   {"undershootPeak", peakJson(a->measures.lowest, a->measures.undershoot())}});
+                                   {"overshootPeak", peakJson(a->measures.overshootPeak(t.vdd))},
+                                   {"undershootPeak", peakJson(a->measures.undershootPeak(t.vdd))}});
         }
     }
     return out;

@@ -70,6 +70,15 @@ struct AnalogMeasures {
         return highest ? std::max(0.0, highest->volts - vdd) : 0.0;
     }
     double undershoot() const { return lowest ? std::max(0.0, -lowest->volts) : 0.0; }
+    // The peaks of an overshoot above VDD and an undershoot below ground: where the voltage went
+    // beyond the rail by more than railMargin of VDD (less is the noise on a settled level).
+    static constexpr double railMargin = 0.05;
+    std::optional<Extreme> overshootPeak(double vdd) const {
+        return highest && highest->volts > vdd * (1 + railMargin) ? highest : std::nullopt;
+    }
+    std::optional<Extreme> undershootPeak(double vdd) const {
+        return lowest && lowest->volts < -vdd * railMargin ? lowest : std::nullopt;
+    }
     // The spikes narrower than `limit` (whole nanoseconds, at most the receiver's spikeShortest):
     // those of a mode whose tSP is shorter than the widest.
     std::size_t spikesNarrowerThan(Tick limit) const {

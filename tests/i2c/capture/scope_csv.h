@@ -6,6 +6,7 @@
 #include "../bus/bus_script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -58,6 +59,17 @@ inline void addPulse(std::vector<float>& v, double samplesPerUs, double atUs, do
         }
         const double up = std::min({(t - begin) / ramp, 1.0, (end - t) / ramp});
         v[i] = static_cast<float>(base + (top - base) * up);
+    }
+}
+
+// A ringing peak laid over the samples: from each sample in a straight line to `peakV` at
+// `atUs`, over `halfNs` either side (an overshoot beyond VDD, an undershoot below ground).
+inline void addExcursion(std::vector<float>& v, double samplesPerUs, double atUs, double peakV, double halfNs) {
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double away = std::abs(static_cast<double>(i) / samplesPerUs - atUs) * 1000 / halfNs;
+        if (away < 1) {
+            v[i] = static_cast<float>(peakV + (v[i] - peakV) * away);
+        }
     }
 }
 
