@@ -25,6 +25,7 @@
 #include "i2c/export/device_words.h"
 #include "i2c_meres/ui/device_panel.h"
 #include "i2c_meres/ui/device_row.h"
+#include "i2c_meres/ui/voltage_lanes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,6 +200,7 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     chart_->setPanningAllowed(true);
     chart_->addSeries(sdaSeries, true, 0);
     chart_->addSeries(sclSeries, false, clockSeriesColour);
+    addVoltageSeries(*chart_);
     chart_->setLeftRange(0, levelTop);
     chart_->setBottomRange(0, 100);
     followView(*chart_);
@@ -816,6 +818,7 @@ void MeasurementPage::redrawView(ui::SignalChart& chart) {
     const CaptureTraces t = captureTraces(*analysis_, chart.model().bottomAxis(), chart.width());
     chart.setPoints(sdaSeries, t.sda);
     chart.setPoints(sclSeries, t.scl);
+    drawVoltages(chart, &*analysis_);
     redrawing_ = false;
 }
 
