@@ -376,6 +376,7 @@ void checkAndColour(CaptureAnalysis& a, bool colours) {
     // The sample as analyse found it once: the step of a whole recording's changes.
     bus::CheckOptions options = recordingCheckOptions(capture::withoutChanges(a.recording));
     options.samplePeriod = a.samplePeriod;
+    options.keptEdges = a.recording.sclAnalog || a.recording.sdaAnalog ? maxListedEdges : 0;
     a.timing = bus::checkTiming(c, a.mode, options);
     a.spans.clear();
     if (colours) {

@@ -35,6 +35,8 @@ struct Transfer {
 std::optional<bus::ReservedAddress> reservedOf(const Transfer& t);
 
 inline constexpr std::size_t maxListedSpikes = 1000;
+// The rises and falls of lines read as voltages that an analysis keeps in its timing's edges.
+inline constexpr std::size_t maxListedEdges = 2000;
 
 struct CaptureAnalysis {
     capture::Recording recording;

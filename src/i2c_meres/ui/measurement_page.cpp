@@ -25,6 +25,7 @@
 #include "i2c/export/device_words.h"
 #include "i2c_meres/ui/device_panel.h"
 #include "i2c_meres/ui/device_row.h"
+#include "i2c_meres/ui/edge_table.h"
 #include "i2c_meres/ui/voltage_lanes.h"
 
 #include <QCheckBox>
@@ -455,6 +456,11 @@ void MeasurementPage::buildTiming(QWidget* tab) {
     verdict_ = new ui::TimingVerdictView(stem + "idozites_", true, tab);
     verdict_->setGeometry(8, 40, 820, 680);
     connect(verdict_, &ui::TimingVerdictView::violationChosen, this, &MeasurementPage::showViolation);
+    edges_ = new EdgeTable(stem + "idozites_", tab);
+    edges_->setGeometry(8, 446, 820, 274);
+    edges_->hide();
+    connect(edges_, &EdgeTable::rowChosen, this,
+            [this](const EdgeRow& row) { showEdgeOnChart(*chart_, row, violationMarkers(-1)); });
 }
 
 void MeasurementPage::open(const QString& path, const capture::TimeWindow& window) {
@@ -919,6 +925,11 @@ void MeasurementPage::showTiming() {
         extras.verdict = verdictWithLowLevels(ui::verdictText(a.timing), lows);
     }
     verdict_->showReport(a.timing, extras);
+    // Lines read as voltages list what was measured on them under the check.
+    const bool voltages = a.recording.sclAnalog || a.recording.sdaAnalog;
+    edges_->showList(voltages ? edgeList(a) : EdgeList{});
+    edges_->setVisible(voltages);
+    verdict_->setGeometry(8, 40, 820, voltages ? 400 : 680);
 }
 
 std::vector<DimensionMarker> MeasurementPage::violationMarkers(int chosen) const {

@@ -43,6 +43,7 @@ namespace i2c::meres {
 
 class DevicePanel;
 class DeviceRow;
+class EdgeTable;
 
 class MeasurementPage : public QObject {
     Q_OBJECT
@@ -142,6 +143,7 @@ private:
     ui::BreakdownTabSet* breakdown_ = nullptr;
     QComboBox* mode_ = nullptr;
     ui::TimingVerdictView* verdict_ = nullptr;
+    EdgeTable* edges_ = nullptr;
     QListWidget* operationList_ = nullptr;
     DeviceRow* deviceRow_ = nullptr;
     DevicePanel* devicePanel_ = nullptr;
