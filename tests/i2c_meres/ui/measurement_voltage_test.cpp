@@ -103,8 +103,8 @@ TEST(MeasurementVoltage, TheEdgeTableListsTheEdgesAndChoosingOneMovesTheChart) {
     const std::vector<int> rises = p.rowsOf("tr (");
     const std::vector<int> falls = p.rowsOf("tf (");
     // SCL rises 18 times, SDA a few.
-    EXPECT_GE(rises.size(), 18U);
-    EXPECT_GE(falls.size(), 18U);
+    ASSERT_GE(rises.size(), 18U);
+    ASSERT_GE(falls.size(), 18U);
     EXPECT_EQ(p.edges()->cellText(rises[0], 4), QString::fromUtf8("20 ns … 300 ns"));
     EXPECT_EQ(p.edges()->cellText(rises[0], 5), "ok");
     const std::vector<int> lows = p.rowsOf("alacsony szint");
