@@ -24,7 +24,8 @@ EdgeRow edgeRow(const bus::TimingReport& report, const bus::EdgeTime& e) {
     return row;
 }
 
-void addLineRows(EdgeList& out, const capture::AnalogLineRead& analog, bool scl, bus::SpeedMode mode) {
+void addLineRows(EdgeList& out, const capture::AnalogLineRead& analog, bool scl,
+                 bus::SpeedMode mode) {
     const bus::AnalogThresholds& t = analog.thresholds;
     const double volMax = bus::ratedLow(mode, t.vdd).vol;
     for (const bus::LowPhaseLevel& low : analog.measures.lows) {

@@ -51,7 +51,8 @@ TEST(AnalogSpikeJson, SpikesAndPeaksBeyondTheRails) {
         EXPECT_EQ(spikes[0]["line"].toString(), "SCL");
         EXPECT_NEAR(spikes[0]["widthNs"].toDouble(), 40, 2);
         EXPECT_NEAR(spikes[0]["t"].toDouble(), 11.3, 0.002);
-        const QJsonArray analog = (QString(command) == "check" ? r["analog"] : r["source"]["analog"]).toArray();
+        const QJsonArray analog =
+            (QString(command) == "check" ? r["analog"] : r["source"]["analog"]).toArray();
         ASSERT_EQ(analog.size(), 2);
         const QJsonObject scl = analog[0].toObject();
         ASSERT_EQ(scl["line"].toString(), "SCL");

@@ -35,8 +35,8 @@ TEST(AnalogSpikes, MeasuredAtTheNearThresholdAndJudgedAgainstTheModesTsp) {
         bus::SpeedMode mode;
         std::size_t spikes;
     };
-    for (const Case& c : {Case{bus::SpeedMode::Fm, 2}, Case{bus::SpeedMode::FmPlus, 2}, Case{bus::SpeedMode::Hs, 0},
-                          Case{bus::SpeedMode::Sm, 0}}) {
+    for (const Case& c : {Case{bus::SpeedMode::Fm, 2}, Case{bus::SpeedMode::FmPlus, 2},
+                          Case{bus::SpeedMode::Hs, 0}, Case{bus::SpeedMode::Sm, 0}}) {
         SCOPED_TRACE(bus::modeKey(c.mode));
         const CaptureAnalysis a = analysedCsv(spiked, c.mode);
         ASSERT_EQ(a.spikeCount, c.spikes);
@@ -57,7 +57,8 @@ TEST(AnalogSpikes, MeasuredAtTheNearThresholdAndJudgedAgainstTheModesTsp) {
         EXPECT_EQ(a.transfers.size(), seen.transfers.size());
     }
     // The 60 ns pulse is seen: a START and a STOP before the transfer's.
-    const CaptureAnalysis clean = analysedCsv(capture::test::fastTransferVolts(), bus::SpeedMode::Fm);
+    const CaptureAnalysis clean =
+        analysedCsv(capture::test::fastTransferVolts(), bus::SpeedMode::Fm);
     const CaptureAnalysis seen = analysedCsv(pulse, bus::SpeedMode::Fm);
     EXPECT_EQ(seen.events.size(), clean.events.size() + 2);
     EXPECT_EQ(seen.events.front().kind, bus::EventKind::Start);

@@ -19,7 +19,7 @@ struct ReferenceLine {
 };
 
 // The three lines of one lane ("SCL" or "SDA"), VDD first, from `fromUs` to `toUs`.
-std::vector<ReferenceLine> referenceLines(const std::string& lane, const VoltageLane& place, double vdd,
-                                          double fromUs, double toUs);
+std::vector<ReferenceLine> referenceLines(const std::string& lane, const VoltageLane& place,
+                                          double vdd, double fromUs, double toUs);
 
 } // namespace i2c::bus

@@ -118,7 +118,8 @@ Trace VoltageRecord::trace(double viewFrom, double viewTo, const VoltageLane& la
         out.push_back({timeOf(at), lane.base + static_cast<double>(v) * lane.scale, colour});
     };
     const std::size_t count = last - first;
-    const bool everyUnit = columns <= 0 || count <= 2 * static_cast<std::size_t>(columns);
+    const std::size_t pointsPerUnit = run_ == 1 ? 1 : 2;
+    const bool everyUnit = columns <= 0 || count * pointsPerUnit <= 2 * static_cast<std::size_t>(columns);
     const std::size_t groups = everyUnit ? count : static_cast<std::size_t>(columns);
     for (std::size_t g = 0; g < groups; ++g) {
         const std::size_t from = first + g * count / groups;

@@ -25,7 +25,8 @@ public:
     // The voltage between two times (µs) as straight segments in the lane, in `colour`: every
     // kept value where the view holds at most two a column, else the lowest and highest of each
     // of `columns` columns (0: every kept value). Samples that are no number are left out.
-    Trace trace(double viewFrom, double viewTo, const VoltageLane& lane, int columns, Colour colour) const;
+    Trace trace(double viewFrom, double viewTo, const VoltageLane& lane, int columns,
+                Colour colour) const;
 
     std::size_t samples() const { return samples_; }
     // The samples a kept unit stands for: 1 while every sample is kept, else a power of two.

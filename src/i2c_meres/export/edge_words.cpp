@@ -41,7 +41,8 @@ QString limitCell(const EdgeRow& r) {
     case EdgeRow::Kind::Edge:
         return ui::limitText(r.parameter, r.limit);
     case EdgeRow::Kind::LowLevel:
-        return EdgeWords::tr("≤ %1 (VIL − 0,1 VDD); VOL(max) %2").arg(volts(r.limit.max.value_or(0)), volts(r.volMax));
+        return EdgeWords::tr("≤ %1 (VIL − 0,1 VDD); VOL(max) %2")
+            .arg(volts(r.limit.max.value_or(0)), volts(r.volMax));
     case EdgeRow::Kind::Overshoot:
     case EdgeRow::Kind::Undershoot:
         return EdgeWords::tr("a tápsínen túl");
@@ -59,18 +60,24 @@ QString verdictCell(const EdgeRow& r) {
 } // namespace
 
 QStringList edgeTableHeadings() {
-    return {EdgeWords::tr("Vonal"), EdgeWords::tr("Mérés"), EdgeWords::tr("Idő (µs)"), EdgeWords::tr("Mért"),
-            EdgeWords::tr("Határ"), EdgeWords::tr("Ért.")};
+    return {EdgeWords::tr("Vonal"), EdgeWords::tr("Mérés"), EdgeWords::tr("Idő (µs)"),
+            EdgeWords::tr("Mért"),  EdgeWords::tr("Határ"), EdgeWords::tr("Ért.")};
 }
 
 QStringList edgeRowCells(const EdgeRow& r) {
-    return {r.scl ? QStringLiteral("SCL") : QStringLiteral("SDA"), whatText(r), ui::numberText(bus::toUs(r.from), 3),
-            measuredCell(r), limitCell(r), verdictCell(r)};
+    return {r.scl ? QStringLiteral("SCL") : QStringLiteral("SDA"),
+            whatText(r),
+            ui::numberText(bus::toUs(r.from), 3),
+            measuredCell(r),
+            limitCell(r),
+            verdictCell(r)};
 }
 
 QString unlistedEdgesText(std::size_t unlisted) {
     const auto n = static_cast<long long>(unlisted);
-    return ui::groupedCount(EdgeWords::tr("… és további %n mérés, a lista nem tartja meg", nullptr, ui::pluralCount(n)), n);
+    return ui::groupedCount(
+        EdgeWords::tr("… és további %n mérés, a lista nem tartja meg", nullptr, ui::pluralCount(n)),
+        n);
 }
 
 } // namespace i2c::meres

@@ -1,8 +1,8 @@
 #include "i2c_meres/ui/edge_table.h"
 
 #include "i2c/colour.h"
-#include "i2c/ui/bit_table.h"
 #include "i2c/picture/interface_font.h"
+#include "i2c/ui/bit_table.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c_meres/capture_chart.h"
 #include "i2c_meres/export/edge_words.h"
@@ -75,7 +75,8 @@ void EdgeTable::changeEvent(QEvent* event) {
     }
 }
 
-void showEdgeOnChart(ui::SignalChart& chart, const EdgeRow& row, std::vector<DimensionMarker> markers) {
+void showEdgeOnChart(ui::SignalChart& chart, const EdgeRow& row,
+                     std::vector<DimensionMarker> markers) {
     const double from = bus::toUs(row.from);
     const double to = bus::toUs(row.to);
     const LevelPair& lane = row.scl ? sclLane : sdaLane;

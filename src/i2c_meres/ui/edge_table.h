@@ -45,6 +45,7 @@ private:
 
 // The chart moved to a chosen row (the edge in the middle of a view a few times as long) and
 // the row marked under its lane, beside the markers it shows.
-void showEdgeOnChart(ui::SignalChart& chart, const EdgeRow& row, std::vector<DimensionMarker> markers);
+void showEdgeOnChart(ui::SignalChart& chart, const EdgeRow& row,
+                     std::vector<DimensionMarker> markers);
 
 } // namespace i2c::meres

@@ -25,16 +25,20 @@ void addVoltageSeries(ui::SignalChart& chart) {
 }
 
 void drawVoltages(ui::SignalChart& chart, const CaptureAnalysis* a) {
-    const VoltageTraces v = a != nullptr ? voltageTraces(*a, chart.model().bottomAxis(), chart.width()) : VoltageTraces{};
+    const VoltageTraces v = a != nullptr
+                                ? voltageTraces(*a, chart.model().bottomAxis(), chart.width())
+                                : VoltageTraces{};
     const bool sdaVolts = a != nullptr && a->recording.sdaAnalog;
     const bool sclVolts = a != nullptr && a->recording.sclAnalog;
     chart.setSeriesLook(sdaSeries, !sdaVolts, sdaVolts ? readLevelColour : 0, sdaVolts ? 1 : 2);
-    chart.setSeriesLook(sclSeries, false, sclVolts ? readLevelColour : clockSeriesColour, sclVolts ? 1 : 2);
+    chart.setSeriesLook(sclSeries, false, sclVolts ? readLevelColour : clockSeriesColour,
+                        sclVolts ? 1 : 2);
     chart.setPoints(sdaVoltageSeries, v.sda);
     chart.setPoints(sclVoltageSeries, v.scl);
     for (int i = 0; i < voltageReferenceCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        chart.setPoints(voltageReferenceSeries(i), at < v.references.size() ? v.references[at].points : Trace{});
+        chart.setPoints(voltageReferenceSeries(i),
+                        at < v.references.size() ? v.references[at].points : Trace{});
     }
 }
 

@@ -16,7 +16,7 @@ namespace i2c::meres {
 inline constexpr const char* sdaVoltageSeries = "lab_i2c_meres_sda_v";
 inline constexpr const char* sclVoltageSeries = "lab_i2c_meres_scl_v";
 inline constexpr int voltageReferenceCount = 6; // three a lane
-QString voltageReferenceSeries(int i);           // "lab_i2c_meres_ref0" …
+QString voltageReferenceSeries(int i);          // "lab_i2c_meres_ref0" …
 
 // After the level series: the voltages are drawn over them.
 void addVoltageSeries(ui::SignalChart& chart);

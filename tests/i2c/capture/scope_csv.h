@@ -17,7 +17,14 @@ inline constexpr double scopeVdd = 3.3;
 
 // A write of one byte after the address at 312,5 kbit/s (Fast-mode).
 inline bus::TwoWireCapture fastTransfer() {
-    return bus::test::BusScript(1600).wait(3000).start().byte(0xA0).byte(0x3C).stop().wait(3000).capture();
+    return bus::test::BusScript(1600)
+        .wait(3000)
+        .start()
+        .byte(0xA0)
+        .byte(0x3C)
+        .stop()
+        .wait(3000)
+        .capture();
 }
 
 struct ScopeLines {
@@ -64,7 +71,8 @@ inline void addPulse(std::vector<float>& v, double samplesPerUs, double atUs, do
 
 // A ringing peak laid over the samples: from each sample in a straight line to `peakV` at
 // `atUs`, over `halfNs` either side (an overshoot beyond VDD, an undershoot below ground).
-inline void addExcursion(std::vector<float>& v, double samplesPerUs, double atUs, double peakV, double halfNs) {
+inline void addExcursion(std::vector<float>& v, double samplesPerUs, double atUs, double peakV,
+                         double halfNs) {
     for (std::size_t i = 0; i < v.size(); ++i) {
         const double away = std::abs(static_cast<double>(i) / samplesPerUs - atUs) * 1000 / halfNs;
         if (away < 1) {
@@ -78,8 +86,9 @@ inline std::string scopeCsv(const ScopeLines& lines) {
     std::string out = "Time [s],SCL,SDA\n";
     for (std::size_t i = 0; i < lines.scl.size() && i < lines.sda.size(); ++i) {
         char row[96];
-        std::snprintf(row, sizeof row, "%.10f,%.4f,%.4f\n", static_cast<double>(i) / lines.samplesPerUs * 1e-6,
-                      lines.scl[i], lines.sda[i]);
+        std::snprintf(row, sizeof row, "%.10f,%.4f,%.4f\n",
+                      static_cast<double>(i) / lines.samplesPerUs * 1e-6, lines.scl[i],
+                      lines.sda[i]);
         out += row;
     }
     return out;

@@ -1,9 +1,9 @@
+#include "foprogram/tform1.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c_meres/capture_chart.h"
 #include "i2c_meres/ui/measurement_page.h"
 #include "i2c_meres/ui/voltage_lanes.h"
-#include "foprogram/tform1.h"
 
 #include "../../i2c/capture/scope_csv.h"
 #include "support/form_fixture.h"
@@ -39,7 +39,10 @@ struct VoltagePage : FormFixture {
     ui::SignalChart* chart() { return find<ui::SignalChart>("lab_i2c_meres_chart"); }
     ui::BitTable* edges() { return find<ui::BitTable>("lab_i2c_meres_idozites_elek"); }
     QString fileLine() {
-        return find<QLabel>("lab_i2c_meres_fajl")->text().replace(QChar(0x00A0), QLatin1Char(' ')).remove(QChar(0x2060));
+        return find<QLabel>("lab_i2c_meres_fajl")
+            ->text()
+            .replace(QChar(0x00A0), QLatin1Char(' '))
+            .remove(QChar(0x2060));
     }
     // The rows of the edge table whose second cell begins so.
     std::vector<int> rowsOf(const QString& what) {
@@ -64,8 +67,9 @@ TEST(MeasurementVoltage, TheChartDrawsTheVoltageWithItsThreeDashedLines) {
     ASSERT_NE(scl, nullptr);
     EXPECT_TRUE(scl->sloped);
     ASSERT_GT(scl->points.size(), 100U);
-    const auto [low, high] = std::minmax_element(scl->points.begin(), scl->points.end(),
-                                                 [](const TracePoint& a, const TracePoint& b) { return a.level < b.level; });
+    const auto [low, high] = std::minmax_element(
+        scl->points.begin(), scl->points.end(),
+        [](const TracePoint& a, const TracePoint& b) { return a.level < b.level; });
     const double vdd = p.form->measurementPage().analysis()->recording.sclAnalog->thresholds.vdd;
     const double height = meres::sclLane.high - meres::sclLane.low;
     EXPECT_NEAR(low->level, meres::sclLane.low + 0.2 / vdd * height, 0.02);
@@ -74,12 +78,14 @@ TEST(MeasurementVoltage, TheChartDrawsTheVoltageWithItsThreeDashedLines) {
     // SCL's three, then SDA's.
     const double fractions[] = {1.0, 0.7, 0.3};
     for (int i = 0; i < 6; ++i) {
-        const Series* ref = m.findSeries(QStringLiteral("lab_i2c_meres_ref%1").arg(i).toStdString());
+        const Series* ref =
+            m.findSeries(QStringLiteral("lab_i2c_meres_ref%1").arg(i).toStdString());
         ASSERT_NE(ref, nullptr);
         EXPECT_TRUE(ref->dashed);
         ASSERT_EQ(ref->points.size(), 2U);
         const LevelPair& lane = i < 3 ? meres::sclLane : meres::sdaLane;
-        EXPECT_NEAR(ref->points[0].level, lane.low + fractions[i % 3] * (lane.high - lane.low), 1e-9);
+        EXPECT_NEAR(ref->points[0].level, lane.low + fractions[i % 3] * (lane.high - lane.low),
+                    1e-9);
     }
     EXPECT_EQ(m.findSeries(meres::sclSeries)->penWidth, 1);
     // VIH of SCL is drawn on screen, dashed in grey as the timing page draws it.
@@ -133,10 +139,12 @@ TEST(MeasurementVoltage, TheEdgeTableListsTheEdgesAndChoosingOneMovesTheChart) {
 TEST(MeasurementVoltage, TheStatusLineSaysHowTheVoltagesWereRead) {
     VoltagePage p;
     EXPECT_TRUE(p.fileLine().contains(QString::fromUtf8("1 tüske"))) << p.fileLine().toStdString();
-    EXPECT_TRUE(p.fileLine().contains(QString::fromUtf8("SCL és SDA: feszültség, VDD 3,29 V (mért), VIL 0,99 V, VIH 2,3 V")))
+    EXPECT_TRUE(p.fileLine().contains(
+        QString::fromUtf8("SCL és SDA: feszültség, VDD 3,29 V (mért), VIL 0,99 V, VIH 2,3 V")))
         << p.fileLine().toStdString();
     p.form->setLanguage(foprogram::Language::English, false);
-    EXPECT_TRUE(p.fileLine().contains("SCL and SDA: voltage, VDD 3.29 V (measured), VIL 0.99 V, VIH 2.3 V"))
+    EXPECT_TRUE(
+        p.fileLine().contains("SCL and SDA: voltage, VDD 3.29 V (measured), VIL 0.99 V, VIH 2.3 V"))
         << p.fileLine().toStdString();
 }
 
