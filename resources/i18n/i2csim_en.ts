@@ -5347,6 +5347,21 @@ A --kapcsoló=érték alak is használható.
         </message>
     </context>
     <context>
+        <name>i2c::meres::SupplyField</name>
+        <message>
+            <source>A feszültségek VDD-je:</source>
+            <translation>VDD of the voltages:</translation>
+        </message>
+        <message>
+            <source>a felvételből</source>
+            <translation>from the recording</translation>
+        </message>
+        <message>
+            <source>A feszültségként rögzített vonalak ennél a tápfeszültségnél olvasódnak (VIL = 0,3 VDD, VIH = 0,7 VDD); 0: a felvétel beállt magas szintje</source>
+            <translation>Lines recorded as voltages are read at this supply (VIL = 0.3 VDD, VIH = 0.7 VDD); 0: the recording's settled high level</translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::ui::DisplayGroup</name>
         <message>
             <source>Csak olvasható: az értéket a szimuláció írja.</source>

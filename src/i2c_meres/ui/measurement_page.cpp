@@ -26,6 +26,7 @@
 #include "i2c_meres/ui/device_panel.h"
 #include "i2c_meres/ui/device_row.h"
 #include "i2c_meres/ui/edge_table.h"
+#include "i2c_meres/ui/supply_field.h"
 #include "i2c_meres/ui/voltage_lanes.h"
 
 #include <QCheckBox>
@@ -81,6 +82,7 @@ struct MeasurementPage::Load {
     // Checked again against another mode rather than read: the page's analysis, handed over.
     std::optional<CaptureAnalysis> again;
     std::optional<std::size_t> spikesBefore; // set for a check again: the spikes it had
+    std::optional<double> vdd;               // of lines recorded as voltages; empty: measured
 };
 
 MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidget* timingTab,
@@ -456,6 +458,14 @@ void MeasurementPage::buildTiming(QWidget* tab) {
     verdict_ = new ui::TimingVerdictView(stem + "idozites_", true, tab);
     verdict_->setGeometry(8, 40, 820, 680);
     connect(verdict_, &ui::TimingVerdictView::violationChosen, this, &MeasurementPage::showViolation);
+    // A recording with voltages is read again at the supply given.
+    supply_ = new SupplyField(stem, tab);
+    supply_->setGeometry(370, 6, 300, 22);
+    connect(supply_, &SupplyField::changed, this, [this] {
+        if (analysis_ && (analysis_->recording.sclAnalog || analysis_->recording.sdaAnalog)) {
+            open(path_, window_);
+        }
+    });
     edges_ = new EdgeTable(stem + "idozites_", tab);
     edges_->setGeometry(8, 446, 820, 274);
     edges_->hide();
@@ -486,6 +496,7 @@ void MeasurementPage::startLoad(const QString& path, const capture::TimeWindow& 
         channels_ = {};
     }
     load->channels = channels_;
+    load->vdd = supply_->vdd();
     const int chosen = mode_->currentIndex();
     if (chosen > 0) {
         load->mode = bus::allSpeedModes[static_cast<std::size_t>(chosen - 1)];
@@ -516,6 +527,7 @@ void MeasurementPage::startWorker(const std::shared_ptr<Load>& load) {
             });
             options.window = load->window;
             options.edgeLimit = load->edgeLimit;
+            options.vdd = load->vdd;
             capture::Recording recording = load->given ? std::move(*load->given)
                                                        : capture::readRecordingFile(load->path, load->channels, options);
             load->result = analyse(std::move(recording), load->mode, true, keepGoing);

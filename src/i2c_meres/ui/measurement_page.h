@@ -44,6 +44,7 @@ namespace i2c::meres {
 class DevicePanel;
 class DeviceRow;
 class EdgeTable;
+class SupplyField;
 
 class MeasurementPage : public QObject {
     Q_OBJECT
@@ -144,6 +145,7 @@ private:
     QComboBox* mode_ = nullptr;
     ui::TimingVerdictView* verdict_ = nullptr;
     EdgeTable* edges_ = nullptr;
+    SupplyField* supply_ = nullptr;
     QListWidget* operationList_ = nullptr;
     DeviceRow* deviceRow_ = nullptr;
     DevicePanel* devicePanel_ = nullptr;

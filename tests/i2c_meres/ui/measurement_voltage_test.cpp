@@ -8,6 +8,7 @@
 #include "../../i2c/capture/scope_csv.h"
 #include "support/form_fixture.h"
 
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -146,6 +147,29 @@ TEST(MeasurementVoltage, TheStatusLineSaysHowTheVoltagesWereRead) {
     EXPECT_TRUE(
         p.fileLine().contains("SCL and SDA: voltage, VDD 3.29 V (measured), VIL 0.99 V, VIH 2.3 V"))
         << p.fileLine().toStdString();
+}
+
+// A supply given on the timing tab reads the voltages again at its thresholds, and the status line
+// says it was given; back at 0 it is taken from the recording again.
+TEST(MeasurementVoltage, AGivenSupplyReadsTheVoltagesAgain) {
+    VoltagePage p;
+    auto* vdd = p.find<QDoubleSpinBox>("lab_i2c_meres_vdd");
+    ASSERT_NE(vdd, nullptr);
+    EXPECT_EQ(vdd->text(), QString::fromUtf8("a felvételből"));
+    const auto setTo = [&](double v) {
+        QSignalSpy done(&p.form->measurementPage(), &meres::MeasurementPage::finished);
+        vdd->setValue(v);
+        emit vdd->editingFinished();
+        ASSERT_TRUE(done.wait(30000));
+    };
+    setTo(3.0);
+    EXPECT_TRUE(p.fileLine().contains(QString::fromUtf8("SCL és SDA: feszültség, VDD 3 V (megadva), VIL 0,9 V, VIH 2,1 V")))
+        << p.fileLine().toStdString();
+    const std::vector<int> lows = p.rowsOf("alacsony szint");
+    ASSERT_FALSE(lows.empty());
+    EXPECT_TRUE(p.edges()->cellText(lows[0], 4).startsWith(QString::fromUtf8("≤ 0,6 V")));
+    setTo(0);
+    EXPECT_TRUE(p.fileLine().contains(QString::fromUtf8("VDD 3,29 V (mért)"))) << p.fileLine().toStdString();
 }
 
 } // namespace
