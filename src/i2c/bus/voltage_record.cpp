@@ -27,6 +27,24 @@ Extremes one(float v) {
 
 constexpr float none = std::numeric_limits<float>::quiet_NaN();
 
+// joined(e, one(v)) for the run being filled, once a sample: a new extreme comes last.
+void extend(Extremes& e, float v) {
+    if (!std::isfinite(v)) {
+        return;
+    }
+    if (!e.any) {
+        e = {v, v, true};
+        return;
+    }
+    const float low = std::min(e.first, e.second);
+    const float high = std::max(e.first, e.second);
+    if (v < low) {
+        e = {high, v, true};
+    } else if (v > high) {
+        e = {low, v, true};
+    }
+}
+
 } // namespace
 
 VoltageRecord::VoltageRecord(const SampleTimes& times, std::size_t maxValues)
@@ -42,7 +60,7 @@ void VoltageRecord::add(std::span<const float> block) {
             }
             continue;
         }
-        pending_ = joined(pending_, one(v));
+        extend(pending_, v);
         if (++pendingCount_ == run_) {
             values_.push_back(pending_.any ? pending_.first : none);
             values_.push_back(pending_.any ? pending_.second : none);
@@ -119,7 +137,8 @@ Trace VoltageRecord::trace(double viewFrom, double viewTo, const VoltageLane& la
     };
     const std::size_t count = last - first;
     const std::size_t pointsPerUnit = run_ == 1 ? 1 : 2;
-    const bool everyUnit = columns <= 0 || count * pointsPerUnit <= 2 * static_cast<std::size_t>(columns);
+    const bool everyUnit =
+        columns <= 0 || count * pointsPerUnit <= 2 * static_cast<std::size_t>(columns);
     const std::size_t groups = everyUnit ? count : static_cast<std::size_t>(columns);
     for (std::size_t g = 0; g < groups; ++g) {
         const std::size_t from = first + g * count / groups;

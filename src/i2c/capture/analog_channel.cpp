@@ -47,7 +47,8 @@ void Float32Samples::bytes(const unsigned char* data, std::size_t size, const Sa
 
 AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTimes& times,
                                 std::optional<double> vdd, const std::string& name,
-                                const std::string& file, std::size_t edgeLimit) {
+                                const std::string& file, std::size_t edgeLimit,
+                                std::size_t voltageValues) {
     AnalogChannel out;
     out.read.vddMeasured = !vdd;
     if (!vdd) {
@@ -62,7 +63,8 @@ AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTim
     bus::AnalogOptions options;
     options.spikeShortest = bus::widestSpikeLimit();
     bus::AnalogReceiver receiver({*vdd}, times, options);
-    auto voltage = std::make_shared<bus::VoltageRecord>(times);
+    std::shared_ptr<bus::VoltageRecord> voltage =
+        voltageValues > 0 ? std::make_shared<bus::VoltageRecord>(times, voltageValues) : nullptr;
     std::uint64_t samples = 0;
     source([&](std::span<const float> block) {
         samples += block.size();
@@ -71,7 +73,9 @@ AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTim
             throw CaptureError({file, ReadSay::TooLongForSampleRate});
         }
         receiver.feed(block);
-        voltage->add(block);
+        if (voltage) {
+            voltage->add(block);
+        }
         if (receiver.line().edges.size() > edgeLimit) {
             throw TooManyEdges(file, edgeLimit, receiver.line().edges[edgeLimit].at());
         }

@@ -26,10 +26,12 @@ struct AnalogChannel {
 };
 
 // The channel `name` read from its source: VDD as given, else from the settled high level
-// (NoSupplyLevel where it shows none); more than `edgeLimit` edges are TooManyEdges.
+// (NoSupplyLevel where it shows none); more than `edgeLimit` edges are TooManyEdges. Its voltage
+// is kept for drawing in at most `voltageValues` values (0: not kept).
 AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTimes& times,
                                 std::optional<double> vdd, const std::string& name,
-                                const std::string& file, std::size_t edgeLimit);
+                                const std::string& file, std::size_t edgeLimit,
+                                std::size_t voltageValues = 0);
 
 // Little-endian float32 samples from bytes that come in pieces of any size.
 class Float32Samples {

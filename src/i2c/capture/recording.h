@@ -203,6 +203,9 @@ struct ReadOptions {
     std::function<void(bus::Tick)> reached;
     // The supply of lines recorded as voltages; empty: taken from their settled high level.
     std::optional<double> vdd;
+    // A line recorded as a voltage keeps this many values of it for drawing (see VoltageRecord;
+    // 0: none, as a reading that draws nothing needs).
+    std::size_t voltageValues = 0;
 };
 
 // More changes on a line than a window keeps: `reached` is the time of the first change that

@@ -257,7 +257,8 @@ Recording readVoltageCsv(std::istream& in, const std::string& name, const Channe
     const auto read = [&](const std::vector<float>& samples, const std::string& channel,
                           std::optional<AnalogLineRead>& info) {
         AnalogChannel c = readAnalogChannel([&samples](const SampleBlock& sink) { sink(samples); },
-                                            times, options.vdd, channel, name, options.edgeLimit);
+                                            times, options.vdd, channel, name, options.edgeLimit,
+                                            options.voltageValues);
         info = c.read;
         return c;
     };

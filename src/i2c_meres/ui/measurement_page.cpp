@@ -528,6 +528,7 @@ void MeasurementPage::startWorker(const std::shared_ptr<Load>& load) {
             options.window = load->window;
             options.edgeLimit = load->edgeLimit;
             options.vdd = load->vdd;
+            options.voltageValues = bus::VoltageRecord::defaultValues; // drawn on the chart
             capture::Recording recording = load->given ? std::move(*load->given)
                                                        : capture::readRecordingFile(load->path, load->channels, options);
             load->result = analyse(std::move(recording), load->mode, true, keepGoing);
