@@ -495,7 +495,7 @@
             <translation>The STOP condition: while the clock is high, the data line changes from "0" to "1".</translation>
         </message>
         <message>
-            <source>Nyugtázó bit:</source>
+            <source>Nyugta:</source>
             <translation>Acknowledge bit:</translation>
         </message>
         <message>
@@ -928,7 +928,7 @@
             <translation>STOP colour</translation>
         </message>
         <message>
-            <source>nyugtázó bit színminta</source>
+            <source>nyugta színminta</source>
             <translation>acknowledge bit colour</translation>
         </message>
     </context>
@@ -3536,7 +3536,7 @@ A --kapcsoló=érték alak is használható.
             <translation>Amounts of data (actual/target): %1/%2</translation>
         </message>
         <message>
-            <source>A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretett volna. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
+            <source>A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretet volna. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
             <translation>The Master unit sent less data than the Slave unit wanted to receive. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
         </message>
     </context>
@@ -3921,7 +3921,7 @@ A --kapcsoló=érték alak is használható.
             <translation>About the chosen item</translation>
         </message>
         <message>
-            <source>Kérem, válasszon egyet az alábbiak közül:</source>
+            <source>Kérem válasszon egyet az alábbiak közül:</source>
             <translation>Please choose one of these:</translation>
         </message>
     </context>

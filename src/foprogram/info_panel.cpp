@@ -28,7 +28,7 @@ InfoPanel::InfoPanel(const Environment& environment, QWidget* parent)
     i2c::ui::makePicture("Image10", "info", {69, 73}, this)->move(111, 10);
     i2c::ui::CaptionKeeper& captions = i2c::ui::captionsOf(this, staticMetaObject.className());
     auto* choose = new QLabel(this);
-    captions.keep(choose, "text", QT_TR_NOOP("Kérem, válasszon egyet az alábbiak közül:"));
+    captions.keep(choose, "text", QT_TR_NOOP("Kérem válasszon egyet az alábbiak közül:"));
     choose->setGeometry(9, 96, 273, 16);
 
     infoBox_ = new QComboBox(this);

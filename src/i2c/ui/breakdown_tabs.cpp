@@ -141,7 +141,7 @@ AddressBreakdown::AddressBreakdown(CaptionKeeper& captions, QWidget* page, const
     QLabel* readWriteText = label(
         captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)"),
         page, 140, 80, textWidth(page, 140));
-    QLabel* ackCaption = boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugtázó bit:"), page, 12, 124);
+    QLabel* ackCaption = boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugta:"), page, 12, 124);
     ackCaption->setObjectName(names.ack + "l");
     ack_ = makeResultText(names.ack, QStringLiteral("0/ACK"), page);
     ack_->move(70, 120);
@@ -204,7 +204,7 @@ DataBreakdown::DataBreakdown(CaptionKeeper& captions, QWidget* page, const DataB
         group->move(80, y + 16);
         group->adjustSize();
         row.widgets.push_back(group);
-        QLabel* ackCaption = boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugtázó bit:"), page, 300, y + 18);
+        QLabel* ackCaption = boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugta:"), page, 300, y + 18);
         if (!names.ackCaptionPattern.isEmpty()) {
             ackCaption->setObjectName(names.ackCaptionPattern.arg(n));
         }

@@ -31,7 +31,7 @@ namespace {
     QT_TRANSLATE_NOOP("ColourSwatch", "start színminta"),
     QT_TRANSLATE_NOOP("ColourSwatch", "cím (W) színminta"),
     QT_TRANSLATE_NOOP("ColourSwatch", "R/W színminta"),
-    QT_TRANSLATE_NOOP("ColourSwatch", "nyugtázó bit színminta"),
+    QT_TRANSLATE_NOOP("ColourSwatch", "nyugta színminta"),
     QT_TRANSLATE_NOOP("ColourSwatch", "adat színminta"),
     QT_TRANSLATE_NOOP("ColourSwatch", "ismételt start színminta"),
     QT_TRANSLATE_NOOP("ColourSwatch", "cím (R) színminta"),

@@ -39,7 +39,7 @@ public:
                       "NACK jelet küldött, ezáltal befejezve a kommunikációt. Viszont nem volt adatvesztés, így az "
                       "adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).");
         case S::MasterSentLess:
-            return tr("A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretett volna. "
+            return tr("A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretet volna. "
                       "Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master "
                       "egység kezelni tudja.).");
         case S::MasterCutTheRead:

@@ -62,7 +62,7 @@ TEST_F(Beside, TheAddressTabsFieldsStandAfterTheWidestCaptionInBothLanguages) {
         const char* ackNote;
     };
     const Words words[] = {
-        {Language::Hungarian, "Nyugtázó bit:",
+        {Language::Hungarian, "Nyugta:",
          "Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)",
          "A nyugtázó bitet mindig az éppen fogadó egység küldi."},
         {Language::English, "Acknowledge bit:",
@@ -96,7 +96,7 @@ TEST_F(Beside, EachDataBytesAcknowledgeFieldStandsAfterItsCaption) {
             ASSERT_NE(caption, nullptr);
             ASSERT_NE(field, nullptr);
             EXPECT_EQ(caption->text(), l == Language::English ? "Acknowledge bit:"
-                                                              : QString::fromUtf8("Nyugtázó bit:"));
+                                                              : QString::fromUtf8("Nyugta:"));
             expectBeside(*caption, *field, nullptr);
             EXPECT_LE(field->x() + field->width(), page.width());
         }

@@ -57,7 +57,7 @@ TEST_F(Switching, CaptionsPlacedInPixelsGrowForLongerTexts) {
         captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Cím típusa"),
         {QT_TRANSLATE_NOOP("BreakdownTabs", "7 bit"), QT_TRANSLATE_NOOP("BreakdownTabs", "10 bit")}, 2, &page);
     group->resize(group->sizeHint());
-    QLabel* label = i2c::ui::makeLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugtázó bit:"), &page, 0, 40);
+    QLabel* label = i2c::ui::makeLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugta:"), &page, 0, 40);
     // "A cím típusától függően…": a wrapped note, taller in a longer language.
     QLabel* note = i2c::ui::makeLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "A cím típusától függően más a keret felépítése."),
                                       &page, 0, 80, i2c::ui::LabelStyle::Plain, 60);
