@@ -5526,7 +5526,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>ok</source>
-            <translation>cause</translation>
+            <translation>ok</translation>
         </message>
         <message>
             <source>Nincs időzítési hiba.</source>
