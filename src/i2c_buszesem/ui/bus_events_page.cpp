@@ -16,6 +16,7 @@
 #include "i2c/ui/display_group.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/messages.h"
+#include "i2c/ui/reveal_page.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 
@@ -30,6 +31,7 @@
 #include <QTableWidgetItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace i2c::buszesem {
 
@@ -87,6 +89,16 @@ std::vector<int> valuesOf(const std::array<ui::SpinField*, 5>& fields) {
 }
 
 int clamped(const ui::SpinField* f) { return std::clamp(f->value(), f->minimum(), f->maximum()); }
+
+// The count, then as many bytes.
+void setValues(const std::array<ui::SpinField*, 5>& fields, const std::vector<int>& values) {
+    fields[0]->setValue(static_cast<int>(values.size()));
+    for (std::size_t i = 0; i < values.size() && i < 4; ++i) {
+        fields[i + 1]->setValue(values[i]);
+    }
+}
+
+void setRounded(ui::SpinField* f, double value) { f->setValue(static_cast<int>(std::lround(value))); }
 
 } // namespace
 
@@ -314,6 +326,31 @@ ScenarioSettings BusEventsPage::settings() const {
     s.stuckBits = clamped(stuckBits_);
     s.wordAddress = std::clamp(wordAddress_->value(), 0, 255);
     return withScenarioPart(s);
+}
+
+void BusEventsPage::choose(ScenarioKind scenario) {
+    const auto row = std::find(allScenarioKinds.begin(), allScenarioKinds.end(), scenario);
+    list_->setCurrentRow(static_cast<int>(row - allScenarioKinds.begin()));
+}
+
+void BusEventsPage::show(ScenarioKind scenario, const ScenarioSettings& s) {
+    ui::revealPage(list_);
+    choose(scenario);
+    address_->setValue(s.address);
+    setValues(data_, s.data);
+    setRounded(rate_, s.rate);
+    setRounded(stretchUs_, s.stretchUs);
+    stretchAfter_->setValue(s.stretchAfter);
+    address2_->setValue(s.address2);
+    setValues(data2_, s.data2);
+    setRounded(rate2_, s.rate2);
+    secondByte_->setValue(s.secondByte);
+    masterCode_->setValue(s.masterCode);
+    setRounded(hsRate_, s.hsRate);
+    stuckBits_->setValue(s.stuckBits);
+    wordAddress_->setValue(s.wordAddress);
+    lab_i2c_busz_szimClick();
+    ui::revealPage(chart_);
 }
 
 void BusEventsPage::lab_i2c_busz_listaChange() {

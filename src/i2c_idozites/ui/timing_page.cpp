@@ -11,6 +11,7 @@
 #include "i2c/ui/labels.h"
 #include "i2c/picture/qt_colour.h"
 #include "i2c/ui/radio_group.h"
+#include "i2c/ui/reveal_page.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c/ui/timing_verdict_view.h"
@@ -314,6 +315,39 @@ TimingSettings TimingPage::settings() const {
     s.clockSync = sync_->isChecked();
     s.driver = weak_->isChecked() ? bus::Driver::RatedCurrentOnly : bus::Driver::Compliant;
     return s;
+}
+
+void TimingPage::show(const TimingSettings& s) {
+    const auto mode = std::find(bus::allSpeedModes.begin(), bus::allSpeedModes.end(), s.mode);
+    {
+        const QSignalBlocker quiet(mode_);
+        mode_->setItemIndex(static_cast<int>(mode - bus::allSpeedModes.begin()));
+    }
+    lab_i2c_ido_modClick();
+    {
+        const std::array<QSignalBlocker, 6> quiet{QSignalBlocker(rate_), QSignalBlocker(vdd_), QSignalBlocker(rp_),
+                                                  QSignalBlocker(cb_),   QSignalBlocker(sync_), QSignalBlocker(weak_)};
+        const QSignalBlocker iolQuiet(iol_);
+        if (s.bitRate > 0) {
+            rate_->setValue(static_cast<int>(std::lround(s.bitRate)));
+        }
+        vdd_->setValue(static_cast<int>(std::lround(s.vdd * 1000)));
+        cb_->setValue(static_cast<int>(std::lround(s.cbPf)));
+        if (s.rpOhm) {
+            rp_->setValue(static_cast<int>(std::lround(*s.rpOhm)));
+        }
+        iolTyped_ = s.iolMa.has_value();
+        if (s.iolMa) {
+            iol_->setValue(static_cast<int>(std::lround(*s.iolMa)));
+        }
+        sync_->setChecked(s.clockSync);
+        weak_->setChecked(s.driver == bus::Driver::RatedCurrentOnly);
+    }
+    redraw();
+    if (!s.rpOhm) {
+        lab_i2c_ido_rpjavasoltClick();
+    }
+    ui::revealPage(mode_);
 }
 
 void TimingPage::lab_i2c_ido_modClick() {
