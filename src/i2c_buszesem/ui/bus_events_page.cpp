@@ -277,7 +277,7 @@ void BusEventsPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
                       });
     table_ = new ui::BitTable({40, 80, 70, 190, 70}, tab);
     table_->setObjectName("lab_i2c_busz_tabla");
-    ui::linkChartAndTable(*chart_, *table_, {3, 1});
+    ui::linkChartAndTable(*chart_, *table_, {3});
     table_->setHeadings([] {
         using ui::Column;
         return ui::columnHeadings({Column::Number, Column::Time, Column::Sender, Column::Type, Column::Value});
@@ -449,6 +449,8 @@ void BusEventsPage::showRun() {
                 item->setFont(marked ? ui::boldOf(table_->font()) : table_->font());
             }
         }
+        const ScenarioRow& row = run_.rows[r - 1];
+        table_->setRowElement(static_cast<int>(r), row.row, bus::toUs(row.at));
     }
     table_->scrollToTop();
 }
