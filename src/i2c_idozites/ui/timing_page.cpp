@@ -209,11 +209,7 @@ void TimingPage::buildLimitsTable(QWidget* tab, int top) {
     // The modes' columns are headed by their short names; High-speed mode's also names the
     // bus's capacitance (markChosenMode), so the table does not make this row again itself.
     for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
-        const std::string caption(bus::modeCaption(bus::allSpeedModes[m]));
-        // The short name in brackets: "Sm", "Fm", …
-        const auto open = caption.find('(');
-        limits_->setCellText(0, static_cast<int>(m) + 2,
-                             q(caption.substr(open + 1, caption.size() - open - 2)));
+        limits_->setCellText(0, static_cast<int>(m) + 2, ui::modeAbbreviation(bus::allSpeedModes[m]));
     }
     const int rows = static_cast<int>(bus::parameterCount) + 2;
     limits_->setRowCount(rows);
