@@ -2,6 +2,7 @@
 
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/speed_mode.h"
+#include "i2c_gyakorlas/bus_kind_tasks.h"
 
 namespace i2c::gyakorlas {
 
@@ -53,7 +54,10 @@ Demonstration demonstrationOf(const Task& task) {
     case TaskKind::FrameBits:
     case TaskKind::ReadFrame:
     case TaskKind::TransactionVerdict:
+    case TaskKind::NackCause:
         return TransactionShown{*transactionOf(task)};
+    case TaskKind::ClockStretch:
+        return onTheBus(clockStretchSettings(std::get<ClockStretchTask>(task.given)));
     case TaskKind::RiseTime:
         return TimingShown{riseTimeBus(std::get<RiseTimeTask>(task.given))};
     case TaskKind::PullUp:

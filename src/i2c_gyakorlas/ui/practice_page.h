@@ -111,6 +111,8 @@ private:
     void buildPec(QWidget* page, QVBoxLayout* l);
     void buildTiming(QWidget* page, QVBoxLayout* l);
     void buildRiseTime(QWidget* page, QVBoxLayout* l);
+    void buildNackCause(QWidget* page, QVBoxLayout* l);
+    void buildClockStretch(QWidget* page, QVBoxLayout* l);
     void present();
     void clearAnswer();
     void showChart();
@@ -172,6 +174,11 @@ private:
     // rise-time
     QLineEdit* riseTime_ = nullptr;
     ui::RadioGroup* holds_ = nullptr;
+    // nack-cause
+    ui::RadioGroup* cause_ = nullptr;
+    // clock-stretch
+    QLineEdit* stretch_ = nullptr;
+    ui::SpinField* stretchByte_ = nullptr;
 
     QLineEdit* student_ = nullptr;
     QCheckBox* exam_ = nullptr;

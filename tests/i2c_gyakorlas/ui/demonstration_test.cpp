@@ -7,6 +7,7 @@
 #include "i2c/ui/radio_group.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
+#include "i2c_gyakorlas/bus_kind_tasks.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
 #include "i2c_idozites/ui/timing_page.h"
 
@@ -88,8 +89,9 @@ struct Case {
 
 std::vector<Case> cases() {
     std::vector<Case> out;
-    for (TaskKind kind : {TaskKind::FrameBits, TaskKind::ReadFrame, TaskKind::TransactionVerdict, TaskKind::PullUp,
-                          TaskKind::RiseTime, TaskKind::Arbitration, TaskKind::Pec}) {
+    for (TaskKind kind : {TaskKind::FrameBits, TaskKind::ReadFrame, TaskKind::TransactionVerdict, TaskKind::NackCause,
+                          TaskKind::PullUp, TaskKind::RiseTime, TaskKind::Arbitration, TaskKind::Pec,
+                          TaskKind::ClockStretch}) {
         for (Level level : allLevels) {
             for (std::uint32_t seed : {1u, 2u, 3u}) {
                 out.push_back({kind, level, seed});
@@ -130,6 +132,7 @@ TEST(DemonstrationTest, EverySettingATaskMakesIsWhatItsPageShows) {
         case TaskKind::FrameBits:
         case TaskKind::ReadFrame:
         case TaskKind::TransactionVerdict:
+        case TaskKind::NackCause:
             EXPECT_EQ(f.root()->currentWidget()->objectName(), "TabSheet30");
             EXPECT_EQ(f.find<QWidget>("TabSheet107")->isVisible(), true) << "the run's Master/Slave chart";
             expectSame(f.form->transactionSettings().settings(), *transactionOf(task));
@@ -157,13 +160,22 @@ TEST(DemonstrationTest, EverySettingATaskMakesIsWhatItsPageShows) {
             break;
         }
         case TaskKind::Arbitration:
-        case TaskKind::Pec: {
+        case TaskKind::Pec:
+        case TaskKind::ClockStretch: {
             i2c::buszesem::BusEventsPage& bus = f.form->busEventsPage();
             const i2c::buszesem::ScenarioSettings shown = bus.settings();
             EXPECT_EQ(f.root()->currentWidget()->objectName(), "lab_i2c_pc_busz");
             EXPECT_EQ(f.shownTab("lab_i2c_busz_pc"), "lab_i2c_busz_jelalak");
-            EXPECT_EQ(shown.rate, 100000);
-            if (c.kind == TaskKind::Arbitration) {
+            if (c.kind == TaskKind::ClockStretch) {
+                const auto& t = std::get<ClockStretchTask>(task.given);
+                EXPECT_EQ(shown.kind, ScenarioKind::Stretch);
+                EXPECT_EQ(shown.address, t.address);
+                EXPECT_EQ(shown.data, t.data);
+                EXPECT_EQ(shown.rate, t.rate);
+                EXPECT_EQ(shown.stretchUs, rounded(t.extraUs));
+                EXPECT_EQ(shown.stretchAfter, t.afterByte);
+            } else if (c.kind == TaskKind::Arbitration) {
+                EXPECT_EQ(shown.rate, 100000);
                 const auto& a = std::get<ArbitrationTask>(task.given);
                 EXPECT_EQ(shown.kind, ScenarioKind::Arbitration);
                 EXPECT_EQ(shown.address, a.address1);
@@ -173,6 +185,7 @@ TEST(DemonstrationTest, EverySettingATaskMakesIsWhatItsPageShows) {
                 EXPECT_EQ(shown.rate2, 100000);
             } else {
                 const auto& p = std::get<PecTask>(task.given);
+                EXPECT_EQ(shown.rate, 100000);
                 EXPECT_EQ(shown.kind, ScenarioKind::Pec);
                 EXPECT_EQ(shown.address, p.address);
                 EXPECT_EQ(shown.data, p.data);
