@@ -7,6 +7,7 @@
 #include "i2c_buszesem/export/label_words.h"
 #include "i2c_buszesem/export/scenario_words.h"
 #include "i2c/export/bit_row_words.h"
+#include "i2c/export/element_words.h"
 #include "i2c/export/timing_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/caption_keeper.h"
@@ -291,11 +292,10 @@ void BusEventsPage::buildLegend(QWidget* tab, QPoint at) {
                          QT_TR_NOOP("Színmagyarázat (SDA)"));
     int y = at.y() + 22;
     for (ElementKind kind : allElementKinds) {
-        const std::string_view caption = legendCaption(kind);
-        if (caption.empty()) {
+        if (ui::legendCaption(kind).isEmpty()) {
             continue;
         }
-        auto* swatch = ui::ColourSwatch::captioned(caption, tab);
+        auto* swatch = ui::ColourSwatch::captioned([kind] { return ui::legendCaption(kind); }, tab);
         swatch->setObjectName(QString("lab_i2c_busz_szin_%1").arg(static_cast<int>(kind)));
         const Colour c = colourOf(kind);
         swatch->setColour(c);
