@@ -693,7 +693,7 @@ std::vector<std::vector<std::string>> frameRowsTable(const std::vector<bus::Fram
     std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Típus", "Ért."}};
     int n = 0;
     for (const bus::FrameRow& row : rows) {
-        out.push_back({rowNumberText(++n), bus::timeCell(time, bus::toUs(row.at)), rowCell(type, row.row), row.row.value});
+        out.push_back({rowNumberText(++n), bus::timeCell(time, bus::toUs(row.at)), type(row.row), row.row.value});
     }
     return out;
 }

@@ -99,11 +99,6 @@ std::optional<bool> levelAt(const Trace& trace, const LevelPair& lane, double ti
     return level > (lane.low + lane.high) / 2;
 }
 
-bool sameElement(const BitRow& a, const BitRow& b) {
-    return a.name == b.name && a.direction == b.direction && a.number == b.number &&
-           (a.name != RowName::Unnamed || a.type == b.type);
-}
-
 std::vector<int> rowMarks(const std::vector<ChartMark>& marks, const std::vector<TableRow>& rows) {
     std::vector<int> out(rows.size(), -1);
     std::size_t next = 0;

@@ -58,9 +58,6 @@ struct TableRow {
     std::optional<double> at;
 };
 
-// The same protocol element: its name, direction and bit number (an unnamed row by its text).
-bool sameElement(const BitRow& a, const BitRow& b);
-
 // For each table row, the mark it shows, or -1: by time where it has one, otherwise in order,
 // rows of the same element paired up.
 std::vector<int> rowMarks(const std::vector<ChartMark>& marks, const std::vector<TableRow>& rows);

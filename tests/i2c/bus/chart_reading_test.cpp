@@ -84,10 +84,8 @@ TEST(ChartReading, LevelsOfALane) {
 TEST(ChartReading, TableRowsFindTheirMarksByTimeOrInOrder) {
     const std::vector<ChartMark> marks = ChartOf(writeFrame()).marks();
     // In order: a row the chart does not show (a note) is skipped, the rest pair up.
-    BitRow note;
-    note.type = "megjegyzés";
     const std::vector<TableRow> rows = {{startRow(), {}},
-                                        {note, {}},
+                                        {BitRow{}, {}},
                                         {addressBitRow(Direction::Write, 7, true), {}},
                                         {addressBitRow(Direction::Write, 6, false), {}}};
     EXPECT_EQ(rowMarks(marks, rows), (std::vector<int>{0, -1, 1, 2}));

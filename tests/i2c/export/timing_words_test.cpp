@@ -506,7 +506,6 @@ TEST_F(TimingWords, BitRowsAndTheirReadoutsInBothLanguages) {
     for (const Case& c : cases) {
         speak(Language::Hungarian);
         EXPECT_EQ(bitRowText(c.row), QString::fromUtf8(c.hungarian));
-        EXPECT_EQ(c.row.type, c.hungarian); // the key a row is told by stays as it was
         EXPECT_EQ(markText(c.row), QString::fromUtf8(c.readoutHu));
         speak(Language::English);
         EXPECT_EQ(bitRowText(c.row), QString::fromUtf8(c.english));

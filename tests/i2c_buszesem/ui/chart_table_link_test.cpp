@@ -34,7 +34,7 @@ TEST(ChartTableLinkTest, ARowWithATimeFindsItsBitWhateverItsCellsSay) {
     table->setCurrentCell(row - 1, 3);
     const int mark = chart->highlightedMark();
     ASSERT_GE(mark, 0);
-    EXPECT_TRUE(i2c::bus::sameElement(chart->marks()[static_cast<std::size_t>(mark)].row, page.run().rows[row - 1].row));
+    EXPECT_TRUE(i2c::sameElement(chart->marks()[static_cast<std::size_t>(mark)].row, page.run().rows[row - 1].row));
 
     table->setCurrentCell(0, 3);
     scrawlOver(*table, row);
