@@ -7,7 +7,7 @@
 #include "i2c/bus/clock_plan.h"
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/timing_checker.h"
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "i2c/trace.h"
 
 #include <optional>

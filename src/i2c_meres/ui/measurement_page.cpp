@@ -19,7 +19,7 @@
 #include "i2c/ui/messages.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/timing_verdict_view.h"
-#include "i2c/vcd.h"
+#include "i2c/chart/vcd.h"
 #include "i2c_meres/capture_chart.h"
 #include "i2c_meres/device_transfer.h"
 #include "i2c/export/device_words.h"
