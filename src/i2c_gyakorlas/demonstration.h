@@ -1,4 +1,4 @@
-// What "Mutasd meg" shows for a task: the page that runs it and the settings it runs with, as
+// What "Mutassa meg" shows for a task: the page that runs it and the settings it runs with, as
 // values. The page that asks never sees the other page's controls: it hands these settings to
 // that page's own entry.
 #pragma once

@@ -71,7 +71,7 @@ public:
     bool saveQuiz(const QString& path);
 
 signals:
-    // "Mutasd meg": the matching page asked to show the task, each through its own entry.
+    // "Mutassa meg": the matching page asked to show the task, each through its own entry.
     void transactionShown(const i2c::TransactionSettings& settings);
     void timingShown(const i2c::idozites::TimingSettings& settings);
     void busEventsShown(i2c::buszesem::ScenarioKind scenario, const i2c::buszesem::ScenarioSettings& settings);

@@ -36,10 +36,10 @@ struct Measuring : FormFixture {
         }
         QCoreApplication::processEvents();
     }
-    static int firstMark(const SignalChart& chart, const std::string& type) {
+    static int firstMark(const SignalChart& chart, const i2c::BitRow& element) {
         const auto& marks = chart.marks();
         for (std::size_t i = 0; i < marks.size(); ++i) {
-            if (i2c::ui::bitRowCell(marks[i].row) == type) {
+            if (i2c::sameElement(marks[i].row, element)) {
                 return static_cast<int>(i);
             }
         }
@@ -53,7 +53,7 @@ struct Measuring : FormFixture {
 TEST(ChartMeasuring, HoverOverABitReadsItsTimeLevelsAndElement) {
     Measuring f;
     SignalChart* chart = f.runTransaction();
-    const int m = Measuring::firstMark(*chart, "cím (W) 5. bit");
+    const int m = Measuring::firstMark(*chart, i2c::addressBitRow(i2c::Direction::Write, 5, false));
     ASSERT_GE(m, 0);
     const i2c::bus::ChartMark mark = chart->marks()[static_cast<std::size_t>(m)];
     // The middle of the bit's clock pulse: SCL high, SDA holding the bit.
@@ -65,15 +65,15 @@ TEST(ChartMeasuring, HoverOverABitReadsItsTimeLevelsAndElement) {
     EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8("µs"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("SCL = 1   SDA = " + QString::fromStdString(mark.row.value)))
         << lines[1].toStdString();
-    EXPECT_EQ(lines[2], QString::fromUtf8("cím (W) 5. bit = ") + QString::fromStdString(mark.row.value));
+    EXPECT_EQ(lines[2], QString::fromUtf8("cím (W) 5. bit (A4) = ") + QString::fromStdString(mark.row.value));
 
     // Over the acknowledge and the repeated start, and nothing outside the plot.
-    for (const auto& [type, text] : std::vector<std::pair<std::string, const char*>>{
-             {"nyugtázó bit", "nyugtázó bit: ACK"}, {"ismételt start", "ismételt start"}}) {
-        const int k = Measuring::firstMark(*chart, type);
-        ASSERT_GE(k, 0) << type;
+    for (const auto& [element, text] : std::vector<std::pair<i2c::BitRow, const char*>>{
+             {i2c::ackRow(false), "nyugtázó bit: ACK"}, {i2c::repeatedStartRow(), "ismételt start"}}) {
+        const int k = Measuring::firstMark(*chart, element);
+        ASSERT_GE(k, 0) << text;
         QTest::mouseMove(chart, Measuring::pointAt(*chart, chart->marks()[static_cast<std::size_t>(k)].at));
-        EXPECT_EQ(chart->readout().value(2), QString::fromUtf8(text)) << type;
+        EXPECT_EQ(chart->readout().value(2), QString::fromUtf8(text)) << text;
     }
     QTest::mouseMove(chart, {2, 2});
     EXPECT_TRUE(chart->readout().isEmpty());
@@ -173,14 +173,14 @@ TEST(ChartMeasuring, PacketChartsCountBitPeriods) {
     ASSERT_NE(chart, nullptr);
     QTest::mouseClick(f.find<QPushButton>("lab_i2c_acssz_szim"), Qt::LeftButton);
     f.showPageOf(chart);
-    const int m = Measuring::firstMark(*chart, "cím (W) 7. bit");
+    const int m = Measuring::firstMark(*chart, i2c::addressBitRow(i2c::Direction::Write, 7, false));
     ASSERT_GE(m, 0);
     const i2c::bus::ChartMark& mark = chart->marks()[static_cast<std::size_t>(m)];
     QTest::mouseMove(chart, Measuring::pointAt(*chart, mark.at + 0.25));
     const QStringList lines = chart->readout();
     ASSERT_EQ(lines.size(), 3) << lines.join(" | ").toStdString();
     EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8(" bitidő"))) << lines[0].toStdString();
-    EXPECT_EQ(lines[2], QString::fromUtf8("cím (W) 7. bit = ") + QString::fromStdString(mark.row.value));
+    EXPECT_EQ(lines[2], QString::fromUtf8("cím (W) 7. bit (A6) = ") + QString::fromStdString(mark.row.value));
     auto* table = f.find<i2c::ui::BitTable>("lab_i2c_acssz_tabla");
     table->setCurrentCell(1, 1);
     EXPECT_EQ(i2c::ui::bitRowCell(chart->marks()[static_cast<std::size_t>(chart->highlightedMark())].row),

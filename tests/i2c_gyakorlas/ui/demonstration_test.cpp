@@ -1,4 +1,4 @@
-// "Mutasd meg" through the pages' own entries: every setting a task makes is what the matching
+// "Mutassa meg" through the pages' own entries: every setting a task makes is what the matching
 // page then shows, whatever the page held before, and the page has run it.
 #include "i2c_gyakorlas/ui/practice_page.h"
 
@@ -31,7 +31,7 @@ using i2c::buszesem::ScenarioKind;
 
 struct Shown : FormFixture {
     QTabWidget* root() const { return find<QTabWidget>("lab_i2c_pc"); }
-    // The task on the practice page, then its "Mutasd meg".
+    // The task on the practice page, then its "Mutassa meg".
     Task showMe(TaskKind kind, Level level, std::uint32_t seed) {
         root()->setCurrentWidget(find<QWidget>("lab_i2c_pc_gyak"));
         const Task task = makeTask(kind, seed, level);
