@@ -68,6 +68,8 @@ Demonstration demonstrationOf(const Task& task) {
         return onTheBus(pecSettings(std::get<PecTask>(task.given)));
     case TaskKind::TimingViolation:
         return RecordingShown{};
+    case TaskKind::Recording:
+        return ChosenRecordingShown{};
     }
     return RecordingShown{};
 }

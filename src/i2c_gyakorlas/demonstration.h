@@ -27,8 +27,11 @@ struct BusEventsShown {
 };
 // The task's own recording, opened where recordings are read and checked.
 struct RecordingShown {};
+// The teacher's recording the task was made from, opened where recordings are read.
+struct ChosenRecordingShown {};
 
-using Demonstration = std::variant<TransactionShown, TimingShown, BusEventsShown, RecordingShown>;
+using Demonstration =
+    std::variant<TransactionShown, TimingShown, BusEventsShown, RecordingShown, ChosenRecordingShown>;
 
 Demonstration demonstrationOf(const Task& task);
 
