@@ -4838,10 +4838,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Save…</translation>
         </message>
         <message>
-            <source>A megfelelő lap nem állítható be: %1</source>
-            <translation>The matching page cannot be set: %1</translation>
-        </message>
-        <message>
             <source>Sorozat mentése</source>
             <translation>Save the series</translation>
         </message>

@@ -435,6 +435,14 @@ i2c::gyakorlas::PracticePage& TForm1::practicePage() {
         showBuiltChildren({pages_.practicePage});
         connect(practicePage_, &i2c::gyakorlas::PracticePage::recordingShown, this,
                 &TForm1::openRecording);
+        connect(practicePage_, &i2c::gyakorlas::PracticePage::transactionShown, this,
+                [this](const i2c::TransactionSettings& s) { transactionResult().show(s); });
+        connect(practicePage_, &i2c::gyakorlas::PracticePage::timingShown, this,
+                [this](const i2c::idozites::TimingSettings& s) { timingPage().show(s); });
+        connect(practicePage_, &i2c::gyakorlas::PracticePage::busEventsShown, this,
+                [this](i2c::buszesem::ScenarioKind kind, const i2c::buszesem::ScenarioSettings& s) {
+                    busEventsPage().show(kind, s);
+                });
         // A lab assignment recorded on the bench: the capture comes back to be graded there.
         connect(practicePage_, &i2c::gyakorlas::PracticePage::captureRequested, this, [this] {
             Rgzitseszkozrol1Click();

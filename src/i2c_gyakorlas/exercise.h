@@ -4,7 +4,7 @@
 #pragma once
 
 #include "i2c/bit_rows.h"
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c_advetszim/transaction.h"
 #include "i2c_buszesem/scenario.h"

@@ -8,7 +8,7 @@
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/reference_levels.h"
 #include "i2c/bus/timing_checker.h"
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "i2c/trace.h"
 
 #include <optional>

@@ -711,35 +711,51 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     return out;
 }
 
-std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
-                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time,
-                                                   const RowCell& type) {
-    std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Típus", "Ért."}};
+namespace {
+
+std::vector<bus::FrameRow> frameRowsOf(const std::vector<bus::BusEvent>& events, const bus::TwoWireCapture& capture) {
     if (events.empty()) {
-        return out;
+        return {};
     }
     // Only these events' part of the recording is read again: from just after their first
     // event to their last.
     const Tick from = events.front().at;
     const Tick to = events.back().at;
     const bus::TwoWireCapture part = bus::captureWindow(capture, from, to);
-    const bus::FrameTable table = bus::frameTable(events, bus::bitSamples(part), bus::sclFalls(part), 0);
+    return bus::frameTable(events, bus::bitSamples(part), bus::sclFalls(part), 0).rows;
+}
+
+} // namespace
+
+std::vector<std::vector<std::string>> frameRowsTable(const std::vector<bus::FrameRow>& rows,
+                                                     const bus::TimeCell& time, const RowCell& type) {
+    std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Típus", "Ért."}};
     int n = 0;
-    for (const bus::FrameRow& row : table.rows) {
-        out.push_back({rowNumberText(++n), bus::timeCell(time, bus::toUs(row.at)), rowCell(type, row.row), row.row.value});
+    for (const bus::FrameRow& row : rows) {
+        out.push_back({rowNumberText(++n), bus::timeCell(time, bus::toUs(row.at)), type(row.row), row.row.value});
     }
     return out;
 }
 
-std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,
-                                                    const bus::TimeCell& time, const RowCell& type) {
+std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
+                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time,
+                                                   const RowCell& type) {
+    return frameRowsTable(frameRowsOf(events, capture), time, type);
+}
+
+std::vector<bus::FrameRow> transferFrameRows(const CaptureAnalysis& a, std::size_t transfer) {
     if (transfer >= a.transfers.size()) {
-        return {{"Nr.", "Idő (µs)", "Típus", "Ért."}};
+        return {};
     }
     const Transfer& t = a.transfers[transfer];
     const std::vector<bus::BusEvent> events(a.events.begin() + static_cast<std::ptrdiff_t>(t.firstEvent),
                                             a.events.begin() + static_cast<std::ptrdiff_t>(t.endEvent));
-    return transferRows(events, decodedCapture(a), time, type);
+    return frameRowsOf(events, decodedCapture(a));
+}
+
+std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,
+                                                    const bus::TimeCell& time, const RowCell& type) {
+    return frameRowsTable(transferFrameRows(a, transfer), time, type);
 }
 
 } // namespace i2c::meres

@@ -149,12 +149,17 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
                                   std::size_t chunkEdges = defaultChunkEdges,
                                   std::optional<double> cbPf = std::nullopt, std::optional<double> vdd = std::nullopt);
 
-// The bit table of one transfer: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
+// The rows of one transfer's bit table, as values.
+std::vector<bus::FrameRow> transferFrameRows(const CaptureAnalysis& a, std::size_t transfer);
+// Those rows as the table writes them: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
+std::vector<std::vector<std::string>> frameRowsTable(const std::vector<bus::FrameRow>& rows,
+                                                     const bus::TimeCell& time, const RowCell& type);
+// The bit table of one transfer, as frameRowsTable writes it.
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,
-                                                    const bus::TimeCell& time = {}, const RowCell& type = {});
+                                                    const bus::TimeCell& time, const RowCell& type);
 // The same from a transfer's events and a part of the recording that holds them.
 std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
-                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time = {},
-                                                   const RowCell& type = {});
+                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time,
+                                                   const RowCell& type);
 
 } // namespace i2c::meres

@@ -5,7 +5,7 @@
 
 #include "i2c/bus/annotations.h"
 #include "i2c/bus/reference_levels.h"
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "i2c/levels.h"
 #include "i2c_meres/capture_analysis.h"
 

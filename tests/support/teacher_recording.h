@@ -8,7 +8,7 @@
 #include "i2c/bus/line_trace.h"
 #include "i2c/bus/timing_checker.h"
 #include "i2c/levels.h"
-#include "i2c/vcd.h"
+#include "i2c/chart/vcd.h"
 #include "i2c_gyakorlas/exercise.h"
 #include "i2c_gyakorlas/timing_task.h"
 

@@ -1,6 +1,6 @@
 #include "i2c/ui/signal_chart.h"
 
-#include "i2c/chart_geometry.h"
+#include "i2c/chart/chart_geometry.h"
 #include "i2c/picture/chart_painter.h"
 #include "i2c/export/bit_row_words.h"
 #include "i2c/export/chart_words.h"

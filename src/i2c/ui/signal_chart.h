@@ -8,8 +8,8 @@
 #include "i2c/bus/annotations.h"
 #include "i2c/bus/chart_reading.h"
 #include "i2c/export/chart_export.h"
-#include "i2c/chart_model.h"
-#include "i2c/chart_geometry.h"
+#include "i2c/chart/chart_model.h"
+#include "i2c/chart/chart_geometry.h"
 #include "i2c/chart_readout.h"
 
 #include <QImage>

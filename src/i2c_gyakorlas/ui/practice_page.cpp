@@ -1,6 +1,5 @@
 #include "i2c_gyakorlas/ui/practice_page.h"
 
-#include "i2c/bus/pull_up.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c/colour.h"
 #include "i2c/export/chart_export.h"
@@ -10,7 +9,6 @@
 #include "i2c/picture/qt_colour.h"
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_tool_row.h"
-#include "i2c/ui/control_script.h"
 #include "i2c/ui/file_dialogs.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/lane_captions.h"
@@ -20,6 +18,7 @@
 #include "i2c/ui/spin_field.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c_gyakorlas/answer_reading.h"
+#include "i2c_gyakorlas/demonstration.h"
 #include "i2c_gyakorlas/export/bus_kind_words.h"
 #include "i2c_gyakorlas/export/class_grading.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
@@ -45,7 +44,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace i2c::gyakorlas {
 
@@ -123,70 +121,6 @@ QWidget* row(ui::CaptionKeeper& captions, const char* caption,
     }
     l->addStretch();
     return w;
-}
-
-std::vector<ui::ControlValue> bytesOf(const QString& prefix, const std::array<int, 4>& values) {
-    std::vector<ui::ControlValue> out;
-    for (std::size_t i = 0; i < 4; ++i) {
-        out.push_back({prefix + QString::number(i + 1), values[i]});
-    }
-    return out;
-}
-
-// The transaction pages' controls for these settings, the run, and its Master/Slave chart.
-ui::ControlScript transactionScript(const TransactionSettings& s) {
-    ui::ControlScript script;
-    script.reveal = {QStringLiteral("TabSheet30")};
-    const auto party = [&script](const QString& p, bool tenBit, int address) {
-        script.values.push_back({p + "cimtip", tenBit ? 1 : 0});
-        script.values.push_back({p + (tenBit ? "cim10" : "cim7"), address});
-    };
-    party(QStringLiteral("lab_i2c_avsz_m_"), s.masterTenBit,
-          s.masterTenBit ? s.masterAddress10 : s.masterAddress7);
-    script.values.push_back(
-        {QStringLiteral("lab_i2c_avsz_m_adatkulde"), static_cast<int>(s.mode) - 1});
-    script.values.push_back({QStringLiteral("lab_i2c_avsz_m_adathossz"), s.masterLength});
-    for (const ui::ControlValue& v : bytesOf(QStringLiteral("lab_i2c_avsz_m_d"), s.masterData)) {
-        script.values.push_back(v);
-    }
-    script.values.push_back({QStringLiteral("lab_i2c_avsz_m_nackah"), s.masterReadCount});
-    party(QStringLiteral("lab_i2c_avsz_s_"), s.slaveTenBit,
-          s.slaveTenBit ? s.slaveAddress10 : s.slaveAddress7);
-    script.values.push_back({QStringLiteral("lab_i2c_avsz_s_adathossz"), s.slaveLength});
-    for (const ui::ControlValue& v : bytesOf(QStringLiteral("lab_i2c_avsz_s_d"), s.slaveData)) {
-        script.values.push_back(v);
-    }
-    script.values.push_back({QStringLiteral("lab_i2c_avsz_s_nackvane"), s.slaveNack ? 1 : 0});
-    script.values.push_back({QStringLiteral("lab_i2c_avsz_s_nackah"), s.slaveNackCount});
-    script.press = QStringLiteral("lab_i2c_avsz_szim");
-    script.revealAfter = {QStringLiteral("TabSheet107")};
-    return script;
-}
-
-// The bus events page's scene with these devices' messages, run.
-ui::ControlScript busScript(int scene, int address, const std::vector<int>& data,
-                            std::optional<std::pair<int, std::vector<int>>> second) {
-    ui::ControlScript script;
-    script.reveal = {QStringLiteral("lab_i2c_busz_beall")};
-    script.values.push_back({QStringLiteral("lab_i2c_busz_lista"), scene});
-    const auto message = [&script](const QString& p, int a, const QString& cim,
-                                   const std::vector<int>& bytes) {
-        script.values.push_back({cim, a});
-        script.values.push_back({p + "hossz", static_cast<int>(bytes.size())});
-        for (std::size_t i = 0; i < bytes.size() && i < 4; ++i) {
-            script.values.push_back({p + QStringLiteral("adat%1").arg(i + 1), bytes[i]});
-        }
-    };
-    message(QStringLiteral("lab_i2c_busz_"), address, QStringLiteral("lab_i2c_busz_cim"), data);
-    script.values.push_back({QStringLiteral("lab_i2c_busz_seb"), 100000});
-    if (second) {
-        message(QStringLiteral("lab_i2c_busz_m2_"), second->first,
-                QStringLiteral("lab_i2c_busz_cim2"), second->second);
-        script.values.push_back({QStringLiteral("lab_i2c_busz_seb2"), 100000});
-    }
-    script.press = QStringLiteral("lab_i2c_busz_szim");
-    script.revealAfter = {QStringLiteral("lab_i2c_busz_jelalak")};
-    return script;
 }
 
 } // namespace
@@ -905,74 +839,6 @@ void PracticePage::lab_i2c_gyak_segitsegClick() {
     showFeedback();
 }
 
-ui::ControlScript PracticePage::demonstration() const {
-    switch (task_.kind) {
-    case TaskKind::FrameBits:
-    case TaskKind::ReadFrame:
-    case TaskKind::TransactionVerdict:
-    case TaskKind::NackCause:
-        return transactionScript(*transactionOf(task_));
-    case TaskKind::ClockStretch: {
-        const auto& c = std::get<ClockStretchTask>(task_.given);
-        ui::ControlScript script = busScript(0, c.address, c.data, std::nullopt);
-        for (auto& [name, value] : script.values) {
-            value = name == QLatin1String("lab_i2c_busz_seb") ? c.rate : value;
-        }
-        script.values.push_back(
-            {QStringLiteral("lab_i2c_busz_nyujtas"), static_cast<int>(std::lround(c.extraUs))});
-        script.values.push_back({QStringLiteral("lab_i2c_busz_nyujtas_utan"), c.afterByte});
-        return script;
-    }
-    case TaskKind::RiseTime: {
-        const auto& r = std::get<RiseTimeTask>(task_.given);
-        ui::ControlScript script;
-        script.reveal = {QStringLiteral("lab_i2c_ido_beall")};
-        script.values = {
-            {QStringLiteral("lab_i2c_ido_mod"), static_cast<int>(r.mode)},
-            {QStringLiteral("lab_i2c_ido_vdd"), static_cast<int>(std::lround(r.vdd * 1000))},
-            {QStringLiteral("lab_i2c_ido_cb"), static_cast<int>(std::lround(r.cbPf))},
-            {QStringLiteral("lab_i2c_ido_rp"), static_cast<int>(std::lround(r.rpOhm))}};
-        return script;
-    }
-    case TaskKind::PullUp: {
-        const auto& p = std::get<PullUpTask>(task_.given);
-        ui::ControlScript script;
-        script.reveal = {QStringLiteral("lab_i2c_ido_beall")};
-        // The mode first: choosing it brings its own rate and sink current.
-        script.values = {
-            {QStringLiteral("lab_i2c_ido_mod"), static_cast<int>(p.mode)},
-            {QStringLiteral("lab_i2c_ido_vdd"), static_cast<int>(std::lround(p.vdd * 1000))},
-            {QStringLiteral("lab_i2c_ido_cb"), static_cast<int>(std::lround(p.cbPf))},
-            {QStringLiteral("lab_i2c_ido_iol"), static_cast<int>(std::lround(p.iolMa))}};
-        // A resistor that fits, so that the page is left valid: the one it recommends, or an E12
-        // value between the bounds; none where nothing fits (the page says so in red).
-        const bus::PullUpResult sized =
-            bus::sizePullUp({p.mode, p.vdd, p.cbPf, p.iolMa, std::nullopt});
-        std::optional<double> rp = bus::recommendedResistor(sized);
-        if (!rp && !p.e12.empty()) {
-            rp = p.e12[p.e12.size() / 2];
-        }
-        if (rp) {
-            script.values.push_back(
-                {QStringLiteral("lab_i2c_ido_rp"), static_cast<int>(std::lround(*rp))});
-        }
-        return script;
-    }
-    case TaskKind::Arbitration: {
-        const auto& a = std::get<ArbitrationTask>(task_.given);
-        return busScript(1, a.address1, a.data1, std::pair(a.address2, a.data2));
-    }
-    case TaskKind::Pec: {
-        const auto& p = std::get<PecTask>(task_.given);
-        return busScript(6, p.address, p.data, std::nullopt);
-    }
-    case TaskKind::TimingViolation:
-    case TaskKind::Recording:
-        break; // shown on the "Mérés" page from a file: recordingShown
-    }
-    return {};
-}
-
 void PracticePage::lab_i2c_gyak_beadasClick() {
     if (!series_ || !series_->exam || series_->handedIn) {
         return;
@@ -995,33 +861,33 @@ void PracticePage::lab_i2c_gyak_mutasdClick() {
         showSeries();
         showFeedback();
     }
-    if (task_.kind == TaskKind::Recording) {
-        // The teacher's recording itself, where it was chosen.
-        if (!recordingPath_.isEmpty()) {
-            emit recordingShown(recordingPath_);
-        }
+    std::visit([this](const auto& shown) { demonstrate(shown); }, demonstrationOf(task_));
+}
+
+void PracticePage::demonstrate(const TransactionShown& shown) { emit transactionShown(shown.settings); }
+
+void PracticePage::demonstrate(const TimingShown& shown) { emit timingShown(shown.settings); }
+
+void PracticePage::demonstrate(const BusEventsShown& shown) { emit busEventsShown(shown.scenario, shown.settings); }
+
+// The teacher's recording itself, where it was chosen.
+void PracticePage::demonstrate(const ChosenRecordingShown&) {
+    if (!recordingPath_.isEmpty()) {
+        emit recordingShown(recordingPath_);
+    }
+}
+
+// The recording as a logic analyser's file, opened where recordings are read and checked.
+void PracticePage::demonstrate(const RecordingShown&) {
+    const ui::ChartExport what = ui::transactionChartExport(named(""), ChartFamily::Summary, {});
+    const QString path = recordings_.filePath(QStringLiteral("gyakorlas-%1.vcd").arg(task_.seed));
+    try {
+        io::saveFile(path, QByteArray::fromStdString(ui::chartVcd(chart_->model(), what)));
+    } catch (const std::exception& error) {
+        messages_.error(QString::fromUtf8(error.what()));
         return;
     }
-    if (task_.kind == TaskKind::TimingViolation) {
-        // The recording as a logic analyser's file, opened where recordings are read and checked.
-        const ui::ChartExport what =
-            ui::transactionChartExport(named(""), ChartFamily::Summary, {});
-        const QString path =
-            recordings_.filePath(QStringLiteral("gyakorlas-%1.vcd").arg(task_.seed));
-        try {
-            io::saveFile(path, QByteArray::fromStdString(ui::chartVcd(chart_->model(), what)));
-        } catch (const std::exception& error) {
-            messages_.error(QString::fromUtf8(error.what()));
-            return;
-        }
-        emit recordingShown(path);
-        return;
-    }
-    const QStringList missing = ui::playScript(chart_->window(), demonstration());
-    if (!missing.isEmpty()) {
-        messages_.error(
-            tr("A megfelelő lap nem állítható be: %1").arg(missing.join(QStringLiteral(", "))));
-    }
+    emit recordingShown(path);
 }
 
 void PracticePage::lab_i2c_gyak_kovetkezoClick() {

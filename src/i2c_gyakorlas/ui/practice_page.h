@@ -7,6 +7,7 @@
 // closes, and can be saved to hand in.
 #pragma once
 
+#include "i2c_gyakorlas/demonstration.h"
 #include "i2c_gyakorlas/exercise.h"
 #include "i2c_gyakorlas/recording_task.h"
 
@@ -38,7 +39,6 @@ class Messages;
 class RadioGroup;
 class SignalChart;
 class SpinField;
-struct ControlScript;
 } // namespace i2c::ui
 
 namespace i2c::gyakorlas {
@@ -61,8 +61,6 @@ public:
     void showTask(const Task& task);
     // The answer as the fields hold it now.
     Answer answer() const;
-    // What "Mutassa meg" plays on the window for the task.
-    ui::ControlScript demonstration() const;
     // Writes the series to a file (the one writer: whole or not at all); false after a message.
     bool saveSeries(const QString& path);
     // Opens a series file and shows it graded from its answers (a damaged file is said so);
@@ -84,6 +82,10 @@ public:
     ui::LabCheckView* labCheck() const { return labCheck_; }
 
 signals:
+    // "Mutassa meg": the matching page asked to show the task, each through its own entry.
+    void transactionShown(const i2c::TransactionSettings& settings);
+    void timingShown(const i2c::idozites::TimingSettings& settings);
+    void busEventsShown(i2c::buszesem::ScenarioKind scenario, const i2c::buszesem::ScenarioSettings& settings);
     // A recording to show on the "Mérés" page (a timing task's, written to a file).
     void recordingShown(const QString& path);
     // The student asks to record the assignment on the bench: the window's capture dialog, whose
@@ -109,6 +111,11 @@ public:
 
 private:
     bool withheldInExam(const QString& said);
+    void demonstrate(const TransactionShown& shown);
+    void demonstrate(const TimingShown& shown);
+    void demonstrate(const BusEventsShown& shown);
+    void demonstrate(const RecordingShown& shown);
+    void demonstrate(const ChosenRecordingShown& shown);
     void buildChoice(QWidget* tab);
     void buildAnswers(QWidget* tab);
     void buildButtons(QWidget* tab);

@@ -3,7 +3,7 @@
 // tells which; the rows are told again in a new language.
 #pragma once
 
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "i2c_meres/edge_rows.h"
 
 #include <QWidget>

@@ -19,7 +19,7 @@
 #include "i2c/ui/messages.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/timing_verdict_view.h"
-#include "i2c/vcd.h"
+#include "i2c/chart/vcd.h"
 #include "i2c_meres/capture_chart.h"
 #include "i2c_meres/device_transfer.h"
 #include "i2c/export/device_words.h"
@@ -258,7 +258,7 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
                     QT_TR_NOOP("A kiválasztott átvitel bitjei"));
     table_ = new ui::BitTable({40, 80, 190, 70}, tab);
     table_->setObjectName(stem + "tabla");
-    ui::linkChartAndTable(*chart_, *table_, {2, 1});
+    ui::linkChartAndTable(*chart_, *table_, {2});
     table_->setHeadings([] {
         using ui::Column;
         return ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
@@ -847,13 +847,14 @@ void MeasurementPage::redrawView(ui::SignalChart& chart) {
 
 // The chosen transfer's bits, its times in the interface's language.
 void MeasurementPage::fillTransferTable(std::size_t transfer) {
-    const std::vector<std::vector<std::string>> rows =
-        transferTable(*analysis_, transfer, ui::tableTimeCell, ui::bitRowCell);
+    const std::vector<bus::FrameRow> elements = transferFrameRows(*analysis_, transfer);
+    const std::vector<std::vector<std::string>> rows = frameRowsTable(elements, ui::tableTimeCell, ui::bitRowCell);
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             table_->setCellText(static_cast<int>(r), static_cast<int>(c), q(rows[r][c]));
         }
+        table_->setRowElement(static_cast<int>(r), elements[r - 1].row, bus::toUs(elements[r - 1].at));
     }
 }
 
