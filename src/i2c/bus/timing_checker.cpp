@@ -391,14 +391,13 @@ private:
         if (options_.keepMeasurements) {
             report_.measurements.push_back(measurement(p, from, to));
         }
+        // Too fast a clock breaks fSCL's maximum, as too long an interval breaks a maximum.
+        const Bound below = isFrequency(p) ? Bound::Max : Bound::Min;
         forEachJudge([&](Judge& j) {
-            const Parameter as = j.judgedAs[i];
-            const Limit& l = j.limits[as];
             if (length < j.shortest[i]) {
-                const bool frequency = isFrequency(p);
-                violation(j, measurement(as, from, to), frequency ? *l.max : *l.min, frequency ? Bound::Max : Bound::Min);
+                violation(j, j.judgedAs[i], from, to, below);
             } else if (length > j.longest[i]) {
-                violation(j, measurement(as, from, to), *l.max, Bound::Max);
+                violation(j, j.judgedAs[i], from, to, Bound::Max);
             }
         });
     }
@@ -503,6 +502,17 @@ private:
         ++j.violationCount;
         if (j.countOf[indexOf(m.parameter)]++ < options_.maxViolations) {
             j.violations.push_back({m, limit, bound, j.mode, j.part});
+        }
+    }
+
+    // The same for an interval held to limit `as`: beyond the list's bound it is only counted,
+    // so its value is worked out only where it is kept (a long capture breaks some mode's limit
+    // at nearly every bit).
+    void violation(Judge& j, Parameter as, Tick from, Tick to, Bound bound) {
+        ++j.violationCount;
+        if (j.countOf[indexOf(as)]++ < options_.maxViolations) {
+            const Limit& l = j.limits[as];
+            j.violations.push_back({measurement(as, from, to), bound == Bound::Max ? *l.max : *l.min, bound, j.mode, j.part});
         }
     }
 
