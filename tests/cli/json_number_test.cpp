@@ -26,7 +26,7 @@ TEST(JsonNumber, MicrosecondsAsTheDoublesShortestText) {
     const std::vector<std::pair<i2c::bus::Tick, std::string>> cases = {
         {0, "0"},
         {1, "1e-06"},
-        {100, "0.0001"},
+        {100, "1e-04"},
         {999'999, "0.999999"},
         {1'000'000, "1"},
         {1'000'001, "1.000001"},
@@ -36,7 +36,7 @@ TEST(JsonNumber, MicrosecondsAsTheDoublesShortestText) {
         {1'000'000'000'000, "1000000"},
         {999'999'999'999'999, "999999999.999999"},
         {1'000'000'000'000'000, "1000000000"},
-        {1'000'000'000'000'001, "1000000000"},
+        {1'000'000'000'000'001, "1000000000.000001"},
         {-1'500'000, "-1.5"},
     };
     for (const auto& [t, text] : cases) {
