@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -116,6 +117,25 @@ using ZipFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
 
 constexpr zip_uint64_t maxMetadata = 1 << 16;
 
+// A chunk's samples, inflated into memory kept from chunk to chunk and never cleared first.
+class ChunkBytes {
+public:
+    void resize(std::size_t size) {
+        if (size > capacity_) {
+            bytes_ = std::make_unique_for_overwrite<unsigned char[]>(size);
+            capacity_ = size;
+        }
+        size_ = size;
+    }
+    unsigned char* begin() const { return bytes_.get(); }
+    unsigned char* end() const { return bytes_.get() + size_; }
+    std::size_t size() const { return size_; }
+
+private:
+    std::unique_ptr<unsigned char[]> bytes_;
+    std::size_t size_ = 0, capacity_ = 0;
+};
+
 class Session {
 public:
     Session(const std::string& path, zip_t* zip) : path_(path), zip_(zip) {
@@ -150,7 +170,7 @@ public:
     // An entry's bytes inflated whole into `out` and checked against its CRC: false where it is
     // not deflated or stored, or larger than `most`, or libdeflate is missing (then it is to be
     // read through fread). A corrupt entry fails.
-    bool inflated(const std::string& entry, std::size_t most, std::vector<unsigned char>& out) const {
+    bool inflated(const std::string& entry, std::size_t most, ChunkBytes& out) const {
         const DeflateApi* deflate = deflateApi();
         zip_stat_t st;
         zipApi(path_).stat_init(&st);
@@ -171,9 +191,9 @@ public:
         out.resize(static_cast<std::size_t>(st.size));
         std::unique_ptr<libdeflate_decompressor, decltype(deflate->free)> d(deflate->alloc(), deflate->free);
         std::size_t made = 0;
-        if (!d || deflate->decompress(d.get(), packed.data(), packed.size(), out.data(), out.size(), &made) !=
+        if (!d || deflate->decompress(d.get(), packed.data(), packed.size(), out.begin(), out.size(), &made) !=
                       LIBDEFLATE_SUCCESS ||
-            made != out.size() || deflate->crc32(0, out.data(), out.size()) != st.crc) {
+            made != out.size() || deflate->crc32(0, out.begin(), out.size()) != st.crc) {
             fail(ReadSay::ChunkCorrupt, {entry});
         }
         return true;
@@ -334,7 +354,12 @@ const unsigned char* firstChange(const unsigned char* from, const unsigned char*
     while (end - from >= 8) {
         std::uint64_t eight = 0;
         std::memcpy(&eight, from, sizeof eight);
-        if ((eight & keep) != want) {
+        const std::uint64_t differ = (eight & keep) ^ want;
+        if (differ != 0) {
+            if constexpr (std::endian::native == std::endian::little) {
+                // The first sample that differs is the lowest byte that does.
+                return from + std::countr_zero(differ) / 8;
+            }
             break;
         }
         from += 8;
@@ -495,10 +520,12 @@ Recording readSession(const Session& session, const std::string& path, const Cha
             if (flow.pastWindow(at) || (replay != nullptr && !replay->upTo(at, flow))) {
                 return;
             }
-            if (sclLogic) {
+            // Only the line that changed is told (both at the first sample).
+            const int changed = levels ^ lastLevels;
+            if (sclLogic && (changed & 1) != 0) {
                 scl.set((levels & 1) != 0, at, samples == 0);
             }
-            if (sdaLogic) {
+            if (sdaLogic && (changed & 2) != 0) {
                 sda.set((levels & 2) != 0, at, samples == 0);
             }
             lastLevels = levels;
@@ -537,13 +564,13 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     };
     // sigrok writes chunks of 4 MiB: each is inflated whole, the larger ones a block at a time.
     constexpr std::size_t wholeChunk = std::size_t{64} << 20;
-    std::vector<unsigned char> whole;
+    ChunkBytes whole;
     for (const std::string& chunk : chunks) {
         if (flow.pastWindow(INT64_MIN)) {
             break;
         }
         if (session.inflated(chunk, wholeChunk, whole)) {
-            block(whole.data(), whole.data() + whole.size());
+            block(whole.begin(), whole.end());
             continue;
         }
         ZipFile f = session.open(chunk);
