@@ -68,7 +68,7 @@
         </message>
         <message>
             <source>későbbi célra fenntartva</source>
-            <translation>reserved for future purposes</translation>
+            <translation>reserved for future use</translation>
         </message>
         <message>
             <source>eszközazonosító (device ID)</source>
@@ -103,11 +103,7 @@
         </message>
         <message>
             <source>Nyugtázások (ACK/NACK), sorban:</source>
-            <translation>Acknowledges (ACK/NACK), in order:</translation>
-        </message>
-        <message>
-            <source>Az adásvétel:</source>
-            <translation>The transaction:</translation>
+            <translation>Acknowledge bits (ACK/NACK), in order:</translation>
         </message>
         <message>
             <source>sikeres</source>
@@ -172,6 +168,22 @@
         <message>
             <source>nem fér bele</source>
             <translation>does not hold</translation>
+        </message>
+        <message>
+            <source>Az ok:</source>
+            <translation>The cause:</translation>
+        </message>
+        <message>
+            <source>Az SCL alacsony:</source>
+            <translation>SCL low for:</translation>
+        </message>
+        <message>
+            <source>ennyiedik bájt után (0: a cím):</source>
+            <translation>after byte no. (0: the address):</translation>
+        </message>
+        <message>
+            <source>Az adatkommunikáció:</source>
+            <translation>The transaction:</translation>
         </message>
     </context>
     <context>
@@ -266,10 +278,6 @@
             <translation>a transfer the assignment does not have</translation>
         </message>
         <message>
-            <source>nyugtázáslekérdezés (polling), amit a feladat nem enged</source>
-            <translation>acknowledge polling, which the assignment does not allow</translation>
-        </message>
-        <message>
             <source>a részegység más műveletet végzett</source>
             <translation>the part did another operation</translation>
         </message>
@@ -305,6 +313,10 @@
             <source>%1. átvitel: %2 várt, %3 látott — %4, %5</source>
             <translation>transfer %1: %2 expected, %3 seen — %4, %5</translation>
         </message>
+        <message>
+            <source>nyugtázás-lekérdezés (polling), amit a feladat nem enged</source>
+            <translation>acknowledge polling, which the assignment does not allow</translation>
+        </message>
     </context>
     <context>
         <name>BatchRun</name>
@@ -315,22 +327,6 @@
     </context>
     <context>
         <name>BitRowWords</name>
-        <message>
-            <source>cím (W) %1. bit</source>
-            <translation>addr. (W) bit %1</translation>
-        </message>
-        <message>
-            <source>cím (R) %1. bit</source>
-            <translation>addr. (R) bit %1</translation>
-        </message>
-        <message>
-            <source>adat (W) %1. bit</source>
-            <translation>data (W) bit %1</translation>
-        </message>
-        <message>
-            <source>adat (R) %1. bit</source>
-            <translation>data (R) bit %1</translation>
-        </message>
         <message>
             <source>START bájt %1. bit</source>
             <translation>START byte bit %1</translation>
@@ -395,6 +391,22 @@
             <source>mesterkód %1. bit</source>
             <translation>master code bit %1</translation>
         </message>
+        <message>
+            <source>cím (W) %1. bit (A%2)</source>
+            <translation>addr. (W) bit %1 (A%2)</translation>
+        </message>
+        <message>
+            <source>cím (R) %1. bit (A%2)</source>
+            <translation>addr. (R) bit %1 (A%2)</translation>
+        </message>
+        <message>
+            <source>adat (W) %1. bit (D%2)</source>
+            <translation>data (W) bit %1 (D%2)</translation>
+        </message>
+        <message>
+            <source>adat (R) %1. bit (D%2)</source>
+            <translation>data (R) bit %1 (D%2)</translation>
+        </message>
     </context>
     <context>
         <name>BreakdownTabs</name>
@@ -425,10 +437,6 @@
         <message>
             <source>Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)</source>
             <translation>Sets the direction of the transfer. (W: write, R: read, as seen by the Master)</translation>
-        </message>
-        <message>
-            <source>Nyugta:</source>
-            <translation>ACK bit:</translation>
         </message>
         <message>
             <source>Adathossz:</source>
@@ -487,8 +495,159 @@
             <translation>The STOP condition: while the clock is high, the data line changes from "0" to "1".</translation>
         </message>
         <message>
-            <source>Nyugtát mindig az aktuális fogadó egység küld.</source>
-            <translation>The acknowledge is always sent by the current receiver.</translation>
+            <source>Nyugta:</source>
+            <translation>Acknowledge bit:</translation>
+        </message>
+        <message>
+            <source>A nyugtázó bitet mindig az éppen fogadó egység küldi.</source>
+            <translation>The acknowledge bit is always sent by the unit that is receiving.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BusKindWords</name>
+        <message>
+            <source>a címbájt</source>
+            <translation>the address byte</translation>
+        </message>
+        <message>
+            <source>a(z) %1. adatbájt</source>
+            <translation>data byte %1</translation>
+        </message>
+        <message>
+            <source>A Master a %1 címre ír (W), ezeket a bájtokat küldené: %2.</source>
+            <translation>The Master writes (W) to address %1; it would send these bytes: %2.</translation>
+        </message>
+        <message>
+            <source>A buszon: egy EEPROM a %1 címen (írási ciklusa tWR = %2), és egy Slave a %3 címen, amely a(z) %4. neki írt bájtot már NACK-kal utasítja el.</source>
+            <translation>On the bus: an EEPROM at address %1 (its write cycle tWR = %2), and a Slave at address %3 that refuses written byte no. %4 with a NACK.</translation>
+        </message>
+        <message>
+            <source>Az EEPROM-ba írt legutóbbi bájtot záró STOP %1 ezzel a START előtt volt.</source>
+            <translation>The STOP that ended the last write to the EEPROM came %1 before this START.</translation>
+        </message>
+        <message>
+            <source>A diagram a keretet mutatja, amely NACK-kal végződik. Miért? Karikázza be az okát.</source>
+            <translation>The chart shows the frame; it ends in a NACK. Why? Circle the cause.</translation>
+        </message>
+        <message>
+            <source>A diagram a keretet mutatja, amely NACK-kal végződik. Miért? Válassza ki az okát.</source>
+            <translation>The chart shows the frame; it ends in a NACK. Why? Choose the cause.</translation>
+        </message>
+        <message>
+            <source>A Master %1 sebességgel a %2 címre ír: %3.</source>
+            <translation>The Master writes at %1 to address %2: %3.</translation>
+        </message>
+        <message>
+            <source>A Slave egy nyugtázás után alacsonyan tartja az SCL-t (órajel-nyújtás). Mérje meg a diagramon, mennyi ideig alacsony ott az SCL (az esésétől az emelkedéséig), és írja fel, melyik bájt után nyújt.</source>
+            <translation>After an acknowledge the Slave holds SCL low (clock stretching). Measure on the chart how long SCL stays low there (from its fall to its rise), and write down after which byte the Slave stretches.</translation>
+        </message>
+        <message>
+            <source>A Slave egy nyugtázás után alacsonyan tartja az SCL-t (órajel-nyújtás). Mérje meg a diagramon, mennyi ideig alacsony ott az SCL (az esésétől az emelkedéséig), és adja meg, melyik bájt után nyújt.</source>
+            <translation>After an acknowledge the Slave holds SCL low (clock stretching). Measure on the chart how long SCL stays low there (from its fall to its rise), and give the byte after which the Slave stretches.</translation>
+        </message>
+        <message>
+            <source>Tűrés: ± %1.</source>
+            <translation>Tolerance: ± %1.</translation>
+        </message>
+        <message>
+            <source>A %1 címen nincs eszköz: az EEPROM a %2, a Slave a %3 címen van, és egyikük címbájtja sem %1.</source>
+            <translation>No device has address %1: the EEPROM is at %2, the Slave at %3, and neither's address byte is %1.</translation>
+        </message>
+        <message>
+            <source>%1 a %2 című eszköz 8 bites alakja (a cím balra léptetve, R/W-vel): 7 bites címként megadva egy üres címre megy. A helyes cím %2.</source>
+            <translation>%1 is the 8-bit form of the device at %2 (the address shifted left, with R/W): given as a 7-bit address it goes to an empty address. The right address is %2.</translation>
+        </message>
+        <message>
+            <source>Az EEPROM az írást záró STOP után tWR = %2 ideig a belső írási ciklusában van, és ezalatt a címét sem nyugtázza; a START csak %1 múlva jött. Ezt a várakozást nyugtázás-lekérdezéssel (ACK polling) lehet kivárni.</source>
+            <translation>After the STOP that ends a write the EEPROM is in its internal write cycle for tWR = %2 and does not even acknowledge its address then; the START came only %1 later. Acknowledge polling waits this out.</translation>
+        </message>
+        <message>
+            <source>A Slave a címet nyugtázta, de a(z) %1. adatbájtot NACK-kal elutasította: több bájtot nem fogad.</source>
+            <translation>The Slave acknowledged its address but refused data byte %1 with a NACK: it takes no more bytes.</translation>
+        </message>
+        <message>
+            <source>Olvasáskor a Master az utolsó (%1.) bájt után NACK-kal jelzi a Slave-nek, hogy nem kér többet: ez az olvasás szabályos vége, nem hiba.</source>
+            <translation>In a read the Master tells the Slave with a NACK after the last byte (byte %1) that it wants no more: this is how a read ends, not a fault.</translation>
+        </message>
+        <message>
+            <source>nincs eszköz ezen a címen</source>
+            <translation>no device at this address</translation>
+        </message>
+        <message>
+            <source>8 bites cím 7 bitesként megadva</source>
+            <translation>an 8-bit address given as a 7-bit one</translation>
+        </message>
+        <message>
+            <source>a vevő foglalt (EEPROM írási ciklusa)</source>
+            <translation>the receiver is busy (an EEPROM's write cycle)</translation>
+        </message>
+        <message>
+            <source>a Slave elutasított egy adatbájtot</source>
+            <translation>the Slave refused a data byte</translation>
+        </message>
+        <message>
+            <source>a Master NACK-ja az utolsó olvasott bájt után</source>
+            <translation>the Master's NACK after the last byte it reads</translation>
+        </message>
+        <message>
+            <source>Miért NACK?</source>
+            <translation>Why this NACK?</translation>
+        </message>
+        <message>
+            <source>Mérje meg az órajel-nyújtást</source>
+            <translation>Measure the clock stretching</translation>
+        </message>
+        <message>
+            <source>Melyik bit NACK: a címé vagy egy adatbájté? Olvassa le a címet, és vesse össze a buszon lévő eszközökével (és a kétszeresükkel); olvasásnál ki küldi a NACK-ot?</source>
+            <translation>Which bit is the NACK: the address's or a data byte's? Read the address and compare it with the devices on the bus (and with twice theirs); in a read, who sends the NACK?</translation>
+        </message>
+        <message>
+            <source>Keresse meg azt az SCL alacsony szakaszt, amely sokkal hosszabb a többinél; két kurzorral mérje az esésétől az emelkedéséig.</source>
+            <translation>Find the low phase of SCL that is much longer than the others; measure it with two cursors from its fall to its rise.</translation>
+        </message>
+        <message>
+            <source>Az SCL %1 és %2 között alacsony: %3; a Master saját alacsony ideje %4, a nyújtás tehát %5-tal hosszabb; a diagramon jelölve.</source>
+            <translation>SCL is low from %1 to %2: %3; the Master's own low is %4, so the stretch is %5 longer; marked on the chart.</translation>
+        </message>
+        <message>
+            <source>Az ok: %1.</source>
+            <translation>The cause: %1.</translation>
+        </message>
+        <message>
+            <source>Az SCL %1 ideig alacsony, %2 nyugtázása után.</source>
+            <translation>SCL is low for %1, after the acknowledge of %2.</translation>
+        </message>
+        <message>
+            <source>Az SCL %1 ideig alacsony (± %2).</source>
+            <translation>SCL is low for %1 (± %2).</translation>
+        </message>
+        <message>
+            <source>A nyújtás %1 nyugtázása után jön.</source>
+            <translation>The stretch comes after the acknowledge of %1.</translation>
+        </message>
+        <message>
+            <source>Az SCL %1-tól %2-ig alacsony; a Master magától csak %3 ideig tartaná alacsonyan, a többi a Slave nyújtása.</source>
+            <translation>SCL is low from %1 to %2; on its own the Master would hold it low for only %3, the rest is the Slave's stretch.</translation>
+        </message>
+        <message>
+            <source>%1, %2 után</source>
+            <translation>%1, after %2</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>cause</translation>
+        </message>
+        <message>
+            <source>a nyújtás hossza</source>
+            <translation>length of the stretch</translation>
+        </message>
+        <message>
+            <source>a bájt</source>
+            <translation>the byte</translation>
+        </message>
+        <message>
+            <source>A Master a %1 címről olvas (R): %2 bájtot kér.</source>
+            <translation>The Master reads (R) from address %1: it asks for %2 bytes.</translation>
         </message>
     </context>
     <context>
@@ -753,10 +912,6 @@
             <translation>R/W colour</translation>
         </message>
         <message>
-            <source>nyugta színminta</source>
-            <translation>acknowledge colour</translation>
-        </message>
-        <message>
             <source>adat színminta</source>
             <translation>data colour</translation>
         </message>
@@ -772,6 +927,10 @@
             <source>stop színminta</source>
             <translation>STOP colour</translation>
         </message>
+        <message>
+            <source>nyugta színminta</source>
+            <translation>acknowledge bit colour</translation>
+        </message>
     </context>
     <context>
         <name>DeviceDecodeWords</name>
@@ -786,14 +945,6 @@
         <message>
             <source>a(z) %1 címe nem lehet %2h; lehet: %3</source>
             <translation>%1 cannot be at %2h; it can be at %3</translation>
-        </message>
-        <message>
-            <source>Nem hozható létre átmeneti fájl: %1</source>
-            <translation>No temporary file can be made: %1</translation>
-        </message>
-        <message>
-            <source>Az átmeneti fájl nem írható: %1</source>
-            <translation>Cannot write the temporary file: %1</translation>
         </message>
         <message>
             <source>Idő (µs)</source>
@@ -818,6 +969,14 @@
         <message>
             <source>Leírás</source>
             <translation>Description</translation>
+        </message>
+        <message>
+            <source>Nem hozható létre ideiglenes fájl: %1</source>
+            <translation>Cannot create a temporary file: %1</translation>
+        </message>
+        <message>
+            <source>Az ideiglenes fájl nem írható: %1</source>
+            <translation>Cannot write the temporary file: %1</translation>
         </message>
     </context>
     <context>
@@ -1089,10 +1248,6 @@
             <translation>Read the frame</translation>
         </message>
         <message>
-            <source>Jósolja meg az adásvétel eredményét</source>
-            <translation>Predict the transaction's verdict</translation>
-        </message>
-        <message>
             <source>Méretezze a felhúzó ellenállást</source>
             <translation>Size the pull-up resistor</translation>
         </message>
@@ -1150,7 +1305,7 @@
         </message>
         <message>
             <source>Nyugtázások a buszon, sorban: %1.</source>
-            <translation>Acknowledges on the bus, in order: %1.</translation>
+            <translation>Acknowledge bits on the bus, in order: %1.</translation>
         </message>
         <message>
             <source>Írja le az SDA bitjeit bájtonként: a 8 bitet a legnagyobb helyiértékkel kezdve, majd a nyugtázó bitet (0 = ACK, 1 = NACK). A START, az ismételt START és a STOP nem bit.</source>
@@ -1158,7 +1313,7 @@
         </message>
         <message>
             <source>Adja meg a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.</source>
-            <translation>Give the address, the direction (R/W), the data bytes and every acknowledge.</translation>
+            <translation>Give the address, the direction (R/W), the data bytes and every acknowledge bit.</translation>
         </message>
         <message>
             <source>ír, majd olvas</source>
@@ -1183,10 +1338,6 @@
         <message>
             <source>A Slave minden fogadott bájtot nyugtáz.</source>
             <translation>The Slave acknowledges every byte it receives.</translation>
-        </message>
-        <message>
-            <source>Sikeres lesz az adásvétel? Hány bájtot fogad a Slave, és hányat a Master?</source>
-            <translation>Will the transaction succeed? How many bytes does the Slave receive, and how many the Master?</translation>
         </message>
         <message>
             <source>%1, VDD = %2 V, Cb = %3 pF, IOL = %4 mA.</source>
@@ -1238,7 +1389,7 @@
         </message>
         <message>
             <source>A címbájt a cím balra léptetve, az R/W bittel: 50h írásnál A0h.</source>
-            <translation>The address byte is the address shifted left, with the R/W bit: 50h writing is A0h.</translation>
+            <translation>The address byte is the address shifted left, with the R/W bit: 50h for a write gives A0h.</translation>
         </message>
         <message>
             <source>Helyes.</source>
@@ -1246,7 +1397,7 @@
         </message>
         <message>
             <source>%1 bitet adott meg; a buszon %2 bit van (bájtonként 8 és a nyugtázó bit).</source>
-            <translation>You gave %1 bits; the bus has %2 (8 a byte and its acknowledge bit).</translation>
+            <translation>You gave %1 bits; the bus has %2 (8 for each byte and its acknowledge bit).</translation>
         </message>
         <message>
             <source>%1. bájt a buszon: %2, %3.</source>
@@ -1266,15 +1417,7 @@
         </message>
         <message>
             <source>A nyugtázások: %1.</source>
-            <translation>The acknowledges: %1.</translation>
-        </message>
-        <message>
-            <source>Az adásvétel sikeres.</source>
-            <translation>The transaction succeeds.</translation>
-        </message>
-        <message>
-            <source>Az adásvétel hibás.</source>
-            <translation>The transaction fails.</translation>
+            <translation>The acknowledge bits: %1.</translation>
         </message>
         <message numerus="yes">
             <source>A Slave %n bájtot fogad.</source>
@@ -1341,10 +1484,6 @@
         <message>
             <source>SDA: %1</source>
             <translation>SDA: %1</translation>
-        </message>
-        <message>
-            <source>%1, %2; adat: %3; nyugták: %4</source>
-            <translation>%1, %2; data: %3; acknowledges: %4</translation>
         </message>
         <message>
             <source>%1 A Slave %2, a Master %3 bájtot fogad.</source>
@@ -1419,10 +1558,6 @@
             <translation>The Slave answers received byte no. %1 with NACK (if the Master sends that many).</translation>
         </message>
         <message>
-            <source>A szabály: az adásvétel sikertelen, ha egy címet senki sem nyugtáz, vagy ha a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar (adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave fogadna, nincs adatvesztés: az adásvétel sikeres. A fogadott bájtok közé a NACK-kal válaszolt bájt is beletartozik.</source>
-            <translation>The rule: the transaction fails when nobody acknowledges an address, or when the Master reads fewer or more bytes than the Slave has to send (data is lost, or the idle bus is read). When the Slave stops a write with NACK, or the Master sends fewer bytes than the Slave would take, no data is lost: the transaction succeeds. The byte answered with NACK counts among the bytes received.</translation>
-        </message>
-        <message>
             <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Karikázza be, jelölje meg a diagramon, hol sérül, és írja fel az időpontját (egy bitidőn belül).</source>
             <translation>One timing parameter is broken, in one place. Which? Tick it, mark on the chart where it breaks, and write down its time (within one bit period).</translation>
         </message>
@@ -1454,7 +1589,7 @@
         </message>
         <message>
             <source>A(z) %1. bájt nyugtázása: %2.</source>
-            <translation>The acknowledge of byte %1: %2.</translation>
+            <translation>The acknowledge bit of byte %1: %2.</translation>
         </message>
         <message>
             <source>Pontozás: 1 pont, ha helyes.</source>
@@ -1482,7 +1617,7 @@
         </message>
         <message>
             <source>nyugtázások</source>
-            <translation>acknowledges</translation>
+            <translation>acknowledge bits</translation>
         </message>
         <message>
             <source>ítélet</source>
@@ -1628,15 +1763,35 @@
         </message>
         <message>
             <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Válassza ki, és írja be, hol sérül a diagramon (µs-ban, egy bitidőn belül).</source>
-            <translation>A single timing parameter is broken, in a single place. Which one? Choose it, and type where on the chart it is broken (in µs, within one bit period).</translation>
+            <translation>One timing parameter is broken, in one place. Which? Choose it, and type where on the chart it breaks (in µs, within one bit period).</translation>
+        </message>
+        <message>
+            <source>%1, %2; adat: %3; nyugtázások: %4</source>
+            <translation>%1, %2; data: %3; acknowledge bits: %4</translation>
+        </message>
+        <message>
+            <source>Jósolja meg az adatkommunikáció eredményét</source>
+            <translation>Predict the transaction's verdict</translation>
+        </message>
+        <message>
+            <source>Sikeres lesz az adatkommunikáció? Hány bájtot fogad a Slave, és hányat a Master?</source>
+            <translation>Will the transaction succeed? How many bytes does the Slave receive, and how many the Master?</translation>
+        </message>
+        <message>
+            <source>A szabály: az adatkommunikáció sikertelen, ha egy címet senki sem nyugtáz, vagy ha a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar (adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave fogadna, nincs adatvesztés: az adatkommunikáció sikeres. A fogadott bájtok közé a NACK-kal válaszolt bájt is beletartozik.</source>
+            <translation>The rule: the transaction fails when nobody acknowledges an address, or when the Master reads fewer or more bytes than the Slave has to send (data is lost, or the idle bus is read). When the Slave stops a write with NACK, or the Master sends fewer bytes than the Slave would take, no data is lost: the transaction succeeds. The byte answered with NACK counts among the bytes received.</translation>
+        </message>
+        <message>
+            <source>Az adatkommunikáció sikeres.</source>
+            <translation>The transaction succeeds.</translation>
+        </message>
+        <message>
+            <source>Az adatkommunikáció sikertelen.</source>
+            <translation>The transaction fails.</translation>
         </message>
     </context>
     <context>
         <name>ExportScene</name>
-        <message>
-            <source>Nem hozható létre átmeneti fájl: %1</source>
-            <translation>No temporary file can be made: %1</translation>
-        </message>
         <message>
             <source>start feltétel</source>
             <translation>START</translation>
@@ -1668,6 +1823,10 @@
         <message>
             <source>hiba</source>
             <translation>error</translation>
+        </message>
+        <message>
+            <source>Nem hozható létre ideiglenes fájl: %1</source>
+            <translation>Cannot create a temporary file: %1</translation>
         </message>
     </context>
     <context>
@@ -1752,10 +1911,6 @@ D7…D0</translation>
     <context>
         <name>KeyWorking</name>
         <message>
-            <source>%1. bájt: %2 = %3 %4, nyugta %5</source>
-            <translation>byte %1: %2 = %3 %4, acknowledge %5</translation>
-        </message>
-        <message>
             <source>VOL = %1 V (%2), IOL = %3 mA, tr(max) = %4.</source>
             <translation>VOL = %1 V (%2), IOL = %3 mA, tr(max) = %4.</translation>
         </message>
@@ -1798,6 +1953,10 @@ D7…D0</translation>
         <message>
             <source>tr = %1 · Rp · Cb = %1 · %2 · %3 pF = %4; tr(max) = %5.</source>
             <translation>tr = %1 · Rp · Cb = %1 · %2 · %3 pF = %4; tr(max) = %5.</translation>
+        </message>
+        <message>
+            <source>%1. bájt: %2 = %3 %4, nyugtázó bit %5</source>
+            <translation>byte %1: %2 = %3 %4, acknowledge bit %5</translation>
         </message>
     </context>
     <context>
@@ -2067,16 +2226,12 @@ D7…D0</translation>
             <translation>In high-speed mode the Master switches on a current-source pull-up on SCLH to speed up the rise; the resistor alone is seldom enough.</translation>
         </message>
         <message>
-            <source>A rajzon minden élt az ellenállás tölt, ezért Rp(max) a trCL határából adódik; az SDAH éleinek és az SCLH ismételt START, illetve nyugta utáni felfutásának (trCL1) kétszer ennyi idő is megengedett.</source>
-            <translation>In the drawing the resistor charges every edge, so Rp(max) follows from trCL's limit; SDAH's edges and SCLH's rise after a repeated START or an acknowledge (trCL1) may take twice as long.</translation>
-        </message>
-        <message>
             <source>Push-pull buszon (UFm) nincs felhúzó ellenállás.</source>
             <translation>A push-pull bus (UFm) has no pull-up resistor.</translation>
         </message>
         <message>
             <source>A meghajtó nem nyel áramot (IOL = 0 mA), így egyetlen ellenállással sem működik a busz.</source>
-            <translation>The driver sinks no current (IOL = 0 mA), so the bus works with no resistor.</translation>
+            <translation>The driver sinks no current (IOL = 0 mA), so no resistor makes the bus work.</translation>
         </message>
         <message>
             <source>Nincs megfelelő ellenállás, mert Rp(min) = %1 nagyobb, mint Rp(max) = %2.</source>
@@ -2130,6 +2285,10 @@ D7…D0</translation>
             <source>A meghajtó IOL = %1 mA-e kisebb a mód %2 mA-es értékénél, ezért lassabban húz le: a lefutás %3 ns.</source>
             <translation>The driver's IOL = %1 mA is less than the mode's %2 mA, so it pulls down more slowly: the fall takes %3 ns.</translation>
         </message>
+        <message>
+            <source>A rajzon minden élt az ellenállás tölt, ezért Rp(max) a trCL határából adódik; az SDAH éleinek és az SCLH ismételt START, illetve nyugtázó bit utáni felfutásának (trCL1) kétszer ennyi idő is megengedett.</source>
+            <translation>In the drawing the resistor charges every edge, so Rp(max) follows from trCL's limit; SDAH's edges and SCLH's rise after a repeated START or an acknowledge bit (trCL1) may take twice as long.</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -2173,14 +2332,6 @@ D7…D0</translation>
             <translation>byte %1</translation>
         </message>
         <message>
-            <source>%1. bájt (8 bit és nyugta)</source>
-            <translation>byte %1 (8 bits and the acknowledge)</translation>
-        </message>
-        <message>
-            <source>%1. nyugta</source>
-            <translation>acknowledge %1</translation>
-        </message>
-        <message>
             <source>sikeres</source>
             <translation>succeeds</translation>
         </message>
@@ -2219,6 +2370,14 @@ D7…D0</translation>
         <message>
             <source>%1 … %2 (mindegyik E12 érték)</source>
             <translation>%1 … %2 (every E12 value)</translation>
+        </message>
+        <message>
+            <source>%1. bájt (8 bit és a nyugtázó bit)</source>
+            <translation>byte %1 (8 bits and the acknowledge bit)</translation>
+        </message>
+        <message>
+            <source>%1. nyugtázó bit</source>
+            <translation>acknowledge bit %1</translation>
         </message>
     </context>
     <context>
@@ -2782,7 +2941,7 @@ D7…D0</translation>
         </message>
         <message>
             <source>A(z) %1 részegység leírása nem található: az esemény nem futtatható.</source>
-            <translation>The description of the %1 is not found: the event cannot run.</translation>
+            <translation>The description of %1 cannot be found: the event cannot run.</translation>
         </message>
         <message>
             <source>S1 szerint: %1</source>
@@ -3034,16 +3193,8 @@ A --kapcsoló=érték alak is használható.
             <translation>data valid time</translation>
         </message>
         <message>
-            <source>nyugta érvényessé válása</source>
-            <translation>acknowledge valid time</translation>
-        </message>
-        <message>
             <source>SCLH felfutási ideje</source>
             <translation>SCLH rise time</translation>
-        </message>
-        <message>
-            <source>SCLH felfutása Sr és nyugta után</source>
-            <translation>SCLH rise after Sr and acknowledge</translation>
         </message>
         <message>
             <source>SCLH lefutási ideje</source>
@@ -3197,10 +3348,6 @@ A --kapcsoló=érték alak is használható.
             <translation>the data bit becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
         </message>
         <message>
-            <source>a nyugta túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)</source>
-            <translation>the acknowledge becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
-        </message>
-        <message>
             <source>arbitráció</source>
             <translation>arbitration</translation>
         </message>
@@ -3221,12 +3368,24 @@ A --kapcsoló=érték alak is használható.
             <translation>In the high-speed part, by the limits of %1.</translation>
         </message>
         <message>
-            <source>A START-tól a mesterkódon és nyugtáján át az ismételt START előkészítéséig %1 határaival mérve (a rész órajele szerint), az ismételt START tartásától a STOP-ig %2 határaival.</source>
-            <translation>From the START through the master code and its acknowledge to the setup of the repeated START judged by the limits of %1 (by that part's clock), from the hold of the repeated START to the STOP by those of %2.</translation>
+            <source>A nagysebességű mód határai itt a megadott %1 pF-os buszéi.</source>
+            <translation>High-speed mode's limits here are those of the given %1 pF bus.</translation>
         </message>
         <message>
-            <source>A nagysebességű mód határai itt a megadott %1 pF-os buszéi.</source>
-            <translation>The high-speed mode limits here are those of the given %1 pF bus.</translation>
+            <source>nyugtázó bit érvényessé válása</source>
+            <translation>acknowledge bit valid time</translation>
+        </message>
+        <message>
+            <source>SCLH felfutása Sr és nyugtázó bit után</source>
+            <translation>SCLH rise after Sr and acknowledge bit</translation>
+        </message>
+        <message>
+            <source>a nyugtázó bit túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)</source>
+            <translation>the acknowledge bit becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
+        </message>
+        <message>
+            <source>A START-tól a mesterkódon és nyugtázó bitjén át az ismételt START előkészítéséig %1 határaival mérve (a rész órajele szerint), az ismételt START tartásától a STOP-ig %2 határaival.</source>
+            <translation>From the START through the master code and its acknowledge bit to the setup of the repeated START judged by the limits of %1 (by that part's clock), from the hold of the repeated START to the STOP by those of %2.</translation>
         </message>
     </context>
     <context>
@@ -3303,10 +3462,6 @@ A --kapcsoló=érték alak is használható.
             <translation>The Master unit could not send the amount of data set, because the Slave unit sent NACK and so ended the communication. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
         </message>
         <message>
-            <source>A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretet volna. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
-            <translation>The Master unit sent less data than the Slave unit wanted to receive. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
-        </message>
-        <message>
             <source>HIBA! A Slave egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel a Master egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Így a kommunikáció során adatvesztés történt, tehát az adatkommunikáció sikertelen volt.</source>
             <translation>ERROR! The Slave unit could not send the amount of data set, because the Master unit sent NACK and so ended the communication. Data was lost, so the communication failed.</translation>
         </message>
@@ -3317,6 +3472,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Az adatmennyiségek (valós/cél): %1/%2</source>
             <translation>Amounts of data (actual/target): %1/%2</translation>
+        </message>
+        <message>
+            <source>A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretet volna. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
+            <translation>The Master unit sent less data than the Slave unit wanted to receive. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
         </message>
     </context>
     <context>
@@ -3433,7 +3592,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>a válasz nem JSON objektum: %1 (%2)</source>
-            <translation>the answer is no JSON object: %1 (%2)</translation>
+            <translation>the answer is not a JSON object: %1 (%2)</translation>
         </message>
         <message>
             <source>az --answer értékelése JSON: a --format pdf munkalapot ír</source>
@@ -3494,10 +3653,6 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>%1 nem nevezi meg a feladatot: adja meg a --kind és a --seed kapcsolót</source>
             <translation>%1 does not name its task: give --kind and --seed</translation>
-        </message>
-        <message>
-            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|mixed --seed N</source>
-            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|mixed --seed N</translation>
         </message>
         <message>
             <source>a --device NÉV vagy NÉV@CÍM alakú (például 24C02@0x50), nem "%1"</source>
@@ -3574,6 +3729,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>a kérdésbank legfeljebb 5000 kérdés: a --count és a --variants szorzata most %1</source>
             <translation>a question bank holds at most 5000 questions: --count times --variants is %1 here</translation>
+        </message>
+        <message>
+            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|mixed --seed N</source>
+            <translation>exercise asks for --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|mixed --seed N</translation>
         </message>
     </context>
     <context>
@@ -3680,10 +3839,6 @@ A --kapcsoló=érték alak is használható.
     <context>
         <name>foprogram::InfoPanel</name>
         <message>
-            <source>Kérem válasszon egyet az alábbiak közül:</source>
-            <translation>Please choose one of these:</translation>
-        </message>
-        <message>
             <source>I2C adatcsomag felépítése</source>
             <translation>How an I2C packet is built</translation>
         </message>
@@ -3702,6 +3857,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A kiválasztott elem leírása</source>
             <translation>About the chosen item</translation>
+        </message>
+        <message>
+            <source>Kérem válasszon egyet az alábbiak közül:</source>
+            <translation>Please choose one of these:</translation>
         </message>
     </context>
     <context>
@@ -4187,7 +4346,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>A részegység a saját címén válaszol (a fenti cím, ha az övé lehet), a fenti adatok helyett a memóriájából; a memória futásról futásra megmarad.</source>
-            <translation>The part answers at its own address (the one above where it can be its) from its memory instead of the data above; the memory is kept from run to run.</translation>
+            <translation>The part answers at its own address (the address above, where that can be its own) from its memory instead of the data above; the memory is kept from run to run.</translation>
         </message>
         <message>
             <source>1 000 000 bps (gyors mód plusz)</source>
@@ -4298,7 +4457,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja.</source>
-            <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
+            <translation>Another event is chosen: the “Simulation” button runs it.</translation>
         </message>
         <message>
             <source>Szócím (24C02):</source>
@@ -4333,7 +4492,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>pl. 1010 0000 0 …: bájtonként 8 bit és a nyugtázó bit</source>
-            <translation>e.g. 1010 0000 0 …: 8 bits a byte and its acknowledge bit</translation>
+            <translation>e.g. 1010 0000 0 …: 8 bits for each byte and its acknowledge bit</translation>
         </message>
         <message>
             <source>SDA bitjei:</source>
@@ -4353,11 +4512,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>Nyugtázások sorban:</source>
-            <translation>Acknowledges in order:</translation>
-        </message>
-        <message>
-            <source>Az adásvétel</source>
-            <translation>The transaction</translation>
+            <translation>Acknowledge bits in order:</translation>
         </message>
         <message>
             <source>sikeres</source>
@@ -4414,10 +4569,6 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Segítség (fél pont)</source>
             <translation>Hint (half the points)</translation>
-        </message>
-        <message>
-            <source>Mutasd meg</source>
-            <translation>Show me</translation>
         </message>
         <message>
             <source>Következő</source>
@@ -4500,10 +4651,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Exam</translation>
         </message>
         <message>
-            <source>Vizsga: a helyes válasz és a „Mutasd meg” csak a sorozat beadása után</source>
-            <translation>Exam: the right answer and "Show me" only after the series is handed in</translation>
-        </message>
-        <message>
             <source>Beadás</source>
             <translation>Hand in</translation>
         </message>
@@ -4513,10 +4660,6 @@ A --kapcsoló=érték alak is használható.
                 <numerusform>Answer recorded (check %n). Exam: the result and the right answer show once the series is handed in.</numerusform>
                 <numerusform>Answer recorded (check %n). Exam: the result and the right answer show once the series is handed in.</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutasd meg”), ezért ez a feladat nem ér pontot.</source>
-            <translation>Practice: the solution was seen before the first check ("Show me"), so this task scores nothing.</translation>
         </message>
         <message>
             <source>Ismételt ellenőrzés: a pontszámba az első ellenőrzés számít (%1 pont).</source>
@@ -4622,6 +4765,38 @@ A --kapcsoló=érték alak is használható.
             <source>Vizsga: a kérdésbank a sorozat beadása után készíthető.</source>
             <translation>Exam: the question bank can be made once the series is handed in.</translation>
         </message>
+        <message>
+            <source>Vizsga: a helyes válasz és a „Mutassa meg” csak a sorozat beadása után</source>
+            <translation>Exam: the right answer and "Show me" only after the series is handed in</translation>
+        </message>
+        <message>
+            <source>Mutassa meg</source>
+            <translation>Show me</translation>
+        </message>
+        <message>
+            <source>Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutassa meg”), ezért ez a feladat nem ér pontot.</source>
+            <translation>Practice: the solution was seen before the first check ("Show me"), so this task scores nothing.</translation>
+        </message>
+        <message>
+            <source>A NACK oka</source>
+            <translation>The NACK's cause</translation>
+        </message>
+        <message>
+            <source>Az SCL alacsony (µs-ban, vagy mértékegységgel):</source>
+            <translation>SCL low (in µs, or with a unit):</translation>
+        </message>
+        <message>
+            <source>Ennyiedik bájt után (0 = a cím):</source>
+            <translation>After byte no. (0 = the address):</translation>
+        </message>
+        <message>
+            <source>Az adatkommunikáció</source>
+            <translation>The transaction</translation>
+        </message>
+        <message>
+            <source>sikertelen</source>
+            <translation>fails</translation>
+        </message>
     </context>
     <context>
         <name>i2c::idozites::TimingPage</name>
@@ -4702,10 +4877,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Pull-up resistor (Rp):</translation>
         </message>
         <message>
-            <source>Busz kapacitás (Cb):</source>
-            <translation>Bus capacitance (Cb):</translation>
-        </message>
-        <message>
             <source>Nyelőáram (IOL):</source>
             <translation>Sink current (IOL):</translation>
         </message>
@@ -4742,12 +4913,16 @@ A --kapcsoló=érték alak is használható.
             <translation>Pulled down (driver and Rp divide):</translation>
         </message>
         <message>
-            <source>nincs nyugta</source>
-            <translation>no acknowledge</translation>
-        </message>
-        <message>
             <source>Hs mód: START, mesterkód (09h) és NACK Fm-ben, ismételt START, majd Hs-ben cím (55h, W), ACK, adat (A5h), ACK, STOP</source>
             <translation>Hs mode: START, master code (09h) and NACK in Fm, repeated START, then in Hs address (55h, W), ACK, data (A5h), ACK, STOP</translation>
+        </message>
+        <message>
+            <source>Buszkapacitás (Cb):</source>
+            <translation>Bus capacitance (Cb):</translation>
+        </message>
+        <message>
+            <source>nincs nyugtázás</source>
+            <translation>no acknowledge bit</translation>
         </message>
     </context>
     <context>
@@ -4974,10 +5149,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Cancel</translation>
         </message>
         <message>
-            <source>Átvitelek (idő, cím, R/W, bájtok, nyugták)</source>
-            <translation>Transfers (time, address, R/W, bytes, acknowledges)</translation>
-        </message>
-        <message>
             <source>A kiválasztott átvitel bitjei</source>
             <translation>Bits of the chosen transfer</translation>
         </message>
@@ -5101,6 +5272,10 @@ A --kapcsoló=érték alak is használható.
             <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</source>
             <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</translation>
         </message>
+        <message>
+            <source>Átvitelek (idő, cím, R/W, bájtok, nyugtázások)</source>
+            <translation>Transfers (time, address, R/W, bytes, acknowledge bits)</translation>
+        </message>
     </context>
     <context>
         <name>i2c::ui::DisplayGroup</name>
@@ -5137,7 +5312,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>ok</source>
-            <translation>ok</translation>
+            <translation>cause</translation>
         </message>
         <message>
             <source>Nincs időzítési hiba.</source>

@@ -15,7 +15,7 @@ namespace i2c::gyakorlas {
 
 namespace {
 
-constexpr std::array<std::pair<TaskKind, std::string_view>, 8> kindKeys = {{
+constexpr std::array<std::pair<TaskKind, std::string_view>, 10> kindKeys = {{
     {TaskKind::FrameBits, "frame-bits"},
     {TaskKind::ReadFrame, "read-frame"},
     {TaskKind::TransactionVerdict, "transaction-verdict"},
@@ -24,6 +24,8 @@ constexpr std::array<std::pair<TaskKind, std::string_view>, 8> kindKeys = {{
     {TaskKind::Pec, "pec"},
     {TaskKind::TimingViolation, "timing-violation"},
     {TaskKind::RiseTime, "rise-time"},
+    {TaskKind::NackCause, "nack-cause"},
+    {TaskKind::ClockStretch, "clock-stretch"},
 }};
 constexpr std::array<std::pair<Level, std::string_view>, 3> levelKeys = {
     {{Level::Easy, "easy"}, {Level::Medium, "medium"}, {Level::Hard, "hard"}}};
@@ -332,8 +334,8 @@ long long tenths(double ohms) {
     return std::llround(ohms * 10);
 }
 
-// The answer's grade: each part's share of the point for each part right (half of it with the
-// hint), what was wrong and why.
+} // namespace
+
 Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint,
              std::vector<PartGrade> parts) {
     Grade g;
@@ -355,6 +357,8 @@ Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint,
     }
     return g;
 }
+
+namespace {
 
 // What each bit of a frame's SDA answers: the address, the direction, the data or an
 // acknowledge.
@@ -793,6 +797,12 @@ Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {
     case TaskKind::RiseTime:
         t.given = riseTimeTask(d, level);
         break;
+    case TaskKind::NackCause:
+        t.given = nackCauseTask([&d](int lo, int hi) { return d.between(lo, hi); }, level);
+        break;
+    case TaskKind::ClockStretch:
+        t.given = clockStretchTask([&d](int lo, int hi) { return d.between(lo, hi); }, level);
+        break;
     }
     return t;
 }
@@ -877,6 +887,8 @@ std::optional<TransactionSettings> transactionOf(const Task& task) {
     }
     case TaskKind::TransactionVerdict:
         return verdictSettings(std::get<VerdictTask>(task.given));
+    case TaskKind::NackCause:
+        return nackCauseSettings(std::get<NackCauseTask>(task.given));
     default:
         return std::nullopt;
     }
@@ -911,6 +923,12 @@ Answer rightAnswer(const Task& task) {
     case TaskKind::RiseTime: {
         const auto& r = std::get<RiseTimeTask>(task.given);
         return RiseTimeAnswer{r.trNs, r.holds};
+    }
+    case TaskKind::NackCause:
+        return NackCauseAnswer{std::get<NackCauseTask>(task.given).cause};
+    case TaskKind::ClockStretch: {
+        const auto& c = std::get<ClockStretchTask>(task.given);
+        return ClockStretchAnswer{c.heldUs(), c.afterByte};
     }
     }
     return FrameBitsAnswer{};
@@ -956,6 +974,16 @@ static Grade gradeUnderstood(const Task& task, const Answer& answer, bool hintTa
     case TaskKind::RiseTime:
         if (const auto* a = std::get_if<RiseTimeAnswer>(&answer)) {
             return gradeRiseTime(std::get<RiseTimeTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::NackCause:
+        if (const auto* a = std::get_if<NackCauseAnswer>(&answer)) {
+            return gradeNackCause(std::get<NackCauseTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::ClockStretch:
+        if (const auto* a = std::get_if<ClockStretchAnswer>(&answer)) {
+            return gradeClockStretch(std::get<ClockStretchTask>(task.given), *a, hintTaken);
         }
         break;
     }

@@ -8,6 +8,7 @@
 #include "i2c/bus/speed_mode.h"
 #include "i2c_advetszim/transaction.h"
 #include "i2c_buszesem/scenario.h"
+#include "i2c_gyakorlas/bus_kind_tasks.h"
 #include "i2c_gyakorlas/timing_task.h"
 
 #include <cstdint>
@@ -27,14 +28,17 @@ enum class TaskKind {
     Arbitration,
     Pec,
     TimingViolation,
-    RiseTime
+    RiseTime,
+    NackCause,
+    ClockStretch
 };
 inline constexpr TaskKind allTaskKinds[] = {
     TaskKind::FrameBits, TaskKind::ReadFrame,       TaskKind::TransactionVerdict,
     TaskKind::PullUp,    TaskKind::TimingViolation, TaskKind::Arbitration,
-    TaskKind::Pec,       TaskKind::RiseTime};
+    TaskKind::Pec,       TaskKind::RiseTime,        TaskKind::NackCause,
+    TaskKind::ClockStretch};
 
-enum class Level { Easy, Medium, Hard };
+enum class Level : int { Easy, Medium, Hard };
 inline constexpr Level allLevels[] = {Level::Easy, Level::Medium, Level::Hard};
 
 // "frame-bits", "read-frame", "transaction-verdict", "pull-up", "arbitration", "pec"; "easy",
@@ -140,7 +144,7 @@ struct Task {
     std::uint32_t seed = 0;
     Level level = Level::Easy;
     std::variant<FrameTask, VerdictTask, PullUpTask, ArbitrationTask, PecTask, TimingTask,
-                 RiseTimeTask>
+                 RiseTimeTask, NackCauseTask, ClockStretchTask>
         given;
 
     friend bool operator==(const Task&, const Task&) = default;
@@ -198,8 +202,18 @@ struct RiseTimeAnswer {
     std::optional<bool> holds;
     std::vector<std::string> unreadable = {};
 };
+struct NackCauseAnswer {
+    std::optional<NackCause> cause;
+    std::vector<std::string> unreadable = {};
+};
+struct ClockStretchAnswer {
+    std::optional<double> heldUs; // how long SCL is held low
+    std::optional<int> afterByte; // after which byte's acknowledge (0: the address)
+    std::vector<std::string> unreadable = {};
+};
 using Answer = std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer,
-                            ArbitrationAnswer, PecAnswer, TimingAnswer, RiseTimeAnswer>;
+                            ArbitrationAnswer, PecAnswer, TimingAnswer, RiseTimeAnswer,
+                            NackCauseAnswer, ClockStretchAnswer>;
 
 // What the grader says, a line at a time; the words are the front end's.
 enum class FeedbackSay {
@@ -236,6 +250,11 @@ enum class FeedbackSay {
     PartlyRight,       // numbers: the parts right, the parts scored
     WrongRiseTime,     // numbers: the right tr (ps)
     WrongHolds,        // numbers: 1 the mode holds it, 0 not; tr(max) (ps)
+    WrongCause,        // numbers: the right NackCause
+    WhyNack,           // numbers: the NackCause, then its values (bus_kind_words)
+    WrongStretch,      // numbers: the SCL low held, the tolerance (ns)
+    WrongStretchByte,  // numbers: the byte (0: the address)
+    WhyStretch,        // numbers: from, to, the Master's own low (ns)
 };
 
 struct Feedback {
@@ -263,7 +282,10 @@ enum class TaskPart {
     Parameter,
     Place, // a timing fault
     RiseTime,
-    ModeHolds // a rise time
+    ModeHolds, // a rise time
+    Cause,     // a NACK's cause
+    StretchLength,
+    StretchByte // a clock stretch
 };
 
 struct PartGrade {
@@ -282,6 +304,13 @@ struct Grade {
 };
 
 Grade grade(const Task& task, const Answer& answer, bool hintTaken = false);
+
+// A grade from what was wrong, why, and each part right or not: each part's share of the point
+// for each part right (half of it with the hint). Each kind's grader ends in it.
+Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint,
+             std::vector<PartGrade> parts);
+Grade gradeNackCause(const NackCauseTask& task, const NackCauseAnswer& answer, bool hint);
+Grade gradeClockStretch(const ClockStretchTask& task, const ClockStretchAnswer& answer, bool hint);
 
 // How far a value the grader takes may lie from the right one: a share of it (resistances, a
 // rise time).
@@ -305,7 +334,7 @@ ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int ad
 PecTask answeredPec(int address, Direction rw, std::vector<int> data);
 RiseTimeTask answeredRiseTime(bus::SpeedMode mode, double vdd, double cbPf, double rpOhm);
 
-// The transaction a frame or a verdict task is run as (what "Mutasd meg" shows, and what draws
+// The transaction a frame or a verdict task is run as (what "Mutassa meg" shows, and what draws
 // a frame); none for the other kinds.
 std::optional<TransactionSettings> transactionOf(const Task& task);
 
@@ -314,7 +343,7 @@ std::optional<TransactionSettings> transactionOf(const Task& task);
 // sending '1' loses.
 std::string arbitrationBits(int address, const std::vector<int>& data);
 
-// The shared bus an arbitration task is run on (its two masters, as "Mutasd meg" sets them).
+// The shared bus an arbitration task is run on (its two masters, as "Mutassa meg" sets them).
 buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& task);
 
 // The answer the task's own engine gives (graded right, always).
@@ -330,7 +359,7 @@ struct Attempt {
 };
 
 // A task of a series with every attempt at it. The first check is what counts (half with the
-// hint); a task whose answer was shown ("Mutasd meg") before its first check is practice and
+// hint); a task whose answer was shown ("Mutassa meg") before its first check is practice and
 // scores nothing.
 struct SeriesEntry {
     Task task;
@@ -356,7 +385,7 @@ struct Series {
     std::size_t current = 0;
     long long seconds = 0; // spent on it so far
     std::string student;   // the name the student gave at the start
-    // Chosen when the series starts: no right answer and no "Mutasd meg" until handed in.
+    // Chosen when the series starts: no right answer and no "Mutassa meg" until handed in.
     bool exam = false;
     bool handedIn = false;
 

@@ -1,7 +1,10 @@
 #include "i2c_gyakorlas/export/exercise_words.h"
 
+#include "i2c_gyakorlas/export/bus_kind_words.h"
+
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/smbus_pec.h"
+#include "i2c/export/hungarian_article.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
 
@@ -22,7 +25,7 @@ public:
         case TaskKind::ReadFrame:
             return tr("Olvassa le a keretet");
         case TaskKind::TransactionVerdict:
-            return tr("Jósolja meg az adásvétel eredményét");
+            return tr("Jósolja meg az adatkommunikáció eredményét");
         case TaskKind::PullUp:
             return tr("Méretezze a felhúzó ellenállást");
         case TaskKind::Arbitration:
@@ -33,6 +36,9 @@ public:
             return tr("Keresse meg az időzítési hibát");
         case TaskKind::RiseTime:
             return tr("Számolja ki a felfutási időt");
+        case TaskKind::NackCause:
+        case TaskKind::ClockStretch:
+            return busKindName(k);
         }
         return {};
     }
@@ -110,7 +116,7 @@ public:
                           .arg(*v.slaveNackAfter)
                     : tr("A Slave minden fogadott bájtot nyugtáz."));
         out << verdictRule();
-        out << tr("Sikeres lesz az adásvétel? Hány bájtot fogad a Slave, és hányat a Master?");
+        out << tr("Sikeres lesz az adatkommunikáció? Hány bájtot fogad a Slave, és hányat a Master?");
         return out;
     }
     static QStringList riseTime(const RiseTimeTask& t) {
@@ -160,11 +166,11 @@ public:
     }
     // The rule the transaction engine judges by, said in the task so that it is not guessed.
     static QString verdictRule() {
-        return tr("A szabály: az adásvétel sikertelen, ha egy címet senki sem nyugtáz, vagy ha "
+        return tr("A szabály: az adatkommunikáció sikertelen, ha egy címet senki sem nyugtáz, vagy ha "
                   "a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar "
                   "(adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal "
                   "leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave "
-                  "fogadna, nincs adatvesztés: az adásvétel sikeres. A fogadott bájtok közé a "
+                  "fogadna, nincs adatvesztés: az adatkommunikáció sikeres. A fogadott bájtok közé a "
                   "NACK-kal válaszolt bájt is beletartozik.");
     }
     static QStringList pullUp(const PullUpTask& p) {
@@ -215,7 +221,7 @@ public:
         const std::vector<int> bytes = busBytes(t.frame);
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const QString bits = QString::fromStdString(t.sda.substr(9 * i, 9));
-            out << tr("%1. bájt: %2 = %3 %4, nyugta %5")
+            out << tr("%1. bájt: %2 = %3 %4, nyugtázó bit %5")
                        .arg(i + 1)
                        .arg(ExerciseWords::hex(bytes[i]), bits.left(4), bits.mid(4, 4),
                             bits.mid(8) == QLatin1String("0") ? QStringLiteral("0 (ACK)")
@@ -299,14 +305,14 @@ template <typename T, typename F> std::optional<QString> shownAs(const std::opti
 
 } // namespace
 
-QString givenAnswerText(const Task& task, const Answer& answer) {
+static QString givenAnswerTextComposed(const Task& task, const Answer& answer) {
     using T = ExerciseWords;
     const auto hex = [](int v) { return T::hex(v); };
     if (const auto* a = std::get_if<FrameBitsAnswer>(&answer)) {
         return ExerciseWords::tr("SDA: %1").arg(QString::fromStdString(a->sda));
     }
     if (const auto* a = std::get_if<ReadFrameAnswer>(&answer)) {
-        return ExerciseWords::tr("%1, %2; adat: %3; nyugták: %4")
+        return ExerciseWords::tr("%1, %2; adat: %3; nyugtázások: %4")
             .arg(orDash(shownAs(a->address, hex)),
                  orDash(shownAs(a->rw, [](Direction d) { return T::direction(d); })),
                  T::bytes(a->data), T::acks(a->acks));
@@ -358,8 +364,15 @@ QString givenAnswerText(const Task& task, const Answer& answer) {
                            })),
             orDash(shownAs(a->atUs, [](double us) { return ui::timeText(us * 1000); })));
     }
+    if (const std::optional<QString> text = busKindGivenAnswer(answer)) {
+        return *text;
+    }
     (void)task;
     return {};
+}
+
+QString givenAnswerText(const Task& task, const Answer& answer) {
+    return ui::withArticles(givenAnswerTextComposed(task, answer));
 }
 
 QStringList arbitrationRows(const ArbitrationTask& a) {
@@ -383,7 +396,7 @@ QStringList arbitrationRows(const ArbitrationTask& a) {
                 KeyWorking::lostAt(*a.lostAtClock, 3 - *a.winner)};
 }
 
-QStringList keyWorking(const Task& task) {
+static QStringList keyWorkingComposed(const Task& task) {
     switch (task.kind) {
     case TaskKind::FrameBits:
     case TaskKind::ReadFrame:
@@ -405,8 +418,19 @@ QStringList keyWorking(const Task& task) {
         return KeyWorking::timing(std::get<TimingTask>(task.given));
     case TaskKind::RiseTime:
         return KeyWorking::riseTime(std::get<RiseTimeTask>(task.given));
+    case TaskKind::NackCause:
+    case TaskKind::ClockStretch:
+        return busKindWorking(task);
     }
     return {};
+}
+
+QStringList keyWorking(const Task& task) {
+    QStringList lines = keyWorkingComposed(task);
+    for (QString& line : lines) {
+        line = ui::withArticles(line);
+    }
+    return lines;
 }
 
 QString kindName(TaskKind kind) {
@@ -449,6 +473,10 @@ QString partName(TaskPart part) {
         return QStringLiteral("tr");
     case TaskPart::ModeHolds:
         return ExerciseWords::tr("belefér-e");
+    case TaskPart::Cause:
+    case TaskPart::StretchLength:
+    case TaskPart::StretchByte:
+        return busKindPartName(part).value_or(QString());
     }
     return {};
 }
@@ -478,7 +506,7 @@ QString taskTitle(const Task& task) {
         .arg(taskLabel(task), kindName(task.kind), levelName(task.level));
 }
 
-QStringList taskQuestion(const Task& task, TaskMedium medium) {
+static QStringList taskQuestionComposed(const Task& task, TaskMedium medium) {
     switch (task.kind) {
     case TaskKind::FrameBits:
         return ExerciseWords::frameBits(std::get<FrameTask>(task.given));
@@ -496,8 +524,19 @@ QStringList taskQuestion(const Task& task, TaskMedium medium) {
         return ExerciseWords::timing(std::get<TimingTask>(task.given), medium);
     case TaskKind::RiseTime:
         return ExerciseWords::riseTime(std::get<RiseTimeTask>(task.given));
+    case TaskKind::NackCause:
+    case TaskKind::ClockStretch:
+        return busKindQuestion(task, medium);
     }
     return {};
+}
+
+QStringList taskQuestion(const Task& task, TaskMedium medium) {
+    QStringList lines = taskQuestionComposed(task, medium);
+    for (QString& line : lines) {
+        line = ui::withArticles(line);
+    }
+    return lines;
 }
 
 QString taskHint(const Task& task) {
@@ -530,11 +569,14 @@ QString taskHint(const Task& task) {
         return ExerciseWords::tr(
             "Az RC töltés 30 %-tól 70 %-ig 0,8473 időállandó: tr = 0,8473 · Rp · "
             "Cb (kΩ · pF = ns).");
+    case TaskKind::NackCause:
+    case TaskKind::ClockStretch:
+        return busKindHint(task);
     }
     return {};
 }
 
-QString feedbackText(const Feedback& f) {
+static QString feedbackTextComposed(const Feedback& f) {
     using T = ExerciseWords;
     const auto n = [&f](std::size_t i) { return i < f.numbers.size() ? f.numbers[i] : 0; };
     const auto list = [&f] {
@@ -611,8 +653,8 @@ QString feedbackText(const Feedback& f) {
         return ExerciseWords::tr("A nyugtázások: %1.").arg(T::acks(acks));
     }
     case FeedbackSay::WrongVerdict:
-        return n(0) != 0 ? ExerciseWords::tr("Az adásvétel sikeres.")
-                         : ExerciseWords::tr("Az adásvétel hibás.");
+        return n(0) != 0 ? ExerciseWords::tr("Az adatkommunikáció sikeres.")
+                         : ExerciseWords::tr("Az adatkommunikáció sikertelen.");
     case FeedbackSay::WrongCount:
         return n(0) == 0
                    ? ExerciseWords::tr("A Slave %n bájtot fogad.", "", ui::pluralCount(n(1)))
@@ -670,8 +712,18 @@ QString feedbackText(const Feedback& f) {
         return ExerciseWords::tr("Nincs válasz.");
     case FeedbackSay::HintUsed:
         return ExerciseWords::tr("Segítséggel: a pontszám fele jár.");
+    case FeedbackSay::WrongCause:
+    case FeedbackSay::WhyNack:
+    case FeedbackSay::WrongStretch:
+    case FeedbackSay::WrongStretchByte:
+    case FeedbackSay::WhyStretch:
+        return busKindFeedback(f).value_or(QString());
     }
     return {};
+}
+
+QString feedbackText(const Feedback& f) {
+    return ui::withArticles(feedbackTextComposed(f));
 }
 
 QStringList feedbackTexts(const Grade& grade) {
@@ -682,7 +734,7 @@ QStringList feedbackTexts(const Grade& grade) {
     return out;
 }
 
-QString answerText(const Task& task) {
+static QString answerTextComposed(const Task& task) {
     using T = ExerciseWords;
     switch (task.kind) {
     case TaskKind::FrameBits:
@@ -690,7 +742,7 @@ QString answerText(const Task& task) {
             QString::fromStdString(std::get<FrameTask>(task.given).sda));
     case TaskKind::ReadFrame: {
         const Frame& f = std::get<FrameTask>(task.given).frame;
-        return ExerciseWords::tr("%1, %2; adat: %3; nyugták: %4")
+        return ExerciseWords::tr("%1, %2; adat: %3; nyugtázások: %4")
             .arg(T::address(f), T::direction(f.rw), T::bytes(f.data), T::acks(f.acks));
     }
     case TaskKind::TransactionVerdict: {
@@ -733,8 +785,15 @@ QString answerText(const Task& task) {
                         : ExerciseWords::tr("tr = %1: nem fér bele (tr(max) = %2)."))
             .arg(ui::timeText(r.trNs), ui::timeText(r.trMaxNs));
     }
+    case TaskKind::NackCause:
+    case TaskKind::ClockStretch:
+        return busKindAnswer(task);
     }
     return {};
+}
+
+QString answerText(const Task& task) {
+    return ui::withArticles(answerTextComposed(task));
 }
 
 } // namespace i2c::gyakorlas

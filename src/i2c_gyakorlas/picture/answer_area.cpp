@@ -1,6 +1,7 @@
 #include "i2c_gyakorlas/picture/answer_area.h"
 
 #include "i2c/bus/speed_mode.h"
+#include "i2c_gyakorlas/export/bus_kind_words.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -25,7 +26,7 @@ public:
                     {{tr("Adatbájtok (hex), sorban:"), 95, {}, {}}},
                     {{tr("Nyugtázások (ACK/NACK), sorban:"), 85, {}, {}}}};
         case TaskKind::TransactionVerdict:
-            return {{{tr("Az adásvétel:"), 0, {}, {tr("sikeres"), tr("sikertelen")}}},
+            return {{{tr("Az adatkommunikáció:"), 0, {}, {tr("sikeres"), tr("sikertelen")}}},
                     {{tr("A Slave fogad:"), 15, tr("bájtot"), {}},
                      {tr("A Master fogad:"), 15, tr("bájtot"), {}}}};
         case TaskKind::PullUp:
@@ -41,6 +42,17 @@ public:
         case TaskKind::RiseTime:
             return {{{QStringLiteral("tr ="), 30, QStringLiteral("ns"), {}},
                      {tr("A mód tr(max) értékébe:"), 0, {}, {tr("belefér"), tr("nem fér bele")}}}};
+        case TaskKind::NackCause: {
+            // One choice a row: the causes are sentences, too long to stand side by side.
+            std::vector<std::vector<AnswerItem>> out;
+            for (NackCause cause : allNackCauses) {
+                out.push_back({{out.empty() ? tr("Az ok:") : QString(), 0, {}, {nackCauseName(cause)}}});
+            }
+            return out;
+        }
+        case TaskKind::ClockStretch:
+            return {{{tr("Az SCL alacsony:"), 30, QStringLiteral("µs"), {}},
+                     {tr("ennyiedik bájt után (0: a cím):"), 15, {}, {}}}};
         case TaskKind::TimingViolation: {
             QStringList names;
             for (bus::Parameter p : plantableParameters) {

@@ -1,5 +1,7 @@
 #include "i2c_gyakorlas/picture/moodle_quiz.h"
 
+#include "i2c_gyakorlas/export/bus_kind_words.h"
+
 #include "i2c/export/pull_up_words.h"
 #include "i2c/io/save_file.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
@@ -23,8 +25,8 @@ class QuizWords {
 
 public:
     static QString bytePlace(int place) { return tr("%1. bájt").arg(place); }
-    static QString bitsOfByte(int place) { return tr("%1. bájt (8 bit és nyugta)").arg(place); }
-    static QString ackOf(int place) { return tr("%1. nyugta").arg(place); }
+    static QString bitsOfByte(int place) { return tr("%1. bájt (8 bit és a nyugtázó bit)").arg(place); }
+    static QString ackOf(int place) { return tr("%1. nyugtázó bit").arg(place); }
     static QString success() { return tr("sikeres"); }
     static QString failure() { return tr("sikertelen"); }
     static QString nobody() { return tr("senki (ugyanazt küldik)"); }
@@ -229,6 +231,23 @@ std::vector<QuizField> riseTimeFields(const RiseTimeTask& t) {
         number(partName(TaskPart::RiseTime), t.trNs, valueTolerance * t.trNs, QStringLiteral("ns")),
         choice(partName(TaskPart::ModeHolds), {QuizWords::holds(), QuizWords::doesNotHold()},
                {t.holds ? 0 : 1})};
+}
+
+std::vector<QuizField> nackCauseFields(const NackCauseTask& t) {
+    QuizField cause = choice(partName(TaskPart::Cause), {}, {});
+    for (NackCause c : allNackCauses) {
+        if (c == t.cause) {
+            cause.right.push_back(static_cast<int>(cause.choices.size()));
+        }
+        cause.choices << nackCauseName(c);
+    }
+    return {cause};
+}
+
+std::vector<QuizField> clockStretchFields(const ClockStretchTask& t) {
+    return {number(partName(TaskPart::StretchLength), t.heldUs(), stretchToleranceUs(t),
+                   QStringLiteral("µs")),
+            number(partName(TaskPart::StretchByte), t.afterByte, 0)};
 }
 
 QString numberText(double v) {
@@ -445,6 +464,10 @@ std::vector<QuizField> quizFields(const Task& task) {
                 return {text(partName(TaskPart::Pec), hexForms(given.pec))};
             } else if constexpr (std::is_same_v<T, TimingTask>) {
                 return timingFields(given);
+            } else if constexpr (std::is_same_v<T, NackCauseTask>) {
+                return nackCauseFields(given);
+            } else if constexpr (std::is_same_v<T, ClockStretchTask>) {
+                return clockStretchFields(given);
             } else {
                 return riseTimeFields(given);
             }

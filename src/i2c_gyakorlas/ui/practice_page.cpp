@@ -11,6 +11,7 @@
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/control_script.h"
+#include "i2c/ui/file_dialogs.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/lane_captions.h"
 #include "i2c/ui/messages.h"
@@ -19,6 +20,7 @@
 #include "i2c/ui/spin_field.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c_gyakorlas/answer_reading.h"
+#include "i2c_gyakorlas/export/bus_kind_words.h"
 #include "i2c_gyakorlas/export/class_grading.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
@@ -29,7 +31,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -309,7 +310,7 @@ void PracticePage::buildChoice(QWidget* tab) {
     exam_->setObjectName(named("vizsga"));
     k.keep(exam_, "text", QT_TR_NOOP("Vizsga"));
     k.keep(exam_, "toolTip",
-           QT_TR_NOOP("Vizsga: a helyes válasz és a „Mutasd meg” csak a sorozat beadása után"));
+           QT_TR_NOOP("Vizsga: a helyes válasz és a „Mutassa meg” csak a sorozat beadása után"));
     auto* seedLabel = new QLabel(group);
     k.keep(seedLabel, "text", QT_TR_NOOP("Sorszám:"));
     auto* countLabel = new QLabel(group);
@@ -336,7 +337,8 @@ void PracticePage::buildAnswers(QWidget* tab) {
     for (Build build :
          {&PracticePage::buildFrameBits, &PracticePage::buildReadFrame, &PracticePage::buildVerdict,
           &PracticePage::buildPullUp, &PracticePage::buildArbitration, &PracticePage::buildPec,
-          &PracticePage::buildTiming, &PracticePage::buildRiseTime}) {
+          &PracticePage::buildTiming, &PracticePage::buildRiseTime, &PracticePage::buildNackCause,
+          &PracticePage::buildClockStretch}) {
         // Each kind's answer: its rows one under the other, the rest of the height left empty.
         auto* page = new QWidget;
         auto* l = new QVBoxLayout(page);
@@ -380,8 +382,8 @@ void PracticePage::buildReadFrame(QWidget* page, QVBoxLayout* l) {
 }
 
 void PracticePage::buildVerdict(QWidget* page, QVBoxLayout* l) {
-    verdict_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("Az adásvétel"),
-                                  {QT_TR_NOOP("sikeres"), QT_TR_NOOP("hibás")}, 2, page);
+    verdict_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("Az adatkommunikáció"),
+                                  {QT_TR_NOOP("sikeres"), QT_TR_NOOP("sikertelen")}, 2, page);
     verdict_->setObjectName(named("v_itelet"));
     slaveReceived_ = spin("v_sv", 0, 4, page);
     masterReceived_ = spin("v_mv", 0, 4, page);
@@ -428,6 +430,30 @@ void PracticePage::buildRiseTime(QWidget* page, QVBoxLayout* l) {
     l->addWidget(holds_);
 }
 
+void PracticePage::buildNackCause(QWidget* page, QVBoxLayout* l) {
+    cause_ = ui::makeRadioGroup(
+        *captions_, QT_TR_NOOP("A NACK oka"),
+        [] {
+            QStringList out;
+            for (NackCause c : allNackCauses) {
+                out << nackCauseName(c);
+            }
+            return out;
+        },
+        1, page);
+    cause_->setObjectName(named("v_ok"));
+    l->addWidget(cause_);
+}
+
+void PracticePage::buildClockStretch(QWidget* page, QVBoxLayout* l) {
+    stretch_ = lineEdit("v_nyujtas", page, QStringLiteral("35 µs"));
+    stretchByte_ = spin("v_nyujtas_utan", 0, 4, page);
+    l->addWidget(row(*captions_, QT_TR_NOOP("Az SCL alacsony (µs-ban, vagy mértékegységgel):"),
+                     {stretch_}, page));
+    l->addWidget(
+        row(*captions_, QT_TR_NOOP("Ennyiedik bájt után (0 = a cím):"), {stretchByte_}, page));
+}
+
 void PracticePage::buildTiming(QWidget* page, QVBoxLayout* l) {
     parameter_ = new QComboBox(page);
     parameter_->setObjectName(named("v_parameter"));
@@ -455,7 +481,7 @@ void PracticePage::buildButtons(QWidget* tab) {
     captions_->keep(handIn_, "text", QT_TR_NOOP("Beadás"));
     captions_->keep(check_, "text", QT_TR_NOOP("Ellenőrzés"));
     captions_->keep(hintButton_, "text", QT_TR_NOOP("Segítség (fél pont)"));
-    captions_->keep(show_, "text", QT_TR_NOOP("Mutasd meg"));
+    captions_->keep(show_, "text", QT_TR_NOOP("Mutassa meg"));
     captions_->keep(next, "text", QT_TR_NOOP("Következő"));
     for (QPushButton* b : {check_, hintButton_, show_, next, handIn_}) {
         b->setMinimumHeight(30);
@@ -463,10 +489,12 @@ void PracticePage::buildButtons(QWidget* tab) {
     }
     connect(check_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     // Enter in an answer's field checks it, as the button does.
-    for (QLineEdit* field : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_, riseTime_}) {
+    for (QLineEdit* field :
+         {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_, riseTime_, stretch_}) {
         connect(field, &QLineEdit::returnPressed, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     }
-    for (ui::SpinField* field : {address_, slaveReceived_, masterReceived_, clockNumber_}) {
+    for (ui::SpinField* field :
+         {address_, slaveReceived_, masterReceived_, clockNumber_, stretchByte_}) {
         connect(field->lineEdit(), &QLineEdit::returnPressed, this,
                 &PracticePage::lab_i2c_gyak_ellenorizClick);
     }
@@ -577,17 +605,21 @@ void PracticePage::clearAnswer() {
             return 6;
         case TaskKind::RiseTime:
             return 7;
+        case TaskKind::NackCause:
+            return 8;
+        case TaskKind::ClockStretch:
+            return 9;
         }
         return 0;
     };
     answers_->setCurrentIndex(index(task_.kind));
-    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, riseTime_}) {
+    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, riseTime_, stretch_}) {
         e->clear();
     }
-    for (ui::RadioGroup* r : {rw_, verdict_, winner_, holds_}) {
+    for (ui::RadioGroup* r : {rw_, verdict_, winner_, holds_, cause_}) {
         r->setItemIndex(-1);
     }
-    for (ui::SpinField* s : {address_, slaveReceived_, masterReceived_, clockNumber_}) {
+    for (ui::SpinField* s : {address_, slaveReceived_, masterReceived_, clockNumber_, stretchByte_}) {
         s->setValue(0);
     }
     parameter_->setCurrentIndex(-1);
@@ -716,6 +748,19 @@ Answer PracticePage::answer() const {
         }
         return a;
     }
+    case TaskKind::NackCause: {
+        NackCauseAnswer a;
+        if (cause_->itemIndex() >= 0) {
+            a.cause = allNackCauses[static_cast<std::size_t>(cause_->itemIndex())];
+        }
+        return a;
+    }
+    case TaskKind::ClockStretch: {
+        ClockStretchAnswer a;
+        a.heldUs = fieldValue<double>(stretch_->text(), readMicroseconds, a.unreadable);
+        a.afterByte = stretchByte_->value();
+        return a;
+    }
     case TaskKind::Pec: {
         PecAnswer a;
         a.pec = fieldValue<int>(pec_->text(), hexByte, a.unreadable);
@@ -788,7 +833,19 @@ ui::ControlScript PracticePage::demonstration() const {
     case TaskKind::FrameBits:
     case TaskKind::ReadFrame:
     case TaskKind::TransactionVerdict:
+    case TaskKind::NackCause:
         return transactionScript(*transactionOf(task_));
+    case TaskKind::ClockStretch: {
+        const auto& c = std::get<ClockStretchTask>(task_.given);
+        ui::ControlScript script = busScript(0, c.address, c.data, std::nullopt);
+        for (auto& [name, value] : script.values) {
+            value = name == QLatin1String("lab_i2c_busz_seb") ? c.rate : value;
+        }
+        script.values.push_back(
+            {QStringLiteral("lab_i2c_busz_nyujtas"), static_cast<int>(std::lround(c.extraUs))});
+        script.values.push_back({QStringLiteral("lab_i2c_busz_nyujtas_utan"), c.afterByte});
+        return script;
+    }
     case TaskKind::RiseTime: {
         const auto& r = std::get<RiseTimeTask>(task_.given);
         ui::ControlScript script;
@@ -903,8 +960,7 @@ void PracticePage::lab_i2c_gyak_kovetkezoClick() {
 }
 
 void PracticePage::lab_i2c_gyak_megnyitasClick() {
-    const QString path = QFileDialog::getOpenFileName(chart_->window(), tr("Sorozat megnyitása"),
-                                                      QString(), tr("Gyakorlás (*.json)"));
+    const QString path = ui::openFileName(chart_->window(), tr("Sorozat megnyitása"), tr("Gyakorlás (*.json)"));
     if (!path.isEmpty()) {
         openSeries(path);
     }
@@ -940,18 +996,16 @@ bool PracticePage::openSeries(const QString& path) {
 }
 
 void PracticePage::lab_i2c_gyak_mentesClick() {
-    const QString path = QFileDialog::getSaveFileName(chart_->window(), tr("Sorozat mentése"),
-                                                      tr("gyakorlas") + QStringLiteral(".json"),
-                                                      tr("Gyakorlás (*.json)"));
+    const QString path = ui::saveFileName(chart_->window(), tr("Sorozat mentése"),
+                                          tr("gyakorlas") + QStringLiteral(".json"), tr("Gyakorlás (*.json)"));
     if (!path.isEmpty()) {
         saveSeries(path);
     }
 }
 
 void PracticePage::lab_i2c_gyak_pdfClick() {
-    const QString path = QFileDialog::getSaveFileName(chart_->window(), tr("Összesítő mentése"),
-                                                      tr("gyakorlas") + QStringLiteral(".pdf"),
-                                                      tr("PDF dokumentum (*.pdf)"));
+    const QString path = ui::saveFileName(chart_->window(), tr("Összesítő mentése"),
+                                          tr("gyakorlas") + QStringLiteral(".pdf"), tr("PDF dokumentum (*.pdf)"));
     if (!path.isEmpty()) {
         saveSummary(path);
     }
@@ -975,9 +1029,8 @@ bool PracticePage::saveSummary(const QString& path) {
 }
 
 void PracticePage::lab_i2c_gyak_moodleClick() {
-    const QString path = QFileDialog::getSaveFileName(
-        chart_->window(), tr("Moodle-kérdésbank mentése"), tr("gyakorlas") + QStringLiteral(".xml"),
-        tr("Moodle XML (*.xml)"));
+    const QString path = ui::saveFileName(chart_->window(), tr("Moodle-kérdésbank mentése"),
+                                          tr("gyakorlas") + QStringLiteral(".xml"), tr("Moodle XML (*.xml)"));
     if (!path.isEmpty()) {
         saveQuiz(path);
     }
@@ -1037,7 +1090,7 @@ void PracticePage::showFeedback() {
         lines << tr("Segítség: %1").arg(taskHint(task_));
     }
     if (entry && entry->practice()) {
-        lines << tr("Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutasd meg”), ezért "
+        lines << tr("Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutassa meg”), ezért "
                     "ez a feladat nem ér pontot.");
     } else if (entry && entry->attempts.size() > 1 && answersShown()) {
         lines << tr("Ismételt ellenőrzés: a pontszámba az első ellenőrzés számít (%1 pont).")

@@ -59,7 +59,7 @@ public:
     void showTask(const Task& task);
     // The answer as the fields hold it now.
     Answer answer() const;
-    // What "Mutasd meg" plays on the window for the task.
+    // What "Mutassa meg" plays on the window for the task.
     ui::ControlScript demonstration() const;
     // Writes the series to a file (the one writer: whole or not at all); false after a message.
     bool saveSeries(const QString& path);
@@ -105,6 +105,8 @@ private:
     void buildPec(QWidget* page, QVBoxLayout* l);
     void buildTiming(QWidget* page, QVBoxLayout* l);
     void buildRiseTime(QWidget* page, QVBoxLayout* l);
+    void buildNackCause(QWidget* page, QVBoxLayout* l);
+    void buildClockStretch(QWidget* page, QVBoxLayout* l);
     void present();
     void clearAnswer();
     void showChart();
@@ -166,6 +168,11 @@ private:
     // rise-time
     QLineEdit* riseTime_ = nullptr;
     ui::RadioGroup* holds_ = nullptr;
+    // nack-cause
+    ui::RadioGroup* cause_ = nullptr;
+    // clock-stretch
+    QLineEdit* stretch_ = nullptr;
+    ui::SpinField* stretchByte_ = nullptr;
 
     QLineEdit* student_ = nullptr;
     QCheckBox* exam_ = nullptr;

@@ -1,6 +1,7 @@
 // The practice page through its widgets: a task chosen, answered by clicks and typing, graded,
 // shown on its matching page; a series kept, resumed and saved.
 #include "i2c_gyakorlas/ui/practice_page.h"
+#include "i2c_gyakorlas/export/bus_kind_words.h"
 
 #include "foprogram/tform1.h"
 #include "i2c/export/timing_words.h"
@@ -87,7 +88,7 @@ TEST(PracticePageTest, SDABitsAnsweredByClicksAndTyping) {
     p.type("lab_i2c_gyak_sda", QString::fromStdString(wrong));
     const QString said = p.check();
     EXPECT_TRUE(said.startsWith(
-        QString::fromUtf8("1 bit hibás; az első a(z) 4. bit, a(z) 1. bájt 4. bitje (balról).")))
+        QString::fromUtf8("1 bit hibás; az első a 4. bit, az 1. bájt 4. bitje (balról).")))
         << said.toStdString();
     EXPECT_TRUE(
         said.contains(QString::fromUtf8("A helyes válasz: SDA: ") + QString::fromStdString(sda)));
@@ -154,8 +155,8 @@ TEST(PracticePageTest, TheChartsLanesAreNamed) {
     }
 }
 
-// An exam shows no right answer and no "Mutasd meg" until it is handed in; a check after the
-// right answer was seen does not raise the score; "Mutasd meg" before a check makes practice.
+// An exam shows no right answer and no "Mutassa meg" until it is handed in; a check after the
+// right answer was seen does not raise the score; "Mutassa meg" before a check makes practice.
 TEST(PracticePageTest, AnExamShowsNothingUntilHandedInAndTheFirstCheckCounts) {
     Practice p;
     p.choose(TaskKind::Pec, Level::Easy, 7);
@@ -199,7 +200,7 @@ TEST(PracticePageTest, AnExamShowsNothingUntilHandedInAndTheFirstCheckCounts) {
                     ->text()
                     .endsWith(QString::fromUtf8("hibás")));
 
-    // Not an exam: "Mutasd meg" before the first check makes the task practice.
+    // Not an exam: "Mutassa meg" before the first check makes the task practice.
     p.find<QCheckBox>("lab_i2c_gyak_vizsga")->setChecked(false);
     QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
     QTest::mouseClick(show, Qt::LeftButton);
@@ -291,7 +292,7 @@ TEST(PracticePageTest, TheSeriesAndItsScoreStayInSightOnASmallScreen) {
     }
 }
 
-// A rise time is answered with its unit and whether the mode holds it; "Mutasd meg" sets the
+// A rise time is answered with its unit and whether the mode holds it; "Mutassa meg" sets the
 // timing page to the same bus.
 TEST(PracticePageTest, ARiseTimeIsAnsweredAndShown) {
     Practice p;
@@ -305,6 +306,38 @@ TEST(PracticePageTest, ARiseTimeIsAnsweredAndShown) {
     QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
     EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_cb")->value(), static_cast<int>(r.cbPf));
     EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_rp")->value(), static_cast<int>(r.rpOhm));
+    EXPECT_TRUE(p.messages.entries.empty());
+}
+
+// A NACK's cause is chosen among the five; "Mutassa meg" runs the frame on the transaction page.
+TEST(PracticePageTest, ANackCauseIsChosenAndShown) {
+    Practice p;
+    p.choose(TaskKind::NackCause, Level::Medium, 4);
+    const NackCauseTask t = std::get<NackCauseTask>(p.page().task().given);
+    auto* cause = p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_ok");
+    cause->setItemIndex((static_cast<int>(t.cause) + 1) % 5);
+    EXPECT_TRUE(p.check().contains(nackCauseName(t.cause)));
+    cause->setItemIndex(static_cast<int>(t.cause));
+    EXPECT_TRUE(p.check().startsWith(QString::fromUtf8("Helyes.")));
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
+    EXPECT_TRUE(p.messages.entries.empty());
+}
+
+// A stretch is measured in µs (with its unit or without) and its byte counted; "Mutassa meg"
+// sets the shared bus to the same stretch.
+TEST(PracticePageTest, AClockStretchIsMeasuredAndShown) {
+    Practice p;
+    p.choose(TaskKind::ClockStretch, Level::Medium, 5);
+    const ClockStretchTask t = std::get<ClockStretchTask>(p.page().task().given);
+    p.type("lab_i2c_gyak_v_nyujtas", QStringLiteral("%1 us").arg(t.heldUs(), 0, 'f', 2));
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_v_nyujtas_utan")->setValue(t.afterByte);
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+    p.type("lab_i2c_gyak_v_nyujtas", QStringLiteral("hosszan"));
+    EXPECT_TRUE(p.check().contains(QString::fromUtf8("Nem értelmezhető")));
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_busz_nyujtas")->value(),
+              static_cast<int>(t.extraUs));
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_busz_nyujtas_utan")->value(), t.afterByte);
     EXPECT_TRUE(p.messages.entries.empty());
 }
 
@@ -388,7 +421,7 @@ TEST(PracticePageTest, OtherKindsAreAnsweredInTheirOwnFieldsInEitherLanguage) {
     EXPECT_EQ(p.check(), "Right.\nWith a hint: half the points.");
 }
 
-// "Mutasd meg" opens the matching page with exactly the task's settings and runs it.
+// "Mutassa meg" opens the matching page with exactly the task's settings and runs it.
 TEST(PracticePageTest, ShowMeOpensTheMatchingPageWithTheTasksSettings) {
     Practice p;
     auto* root = p.find<QTabWidget>("lab_i2c_pc");
@@ -537,7 +570,7 @@ TEST(PracticePageTest, ASeriesIsKeptResumedAndSaved) {
 
 namespace timing {
 
-// A planted fault shown by a click on the chart; "Mutasd meg" opens the recording where
+// A planted fault shown by a click on the chart; "Mutassa meg" opens the recording where
 // recordings are checked, and the check there finds it.
 TEST(PracticePageTest, ATimingFaultIsShownByAClickAndCheckedOnTheMeasurementPage) {
     Practice p;
