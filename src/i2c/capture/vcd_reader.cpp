@@ -526,6 +526,28 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
                 ++at;
             }
             const char* const word = at;
+            if (at < end && *at == '#') {
+                // Most words of a recording are timestamps: their digits are read as they are
+                // found. One that is not plainly a number (a leading zero, too many digits, any
+                // other character) is read below, which says what is wrong with it.
+                const char* const digits = ++at;
+                unsigned long long value = 0;
+                unsigned digit = 0;
+                while (at < end && (digit = static_cast<unsigned>(static_cast<unsigned char>(*at) - '0')) <= 9) {
+                    value = value * 10 + digit;
+                    ++at;
+                }
+                if (at < end && Tokens::space(*at) && at > digits && *digits != '0' && at - digits <= 19 &&
+                    value <= largestTicks) {
+                    if (timed && timeOf(value) < now) {
+                        break;
+                    }
+                    going = moveTo(timeOf(value));
+                    done = at;
+                    newlines += lines;
+                    continue;
+                }
+            }
             while (at < end && !Tokens::space(*at)) {
                 ++at;
             }
