@@ -435,7 +435,6 @@ private:
         std::vector<Violation> violations;
         std::size_t violationCount = 0;
         std::array<std::size_t, parameterCount> countOf{};
-        std::optional<std::size_t> movesInto; // the judge (in judges_) its findings are moved into
     };
 
     // Within ten millionths of its limit a value meets it: picosecond rounding of drawn times
@@ -517,17 +516,9 @@ private:
 
     void violation(Judge& j, const Measurement& m, double limit, Bound bound) {
         ++j.violationCount;
-        if (kept(j, indexOf(m.parameter))) {
+        if (j.countOf[indexOf(m.parameter)]++ < options_.maxViolations) {
             j.violations.push_back({m, limit, bound, j.mode, j.part});
         }
-    }
-
-    // Counts a violation of parameter `i`; true where it is to be listed. What a judge of High-speed
-    // mode's stretches finds goes to the High-speed judge, which lists only so many: beyond what
-    // that one has listed already, nothing is kept to be dropped at the move.
-    [[gnu::always_inline]] bool kept(Judge& j, std::size_t i) {
-        const std::size_t listed = j.movesInto ? std::min(judges_[*j.movesInto].countOf[i], options_.maxViolations) : 0;
-        return j.countOf[i]++ + listed < options_.maxViolations;
     }
 
     // The same for an interval held to limit `as`: beyond the list's bound it is only counted,
@@ -535,7 +526,7 @@ private:
     // at nearly every bit).
     [[gnu::always_inline]] void violation(Judge& j, Parameter as, Tick from, Tick to, Bound bound) {
         ++j.violationCount;
-        if (kept(j, indexOf(as))) [[unlikely]] {
+        if (j.countOf[indexOf(as)]++ < options_.maxViolations) [[unlikely]] {
             const Limit& l = j.limits[as];
             j.violations.push_back({measurement(as, from, to), bound == Bound::Max ? *l.max : *l.min, bound, j.mode, j.part});
         }
@@ -589,10 +580,8 @@ private:
         for (std::size_t k = 0; k < fsModes.size(); ++k) {
             s.fs[k] = judgeOf(limitsAt(fsModes[k], options_.vdd, options_.cbPf), fsModes[k], options_.samplePeriod);
             s.fs[k].part = PartKind::MasterCode;
-            s.fs[k].movesInto = judge;
         }
         s.open = judges_[judge];
-        s.open.movesInto = judge;
         return s;
     }
 
