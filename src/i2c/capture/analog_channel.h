@@ -12,6 +12,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace i2c::capture {
 
@@ -30,6 +31,20 @@ struct AnalogChannel {
 AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTimes& times,
                                 std::optional<double> vdd, const std::string& name,
                                 const std::string& file, std::size_t edgeLimit);
+
+// A stretch of samples at one rate: a channel recorded with gaps is several, in time order, each
+// beginning at or after the time the one before it ended.
+struct Waveform {
+    SampleSource source;
+    bus::SampleTimes times;
+};
+
+// The channel read from its waveforms with one VDD (given, else taken from all of them): a gap
+// keeps the level the waveform before it ended at, and a waveform that begins at the other
+// level changes there.
+AnalogChannel readAnalogWaveforms(const std::vector<Waveform>& waveforms,
+                                  std::optional<double> vdd, const std::string& name,
+                                  const std::string& file, std::size_t edgeLimit);
 
 // Little-endian float32 samples from bytes that come in pieces of any size.
 class Float32Samples {

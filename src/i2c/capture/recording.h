@@ -91,6 +91,15 @@ enum class ReadSay {
     // Any format, again.
     ChannelNotOneBit, // the name, its width in bits
     NoTransfer,       // the samples read without one transfer
+    // Binary export: the byte offset first.
+    BinaryTruncated,      // where the file ends, before what it declares
+    BinaryVersion,        // the offset, the version
+    BinaryType,           // the offset, the type
+    BinaryValueInvalid,   // the offset
+    BinaryTimeGoesBack,   // the offset
+    BinaryTrailing,       // the offset of bytes after what the file declares
+    BinaryExportPiped,    // one file of an export, read from a pipe
+    ExportFolderTooLarge, // the most entries looked at
 };
 
 // Where and why: the file as it was named ("-" for the standard input), the line of a text
@@ -127,7 +136,7 @@ struct ChannelChoice {
     std::string sda; // empty: the channel named SDA (any case), else the second one
 };
 
-enum class RecordingFormat { Vcd, Sr, Csv };
+enum class RecordingFormat { Vcd, Sr, Csv, BinaryExport };
 
 // A line recorded as a voltage: the thresholds it was read at, whether VDD was taken from its
 // settled high level, and what its voltage showed.
@@ -242,7 +251,7 @@ private:
     std::uint64_t fractionTicks_ = 0;
 };
 
-// "vcd", "sr", "csv".
+// "vcd", "sr", "csv", "bin".
 const char* formatKey(RecordingFormat format);
 
 // The chosen channels' positions: by the given name (exactly, then in any case), else by the
