@@ -1238,6 +1238,68 @@
         </message>
     </context>
     <context>
+        <name>EdgeWords</name>
+        <message>
+            <source>alacsony szint</source>
+            <translation>low level</translation>
+        </message>
+        <message>
+            <source>túllövés VDD fölé</source>
+            <translation>overshoot above VDD</translation>
+        </message>
+        <message>
+            <source>alullövés 0 V alá</source>
+            <translation>undershoot below 0 V</translation>
+        </message>
+        <message>
+            <source>≤ %1 (VIL − 0,1 VDD); VOL(max) %2</source>
+            <translation>≤ %1 (VIL − 0.1 VDD); VOL(max) %2</translation>
+        </message>
+        <message>
+            <source>a tápsínen túl</source>
+            <translation>beyond the rail</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>hibás</source>
+            <translation>broken</translation>
+        </message>
+        <message>
+            <source>Vonal</source>
+            <translation>Line</translation>
+        </message>
+        <message>
+            <source>Mérés</source>
+            <translation>Measurement</translation>
+        </message>
+        <message>
+            <source>Idő (µs)</source>
+            <translation>Time (µs)</translation>
+        </message>
+        <message>
+            <source>Mért</source>
+            <translation>Measured</translation>
+        </message>
+        <message>
+            <source>Határ</source>
+            <translation>Limit</translation>
+        </message>
+        <message>
+            <source>Ért.</source>
+            <translation>Val.</translation>
+        </message>
+        <message numerus="yes">
+            <source>… és további %n mérés, a lista nem tartja meg</source>
+            <translation>
+                <numerusform>… and %n more measurement, not kept in the list</numerusform>
+                <numerusform>… and %n more measurements, not kept in the list</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>ExerciseWords</name>
         <message>
             <source>Rajzolja meg az SDA bitjeit</source>
@@ -3869,7 +3931,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>hibás</source>
-            <translation>wrong</translation>
+            <translation>broken</translation>
         </message>
         <message>
             <source>nincs válasz</source>
@@ -4630,7 +4692,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>hibás</source>
-            <translation>fails</translation>
+            <translation>broken</translation>
         </message>
         <message>
             <source>A Slave által fogadott bájtok:</source>
@@ -5265,6 +5327,13 @@ A --kapcsoló=érték alak is használható.
         </message>
     </context>
     <context>
+        <name>i2c::meres::EdgeTable</name>
+        <message>
+            <source>A feszültségből mért élek, alacsony szintek és túllövések</source>
+            <translation>Edges, low levels and overshoots measured from the voltage</translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::meres::MeasurementPage</name>
         <message>
             <source>Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide egy VCD, sigrok (.sr) vagy CSV fájlt.</source>
@@ -5408,6 +5477,21 @@ A --kapcsoló=érték alak is használható.
         </message>
     </context>
     <context>
+        <name>i2c::meres::SupplyField</name>
+        <message>
+            <source>A feszültségek VDD-je:</source>
+            <translation>VDD of the voltages:</translation>
+        </message>
+        <message>
+            <source>a felvételből</source>
+            <translation>from the recording</translation>
+        </message>
+        <message>
+            <source>A feszültségként rögzített vonalak ennél a tápfeszültségnél olvasódnak (VIL = 0,3 VDD, VIH = 0,7 VDD); 0: a felvétel beállt magas szintje</source>
+            <translation>Lines recorded as voltages are read at this supply (VIL = 0.3 VDD, VIH = 0.7 VDD); 0: the recording's settled high level</translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::ui::DisplayGroup</name>
         <message>
             <source>Csak olvasható: az értéket a szimuláció írja.</source>
@@ -5442,7 +5526,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>ok</source>
-            <translation>cause</translation>
+            <translation>ok</translation>
         </message>
         <message>
             <source>Nincs időzítési hiba.</source>

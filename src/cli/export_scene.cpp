@@ -196,6 +196,12 @@ QJsonObject measuredJson(const bus::WorstValues& worst, const bus::ModeLimits& l
     return out;
 }
 
+// Where the voltage went farthest beyond a rail: its time (µs) and voltage; null where it
+// stayed within (see AnalogMeasures::railMargin).
+QJsonValue peakJson(const std::optional<bus::Extreme>& peak) {
+    return peak ? QJsonValue(QJsonObject{{"t", bus::toUs(peak->at)}, {"volts", peak->volts}}) : QJsonValue();
+}
+
 // The lines read as voltages: the thresholds they were read at, and where VDD came from.
 QJsonArray analogJson(const capture::Recording& r) {
     QJsonArray out;
@@ -209,7 +215,9 @@ QJsonArray analogJson(const capture::Recording& r) {
                                    {"vil", t.vil()},
                                    {"vih", t.vih()},
                                    {"overshoot", a->measures.overshoot(t.vdd)},
-                                   {"undershoot", a->measures.undershoot()}});
+                                   {"undershoot", a->measures.undershoot()},
+                                   {"overshootPeak", peakJson(a->measures.overshootPeak(t.vdd))},
+                                   {"undershootPeak", peakJson(a->measures.undershootPeak(t.vdd))}});
         }
     }
     return out;

@@ -47,7 +47,8 @@ void Float32Samples::bytes(const unsigned char* data, std::size_t size, const Sa
 
 AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTimes& times,
                                 std::optional<double> vdd, const std::string& name,
-                                const std::string& file, std::size_t edgeLimit) {
+                                const std::string& file, std::size_t edgeLimit,
+                                std::size_t voltageValues) {
     AnalogChannel out;
     out.read.vddMeasured = !vdd;
     if (!vdd) {
@@ -58,7 +59,12 @@ AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTim
             throw CaptureError({file, ReadSay::NoSupplyLevel, {name}});
         }
     }
-    bus::AnalogReceiver receiver({*vdd}, times);
+    // Every pulse narrower than some mode's tSP is listed; the mode judged picks its own.
+    bus::AnalogOptions options;
+    options.spikeShortest = bus::widestSpikeLimit();
+    bus::AnalogReceiver receiver({*vdd}, times, options);
+    std::shared_ptr<bus::VoltageRecord> voltage =
+        voltageValues > 0 ? std::make_shared<bus::VoltageRecord>(times, voltageValues) : nullptr;
     std::uint64_t samples = 0;
     source([&](std::span<const float> block) {
         samples += block.size();
@@ -67,6 +73,9 @@ AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTim
             throw CaptureError({file, ReadSay::TooLongForSampleRate});
         }
         receiver.feed(block);
+        if (voltage) {
+            voltage->add(block);
+        }
         if (receiver.line().edges.size() > edgeLimit) {
             throw TooManyEdges(file, edgeLimit, receiver.line().edges[edgeLimit].at());
         }
@@ -75,6 +84,7 @@ AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTim
     out.line = std::move(receiver.line());
     out.read.thresholds = receiver.thresholds();
     out.read.measures = receiver.measures();
+    out.read.voltage = std::move(voltage);
     out.end = receiver.reached();
     return out;
 }
@@ -109,10 +119,11 @@ void addMeasures(bus::AnalogMeasures& into, const bus::AnalogMeasures& more) {
 
 AnalogChannel readAnalogWaveforms(const std::vector<Waveform>& waveforms,
                                   std::optional<double> vdd, const std::string& name,
-                                  const std::string& file, std::size_t edgeLimit) {
+                                  const std::string& file, std::size_t edgeLimit,
+                                  std::size_t voltageValues) {
     if (waveforms.size() == 1) {
         return readAnalogChannel(waveforms.front().source, waveforms.front().times, vdd, name,
-                                 file, edgeLimit);
+                                 file, edgeLimit, voltageValues);
     }
     const bool measured = !vdd;
     if (!vdd) {

@@ -447,7 +447,7 @@ AnalogChannel lineOf(const ChosenChannel& c, const std::string& name, double ori
     if (waveforms.empty()) {
         throw CaptureError({c.path, ReadSay::NoData});
     }
-    return readAnalogWaveforms(waveforms, options.vdd, name, c.path, options.edgeLimit);
+    return readAnalogWaveforms(waveforms, options.vdd, name, c.path, options.edgeLimit, options.voltageValues);
 }
 
 } // namespace

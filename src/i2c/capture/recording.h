@@ -5,6 +5,7 @@
 
 #include "i2c/bus/analog_line.h"
 #include "i2c/bus/edge_model.h"
+#include "i2c/bus/voltage_record.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <streambuf>
@@ -139,11 +141,13 @@ struct ChannelChoice {
 enum class RecordingFormat { Vcd, Sr, Csv, BinaryExport };
 
 // A line recorded as a voltage: the thresholds it was read at, whether VDD was taken from its
-// settled high level, and what its voltage showed.
+// settled high level, what its voltage showed (its spikes not yet told to a line), and the
+// voltage itself for drawing (shared by the copies of a recording).
 struct AnalogLineRead {
     bus::AnalogThresholds thresholds;
     bool vddMeasured = false;
     bus::AnalogMeasures measures;
+    std::shared_ptr<const bus::VoltageRecord> voltage;
 };
 
 struct Recording {
@@ -208,6 +212,9 @@ struct ReadOptions {
     std::function<void(bus::Tick)> reached;
     // The supply of lines recorded as voltages; empty: taken from their settled high level.
     std::optional<double> vdd;
+    // A line recorded as a voltage keeps this many values of it for drawing (see VoltageRecord;
+    // 0: none, as a reading that draws nothing needs).
+    std::size_t voltageValues = 0;
 };
 
 // More changes on a line than a window keeps: `reached` is the time of the first change that

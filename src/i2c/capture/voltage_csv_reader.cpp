@@ -357,7 +357,8 @@ Recording readVoltageCsv(std::istream& in, const std::string& name, const Channe
             throw CaptureError({name, track.stretches.empty() ? ReadSay::NoData
                                                               : ReadSay::TooLongForSampleRate});
         }
-        AnalogChannel c = readAnalogWaveforms(waveforms, options.vdd, channel, name, options.edgeLimit);
+        AnalogChannel c = readAnalogWaveforms(waveforms, options.vdd, channel, name, options.edgeLimit,
+                                              options.voltageValues);
         info = c.read;
         return c;
     };
