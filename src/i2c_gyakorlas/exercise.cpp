@@ -1,5 +1,7 @@
 #include "i2c_gyakorlas/exercise.h"
 
+#include "i2c_gyakorlas/task_support.h"
+
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/value_format.h"
@@ -15,7 +17,7 @@ namespace i2c::gyakorlas {
 
 namespace {
 
-constexpr std::array<std::pair<TaskKind, std::string_view>, 8> kindKeys = {{
+constexpr std::array<std::pair<TaskKind, std::string_view>, 11> kindKeys = {{
     {TaskKind::FrameBits, "frame-bits"},
     {TaskKind::ReadFrame, "read-frame"},
     {TaskKind::TransactionVerdict, "transaction-verdict"},
@@ -24,36 +26,12 @@ constexpr std::array<std::pair<TaskKind, std::string_view>, 8> kindKeys = {{
     {TaskKind::Pec, "pec"},
     {TaskKind::TimingViolation, "timing-violation"},
     {TaskKind::RiseTime, "rise-time"},
+    {TaskKind::RegisterRead, "register-read"},
+    {TaskKind::Eeprom, "eeprom"},
+    {TaskKind::Register, "register"},
 }};
 constexpr std::array<std::pair<Level, std::string_view>, 3> levelKeys = {
     {{Level::Easy, "easy"}, {Level::Medium, "medium"}, {Level::Hard, "hard"}}};
-
-// The Mersenne twister's numbers are the same on every platform (the standard fixes them); the
-// library's distributions are not, so a range is taken from them by hand.
-class Dice {
-public:
-    Dice(std::uint32_t seed, TaskKind kind, Level level)
-        : engine_(seed * 2654435761U + static_cast<std::uint32_t>(kind) * 7919U +
-                  static_cast<std::uint32_t>(level) * 104729U) {}
-    int between(int lowest, int highest) {
-        return lowest +
-               static_cast<int>(engine_() % static_cast<std::uint32_t>(highest - lowest + 1));
-    }
-    bool chance(int percent) { return between(1, 100) <= percent; }
-    template <typename T, std::size_t N> T pick(const std::array<T, N>& from) {
-        return from[static_cast<std::size_t>(between(0, static_cast<int>(N) - 1))];
-    }
-    std::vector<int> bytes(int count, bool round) {
-        std::vector<int> out;
-        for (int i = 0; i < count; ++i) {
-            out.push_back(round ? between(0, 15) * 16 : between(0, 255));
-        }
-        return out;
-    }
-
-private:
-    std::mt19937 engine_;
-};
 
 // A 7-bit address a student can meet: not one of the reserved 0000 xxx or 1111 xxx.
 int sevenBitAddress(Dice& d, bool round) {
@@ -115,11 +93,7 @@ TransactionSettings frameSettings(const Frame& f, bool slaveRefusesLast) {
     return s;
 }
 
-// What the engine put on SDA: each byte's bits, then its acknowledge.
-struct BusBits {
-    std::string sda;
-    std::vector<bool> acks;
-};
+} // namespace
 
 BusBits busBits(const Transaction& t) {
     BusBits out;
@@ -149,6 +123,8 @@ BusBits busBits(const Transaction& t) {
     }
     return out;
 }
+
+namespace {
 
 FrameTask frameTask(Dice& d, Level level) {
     Frame f;
@@ -332,8 +308,8 @@ long long tenths(double ohms) {
     return std::llround(ohms * 10);
 }
 
-// The answer's grade: each part's share of the point for each part right (half of it with the
-// hint), what was wrong and why.
+} // namespace
+
 Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint,
              std::vector<PartGrade> parts) {
     Grade g;
@@ -356,6 +332,8 @@ Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint,
     return g;
 }
 
+namespace {
+
 // What each bit of a frame's SDA answers: the address, the direction, the data or an
 // acknowledge.
 std::vector<TaskPart> bitParts(const Frame& f) {
@@ -373,6 +351,8 @@ std::vector<TaskPart> bitParts(const Frame& f) {
     return out;
 }
 
+} // namespace
+
 std::string bitsOnly(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -384,6 +364,8 @@ std::string bitsOnly(const std::string& text) {
     }
     return out;
 }
+
+namespace {
 
 // What a wrong SDA shows of the mistake: the address written as a byte without its shift, the
 // acknowledge of which byte.
@@ -793,6 +775,15 @@ Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {
     case TaskKind::RiseTime:
         t.given = riseTimeTask(d, level);
         break;
+    case TaskKind::RegisterRead:
+        t.given = registerReadTask(d, level);
+        break;
+    case TaskKind::Eeprom:
+        t.given = eepromTask(d, level);
+        break;
+    case TaskKind::Register:
+        t.given = registerTask(d, level);
+        break;
     }
     return t;
 }
@@ -878,7 +869,7 @@ std::optional<TransactionSettings> transactionOf(const Task& task) {
     case TaskKind::TransactionVerdict:
         return verdictSettings(std::get<VerdictTask>(task.given));
     default:
-        return std::nullopt;
+        return partTransaction(task);
     }
 }
 
@@ -912,6 +903,10 @@ Answer rightAnswer(const Task& task) {
         const auto& r = std::get<RiseTimeTask>(task.given);
         return RiseTimeAnswer{r.trNs, r.holds};
     }
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        return partRightAnswer(task);
     }
     return FrameBitsAnswer{};
 }
@@ -956,6 +951,13 @@ static Grade gradeUnderstood(const Task& task, const Answer& answer, bool hintTa
     case TaskKind::RiseTime:
         if (const auto* a = std::get_if<RiseTimeAnswer>(&answer)) {
             return gradeRiseTime(std::get<RiseTimeTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        if (auto g = gradePartTask(task, answer, hintTaken)) {
+            return *g;
         }
         break;
     }

@@ -8,6 +8,7 @@
 #include "i2c/bus/speed_mode.h"
 #include "i2c_advetszim/transaction.h"
 #include "i2c_buszesem/scenario.h"
+#include "i2c_gyakorlas/part_task.h"
 #include "i2c_gyakorlas/timing_task.h"
 
 #include <cstdint>
@@ -27,12 +28,16 @@ enum class TaskKind {
     Arbitration,
     Pec,
     TimingViolation,
-    RiseTime
+    RiseTime,
+    RegisterRead,
+    Eeprom,
+    Register
 };
 inline constexpr TaskKind allTaskKinds[] = {
     TaskKind::FrameBits, TaskKind::ReadFrame,       TaskKind::TransactionVerdict,
     TaskKind::PullUp,    TaskKind::TimingViolation, TaskKind::Arbitration,
-    TaskKind::Pec,       TaskKind::RiseTime};
+    TaskKind::Pec,       TaskKind::RiseTime,        TaskKind::RegisterRead,
+    TaskKind::Eeprom,    TaskKind::Register};
 
 enum class Level { Easy, Medium, Hard };
 inline constexpr Level allLevels[] = {Level::Easy, Level::Medium, Level::Hard};
@@ -140,7 +145,7 @@ struct Task {
     std::uint32_t seed = 0;
     Level level = Level::Easy;
     std::variant<FrameTask, VerdictTask, PullUpTask, ArbitrationTask, PecTask, TimingTask,
-                 RiseTimeTask>
+                 RiseTimeTask, RegisterReadTask, EepromTask, RegisterTask>
         given;
 
     friend bool operator==(const Task&, const Task&) = default;
@@ -199,7 +204,8 @@ struct RiseTimeAnswer {
     std::vector<std::string> unreadable = {};
 };
 using Answer = std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer,
-                            ArbitrationAnswer, PecAnswer, TimingAnswer, RiseTimeAnswer>;
+                            ArbitrationAnswer, PecAnswer, TimingAnswer, RiseTimeAnswer,
+                            RegisterReadAnswer, EepromAnswer, RegisterAnswer>;
 
 // What the grader says, a line at a time; the words are the front end's.
 enum class FeedbackSay {
@@ -236,6 +242,12 @@ enum class FeedbackSay {
     PartlyRight,       // numbers: the parts right, the parts scored
     WrongRiseTime,     // numbers: the right tr (ps)
     WrongHolds,        // numbers: 1 the mode holds it, 0 not; tr(max) (ps)
+    WrongPointer,      // numbers: the right register pointer
+    WrongFrame,        // numbers: the right bus bytes
+    WrongLanding,      // numbers: the addresses the bytes land at
+    WhyPageWrap,       // numbers: the page's first and last address, its size
+    WrongValue,        // numbers: the right value ×10000; text: its unit
+    WrongDateTime,     // text: the right time, YYYY-MM-DDTHH:MM:SS
 };
 
 struct Feedback {
@@ -263,7 +275,12 @@ enum class TaskPart {
     Parameter,
     Place, // a timing fault
     RiseTime,
-    ModeHolds // a rise time
+    ModeHolds, // a rise time
+    Pointer,   // a register pointer
+    Frame,     // an EEPROM's frame
+    LandAt,    // where a page write's bytes land
+    Value,     // a sensor's reading
+    DateTime   // a clock's time
 };
 
 struct PartGrade {
