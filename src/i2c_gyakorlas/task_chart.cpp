@@ -60,7 +60,10 @@ std::optional<ChartModel> taskChart(const Task& task, bool answered) {
         }
         return m;
     }
-    const bool drawn = task.kind == TaskKind::ReadFrame || answered;
+    const auto* registerRead = std::get_if<RegisterReadTask>(&task.given);
+    // Read off their charts: a frame, a register read not asked by its bits, a sensor's reading.
+    const bool drawn = task.kind == TaskKind::ReadFrame || task.kind == TaskKind::Register ||
+                       (registerRead != nullptr && !registerRead->byBits) || answered;
     const std::optional<TransactionSettings> settings = transactionOf(task);
     if (!drawn || !settings) {
         return std::nullopt;
