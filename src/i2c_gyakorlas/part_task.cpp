@@ -172,6 +172,20 @@ int wiredAddress(Dice& d, const devices::Part& p) {
 
 } // namespace
 
+std::string_view eepromAskKey(EepromAsk ask) {
+    switch (ask) {
+    case EepromAsk::ByteWrite:
+        return "byte-write";
+    case EepromAsk::PageWrite:
+        return "page-write";
+    case EepromAsk::RandomRead:
+        return "random-read";
+    case EepromAsk::ReadBack:
+        return "read-back";
+    }
+    return {};
+}
+
 devices::Part registerDevice(int address) {
     devices::Part p;
     p.name = "REG";
@@ -273,11 +287,13 @@ RegisterTask answeredRegister(std::string part, int address, std::vector<int> da
 TransactionSettings registerReadSettings(const RegisterReadTask& t) {
     SimulatedPart part(registerDevice(t.address), t.address);
     part.setMemory(t.pointer, t.data);
-    return partReadSettings(part.state(), t.address, {t.pointer}, static_cast<int>(t.data.size()));
+    return partReadSettings(part.state(), t.address, {t.pointer}, static_cast<int>(t.data.size()),
+                            t.data);
 }
 
 TransactionSettings partReadSettings(const devices::PartState& part, int address,
-                                     const std::vector<int>& written, int readCount) {
+                                     const std::vector<int>& written, int readCount,
+                                     const std::vector<int>& answered) {
     TransactionSettings s;
     s.masterAddress7 = s.slaveAddress7 = address;
     s.masterAddress7Bin = formatAddress7(address).bin;
@@ -290,6 +306,13 @@ TransactionSettings partReadSettings(const devices::PartState& part, int address
         s.masterDataBin[i] = formatByte(s.masterData[i]).bin;
     }
     s.masterReadCount = std::max(readCount, 1);
+    // The generic Slave answers what the part answers, so that the transaction page shows the
+    // same bus.
+    s.slaveLength = std::max(readCount, 1);
+    for (std::size_t i = 0; i < 4; ++i) {
+        s.slaveData[i] = i < answered.size() ? answered[i] : 0;
+        s.slaveDataBin[i] = formatByte(s.slaveData[i]).bin;
+    }
     s.slaveNack = false;
     s.slavePart = part;
     return s;
@@ -308,7 +331,7 @@ std::optional<TransactionSettings> partTransaction(const Task& task) {
         SimulatedPart part(*p, r.address);
         part.setMemory(p->cellOf(r.pointer, 0), r.data);
         return partReadSettings(part.state(), r.address, {r.pointer},
-                                static_cast<int>(r.data.size()));
+                                static_cast<int>(r.data.size()), r.data);
     }
     case TaskKind::Eeprom: {
         const auto& e = std::get<EepromTask>(task.given);
@@ -320,8 +343,10 @@ std::optional<TransactionSettings> partTransaction(const Task& task) {
         const int address = blockAddress(*p, e.address, e.wordAddress);
         std::vector<int> written = wordAddressBytes(*p, e.wordAddress);
         written.insert(written.end(), e.data.begin(), e.data.end());
-        return partReadSettings(part.state(), address, written,
-                                e.ask == EepromAsk::RandomRead ? e.readCount : 0);
+        // A part fresh from the factory: every byte FFh.
+        const int count = e.ask == EepromAsk::RandomRead ? e.readCount : 0;
+        return partReadSettings(part.state(), address, written, count,
+                                std::vector<int>(static_cast<std::size_t>(count), 0xFF));
     }
     default:
         return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace i2c::gyakorlas {
@@ -37,6 +38,9 @@ enum class EepromAsk {
     RandomRead, // the Master's bytes of a random read
     ReadBack    // what a random read returns after the writes shown
 };
+
+// "byte-write", "page-write", "random-read", "read-back" (files and the command line).
+std::string_view eepromAskKey(EepromAsk ask);
 
 // One transfer as shown: the bus bytes from the address byte on.
 using ShownTransfer = std::vector<int>;

@@ -68,8 +68,9 @@ std::optional<Grade> gradePartTask(const Task& task, const Answer& answer, bool 
 std::optional<TransactionSettings> partTransaction(const Task& task);
 TransactionSettings registerReadSettings(const RegisterReadTask& t);
 // The Master writes `written` (none: it only reads) and then, where readCount is above 0, reads
-// that many after a repeated START.
+// that many after a repeated START; the generic Slave's data are `answered`, what the part sends.
 TransactionSettings partReadSettings(const devices::PartState& part, int address,
-                                     const std::vector<int>& written, int readCount);
+                                     const std::vector<int>& written, int readCount,
+                                     const std::vector<int>& answered);
 
 } // namespace i2c::gyakorlas

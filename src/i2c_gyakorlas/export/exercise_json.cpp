@@ -121,6 +121,10 @@ std::optional<int> hexAddress(std::string_view text) {
     return readHex(text, 1023);
 }
 
+std::optional<int> wordAddress(std::string_view text) {
+    return readHex(text, 0xFFFF);
+}
+
 std::optional<int> count(std::string_view text) {
     return readCount(text, 1000000);
 }
@@ -185,6 +189,35 @@ QJsonObject givenJson(const Task& task) {
                 {"cbPf", r.cbPf},
                 {"rpOhm", r.rpOhm}};
     }
+    case TaskKind::RegisterRead: {
+        const auto& r = std::get<RegisterReadTask>(task.given);
+        return {{"address", r.address},
+                {"pointer", r.pointer},
+                {"data", numbers(r.data)},
+                {"byBits", r.byBits}};
+    }
+    case TaskKind::Eeprom: {
+        const auto& e = std::get<EepromTask>(task.given);
+        QJsonArray recording;
+        for (const ShownTransfer& t : e.recording) {
+            recording.append(numbers(t));
+        }
+        return {{"part", QString::fromStdString(e.part)},
+                {"address", e.address},
+                {"ask", q(eepromAskKey(e.ask))},
+                {"wordAddress", e.wordAddress},
+                {"data", numbers(e.data)},
+                {"readCount", e.readCount},
+                {"recording", recording}};
+    }
+    case TaskKind::Register: {
+        const auto& r = std::get<RegisterTask>(task.given);
+        return {{"part", QString::fromStdString(r.part)},
+                {"address", r.address},
+                {"pointer", r.pointer},
+                {"data", numbers(r.data)},
+                {"unit", QString::fromStdString(r.unit)}};
+    }
     }
     return {};
 }
@@ -231,6 +264,18 @@ QJsonObject answerJson(const Task& task, const Answer& answer) {
         return {{"parameter",
                  a->parameter ? QJsonValue(q(bus::parameterName(*a->parameter))) : QJsonValue()},
                 {"atUs", a->atUs ? QJsonValue(*a->atUs) : QJsonValue()}};
+    }
+    if (const auto* a = std::get_if<RegisterReadAnswer>(&answer)) {
+        return {{"pointer", orNull(a->pointer)}, {"data", numbers(a->data)}};
+    }
+    if (const auto* a = std::get_if<EepromAnswer>(&answer)) {
+        return {{"bytes", numbers(a->bytes)}, {"landAt", numbers(a->landAt)}};
+    }
+    if (const auto* a = std::get_if<RegisterAnswer>(&answer)) {
+        if (a->datetime) {
+            return {{"datetime", QString::fromStdString(*a->datetime)}};
+        }
+        return {{"value", a->value ? QJsonValue(*a->value) : QJsonValue()}};
     }
     (void)task;
     return {};
@@ -298,6 +343,19 @@ Answer readAnswer(TaskKind kind, const QJsonObject& json, Reader& r) {
                               json.value("holds").isBool()
                                   ? std::optional(json.value("holds").toBool())
                                   : r.value<bool>(json.value("holds"), verdict, false)};
+    case TaskKind::RegisterRead:
+        // Asked by its bits, a register read is answered as SDA.
+        if (json.contains("sda")) {
+            return FrameBitsAnswer{json.value("sda").toString().toStdString()};
+        }
+        return RegisterReadAnswer{r.value<int>(json.value("pointer"), hexByte),
+                                  r.list<int>(json.value("data"), hexByte)};
+    case TaskKind::Eeprom:
+        return EepromAnswer{r.list<int>(json.value("bytes"), hexByte),
+                            r.list<int>(json.value("landAt"), wordAddress)};
+    case TaskKind::Register:
+        return RegisterAnswer{r.value<double>(json.value("value"), readCelsius),
+                              r.value<std::string>(json.value("datetime"), readDateTime, false)};
     }
     return FrameBitsAnswer{};
 }

@@ -1,5 +1,7 @@
 #include "i2c_gyakorlas/export/exercise_words.h"
 
+#include "i2c_gyakorlas/export/part_task_words.h"
+
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/export/pull_up_words.h"
@@ -33,6 +35,10 @@ public:
             return tr("Keresse meg az időzítési hibát");
         case TaskKind::RiseTime:
             return tr("Számolja ki a felfutási időt");
+        case TaskKind::RegisterRead:
+        case TaskKind::Eeprom:
+        case TaskKind::Register:
+            return partKindName(k);
         }
         return {};
     }
@@ -358,6 +364,9 @@ QString givenAnswerText(const Task& task, const Answer& answer) {
                            })),
             orDash(shownAs(a->atUs, [](double us) { return ui::timeText(us * 1000); })));
     }
+    if (auto text = partGivenAnswerText(answer)) {
+        return *text;
+    }
     (void)task;
     return {};
 }
@@ -405,6 +414,10 @@ QStringList keyWorking(const Task& task) {
         return KeyWorking::timing(std::get<TimingTask>(task.given));
     case TaskKind::RiseTime:
         return KeyWorking::riseTime(std::get<RiseTimeTask>(task.given));
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        return partKeyWorking(task);
     }
     return {};
 }
@@ -449,6 +462,12 @@ QString partName(TaskPart part) {
         return QStringLiteral("tr");
     case TaskPart::ModeHolds:
         return ExerciseWords::tr("belefér-e");
+    case TaskPart::Pointer:
+    case TaskPart::Frame:
+    case TaskPart::LandAt:
+    case TaskPart::Value:
+    case TaskPart::DateTime:
+        return partPartName(part).value_or(QString());
     }
     return {};
 }
@@ -496,6 +515,10 @@ QStringList taskQuestion(const Task& task, TaskMedium medium) {
         return ExerciseWords::timing(std::get<TimingTask>(task.given), medium);
     case TaskKind::RiseTime:
         return ExerciseWords::riseTime(std::get<RiseTimeTask>(task.given));
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        return partQuestion(task);
     }
     return {};
 }
@@ -530,6 +553,10 @@ QString taskHint(const Task& task) {
         return ExerciseWords::tr(
             "Az RC töltés 30 %-tól 70 %-ig 0,8473 időállandó: tr = 0,8473 · Rp · "
             "Cb (kΩ · pF = ns).");
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        return partHint(task);
     }
     return {};
 }
@@ -569,6 +596,13 @@ QString feedbackText(const Feedback& f) {
         return (n(0) != 0 ? ExerciseWords::tr("Belefér a mód tr(max) = %1 értékébe.")
                           : ExerciseWords::tr("Nem fér bele a mód tr(max) = %1 értékébe."))
             .arg(ui::timeText(static_cast<double>(n(1)) / 1000));
+    case FeedbackSay::WrongPointer:
+    case FeedbackSay::WrongFrame:
+    case FeedbackSay::WrongLanding:
+    case FeedbackSay::WhyPageWrap:
+    case FeedbackSay::WrongValue:
+    case FeedbackSay::WrongDateTime:
+        return partFeedbackText(f).value_or(QString());
     case FeedbackSay::NotUnderstood:
         return ExerciseWords::tr("Nem értelmezhető: „%1” – ezért nem jár rá pont.")
             .arg(QString::fromStdString(f.text));
@@ -733,6 +767,10 @@ QString answerText(const Task& task) {
                         : ExerciseWords::tr("tr = %1: nem fér bele (tr(max) = %2)."))
             .arg(ui::timeText(r.trNs), ui::timeText(r.trMaxNs));
     }
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        return partAnswerText(task);
     }
     return {};
 }

@@ -85,6 +85,10 @@ std::optional<int> hexByte(std::string_view text) {
     return readHex(text, 255);
 }
 
+std::optional<int> hexWord(std::string_view text) {
+    return readHex(text, 0xFFFF);
+}
+
 QPushButton* button(const char* name, QWidget* parent) {
     auto* b = new QPushButton(parent);
     b->setObjectName(named(name));
@@ -336,7 +340,9 @@ void PracticePage::buildAnswers(QWidget* tab) {
     for (Build build :
          {&PracticePage::buildFrameBits, &PracticePage::buildReadFrame, &PracticePage::buildVerdict,
           &PracticePage::buildPullUp, &PracticePage::buildArbitration, &PracticePage::buildPec,
-          &PracticePage::buildTiming, &PracticePage::buildRiseTime}) {
+          &PracticePage::buildTiming, &PracticePage::buildRiseTime,
+          &PracticePage::buildRegisterRead, &PracticePage::buildEeprom,
+          &PracticePage::buildRegister}) {
         // Each kind's answer: its rows one under the other, the rest of the height left empty.
         auto* page = new QWidget;
         auto* l = new QVBoxLayout(page);
@@ -413,6 +419,31 @@ void PracticePage::buildArbitration(QWidget* page, QVBoxLayout* l) {
         row(*captions_, QT_TR_NOOP("A vesztes kiesésének órajele:"), {clockNumber_}, page));
 }
 
+void PracticePage::buildRegisterRead(QWidget* page, QVBoxLayout* l) {
+    pointer_ = lineEdit("v_mutato", page, QStringLiteral("1Ch"));
+    registerBytes_ = lineEdit("v_regbajtok", page);
+    captions_->keep(registerBytes_, "placeholderText", QT_TR_NOOP("pl. 12 A5 07"));
+    l->addWidget(row(*captions_, QT_TR_NOOP("A regisztermutató (hexában):"), {pointer_}, page));
+    l->addWidget(row(*captions_, QT_TR_NOOP("Az olvasott bájtok (hexában):"), {registerBytes_}, page));
+}
+
+void PracticePage::buildEeprom(QWidget* page, QVBoxLayout* l) {
+    eepromBytes_ = lineEdit("v_eeprom", page);
+    captions_->keep(eepromBytes_, "placeholderText", QT_TR_NOOP("pl. A0 1C 37"));
+    landAt_ = lineEdit("v_helyek", page);
+    captions_->keep(landAt_, "placeholderText", QT_TR_NOOP("csak lapírásnál: pl. 1E 1F 18"));
+    l->addWidget(row(*captions_, QT_TR_NOOP("A keret vagy a visszaolvasott bájtok (hexában):"),
+                     {eepromBytes_}, page));
+    l->addWidget(row(*captions_, QT_TR_NOOP("Lapírásnál a bájtok helye (hexában):"), {landAt_}, page));
+}
+
+void PracticePage::buildRegister(QWidget* page, QVBoxLayout* l) {
+    reading_ = lineEdit("v_ertek", page);
+    captions_->keep(reading_, "placeholderText", QT_TR_NOOP("pl. 25,5 °C, vagy 2027-01-04 16:55:09"));
+    l->addWidget(row(*captions_, QT_TR_NOOP("A hőmérséklet (°C), vagy a dátum és az idő:"),
+                     {reading_}, page));
+}
+
 void PracticePage::buildPec(QWidget* page, QVBoxLayout* l) {
     pec_ = lineEdit("v_pec", page, QStringLiteral("5Fh"));
     l->addWidget(row(*captions_, QT_TR_NOOP("A PEC (hexában):"), {pec_}, page));
@@ -463,7 +494,8 @@ void PracticePage::buildButtons(QWidget* tab) {
     }
     connect(check_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     // Enter in an answer's field checks it, as the button does.
-    for (QLineEdit* field : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_, riseTime_}) {
+    for (QLineEdit* field : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_, riseTime_,
+                             pointer_, registerBytes_, eepromBytes_, landAt_, reading_}) {
         connect(field, &QLineEdit::returnPressed, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     }
     for (ui::SpinField* field : {address_, slaveReceived_, masterReceived_, clockNumber_}) {
@@ -577,11 +609,19 @@ void PracticePage::clearAnswer() {
             return 6;
         case TaskKind::RiseTime:
             return 7;
+        case TaskKind::RegisterRead:
+            return 8;
+        case TaskKind::Eeprom:
+            return 9;
+        case TaskKind::Register:
+            return 10;
         }
         return 0;
     };
-    answers_->setCurrentIndex(index(task_.kind));
-    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, riseTime_}) {
+    // A register read asked by its bits is answered as a frame's bits are.
+    answers_->setCurrentIndex(bitsAsked() ? 0 : index(task_.kind));
+    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, riseTime_, pointer_,
+                         registerBytes_, eepromBytes_, landAt_, reading_}) {
         e->clear();
     }
     for (ui::RadioGroup* r : {rw_, verdict_, winner_, holds_}) {
@@ -596,8 +636,8 @@ void PracticePage::clearAnswer() {
     qDeleteAll(bits_);
     bits_.clear();
     auto* grid = static_cast<QGridLayout*>(cells_->layout());
-    if (task_.kind == TaskKind::FrameBits) {
-        const std::size_t count = std::get<FrameTask>(task_.given).sda.size();
+    if (const std::optional<std::string> asked = bitsAsked()) {
+        const std::size_t count = asked->size();
         for (std::size_t i = 0; i < count; ++i) {
             auto* cell = new QPushButton(QStringLiteral("0"), cells_);
             cell->setObjectName(named("bit") + QString::number(i + 1));
@@ -673,8 +713,42 @@ void PracticePage::showChart() {
     chart_->setBottomRange(model->bottomAxis().minimum, model->bottomAxis().maximum);
 }
 
+std::optional<std::string> PracticePage::bitsAsked() const {
+    if (const auto* f = std::get_if<FrameTask>(&task_.given); f && task_.kind == TaskKind::FrameBits) {
+        return f->sda;
+    }
+    if (const auto* r = std::get_if<RegisterReadTask>(&task_.given); r && r->byBits) {
+        return r->sda;
+    }
+    return std::nullopt;
+}
+
 Answer PracticePage::answer() const {
+    if (task_.kind == TaskKind::RegisterRead && bitsAsked()) {
+        return FrameBitsAnswer{sda_->text().toStdString()};
+    }
     switch (task_.kind) {
+    case TaskKind::RegisterRead: {
+        RegisterReadAnswer a;
+        a.pointer = fieldValue<int>(pointer_->text(), hexByte, a.unreadable);
+        a.data = fieldList<int>(registerBytes_->text(), hexByte, a.unreadable);
+        return a;
+    }
+    case TaskKind::Eeprom: {
+        EepromAnswer a;
+        a.bytes = fieldList<int>(eepromBytes_->text(), hexByte, a.unreadable);
+        a.landAt = fieldList<int>(landAt_->text(), hexWord, a.unreadable);
+        return a;
+    }
+    case TaskKind::Register: {
+        RegisterAnswer a;
+        if (std::get<RegisterTask>(task_.given).datetime.empty()) {
+            a.value = fieldValue<double>(reading_->text(), readCelsius, a.unreadable);
+        } else {
+            a.datetime = fieldValue<std::string>(reading_->text(), readDateTime, a.unreadable);
+        }
+        return a;
+    }
     case TaskKind::FrameBits:
         return FrameBitsAnswer{sda_->text().toStdString()};
     case TaskKind::ReadFrame: {
@@ -834,6 +908,15 @@ ui::ControlScript PracticePage::demonstration() const {
     }
     case TaskKind::TimingViolation:
         break; // shown on the "Mérés" page from a file: recordingShown
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        // The same bus on the transaction page, its Slave answering the part's bytes; a clock's
+        // seven bytes and a recording are more than that page runs.
+        if (const auto settings = transactionOf(task_)) {
+            return transactionScript(*settings);
+        }
+        break;
     }
     return {};
 }

@@ -105,6 +105,11 @@ private:
     void buildPec(QWidget* page, QVBoxLayout* l);
     void buildTiming(QWidget* page, QVBoxLayout* l);
     void buildRiseTime(QWidget* page, QVBoxLayout* l);
+    void buildRegisterRead(QWidget* page, QVBoxLayout* l);
+    void buildEeprom(QWidget* page, QVBoxLayout* l);
+    void buildRegister(QWidget* page, QVBoxLayout* l);
+    // SDA's bits where the task asks for them (frame bits, a register read by its bits).
+    std::optional<std::string> bitsAsked() const;
     void present();
     void clearAnswer();
     void showChart();
@@ -166,6 +171,12 @@ private:
     // rise-time
     QLineEdit* riseTime_ = nullptr;
     ui::RadioGroup* holds_ = nullptr;
+    // register-read, eeprom, register
+    QLineEdit* pointer_ = nullptr;
+    QLineEdit* registerBytes_ = nullptr;
+    QLineEdit* eepromBytes_ = nullptr;
+    QLineEdit* landAt_ = nullptr;
+    QLineEdit* reading_ = nullptr;
 
     QLineEdit* student_ = nullptr;
     QCheckBox* exam_ = nullptr;
