@@ -401,12 +401,13 @@ EepromTask eepromTask(Dice& d, Level level) {
     }
     case EepromAsk::ReadBack: {
         // A page write that wraps, then a byte write into the same page; the read from the
-        // page's first byte on.
-        const int count = d.between(2, room);
+        // page's first byte on, where the wrapped bytes are. Shown as a recording, the writes
+        // are not held to what the transaction engine's Master sends.
+        const int count = d.between(3, 6);
         const int first = acrossPage(d, p, count);
         const int page = first / p.pageSize * p.pageSize;
         t.recording.push_back(masterBytes({writeOf(p, t.address, first, distinctBytes(d, count))}));
-        const int overwritten = page + d.between(0, p.pageSize - 1);
+        const int overwritten = page + d.between(0, 3);
         t.recording.push_back(masterBytes({writeOf(p, t.address, overwritten, d.bytes(1, false))}));
         t.wordAddress = page;
         t.readCount = d.between(2, 4);

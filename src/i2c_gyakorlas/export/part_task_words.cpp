@@ -171,8 +171,7 @@ public:
             return {tr("BCD mezők: másodperc %1, perc %2, óra %3, a hét napja %4, nap %5, hónap "
                        "%6, év %7.")
                         .arg(hex(r.data[0]), hex(r.data[1]), hex(r.data[2]), hex(r.data[3]),
-                             hex(r.data[4]), hex(r.data[5]), hex(r.data[6])),
-                    tr("Az idő: %1.").arg(QString::fromStdString(r.datetime))};
+                             hex(r.data[4]), hex(r.data[5]), hex(r.data[6]))};
         }
         const int raw = r.data.size() >= 2 ? r.data[0] << 8 | r.data[1] : 0;
         const devices::ValueFormula* f =
@@ -185,15 +184,14 @@ public:
                     .arg(QString::fromStdString(p->registers.front().name), ui::hexText(raw, 4))
                     .arg(f->bits.high)
                     .arg(f->bits.low)
-                    .arg(ui::numberText(f->scale, 4), QString::fromStdString(f->unit)),
-                valueText(r)};
+                    .arg(ui::numberText(f->scale, 4), QString::fromStdString(f->unit))};
     }
 
     static QString valueText(const RegisterTask& r) {
         return r.datetime.empty()
                    ? QStringLiteral("%1 %2").arg(ui::numberText(r.value.value_or(0), 4),
                                                  QString::fromStdString(r.unit))
-                   : QString::fromStdString(r.datetime);
+                   : QString::fromStdString(r.datetime).replace(QLatin1Char('T'), QLatin1Char(' '));
     }
 };
 
