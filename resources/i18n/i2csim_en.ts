@@ -4895,20 +4895,20 @@ A --kapcsoló=érték alak is használható.
             <translation>page write only: e.g. 1E 1F 18</translation>
         </message>
         <message>
-            <source>A keret vagy a visszaolvasott bájtok (hexában):</source>
-            <translation>The frame or the bytes read back (in hex):</translation>
-        </message>
-        <message>
-            <source>Lapírásnál a bájtok helye (hexában):</source>
-            <translation>In a page write, where the bytes land (in hex):</translation>
-        </message>
-        <message>
             <source>pl. 25,5 °C, vagy 2027-01-04 16:55:09</source>
             <translation>e.g. 25.5 °C, or 2027-01-04 16:55:09</translation>
         </message>
         <message>
             <source>A hőmérséklet (°C), vagy a dátum és az idő:</source>
             <translation>The temperature (°C), or the date and time:</translation>
+        </message>
+        <message>
+            <source>Keret / visszaolvasott bájtok (hex):</source>
+            <translation>Frame / bytes read back (hex):</translation>
+        </message>
+        <message>
+            <source>A bájtok helye (hex, lapírásnál):</source>
+            <translation>Where the bytes land (hex, page write):</translation>
         </message>
     </context>
     <context>

@@ -425,6 +425,7 @@ void PracticePage::buildRegisterRead(QWidget* page, QVBoxLayout* l) {
     captions_->keep(registerBytes_, "placeholderText", QT_TR_NOOP("pl. 12 A5 07"));
     l->addWidget(row(*captions_, QT_TR_NOOP("A regisztermutató (hexában):"), {pointer_}, page));
     l->addWidget(row(*captions_, QT_TR_NOOP("Az olvasott bájtok (hexában):"), {registerBytes_}, page));
+    registerBytes_->setMinimumWidth(240);
 }
 
 void PracticePage::buildEeprom(QWidget* page, QVBoxLayout* l) {
@@ -432,9 +433,11 @@ void PracticePage::buildEeprom(QWidget* page, QVBoxLayout* l) {
     captions_->keep(eepromBytes_, "placeholderText", QT_TR_NOOP("pl. A0 1C 37"));
     landAt_ = lineEdit("v_helyek", page);
     captions_->keep(landAt_, "placeholderText", QT_TR_NOOP("csak lapírásnál: pl. 1E 1F 18"));
-    l->addWidget(row(*captions_, QT_TR_NOOP("A keret vagy a visszaolvasott bájtok (hexában):"),
+    l->addWidget(row(*captions_, QT_TR_NOOP("Keret / visszaolvasott bájtok (hex):"),
                      {eepromBytes_}, page));
-    l->addWidget(row(*captions_, QT_TR_NOOP("Lapírásnál a bájtok helye (hexában):"), {landAt_}, page));
+    l->addWidget(row(*captions_, QT_TR_NOOP("A bájtok helye (hex, lapírásnál):"), {landAt_}, page));
+    eepromBytes_->setMinimumWidth(240);
+    landAt_->setMinimumWidth(240);
 }
 
 void PracticePage::buildRegister(QWidget* page, QVBoxLayout* l) {
@@ -442,6 +445,7 @@ void PracticePage::buildRegister(QWidget* page, QVBoxLayout* l) {
     captions_->keep(reading_, "placeholderText", QT_TR_NOOP("pl. 25,5 °C, vagy 2027-01-04 16:55:09"));
     l->addWidget(row(*captions_, QT_TR_NOOP("A hőmérséklet (°C), vagy a dátum és az idő:"),
                      {reading_}, page));
+    reading_->setMinimumWidth(240);
 }
 
 void PracticePage::buildPec(QWidget* page, QVBoxLayout* l) {
