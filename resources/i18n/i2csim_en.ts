@@ -174,6 +174,18 @@
             <translation>does not hold</translation>
         </message>
         <message>
+            <source>Az ok:</source>
+            <translation>The cause:</translation>
+        </message>
+        <message>
+            <source>Az SCL alacsony:</source>
+            <translation>SCL low for:</translation>
+        </message>
+        <message>
+            <source>ennyiedik bájt után (0: a cím):</source>
+            <translation>after byte no. (0: the address):</translation>
+        </message>
+        <message>
             <source>Regisztermutató (hex):</source>
             <translation>Register pointer (hex):</translation>
         </message>
@@ -517,6 +529,153 @@
         <message>
             <source>Nyugtát mindig az aktuális fogadó egység küld.</source>
             <translation>The acknowledge is always sent by the current receiver.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BusKindWords</name>
+        <message>
+            <source>a címbájt</source>
+            <translation>the address byte</translation>
+        </message>
+        <message>
+            <source>a(z) %1. adatbájt</source>
+            <translation>data byte %1</translation>
+        </message>
+        <message>
+            <source>A Master a %1 címre ír (W), ezeket a bájtokat küldené: %2.</source>
+            <translation>The Master writes (W) to address %1; it would send these bytes: %2.</translation>
+        </message>
+        <message>
+            <source>A buszon: egy EEPROM a %1 címen (írási ciklusa tWR = %2), és egy Slave a %3 címen, amely a(z) %4. neki írt bájtot már NACK-kal utasítja el.</source>
+            <translation>On the bus: an EEPROM at address %1 (its write cycle tWR = %2), and a Slave at address %3 that refuses written byte no. %4 with a NACK.</translation>
+        </message>
+        <message>
+            <source>Az EEPROM-ba írt legutóbbi bájtot záró STOP %1 ezzel a START előtt volt.</source>
+            <translation>The STOP that ended the last write to the EEPROM came %1 before this START.</translation>
+        </message>
+        <message>
+            <source>A diagram a keretet mutatja, amely NACK-kal végződik. Miért? Karikázza be az okát.</source>
+            <translation>The chart shows the frame; it ends in a NACK. Why? Circle the cause.</translation>
+        </message>
+        <message>
+            <source>A diagram a keretet mutatja, amely NACK-kal végződik. Miért? Válassza ki az okát.</source>
+            <translation>The chart shows the frame; it ends in a NACK. Why? Choose the cause.</translation>
+        </message>
+        <message>
+            <source>A Master %1 sebességgel a %2 címre ír: %3.</source>
+            <translation>The Master writes at %1 to address %2: %3.</translation>
+        </message>
+        <message>
+            <source>A Slave egy nyugtázás után alacsonyan tartja az SCL-t (órajel-nyújtás). Mérje meg a diagramon, mennyi ideig alacsony ott az SCL (az esésétől az emelkedéséig), és írja fel, melyik bájt után nyújt.</source>
+            <translation>After an acknowledge the Slave holds SCL low (clock stretching). Measure on the chart how long SCL stays low there (from its fall to its rise), and write down after which byte the Slave stretches.</translation>
+        </message>
+        <message>
+            <source>A Slave egy nyugtázás után alacsonyan tartja az SCL-t (órajel-nyújtás). Mérje meg a diagramon, mennyi ideig alacsony ott az SCL (az esésétől az emelkedéséig), és adja meg, melyik bájt után nyújt.</source>
+            <translation>After an acknowledge the Slave holds SCL low (clock stretching). Measure on the chart how long SCL stays low there (from its fall to its rise), and give the byte after which the Slave stretches.</translation>
+        </message>
+        <message>
+            <source>Tűrés: ± %1.</source>
+            <translation>Tolerance: ± %1.</translation>
+        </message>
+        <message>
+            <source>A %1 címen nincs eszköz: az EEPROM a %2, a Slave a %3 címen van, és egyikük címbájtja sem %1.</source>
+            <translation>No device has address %1: the EEPROM is at %2, the Slave at %3, and neither's address byte is %1.</translation>
+        </message>
+        <message>
+            <source>%1 a %2 című eszköz 8 bites alakja (a cím balra léptetve, R/W-vel): 7 bites címként megadva egy üres címre megy. A helyes cím %2.</source>
+            <translation>%1 is the 8-bit form of the device at %2 (the address shifted left, with R/W): given as a 7-bit address it goes to an empty address. The right address is %2.</translation>
+        </message>
+        <message>
+            <source>Az EEPROM az írást záró STOP után tWR = %2 ideig a belső írási ciklusában van, és ezalatt a címét sem nyugtázza; a START csak %1 múlva jött. Ezt a várakozást nyugtázás-lekérdezéssel (ACK polling) lehet kivárni.</source>
+            <translation>After the STOP that ends a write the EEPROM is in its internal write cycle for tWR = %2 and does not even acknowledge its address then; the START came only %1 later. Acknowledge polling waits this out.</translation>
+        </message>
+        <message>
+            <source>A Slave a címet nyugtázta, de a(z) %1. adatbájtot NACK-kal elutasította: több bájtot nem fogad.</source>
+            <translation>The Slave acknowledged its address but refused data byte %1 with a NACK: it takes no more bytes.</translation>
+        </message>
+        <message>
+            <source>Olvasáskor a Master az utolsó (%1.) bájt után NACK-kal jelzi a Slave-nek, hogy nem kér többet: ez az olvasás szabályos vége, nem hiba.</source>
+            <translation>In a read the Master tells the Slave with a NACK after the last byte (byte %1) that it wants no more: this is how a read ends, not a fault.</translation>
+        </message>
+        <message>
+            <source>nincs eszköz ezen a címen</source>
+            <translation>no device at this address</translation>
+        </message>
+        <message>
+            <source>8 bites cím 7 bitesként megadva</source>
+            <translation>an 8-bit address given as a 7-bit one</translation>
+        </message>
+        <message>
+            <source>a vevő foglalt (EEPROM írási ciklusa)</source>
+            <translation>the receiver is busy (an EEPROM's write cycle)</translation>
+        </message>
+        <message>
+            <source>a Slave elutasított egy adatbájtot</source>
+            <translation>the Slave refused a data byte</translation>
+        </message>
+        <message>
+            <source>a Master NACK-ja az utolsó olvasott bájt után</source>
+            <translation>the Master's NACK after the last byte it reads</translation>
+        </message>
+        <message>
+            <source>Miért NACK?</source>
+            <translation>Why this NACK?</translation>
+        </message>
+        <message>
+            <source>Mérje meg az órajel-nyújtást</source>
+            <translation>Measure the clock stretching</translation>
+        </message>
+        <message>
+            <source>Melyik bit NACK: a címé vagy egy adatbájté? Olvassa le a címet, és vesse össze a buszon lévő eszközökével (és a kétszeresükkel); olvasásnál ki küldi a NACK-ot?</source>
+            <translation>Which bit is the NACK: the address's or a data byte's? Read the address and compare it with the devices on the bus (and with twice theirs); in a read, who sends the NACK?</translation>
+        </message>
+        <message>
+            <source>Keresse meg azt az SCL alacsony szakaszt, amely sokkal hosszabb a többinél; két kurzorral mérje az esésétől az emelkedéséig.</source>
+            <translation>Find the low phase of SCL that is much longer than the others; measure it with two cursors from its fall to its rise.</translation>
+        </message>
+        <message>
+            <source>Az SCL %1 és %2 között alacsony: %3; a Master saját alacsony ideje %4, a nyújtás tehát %5-tal hosszabb; a diagramon jelölve.</source>
+            <translation>SCL is low from %1 to %2: %3; the Master's own low is %4, so the stretch is %5 longer; marked on the chart.</translation>
+        </message>
+        <message>
+            <source>Az ok: %1.</source>
+            <translation>The cause: %1.</translation>
+        </message>
+        <message>
+            <source>Az SCL %1 ideig alacsony, %2 nyugtázása után.</source>
+            <translation>SCL is low for %1, after the acknowledge of %2.</translation>
+        </message>
+        <message>
+            <source>Az SCL %1 ideig alacsony (± %2).</source>
+            <translation>SCL is low for %1 (± %2).</translation>
+        </message>
+        <message>
+            <source>A nyújtás %1 nyugtázása után jön.</source>
+            <translation>The stretch comes after the acknowledge of %1.</translation>
+        </message>
+        <message>
+            <source>Az SCL %1-tól %2-ig alacsony; a Master magától csak %3 ideig tartaná alacsonyan, a többi a Slave nyújtása.</source>
+            <translation>SCL is low from %1 to %2; on its own the Master would hold it low for only %3, the rest is the Slave's stretch.</translation>
+        </message>
+        <message>
+            <source>%1, %2 után</source>
+            <translation>%1, after %2</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>cause</translation>
+        </message>
+        <message>
+            <source>a nyújtás hossza</source>
+            <translation>length of the stretch</translation>
+        </message>
+        <message>
+            <source>a bájt</source>
+            <translation>the byte</translation>
+        </message>
+        <message>
+            <source>A Master a %1 címről olvas (R): %2 bájtot kér.</source>
+            <translation>The Master reads (R) from address %1: it asks for %2 bytes.</translation>
         </message>
     </context>
     <context>
@@ -2148,10 +2307,6 @@ D7…D0</translation>
             <translation>BCD fields: seconds %1, minutes %2, hours %3, weekday %4, date %5, month %6, year %7.</translation>
         </message>
         <message>
-            <source>Az idő: %1.</source>
-            <translation>The time: %1.</translation>
-        </message>
-        <message>
             <source>%1 = %2: a %3–%4. bit előjeles értéke × %5 %6.</source>
             <translation>%1 = %2: the signed value of bits %3–%4 × %5 %6.</translation>
         </message>
@@ -2228,6 +2383,10 @@ D7…D0</translation>
             <translation>The value: %1 %2.</translation>
         </message>
         <message>
+            <source>Az idő: %1.</source>
+            <translation>The time: %1.</translation>
+        </message>
+        <message>
             <source>regisztermutató</source>
             <translation>register pointer</translation>
         </message>
@@ -2246,6 +2405,14 @@ D7…D0</translation>
         <message>
             <source>idő</source>
             <translation>time</translation>
+        </message>
+        <message>
+            <source>    %1. átvitel: %2</source>
+            <translation>    transfer %1: %2</translation>
+        </message>
+        <message>
+            <source>    A keret: %1</source>
+            <translation>    the frame: %1</translation>
         </message>
     </context>
     <context>
@@ -3824,8 +3991,8 @@ A --kapcsoló=érték alak is használható.
             <translation>a question bank holds at most 5000 questions: --count times --variants is %1 here</translation>
         </message>
         <message>
-            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|register-read|eeprom|register|mixed --seed N</source>
-            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|register-read|eeprom|register|mixed --seed N</translation>
+            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|register-read|eeprom|register|mixed --seed N</source>
+            <translation>exercise asks for --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|register-read|eeprom|register|mixed --seed N</translation>
         </message>
     </context>
     <context>
@@ -4875,6 +5042,18 @@ A --kapcsoló=érték alak is használható.
             <translation>Exam: the question bank can be made once the series is handed in.</translation>
         </message>
         <message>
+            <source>A NACK oka</source>
+            <translation>The NACK's cause</translation>
+        </message>
+        <message>
+            <source>Az SCL alacsony (µs-ban, vagy mértékegységgel):</source>
+            <translation>SCL low (in µs, or with a unit):</translation>
+        </message>
+        <message>
+            <source>Ennyiedik bájt után (0 = a cím):</source>
+            <translation>After byte no. (0 = the address):</translation>
+        </message>
+        <message>
             <source>pl. 12 A5 07</source>
             <translation>e.g. 12 A5 07</translation>
         </message>
@@ -4895,20 +5074,20 @@ A --kapcsoló=érték alak is használható.
             <translation>page write only: e.g. 1E 1F 18</translation>
         </message>
         <message>
-            <source>pl. 25,5 °C, vagy 2027-01-04 16:55:09</source>
-            <translation>e.g. 25.5 °C, or 2027-01-04 16:55:09</translation>
-        </message>
-        <message>
-            <source>A hőmérséklet (°C), vagy a dátum és az idő:</source>
-            <translation>The temperature (°C), or the date and time:</translation>
-        </message>
-        <message>
             <source>Keret / visszaolvasott bájtok (hex):</source>
             <translation>Frame / bytes read back (hex):</translation>
         </message>
         <message>
             <source>A bájtok helye (hex, lapírásnál):</source>
             <translation>Where the bytes land (hex, page write):</translation>
+        </message>
+        <message>
+            <source>pl. 25,5 °C, vagy 2027-01-04 16:55:09</source>
+            <translation>e.g. 25.5 °C, or 2027-01-04 16:55:09</translation>
+        </message>
+        <message>
+            <source>A hőmérséklet (°C), vagy a dátum és az idő:</source>
+            <translation>The temperature (°C), or the date and time:</translation>
         </message>
     </context>
     <context>
@@ -5425,7 +5604,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>ok</source>
-            <translation>ok</translation>
+            <translation>cause</translation>
         </message>
         <message>
             <source>Nincs időzítési hiba.</source>

@@ -156,6 +156,14 @@ std::optional<bool> readAck(std::string_view given) {
     return std::nullopt;
 }
 
+std::optional<NackCause> readNackCause(std::string_view given) {
+    const std::string text = folded(given);
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') {
+        return allNackCauses[static_cast<std::size_t>(text[0] - '1')];
+    }
+    return nackCauseFromKey(text);
+}
+
 std::optional<int> readMaster(std::string_view given) {
     const std::string text = folded(given);
     if (oneOf(text, {"m1", "1"})) {

@@ -6,6 +6,7 @@
 
 #include "i2c/bit_rows.h"
 #include "i2c/bus/speed_mode.h"
+#include "i2c_gyakorlas/bus_kind_tasks.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ std::optional<std::string> readDateTime(std::string_view text);
 std::optional<Direction> readDirection(std::string_view text); // W, R, write, read, írás, olvasás
 std::optional<bool> readAck(std::string_view text);            // ACK, A, 0: true; NACK, N, 1: false
 std::optional<int> readMaster(std::string_view text);          // M1, 1, M2, 2
+std::optional<NackCause> readNackCause(std::string_view text); // its key, or its place 1 … 5
 std::optional<bool> readVerdict(std::string_view text);        // sikeres, success, ok, …
 std::optional<bus::Parameter> readParameter(std::string_view text); // tSU;STO, tsusto, TSU_STO
 // "nincs", "none", "-": a list written as empty on purpose.

@@ -17,7 +17,7 @@ namespace i2c::gyakorlas {
 
 namespace {
 
-constexpr std::array<std::pair<TaskKind, std::string_view>, 11> kindKeys = {{
+constexpr std::array<std::pair<TaskKind, std::string_view>, 13> kindKeys = {{
     {TaskKind::FrameBits, "frame-bits"},
     {TaskKind::ReadFrame, "read-frame"},
     {TaskKind::TransactionVerdict, "transaction-verdict"},
@@ -26,6 +26,8 @@ constexpr std::array<std::pair<TaskKind, std::string_view>, 11> kindKeys = {{
     {TaskKind::Pec, "pec"},
     {TaskKind::TimingViolation, "timing-violation"},
     {TaskKind::RiseTime, "rise-time"},
+    {TaskKind::NackCause, "nack-cause"},
+    {TaskKind::ClockStretch, "clock-stretch"},
     {TaskKind::RegisterRead, "register-read"},
     {TaskKind::Eeprom, "eeprom"},
     {TaskKind::Register, "register"},
@@ -775,6 +777,12 @@ Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {
     case TaskKind::RiseTime:
         t.given = riseTimeTask(d, level);
         break;
+    case TaskKind::NackCause:
+        t.given = nackCauseTask([&d](int lo, int hi) { return d.between(lo, hi); }, level);
+        break;
+    case TaskKind::ClockStretch:
+        t.given = clockStretchTask([&d](int lo, int hi) { return d.between(lo, hi); }, level);
+        break;
     case TaskKind::RegisterRead:
         t.given = registerReadTask(d, level);
         break;
@@ -868,6 +876,8 @@ std::optional<TransactionSettings> transactionOf(const Task& task) {
     }
     case TaskKind::TransactionVerdict:
         return verdictSettings(std::get<VerdictTask>(task.given));
+    case TaskKind::NackCause:
+        return nackCauseSettings(std::get<NackCauseTask>(task.given));
     default:
         return partTransaction(task);
     }
@@ -902,6 +912,12 @@ Answer rightAnswer(const Task& task) {
     case TaskKind::RiseTime: {
         const auto& r = std::get<RiseTimeTask>(task.given);
         return RiseTimeAnswer{r.trNs, r.holds};
+    }
+    case TaskKind::NackCause:
+        return NackCauseAnswer{std::get<NackCauseTask>(task.given).cause};
+    case TaskKind::ClockStretch: {
+        const auto& c = std::get<ClockStretchTask>(task.given);
+        return ClockStretchAnswer{c.heldUs(), c.afterByte};
     }
     case TaskKind::RegisterRead:
     case TaskKind::Eeprom:
@@ -951,6 +967,16 @@ static Grade gradeUnderstood(const Task& task, const Answer& answer, bool hintTa
     case TaskKind::RiseTime:
         if (const auto* a = std::get_if<RiseTimeAnswer>(&answer)) {
             return gradeRiseTime(std::get<RiseTimeTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::NackCause:
+        if (const auto* a = std::get_if<NackCauseAnswer>(&answer)) {
+            return gradeNackCause(std::get<NackCauseTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::ClockStretch:
+        if (const auto* a = std::get_if<ClockStretchAnswer>(&answer)) {
+            return gradeClockStretch(std::get<ClockStretchTask>(task.given), *a, hintTaken);
         }
         break;
     case TaskKind::RegisterRead:

@@ -8,6 +8,7 @@
 #include "i2c/bus/speed_mode.h"
 #include "i2c_advetszim/transaction.h"
 #include "i2c_buszesem/scenario.h"
+#include "i2c_gyakorlas/bus_kind_tasks.h"
 #include "i2c_gyakorlas/part_task.h"
 #include "i2c_gyakorlas/timing_task.h"
 
@@ -29,6 +30,8 @@ enum class TaskKind {
     Pec,
     TimingViolation,
     RiseTime,
+    NackCause,
+    ClockStretch,
     RegisterRead,
     Eeprom,
     Register
@@ -36,10 +39,11 @@ enum class TaskKind {
 inline constexpr TaskKind allTaskKinds[] = {
     TaskKind::FrameBits, TaskKind::ReadFrame,       TaskKind::TransactionVerdict,
     TaskKind::PullUp,    TaskKind::TimingViolation, TaskKind::Arbitration,
-    TaskKind::Pec,       TaskKind::RiseTime,        TaskKind::RegisterRead,
-    TaskKind::Eeprom,    TaskKind::Register};
+    TaskKind::Pec,       TaskKind::RiseTime,        TaskKind::NackCause,
+    TaskKind::ClockStretch, TaskKind::RegisterRead, TaskKind::Eeprom,
+    TaskKind::Register};
 
-enum class Level { Easy, Medium, Hard };
+enum class Level : int { Easy, Medium, Hard };
 inline constexpr Level allLevels[] = {Level::Easy, Level::Medium, Level::Hard};
 
 // "frame-bits", "read-frame", "transaction-verdict", "pull-up", "arbitration", "pec"; "easy",
@@ -145,7 +149,8 @@ struct Task {
     std::uint32_t seed = 0;
     Level level = Level::Easy;
     std::variant<FrameTask, VerdictTask, PullUpTask, ArbitrationTask, PecTask, TimingTask,
-                 RiseTimeTask, RegisterReadTask, EepromTask, RegisterTask>
+                 RiseTimeTask, NackCauseTask, ClockStretchTask, RegisterReadTask, EepromTask,
+                 RegisterTask>
         given;
 
     friend bool operator==(const Task&, const Task&) = default;
@@ -203,9 +208,19 @@ struct RiseTimeAnswer {
     std::optional<bool> holds;
     std::vector<std::string> unreadable = {};
 };
+struct NackCauseAnswer {
+    std::optional<NackCause> cause;
+    std::vector<std::string> unreadable = {};
+};
+struct ClockStretchAnswer {
+    std::optional<double> heldUs; // how long SCL is held low
+    std::optional<int> afterByte; // after which byte's acknowledge (0: the address)
+    std::vector<std::string> unreadable = {};
+};
 using Answer = std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer,
                             ArbitrationAnswer, PecAnswer, TimingAnswer, RiseTimeAnswer,
-                            RegisterReadAnswer, EepromAnswer, RegisterAnswer>;
+                            NackCauseAnswer, ClockStretchAnswer, RegisterReadAnswer,
+                            EepromAnswer, RegisterAnswer>;
 
 // What the grader says, a line at a time; the words are the front end's.
 enum class FeedbackSay {
@@ -242,6 +257,11 @@ enum class FeedbackSay {
     PartlyRight,       // numbers: the parts right, the parts scored
     WrongRiseTime,     // numbers: the right tr (ps)
     WrongHolds,        // numbers: 1 the mode holds it, 0 not; tr(max) (ps)
+    WrongCause,        // numbers: the right NackCause
+    WhyNack,           // numbers: the NackCause, then its values (bus_kind_words)
+    WrongStretch,      // numbers: the SCL low held, the tolerance (ns)
+    WrongStretchByte,  // numbers: the byte (0: the address)
+    WhyStretch,        // numbers: from, to, the Master's own low (ns)
     WrongPointer,      // numbers: the right register pointer
     WrongFrame,        // numbers: the right bus bytes
     WrongLanding,      // numbers: the addresses the bytes land at
@@ -276,6 +296,9 @@ enum class TaskPart {
     Place, // a timing fault
     RiseTime,
     ModeHolds, // a rise time
+    Cause,     // a NACK's cause
+    StretchLength,
+    StretchByte, // a clock stretch
     Pointer,   // a register pointer
     Frame,     // an EEPROM's frame
     LandAt,    // where a page write's bytes land
@@ -299,6 +322,13 @@ struct Grade {
 };
 
 Grade grade(const Task& task, const Answer& answer, bool hintTaken = false);
+
+// A grade from what was wrong, why, and each part right or not: each part's share of the point
+// for each part right (half of it with the hint). Each kind's grader ends in it.
+Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint,
+             std::vector<PartGrade> parts);
+Grade gradeNackCause(const NackCauseTask& task, const NackCauseAnswer& answer, bool hint);
+Grade gradeClockStretch(const ClockStretchTask& task, const ClockStretchAnswer& answer, bool hint);
 
 // How far a value the grader takes may lie from the right one: a share of it (resistances, a
 // rise time).

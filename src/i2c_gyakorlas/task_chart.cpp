@@ -7,6 +7,7 @@
 #include "i2c/colour.h"
 #include "i2c/levels.h"
 #include "i2c_advetszim/waveform.h"
+#include "i2c_buszesem/scenario.h"
 
 namespace i2c::gyakorlas {
 
@@ -33,36 +34,60 @@ void fill(ChartModel& m, Trace sda, Trace scl, Trace sample, AxisRange axis) {
     m.setBottomRange(axis.minimum, axis.maximum);
 }
 
+// A recording drawn as the program draws one: SDA in the colours of its protocol elements.
+void fillCapture(ChartModel& m, const bus::TwoWireCapture& c) {
+    const ChartLevels levels = levelsOf(ChartFamily::Summary);
+    const bus::FrameTable elements =
+        bus::frameTable(bus::decode(c), bus::bitSamples(c), bus::sclFalls(c), 0, false);
+    fill(m, bus::colouredTrace(c.sda, *levels.sda, elements.spans, 0, c.end),
+         bus::traceOfLine(c.scl, *levels.scl, 0, c.end), {}, {0, bus::toUs(c.end)});
+}
+
+// The interval a key marks: between the two lanes, with its measurement and the mode's limit.
+DimensionMarker keyMarker(double fromUs, double toUs, bus::Parameter p, double ns,
+                          bus::SpeedMode mode) {
+    const ChartLevels levels = levelsOf(ChartFamily::Summary);
+    DimensionMarker marker;
+    marker.from = fromUs;
+    marker.to = toUs;
+    marker.level = (levels.sda->low + levels.scl->high) / 2;
+    marker.colour = 0x0000C0;
+    marker.measured = bus::Measurement{p, bus::fromUs(fromUs), bus::fromUs(toUs), ns};
+    marker.limit = bus::limitsOf(mode)[p];
+    return marker;
+}
+
 } // namespace
 
 std::optional<ChartModel> taskChart(const Task& task, bool answered) {
     ChartModel m = emptyTaskChart();
     if (task.kind == TaskKind::TimingViolation) {
         const auto& t = std::get<TimingTask>(task.given);
-        const bus::TwoWireCapture c = timingRecording(t);
-        const ChartLevels levels = levelsOf(ChartFamily::Summary);
-        // SDA in the colours of its protocol elements, as a recording is drawn.
-        const bus::FrameTable elements =
-            bus::frameTable(bus::decode(c), bus::bitSamples(c), bus::sclFalls(c), 0, false);
-        fill(m, bus::colouredTrace(c.sda, *levels.sda, elements.spans, 0, c.end),
-             bus::traceOfLine(c.scl, *levels.scl, 0, c.end), {}, {0, bus::toUs(c.end)});
+        fillCapture(m, timingRecording(t));
         m.setDecodedRow(true);
         if (answered) {
-            DimensionMarker fault;
-            fault.from = t.fromUs;
-            fault.to = t.toUs;
-            fault.level = (levels.sda->low + levels.scl->high) / 2; // between the two lanes
-            fault.colour = 0x0000C0;
-            fault.measured = bus::Measurement{t.parameter, bus::fromUs(t.fromUs),
-                                              bus::fromUs(t.toUs), t.measuredNs};
-            fault.limit = bus::limitsOf(t.mode)[t.parameter];
-            m.setMarkers({fault});
+            m.setMarkers({keyMarker(t.fromUs, t.toUs, t.parameter, t.measuredNs, t.mode)});
+        }
+        return m;
+    }
+    if (task.kind == TaskKind::ClockStretch) {
+        const auto& t = std::get<ClockStretchTask>(task.given);
+        const buszesem::ScenarioRun run = buszesem::runScenario(clockStretchSettings(t));
+        fillCapture(m, run.lines);
+        // The decoded bytes would tell which byte the stretch follows.
+        m.setDecodedRow(answered);
+        if (answered) {
+            // The stretch is an SCL low phase, measured as the checker measures tLOW.
+            m.setMarkers({keyMarker(t.fromUs, t.toUs, bus::Parameter::TLow, t.heldUs() * 1000,
+                                    run.mode)});
         }
         return m;
     }
     const auto* registerRead = std::get_if<RegisterReadTask>(&task.given);
-    // Read off their charts: a frame, a register read not asked by its bits, a sensor's reading.
-    const bool drawn = task.kind == TaskKind::ReadFrame || task.kind == TaskKind::Register ||
+    // Read off the chart: a frame, a NACK's frame, a register read not asked by its bits, a
+    // sensor's reading.
+    const bool drawn = task.kind == TaskKind::ReadFrame || task.kind == TaskKind::NackCause ||
+                       task.kind == TaskKind::Register ||
                        (registerRead != nullptr && !registerRead->byBits) || answered;
     const std::optional<TransactionSettings> settings = transactionOf(task);
     if (!drawn || !settings) {

@@ -1,5 +1,5 @@
-// What the kinds of task share in making and grading: the seeded dice, a grade made from the
-// parts right, SDA's bits as the transaction engine put them on the bus.
+// What the kinds of task share in making and grading: the seeded dice, SDA's bits as the
+// transaction engine put them on the bus.
 #pragma once
 
 #include "i2c_advetszim/transaction.h"
@@ -40,11 +40,6 @@ public:
 private:
     std::mt19937 engine_;
 };
-
-// The answer's grade: each part's share of the point for each part right (half of it with the
-// hint), what was wrong and why.
-Grade judged(std::vector<Feedback> wrong, std::vector<Feedback> why, bool hint,
-             std::vector<PartGrade> parts);
 
 // The 0s and 1s of a written SDA, separators skipped, anything else a '?'.
 std::string bitsOnly(const std::string& text);

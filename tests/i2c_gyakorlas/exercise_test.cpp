@@ -8,6 +8,7 @@
 #include "i2c/value_format.h"
 #include "i2c_acsszim/composite_frame.h"
 #include "i2c_buszesem/scenario.h"
+#include "i2c/devices/device_layer.h"
 #include "i2c_gyakorlas/task_chart.h"
 #include "part_key.h"
 
@@ -282,6 +283,86 @@ EngineSays fromTheChart(const Task& task) {
     return out;
 }
 
+// A NACK's cause read off what the engines give: the acknowledges off the chart the transaction
+// engine draws, the EEPROM's answer from the device layer reading the write and the frame as a
+// recording (acknowledge polling where it is busy), the address against the bus's devices.
+void expectNackCauseFromTheEngines(const Task& task) {
+    const NackCauseTask& t = std::get<NackCauseTask>(task.given);
+    const std::string sda = fromTheChart(task).sda;
+    ASSERT_EQ(sda.size(), 9 * t.acks.size());
+    for (std::size_t i = 0; i < t.acks.size(); ++i) {
+        EXPECT_EQ(sda[9 * i + 8] == '0', t.acks[i]) << i;
+    }
+    ASSERT_FALSE(t.acks.back());
+    EXPECT_EQ(std::count(t.acks.begin(), t.acks.end(), false), 1);
+    devices::Part eeprom;
+    eeprom.name = "EEPROM";
+    eeprom.baseAddress = t.eepromAddress;
+    eeprom.memorySize = 256;
+    eeprom.pageSize = 8;
+    eeprom.writeCycleMs = t.writeCycleMs;
+    devices::BusTransfer write;
+    write.address = t.eepromAddress;
+    write.addressed = true;
+    write.bytes = {0, 0};
+    write.acks = {true, true, true};
+    write.stopped = true;
+    devices::BusTransfer frame;
+    frame.start = bus::fromUs(t.sinceWriteUs);
+    frame.end = bus::fromUs(t.sinceWriteUs + 100);
+    frame.address = t.address;
+    frame.addressed = true;
+    frame.rw = t.rw;
+    frame.acks = {t.acks.front()};
+    frame.stopped = true;
+    const std::vector<devices::Operation> ops =
+        devices::decodeOperations({write, frame}, {{eeprom, t.eepromAddress}});
+    const bool polled = std::any_of(ops.begin(), ops.end(), [](const devices::Operation& o) {
+        return o.kind == devices::OperationKind::AckPolling;
+    });
+    NackCause byHand = t.rw == Direction::Write ? NackCause::DataRefused : NackCause::MasterLast;
+    if (!t.acks.front()) {
+        byHand = t.address == t.eepromAddress                               ? NackCause::Busy
+                 : t.address == 2 * t.slaveAddress || t.address == 2 * t.eepromAddress
+                     ? NackCause::EightBitAddress
+                     : NackCause::NoDevice;
+    }
+    EXPECT_EQ(t.cause, byHand);
+    // The EEPROM is addressed only while its write cycle keeps it busy.
+    EXPECT_EQ(t.address == t.eepromAddress, polled);
+    EXPECT_EQ(t.address == t.eepromAddress, t.cause == NackCause::Busy);
+    if (t.cause == NackCause::DataRefused) {
+        EXPECT_EQ(t.acks.size(), static_cast<std::size_t>(t.slaveTakes) + 2);
+    }
+}
+
+// A stretch read off the chart the shared bus's run draws: the longest low of SCL, and the
+// bytes whose clocks come before it.
+void expectClockStretchFromTheEngines(const Task& task) {
+    const ClockStretchTask& t = std::get<ClockStretchTask>(task.given);
+    const std::optional<ChartModel> chart = taskChart(task, true);
+    ASSERT_TRUE(chart);
+    const Trace& scl = chart->findSeries(std::string(taskChartStem) + "sorajel")->points;
+    const ChartLevels levels = levelsOf(ChartFamily::Summary);
+    double longest = 0, from = 0;
+    int risesBefore = 0, rises = 0;
+    for (std::size_t i = 1; i + 1 < scl.size(); ++i) {
+        const bool low = scl[i].level == levels.scl->low;
+        // Drawn as stairs: a point holds its level from the previous point's time to its own.
+        if (low && scl[i].time - scl[i - 1].time > longest) {
+            longest = scl[i].time - scl[i - 1].time;
+            from = scl[i - 1].time;
+            risesBefore = rises;
+        }
+        rises += !low && scl[i - 1].level == levels.scl->low ? 1 : 0;
+    }
+    EXPECT_NEAR(t.heldUs(), longest, 1e-6);
+    EXPECT_NEAR(t.fromUs, from, 1e-6);
+    EXPECT_GT(t.heldUs(), t.masterLowUs + t.extraUs * 0.9);
+    // Nine clocks a byte: the stretch follows the acknowledge of byte afterByte.
+    EXPECT_EQ(risesBefore, 9 * (t.afterByte + 1));
+}
+
 TEST(Exercise, EveryKeyIsWhatTheEnginesGive) {
     int keys = 0;
     for (TaskKind kind : allTaskKinds) {
@@ -375,6 +456,12 @@ TEST(Exercise, EveryKeyIsWhatTheEnginesGive) {
                     EXPECT_EQ(r.holds, r.trNs <= *bus::limitsOf(r.mode).sclRise().max);
                     break;
                 }
+                case TaskKind::NackCause:
+                    expectNackCauseFromTheEngines(task);
+                    break;
+                case TaskKind::ClockStretch:
+                    expectClockStretchFromTheEngines(task);
+                    break;
                 case TaskKind::TimingViolation: {
                     const TimingTask& t = std::get<TimingTask>(task.given);
                     const bus::TimingReport report = bus::checkTiming(timingRecording(t), t.mode);

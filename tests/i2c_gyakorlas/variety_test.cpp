@@ -42,6 +42,18 @@ std::string givenOf(const Task& t) {
             } else if constexpr (std::is_same_v<G, RiseTimeTask>) {
                 out = std::to_string(static_cast<int>(g.mode)) + "," + std::to_string(g.vdd) + "," +
                       std::to_string(g.cbPf) + "," + std::to_string(g.rpOhm);
+            } else if constexpr (std::is_same_v<G, NackCauseTask>) {
+                out = std::to_string(g.eepromAddress) + "," + std::to_string(g.writeCycleMs) + "," +
+                      std::to_string(g.slaveAddress) + "," + std::to_string(g.slaveTakes) + "," +
+                      std::to_string(g.sinceWriteUs) + "," + std::to_string(g.address) +
+                      (g.rw == Direction::Read ? "R" : "W");
+                for (int b : g.data)
+                    out += "," + std::to_string(b);
+            } else if constexpr (std::is_same_v<G, ClockStretchTask>) {
+                out = std::to_string(g.address) + "," + std::to_string(g.rate) + "," +
+                      std::to_string(g.extraUs) + "," + std::to_string(g.afterByte);
+                for (int b : g.data)
+                    out += "," + std::to_string(b);
             } else if constexpr (std::is_same_v<G, RegisterReadTask>) {
                 out = std::to_string(g.address) + "," + std::to_string(g.pointer) + "," + g.sda;
             } else if constexpr (std::is_same_v<G, EepromTask>) {

@@ -189,6 +189,21 @@ QJsonObject givenJson(const Task& task) {
                 {"cbPf", r.cbPf},
                 {"rpOhm", r.rpOhm}};
     }
+    case TaskKind::NackCause: {
+        const auto& n = std::get<NackCauseTask>(task.given);
+        return {{"eepromAddress", n.eepromAddress},
+                {"writeCycleMs", n.writeCycleMs},
+                {"slaveAddress", n.slaveAddress},
+                {"slaveRefusesByte", n.slaveTakes + 1},
+                {"sinceWriteUs", n.sinceWriteUs},
+                {"address", n.address},
+                {"rw", rwText(n.rw)},
+                {"data", numbers(n.data)}};
+    }
+    case TaskKind::ClockStretch: {
+        const auto& c = std::get<ClockStretchTask>(task.given);
+        return {{"address", c.address}, {"rate", c.rate}, {"data", numbers(c.data)}};
+    }
     case TaskKind::RegisterRead: {
         const auto& r = std::get<RegisterReadTask>(task.given);
         return {{"address", r.address},
@@ -264,6 +279,13 @@ QJsonObject answerJson(const Task& task, const Answer& answer) {
         return {{"parameter",
                  a->parameter ? QJsonValue(q(bus::parameterName(*a->parameter))) : QJsonValue()},
                 {"atUs", a->atUs ? QJsonValue(*a->atUs) : QJsonValue()}};
+    }
+    if (const auto* a = std::get_if<NackCauseAnswer>(&answer)) {
+        return {{"cause", a->cause ? QJsonValue(q(nackCauseKey(*a->cause))) : QJsonValue()}};
+    }
+    if (const auto* a = std::get_if<ClockStretchAnswer>(&answer)) {
+        return {{"heldUs", a->heldUs ? QJsonValue(*a->heldUs) : QJsonValue()},
+                {"afterByte", orNull(a->afterByte)}};
     }
     if (const auto* a = std::get_if<RegisterReadAnswer>(&answer)) {
         return {{"pointer", orNull(a->pointer)}, {"data", numbers(a->data)}};
@@ -343,6 +365,11 @@ Answer readAnswer(TaskKind kind, const QJsonObject& json, Reader& r) {
                               json.value("holds").isBool()
                                   ? std::optional(json.value("holds").toBool())
                                   : r.value<bool>(json.value("holds"), verdict, false)};
+    case TaskKind::NackCause:
+        return NackCauseAnswer{r.value<NackCause>(json.value("cause"), readNackCause, false)};
+    case TaskKind::ClockStretch:
+        return ClockStretchAnswer{r.value<double>(json.value("heldUs"), readMicroseconds),
+                                  r.value<int>(json.value("afterByte"), count)};
     case TaskKind::RegisterRead:
         // Asked by its bits, a register read is answered as SDA.
         if (json.contains("sda")) {

@@ -1,5 +1,6 @@
 #include "i2c_gyakorlas/export/exercise_words.h"
 
+#include "i2c_gyakorlas/export/bus_kind_words.h"
 #include "i2c_gyakorlas/export/part_task_words.h"
 
 #include "i2c/bus/pull_up.h"
@@ -35,6 +36,9 @@ public:
             return tr("Keresse meg az időzítési hibát");
         case TaskKind::RiseTime:
             return tr("Számolja ki a felfutási időt");
+        case TaskKind::NackCause:
+        case TaskKind::ClockStretch:
+            return busKindName(k);
         case TaskKind::RegisterRead:
         case TaskKind::Eeprom:
         case TaskKind::Register:
@@ -364,6 +368,9 @@ QString givenAnswerText(const Task& task, const Answer& answer) {
                            })),
             orDash(shownAs(a->atUs, [](double us) { return ui::timeText(us * 1000); })));
     }
+    if (const std::optional<QString> text = busKindGivenAnswer(answer)) {
+        return *text;
+    }
     if (auto text = partGivenAnswerText(answer)) {
         return *text;
     }
@@ -414,6 +421,9 @@ QStringList keyWorking(const Task& task) {
         return KeyWorking::timing(std::get<TimingTask>(task.given));
     case TaskKind::RiseTime:
         return KeyWorking::riseTime(std::get<RiseTimeTask>(task.given));
+    case TaskKind::NackCause:
+    case TaskKind::ClockStretch:
+        return busKindWorking(task);
     case TaskKind::RegisterRead:
     case TaskKind::Eeprom:
     case TaskKind::Register:
@@ -462,6 +472,10 @@ QString partName(TaskPart part) {
         return QStringLiteral("tr");
     case TaskPart::ModeHolds:
         return ExerciseWords::tr("belefér-e");
+    case TaskPart::Cause:
+    case TaskPart::StretchLength:
+    case TaskPart::StretchByte:
+        return busKindPartName(part).value_or(QString());
     case TaskPart::Pointer:
     case TaskPart::Frame:
     case TaskPart::LandAt:
@@ -515,6 +529,9 @@ QStringList taskQuestion(const Task& task, TaskMedium medium) {
         return ExerciseWords::timing(std::get<TimingTask>(task.given), medium);
     case TaskKind::RiseTime:
         return ExerciseWords::riseTime(std::get<RiseTimeTask>(task.given));
+    case TaskKind::NackCause:
+    case TaskKind::ClockStretch:
+        return busKindQuestion(task, medium);
     case TaskKind::RegisterRead:
     case TaskKind::Eeprom:
     case TaskKind::Register:
@@ -553,6 +570,9 @@ QString taskHint(const Task& task) {
         return ExerciseWords::tr(
             "Az RC töltés 30 %-tól 70 %-ig 0,8473 időállandó: tr = 0,8473 · Rp · "
             "Cb (kΩ · pF = ns).");
+    case TaskKind::NackCause:
+    case TaskKind::ClockStretch:
+        return busKindHint(task);
     case TaskKind::RegisterRead:
     case TaskKind::Eeprom:
     case TaskKind::Register:
@@ -704,6 +724,12 @@ QString feedbackText(const Feedback& f) {
         return ExerciseWords::tr("Nincs válasz.");
     case FeedbackSay::HintUsed:
         return ExerciseWords::tr("Segítséggel: a pontszám fele jár.");
+    case FeedbackSay::WrongCause:
+    case FeedbackSay::WhyNack:
+    case FeedbackSay::WrongStretch:
+    case FeedbackSay::WrongStretchByte:
+    case FeedbackSay::WhyStretch:
+        return busKindFeedback(f).value_or(QString());
     }
     return {};
 }
@@ -767,6 +793,9 @@ QString answerText(const Task& task) {
                         : ExerciseWords::tr("tr = %1: nem fér bele (tr(max) = %2)."))
             .arg(ui::timeText(r.trNs), ui::timeText(r.trMaxNs));
     }
+    case TaskKind::NackCause:
+    case TaskKind::ClockStretch:
+        return busKindAnswer(task);
     case TaskKind::RegisterRead:
     case TaskKind::Eeprom:
     case TaskKind::Register:

@@ -87,8 +87,10 @@ public:
         case EepromAsk::ReadBack:
             out << tr("A felvétel ezeket az írásokat mutatja, közöttük az írási ciklusnál tovább "
                       "várva:");
-            for (const ShownTransfer& t : e.recording) {
-                out << QStringLiteral("    ") + transferText(t, false, true);
+            for (std::size_t i = 0; i < e.recording.size(); ++i) {
+                out << tr("    %1. átvitel: %2")
+                           .arg(i + 1)
+                           .arg(transferText(e.recording[i], false, true));
             }
             out << tr("Mit ad vissza ezután egy %n bájtos véletlen olvasás a %1 címről? "
                       "(A soha nem írt bájt FFh.)",
@@ -112,14 +114,14 @@ public:
         if (p->clock) {
             return {tr("Egy %1 valós idejű óra a %2 címen; a Master az időt olvassa ki:")
                         .arg(name, hex(r.address)),
-                    QStringLiteral("    ") + frame,
+                    tr("    A keret: %1").arg(frame),
                     tr("Mit mutat az óra? Adja meg a dátumot és az időt "
                        "(ÉÉÉÉ-HH-NN ÓÓ:PP:MM, 24 órás alakban).")};
         }
         QStringList out{tr("Egy %1 hőmérő a %2 címen: a Master a mutatót %3 értékre állítja, majd "
                            "ismételt START után a hőmérséklet két bájtját olvassa.")
                             .arg(name, hex(r.address), hex(r.pointer))};
-        out << (r.bytesGiven ? QStringLiteral("    ") + frame
+        out << (r.bytesGiven ? tr("    A keret: %1").arg(frame)
                              : tr("Olvassa le a bájtokat a diagramról."));
         out << tr("Mennyi a hőmérséklet (°C-ban, a rész saját felbontásával)?");
         return out;

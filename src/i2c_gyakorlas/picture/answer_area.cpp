@@ -1,6 +1,7 @@
 #include "i2c_gyakorlas/picture/answer_area.h"
 
 #include "i2c/bus/speed_mode.h"
+#include "i2c_gyakorlas/export/bus_kind_words.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -41,6 +42,17 @@ public:
         case TaskKind::RiseTime:
             return {{{QStringLiteral("tr ="), 30, QStringLiteral("ns"), {}},
                      {tr("A mód tr(max) értékébe:"), 0, {}, {tr("belefér"), tr("nem fér bele")}}}};
+        case TaskKind::NackCause: {
+            // One choice a row: the causes are sentences, too long to stand side by side.
+            std::vector<std::vector<AnswerItem>> out;
+            for (NackCause cause : allNackCauses) {
+                out.push_back({{out.empty() ? tr("Az ok:") : QString(), 0, {}, {nackCauseName(cause)}}});
+            }
+            return out;
+        }
+        case TaskKind::ClockStretch:
+            return {{{tr("Az SCL alacsony:"), 30, QStringLiteral("µs"), {}},
+                     {tr("ennyiedik bájt után (0: a cím):"), 15, {}, {}}}};
         case TaskKind::RegisterRead:
             if (std::get<RegisterReadTask>(task.given).byBits) {
                 return {};

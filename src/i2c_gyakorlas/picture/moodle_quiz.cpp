@@ -1,5 +1,7 @@
 #include "i2c_gyakorlas/picture/moodle_quiz.h"
 
+#include "i2c_gyakorlas/export/bus_kind_words.h"
+
 #include "i2c/export/pull_up_words.h"
 #include "i2c/io/save_file.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
@@ -276,6 +278,23 @@ std::vector<QuizField> riseTimeFields(const RiseTimeTask& t) {
                {t.holds ? 0 : 1})};
 }
 
+std::vector<QuizField> nackCauseFields(const NackCauseTask& t) {
+    QuizField cause = choice(partName(TaskPart::Cause), {}, {});
+    for (NackCause c : allNackCauses) {
+        if (c == t.cause) {
+            cause.right.push_back(static_cast<int>(cause.choices.size()));
+        }
+        cause.choices << nackCauseName(c);
+    }
+    return {cause};
+}
+
+std::vector<QuizField> clockStretchFields(const ClockStretchTask& t) {
+    return {number(partName(TaskPart::StretchLength), t.heldUs(), stretchToleranceUs(t),
+                   QStringLiteral("µs")),
+            number(partName(TaskPart::StretchByte), t.afterByte, 0)};
+}
+
 QString numberText(double v) {
     return QString::number(v, 'g', 12);
 }
@@ -490,6 +509,10 @@ std::vector<QuizField> quizFields(const Task& task) {
                 return {text(partName(TaskPart::Pec), hexForms(given.pec))};
             } else if constexpr (std::is_same_v<T, TimingTask>) {
                 return timingFields(given);
+            } else if constexpr (std::is_same_v<T, NackCauseTask>) {
+                return nackCauseFields(given);
+            } else if constexpr (std::is_same_v<T, ClockStretchTask>) {
+                return clockStretchFields(given);
             } else if constexpr (std::is_same_v<T, RegisterReadTask>) {
                 return registerReadFields(given);
             } else if constexpr (std::is_same_v<T, EepromTask>) {

@@ -19,6 +19,7 @@
 #include "i2c/ui/spin_field.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c_gyakorlas/answer_reading.h"
+#include "i2c_gyakorlas/export/bus_kind_words.h"
 #include "i2c_gyakorlas/export/class_grading.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
@@ -340,9 +341,9 @@ void PracticePage::buildAnswers(QWidget* tab) {
     for (Build build :
          {&PracticePage::buildFrameBits, &PracticePage::buildReadFrame, &PracticePage::buildVerdict,
           &PracticePage::buildPullUp, &PracticePage::buildArbitration, &PracticePage::buildPec,
-          &PracticePage::buildTiming, &PracticePage::buildRiseTime,
-          &PracticePage::buildRegisterRead, &PracticePage::buildEeprom,
-          &PracticePage::buildRegister}) {
+          &PracticePage::buildTiming, &PracticePage::buildRiseTime, &PracticePage::buildNackCause,
+          &PracticePage::buildClockStretch, &PracticePage::buildRegisterRead,
+          &PracticePage::buildEeprom, &PracticePage::buildRegister}) {
         // Each kind's answer: its rows one under the other, the rest of the height left empty.
         auto* page = new QWidget;
         auto* l = new QVBoxLayout(page);
@@ -463,6 +464,30 @@ void PracticePage::buildRiseTime(QWidget* page, QVBoxLayout* l) {
     l->addWidget(holds_);
 }
 
+void PracticePage::buildNackCause(QWidget* page, QVBoxLayout* l) {
+    cause_ = ui::makeRadioGroup(
+        *captions_, QT_TR_NOOP("A NACK oka"),
+        [] {
+            QStringList out;
+            for (NackCause c : allNackCauses) {
+                out << nackCauseName(c);
+            }
+            return out;
+        },
+        1, page);
+    cause_->setObjectName(named("v_ok"));
+    l->addWidget(cause_);
+}
+
+void PracticePage::buildClockStretch(QWidget* page, QVBoxLayout* l) {
+    stretch_ = lineEdit("v_nyujtas", page, QStringLiteral("35 µs"));
+    stretchByte_ = spin("v_nyujtas_utan", 0, 4, page);
+    l->addWidget(row(*captions_, QT_TR_NOOP("Az SCL alacsony (µs-ban, vagy mértékegységgel):"),
+                     {stretch_}, page));
+    l->addWidget(
+        row(*captions_, QT_TR_NOOP("Ennyiedik bájt után (0 = a cím):"), {stretchByte_}, page));
+}
+
 void PracticePage::buildTiming(QWidget* page, QVBoxLayout* l) {
     parameter_ = new QComboBox(page);
     parameter_->setObjectName(named("v_parameter"));
@@ -498,11 +523,13 @@ void PracticePage::buildButtons(QWidget* tab) {
     }
     connect(check_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     // Enter in an answer's field checks it, as the button does.
-    for (QLineEdit* field : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_, riseTime_,
-                             pointer_, registerBytes_, eepromBytes_, landAt_, reading_}) {
+    for (QLineEdit* field :
+         {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_, riseTime_, stretch_, pointer_,
+          registerBytes_, eepromBytes_, landAt_, reading_}) {
         connect(field, &QLineEdit::returnPressed, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     }
-    for (ui::SpinField* field : {address_, slaveReceived_, masterReceived_, clockNumber_}) {
+    for (ui::SpinField* field :
+         {address_, slaveReceived_, masterReceived_, clockNumber_, stretchByte_}) {
         connect(field->lineEdit(), &QLineEdit::returnPressed, this,
                 &PracticePage::lab_i2c_gyak_ellenorizClick);
     }
@@ -613,25 +640,29 @@ void PracticePage::clearAnswer() {
             return 6;
         case TaskKind::RiseTime:
             return 7;
-        case TaskKind::RegisterRead:
+        case TaskKind::NackCause:
             return 8;
-        case TaskKind::Eeprom:
+        case TaskKind::ClockStretch:
             return 9;
-        case TaskKind::Register:
+        case TaskKind::RegisterRead:
             return 10;
+        case TaskKind::Eeprom:
+            return 11;
+        case TaskKind::Register:
+            return 12;
         }
         return 0;
     };
     // A register read asked by its bits is answered as a frame's bits are.
     answers_->setCurrentIndex(bitsAsked() ? 0 : index(task_.kind));
-    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, riseTime_, pointer_,
-                         registerBytes_, eepromBytes_, landAt_, reading_}) {
+    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, riseTime_, stretch_,
+                         pointer_, registerBytes_, eepromBytes_, landAt_, reading_}) {
         e->clear();
     }
-    for (ui::RadioGroup* r : {rw_, verdict_, winner_, holds_}) {
+    for (ui::RadioGroup* r : {rw_, verdict_, winner_, holds_, cause_}) {
         r->setItemIndex(-1);
     }
-    for (ui::SpinField* s : {address_, slaveReceived_, masterReceived_, clockNumber_}) {
+    for (ui::SpinField* s : {address_, slaveReceived_, masterReceived_, clockNumber_, stretchByte_}) {
         s->setValue(0);
     }
     parameter_->setCurrentIndex(-1);
@@ -794,6 +825,19 @@ Answer PracticePage::answer() const {
         }
         return a;
     }
+    case TaskKind::NackCause: {
+        NackCauseAnswer a;
+        if (cause_->itemIndex() >= 0) {
+            a.cause = allNackCauses[static_cast<std::size_t>(cause_->itemIndex())];
+        }
+        return a;
+    }
+    case TaskKind::ClockStretch: {
+        ClockStretchAnswer a;
+        a.heldUs = fieldValue<double>(stretch_->text(), readMicroseconds, a.unreadable);
+        a.afterByte = stretchByte_->value();
+        return a;
+    }
     case TaskKind::Pec: {
         PecAnswer a;
         a.pec = fieldValue<int>(pec_->text(), hexByte, a.unreadable);
@@ -866,7 +910,19 @@ ui::ControlScript PracticePage::demonstration() const {
     case TaskKind::FrameBits:
     case TaskKind::ReadFrame:
     case TaskKind::TransactionVerdict:
+    case TaskKind::NackCause:
         return transactionScript(*transactionOf(task_));
+    case TaskKind::ClockStretch: {
+        const auto& c = std::get<ClockStretchTask>(task_.given);
+        ui::ControlScript script = busScript(0, c.address, c.data, std::nullopt);
+        for (auto& [name, value] : script.values) {
+            value = name == QLatin1String("lab_i2c_busz_seb") ? c.rate : value;
+        }
+        script.values.push_back(
+            {QStringLiteral("lab_i2c_busz_nyujtas"), static_cast<int>(std::lround(c.extraUs))});
+        script.values.push_back({QStringLiteral("lab_i2c_busz_nyujtas_utan"), c.afterByte});
+        return script;
+    }
     case TaskKind::RiseTime: {
         const auto& r = std::get<RiseTimeTask>(task_.given);
         ui::ControlScript script;

@@ -105,6 +105,8 @@ private:
     void buildPec(QWidget* page, QVBoxLayout* l);
     void buildTiming(QWidget* page, QVBoxLayout* l);
     void buildRiseTime(QWidget* page, QVBoxLayout* l);
+    void buildNackCause(QWidget* page, QVBoxLayout* l);
+    void buildClockStretch(QWidget* page, QVBoxLayout* l);
     void buildRegisterRead(QWidget* page, QVBoxLayout* l);
     void buildEeprom(QWidget* page, QVBoxLayout* l);
     void buildRegister(QWidget* page, QVBoxLayout* l);
@@ -171,6 +173,11 @@ private:
     // rise-time
     QLineEdit* riseTime_ = nullptr;
     ui::RadioGroup* holds_ = nullptr;
+    // nack-cause
+    ui::RadioGroup* cause_ = nullptr;
+    // clock-stretch
+    QLineEdit* stretch_ = nullptr;
+    ui::SpinField* stretchByte_ = nullptr;
     // register-read, eeprom, register
     QLineEdit* pointer_ = nullptr;
     QLineEdit* registerBytes_ = nullptr;

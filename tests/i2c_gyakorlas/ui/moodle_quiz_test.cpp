@@ -1,6 +1,7 @@
 // The Moodle question bank read back as Moodle reads it: every question's type, its answers and
 // tolerances against the task's key, its chart a PNG that loads, its categories.
 #include "i2c_gyakorlas/picture/moodle_quiz.h"
+#include "i2c_gyakorlas/export/bus_kind_words.h"
 
 #include "i2c/export/pull_up_words.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
@@ -233,6 +234,19 @@ void expectKey(const Task& task, const std::vector<Part>& parts) {
                  t.holds ? QString::fromUtf8("belefér") : QString::fromUtf8("nem fér bele"));
         break;
     }
+    case TaskKind::NackCause: {
+        ASSERT_EQ(parts.size(), 1u);
+        choiceIs(parts[0], nackCauseName(std::get<NackCauseTask>(task.given).cause));
+        EXPECT_EQ(parts[0].wrong.size(), 4);
+        break;
+    }
+    case TaskKind::ClockStretch: {
+        const auto& t = std::get<ClockStretchTask>(task.given);
+        ASSERT_EQ(parts.size(), 2u);
+        numberIs(parts[0], t.heldUs(), stretchToleranceUs(t));
+        numberIs(parts[1], t.afterByte, 0);
+        break;
+    }
     case TaskKind::RegisterRead: {
         const auto& t = std::get<RegisterReadTask>(task.given);
         if (t.byBits) {
@@ -259,7 +273,7 @@ void expectKey(const Task& task, const std::vector<Part>& parts) {
             byteIs(parts[i], bytes[i]);
         }
         for (std::size_t i = 0; i < t.landAt.size(); ++i) {
-            EXPECT_TRUE(parts[bytes.size() + i].right.contains(QString::number(t.landAt[i], 16).toUpper() + "h"));
+            EXPECT_TRUE(parts[bytes.size() + i].right.contains(hex(t.landAt[i]) + "h"));
         }
         break;
     }

@@ -1,6 +1,7 @@
 // The practice page through its widgets: a task chosen, answered by clicks and typing, graded,
 // shown on its matching page; a series kept, resumed and saved.
 #include "i2c_gyakorlas/ui/practice_page.h"
+#include "i2c_gyakorlas/export/bus_kind_words.h"
 
 #include "foprogram/tform1.h"
 #include "i2c/export/timing_words.h"
@@ -406,6 +407,38 @@ TEST(PracticePageTest, ARiseTimeIsAnsweredAndShown) {
     QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
     EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_cb")->value(), static_cast<int>(r.cbPf));
     EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_ido_rp")->value(), static_cast<int>(r.rpOhm));
+    EXPECT_TRUE(p.messages.entries.empty());
+}
+
+// A NACK's cause is chosen among the five; "Mutasd meg" runs the frame on the transaction page.
+TEST(PracticePageTest, ANackCauseIsChosenAndShown) {
+    Practice p;
+    p.choose(TaskKind::NackCause, Level::Medium, 4);
+    const NackCauseTask t = std::get<NackCauseTask>(p.page().task().given);
+    auto* cause = p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_ok");
+    cause->setItemIndex((static_cast<int>(t.cause) + 1) % 5);
+    EXPECT_TRUE(p.check().contains(nackCauseName(t.cause)));
+    cause->setItemIndex(static_cast<int>(t.cause));
+    EXPECT_TRUE(p.check().startsWith(QString::fromUtf8("Helyes.")));
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
+    EXPECT_TRUE(p.messages.entries.empty());
+}
+
+// A stretch is measured in µs (with its unit or without) and its byte counted; "Mutasd meg"
+// sets the shared bus to the same stretch.
+TEST(PracticePageTest, AClockStretchIsMeasuredAndShown) {
+    Practice p;
+    p.choose(TaskKind::ClockStretch, Level::Medium, 5);
+    const ClockStretchTask t = std::get<ClockStretchTask>(p.page().task().given);
+    p.type("lab_i2c_gyak_v_nyujtas", QStringLiteral("%1 us").arg(t.heldUs(), 0, 'f', 2));
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_v_nyujtas_utan")->setValue(t.afterByte);
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+    p.type("lab_i2c_gyak_v_nyujtas", QStringLiteral("hosszan"));
+    EXPECT_TRUE(p.check().contains(QString::fromUtf8("Nem értelmezhető")));
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_busz_nyujtas")->value(),
+              static_cast<int>(t.extraUs));
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_busz_nyujtas_utan")->value(), t.afterByte);
     EXPECT_TRUE(p.messages.entries.empty());
 }
 
