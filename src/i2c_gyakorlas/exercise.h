@@ -268,12 +268,14 @@ enum class FeedbackSay {
     WhyPageWrap,       // numbers: the page's first and last address, its size
     WrongValue,        // numbers: the right value ×10000; text: its unit
     WrongDateTime,     // text: the right time, YYYY-MM-DDTHH:MM:SS
+    YourFrameIs,       // operation: what the device layer reads the frame given as
 };
 
 struct Feedback {
     FeedbackSay say = FeedbackSay::AllRight;
     std::vector<long long> numbers = {};
     std::string text = {};
+    std::optional<devices::Operation> operation = {}; // YourFrameIs
     friend bool operator==(const Feedback&, const Feedback&) = default;
 };
 

@@ -539,6 +539,12 @@ Grade gradeRegisterRead(const RegisterReadTask& t, const RegisterReadAnswer& a, 
 }
 
 Grade gradeEeprom(const EepromTask& t, const EepromAnswer& a, bool hint) {
+    std::vector<Feedback> why;
+    if (t.ask != EepromAsk::ReadBack && a.bytes != t.frame) {
+        for (const Operation& op : framesRead(t, a.bytes)) {
+            why.push_back({FeedbackSay::YourFrameIs, {}, {}, op});
+        }
+    }
     std::vector<Feedback> wrong;
     std::vector<PartGrade> parts;
     if (t.ask == EepromAsk::ReadBack) {
@@ -558,7 +564,6 @@ Grade gradeEeprom(const EepromTask& t, const EepromAnswer& a, bool hint) {
         }
         parts.push_back({TaskPart::LandAt, a.landAt == t.landAt});
     }
-    std::vector<Feedback> why;
     const devices::Part* p = taskPart(t.part);
     if (!wrong.empty() && p != nullptr && (t.ask == EepromAsk::PageWrite || t.ask == EepromAsk::ReadBack)) {
         // The page the write wraps within.
@@ -585,6 +590,25 @@ Grade gradeRegister(const RegisterTask& t, const RegisterAnswer& a, bool hint) {
 }
 
 } // namespace
+
+std::vector<Operation> framesRead(const EepromTask& t, const std::vector<int>& bytes) {
+    const devices::Part* p = taskPart(t.part);
+    if (p == nullptr || bytes.empty()) {
+        return {};
+    }
+    const auto isRead = [](int b) { return (b & 1) != 0; };
+    std::vector<MasterTransfer> master;
+    const std::size_t readAt = bytes.size() >= 2 && isRead(bytes.back()) ? bytes.size() - 1 : bytes.size();
+    if (readAt > 0 && !isRead(bytes.front())) {
+        master.push_back({Direction::Write, std::vector<int>(bytes.begin() + 1, bytes.begin() + static_cast<std::ptrdiff_t>(readAt)),
+                          0, false, bytes.front() >> 1});
+    }
+    if (isRead(bytes[readAt == bytes.size() ? 0 : readAt])) {
+        const int address = bytes[readAt == bytes.size() ? 0 : readAt] >> 1;
+        master.push_back({Direction::Read, {}, static_cast<std::size_t>(std::max(t.readCount, 1)), !master.empty(), address});
+    }
+    return runOnPart(*p, t.address, {}, 0, master).operations;
+}
 
 std::optional<Grade> gradePartTask(const Task& task, const Answer& answer, bool hint) {
     switch (task.kind) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "i2c/bit_rows.h"
+#include "i2c/devices/device_layer.h"
 #include "i2c/devices/part.h"
 
 #include <optional>
@@ -108,8 +109,9 @@ EepromTask answeredEeprom(EepromTask given);
 RegisterTask answeredRegister(std::string part, int address, std::vector<int> data,
                               bool bytesGiven);
 
-// The transfers of an EEPROM task's frames as the device layer is handed them (the Master's
-// side: a read gets its bytes from the part), for its key and its test.
-std::vector<ShownTransfer> eepromFrames(const EepromTask& t);
+// What the device layer reads the bytes of a frame given for an EEPROM task as: a write, or
+// (the last byte an address byte with R) a write, a repeated START and a read; none where the
+// bytes address no part of the task.
+std::vector<devices::Operation> framesRead(const EepromTask& t, const std::vector<int>& bytes);
 
 } // namespace i2c::gyakorlas

@@ -287,6 +287,45 @@ TEST(PartTask, TheLevelsBringTheirQuestions) {
     EXPECT_FALSE(seen.count("easy below zero"));
 }
 
+// A wrong frame is told as the device layer reads it: the byte write at the word address given,
+// a random read that was meant as a write; a frame to no part of the task is told nothing of.
+TEST(PartTask, AWrongFrameIsToldAsTheDeviceReadsIt) {
+    const auto yourFrames = [](const Grade& g) {
+        std::vector<Operation> out;
+        for (const Feedback& f : g.feedback) {
+            if (f.say == FeedbackSay::YourFrameIs && f.operation) {
+                out.push_back(*f.operation);
+            }
+        }
+        return out;
+    };
+    int checked = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        const Task task = makeTask(TaskKind::Eeprom, seed, Level::Easy);
+        const auto& e = std::get<EepromTask>(task.given);
+        if (e.ask != EepromAsk::ByteWrite) {
+            continue;
+        }
+        SCOPED_TRACE(seed);
+        EepromAnswer shifted{e.frame, {}};
+        shifted.bytes[1] ^= 0x01; // another word address
+        const std::vector<Operation> read = yourFrames(grade(task, shifted));
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read.front().kind, OperationKind::ByteWrite);
+        EXPECT_EQ(read.front().wordAddress, e.wordAddress ^ 0x01);
+        EepromAnswer asRead{{e.frame[0], e.frame[1], e.frame[0] | 1}, {}};
+        const std::vector<Operation> random = yourFrames(grade(task, asRead));
+        ASSERT_EQ(random.size(), 1u);
+        EXPECT_EQ(random.front().kind, OperationKind::RandomRead);
+        EepromAnswer elsewhere{e.frame, {}};
+        elsewhere.bytes[0] = 0x20 << 1; // no EEPROM there
+        EXPECT_TRUE(yourFrames(grade(task, elsewhere)).empty());
+        EXPECT_TRUE(yourFrames(grade(task, rightAnswer(task))).empty());
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
 // The shipped descriptions are compiled in whole: every part of the folder is there.
 TEST(PartTask, TheShippedPartsAreCompiledIn) {
     for (const char* name : {"24C01", "24C02", "24C32", "24C512", "LM75", "LM75B", "TMP102", "DS1307", "DS3231"}) {

@@ -622,6 +622,7 @@ QString feedbackText(const Feedback& f) {
     case FeedbackSay::WhyPageWrap:
     case FeedbackSay::WrongValue:
     case FeedbackSay::WrongDateTime:
+    case FeedbackSay::YourFrameIs:
         return partFeedbackText(f).value_or(QString());
     case FeedbackSay::NotUnderstood:
         return ExerciseWords::tr("Nem értelmezhető: „%1” – ezért nem jár rá pont.")

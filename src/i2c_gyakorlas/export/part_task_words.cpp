@@ -1,5 +1,6 @@
 #include "i2c_gyakorlas/export/part_task_words.h"
 
+#include "i2c/export/device_words.h"
 #include "i2c/export/timing_words.h"
 
 #include <QCoreApplication>
@@ -350,6 +351,10 @@ std::optional<QString> partFeedbackText(const Feedback& f) {
             .arg(ui::numberText(static_cast<double>(n(0)) / 10000, 4), QString::fromStdString(f.text));
     case FeedbackSay::WrongDateTime:
         return PartTaskWords::tr("Az idő: %1.").arg(QString::fromStdString(f.text));
+    case FeedbackSay::YourFrameIs:
+        return f.operation ? PartTaskWords::tr("A megadott keretet az eszköz így érti: %1.")
+                                 .arg(ui::operationText(*f.operation))
+                           : QString();
     default:
         return std::nullopt;
     }
