@@ -2414,6 +2414,10 @@ D7…D0</translation>
             <source>    A keret: %1</source>
             <translation>    the frame: %1</translation>
         </message>
+        <message>
+            <source>A megadott keretet az eszköz így érti: %1.</source>
+            <translation>The device reads the frame given as: %1.</translation>
+        </message>
     </context>
     <context>
         <name>PullUpWords</name>
