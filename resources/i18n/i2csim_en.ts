@@ -68,7 +68,7 @@
         </message>
         <message>
             <source>későbbi célra fenntartva</source>
-            <translation>reserved for future purposes</translation>
+            <translation>reserved for future use</translation>
         </message>
         <message>
             <source>eszközazonosító (device ID)</source>
@@ -103,11 +103,7 @@
         </message>
         <message>
             <source>Nyugtázások (ACK/NACK), sorban:</source>
-            <translation>Acknowledges (ACK/NACK), in order:</translation>
-        </message>
-        <message>
-            <source>Az adásvétel:</source>
-            <translation>The transaction:</translation>
+            <translation>Acknowledge bits (ACK/NACK), in order:</translation>
         </message>
         <message>
             <source>sikeres</source>
@@ -184,6 +180,10 @@
         <message>
             <source>ennyiedik bájt után (0: a cím):</source>
             <translation>after byte no. (0: the address):</translation>
+        </message>
+        <message>
+            <source>Az adatkommunikáció:</source>
+            <translation>The transaction:</translation>
         </message>
         <message>
             <source>Regisztermutató (hex):</source>
@@ -306,10 +306,6 @@
             <translation>a transfer the assignment does not have</translation>
         </message>
         <message>
-            <source>nyugtázáslekérdezés (polling), amit a feladat nem enged</source>
-            <translation>acknowledge polling, which the assignment does not allow</translation>
-        </message>
-        <message>
             <source>a részegység más műveletet végzett</source>
             <translation>the part did another operation</translation>
         </message>
@@ -345,6 +341,10 @@
             <source>%1. átvitel: %2 várt, %3 látott — %4, %5</source>
             <translation>transfer %1: %2 expected, %3 seen — %4, %5</translation>
         </message>
+        <message>
+            <source>nyugtázás-lekérdezés (polling), amit a feladat nem enged</source>
+            <translation>acknowledge polling, which the assignment does not allow</translation>
+        </message>
     </context>
     <context>
         <name>BatchRun</name>
@@ -355,22 +355,6 @@
     </context>
     <context>
         <name>BitRowWords</name>
-        <message>
-            <source>cím (W) %1. bit</source>
-            <translation>addr. (W) bit %1</translation>
-        </message>
-        <message>
-            <source>cím (R) %1. bit</source>
-            <translation>addr. (R) bit %1</translation>
-        </message>
-        <message>
-            <source>adat (W) %1. bit</source>
-            <translation>data (W) bit %1</translation>
-        </message>
-        <message>
-            <source>adat (R) %1. bit</source>
-            <translation>data (R) bit %1</translation>
-        </message>
         <message>
             <source>START bájt %1. bit</source>
             <translation>START byte bit %1</translation>
@@ -435,6 +419,22 @@
             <source>mesterkód %1. bit</source>
             <translation>master code bit %1</translation>
         </message>
+        <message>
+            <source>cím (W) %1. bit (A%2)</source>
+            <translation>addr. (W) bit %1 (A%2)</translation>
+        </message>
+        <message>
+            <source>cím (R) %1. bit (A%2)</source>
+            <translation>addr. (R) bit %1 (A%2)</translation>
+        </message>
+        <message>
+            <source>adat (W) %1. bit (D%2)</source>
+            <translation>data (W) bit %1 (D%2)</translation>
+        </message>
+        <message>
+            <source>adat (R) %1. bit (D%2)</source>
+            <translation>data (R) bit %1 (D%2)</translation>
+        </message>
     </context>
     <context>
         <name>BreakdownTabs</name>
@@ -465,10 +465,6 @@
         <message>
             <source>Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)</source>
             <translation>Sets the direction of the transfer. (W: write, R: read, as seen by the Master)</translation>
-        </message>
-        <message>
-            <source>Nyugta:</source>
-            <translation>ACK bit:</translation>
         </message>
         <message>
             <source>Adathossz:</source>
@@ -527,8 +523,12 @@
             <translation>The STOP condition: while the clock is high, the data line changes from "0" to "1".</translation>
         </message>
         <message>
-            <source>Nyugtát mindig az aktuális fogadó egység küld.</source>
-            <translation>The acknowledge is always sent by the current receiver.</translation>
+            <source>Nyugta:</source>
+            <translation>Acknowledge bit:</translation>
+        </message>
+        <message>
+            <source>A nyugtázó bitet mindig az éppen fogadó egység küldi.</source>
+            <translation>The acknowledge bit is always sent by the unit that is receiving.</translation>
         </message>
     </context>
     <context>
@@ -940,10 +940,6 @@
             <translation>R/W colour</translation>
         </message>
         <message>
-            <source>nyugta színminta</source>
-            <translation>acknowledge colour</translation>
-        </message>
-        <message>
             <source>adat színminta</source>
             <translation>data colour</translation>
         </message>
@@ -959,6 +955,10 @@
             <source>stop színminta</source>
             <translation>STOP colour</translation>
         </message>
+        <message>
+            <source>nyugta színminta</source>
+            <translation>acknowledge bit colour</translation>
+        </message>
     </context>
     <context>
         <name>DeviceDecodeWords</name>
@@ -973,14 +973,6 @@
         <message>
             <source>a(z) %1 címe nem lehet %2h; lehet: %3</source>
             <translation>%1 cannot be at %2h; it can be at %3</translation>
-        </message>
-        <message>
-            <source>Nem hozható létre átmeneti fájl: %1</source>
-            <translation>No temporary file can be made: %1</translation>
-        </message>
-        <message>
-            <source>Az átmeneti fájl nem írható: %1</source>
-            <translation>Cannot write the temporary file: %1</translation>
         </message>
         <message>
             <source>Idő (µs)</source>
@@ -1005,6 +997,14 @@
         <message>
             <source>Leírás</source>
             <translation>Description</translation>
+        </message>
+        <message>
+            <source>Nem hozható létre ideiglenes fájl: %1</source>
+            <translation>Cannot create a temporary file: %1</translation>
+        </message>
+        <message>
+            <source>Az ideiglenes fájl nem írható: %1</source>
+            <translation>Cannot write the temporary file: %1</translation>
         </message>
     </context>
     <context>
@@ -1276,10 +1276,6 @@
             <translation>Read the frame</translation>
         </message>
         <message>
-            <source>Jósolja meg az adásvétel eredményét</source>
-            <translation>Predict the transaction's verdict</translation>
-        </message>
-        <message>
             <source>Méretezze a felhúzó ellenállást</source>
             <translation>Size the pull-up resistor</translation>
         </message>
@@ -1337,7 +1333,7 @@
         </message>
         <message>
             <source>Nyugtázások a buszon, sorban: %1.</source>
-            <translation>Acknowledges on the bus, in order: %1.</translation>
+            <translation>Acknowledge bits on the bus, in order: %1.</translation>
         </message>
         <message>
             <source>Írja le az SDA bitjeit bájtonként: a 8 bitet a legnagyobb helyiértékkel kezdve, majd a nyugtázó bitet (0 = ACK, 1 = NACK). A START, az ismételt START és a STOP nem bit.</source>
@@ -1345,7 +1341,7 @@
         </message>
         <message>
             <source>Adja meg a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.</source>
-            <translation>Give the address, the direction (R/W), the data bytes and every acknowledge.</translation>
+            <translation>Give the address, the direction (R/W), the data bytes and every acknowledge bit.</translation>
         </message>
         <message>
             <source>ír, majd olvas</source>
@@ -1370,10 +1366,6 @@
         <message>
             <source>A Slave minden fogadott bájtot nyugtáz.</source>
             <translation>The Slave acknowledges every byte it receives.</translation>
-        </message>
-        <message>
-            <source>Sikeres lesz az adásvétel? Hány bájtot fogad a Slave, és hányat a Master?</source>
-            <translation>Will the transaction succeed? How many bytes does the Slave receive, and how many the Master?</translation>
         </message>
         <message>
             <source>%1, VDD = %2 V, Cb = %3 pF, IOL = %4 mA.</source>
@@ -1425,7 +1417,7 @@
         </message>
         <message>
             <source>A címbájt a cím balra léptetve, az R/W bittel: 50h írásnál A0h.</source>
-            <translation>The address byte is the address shifted left, with the R/W bit: 50h writing is A0h.</translation>
+            <translation>The address byte is the address shifted left, with the R/W bit: 50h for a write gives A0h.</translation>
         </message>
         <message>
             <source>Helyes.</source>
@@ -1433,7 +1425,7 @@
         </message>
         <message>
             <source>%1 bitet adott meg; a buszon %2 bit van (bájtonként 8 és a nyugtázó bit).</source>
-            <translation>You gave %1 bits; the bus has %2 (8 a byte and its acknowledge bit).</translation>
+            <translation>You gave %1 bits; the bus has %2 (8 for each byte and its acknowledge bit).</translation>
         </message>
         <message>
             <source>%1. bájt a buszon: %2, %3.</source>
@@ -1453,15 +1445,7 @@
         </message>
         <message>
             <source>A nyugtázások: %1.</source>
-            <translation>The acknowledges: %1.</translation>
-        </message>
-        <message>
-            <source>Az adásvétel sikeres.</source>
-            <translation>The transaction succeeds.</translation>
-        </message>
-        <message>
-            <source>Az adásvétel hibás.</source>
-            <translation>The transaction fails.</translation>
+            <translation>The acknowledge bits: %1.</translation>
         </message>
         <message numerus="yes">
             <source>A Slave %n bájtot fogad.</source>
@@ -1528,10 +1512,6 @@
         <message>
             <source>SDA: %1</source>
             <translation>SDA: %1</translation>
-        </message>
-        <message>
-            <source>%1, %2; adat: %3; nyugták: %4</source>
-            <translation>%1, %2; data: %3; acknowledges: %4</translation>
         </message>
         <message>
             <source>%1 A Slave %2, a Master %3 bájtot fogad.</source>
@@ -1606,10 +1586,6 @@
             <translation>The Slave answers received byte no. %1 with NACK (if the Master sends that many).</translation>
         </message>
         <message>
-            <source>A szabály: az adásvétel sikertelen, ha egy címet senki sem nyugtáz, vagy ha a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar (adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave fogadna, nincs adatvesztés: az adásvétel sikeres. A fogadott bájtok közé a NACK-kal válaszolt bájt is beletartozik.</source>
-            <translation>The rule: the transaction fails when nobody acknowledges an address, or when the Master reads fewer or more bytes than the Slave has to send (data is lost, or the idle bus is read). When the Slave stops a write with NACK, or the Master sends fewer bytes than the Slave would take, no data is lost: the transaction succeeds. The byte answered with NACK counts among the bytes received.</translation>
-        </message>
-        <message>
             <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Karikázza be, jelölje meg a diagramon, hol sérül, és írja fel az időpontját (egy bitidőn belül).</source>
             <translation>One timing parameter is broken, in one place. Which? Tick it, mark on the chart where it breaks, and write down its time (within one bit period).</translation>
         </message>
@@ -1641,7 +1617,7 @@
         </message>
         <message>
             <source>A(z) %1. bájt nyugtázása: %2.</source>
-            <translation>The acknowledge of byte %1: %2.</translation>
+            <translation>The acknowledge bit of byte %1: %2.</translation>
         </message>
         <message>
             <source>Pontozás: 1 pont, ha helyes.</source>
@@ -1669,7 +1645,7 @@
         </message>
         <message>
             <source>nyugtázások</source>
-            <translation>acknowledges</translation>
+            <translation>acknowledge bits</translation>
         </message>
         <message>
             <source>ítélet</source>
@@ -1815,15 +1791,35 @@
         </message>
         <message>
             <source>Egyetlen időzítési paraméter sérül, egyetlen helyen. Melyik? Válassza ki, és írja be, hol sérül a diagramon (µs-ban, egy bitidőn belül).</source>
-            <translation>A single timing parameter is broken, in a single place. Which one? Choose it, and type where on the chart it is broken (in µs, within one bit period).</translation>
+            <translation>One timing parameter is broken, in one place. Which? Choose it, and type where on the chart it breaks (in µs, within one bit period).</translation>
+        </message>
+        <message>
+            <source>%1, %2; adat: %3; nyugtázások: %4</source>
+            <translation>%1, %2; data: %3; acknowledge bits: %4</translation>
+        </message>
+        <message>
+            <source>Jósolja meg az adatkommunikáció eredményét</source>
+            <translation>Predict the transaction's verdict</translation>
+        </message>
+        <message>
+            <source>Sikeres lesz az adatkommunikáció? Hány bájtot fogad a Slave, és hányat a Master?</source>
+            <translation>Will the transaction succeed? How many bytes does the Slave receive, and how many the Master?</translation>
+        </message>
+        <message>
+            <source>A szabály: az adatkommunikáció sikertelen, ha egy címet senki sem nyugtáz, vagy ha a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar (adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave fogadna, nincs adatvesztés: az adatkommunikáció sikeres. A fogadott bájtok közé a NACK-kal válaszolt bájt is beletartozik.</source>
+            <translation>The rule: the transaction fails when nobody acknowledges an address, or when the Master reads fewer or more bytes than the Slave has to send (data is lost, or the idle bus is read). When the Slave stops a write with NACK, or the Master sends fewer bytes than the Slave would take, no data is lost: the transaction succeeds. The byte answered with NACK counts among the bytes received.</translation>
+        </message>
+        <message>
+            <source>Az adatkommunikáció sikeres.</source>
+            <translation>The transaction succeeds.</translation>
+        </message>
+        <message>
+            <source>Az adatkommunikáció sikertelen.</source>
+            <translation>The transaction fails.</translation>
         </message>
     </context>
     <context>
         <name>ExportScene</name>
-        <message>
-            <source>Nem hozható létre átmeneti fájl: %1</source>
-            <translation>No temporary file can be made: %1</translation>
-        </message>
         <message>
             <source>start feltétel</source>
             <translation>START</translation>
@@ -1855,6 +1851,10 @@
         <message>
             <source>hiba</source>
             <translation>error</translation>
+        </message>
+        <message>
+            <source>Nem hozható létre ideiglenes fájl: %1</source>
+            <translation>Cannot create a temporary file: %1</translation>
         </message>
     </context>
     <context>
@@ -1939,10 +1939,6 @@ D7…D0</translation>
     <context>
         <name>KeyWorking</name>
         <message>
-            <source>%1. bájt: %2 = %3 %4, nyugta %5</source>
-            <translation>byte %1: %2 = %3 %4, acknowledge %5</translation>
-        </message>
-        <message>
             <source>VOL = %1 V (%2), IOL = %3 mA, tr(max) = %4.</source>
             <translation>VOL = %1 V (%2), IOL = %3 mA, tr(max) = %4.</translation>
         </message>
@@ -1985,6 +1981,10 @@ D7…D0</translation>
         <message>
             <source>tr = %1 · Rp · Cb = %1 · %2 · %3 pF = %4; tr(max) = %5.</source>
             <translation>tr = %1 · Rp · Cb = %1 · %2 · %3 pF = %4; tr(max) = %5.</translation>
+        </message>
+        <message>
+            <source>%1. bájt: %2 = %3 %4, nyugtázó bit %5</source>
+            <translation>byte %1: %2 = %3 %4, acknowledge bit %5</translation>
         </message>
     </context>
     <context>
@@ -2234,6 +2234,10 @@ D7…D0</translation>
             <source>A felvétel ezeket az írásokat mutatja, közöttük az írási ciklusnál tovább várva:</source>
             <translation>The recording shows these writes, waiting longer than the write cycle between them:</translation>
         </message>
+        <message>
+            <source>    %1. átvitel: %2</source>
+            <translation>    transfer %1: %2</translation>
+        </message>
         <message numerus="yes">
             <source>Mit ad vissza ezután egy %n bájtos véletlen olvasás a %1 címről? (A soha nem írt bájt FFh.)</source>
             <translation>
@@ -2244,6 +2248,10 @@ D7…D0</translation>
         <message>
             <source>Egy %1 valós idejű óra a %2 címen; a Master az időt olvassa ki:</source>
             <translation>A %1 real-time clock at address %2; the Master reads the time:</translation>
+        </message>
+        <message>
+            <source>    A keret: %1</source>
+            <translation>    the frame: %1</translation>
         </message>
         <message>
             <source>Mit mutat az óra? Adja meg a dátumot és az időt (ÉÉÉÉ-HH-NN ÓÓ:PP:MM, 24 órás alakban).</source>
@@ -2387,6 +2395,10 @@ D7…D0</translation>
             <translation>The time: %1.</translation>
         </message>
         <message>
+            <source>A megadott keretet az eszköz így érti: %1.</source>
+            <translation>The device reads the frame given as: %1.</translation>
+        </message>
+        <message>
             <source>regisztermutató</source>
             <translation>register pointer</translation>
         </message>
@@ -2405,18 +2417,6 @@ D7…D0</translation>
         <message>
             <source>idő</source>
             <translation>time</translation>
-        </message>
-        <message>
-            <source>    %1. átvitel: %2</source>
-            <translation>    transfer %1: %2</translation>
-        </message>
-        <message>
-            <source>    A keret: %1</source>
-            <translation>    the frame: %1</translation>
-        </message>
-        <message>
-            <source>A megadott keretet az eszköz így érti: %1.</source>
-            <translation>The device reads the frame given as: %1.</translation>
         </message>
     </context>
     <context>
@@ -2490,16 +2490,12 @@ D7…D0</translation>
             <translation>In high-speed mode the Master switches on a current-source pull-up on SCLH to speed up the rise; the resistor alone is seldom enough.</translation>
         </message>
         <message>
-            <source>A rajzon minden élt az ellenállás tölt, ezért Rp(max) a trCL határából adódik; az SDAH éleinek és az SCLH ismételt START, illetve nyugta utáni felfutásának (trCL1) kétszer ennyi idő is megengedett.</source>
-            <translation>In the drawing the resistor charges every edge, so Rp(max) follows from trCL's limit; SDAH's edges and SCLH's rise after a repeated START or an acknowledge (trCL1) may take twice as long.</translation>
-        </message>
-        <message>
             <source>Push-pull buszon (UFm) nincs felhúzó ellenállás.</source>
             <translation>A push-pull bus (UFm) has no pull-up resistor.</translation>
         </message>
         <message>
             <source>A meghajtó nem nyel áramot (IOL = 0 mA), így egyetlen ellenállással sem működik a busz.</source>
-            <translation>The driver sinks no current (IOL = 0 mA), so the bus works with no resistor.</translation>
+            <translation>The driver sinks no current (IOL = 0 mA), so no resistor makes the bus work.</translation>
         </message>
         <message>
             <source>Nincs megfelelő ellenállás, mert Rp(min) = %1 nagyobb, mint Rp(max) = %2.</source>
@@ -2553,6 +2549,10 @@ D7…D0</translation>
             <source>A meghajtó IOL = %1 mA-e kisebb a mód %2 mA-es értékénél, ezért lassabban húz le: a lefutás %3 ns.</source>
             <translation>The driver's IOL = %1 mA is less than the mode's %2 mA, so it pulls down more slowly: the fall takes %3 ns.</translation>
         </message>
+        <message>
+            <source>A rajzon minden élt az ellenállás tölt, ezért Rp(max) a trCL határából adódik; az SDAH éleinek és az SCLH ismételt START, illetve nyugtázó bit utáni felfutásának (trCL1) kétszer ennyi idő is megengedett.</source>
+            <translation>In the drawing the resistor charges every edge, so Rp(max) follows from trCL's limit; SDAH's edges and SCLH's rise after a repeated START or an acknowledge bit (trCL1) may take twice as long.</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -2596,14 +2596,6 @@ D7…D0</translation>
             <translation>byte %1</translation>
         </message>
         <message>
-            <source>%1. bájt (8 bit és nyugta)</source>
-            <translation>byte %1 (8 bits and the acknowledge)</translation>
-        </message>
-        <message>
-            <source>%1. nyugta</source>
-            <translation>acknowledge %1</translation>
-        </message>
-        <message>
             <source>sikeres</source>
             <translation>succeeds</translation>
         </message>
@@ -2642,6 +2634,14 @@ D7…D0</translation>
         <message>
             <source>%1 … %2 (mindegyik E12 érték)</source>
             <translation>%1 … %2 (every E12 value)</translation>
+        </message>
+        <message>
+            <source>%1. bájt (8 bit és a nyugtázó bit)</source>
+            <translation>byte %1 (8 bits and the acknowledge bit)</translation>
+        </message>
+        <message>
+            <source>%1. nyugtázó bit</source>
+            <translation>acknowledge bit %1</translation>
         </message>
     </context>
     <context>
@@ -3205,7 +3205,7 @@ D7…D0</translation>
         </message>
         <message>
             <source>A(z) %1 részegység leírása nem található: az esemény nem futtatható.</source>
-            <translation>The description of the %1 is not found: the event cannot run.</translation>
+            <translation>The description of %1 cannot be found: the event cannot run.</translation>
         </message>
         <message>
             <source>S1 szerint: %1</source>
@@ -3457,16 +3457,8 @@ A --kapcsoló=érték alak is használható.
             <translation>data valid time</translation>
         </message>
         <message>
-            <source>nyugta érvényessé válása</source>
-            <translation>acknowledge valid time</translation>
-        </message>
-        <message>
             <source>SCLH felfutási ideje</source>
             <translation>SCLH rise time</translation>
-        </message>
-        <message>
-            <source>SCLH felfutása Sr és nyugta után</source>
-            <translation>SCLH rise after Sr and acknowledge</translation>
         </message>
         <message>
             <source>SCLH lefutási ideje</source>
@@ -3620,10 +3612,6 @@ A --kapcsoló=érték alak is használható.
             <translation>the data bit becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
         </message>
         <message>
-            <source>a nyugta túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)</source>
-            <translation>the acknowledge becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
-        </message>
-        <message>
             <source>arbitráció</source>
             <translation>arbitration</translation>
         </message>
@@ -3644,12 +3632,24 @@ A --kapcsoló=érték alak is használható.
             <translation>In the high-speed part, by the limits of %1.</translation>
         </message>
         <message>
-            <source>A START-tól a mesterkódon és nyugtáján át az ismételt START előkészítéséig %1 határaival mérve (a rész órajele szerint), az ismételt START tartásától a STOP-ig %2 határaival.</source>
-            <translation>From the START through the master code and its acknowledge to the setup of the repeated START judged by the limits of %1 (by that part's clock), from the hold of the repeated START to the STOP by those of %2.</translation>
+            <source>A nagysebességű mód határai itt a megadott %1 pF-os buszéi.</source>
+            <translation>High-speed mode's limits here are those of the given %1 pF bus.</translation>
         </message>
         <message>
-            <source>A nagysebességű mód határai itt a megadott %1 pF-os buszéi.</source>
-            <translation>The high-speed mode limits here are those of the given %1 pF bus.</translation>
+            <source>nyugtázó bit érvényessé válása</source>
+            <translation>acknowledge bit valid time</translation>
+        </message>
+        <message>
+            <source>SCLH felfutása Sr és nyugtázó bit után</source>
+            <translation>SCLH rise after Sr and acknowledge bit</translation>
+        </message>
+        <message>
+            <source>a nyugtázó bit túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)</source>
+            <translation>the acknowledge bit becomes valid too late after SCL falls (the limit holds only where the low phase is not stretched: a low phase more than 10 % longer than the median of the transfer's low phases counts as stretched, and there the program checks tSU;DAT only)</translation>
+        </message>
+        <message>
+            <source>A START-tól a mesterkódon és nyugtázó bitjén át az ismételt START előkészítéséig %1 határaival mérve (a rész órajele szerint), az ismételt START tartásától a STOP-ig %2 határaival.</source>
+            <translation>From the START through the master code and its acknowledge bit to the setup of the repeated START judged by the limits of %1 (by that part's clock), from the hold of the repeated START to the STOP by those of %2.</translation>
         </message>
     </context>
     <context>
@@ -3726,10 +3726,6 @@ A --kapcsoló=érték alak is használható.
             <translation>The Master unit could not send the amount of data set, because the Slave unit sent NACK and so ended the communication. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
         </message>
         <message>
-            <source>A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretet volna. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
-            <translation>The Master unit sent less data than the Slave unit wanted to receive. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
-        </message>
-        <message>
             <source>HIBA! A Slave egység nem tudta az előre beállított adatmennyiséget elküldeni, mivel a Master egység NACK jelet küldött, ezáltal befejezve a kommunikációt. Így a kommunikáció során adatvesztés történt, tehát az adatkommunikáció sikertelen volt.</source>
             <translation>ERROR! The Slave unit could not send the amount of data set, because the Master unit sent NACK and so ended the communication. Data was lost, so the communication failed.</translation>
         </message>
@@ -3740,6 +3736,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Az adatmennyiségek (valós/cél): %1/%2</source>
             <translation>Amounts of data (actual/target): %1/%2</translation>
+        </message>
+        <message>
+            <source>A Master egység kevesebb adatot küldött, mint amennyit a Slave egység venni szeretet volna. Viszont nem volt adatvesztés, így az adatkommunikáció sikeresnek tekinthető (Ezt a Master egység kezelni tudja.).</source>
+            <translation>The Master unit sent less data than the Slave unit wanted to receive. No data was lost, however, so the communication counts as successful (the Master unit can handle this).</translation>
         </message>
     </context>
     <context>
@@ -3856,7 +3856,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>a válasz nem JSON objektum: %1 (%2)</source>
-            <translation>the answer is no JSON object: %1 (%2)</translation>
+            <translation>the answer is not a JSON object: %1 (%2)</translation>
         </message>
         <message>
             <source>az --answer értékelése JSON: a --format pdf munkalapot ír</source>
@@ -4103,10 +4103,6 @@ A --kapcsoló=érték alak is használható.
     <context>
         <name>foprogram::InfoPanel</name>
         <message>
-            <source>Kérem válasszon egyet az alábbiak közül:</source>
-            <translation>Please choose one of these:</translation>
-        </message>
-        <message>
             <source>I2C adatcsomag felépítése</source>
             <translation>How an I2C packet is built</translation>
         </message>
@@ -4125,6 +4121,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>A kiválasztott elem leírása</source>
             <translation>About the chosen item</translation>
+        </message>
+        <message>
+            <source>Kérem válasszon egyet az alábbiak közül:</source>
+            <translation>Please choose one of these:</translation>
         </message>
     </context>
     <context>
@@ -4610,7 +4610,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>A részegység a saját címén válaszol (a fenti cím, ha az övé lehet), a fenti adatok helyett a memóriájából; a memória futásról futásra megmarad.</source>
-            <translation>The part answers at its own address (the one above where it can be its) from its memory instead of the data above; the memory is kept from run to run.</translation>
+            <translation>The part answers at its own address (the address above, where that can be its own) from its memory instead of the data above; the memory is kept from run to run.</translation>
         </message>
         <message>
             <source>1 000 000 bps (gyors mód plusz)</source>
@@ -4721,7 +4721,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>Egy másik esemény van kiválasztva: a „Szimuláció” gomb futtatja.</source>
-            <translation>Another scenario is chosen: the “Simulation” button runs it.</translation>
+            <translation>Another event is chosen: the “Simulation” button runs it.</translation>
         </message>
         <message>
             <source>Szócím (24C02):</source>
@@ -4756,7 +4756,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>pl. 1010 0000 0 …: bájtonként 8 bit és a nyugtázó bit</source>
-            <translation>e.g. 1010 0000 0 …: 8 bits a byte and its acknowledge bit</translation>
+            <translation>e.g. 1010 0000 0 …: 8 bits for each byte and its acknowledge bit</translation>
         </message>
         <message>
             <source>SDA bitjei:</source>
@@ -4776,11 +4776,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>Nyugtázások sorban:</source>
-            <translation>Acknowledges in order:</translation>
-        </message>
-        <message>
-            <source>Az adásvétel</source>
-            <translation>The transaction</translation>
+            <translation>Acknowledge bits in order:</translation>
         </message>
         <message>
             <source>sikeres</source>
@@ -4837,10 +4833,6 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Segítség (fél pont)</source>
             <translation>Hint (half the points)</translation>
-        </message>
-        <message>
-            <source>Mutasd meg</source>
-            <translation>Show me</translation>
         </message>
         <message>
             <source>Következő</source>
@@ -4923,10 +4915,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Exam</translation>
         </message>
         <message>
-            <source>Vizsga: a helyes válasz és a „Mutasd meg” csak a sorozat beadása után</source>
-            <translation>Exam: the right answer and "Show me" only after the series is handed in</translation>
-        </message>
-        <message>
             <source>Beadás</source>
             <translation>Hand in</translation>
         </message>
@@ -4936,10 +4924,6 @@ A --kapcsoló=érték alak is használható.
                 <numerusform>Answer recorded (check %n). Exam: the result and the right answer show once the series is handed in.</numerusform>
                 <numerusform>Answer recorded (check %n). Exam: the result and the right answer show once the series is handed in.</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutasd meg”), ezért ez a feladat nem ér pontot.</source>
-            <translation>Practice: the solution was seen before the first check ("Show me"), so this task scores nothing.</translation>
         </message>
         <message>
             <source>Ismételt ellenőrzés: a pontszámba az első ellenőrzés számít (%1 pont).</source>
@@ -5046,6 +5030,18 @@ A --kapcsoló=érték alak is használható.
             <translation>Exam: the question bank can be made once the series is handed in.</translation>
         </message>
         <message>
+            <source>Vizsga: a helyes válasz és a „Mutassa meg” csak a sorozat beadása után</source>
+            <translation>Exam: the right answer and "Show me" only after the series is handed in</translation>
+        </message>
+        <message>
+            <source>Mutassa meg</source>
+            <translation>Show me</translation>
+        </message>
+        <message>
+            <source>Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutassa meg”), ezért ez a feladat nem ér pontot.</source>
+            <translation>Practice: the solution was seen before the first check ("Show me"), so this task scores nothing.</translation>
+        </message>
+        <message>
             <source>A NACK oka</source>
             <translation>The NACK's cause</translation>
         </message>
@@ -5056,6 +5052,14 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Ennyiedik bájt után (0 = a cím):</source>
             <translation>After byte no. (0 = the address):</translation>
+        </message>
+        <message>
+            <source>Az adatkommunikáció</source>
+            <translation>The transaction</translation>
+        </message>
+        <message>
+            <source>sikertelen</source>
+            <translation>fails</translation>
         </message>
         <message>
             <source>pl. 12 A5 07</source>
@@ -5173,10 +5177,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Pull-up resistor (Rp):</translation>
         </message>
         <message>
-            <source>Busz kapacitás (Cb):</source>
-            <translation>Bus capacitance (Cb):</translation>
-        </message>
-        <message>
             <source>Nyelőáram (IOL):</source>
             <translation>Sink current (IOL):</translation>
         </message>
@@ -5213,12 +5213,16 @@ A --kapcsoló=érték alak is használható.
             <translation>Pulled down (driver and Rp divide):</translation>
         </message>
         <message>
-            <source>nincs nyugta</source>
-            <translation>no acknowledge</translation>
-        </message>
-        <message>
             <source>Hs mód: START, mesterkód (09h) és NACK Fm-ben, ismételt START, majd Hs-ben cím (55h, W), ACK, adat (A5h), ACK, STOP</source>
             <translation>Hs mode: START, master code (09h) and NACK in Fm, repeated START, then in Hs address (55h, W), ACK, data (A5h), ACK, STOP</translation>
+        </message>
+        <message>
+            <source>Buszkapacitás (Cb):</source>
+            <translation>Bus capacitance (Cb):</translation>
+        </message>
+        <message>
+            <source>nincs nyugtázás</source>
+            <translation>no acknowledge bit</translation>
         </message>
     </context>
     <context>
@@ -5445,10 +5449,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Cancel</translation>
         </message>
         <message>
-            <source>Átvitelek (idő, cím, R/W, bájtok, nyugták)</source>
-            <translation>Transfers (time, address, R/W, bytes, acknowledges)</translation>
-        </message>
-        <message>
             <source>A kiválasztott átvitel bitjei</source>
             <translation>Bits of the chosen transfer</translation>
         </message>
@@ -5571,6 +5571,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</source>
             <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</translation>
+        </message>
+        <message>
+            <source>Átvitelek (idő, cím, R/W, bájtok, nyugtázások)</source>
+            <translation>Transfers (time, address, R/W, bytes, acknowledge bits)</translation>
         </message>
     </context>
     <context>

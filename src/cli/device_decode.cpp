@@ -157,7 +157,7 @@ DeviceDecoding::DeviceDecoding(const ExportRequest& request) : request_(request)
     smbus_ = std::any_of(parts.begin(), parts.end(), [](const devices::ChosenPart& c) { return c.part.protocol != devices::Protocol::I2c; });
     layer_ = std::make_unique<devices::DeviceLayer>(std::move(parts));
     if (!spill_.open()) {
-        refuse(DeviceDecodeWords::tr("Nem hozható létre átmeneti fájl: %1").arg(spill_.errorString()));
+        refuse(DeviceDecodeWords::tr("Nem hozható létre ideiglenes fájl: %1").arg(spill_.errorString()));
     }
 }
 
@@ -190,7 +190,7 @@ void DeviceDecoding::add(std::vector<devices::Operation> ops) {
     }
     if (buffer_.size() >= (std::size_t{1} << 16)) {
         if (spill_.write(buffer_.data(), static_cast<qint64>(buffer_.size())) != static_cast<qint64>(buffer_.size())) {
-            refuse(DeviceDecodeWords::tr("Az átmeneti fájl nem írható: %1").arg(spill_.errorString()));
+            refuse(DeviceDecodeWords::tr("Az ideiglenes fájl nem írható: %1").arg(spill_.errorString()));
         }
         buffer_.clear();
     }

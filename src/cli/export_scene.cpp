@@ -869,7 +869,7 @@ void streamDecodeJson(const ExportRequest& r, Output& out) {
     QTemporaryFile spill;
     if (!spill.open()) {
         throw std::runtime_error(
-            QCoreApplication::translate("ExportScene", "Nem hozható létre átmeneti fájl: %1")
+            QCoreApplication::translate("ExportScene", "Nem hozható létre ideiglenes fájl: %1")
                 .arg(spill.errorString())
                 .toStdString());
     }

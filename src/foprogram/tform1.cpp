@@ -9,6 +9,7 @@
 #include "foprogram/window_fit.h"
 #include "i2c/colour.h"
 #include "i2c/picture/qt_colour.h"
+#include "i2c/ui/file_dialogs.h"
 #include "i2c/ui/pictures.h"
 #include "i2c_acsszim/ui/composite_result_page.h"
 #include "i2c_acsszim/ui/composite_settings_page.h"
@@ -506,9 +507,8 @@ void TForm1::Rgzitseszkozrol1Click() {
 }
 
 void TForm1::Mrsmegnyitsa1Click() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Mérés megnyitása"), QString(),
-        tr("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)"));
+    const QString path = i2c::ui::openFileName(
+        this, tr("Mérés megnyitása"), tr("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)"));
     if (!path.isEmpty()) {
         openRecording(path);
     }
@@ -574,6 +574,7 @@ void TForm1::saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartEx
     }
     dialog.setNameFilters(shownFilters);
     dialog.selectFile(what.fileStem.isEmpty() ? chart.objectName() : what.fileStem);
+    i2c::ui::fitFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }

@@ -354,7 +354,7 @@ ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int ad
 PecTask answeredPec(int address, Direction rw, std::vector<int> data);
 RiseTimeTask answeredRiseTime(bus::SpeedMode mode, double vdd, double cbPf, double rpOhm);
 
-// The transaction a frame or a verdict task is run as (what "Mutasd meg" shows, and what draws
+// The transaction a frame or a verdict task is run as (what "Mutassa meg" shows, and what draws
 // a frame); none for the other kinds.
 std::optional<TransactionSettings> transactionOf(const Task& task);
 
@@ -363,7 +363,7 @@ std::optional<TransactionSettings> transactionOf(const Task& task);
 // sending '1' loses.
 std::string arbitrationBits(int address, const std::vector<int>& data);
 
-// The shared bus an arbitration task is run on (its two masters, as "Mutasd meg" sets them).
+// The shared bus an arbitration task is run on (its two masters, as "Mutassa meg" sets them).
 buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& task);
 
 // The answer the task's own engine gives (graded right, always).
@@ -379,7 +379,7 @@ struct Attempt {
 };
 
 // A task of a series with every attempt at it. The first check is what counts (half with the
-// hint); a task whose answer was shown ("Mutasd meg") before its first check is practice and
+// hint); a task whose answer was shown ("Mutassa meg") before its first check is practice and
 // scores nothing.
 struct SeriesEntry {
     Task task;
@@ -405,7 +405,7 @@ struct Series {
     std::size_t current = 0;
     long long seconds = 0; // spent on it so far
     std::string student;   // the name the student gave at the start
-    // Chosen when the series starts: no right answer and no "Mutasd meg" until handed in.
+    // Chosen when the series starts: no right answer and no "Mutassa meg" until handed in.
     bool exam = false;
     bool handedIn = false;
 

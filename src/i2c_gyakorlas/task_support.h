@@ -59,7 +59,7 @@ Answer partRightAnswer(const Task& task);
 // None where the answer is not of the task's kind.
 std::optional<Grade> gradePartTask(const Task& task, const Answer& answer, bool hint);
 // The transaction engine run with the part as its Slave: what draws the task's chart and what
-// "Mutasd meg" shows; none where the engine cannot run it (a clock's seven bytes, a recording).
+// "Mutassa meg" shows; none where the engine cannot run it (a clock's seven bytes, a recording).
 std::optional<TransactionSettings> partTransaction(const Task& task);
 TransactionSettings registerReadSettings(const RegisterReadTask& t);
 // The Master writes `written` (none: it only reads) and then, where readCount is above 0, reads

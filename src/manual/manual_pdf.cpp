@@ -4,7 +4,9 @@
 //   i2csim-manual MANUAL.md OUTPUT.pdf
 //
 // The line "[[TOC]]" becomes the table of contents with the page of every chapter and section;
-// pictures (the docs/ screenshots) are scaled to the page's width; every page carries its number.
+// pictures (the docs/ screenshots, and the program's own SVG drawings, drawn here at twice the
+// resolution they are printed at) are scaled to the page's width; a heading never stands alone
+// at a page's foot (it moves to the next page with what follows it); every page carries its number.
 // With SOURCE_DATE_EPOCH set the PDF is the same byte for byte at every build, dated then.
 #include "i2c/io/save_file.h"
 
@@ -23,11 +25,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextObjectInterface>
 #include <QTextTable>
 #include <QUrl>
@@ -80,6 +84,19 @@ QString contents(const std::vector<Heading>& headings, const QString& pageWord) 
     return out;
 }
 
+// One of the program's SVG drawings at `times` its own size (a null image if unreadable).
+QImage drawingImage(const QString& path, int times) {
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
+        return {};
+    }
+    QImage image(renderer.defaultSize() * times, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
 // Every picture as wide as the page allows, never wider than drawn.
 void fitPictures(QTextDocument& document, const QString& folder, double width) {
     QTextCursor cursor(&document);
@@ -90,14 +107,18 @@ void fitPictures(QTextDocument& document, const QString& folder, double width) {
                 continue;
             }
             QTextImageFormat image = fragment.charFormat().toImageFormat();
-            const QImage picture(QDir(folder).filePath(image.name()));
+            const QString path = QDir(folder).filePath(image.name());
+            const bool drawing = path.endsWith(QLatin1String(".svg"));
+            const QImage picture = drawing ? drawingImage(path, 1) : QImage(path);
             if (picture.isNull()) {
                 continue;
             }
             // Drawn 170 mm wide, a screenshot is stored at about the resolution it is printed at
-            // (some 600 pixels, 90 dpi): each manual stays under 1.5 MB.
+            // (some 600 pixels, 90 dpi): each manual stays under 1.5 MB. A drawing's lines and
+            // letters are drawn anew at twice that, so that they print sharp.
             constexpr int storedWidth = 600;
-            const QImage stored = picture.width() > storedWidth
+            const QImage stored = drawing ? drawingImage(path, 2)
+                                  : picture.width() > storedWidth
                                       ? picture.scaledToWidth(storedWidth, Qt::SmoothTransformation)
                                       : picture;
             document.addResource(QTextDocument::ImageResource, QUrl(image.name()), stored);
@@ -179,6 +200,37 @@ void keepCodeWhole(QTextDocument& document) {
     }
 }
 
+// The page (from 0) a block's first or last line stands on: a line that would cross a page's
+// foot is moved to the next page by the layout, while its block keeps its place.
+int pageOfLine(const QTextDocument& document, const QTextBlock& block, bool last) {
+    const QRectF box = document.documentLayout()->blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    double y = box.top();
+    if (layout != nullptr && layout->lineCount() > 0) {
+        const QTextLine line = layout->lineAt(last ? layout->lineCount() - 1 : 0);
+        y += last ? line.y() + line.height() - 1 : line.y();
+    }
+    return static_cast<int>(std::floor(y / document.pageSize().height()));
+}
+
+// A section's or a paragraph's heading stays with what follows it: one that would end a page
+// while its text begins the next one begins the next page itself. From the top down, since
+// each move shifts only what comes after.
+void keepHeadingsWithNext(QTextDocument& document) {
+    QTextCursor cursor(&document);
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        const QTextBlock next = b.next();
+        if (b.blockFormat().headingLevel() < 2 || !next.isValid() ||
+            pageOfLine(document, b, true) == pageOfLine(document, next, false)) {
+            continue;
+        }
+        QTextBlockFormat format = b.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setPosition(b.position());
+        cursor.setBlockFormat(format);
+    }
+}
+
 void build(QTextDocument& document, const QString& markdown, const QString& folder,
            const Page& page) {
     document.setBaseUrl(QUrl::fromLocalFile(folder + QLatin1Char('/')));
@@ -207,6 +259,7 @@ void build(QTextDocument& document, const QString& markdown, const QString& fold
     // Laid out again whole once the pictures have their size.
     fitPictures(document, folder, page.size.width() - 2 * document.documentMargin());
     document.setPageSize(page.size);
+    keepHeadingsWithNext(document);
 }
 
 // The pages, each with its number at the bottom right.

@@ -708,7 +708,7 @@ TEST(ExportCommand, EnglishOnlyWithLangEnAndTheKeysNeverChange) {
     ASSERT_TRUE(p.waitForFinished(30000));
     const QStringList rows = QString::fromUtf8(p.readAllStandardOutput()).split(QRegularExpression("\r?\n"));
     EXPECT_EQ(rows.value(0), "No.,By,Type,Val.");
-    EXPECT_EQ(rows.value(2), "2.,M,addr. (W) bit 7,0");
+    EXPECT_EQ(rows.value(2), "2.,M,addr. (W) bit 7 (A6),0");
     p.start(QStringLiteral(I2CSIM_EXPORT), {"transaction", "--lang", "de"});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 2);
@@ -729,12 +729,12 @@ TEST(ExportCommand, EnglishOnlyWithLangEnAndTheKeysNeverChange) {
         << decoded["timing"]["verdict"].toString().toStdString();
     const QStringList english = output({"decode", recording, "--format", "csv", "--lang", "en"}).split("\r\n");
     EXPECT_EQ(english.value(0), "No.,Time (µs),Type,Val.");
-    EXPECT_EQ(english.value(2), "2.,21.351,addr. (W) bit 7,1");
+    EXPECT_EQ(english.value(2), "2.,21.351,addr. (W) bit 7 (A6),1");
     const QStringList hungarian = output({"decode", recording, "--format", "csv"}).split("\r\n");
     EXPECT_EQ(hungarian.value(0), QString::fromUtf8("Nr.,Idő (µs),Típus,Ért."));
-    EXPECT_EQ(hungarian.value(2), QString::fromUtf8("2.,\"21,351\",cím (W) 7. bit,1"));
+    EXPECT_EQ(hungarian.value(2), QString::fromUtf8("2.,\"21,351\",cím (W) 7. bit (A6),1"));
     const QString scenario = output({"scenario", "--kind", "arbitration", "--format", "csv", "--lang", "en"});
-    EXPECT_TRUE(scenario.contains("2.,21.351,\"M1, M2\",addr. (W) bit 7,1")) << scenario.left(300).toStdString();
+    EXPECT_TRUE(scenario.contains("2.,21.351,\"M1, M2\",addr. (W) bit 7 (A6),1")) << scenario.left(300).toStdString();
     EXPECT_FALSE(scenario.contains(QRegularExpression(",\"\\d+,\\d+\",")));
 }
 

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -223,19 +224,19 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
               "Address (W) acknowledged, the Slave unit answered.");
     auto* table = f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla");
     EXPECT_EQ(table->cellText(1, 2), "START");
-    EXPECT_EQ(table->cellText(2, 2), "addr. (W) bit 7");
+    EXPECT_EQ(table->cellText(2, 2), "addr. (W) bit 7 (A6)");
     EXPECT_EQ(table->cellText(10, 2), "acknowledge bit");
     EXPECT_EQ(f.find<QTabWidget>("lab_i2c_avsz_eredmeny_pc")->tabText(1), "address (W)");
 
     run("lab_i2c_acssz_szim");
-    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_acssz_tabla")->cellText(2, 1), "addr. (W) bit 7");
+    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_acssz_tabla")->cellText(2, 1), "addr. (W) bit 7 (A6)");
 
     run("lab_i2c_busz_szim");
     const QString memo = f.find<QPlainTextEdit>("lab_i2c_busz_memo")->toPlainText();
     EXPECT_TRUE(memo.startsWith("Clock stretching, standard mode (Sm).")) << memo.toStdString();
     EXPECT_TRUE(memo.contains("M1 writes 2 data bytes to S1 (address 50h) at 100,000 bit/s."))
         << memo.toStdString();
-    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla")->cellText(2, 3), "addr. (W) bit 7");
+    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla")->cellText(2, 3), "addr. (W) bit 7 (A6)");
     // Times with the language's decimal sign, in the memo and the table, and back in Hungarian.
     EXPECT_TRUE(memo.contains("from 104.598 µs to 130 µs")) << memo.toStdString();
     auto* events = f.find<i2c::ui::BitTable>("lab_i2c_busz_tabla");
@@ -279,7 +280,7 @@ TEST(EnglishInterface, EachSimulationRunsInEnglish) {
     QTest::mouseMove(chart,
                      {static_cast<int>(chart->xOfTime((marks[1].at + marks[1].to) / 2)), 60});
     EXPECT_EQ(chart->readout().value(2),
-              "addr. (W) bit 7 = " + QString::fromStdString(marks[1].row.value));
+              "addr. (W) bit 7 (A6) = " + QString::fromStdString(marks[1].row.value));
 }
 
 // What the window's charts paint themselves, their markers' labels, follows the language too.
@@ -356,7 +357,7 @@ TEST(EnglishInterface, SwitchingIsImmediateKeepsTheSettingsAndComesBackWhole) {
                     ->toPlainText()
                     .startsWith("Address (W) acknowledged"));
     EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(1, 2), "START");
-    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(2, 2), "addr. (W) bit 7");
+    EXPECT_EQ(f.find<i2c::ui::BitTable>("lab_i2c_avsz_tabla")->cellText(2, 2), "addr. (W) bit 7 (A6)");
 
     f.find<QAction>("Magyar1")->trigger();
     EXPECT_EQ(f.captions(), hungarian);
@@ -471,6 +472,39 @@ TEST(EnglishInterface, TheRowsOfAScenarioTableAreInTheLanguage) {
     f.form->setLanguage(Language::Hungarian, false);
     EXPECT_EQ(rowsNamed(QStringLiteral("SCL impulzus")), pulses);
     EXPECT_EQ(rowsNamed(QStringLiteral("SCL pulse")), 0);
+}
+
+// The simulations' tables name each bit by its count and its name (cím (W) 7. bit (A6)), whole
+// in their columns in either language, with 7- and 10-bit addresses.
+TEST(EnglishInterface, TheBitTablesNamesFitTheirColumnsInBothLanguages) {
+    English f;
+    const auto run = [&f](const char* button) {
+        QTest::mouseClick(f.find<QPushButton>(button), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    for (const char* language : {"English1", "Magyar1"}) {
+        f.find<QAction>(language)->trigger();
+        for (const int packet : {2, 5}) { // Master adó/vevő with a 7-bit and a 10-bit address
+            f.find<i2c::ui::RadioGroup>("lab_i2c_acssz_csom_tip")->setItemIndex(packet);
+            run("lab_i2c_acssz_szim");
+            run("lab_i2c_avsz_szim");
+            run("lab_i2c_busz_szim");
+            for (const auto& [name, column] : {std::pair{"lab_i2c_acssz_tabla", 1}, std::pair{"lab_i2c_avsz_tabla", 2},
+                                               std::pair{"lab_i2c_busz_tabla", 3}}) {
+                auto* table = f.find<i2c::ui::BitTable>(name);
+                const QFontMetrics metrics(table->font());
+                const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+                bool named = false;
+                for (int r = 1; r < table->rowCount(); ++r) {
+                    const QString text = table->cellText(r, column);
+                    named = named || text.contains(QRegularExpression(QStringLiteral("\\((A|D)\\d\\)$")));
+                    EXPECT_LE(metrics.horizontalAdvance(text), table->columnWidth(column) - margin)
+                        << language << " " << name << ": " << text.toStdString();
+                }
+                EXPECT_TRUE(named) << language << " " << name;
+            }
+        }
+    }
 }
 
 } // namespace

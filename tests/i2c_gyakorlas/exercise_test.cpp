@@ -245,7 +245,7 @@ TEST(Exercise, AFramesBitsAreTheCompositeViewsBitTable) {
     EXPECT_GT(compared, 5);
 }
 
-// What the engines give for a task, read the way a student checks it with "Mutasd meg": a
+// What the engines give for a task, read the way a student checks it with "Mutassa meg": a
 // frame's bits off the chart the transaction engine draws, a transaction's counts off the bytes
 // drawn, a pull-up from the sizing, an arbitration from the shared bus, a PEC from its CRC, a
 // timing fault from the checker run over the recording.

@@ -12,7 +12,7 @@ Answer wrongOf(const Task& task) {
 }
 
 // The first check counts: a wrong answer checked again with the right one shown stays wrong; a
-// hint halves the first check; "Mutasd meg" before any check makes the task practice.
+// hint halves the first check; "Mutassa meg" before any check makes the task practice.
 TEST(Series, TheFirstCheckCountsAndAShownAnswerIsPractice) {
     const struct {
         bool shownFirst;

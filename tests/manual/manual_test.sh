@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Each manual, made twice with SOURCE_DATE_EPOCH, is the same byte for byte and dated then; it
-# opens with its table of contents, every chapter with its page, holds its pictures (under
-# 1.5 MB in all), and no command or option is cut at a line's end (what is copied from it runs
-# as written).
+# opens with its table of contents, every chapter with its page, no heading alone at a page's
+# foot, holds its pictures (under 1.5 MB in all), and no command or option is cut at a line's
+# end (what is copied from it runs as written).
 set -euo pipefail
 manual=$1
 sources=$2
@@ -20,6 +20,17 @@ for name in kezikonyv kezikonyv.en; do
   grep '^## ' "$sources/docs/manual/$name.md" | sed 's/^## //' | while read -r chapter; do
     grep -qE "^ *$chapter +[0-9]+$" "$work/a.txt" || { echo "$name: \"$chapter\" is not in the contents" >&2; exit 1; }
   done
+  # No heading stands alone at a page's foot: the last line of a page (above its number) is
+  # never one of the source's headings.
+  grep -E '^#{2,4} ' "$sources/docs/manual/$name.md" | sed -E 's/^#+ //; s/`//g' > "$work/headings"
+  awk 'BEGIN { RS = "\f" } { n = split($0, lines, "\n"); last = "";
+         for (i = n; i > 0; --i) { line = lines[i]; gsub(/^ +| +$/, "", line);
+           if (line != "" && line !~ /^[0-9]+$/) { last = line; break } }
+         print last }' "$work/a.txt" > "$work/feet"
+  if grep -Fxf "$work/headings" "$work/feet"; then
+    echo "$name: a heading stands alone at a page's foot (above)" >&2
+    exit 1
+  fi
   # Pictures at the resolution they are printed at: the manual stays under 1.5 MB.
   size=$(stat -c %s "$work/a.pdf")
   [ "$size" -lt 1500000 ] || { echo "$name: $size bytes" >&2; exit 1; }

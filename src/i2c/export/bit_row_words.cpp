@@ -13,10 +13,12 @@ public:
     static QString numbered(const BitRow& row) {
         const bool write = row.direction == Direction::Write;
         switch (row.name) {
+        // The table counts a byte's bits from 1; the element boxes name them A6…A0 and D7…D0:
+        // both are shown, so that a reader finds the same bit in each.
         case RowName::AddressBit:
-            return (write ? tr("cím (W) %1. bit") : tr("cím (R) %1. bit")).arg(row.number);
+            return (write ? tr("cím (W) %1. bit (A%2)") : tr("cím (R) %1. bit (A%2)")).arg(row.number).arg(row.number - 1);
         case RowName::DataBit:
-            return (write ? tr("adat (W) %1. bit") : tr("adat (R) %1. bit")).arg(row.number);
+            return (write ? tr("adat (W) %1. bit (D%2)") : tr("adat (R) %1. bit (D%2)")).arg(row.number).arg(row.number - 1);
         case RowName::StartByteBit:
             return tr("START bájt %1. bit").arg(row.number);
         case RowName::MasterCodeBit:

@@ -125,7 +125,7 @@ QString pullUpText(const bus::PullUpLine& l) {
                                "felfutás gyorsítására; az ellenállás egymagában ritkán elég.");
     case S::HsEdgesByResistor:
         return PullUpWords::tr("A rajzon minden élt az ellenállás tölt, ezért Rp(max) a trCL határából adódik; az SDAH "
-                               "éleinek és az SCLH ismételt START, illetve nyugta utáni felfutásának (trCL1) kétszer "
+                               "éleinek és az SCLH ismételt START, illetve nyugtázó bit utáni felfutásának (trCL1) kétszer "
                                "ennyi idő is megengedett.");
     case S::NoneOnPushPull:
         return PullUpWords::tr("Push-pull buszon (UFm) nincs felhúzó ellenállás.");

@@ -76,11 +76,11 @@ QString TimingWords::meaning(bus::Parameter p) {
     case Parameter::TVdDat:
         return tr("adat érvényessé válása");
     case Parameter::TVdAck:
-        return tr("nyugta érvényessé válása");
+        return tr("nyugtázó bit érvényessé válása");
     case Parameter::TrCl:
         return tr("SCLH felfutási ideje");
     case Parameter::TrCl1:
-        return tr("SCLH felfutása Sr és nyugta után");
+        return tr("SCLH felfutása Sr és nyugtázó bit után");
     case Parameter::TfCl:
         return tr("SCLH lefutási ideje");
     case Parameter::TrDa:
@@ -129,7 +129,7 @@ QString TimingWords::explanation(bus::Parameter p, bool min) {
                         "szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony "
                         "szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)");
     case Parameter::TVdAck:
-        return tr("a nyugta túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony "
+        return tr("a nyugtázó bit túl későn válik érvényessé az SCL lefutása után (a határ csak nem nyújtott alacsony "
                   "szakaszra érvényes: amelyik alacsony szakasz több mint 10 %-kal hosszabb az átvitel alacsony "
                   "szakaszainak mediánjánál, azt a program nyújtottnak veszi, és ott csak a tSU;DAT-ot ellenőrzi)");
     }
@@ -356,7 +356,7 @@ QString partsText(const bus::TimingReport& report) {
     for (bus::SpeedMode m : fs) {
         modes << TimingWords::modeWithArticle(m);
     }
-    return TimingWords::tr("A START-tól a mesterkódon és nyugtáján át az ismételt START előkészítéséig %1 határaival "
+    return TimingWords::tr("A START-tól a mesterkódon és nyugtázó bitjén át az ismételt START előkészítéséig %1 határaival "
                            "mérve (a rész órajele szerint), az ismételt START tartásától a STOP-ig %2 határaival.")
         .arg(modes.join(QStringLiteral(", ")), TimingWords::modeWithArticle(report.mode));
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <vector>
 
 namespace i2c::ui {
 
@@ -29,10 +30,39 @@ QLabel* boldLabel(CaptionKeeper& captions, const char* text, QWidget* parent, in
 }
 
 constexpr int swatchWidth = 150;
+constexpr int resultWidth = 60;
 
 // Swatches stand at the right of the page; texts wrap before them.
 int swatchX(const QWidget* page) { return std::max(330, page->width() - swatchWidth - 10); }
 int textWidth(const QWidget* page, int x) { return swatchX(page) - x - 12; }
+
+// A caption's field (and the explanation after it) stands right after the widest of the
+// captions in its column, in whatever language they are shown: placed now and after every
+// language change.
+void keepBeside(CaptionKeeper& captions, std::vector<QLabel*> column, std::vector<QWidget*> fields,
+                std::vector<QLabel*> explanations, QWidget* page) {
+    auto place = [column, fields, explanations, page] {
+        int widest = 0;
+        for (QLabel* caption : column) {
+            caption->adjustSize();
+            widest = std::max(widest, caption->width());
+        }
+        const int x = column.front()->x() + widest + 8;
+        for (QWidget* field : fields) {
+            field->move(x, field->y());
+        }
+        for (QLabel* explanation : explanations) {
+            const int after = x + resultWidth + 10;
+            explanation->move(after, explanation->y());
+            if (explanation->wordWrap()) {
+                explanation->setFixedWidth(std::max(120, textWidth(page, after)));
+                explanation->adjustSize();
+            }
+        }
+    };
+    place();
+    captions.onChange(place);
+}
 
 } // namespace
 
@@ -50,7 +80,7 @@ QLineEdit* makeResultText(const QString& name, const QString& text, QWidget* par
     field->setObjectName(name);
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::ClickFocus);
-    field->setFixedWidth(60);
+    field->setFixedWidth(resultWidth);
     QPalette p = field->palette();
     p.setColor(QPalette::Base, toQColor(readOnlyFieldBackground));
     field->setPalette(p);
@@ -105,15 +135,19 @@ AddressBreakdown::AddressBreakdown(CaptionKeeper& captions, QWidget* page, const
     label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "A cím típusától függően más a keret felépítése."), page, 230, 52,
           std::min(200, textWidth(page, 230)));
 
-    boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "R/W:"), page, 12, 84);
-    makeResultText(names.readWrite, names.readWriteText, page)->move(70, 80);
-    label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)"),
-          page, 140, 80, textWidth(page, 140));
-    boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugta:"), page, 12, 124);
+    QLabel* readWriteCaption = boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "R/W:"), page, 12, 84);
+    QLineEdit* readWrite = makeResultText(names.readWrite, names.readWriteText, page);
+    readWrite->move(70, 80);
+    QLabel* readWriteText = label(
+        captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Az adatátvitel irányát határozza meg. (W-írás, R-olvasás Master szempontjából)"),
+        page, 140, 80, textWidth(page, 140));
+    QLabel* ackCaption = boldLabel(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugta:"), page, 12, 124);
+    ackCaption->setObjectName(names.ack + "l");
     ack_ = makeResultText(names.ack, QStringLiteral("0/ACK"), page);
     ack_->move(70, 120);
-    label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "Nyugtát mindig az aktuális fogadó egység küld."), page, 140, 124,
-          textWidth(page, 140));
+    QLabel* ackText = label(captions, QT_TRANSLATE_NOOP("BreakdownTabs", "A nyugtázó bitet mindig az éppen fogadó egység küldi."),
+                            page, 140, 124, textWidth(page, 140));
+    keepBeside(captions, {readWriteCaption, ackCaption}, {readWrite, ack_}, {readWriteText, ackText}, page);
 
     makeSwatch(names.swatchAddress, page)->move(swatchX(page), 100);
     makeSwatch(names.swatchReadWrite, page)->move(swatchX(page), 124);
@@ -177,6 +211,7 @@ DataBreakdown::DataBreakdown(CaptionKeeper& captions, QWidget* page, const DataB
         row.widgets.push_back(ackCaption);
         QLineEdit* ack = makeResultText(names.ackPattern.arg(n), names.ackTexts[static_cast<std::size_t>(i)], page);
         ack->move(356, y + 16);
+        keepBeside(captions, {ackCaption}, {ack}, {}, page);
         row.widgets.push_back(ack);
         bytes_.push_back(group);
         acks_.push_back(ack);

@@ -1,5 +1,5 @@
 // A page's controls set by name, as a user would set them, then a button pressed: what one page
-// asks another to show ("Mutasd meg") without knowing its code. Each control is found by its
+// asks another to show ("Mutassa meg") without knowing its code. Each control is found by its
 // objectName under the window; a number field, a radio group (the item), a check box (0 or 1)
 // or a list (the row) takes the value.
 #pragma once

@@ -74,7 +74,7 @@ void CompositeResultPage::buildTools(QWidget* page) {
     const int lower = y + 57;
     auto* group = new QGroupBox(page);
     captions_->keep(group, "title", QT_TR_NOOP("Adatcsomag szimuláció"));
-    group->setGeometry(8, lower, 622, 58);
+    group->setGeometry(8, lower, 590, 58);
     auto* run = new QPushButton(group);
     captions_->keep(run, "text", QT_TR_NOOP("Szimuláció"));
     run->setObjectName("lab_i2c_acssz_szim");
@@ -83,10 +83,11 @@ void CompositeResultPage::buildTools(QWidget* page) {
     run->setGeometry(12, 20, 178, 32);
     connect(run, &QPushButton::clicked, this, &CompositeResultPage::lab_i2c_acssz_szimClick);
 
-    boldLabel(*captions_, QT_TR_NOOP("Adatcsomag tartalma"), page, 640, lower - 2);
-    table_ = new ui::BitTable({28, 87, 45}, page);
+    boldLabel(*captions_, QT_TR_NOOP("Adatcsomag tartalma"), page, 606, lower - 2);
+    // The type column holds a bit's count and name ("addr. (R) bit 10 (A9)") in either language.
+    table_ = new ui::BitTable({26, 130, 45}, page);
     table_->setObjectName("lab_i2c_acssz_tabla");
-    table_->setGeometry(640, lower + 14, 183, 289);
+    table_->setGeometry(606, lower + 14, 224, 289);
     ui::linkChartAndTable(*chart_, *table_, {1});
 }
 
@@ -109,7 +110,7 @@ void CompositeResultPage::buildBreakdown(QWidget* page) {
          "lab_can_acssz_adatw_adat_szm", "lab_can_acssz_adatw_nyugta_szm", QString()},
         {"lab_can_acssz_adatr_d%1", "lab_can_acssz_adatr_d%1_nyugta", QString(), {"0/ACK", "1/NACK"},
          "lab_can_acssz_adatr_adat_szm", "lab_can_acssz_adatr_nyugta_szm", QString()}};
-    breakdown_ = new ui::BreakdownTabSet(names, {8, chartPlace.bottom() + 6 + 57 + 62, 622, 240}, page);
+    breakdown_ = new ui::BreakdownTabSet(names, {8, chartPlace.bottom() + 6 + 57 + 62, 590, 240}, page);
 }
 
 QTabWidget* CompositeResultPage::breakdown() const { return breakdown_; }

@@ -151,10 +151,11 @@ void TransactionResultPages::buildOutcome(QWidget* tab) {
     okPicture_->hide();
     errorPicture_->hide();
 
-    label(k, QT_TR_NOOP("Adatvonalon átküldött adatok"), tab, 566, 2, true);
-    table_ = new ui::BitTable({28, 31, 103, 44}, tab);
+    label(k, QT_TR_NOOP("Adatvonalon átküldött adatok"), tab, 560, 2, true);
+    // The type column holds a bit's count and name ("addr. (R) bit 10 (A9)") in either language.
+    table_ = new ui::BitTable({28, 31, 130, 44}, tab);
     table_->setObjectName("lab_i2c_avsz_tabla");
-    table_->setGeometry(566, 20, 230, 579);
+    table_->setGeometry(560, 20, 257, 579);
     ui::linkChartAndTable(*masterSlave_, *table_, {2});
     ui::linkChartAndTable(*summary_, *table_, {2});
 

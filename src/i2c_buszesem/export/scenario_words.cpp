@@ -2,6 +2,7 @@
 
 #include "i2c/export/bit_row_words.h"
 #include "i2c/export/device_words.h"
+#include "i2c/export/hungarian_article.h"
 #include "i2c/export_label.h"
 #include "i2c/export/timing_words.h"
 
@@ -33,8 +34,6 @@ QString micro(bus::Tick t) { return ui::numberText(bus::toUs(t), 3) + QStringLit
 
 // Hungarian puts "az" before a numeral read with a vowel (1., 5.) and "a" before the others:
 // such a sentence has a source for each.
-bool readWithVowel(long long n) { return n == 1 || n == 5; }
-
 long long number(const MemoLine& l, std::size_t i) { return i < l.numbers.size() ? l.numbers[i] : 0; }
 bus::Tick time(const MemoLine& l, std::size_t i) { return i < l.times.size() ? l.times[i] : 0; }
 QString name(const MemoLine& l, std::size_t i) {
@@ -54,7 +53,7 @@ QString stretchedByteName(long long index) {
     if (index == 0) {
         return ScenarioWords::tr("a címbájt");
     }
-    return (readWithVowel(index) ? ScenarioWords::tr("az %1. adatbájt") : ScenarioWords::tr("a %1. adatbájt")).arg(index);
+    return (ui::readsWithVowel(index) ? ScenarioWords::tr("az %1. adatbájt") : ScenarioWords::tr("a %1. adatbájt")).arg(index);
 }
 
 QString scenarioName(ScenarioKind kind) {
@@ -183,7 +182,7 @@ QString memoText(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
                                  "eszközt hardveresen kell alaphelyzetbe állítani.");
     case S::BusFreed: {
         const long long pulse = number(l, 0);
-        return (readWithVowel(pulse)
+        return (ui::readsWithVowel(pulse)
                     ? ScenarioWords::tr("Az %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony "
                                         "szakaszában lehúzza az SDA-t, elengedi az SCL-t, majd az SDA-t, és a busz újra szabad.")
                     : ScenarioWords::tr("A %1. impulzus után az SDA magas: S1 elengedte. M1 STOP-ot ad: az SCL alacsony "
@@ -232,7 +231,7 @@ QString memoText(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
 QString contradictionWords(Contradiction c, const ScenarioSettings& s) {
     switch (c) {
     case Contradiction::StretchBeyondData:
-        return (readWithVowel(s.stretchAfter)
+        return (ui::readsWithVowel(s.stretchAfter)
                     ? ScenarioWords::tr("A nyújtás az %1. adatbájt után van kérve, de csak %n adatbájt van.", nullptr,
                                         ui::pluralCount(static_cast<long long>(s.data.size())))
                     : ScenarioWords::tr("A nyújtás a %1. adatbájt után van kérve, de csak %n adatbájt van.", nullptr,

@@ -1,5 +1,6 @@
 #include "i2c_gyakorlas/export/assignment_words.h"
 
+#include "i2c/export/hungarian_article.h"
 #include "i2c/export/timing_words.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ QString criterionName(const Criterion& c) {
     return {};
 }
 
-QString differenceReason(const Difference& d, const Recorded& r) {
+static QString differenceReasonComposed(const Difference& d, const Recorded& r) {
     switch (d.say) {
     case Differ::MissingTransfer: return AssignmentWords::tr("a felvétel előbb véget ér");
     case Differ::WrongAddress: return AssignmentWords::tr("más a cím");
@@ -46,7 +47,7 @@ QString differenceReason(const Difference& d, const Recorded& r) {
     case Differ::StopInsteadOfRepeatedStart: return AssignmentWords::tr("STOP jött ismételt START helyett");
     case Differ::RepeatedStartInsteadOfStop: return AssignmentWords::tr("ismételt START jött STOP helyett");
     case Differ::ExtraTransfer: return AssignmentWords::tr("a feladatban nem szereplő átvitel");
-    case Differ::ExtraPolling: return AssignmentWords::tr("nyugtázáslekérdezés (polling), amit a feladat nem enged");
+    case Differ::ExtraPolling: return AssignmentWords::tr("nyugtázás-lekérdezés (polling), amit a feladat nem enged");
     case Differ::WrongOperation: return AssignmentWords::tr("a részegység más műveletet végzett");
     case Differ::NoOperation: return AssignmentWords::tr("a részegység egyik művelete sem illik rá");
     case Differ::WrongWordAddress: return AssignmentWords::tr("más a szócím");
@@ -59,6 +60,10 @@ QString differenceReason(const Difference& d, const Recorded& r) {
                          : AssignmentWords::tr("a bitsebesség nem mérhető");
     }
     return {};
+}
+
+QString differenceReason(const Difference& d, const Recorded& r) {
+    return ui::withArticles(differenceReasonComposed(d, r));
 }
 
 QString differenceText(const Difference& d, const Recorded& r) {

@@ -5,6 +5,7 @@
 
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/smbus_pec.h"
+#include "i2c/export/hungarian_article.h"
 #include "i2c/export/pull_up_words.h"
 #include "i2c/export/timing_words.h"
 
@@ -25,7 +26,7 @@ public:
         case TaskKind::ReadFrame:
             return tr("Olvassa le a keretet");
         case TaskKind::TransactionVerdict:
-            return tr("Jósolja meg az adásvétel eredményét");
+            return tr("Jósolja meg az adatkommunikáció eredményét");
         case TaskKind::PullUp:
             return tr("Méretezze a felhúzó ellenállást");
         case TaskKind::Arbitration:
@@ -120,7 +121,7 @@ public:
                           .arg(*v.slaveNackAfter)
                     : tr("A Slave minden fogadott bájtot nyugtáz."));
         out << verdictRule();
-        out << tr("Sikeres lesz az adásvétel? Hány bájtot fogad a Slave, és hányat a Master?");
+        out << tr("Sikeres lesz az adatkommunikáció? Hány bájtot fogad a Slave, és hányat a Master?");
         return out;
     }
     static QStringList riseTime(const RiseTimeTask& t) {
@@ -170,11 +171,11 @@ public:
     }
     // The rule the transaction engine judges by, said in the task so that it is not guessed.
     static QString verdictRule() {
-        return tr("A szabály: az adásvétel sikertelen, ha egy címet senki sem nyugtáz, vagy ha "
+        return tr("A szabály: az adatkommunikáció sikertelen, ha egy címet senki sem nyugtáz, vagy ha "
                   "a Master kevesebb vagy több bájtot olvas, mint amennyit a Slave küldeni akar "
                   "(adat vész el, vagy a tétlen buszt olvassa). Ha írás közben a Slave NACK-kal "
                   "leállítja a Mastert, vagy a Master kevesebbet küld, mint amennyit a Slave "
-                  "fogadna, nincs adatvesztés: az adásvétel sikeres. A fogadott bájtok közé a "
+                  "fogadna, nincs adatvesztés: az adatkommunikáció sikeres. A fogadott bájtok közé a "
                   "NACK-kal válaszolt bájt is beletartozik.");
     }
     static QStringList pullUp(const PullUpTask& p) {
@@ -225,7 +226,7 @@ public:
         const std::vector<int> bytes = busBytes(t.frame);
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const QString bits = QString::fromStdString(t.sda.substr(9 * i, 9));
-            out << tr("%1. bájt: %2 = %3 %4, nyugta %5")
+            out << tr("%1. bájt: %2 = %3 %4, nyugtázó bit %5")
                        .arg(i + 1)
                        .arg(ExerciseWords::hex(bytes[i]), bits.left(4), bits.mid(4, 4),
                             bits.mid(8) == QLatin1String("0") ? QStringLiteral("0 (ACK)")
@@ -309,14 +310,14 @@ template <typename T, typename F> std::optional<QString> shownAs(const std::opti
 
 } // namespace
 
-QString givenAnswerText(const Task& task, const Answer& answer) {
+static QString givenAnswerTextComposed(const Task& task, const Answer& answer) {
     using T = ExerciseWords;
     const auto hex = [](int v) { return T::hex(v); };
     if (const auto* a = std::get_if<FrameBitsAnswer>(&answer)) {
         return ExerciseWords::tr("SDA: %1").arg(QString::fromStdString(a->sda));
     }
     if (const auto* a = std::get_if<ReadFrameAnswer>(&answer)) {
-        return ExerciseWords::tr("%1, %2; adat: %3; nyugták: %4")
+        return ExerciseWords::tr("%1, %2; adat: %3; nyugtázások: %4")
             .arg(orDash(shownAs(a->address, hex)),
                  orDash(shownAs(a->rw, [](Direction d) { return T::direction(d); })),
                  T::bytes(a->data), T::acks(a->acks));
@@ -378,6 +379,10 @@ QString givenAnswerText(const Task& task, const Answer& answer) {
     return {};
 }
 
+QString givenAnswerText(const Task& task, const Answer& answer) {
+    return ui::withArticles(givenAnswerTextComposed(task, answer));
+}
+
 QStringList arbitrationRows(const ArbitrationTask& a) {
     if (!a.winner || !a.lostAtClock) {
         return {};
@@ -399,7 +404,7 @@ QStringList arbitrationRows(const ArbitrationTask& a) {
                 KeyWorking::lostAt(*a.lostAtClock, 3 - *a.winner)};
 }
 
-QStringList keyWorking(const Task& task) {
+static QStringList keyWorkingComposed(const Task& task) {
     switch (task.kind) {
     case TaskKind::FrameBits:
     case TaskKind::ReadFrame:
@@ -430,6 +435,14 @@ QStringList keyWorking(const Task& task) {
         return partKeyWorking(task);
     }
     return {};
+}
+
+QStringList keyWorking(const Task& task) {
+    QStringList lines = keyWorkingComposed(task);
+    for (QString& line : lines) {
+        line = ui::withArticles(line);
+    }
+    return lines;
 }
 
 QString kindName(TaskKind kind) {
@@ -511,7 +524,7 @@ QString taskTitle(const Task& task) {
         .arg(taskLabel(task), kindName(task.kind), levelName(task.level));
 }
 
-QStringList taskQuestion(const Task& task, TaskMedium medium) {
+static QStringList taskQuestionComposed(const Task& task, TaskMedium medium) {
     switch (task.kind) {
     case TaskKind::FrameBits:
         return ExerciseWords::frameBits(std::get<FrameTask>(task.given));
@@ -538,6 +551,14 @@ QStringList taskQuestion(const Task& task, TaskMedium medium) {
         return partQuestion(task);
     }
     return {};
+}
+
+QStringList taskQuestion(const Task& task, TaskMedium medium) {
+    QStringList lines = taskQuestionComposed(task, medium);
+    for (QString& line : lines) {
+        line = ui::withArticles(line);
+    }
+    return lines;
 }
 
 QString taskHint(const Task& task) {
@@ -581,7 +602,7 @@ QString taskHint(const Task& task) {
     return {};
 }
 
-QString feedbackText(const Feedback& f) {
+static QString feedbackTextComposed(const Feedback& f) {
     using T = ExerciseWords;
     const auto n = [&f](std::size_t i) { return i < f.numbers.size() ? f.numbers[i] : 0; };
     const auto list = [&f] {
@@ -666,8 +687,8 @@ QString feedbackText(const Feedback& f) {
         return ExerciseWords::tr("A nyugtázások: %1.").arg(T::acks(acks));
     }
     case FeedbackSay::WrongVerdict:
-        return n(0) != 0 ? ExerciseWords::tr("Az adásvétel sikeres.")
-                         : ExerciseWords::tr("Az adásvétel hibás.");
+        return n(0) != 0 ? ExerciseWords::tr("Az adatkommunikáció sikeres.")
+                         : ExerciseWords::tr("Az adatkommunikáció sikertelen.");
     case FeedbackSay::WrongCount:
         return n(0) == 0
                    ? ExerciseWords::tr("A Slave %n bájtot fogad.", "", ui::pluralCount(n(1)))
@@ -735,6 +756,10 @@ QString feedbackText(const Feedback& f) {
     return {};
 }
 
+QString feedbackText(const Feedback& f) {
+    return ui::withArticles(feedbackTextComposed(f));
+}
+
 QStringList feedbackTexts(const Grade& grade) {
     QStringList out;
     for (const Feedback& f : grade.feedback) {
@@ -743,7 +768,7 @@ QStringList feedbackTexts(const Grade& grade) {
     return out;
 }
 
-QString answerText(const Task& task) {
+static QString answerTextComposed(const Task& task) {
     using T = ExerciseWords;
     switch (task.kind) {
     case TaskKind::FrameBits:
@@ -751,7 +776,7 @@ QString answerText(const Task& task) {
             QString::fromStdString(std::get<FrameTask>(task.given).sda));
     case TaskKind::ReadFrame: {
         const Frame& f = std::get<FrameTask>(task.given).frame;
-        return ExerciseWords::tr("%1, %2; adat: %3; nyugták: %4")
+        return ExerciseWords::tr("%1, %2; adat: %3; nyugtázások: %4")
             .arg(T::address(f), T::direction(f.rw), T::bytes(f.data), T::acks(f.acks));
     }
     case TaskKind::TransactionVerdict: {
@@ -803,6 +828,10 @@ QString answerText(const Task& task) {
         return partAnswerText(task);
     }
     return {};
+}
+
+QString answerText(const Task& task) {
+    return ui::withArticles(answerTextComposed(task));
 }
 
 } // namespace i2c::gyakorlas

@@ -26,7 +26,7 @@ public:
                     {{tr("Adatbájtok (hex), sorban:"), 95, {}, {}}},
                     {{tr("Nyugtázások (ACK/NACK), sorban:"), 85, {}, {}}}};
         case TaskKind::TransactionVerdict:
-            return {{{tr("Az adásvétel:"), 0, {}, {tr("sikeres"), tr("sikertelen")}}},
+            return {{{tr("Az adatkommunikáció:"), 0, {}, {tr("sikeres"), tr("sikertelen")}}},
                     {{tr("A Slave fogad:"), 15, tr("bájtot"), {}},
                      {tr("A Master fogad:"), 15, tr("bájtot"), {}}}};
         case TaskKind::PullUp:

@@ -25,8 +25,8 @@ class QuizWords {
 
 public:
     static QString bytePlace(int place) { return tr("%1. bájt").arg(place); }
-    static QString bitsOfByte(int place) { return tr("%1. bájt (8 bit és nyugta)").arg(place); }
-    static QString ackOf(int place) { return tr("%1. nyugta").arg(place); }
+    static QString bitsOfByte(int place) { return tr("%1. bájt (8 bit és a nyugtázó bit)").arg(place); }
+    static QString ackOf(int place) { return tr("%1. nyugtázó bit").arg(place); }
     static QString success() { return tr("sikeres"); }
     static QString failure() { return tr("sikertelen"); }
     static QString nobody() { return tr("senki (ugyanazt küldik)"); }

@@ -11,6 +11,7 @@
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/control_script.h"
+#include "i2c/ui/file_dialogs.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/lane_captions.h"
 #include "i2c/ui/messages.h"
@@ -30,7 +31,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -314,7 +314,7 @@ void PracticePage::buildChoice(QWidget* tab) {
     exam_->setObjectName(named("vizsga"));
     k.keep(exam_, "text", QT_TR_NOOP("Vizsga"));
     k.keep(exam_, "toolTip",
-           QT_TR_NOOP("Vizsga: a helyes válasz és a „Mutasd meg” csak a sorozat beadása után"));
+           QT_TR_NOOP("Vizsga: a helyes válasz és a „Mutassa meg” csak a sorozat beadása után"));
     auto* seedLabel = new QLabel(group);
     k.keep(seedLabel, "text", QT_TR_NOOP("Sorszám:"));
     auto* countLabel = new QLabel(group);
@@ -387,8 +387,8 @@ void PracticePage::buildReadFrame(QWidget* page, QVBoxLayout* l) {
 }
 
 void PracticePage::buildVerdict(QWidget* page, QVBoxLayout* l) {
-    verdict_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("Az adásvétel"),
-                                  {QT_TR_NOOP("sikeres"), QT_TR_NOOP("hibás")}, 2, page);
+    verdict_ = ui::makeRadioGroup(*captions_, QT_TR_NOOP("Az adatkommunikáció"),
+                                  {QT_TR_NOOP("sikeres"), QT_TR_NOOP("sikertelen")}, 2, page);
     verdict_->setObjectName(named("v_itelet"));
     slaveReceived_ = spin("v_sv", 0, 4, page);
     masterReceived_ = spin("v_mv", 0, 4, page);
@@ -515,7 +515,7 @@ void PracticePage::buildButtons(QWidget* tab) {
     captions_->keep(handIn_, "text", QT_TR_NOOP("Beadás"));
     captions_->keep(check_, "text", QT_TR_NOOP("Ellenőrzés"));
     captions_->keep(hintButton_, "text", QT_TR_NOOP("Segítség (fél pont)"));
-    captions_->keep(show_, "text", QT_TR_NOOP("Mutasd meg"));
+    captions_->keep(show_, "text", QT_TR_NOOP("Mutassa meg"));
     captions_->keep(next, "text", QT_TR_NOOP("Következő"));
     for (QPushButton* b : {check_, hintButton_, show_, next, handIn_}) {
         b->setMinimumHeight(30);
@@ -1046,8 +1046,7 @@ void PracticePage::lab_i2c_gyak_kovetkezoClick() {
 }
 
 void PracticePage::lab_i2c_gyak_megnyitasClick() {
-    const QString path = QFileDialog::getOpenFileName(chart_->window(), tr("Sorozat megnyitása"),
-                                                      QString(), tr("Gyakorlás (*.json)"));
+    const QString path = ui::openFileName(chart_->window(), tr("Sorozat megnyitása"), tr("Gyakorlás (*.json)"));
     if (!path.isEmpty()) {
         openSeries(path);
     }
@@ -1083,18 +1082,16 @@ bool PracticePage::openSeries(const QString& path) {
 }
 
 void PracticePage::lab_i2c_gyak_mentesClick() {
-    const QString path = QFileDialog::getSaveFileName(chart_->window(), tr("Sorozat mentése"),
-                                                      tr("gyakorlas") + QStringLiteral(".json"),
-                                                      tr("Gyakorlás (*.json)"));
+    const QString path = ui::saveFileName(chart_->window(), tr("Sorozat mentése"),
+                                          tr("gyakorlas") + QStringLiteral(".json"), tr("Gyakorlás (*.json)"));
     if (!path.isEmpty()) {
         saveSeries(path);
     }
 }
 
 void PracticePage::lab_i2c_gyak_pdfClick() {
-    const QString path = QFileDialog::getSaveFileName(chart_->window(), tr("Összesítő mentése"),
-                                                      tr("gyakorlas") + QStringLiteral(".pdf"),
-                                                      tr("PDF dokumentum (*.pdf)"));
+    const QString path = ui::saveFileName(chart_->window(), tr("Összesítő mentése"),
+                                          tr("gyakorlas") + QStringLiteral(".pdf"), tr("PDF dokumentum (*.pdf)"));
     if (!path.isEmpty()) {
         saveSummary(path);
     }
@@ -1118,9 +1115,8 @@ bool PracticePage::saveSummary(const QString& path) {
 }
 
 void PracticePage::lab_i2c_gyak_moodleClick() {
-    const QString path = QFileDialog::getSaveFileName(
-        chart_->window(), tr("Moodle-kérdésbank mentése"), tr("gyakorlas") + QStringLiteral(".xml"),
-        tr("Moodle XML (*.xml)"));
+    const QString path = ui::saveFileName(chart_->window(), tr("Moodle-kérdésbank mentése"),
+                                          tr("gyakorlas") + QStringLiteral(".xml"), tr("Moodle XML (*.xml)"));
     if (!path.isEmpty()) {
         saveQuiz(path);
     }
@@ -1180,7 +1176,7 @@ void PracticePage::showFeedback() {
         lines << tr("Segítség: %1").arg(taskHint(task_));
     }
     if (entry && entry->practice()) {
-        lines << tr("Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutasd meg”), ezért "
+        lines << tr("Gyakorlás: a megoldás az első ellenőrzés előtt látszott („Mutassa meg”), ezért "
                     "ez a feladat nem ér pontot.");
     } else if (entry && entry->attempts.size() > 1 && answersShown()) {
         lines << tr("Ismételt ellenőrzés: a pontszámba az első ellenőrzés számít (%1 pont).")

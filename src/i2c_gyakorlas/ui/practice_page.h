@@ -59,7 +59,7 @@ public:
     void showTask(const Task& task);
     // The answer as the fields hold it now.
     Answer answer() const;
-    // What "Mutasd meg" plays on the window for the task.
+    // What "Mutassa meg" plays on the window for the task.
     ui::ControlScript demonstration() const;
     // Writes the series to a file (the one writer: whole or not at all); false after a message.
     bool saveSeries(const QString& path);

@@ -71,7 +71,7 @@ constexpr std::array<FieldSpec, 5> fieldSpecs = {{
     {"lab_i2c_ido_seb", QT_TRANSLATE_NOOP("i2c::idozites::TimingPage", "Adatátviteli sebesség:"), 10000, 400000, 400000, "bps"},
     {"lab_i2c_ido_vdd", QT_TRANSLATE_NOOP("i2c::idozites::TimingPage", "Tápfeszültség (VDD):"), 0, 5500, 3300, "mV"},
     {"lab_i2c_ido_rp", QT_TRANSLATE_NOOP("i2c::idozites::TimingPage", "Felhúzó ellenállás (Rp):"), 0, 100000, 1500, "Ω"},
-    {"lab_i2c_ido_cb", QT_TRANSLATE_NOOP("i2c::idozites::TimingPage", "Busz kapacitás (Cb):"), 0, 2000, 200, "pF"},
+    {"lab_i2c_ido_cb", QT_TRANSLATE_NOOP("i2c::idozites::TimingPage", "Buszkapacitás (Cb):"), 0, 2000, 200, "pF"},
     {"lab_i2c_ido_iol", QT_TRANSLATE_NOOP("i2c::idozites::TimingPage", "Nyelőáram (IOL):"), 0, 50, 3, "mA"},
 }};
 
@@ -449,7 +449,7 @@ QString limitCell(bus::Parameter p, const bus::ModeLimits& limits) {
         return TimingPage::tr("élenként");
     }
     if (p == bus::Parameter::TVdAck) {
-        return TimingPage::tr("nincs nyugta");
+        return TimingPage::tr("nincs nyugtázás");
     }
     const bool rise = p == bus::Parameter::TrCl || p == bus::Parameter::TrCl1 || p == bus::Parameter::TrDa;
     return rise ? TimingPage::tr("lásd tr") : TimingPage::tr("lásd tf");

@@ -6,11 +6,11 @@
 #include "i2c/export/timing_words.h"
 #include "i2c/io/save_file.h"
 #include "i2c/ui/caption_keeper.h"
+#include "i2c/ui/file_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -546,8 +546,8 @@ void CaptureDialog::save() {
     QString filter;
     const QString vcd = tr("VCD felvétel (*.vcd)");
     const QString session = tr("sigrok munkamenet (*.sr)");
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Felvétel mentése"), QString(), vcd + QStringLiteral(";;") + session, &filter);
+    const QString path =
+        ui::saveFileName(this, tr("Felvétel mentése"), QString(), vcd + QStringLiteral(";;") + session, &filter);
     if (!path.isEmpty()) {
         saveAs(path, filter == session || path.endsWith(QLatin1String(".sr")));
     }

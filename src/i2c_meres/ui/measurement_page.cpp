@@ -232,7 +232,7 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
 
     const int top = chartPlace.bottom() + 64 + deviceRowHeight;
     captions_->keep(ui::makeLabel(QString(), tab, 8, top, ui::LabelStyle::Bold), "text",
-                    QT_TR_NOOP("Átvitelek (idő, cím, R/W, bájtok, nyugták)"));
+                    QT_TR_NOOP("Átvitelek (idő, cím, R/W, bájtok, nyugtázások)"));
     buildTransferFilter(tab, top);
     list_ = new QListWidget(tab);
     list_->setObjectName(stem + "lista");

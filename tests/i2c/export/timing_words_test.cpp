@@ -344,7 +344,7 @@ TEST_F(ScenarioWordsTest, EveryScenarioTellsItsStoryInEachLanguage) {
     speak(Language::English);
     const QString memo = memoLines(lost).join('\n');
     EXPECT_TRUE(memo.contains(QRegularExpression(QString::fromUtf8(
-        "In row \\d+ of the table \\(“addr\\. \\(W\\) bit \\d”, \\d+\\.\\d+ µs\\) M\\d sent 1 and M\\d sent 0"))))
+        "In row \\d+ of the table \\(“addr\\. \\(W\\) bit \\d \\(A\\d\\)”, \\d+\\.\\d+ µs\\) M\\d sent 1 and M\\d sent 0"))))
         << memo.toStdString();
     ScenarioSettings one;
     one.kind = ScenarioKind::Stretch;
@@ -486,10 +486,14 @@ TEST_F(TimingWords, BitRowsAndTheirReadoutsInBothLanguages) {
         const char* readoutEn;
     };
     const Case cases[] = {
-        {addressBitRow(Direction::Write, 5, true), "cím (W) 5. bit", "addr. (W) bit 5", "cím (W) 5. bit = 1",
-         "addr. (W) bit 5 = 1"},
-        {dataBitRow(Direction::Read, 1, false), "adat (R) 1. bit", "data (R) bit 1", "adat (R) 1. bit = 0",
-         "data (R) bit 1 = 0"},
+        {addressBitRow(Direction::Write, 5, true), "cím (W) 5. bit (A4)", "addr. (W) bit 5 (A4)", "cím (W) 5. bit (A4) = 1",
+         "addr. (W) bit 5 (A4) = 1"},
+        {addressBitRow(Direction::Read, 10, false), "cím (R) 10. bit (A9)", "addr. (R) bit 10 (A9)",
+         "cím (R) 10. bit (A9) = 0", "addr. (R) bit 10 (A9) = 0"},
+        {dataBitRow(Direction::Write, 8, true), "adat (W) 8. bit (D7)", "data (W) bit 8 (D7)", "adat (W) 8. bit (D7) = 1",
+         "data (W) bit 8 (D7) = 1"},
+        {dataBitRow(Direction::Read, 1, false), "adat (R) 1. bit (D0)", "data (R) bit 1 (D0)", "adat (R) 1. bit (D0) = 0",
+         "data (R) bit 1 (D0) = 0"},
         {ackRow(false), "nyugtázó bit", "acknowledge bit", "nyugtázó bit: ACK", "acknowledge bit: ACK"},
         {ackRow(true), "nyugtázó bit", "acknowledge bit", "nyugtázó bit: NACK", "acknowledge bit: NACK"},
         {readWriteRow(Direction::Read), "R/W", "R/W", "R/W: R", "R/W: R"},
@@ -506,7 +510,9 @@ TEST_F(TimingWords, BitRowsAndTheirReadoutsInBothLanguages) {
     for (const Case& c : cases) {
         speak(Language::Hungarian);
         EXPECT_EQ(bitRowText(c.row), QString::fromUtf8(c.hungarian));
-        EXPECT_EQ(c.row.type, c.hungarian); // the key a row is told by stays as it was
+        // The key a row is told by stays as it was: the count, without the bit's name beside it.
+        EXPECT_EQ(QString::fromStdString(c.row.type),
+                  QString::fromUtf8(c.hungarian).remove(QRegularExpression(QStringLiteral(" \\([AD]\\d\\)$"))));
         EXPECT_EQ(markText(c.row), QString::fromUtf8(c.readoutHu));
         speak(Language::English);
         EXPECT_EQ(bitRowText(c.row), QString::fromUtf8(c.english));

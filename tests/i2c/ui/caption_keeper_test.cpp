@@ -70,7 +70,7 @@ TEST_F(Switching, CaptionsPlacedInPixelsGrowForLongerTexts) {
     EXPECT_EQ(group->title(), "Address type");
     EXPECT_EQ(group->button(0)->text(), "7 bit");
     EXPECT_GE(group->width(), group->sizeHint().width());
-    EXPECT_EQ(label->text(), "ACK bit:");
+    EXPECT_EQ(label->text(), "Acknowledge bit:");
     EXPECT_GE(label->width(), label->sizeHint().width());
     EXPECT_GE(note->height(), note->heightForWidth(note->width()));
     EXPECT_GE(note->height(), noteHeight);

@@ -1,4 +1,5 @@
 // The measuring tools of the signal charts, driven through the real transaction and packet pages.
+#include "i2c/export/bit_row_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/chart_window.h"
 #include "i2c/ui/spin_field.h"
@@ -64,7 +65,7 @@ TEST(ChartMeasuring, HoverOverABitReadsItsTimeLevelsAndElement) {
     EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8("µs"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("SCL = 1   SDA = " + QString::fromStdString(mark.row.value)))
         << lines[1].toStdString();
-    EXPECT_EQ(lines[2], QString::fromUtf8("cím (W) 5. bit = ") + QString::fromStdString(mark.row.value));
+    EXPECT_EQ(lines[2], QString::fromUtf8("cím (W) 5. bit (A4) = ") + QString::fromStdString(mark.row.value));
 
     // Over the acknowledge and the repeated start, and nothing outside the plot.
     for (const auto& [type, text] : std::vector<std::pair<std::string, const char*>>{
@@ -150,7 +151,7 @@ TEST(ChartMeasuring, TableRowsAndChartBitsChooseEachOther) {
     const int m = chart->highlightedMark();
     ASSERT_GE(m, 0);
     const i2c::bus::ChartMark& mark = chart->marks()[static_cast<std::size_t>(m)];
-    EXPECT_EQ(mark.row.type, type);
+    EXPECT_EQ(i2c::ui::bitRowCell(mark.row), type);
     EXPECT_EQ(mark.row.value, table->cellText(row, 3).toStdString().substr(0, 1));
     EXPECT_EQ(m, row - 1) << "every row of the run is on the chart, in order";
     const i2c::AxisRange view = chart->model().bottomAxis();
@@ -163,7 +164,7 @@ TEST(ChartMeasuring, TableRowsAndChartBitsChooseEachOther) {
     QTest::mouseClick(chart, Qt::LeftButton, {}, Measuring::pointAt(*chart, other.at));
     EXPECT_EQ(table->currentRow(), 20);
     EXPECT_EQ(chart->highlightedMark(), 20);
-    EXPECT_EQ(table->cellText(21, 2).toStdString(), other.row.type);
+    EXPECT_EQ(table->cellText(21, 2).toStdString(), i2c::ui::bitRowCell(other.row));
 }
 
 TEST(ChartMeasuring, PacketChartsCountBitPeriods) {
@@ -179,10 +180,10 @@ TEST(ChartMeasuring, PacketChartsCountBitPeriods) {
     const QStringList lines = chart->readout();
     ASSERT_EQ(lines.size(), 3) << lines.join(" | ").toStdString();
     EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8(" bitidő"))) << lines[0].toStdString();
-    EXPECT_EQ(lines[2], QString::fromUtf8("cím (W) 7. bit = ") + QString::fromStdString(mark.row.value));
+    EXPECT_EQ(lines[2], QString::fromUtf8("cím (W) 7. bit (A6) = ") + QString::fromStdString(mark.row.value));
     auto* table = f.find<i2c::ui::BitTable>("lab_i2c_acssz_tabla");
     table->setCurrentCell(1, 1);
-    EXPECT_EQ(chart->marks()[static_cast<std::size_t>(chart->highlightedMark())].row.type,
+    EXPECT_EQ(i2c::ui::bitRowCell(chart->marks()[static_cast<std::size_t>(chart->highlightedMark())].row),
               table->cellText(2, 1).toStdString());
 }
 

@@ -122,11 +122,11 @@ TEST(BusEventsPageTest, TypedArbitrationRunsWithItsWinnerAndLaneCaptions) {
     EXPECT_TRUE(p.messages.entries.empty());
     // The memo names the deciding bit as the table does: its row, its caption, its time; the
     // row stands out, and the chart marks the bit over both masters and the bus.
-    EXPECT_TRUE(p.memo().contains(QString::fromUtf8("M1 a táblázat 4. sorában („cím (W) 5. bit”,"))) << p.memo().toStdString();
+    EXPECT_TRUE(p.memo().contains(QString::fromUtf8("M1 a táblázat 4. sorában („cím (W) 5. bit (A4)”,"))) << p.memo().toStdString();
     EXPECT_TRUE(p.memo().contains(QString::fromUtf8("M2 nyert")));
     EXPECT_EQ(p.table()->cellText(2, 2), "M1, M2");
     EXPECT_EQ(p.table()->cellText(4, 2), "M2");
-    EXPECT_EQ(p.table()->cellText(4, 3), QString::fromUtf8("cím (W) 5. bit"));
+    EXPECT_EQ(p.table()->cellText(4, 3), QString::fromUtf8("cím (W) 5. bit (A4)"));
     EXPECT_TRUE(p.table()->item(3, 3)->font().bold());
     EXPECT_FALSE(p.table()->item(2, 3)->font().bold());
     EXPECT_EQ(p.chart()->model().markers().size(), 3u);

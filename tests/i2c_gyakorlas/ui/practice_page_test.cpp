@@ -88,7 +88,7 @@ TEST(PracticePageTest, SDABitsAnsweredByClicksAndTyping) {
     p.type("lab_i2c_gyak_sda", QString::fromStdString(wrong));
     const QString said = p.check();
     EXPECT_TRUE(said.startsWith(
-        QString::fromUtf8("1 bit hibás; az első a(z) 4. bit, a(z) 1. bájt 4. bitje (balról).")))
+        QString::fromUtf8("1 bit hibás; az első a 4. bit, az 1. bájt 4. bitje (balról).")))
         << said.toStdString();
     EXPECT_TRUE(
         said.contains(QString::fromUtf8("A helyes válasz: SDA: ") + QString::fromStdString(sda)));
@@ -155,8 +155,8 @@ TEST(PracticePageTest, TheChartsLanesAreNamed) {
     }
 }
 
-// An exam shows no right answer and no "Mutasd meg" until it is handed in; a check after the
-// right answer was seen does not raise the score; "Mutasd meg" before a check makes practice.
+// An exam shows no right answer and no "Mutassa meg" until it is handed in; a check after the
+// right answer was seen does not raise the score; "Mutassa meg" before a check makes practice.
 TEST(PracticePageTest, AnExamShowsNothingUntilHandedInAndTheFirstCheckCounts) {
     Practice p;
     p.choose(TaskKind::Pec, Level::Easy, 7);
@@ -200,7 +200,7 @@ TEST(PracticePageTest, AnExamShowsNothingUntilHandedInAndTheFirstCheckCounts) {
                     ->text()
                     .endsWith(QString::fromUtf8("hibás")));
 
-    // Not an exam: "Mutasd meg" before the first check makes the task practice.
+    // Not an exam: "Mutassa meg" before the first check makes the task practice.
     p.find<QCheckBox>("lab_i2c_gyak_vizsga")->setChecked(false);
     QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_sorozat"), Qt::LeftButton);
     QTest::mouseClick(show, Qt::LeftButton);
@@ -380,7 +380,7 @@ TEST(PracticePageTest, PartTasksAreAnsweredInTheirFields) {
     }
 }
 
-// "Mutasd meg" runs a register read on the transaction page: the pointer written, the part's
+// "Mutassa meg" runs a register read on the transaction page: the pointer written, the part's
 // bytes read after a repeated START.
 TEST(PracticePageTest, ARegisterReadIsShownOnTheTransactionPage) {
     Practice p;
@@ -393,7 +393,7 @@ TEST(PracticePageTest, ARegisterReadIsShownOnTheTransactionPage) {
     EXPECT_TRUE(p.messages.entries.empty());
 }
 
-// A rise time is answered with its unit and whether the mode holds it; "Mutasd meg" sets the
+// A rise time is answered with its unit and whether the mode holds it; "Mutassa meg" sets the
 // timing page to the same bus.
 TEST(PracticePageTest, ARiseTimeIsAnsweredAndShown) {
     Practice p;
@@ -410,7 +410,7 @@ TEST(PracticePageTest, ARiseTimeIsAnsweredAndShown) {
     EXPECT_TRUE(p.messages.entries.empty());
 }
 
-// A NACK's cause is chosen among the five; "Mutasd meg" runs the frame on the transaction page.
+// A NACK's cause is chosen among the five; "Mutassa meg" runs the frame on the transaction page.
 TEST(PracticePageTest, ANackCauseIsChosenAndShown) {
     Practice p;
     p.choose(TaskKind::NackCause, Level::Medium, 4);
@@ -424,7 +424,7 @@ TEST(PracticePageTest, ANackCauseIsChosenAndShown) {
     EXPECT_TRUE(p.messages.entries.empty());
 }
 
-// A stretch is measured in µs (with its unit or without) and its byte counted; "Mutasd meg"
+// A stretch is measured in µs (with its unit or without) and its byte counted; "Mutassa meg"
 // sets the shared bus to the same stretch.
 TEST(PracticePageTest, AClockStretchIsMeasuredAndShown) {
     Practice p;
@@ -522,7 +522,7 @@ TEST(PracticePageTest, OtherKindsAreAnsweredInTheirOwnFieldsInEitherLanguage) {
     EXPECT_EQ(p.check(), "Right.\nWith a hint: half the points.");
 }
 
-// "Mutasd meg" opens the matching page with exactly the task's settings and runs it.
+// "Mutassa meg" opens the matching page with exactly the task's settings and runs it.
 TEST(PracticePageTest, ShowMeOpensTheMatchingPageWithTheTasksSettings) {
     Practice p;
     auto* root = p.find<QTabWidget>("lab_i2c_pc");
@@ -671,7 +671,7 @@ TEST(PracticePageTest, ASeriesIsKeptResumedAndSaved) {
 
 namespace timing {
 
-// A planted fault shown by a click on the chart; "Mutasd meg" opens the recording where
+// A planted fault shown by a click on the chart; "Mutassa meg" opens the recording where
 // recordings are checked, and the check there finds it.
 TEST(PracticePageTest, ATimingFaultIsShownByAClickAndCheckedOnTheMeasurementPage) {
     Practice p;

@@ -84,7 +84,7 @@ TEST(TimingPageTest, TheRealWaveformIsReadBitByBit) {
     const QStringList lines = chart->readout();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8("µs")));
-    EXPECT_EQ(lines[2], QString::fromUtf8("cím (W) 6. bit = 0"));
+    EXPECT_EQ(lines[2], QString::fromUtf8("cím (W) 6. bit (A5) = 0"));
 }
 
 TEST(TimingPageTest, BuiltWhenItsTabIsFirstShown) {

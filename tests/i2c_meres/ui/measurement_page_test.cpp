@@ -126,7 +126,7 @@ TEST(MeasurementPageTest, ARecordingReadInEnglishIsShownInEnglish) {
     QCoreApplication::processEvents(); // what the worker's end sets off
     EXPECT_EQ(p.list()->item(0)->text(), QString::fromUtf8("10 µs: 50h W, 2 bytes, ACK ACK ACK"));
     EXPECT_EQ(p.table()->cellText(1, 2), "START");
-    EXPECT_EQ(p.table()->cellText(2, 2), "addr. (W) bit 7");
+    EXPECT_EQ(p.table()->cellText(2, 2), "addr. (W) bit 7 (A6)");
     EXPECT_TRUE(p.fileLine().contains("measured rate 100 kbit/s")) << p.fileLine().toStdString();
     // One transfer is one; times take the language's decimal sign.
     EXPECT_TRUE(p.fileLine().contains("70 edges, 1 transfer,")) << p.fileLine().toStdString();
