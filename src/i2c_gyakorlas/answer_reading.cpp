@@ -248,7 +248,7 @@ std::vector<std::string> listItems(std::string_view text) {
 namespace i2c::gyakorlas {
 
 std::optional<double> readCelsius(std::string_view given) {
-    return withUnit(folded(given), {{"\xC2\xB0" "c", 1}, {"c", 1}});
+    return withUnit(folded(given), {{"\xC2\xB0\x63", 1}, {"c", 1}}); // °c
 }
 
 std::optional<std::string> readDateTime(std::string_view given) {
@@ -260,7 +260,8 @@ std::optional<std::string> readDateTime(std::string_view given) {
             continue;
         }
         int value = 0;
-        const auto [end, error] = std::from_chars(given.data() + at, given.data() + given.size(), value);
+        const auto [end, error] =
+            std::from_chars(given.data() + at, given.data() + given.size(), value);
         if (error != std::errc()) {
             return std::nullopt;
         }
@@ -278,7 +279,10 @@ std::optional<std::string> readDateTime(std::string_view given) {
             return std::nullopt;
         }
         const std::string digits = std::to_string(parts[i]);
-        out += (i == 1 || i == 2 ? "-" : i == 3 ? "T" : i > 3 ? ":" : "") +
+        out += (i == 1 || i == 2 ? "-"
+                : i == 3         ? "T"
+                : i > 3          ? ":"
+                                 : "") +
                std::string(i > 0 && parts[i] < 10 ? "0" : "") + digits;
     }
     return out;

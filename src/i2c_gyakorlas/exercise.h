@@ -37,10 +37,10 @@ enum class TaskKind {
     Register
 };
 inline constexpr TaskKind allTaskKinds[] = {
-    TaskKind::FrameBits, TaskKind::ReadFrame,       TaskKind::TransactionVerdict,
-    TaskKind::PullUp,    TaskKind::TimingViolation, TaskKind::Arbitration,
-    TaskKind::Pec,       TaskKind::RiseTime,        TaskKind::NackCause,
-    TaskKind::ClockStretch, TaskKind::RegisterRead, TaskKind::Eeprom,
+    TaskKind::FrameBits,    TaskKind::ReadFrame,       TaskKind::TransactionVerdict,
+    TaskKind::PullUp,       TaskKind::TimingViolation, TaskKind::Arbitration,
+    TaskKind::Pec,          TaskKind::RiseTime,        TaskKind::NackCause,
+    TaskKind::ClockStretch, TaskKind::RegisterRead,    TaskKind::Eeprom,
     TaskKind::Register};
 
 enum class Level : int { Easy, Medium, Hard };
@@ -217,10 +217,10 @@ struct ClockStretchAnswer {
     std::optional<int> afterByte; // after which byte's acknowledge (0: the address)
     std::vector<std::string> unreadable = {};
 };
-using Answer = std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer,
-                            ArbitrationAnswer, PecAnswer, TimingAnswer, RiseTimeAnswer,
-                            NackCauseAnswer, ClockStretchAnswer, RegisterReadAnswer,
-                            EepromAnswer, RegisterAnswer>;
+using Answer =
+    std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer, ArbitrationAnswer,
+                 PecAnswer, TimingAnswer, RiseTimeAnswer, NackCauseAnswer, ClockStretchAnswer,
+                 RegisterReadAnswer, EepromAnswer, RegisterAnswer>;
 
 // What the grader says, a line at a time; the words are the front end's.
 enum class FeedbackSay {
@@ -301,11 +301,11 @@ enum class TaskPart {
     Cause,     // a NACK's cause
     StretchLength,
     StretchByte, // a clock stretch
-    Pointer,   // a register pointer
-    Frame,     // an EEPROM's frame
-    LandAt,    // where a page write's bytes land
-    Value,     // a sensor's reading
-    DateTime   // a clock's time
+    Pointer,     // a register pointer
+    Frame,       // an EEPROM's frame
+    LandAt,      // where a page write's bytes land
+    Value,       // a sensor's reading
+    DateTime     // a clock's time
 };
 
 struct PartGrade {

@@ -66,8 +66,8 @@ PartRun runOnPart(const devices::Part& part, int address, const std::vector<int>
 }
 
 const Operation* firstOf(const std::vector<Operation>& ops, OperationKind kind) {
-    const auto at = std::find_if(ops.begin(), ops.end(),
-                                 [kind](const Operation& o) { return o.kind == kind; });
+    const auto at =
+        std::find_if(ops.begin(), ops.end(), [kind](const Operation& o) { return o.kind == kind; });
     return at == ops.end() ? nullptr : &*at;
 }
 
@@ -162,8 +162,8 @@ int acrossPage(Dice& d, const devices::Part& p, int count) {
 }
 
 constexpr std::array<const char*, 5> smallEeproms = {"24C01", "24C02", "24C01", "24C02", "24C02"};
-constexpr std::array<const char*, 10> everyEeprom = {"24C01", "24C02", "24C04",  "24C08",  "24C16",
-                                                     "24C32", "24C64", "24C128", "24C256", "24C512"};
+constexpr std::array<const char*, 10> everyEeprom = {
+    "24C01", "24C02", "24C04", "24C08", "24C16", "24C32", "24C64", "24C128", "24C256", "24C512"};
 
 int wiredAddress(Dice& d, const devices::Part& p) {
     const int pins = p.pinBits == 0 ? 0 : d.between(0, (1 << p.pinBits) - 1);
@@ -274,7 +274,8 @@ RegisterTask answeredRegister(std::string part, int address, std::vector<int> da
     }
     MasterTransfer pointerWrite{Direction::Write, {t.pointer}, 0, false, address};
     MasterTransfer read{Direction::Read, {}, t.data.size(), true, address};
-    const PartRun run = runOnPart(*p, address, t.data, p->cellOf(t.pointer, 0), {pointerWrite, read});
+    const PartRun run =
+        runOnPart(*p, address, t.data, p->cellOf(t.pointer, 0), {pointerWrite, read});
     if (const Operation* op = firstOf(run.operations, OperationKind::RegisterRead)) {
         t.data = op->bytes;
         t.value = fieldOf<double>(*op, "value");
@@ -297,7 +298,7 @@ TransactionSettings partReadSettings(const devices::PartState& part, int address
     TransactionSettings s;
     s.masterAddress7 = s.slaveAddress7 = address;
     s.masterAddress7Bin = formatAddress7(address).bin;
-    s.mode = written.empty() ? TransactionMode::Receive
+    s.mode = written.empty()  ? TransactionMode::Receive
              : readCount == 0 ? TransactionMode::Send
                               : TransactionMode::Both;
     s.masterLength = static_cast<int>(written.size());
@@ -355,10 +356,12 @@ std::optional<TransactionSettings> partTransaction(const Task& task) {
 
 RegisterReadTask registerReadTask(Dice& d, Level level) {
     const int address = d.between(0x08, 0x77);
-    const int count = level == Level::Easy ? d.between(1, 2) : level == Level::Medium ? d.between(1, 2) : d.between(2, 4);
+    const int count = level == Level::Easy     ? d.between(1, 2)
+                      : level == Level::Medium ? d.between(1, 2)
+                                               : d.between(2, 4);
     // Hard: sometimes a read that runs past FFh, where the pointer wraps.
-    const int pointer = level == Level::Hard && d.chance(30) ? 0x100 - d.between(1, count - 1)
-                                                             : d.between(0, 255);
+    const int pointer =
+        level == Level::Hard && d.chance(30) ? 0x100 - d.between(1, count - 1) : d.between(0, 255);
     std::vector<int> data = d.bytes(count, level == Level::Easy);
     const bool byBits = level == Level::Medium || (level == Level::Hard && d.chance(50));
     return answeredRegisterRead(address, pointer, std::move(data), byBits);
@@ -373,7 +376,8 @@ EepromTask eepromTask(Dice& d, Level level) {
         break;
     case Level::Medium:
         t.part = d.pick(everyEeprom);
-        t.ask = d.pick(std::array{EepromAsk::ByteWrite, EepromAsk::RandomRead, EepromAsk::PageWrite});
+        t.ask =
+            d.pick(std::array{EepromAsk::ByteWrite, EepromAsk::RandomRead, EepromAsk::PageWrite});
         break;
     case Level::Hard:
         t.part = d.pick(everyEeprom);
@@ -421,19 +425,24 @@ RegisterTask registerTask(Dice& d, Level level) {
     const bool clock = level != Level::Easy && d.chance(45);
     if (!clock) {
         const std::string part = level == Level::Easy ? "LM75"
-                                 : level == Level::Medium ? d.pick(std::array<const char*, 3>{"LM75", "LM75B", "TMP102"})
-                                                          : d.pick(std::array<const char*, 2>{"LM75B", "TMP102"});
+                                 : level == Level::Medium
+                                     ? d.pick(std::array<const char*, 3>{"LM75", "LM75B", "TMP102"})
+                                     : d.pick(std::array<const char*, 2>{"LM75B", "TMP102"});
         const devices::Part& p = *taskPart(part);
         const devices::ValueFormula& f = *p.registers.front().value;
         // A reading in the part's steps: above zero when easy, below it often when hard.
-        const int lowest = static_cast<int>(std::lround((level == Level::Easy ? 0.0 : -40.0) / f.scale));
-        const int highest = static_cast<int>(std::lround((level == Level::Hard ? 30.0 : 100.0) / f.scale));
+        const int lowest =
+            static_cast<int>(std::lround((level == Level::Easy ? 0.0 : -40.0) / f.scale));
+        const int highest =
+            static_cast<int>(std::lround((level == Level::Hard ? 30.0 : 100.0) / f.scale));
         const int steps = d.between(lowest, highest);
         const int raw = (steps & ((1 << f.bits.width()) - 1)) << f.bits.low;
         // The bits below the value are the part's to set; a sensor leaves them 0.
-        return answeredRegister(part, wiredAddress(d, p), {raw >> 8 & 0xFF, raw & 0xFF}, level == Level::Easy);
+        return answeredRegister(part, wiredAddress(d, p), {raw >> 8 & 0xFF, raw & 0xFF},
+                                level == Level::Easy);
     }
-    const std::string part = level == Level::Medium ? "DS1307" : d.pick(std::array<const char*, 2>{"DS1307", "DS3231"});
+    const std::string part =
+        level == Level::Medium ? "DS1307" : d.pick(std::array<const char*, 2>{"DS1307", "DS3231"});
     const devices::Part& p = *taskPart(part);
     const int hour = d.between(0, 23);
     int hours = bcdOf(hour);
@@ -443,8 +452,9 @@ RegisterTask registerTask(Dice& d, Level level) {
     }
     const int month = d.between(1, 12);
     const int century = part == "DS3231" && d.chance(30) ? 0x80 : 0;
-    std::vector<int> data{bcdOf(d.between(0, 59)), bcdOf(d.between(0, 59)), hours, d.between(1, 7),
-                          bcdOf(d.between(1, 28)), bcdOf(month) | century, bcdOf(d.between(0, 99))};
+    std::vector<int> data{bcdOf(d.between(0, 59)), bcdOf(d.between(0, 59)), hours,
+                          d.between(1, 7),         bcdOf(d.between(1, 28)), bcdOf(month) | century,
+                          bcdOf(d.between(0, 99))};
     return answeredRegister(part, p.baseAddress, std::move(data), true);
 }
 
@@ -485,8 +495,9 @@ Grade gradeRegisterBits(const RegisterReadTask& t, const FrameBitsAnswer& a, boo
     const std::string given = bitsOnly(a.sda);
     std::vector<Feedback> wrong;
     if (given.size() != t.sda.size()) {
-        wrong.push_back({FeedbackSay::BitCount,
-                         {static_cast<long long>(given.size()), static_cast<long long>(t.sda.size())}});
+        wrong.push_back(
+            {FeedbackSay::BitCount,
+             {static_cast<long long>(given.size()), static_cast<long long>(t.sda.size())}});
     }
     long long errors = 0;
     long long first = 0;
@@ -502,10 +513,10 @@ Grade gradeRegisterBits(const RegisterReadTask& t, const FrameBitsAnswer& a, boo
     }
     const auto roleOf = [](std::size_t bit) {
         const std::size_t byte = bit / 9;
-        return bit % 9 == 8 ? TaskPart::Acks
+        return bit % 9 == 8             ? TaskPart::Acks
                : byte == 0 || byte == 2 ? TaskPart::Address
-               : byte == 1             ? TaskPart::Pointer
-                                       : TaskPart::Data;
+               : byte == 1              ? TaskPart::Pointer
+                                        : TaskPart::Data;
     };
     std::vector<PartGrade> parts;
     for (TaskPart part : {TaskPart::Address, TaskPart::Pointer, TaskPart::Data, TaskPart::Acks}) {
@@ -518,9 +529,10 @@ Grade gradeRegisterBits(const RegisterReadTask& t, const FrameBitsAnswer& a, boo
     std::vector<Feedback> why;
     if (errors > 0) {
         for (std::size_t at = 0; at + 9 <= t.sda.size(); at += 9) {
-            why.push_back({FeedbackSay::ByteOnBus,
-                           {static_cast<long long>(at / 9) + 1, std::stoi(t.sda.substr(at, 8), nullptr, 2),
-                            t.sda[at + 8] == '0' ? 1 : 0}});
+            why.push_back(
+                {FeedbackSay::ByteOnBus,
+                 {static_cast<long long>(at / 9) + 1, std::stoi(t.sda.substr(at, 8), nullptr, 2),
+                  t.sda[at + 8] == '0' ? 1 : 0}});
         }
     }
     return judged(std::move(wrong), std::move(why), hint, std::move(parts));
@@ -534,8 +546,9 @@ Grade gradeRegisterRead(const RegisterReadTask& t, const RegisterReadAnswer& a, 
     if (a.data != t.data) {
         wrong.push_back({FeedbackSay::WrongData, numbersOf(t.data)});
     }
-    return judged(std::move(wrong), {}, hint,
-                  {{TaskPart::Pointer, a.pointer == t.pointer}, {TaskPart::Data, a.data == t.data}});
+    return judged(
+        std::move(wrong), {}, hint,
+        {{TaskPart::Pointer, a.pointer == t.pointer}, {TaskPart::Data, a.data == t.data}});
 }
 
 Grade gradeEeprom(const EepromTask& t, const EepromAnswer& a, bool hint) {
@@ -565,9 +578,11 @@ Grade gradeEeprom(const EepromTask& t, const EepromAnswer& a, bool hint) {
         parts.push_back({TaskPart::LandAt, a.landAt == t.landAt});
     }
     const devices::Part* p = taskPart(t.part);
-    if (!wrong.empty() && p != nullptr && (t.ask == EepromAsk::PageWrite || t.ask == EepromAsk::ReadBack)) {
+    if (!wrong.empty() && p != nullptr &&
+        (t.ask == EepromAsk::PageWrite || t.ask == EepromAsk::ReadBack)) {
         // The page the write wraps within.
-        const int first = t.ask == EepromAsk::PageWrite ? t.wordAddress / p->pageSize * p->pageSize : t.wordAddress;
+        const int first = t.ask == EepromAsk::PageWrite ? t.wordAddress / p->pageSize * p->pageSize
+                                                        : t.wordAddress;
         why.push_back({FeedbackSay::WhyPageWrap, {first, first + p->pageSize - 1, p->pageSize}});
     }
     return judged(std::move(wrong), std::move(why), hint, std::move(parts));
@@ -576,9 +591,11 @@ Grade gradeEeprom(const EepromTask& t, const EepromAnswer& a, bool hint) {
 Grade gradeRegister(const RegisterTask& t, const RegisterAnswer& a, bool hint) {
     std::vector<Feedback> wrong;
     if (t.datetime.empty()) {
-        const bool right = a.value && t.value && std::abs(*a.value - *t.value) <= temperatureTolerance;
+        const bool right =
+            a.value && t.value && std::abs(*a.value - *t.value) <= temperatureTolerance;
         if (!right) {
-            wrong.push_back({FeedbackSay::WrongValue, {std::llround(t.value.value_or(0) * 10000)}, t.unit});
+            wrong.push_back(
+                {FeedbackSay::WrongValue, {std::llround(t.value.value_or(0) * 10000)}, t.unit});
         }
         return judged(std::move(wrong), {}, hint, {{TaskPart::Value, right}});
     }
@@ -598,14 +615,21 @@ std::vector<Operation> framesRead(const EepromTask& t, const std::vector<int>& b
     }
     const auto isRead = [](int b) { return (b & 1) != 0; };
     std::vector<MasterTransfer> master;
-    const std::size_t readAt = bytes.size() >= 2 && isRead(bytes.back()) ? bytes.size() - 1 : bytes.size();
+    const std::size_t readAt =
+        bytes.size() >= 2 && isRead(bytes.back()) ? bytes.size() - 1 : bytes.size();
     if (readAt > 0 && !isRead(bytes.front())) {
-        master.push_back({Direction::Write, std::vector<int>(bytes.begin() + 1, bytes.begin() + static_cast<std::ptrdiff_t>(readAt)),
+        master.push_back({Direction::Write,
+                          std::vector<int>(bytes.begin() + 1,
+                                           bytes.begin() + static_cast<std::ptrdiff_t>(readAt)),
                           0, false, bytes.front() >> 1});
     }
     if (isRead(bytes[readAt == bytes.size() ? 0 : readAt])) {
         const int address = bytes[readAt == bytes.size() ? 0 : readAt] >> 1;
-        master.push_back({Direction::Read, {}, static_cast<std::size_t>(std::max(t.readCount, 1)), !master.empty(), address});
+        master.push_back({Direction::Read,
+                          {},
+                          static_cast<std::size_t>(std::max(t.readCount, 1)),
+                          !master.empty(),
+                          address});
     }
     return runOnPart(*p, t.address, {}, 0, master).operations;
 }

@@ -52,9 +52,9 @@ struct EepromTask {
     int address = 0x50;
     EepromAsk ask = EepromAsk::ByteWrite;
     int wordAddress = 0;
-    std::vector<int> data;                 // the bytes written (a byte or page write)
-    int readCount = 0;                     // a random read's
-    std::vector<ShownTransfer> recording;  // read back: the writes shown, in order
+    std::vector<int> data;                // the bytes written (a byte or page write)
+    int readCount = 0;                    // a random read's
+    std::vector<ShownTransfer> recording; // read back: the writes shown, in order
     // The answer, as the device layer reads it.
     std::vector<int> frame;    // the Master's bus bytes: address bytes, word address, data
     std::vector<int> landAt;   // a page write: where each byte is stored
@@ -74,7 +74,7 @@ struct RegisterTask {
     std::string part = "LM75";
     int address = 0x48;
     int pointer = 0;
-    std::vector<int> data; // the bytes read
+    std::vector<int> data;   // the bytes read
     bool bytesGiven = false; // the bytes are said in the question, not only drawn
     // The answer: the value with its unit (a sensor), or the time (a clock), as the device
     // layer's fields give them.
@@ -86,7 +86,7 @@ struct RegisterTask {
 };
 
 struct RegisterAnswer {
-    std::optional<double> value; // in the task's unit
+    std::optional<double> value;         // in the task's unit
     std::optional<std::string> datetime; // YYYY-MM-DDTHH:MM:SS
     std::vector<std::string> unreadable = {};
 };
@@ -103,8 +103,7 @@ const devices::Part* taskPart(const std::string& name);
 
 // The tasks of given data, keyed by the device layer (and, for the bits, by the transaction
 // engine with the part as its Slave).
-RegisterReadTask answeredRegisterRead(int address, int pointer, std::vector<int> data,
-                                      bool byBits);
+RegisterReadTask answeredRegisterRead(int address, int pointer, std::vector<int> data, bool byBits);
 EepromTask answeredEeprom(EepromTask given);
 RegisterTask answeredRegister(std::string part, int address, std::vector<int> data,
                               bool bytesGiven);

@@ -6,8 +6,8 @@
 #include "i2c_gyakorlas/exercise.h"
 
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>

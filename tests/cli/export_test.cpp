@@ -1542,16 +1542,20 @@ TEST(ExportCommand, PartExercisesForATeacher) {
         for (const char* level : {"easy", "medium", "hard"}) {
             for (const char* seed : {"5", "123"}) {
                 SCOPED_TRACE(std::string(k.kind) + " " + level + " " + seed);
-                const Ran ran = runExport({"exercise", "--kind", k.kind, "--seed", seed, "--level", level});
+                const Ran ran =
+                    runExport({"exercise", "--kind", k.kind, "--seed", seed, "--level", level});
                 ASSERT_EQ(ran.code, 0) << ran.err.toStdString();
                 const QJsonObject task = QJsonDocument::fromJson(ran.out).object();
                 EXPECT_EQ(keys(task["task"].toObject()), k.task);
                 const QStringList answerKeys = keys(task["answer"].toObject());
-                EXPECT_NE(std::find(k.answers.begin(), k.answers.end(), answerKeys), k.answers.end())
+                EXPECT_NE(std::find(k.answers.begin(), k.answers.end(), answerKeys),
+                          k.answers.end())
                     << answerKeys.join(',').toStdString();
-                const Ran graded = runExport({"exercise", "--kind", k.kind, "--seed", seed, "--level", level, "--answer", "-"},
+                const Ran graded = runExport({"exercise", "--kind", k.kind, "--seed", seed,
+                                              "--level", level, "--answer", "-"},
                                              QJsonDocument(task["answer"].toObject()).toJson());
-                EXPECT_TRUE(QJsonDocument::fromJson(graded.out).object()["correct"].toBool()) << graded.out.toStdString();
+                EXPECT_TRUE(QJsonDocument::fromJson(graded.out).object()["correct"].toBool())
+                    << graded.out.toStdString();
             }
         }
     }
@@ -1567,22 +1571,31 @@ TEST(ExportCommand, PartExercisesForATeacher) {
     for (const QJsonValue& b : e["answer"].toObject()["bytes"].toArray()) {
         frame << QString::number(b.toInt(), 16) + "h";
     }
-    EXPECT_TRUE(gradeOf(eeprom, QJsonDocument(QJsonObject{{"bytes", frame.join(' ')}}).toJson())["correct"].toBool());
+    EXPECT_TRUE(
+        gradeOf(eeprom, QJsonDocument(QJsonObject{{"bytes", frame.join(' ')}}).toJson())["correct"]
+            .toBool());
     frame.last() = "0x100";
-    const QJsonObject off = gradeOf(eeprom, QJsonDocument(QJsonObject{{"bytes", frame.join(' ')}}).toJson());
+    const QJsonObject off =
+        gradeOf(eeprom, QJsonDocument(QJsonObject{{"bytes", frame.join(' ')}}).toJson());
     EXPECT_FALSE(off["correct"].toBool());
-    EXPECT_TRUE(off["feedback"].toArray().first().toString().startsWith("Not understood")) << QJsonDocument(off).toJson().toStdString();
+    EXPECT_TRUE(off["feedback"].toArray().first().toString().startsWith("Not understood"))
+        << QJsonDocument(off).toJson().toStdString();
     // A temperature with its unit and a decimal comma; a time in the Hungarian form.
     for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
-        const QStringList reg = {"exercise", "--kind", "register", "--seed", seed, "--level", "medium"};
-        const QJsonObject answer = QJsonDocument::fromJson(runExport(reg).out).object()["answer"].toObject();
+        const QStringList reg = {"exercise", "--kind",  "register", "--seed",
+                                 seed,       "--level", "medium"};
+        const QJsonObject answer =
+            QJsonDocument::fromJson(runExport(reg).out).object()["answer"].toObject();
         QJsonObject written;
         if (answer.contains("value")) {
-            written["value"] = QString::number(answer["value"].toDouble()).replace('.', ',') + QString::fromUtf8(" °C");
+            written["value"] = QString::number(answer["value"].toDouble()).replace('.', ',') +
+                               QString::fromUtf8(" °C");
         } else {
-            written["datetime"] = answer["datetime"].toString().replace('-', ". ").replace('T', ". ");
+            written["datetime"] =
+                answer["datetime"].toString().replace('-', ". ").replace('T', ". ");
         }
-        EXPECT_TRUE(gradeOf(reg, QJsonDocument(written).toJson())["correct"].toBool()) << QJsonDocument(written).toJson().toStdString();
+        EXPECT_TRUE(gradeOf(reg, QJsonDocument(written).toJson())["correct"].toBool())
+            << QJsonDocument(written).toJson().toStdString();
         const QJsonObject none = gradeOf(reg, R"({"value": "warm", "datetime": 7})");
         EXPECT_FALSE(none["correct"].toBool());
         EXPECT_EQ(none["points"].toDouble(), 0.0);

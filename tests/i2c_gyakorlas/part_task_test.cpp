@@ -38,7 +38,8 @@ BusTransfer transfer(int address, Direction rw, std::vector<int> bytes, bool rep
 std::vector<BusTransfer> writeThenRead(int address, std::vector<int> written, std::vector<int> read,
                                        bus::Tick at = 0) {
     return {transfer(address, Direction::Write, std::move(written), false, false, at),
-            transfer(address, Direction::Read, std::move(read), true, true, at + 1000 * bus::ticksPerUs)};
+            transfer(address, Direction::Read, std::move(read), true, true,
+                     at + 1000 * bus::ticksPerUs)};
 }
 
 const Operation& only(const std::vector<Operation>& ops, OperationKind kind) {
@@ -91,16 +92,18 @@ void expectEeprom(const EepromTask& e) {
         ASSERT_FALSE(e.frame.empty());
         const std::vector<int> written(e.frame.begin() + 1, e.frame.end());
         const auto ops = devices::decodeOperations(
-            {transfer(e.frame[0] >> 1, Direction::Write, written, false, true, 0)}, {{p, e.address}});
-        const Operation& op =
-            only(ops, e.ask == EepromAsk::ByteWrite ? OperationKind::ByteWrite : OperationKind::PageWrite);
+            {transfer(e.frame[0] >> 1, Direction::Write, written, false, true, 0)},
+            {{p, e.address}});
+        const Operation& op = only(ops, e.ask == EepromAsk::ByteWrite ? OperationKind::ByteWrite
+                                                                      : OperationKind::PageWrite);
         EXPECT_EQ(op.wordAddress, e.wordAddress);
         EXPECT_EQ(op.bytes, e.data);
         if (e.ask == EepromAsk::PageWrite) {
             // By hand: the bytes run on from the word address and wrap within its page.
             std::vector<int> landAt;
             for (std::size_t i = 0; i < e.data.size(); ++i) {
-                landAt.push_back(pageFirst + (e.wordAddress - pageFirst + static_cast<int>(i)) % p.pageSize);
+                landAt.push_back(pageFirst +
+                                 (e.wordAddress - pageFirst + static_cast<int>(i)) % p.pageSize);
             }
             EXPECT_EQ(e.landAt, landAt);
             EXPECT_GT(e.wordAddress + static_cast<int>(e.data.size()), pageFirst + p.pageSize);
@@ -117,8 +120,8 @@ void expectEeprom(const EepromTask& e) {
             writeThenRead(e.frame[0] >> 1, std::vector<int>(e.frame.begin() + 1, e.frame.end() - 1),
                           std::vector<int>(static_cast<std::size_t>(e.readCount), 0xFF)),
             {{p, e.address}});
-        const Operation& op =
-            only(ops, e.readCount == 1 ? OperationKind::RandomRead : OperationKind::SequentialRandomRead);
+        const Operation& op = only(ops, e.readCount == 1 ? OperationKind::RandomRead
+                                                         : OperationKind::SequentialRandomRead);
         EXPECT_EQ(op.wordAddress, e.wordAddress);
         break;
     }
@@ -132,17 +135,20 @@ void expectEeprom(const EepromTask& e) {
             const int block = (t[0] >> 1) & ((1 << p.blockBits) - 1);
             int word = p.wordAddressBytes == 2 ? t[1] << 8 | t[2] : block << 8 | t[1];
             const int first = word / p.pageSize * p.pageSize;
-            for (std::size_t i = 1 + static_cast<std::size_t>(p.wordAddressBytes); i < t.size(); ++i) {
+            for (std::size_t i = 1 + static_cast<std::size_t>(p.wordAddressBytes); i < t.size();
+                 ++i) {
                 memory[static_cast<std::size_t>(word)] = t[i];
                 word = first + (word - first + 1) % p.pageSize;
             }
-            recording.push_back(transfer(t[0] >> 1, Direction::Write, std::vector<int>(t.begin() + 1, t.end()),
-                                         false, true, at));
+            recording.push_back(transfer(t[0] >> 1, Direction::Write,
+                                         std::vector<int>(t.begin() + 1, t.end()), false, true,
+                                         at));
             at += 20 * 1000 * bus::ticksPerUs;
         }
         std::vector<int> expected;
         for (int i = 0; i < e.readCount; ++i) {
-            expected.push_back(memory[static_cast<std::size_t>((e.wordAddress + i) % p.memorySize)]);
+            expected.push_back(
+                memory[static_cast<std::size_t>((e.wordAddress + i) % p.memorySize)]);
         }
         EXPECT_EQ(e.readBack, expected);
         const auto ops = devices::decodeOperations(recording, {{p, e.address}});
@@ -166,22 +172,26 @@ template <typename T> std::optional<T> field(const Operation& op, const std::str
 
 void expectRegister(const RegisterTask& r) {
     const devices::Part& p = *devices::shippedPart(r.part);
-    const auto ops = devices::decodeOperations(writeThenRead(r.address, {r.pointer}, r.data), {{p, r.address}});
+    const auto ops =
+        devices::decodeOperations(writeThenRead(r.address, {r.pointer}, r.data), {{p, r.address}});
     const Operation& read = only(ops, OperationKind::RegisterRead);
     if (p.clock) {
         EXPECT_EQ(field<std::string>(read, "datetime"), r.datetime);
         // By hand, from the BCD fields.
         const int hours = r.data[2];
-        const int hour = (hours & 0x40) != 0 ? bcd(hours & 0x1F) % 12 + ((hours & 0x20) != 0 ? 12 : 0)
-                                             : bcd(hours & 0x3F);
-        const int year = 2000 + bcd(r.data[6]) + ((r.data[5] & 0x80) != 0 && r.part == "DS3231" ? 100 : 0);
+        const int hour = (hours & 0x40) != 0
+                             ? bcd(hours & 0x1F) % 12 + ((hours & 0x20) != 0 ? 12 : 0)
+                             : bcd(hours & 0x3F);
+        const int year =
+            2000 + bcd(r.data[6]) + ((r.data[5] & 0x80) != 0 && r.part == "DS3231" ? 100 : 0);
         EXPECT_EQ(r.datetime, std::to_string(year) + "-" + two(bcd(r.data[5] & 0x1F)) + "-" +
-                                  two(bcd(r.data[4])) + "T" + two(hour) + ":" + two(bcd(r.data[1])) + ":" +
-                                  two(bcd(r.data[0])));
+                                  two(bcd(r.data[4])) + "T" + two(hour) + ":" +
+                                  two(bcd(r.data[1])) + ":" + two(bcd(r.data[0])));
         return;
     }
     EXPECT_EQ(field<double>(read, "value"), r.value);
-    EXPECT_EQ(r.unit, "\xC2\xB0" "C");
+    EXPECT_EQ(r.unit, "\xC2\xB0"
+                      "C");
     // By hand: the left-justified two's complement reading in the part's steps.
     const int raw = static_cast<std::int16_t>(r.data[0] << 8 | r.data[1]);
     const double step = r.part == "LM75" ? 0.5 : r.part == "LM75B" ? 0.125 : 0.0625;
@@ -262,10 +272,12 @@ TEST(PartTask, TheLevelsBringTheirQuestions) {
     std::set<std::string> seen;
     for (Level level : allLevels) {
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-            const auto r = std::get<RegisterReadTask>(makeTask(TaskKind::RegisterRead, seed, level).given);
+            const auto r =
+                std::get<RegisterReadTask>(makeTask(TaskKind::RegisterRead, seed, level).given);
             seen.insert(std::string(levelKey(level)) + (r.byBits ? " bits" : " read"));
             const auto e = std::get<EepromTask>(makeTask(TaskKind::Eeprom, seed, level).given);
-            seen.insert(std::string(levelKey(level)) + " eeprom " + std::to_string(static_cast<int>(e.ask)));
+            seen.insert(std::string(levelKey(level)) + " eeprom " +
+                        std::to_string(static_cast<int>(e.ask)));
             seen.insert("eeprom " + e.part);
             const auto g = std::get<RegisterTask>(makeTask(TaskKind::Register, seed, level).given);
             seen.insert(std::string(levelKey(level)) + " " + g.part);
@@ -278,10 +290,12 @@ TEST(PartTask, TheLevelsBringTheirQuestions) {
         }
     }
     for (const char* expected :
-         {"easy read", "medium bits", "hard bits", "hard read", "easy eeprom 0", "easy eeprom 2",
-          "medium eeprom 0", "medium eeprom 1", "medium eeprom 2", "hard eeprom 1", "hard eeprom 3",
-          "eeprom 24C04", "eeprom 24C16", "eeprom 24C32", "eeprom 24C512", "easy LM75", "medium TMP102",
-          "medium DS1307", "hard DS3231", "hard below zero", "next century"}) {
+         {"easy read",       "medium bits",   "hard bits",       "hard read",
+          "easy eeprom 0",   "easy eeprom 2", "medium eeprom 0", "medium eeprom 1",
+          "medium eeprom 2", "hard eeprom 1", "hard eeprom 3",   "eeprom 24C04",
+          "eeprom 24C16",    "eeprom 24C32",  "eeprom 24C512",   "easy LM75",
+          "medium TMP102",   "medium DS1307", "hard DS3231",     "hard below zero",
+          "next century"}) {
         EXPECT_TRUE(seen.count(expected)) << expected;
     }
     EXPECT_FALSE(seen.count("easy below zero"));
@@ -328,7 +342,8 @@ TEST(PartTask, AWrongFrameIsToldAsTheDeviceReadsIt) {
 
 // The shipped descriptions are compiled in whole: every part of the folder is there.
 TEST(PartTask, TheShippedPartsAreCompiledIn) {
-    for (const char* name : {"24C01", "24C02", "24C32", "24C512", "LM75", "LM75B", "TMP102", "DS1307", "DS3231"}) {
+    for (const char* name :
+         {"24C01", "24C02", "24C32", "24C512", "LM75", "LM75B", "TMP102", "DS1307", "DS3231"}) {
         EXPECT_NE(devices::shippedPart(name), nullptr) << name;
     }
     EXPECT_GE(devices::shippedParts().size(), 25u);
@@ -349,7 +364,9 @@ TEST(PartTask, TimesAndTemperaturesAreRead) {
     for (const auto& c : times) {
         EXPECT_EQ(readDateTime(c.given), c.read) << c.given;
     }
-    EXPECT_EQ(readCelsius("-12,5 \xC2\xB0" "C"), -12.5);
+    EXPECT_EQ(readCelsius("-12,5 \xC2\xB0"
+                          "C"),
+              -12.5);
     EXPECT_EQ(readCelsius("25.0625"), 25.0625);
     EXPECT_EQ(readCelsius("25 C"), 25.0);
     EXPECT_EQ(readCelsius("meleg"), std::nullopt);

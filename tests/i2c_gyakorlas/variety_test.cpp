@@ -58,8 +58,8 @@ std::string givenOf(const Task& t) {
                 out = std::to_string(g.address) + "," + std::to_string(g.pointer) + "," + g.sda;
             } else if constexpr (std::is_same_v<G, EepromTask>) {
                 out = g.part + "," + std::to_string(g.address) + "," +
-                      std::to_string(static_cast<int>(g.ask)) + "," + std::to_string(g.wordAddress) +
-                      "," + std::to_string(g.readCount);
+                      std::to_string(static_cast<int>(g.ask)) + "," +
+                      std::to_string(g.wordAddress) + "," + std::to_string(g.readCount);
                 for (const std::vector<int>& t : g.recording)
                     for (int b : t)
                         out += "," + std::to_string(b);

@@ -23,7 +23,10 @@ public:
     }
     // A word address with as many digits as the part's memory needs.
     static QString word(const devices::Part* p, int address) {
-        const int digits = p == nullptr ? 2 : p->memorySize > 4096 ? 4 : p->memorySize > 256 ? 3 : 2;
+        const int digits = p == nullptr           ? 2
+                           : p->memorySize > 4096 ? 4
+                           : p->memorySize > 256  ? 3
+                                                  : 2;
         return ui::hexText(address, digits);
     }
     static QString words(const devices::Part* p, const std::vector<int>& addresses) {
@@ -149,9 +152,13 @@ public:
             out << tr("A %1 címtől olvasva: %2.").arg(word(p, e.wordAddress), bytes(e.readBack));
             return out;
         }
-        const std::size_t addressing = 1 + static_cast<std::size_t>(p == nullptr ? 1 : p->wordAddressBytes);
-        std::vector<int> first(e.frame.begin(), e.frame.begin() + static_cast<std::ptrdiff_t>(std::min(addressing, e.frame.size())));
-        std::vector<int> rest(e.frame.begin() + static_cast<std::ptrdiff_t>(first.size()), e.frame.end());
+        const std::size_t addressing =
+            1 + static_cast<std::size_t>(p == nullptr ? 1 : p->wordAddressBytes);
+        std::vector<int> first(
+            e.frame.begin(),
+            e.frame.begin() + static_cast<std::ptrdiff_t>(std::min(addressing, e.frame.size())));
+        std::vector<int> rest(e.frame.begin() + static_cast<std::ptrdiff_t>(first.size()),
+                              e.frame.end());
         out << tr("%1: a címbájt (W) és a szócím").arg(bytes(first));
         if (e.ask == EepromAsk::RandomRead) {
             out << tr("Sr, %1: a címbájt (R); a rész a szócímtől küldi a bájtokat, a Master az "
@@ -178,8 +185,9 @@ public:
         }
         const int raw = r.data.size() >= 2 ? r.data[0] << 8 | r.data[1] : 0;
         const devices::ValueFormula* f =
-            p != nullptr && !p->registers.empty() && p->registers.front().value ? &*p->registers.front().value
-                                                                                 : nullptr;
+            p != nullptr && !p->registers.empty() && p->registers.front().value
+                ? &*p->registers.front().value
+                : nullptr;
         if (f == nullptr) {
             return {};
         }
@@ -309,7 +317,8 @@ std::optional<QString> partGivenAnswerText(const Answer& answer) {
     const auto dash = QStringLiteral("–");
     if (const auto* a = std::get_if<RegisterReadAnswer>(&answer)) {
         return PartTaskWords::tr("Mutató: %1; bájtok: %2")
-            .arg(a->pointer ? PartTaskWords::hex(*a->pointer) : dash, PartTaskWords::bytes(a->data));
+            .arg(a->pointer ? PartTaskWords::hex(*a->pointer) : dash,
+                 PartTaskWords::bytes(a->data));
     }
     if (const auto* a = std::get_if<EepromAnswer>(&answer)) {
         return a->landAt.empty()
@@ -331,7 +340,8 @@ std::optional<QString> partFeedbackText(const Feedback& f) {
     const std::vector<int> list(f.numbers.begin(), f.numbers.end());
     switch (f.say) {
     case FeedbackSay::WrongPointer:
-        return PartTaskWords::tr("A regisztermutató: %1.").arg(PartTaskWords::hex(static_cast<int>(n(0))));
+        return PartTaskWords::tr("A regisztermutató: %1.")
+            .arg(PartTaskWords::hex(static_cast<int>(n(0))));
     case FeedbackSay::WrongFrame:
         return PartTaskWords::tr("A keret bájtjai: %1.").arg(PartTaskWords::bytes(list));
     case FeedbackSay::WrongLanding: {
@@ -348,7 +358,8 @@ std::optional<QString> partFeedbackText(const Feedback& f) {
             .arg(n(2));
     case FeedbackSay::WrongValue:
         return PartTaskWords::tr("Az érték: %1 %2.")
-            .arg(ui::numberText(static_cast<double>(n(0)) / 10000, 4), QString::fromStdString(f.text));
+            .arg(ui::numberText(static_cast<double>(n(0)) / 10000, 4),
+                 QString::fromStdString(f.text));
     case FeedbackSay::WrongDateTime:
         return PartTaskWords::tr("Az idő: %1.").arg(QString::fromStdString(f.text));
     case FeedbackSay::YourFrameIs:

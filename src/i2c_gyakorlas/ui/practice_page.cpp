@@ -425,7 +425,8 @@ void PracticePage::buildRegisterRead(QWidget* page, QVBoxLayout* l) {
     registerBytes_ = lineEdit("v_regbajtok", page);
     captions_->keep(registerBytes_, "placeholderText", QT_TR_NOOP("pl. 12 A5 07"));
     l->addWidget(row(*captions_, QT_TR_NOOP("A regisztermutató (hexában):"), {pointer_}, page));
-    l->addWidget(row(*captions_, QT_TR_NOOP("Az olvasott bájtok (hexában):"), {registerBytes_}, page));
+    l->addWidget(
+        row(*captions_, QT_TR_NOOP("Az olvasott bájtok (hexában):"), {registerBytes_}, page));
     registerBytes_->setMinimumWidth(240);
 }
 
@@ -434,8 +435,8 @@ void PracticePage::buildEeprom(QWidget* page, QVBoxLayout* l) {
     captions_->keep(eepromBytes_, "placeholderText", QT_TR_NOOP("pl. A0 1C 37"));
     landAt_ = lineEdit("v_helyek", page);
     captions_->keep(landAt_, "placeholderText", QT_TR_NOOP("csak lapírásnál: pl. 1E 1F 18"));
-    l->addWidget(row(*captions_, QT_TR_NOOP("Keret / visszaolvasott bájtok (hex):"),
-                     {eepromBytes_}, page));
+    l->addWidget(
+        row(*captions_, QT_TR_NOOP("Keret / visszaolvasott bájtok (hex):"), {eepromBytes_}, page));
     l->addWidget(row(*captions_, QT_TR_NOOP("A bájtok helye (hex, lapírásnál):"), {landAt_}, page));
     eepromBytes_->setMinimumWidth(240);
     landAt_->setMinimumWidth(240);
@@ -443,7 +444,8 @@ void PracticePage::buildEeprom(QWidget* page, QVBoxLayout* l) {
 
 void PracticePage::buildRegister(QWidget* page, QVBoxLayout* l) {
     reading_ = lineEdit("v_ertek", page);
-    captions_->keep(reading_, "placeholderText", QT_TR_NOOP("pl. 25,5 °C, vagy 2027-01-04 16:55:09"));
+    captions_->keep(reading_, "placeholderText",
+                    QT_TR_NOOP("pl. 25,5 °C, vagy 2027-01-04 16:55:09"));
     l->addWidget(row(*captions_, QT_TR_NOOP("A hőmérséklet (°C), vagy a dátum és az idő:"),
                      {reading_}, page));
     reading_->setMinimumWidth(240);
@@ -523,9 +525,8 @@ void PracticePage::buildButtons(QWidget* tab) {
     }
     connect(check_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     // Enter in an answer's field checks it, as the button does.
-    for (QLineEdit* field :
-         {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_, riseTime_, stretch_, pointer_,
-          registerBytes_, eepromBytes_, landAt_, reading_}) {
+    for (QLineEdit* field : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_, riseTime_,
+                             stretch_, pointer_, registerBytes_, eepromBytes_, landAt_, reading_}) {
         connect(field, &QLineEdit::returnPressed, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     }
     for (ui::SpinField* field :
@@ -749,7 +750,8 @@ void PracticePage::showChart() {
 }
 
 std::optional<std::string> PracticePage::bitsAsked() const {
-    if (const auto* f = std::get_if<FrameTask>(&task_.given); f && task_.kind == TaskKind::FrameBits) {
+    if (const auto* f = std::get_if<FrameTask>(&task_.given);
+        f && task_.kind == TaskKind::FrameBits) {
         return f->sda;
     }
     if (const auto* r = std::get_if<RegisterReadTask>(&task_.given); r && r->byBits) {

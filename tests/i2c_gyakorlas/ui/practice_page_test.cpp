@@ -321,23 +321,31 @@ TEST(PracticePageTest, PartTasksAreAnsweredInTheirFields) {
     };
     std::vector<Case> cases;
     {
-        const int seed = seedWhere<RegisterReadTask>(TaskKind::RegisterRead, Level::Easy,
-                                                     [](const auto& r) { return r.data.size() == 2; });
-        const auto r = std::get<RegisterReadTask>(makeTask(TaskKind::RegisterRead, seed, Level::Easy).given);
-        cases.push_back({TaskKind::RegisterRead, Level::Easy, seed,
-                         {{"lab_i2c_gyak_v_mutato", QStringLiteral("0x%1").arg(r.pointer, 0, 16)},
-                          {"lab_i2c_gyak_v_regbajtok", hexList(r.data)}},
-                         {"lab_i2c_gyak_v_mutato", QStringLiteral("%1").arg((r.pointer + 1) & 0xFF, 0, 16)}});
-        const auto bits = std::get<RegisterReadTask>(makeTask(TaskKind::RegisterRead, 3, Level::Medium).given);
+        const int seed = seedWhere<RegisterReadTask>(
+            TaskKind::RegisterRead, Level::Easy, [](const auto& r) { return r.data.size() == 2; });
+        const auto r =
+            std::get<RegisterReadTask>(makeTask(TaskKind::RegisterRead, seed, Level::Easy).given);
+        cases.push_back(
+            {TaskKind::RegisterRead,
+             Level::Easy,
+             seed,
+             {{"lab_i2c_gyak_v_mutato", QStringLiteral("0x%1").arg(r.pointer, 0, 16)},
+              {"lab_i2c_gyak_v_regbajtok", hexList(r.data)}},
+             {"lab_i2c_gyak_v_mutato", QStringLiteral("%1").arg((r.pointer + 1) & 0xFF, 0, 16)}});
+        const auto bits =
+            std::get<RegisterReadTask>(makeTask(TaskKind::RegisterRead, 3, Level::Medium).given);
         QString wrongBits = QString::fromStdString(bits.sda);
         wrongBits[9] = wrongBits[9] == '0' ? '1' : '0';
-        cases.push_back({TaskKind::RegisterRead, Level::Medium, 3,
+        cases.push_back({TaskKind::RegisterRead,
+                         Level::Medium,
+                         3,
                          {{"lab_i2c_gyak_sda", QString::fromStdString(bits.sda)}},
                          {"lab_i2c_gyak_sda", wrongBits}});
     }
     {
-        const int seed = seedWhere<EepromTask>(TaskKind::Eeprom, Level::Medium,
-                                               [](const auto& e) { return e.ask == EepromAsk::PageWrite; });
+        const int seed = seedWhere<EepromTask>(TaskKind::Eeprom, Level::Medium, [](const auto& e) {
+            return e.ask == EepromAsk::PageWrite;
+        });
         const auto e = std::get<EepromTask>(makeTask(TaskKind::Eeprom, seed, Level::Medium).given);
         std::vector<int> landed = e.landAt;
         std::swap(landed.front(), landed.back());
@@ -345,23 +353,34 @@ TEST(PracticePageTest, PartTasksAreAnsweredInTheirFields) {
         for (int a : e.landAt) {
             at << QString::number(a, 16);
         }
-        cases.push_back({TaskKind::Eeprom, Level::Medium, seed,
-                         {{"lab_i2c_gyak_v_eeprom", hexList(e.frame)}, {"lab_i2c_gyak_v_helyek", at.join(", ")}},
+        cases.push_back({TaskKind::Eeprom,
+                         Level::Medium,
+                         seed,
+                         {{"lab_i2c_gyak_v_eeprom", hexList(e.frame)},
+                          {"lab_i2c_gyak_v_helyek", at.join(", ")}},
                          {"lab_i2c_gyak_v_helyek", hexList(landed)}});
     }
     {
-        const int seed = seedWhere<RegisterTask>(TaskKind::Register, Level::Hard,
-                                                 [](const auto& r) { return r.value && *r.value < 0; });
-        const auto r = std::get<RegisterTask>(makeTask(TaskKind::Register, seed, Level::Hard).given);
-        cases.push_back({TaskKind::Register, Level::Hard, seed,
-                         {{"lab_i2c_gyak_v_ertek", QString::number(*r.value).replace('.', ',') + QString::fromUtf8(" °C")}},
+        const int seed = seedWhere<RegisterTask>(
+            TaskKind::Register, Level::Hard, [](const auto& r) { return r.value && *r.value < 0; });
+        const auto r =
+            std::get<RegisterTask>(makeTask(TaskKind::Register, seed, Level::Hard).given);
+        cases.push_back({TaskKind::Register,
+                         Level::Hard,
+                         seed,
+                         {{"lab_i2c_gyak_v_ertek",
+                           QString::number(*r.value).replace('.', ',') + QString::fromUtf8(" °C")}},
                          {"lab_i2c_gyak_v_ertek", QString::number(-*r.value)}});
-        const int clock = seedWhere<RegisterTask>(TaskKind::Register, Level::Medium,
-                                                  [](const auto& c) { return !c.datetime.empty(); });
-        const auto c = std::get<RegisterTask>(makeTask(TaskKind::Register, clock, Level::Medium).given);
-        cases.push_back({TaskKind::Register, Level::Medium, clock,
-                         {{"lab_i2c_gyak_v_ertek", QString::fromStdString(c.datetime).replace('T', ' ')}},
-                         {"lab_i2c_gyak_v_ertek", QString::fromStdString(c.datetime).replace("T", " 1")}});
+        const int clock = seedWhere<RegisterTask>(
+            TaskKind::Register, Level::Medium, [](const auto& c) { return !c.datetime.empty(); });
+        const auto c =
+            std::get<RegisterTask>(makeTask(TaskKind::Register, clock, Level::Medium).given);
+        cases.push_back(
+            {TaskKind::Register,
+             Level::Medium,
+             clock,
+             {{"lab_i2c_gyak_v_ertek", QString::fromStdString(c.datetime).replace('T', ' ')}},
+             {"lab_i2c_gyak_v_ertek", QString::fromStdString(c.datetime).replace("T", " 1")}});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(kindKey(c.kind)) + " " + std::to_string(c.seed));
