@@ -7,17 +7,19 @@
 #include "i2c/value_format.h"
 #include "i2c_advetszim/transaction.h"
 #include "i2c_buszesem/scenario.h"
+#include "i2c_gyakorlas/recording_task.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <random>
 
 namespace i2c::gyakorlas {
 
 namespace {
 
-constexpr std::array<std::pair<TaskKind, std::string_view>, 13> kindKeys = {{
+constexpr std::array<std::pair<TaskKind, std::string_view>, 14> kindKeys = {{
     {TaskKind::FrameBits, "frame-bits"},
     {TaskKind::ReadFrame, "read-frame"},
     {TaskKind::TransactionVerdict, "transaction-verdict"},
@@ -31,6 +33,7 @@ constexpr std::array<std::pair<TaskKind, std::string_view>, 13> kindKeys = {{
     {TaskKind::RegisterRead, "register-read"},
     {TaskKind::Eeprom, "eeprom"},
     {TaskKind::Register, "register"},
+    {TaskKind::Recording, "recording"},
 }};
 constexpr std::array<std::pair<Level, std::string_view>, 3> levelKeys = {
     {{Level::Easy, "easy"}, {Level::Medium, "medium"}, {Level::Hard, "hard"}}};
@@ -792,8 +795,16 @@ Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {
     case TaskKind::Register:
         t.given = registerTask(d, level);
         break;
+    case TaskKind::Recording:
+        // Made from its recording only (recordingTask): without one it asks nothing.
+        break;
     }
     return t;
+}
+
+Between taskDice(std::uint32_t seed, TaskKind kind, Level level) {
+    auto d = std::make_shared<Dice>(seed, kind, level);
+    return [d](int lowest, int highest) { return d->between(lowest, highest); };
 }
 
 std::vector<int> busBytes(const Frame& frame) {
@@ -923,6 +934,8 @@ Answer rightAnswer(const Task& task) {
     case TaskKind::Eeprom:
     case TaskKind::Register:
         return partRightAnswer(task);
+    case TaskKind::Recording:
+        return rightAnswer(answeredAs(task));
     }
     return FrameBitsAnswer{};
 }
@@ -986,6 +999,8 @@ static Grade gradeUnderstood(const Task& task, const Answer& answer, bool hintTa
             return *g;
         }
         break;
+    case TaskKind::Recording:
+        return gradeUnderstood(answeredAs(task, answer), answer, hintTaken);
     }
     return {false, 0, {{FeedbackSay::NotAnswered}}};
 }

@@ -310,6 +310,42 @@ void decodeInto(CaptureAnalysis& a, const bus::TwoWireCapture& c) {
     a.bitRate = pass.bitRate();
 }
 
+struct SpikeReport {
+    std::vector<bus::Spike> spikes;
+    std::size_t count = 0;
+};
+
+// The spikes of a recording at the filter's tSP, in time order: on a line read at two levels
+// those the filter took away; on a line read as a voltage those its voltage showed, measured
+// where they cross the threshold the line's level must not cross (also the pulses that never
+// reach the far threshold, which leave no edge for the filter to take).
+SpikeReport spikesOf(const bus::SpikeFilter& filter, const capture::Recording& r) {
+    SpikeReport out;
+    const Tick limit = filter.shortest();
+    for (const bool scl : {true, false}) {
+        if (const std::optional<capture::AnalogLineRead>& analog = scl ? r.sclAnalog : r.sdaAnalog) {
+            for (bus::Spike s : analog->measures.spikes) {
+                if (s.width < limit) {
+                    s.scl = scl;
+                    out.spikes.push_back(s);
+                }
+            }
+            out.count += analog->measures.spikesNarrowerThan(limit);
+            continue;
+        }
+        for (const bus::Spike& s : filter.spikes()) {
+            if (s.scl == scl) {
+                out.spikes.push_back(s);
+            }
+        }
+        out.count += filter.count(scl);
+    }
+    std::stable_sort(out.spikes.begin(), out.spikes.end(),
+                     [](const bus::Spike& x, const bus::Spike& y) { return x.at < y.at; });
+    out.spikes.resize(std::min(out.spikes.size(), maxListedSpikes));
+    return out;
+}
+
 // The mode's input filter over the recording: where it takes pulses away, the rest is decoded
 // from what the devices see.
 void filterSpikes(CaptureAnalysis& a) {
@@ -317,14 +353,15 @@ void filterSpikes(CaptureAnalysis& a) {
     a.filtered.reset();
     a.spikes.clear();
     a.spikeCount = 0;
-    bus::SpikeFilter filter(bus::spikeLimit(a.mode));
+    bus::SpikeFilter filter(bus::spikeLimit(a.mode), maxListedSpikes);
     if (filter.shortest() > 0) {
         bus::TwoWireCapture seen = bus::withoutSpikes(a.recording.capture, filter);
         if (filter.count() > 0) {
-            a.spikes = filter.spikes();
-            a.spikeCount = filter.count();
             a.filtered = std::move(seen);
         }
+        SpikeReport spikes = spikesOf(filter, a.recording);
+        a.spikes = std::move(spikes.spikes);
+        a.spikeCount = spikes.count;
     }
     if (a.filtered || wasFiltered) {
         // The mode stays the one the rate chose: the filter is that mode's.
@@ -339,6 +376,7 @@ void checkAndColour(CaptureAnalysis& a, bool colours) {
     // The sample as analyse found it once: the step of a whole recording's changes.
     bus::CheckOptions options = recordingCheckOptions(capture::withoutChanges(a.recording));
     options.samplePeriod = a.samplePeriod;
+    options.keptEdges = a.recording.sclAnalog || a.recording.sdaAnalog ? maxListedEdges : 0;
     a.timing = bus::checkTiming(c, a.mode, options);
     a.spans.clear();
     if (colours) {
@@ -589,7 +627,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
                 probe.finish(c);
                 filterMode = guessedMode(probe.bitRate(), check.samplePeriod);
             }
-            filter = std::make_unique<bus::SpikeFilter>(bus::spikeLimit(*filterMode));
+            filter = std::make_unique<bus::SpikeFilter>(bus::spikeLimit(*filterMode), maxListedSpikes);
             const bool scl = swapped ? c.sda.initial : c.scl.initial;
             const bool sda = swapped ? c.scl.initial : c.sda.initial;
             if (swapped) {
@@ -667,8 +705,9 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     std::vector<bus::TimingReport> reports = p.takeReports();
     const auto chosen = std::find(checked.begin(), checked.end(), out.mode);
     out.timing = std::move(reports[static_cast<std::size_t>(chosen - checked.begin())]);
-    out.spikes = filter->spikes();
-    out.spikeCount = filter->count();
+    SpikeReport spikes = spikesOf(*filter, out.recording);
+    out.spikes = std::move(spikes.spikes);
+    out.spikeCount = spikes.count;
     return out;
 }
 

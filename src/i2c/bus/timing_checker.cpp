@@ -52,6 +52,20 @@ struct WorstLengths {
 
 } // namespace
 
+AllowedLengths allowedLengths(Parameter p, const Limit& l, Tick sample) {
+    double shortest = -HUGE_VAL;
+    double longest = HUGE_VAL;
+    if (isFrequency(p)) {
+        shortest = l.max ? 1e12 / (*l.max * (1 + 1e-5)) : shortest;
+    } else {
+        shortest = l.min ? (*l.min - std::abs(*l.min) * 1e-5) * ticksPerNs : shortest;
+        longest = l.max ? *l.max * (1 + 1e-5) * ticksPerNs : longest;
+    }
+    // Lengths are whole picoseconds: below x is below its ceiling, above x above its floor.
+    return {std::isfinite(shortest) ? static_cast<Tick>(std::ceil(shortest)) - sample : INT64_MIN,
+            std::isfinite(longest) ? static_cast<Tick>(std::floor(longest)) + sample : INT64_MAX};
+}
+
 // The checker's view of the bus between two instants of change.
 class TimingCheck::Checker {
 public:
@@ -181,8 +195,13 @@ private:
         }
         report_.twoLevel = false;
         (scl ? report_.sclEdgesMeasured : report_.sdaEdgesMeasured) = true;
-        measure(e->level ? Parameter::TR : Parameter::TF, e->begin, e->end());
-        measure(edgeParameter(scl, e->level), e->begin, e->end());
+        const Parameter general = e->level ? Parameter::TR : Parameter::TF;
+        const Parameter own = edgeParameter(scl, e->level);
+        measure(general, e->begin, e->end());
+        measure(own, e->begin, e->end());
+        if (report_.edgeCount++ < options_.keptEdges) {
+            report_.edges.push_back({scl, measurement(general, e->begin, e->end()), own});
+        }
     }
 
     // The parameter that limits this edge where each edge has its own: SCL's first rise after
@@ -433,17 +452,9 @@ private:
         for (Parameter p : allParameters) {
             const Limit& l = j.limits[p];
             const std::size_t i = indexOf(p);
-            double shortest = -HUGE_VAL;
-            double longest = HUGE_VAL;
-            if (isFrequency(p)) {
-                shortest = l.max ? 1e12 / (*l.max * (1 + 1e-5)) : shortest;
-            } else {
-                shortest = l.min ? (*l.min - std::abs(*l.min) * 1e-5) * ticksPerNs : shortest;
-                longest = l.max ? *l.max * (1 + 1e-5) * ticksPerNs : longest;
-            }
-            // Lengths are whole picoseconds: below x is below its ceiling, above x above its floor.
-            j.shortest[i] = std::isfinite(shortest) ? static_cast<Tick>(std::ceil(shortest)) - sample : INT64_MIN;
-            j.longest[i] = std::isfinite(longest) ? static_cast<Tick>(std::floor(longest)) + sample : INT64_MAX;
+            const AllowedLengths allowed = allowedLengths(p, l, sample);
+            j.shortest[i] = allowed.shortest;
+            j.longest[i] = allowed.longest;
             // Only the valid times keep both extremes (measureBothWays).
             const bool validTime = p == Parameter::TVdDat || p == Parameter::TVdAck;
             j.largest[i] = validTime ? worstIsLongest(p, l) : !isFrequency(p) && worstIsLargest(p);

@@ -5,6 +5,7 @@
 
 #include "i2c/bus/analog_line.h"
 #include "i2c/bus/edge_model.h"
+#include "i2c/bus/voltage_record.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <streambuf>
@@ -91,6 +93,15 @@ enum class ReadSay {
     // Any format, again.
     ChannelNotOneBit, // the name, its width in bits
     NoTransfer,       // the samples read without one transfer
+    // Binary export: the byte offset first.
+    BinaryTruncated,      // where the file ends, before what it declares
+    BinaryVersion,        // the offset, the version
+    BinaryType,           // the offset, the type
+    BinaryValueInvalid,   // the offset
+    BinaryTimeGoesBack,   // the offset
+    BinaryTrailing,       // the offset of bytes after what the file declares
+    BinaryExportPiped,    // one file of an export, read from a pipe
+    ExportFolderTooLarge, // the most entries looked at
 };
 
 // Where and why: the file as it was named ("-" for the standard input), the line of a text
@@ -127,14 +138,16 @@ struct ChannelChoice {
     std::string sda; // empty: the channel named SDA (any case), else the second one
 };
 
-enum class RecordingFormat { Vcd, Sr, Csv };
+enum class RecordingFormat { Vcd, Sr, Csv, BinaryExport };
 
 // A line recorded as a voltage: the thresholds it was read at, whether VDD was taken from its
-// settled high level, and what its voltage showed.
+// settled high level, what its voltage showed (its spikes not yet told to a line), and the
+// voltage itself for drawing (shared by the copies of a recording).
 struct AnalogLineRead {
     bus::AnalogThresholds thresholds;
     bool vddMeasured = false;
     bus::AnalogMeasures measures;
+    std::shared_ptr<const bus::VoltageRecord> voltage;
 };
 
 struct Recording {
@@ -199,6 +212,9 @@ struct ReadOptions {
     std::function<void(bus::Tick)> reached;
     // The supply of lines recorded as voltages; empty: taken from their settled high level.
     std::optional<double> vdd;
+    // A line recorded as a voltage keeps this many values of it for drawing (see VoltageRecord;
+    // 0: none, as a reading that draws nothing needs).
+    std::size_t voltageValues = 0;
 };
 
 // More changes on a line than a window keeps: `reached` is the time of the first change that
@@ -229,7 +245,7 @@ private:
     std::uint64_t fractionTicks_ = 0;
 };
 
-// "vcd", "sr", "csv".
+// "vcd", "sr", "csv", "bin".
 const char* formatKey(RecordingFormat format);
 
 // The chosen channels' positions: by the given name (exactly, then in any case), else by the

@@ -338,7 +338,7 @@ AnalogLines readAnalogLines(const Session& session, const std::string& path, con
         }
         AnalogChannel c =
             readAnalogChannel(analogSource(session, path, m.analog[channel - m.probes.size()].first, progress), times,
-                              options.vdd, name, path, options.edgeLimit);
+                              options.vdd, name, path, options.edgeLimit, options.voltageValues);
         line.initial = c.line.initial;
         info = c.read;
         out.end = std::max(out.end, c.end);

@@ -353,7 +353,7 @@ void readRealLines(Recording& r, const Recording& wires, const RealChanges* scl,
         const bus::Tick step = realSampleStep(*changes, end, file);
         r.samplePeriodUs = std::max(r.samplePeriodUs, static_cast<double>(step) / 1e6);
         AnalogChannel c =
-            readRealChannel(*changes, end, step, vdd, channel, file, options.edgeLimit);
+            readRealChannel(*changes, end, step, vdd, channel, file, options.edgeLimit, options.voltageValues);
         info = c.read;
         info->vddMeasured = !options.vdd; // from the recording, whichever way
         return std::move(c.line);

@@ -67,6 +67,17 @@ void SignalChart::setSloped(const QString& seriesName, bool sloped) {
     dataChanged();
 }
 
+void SignalChart::setSeriesLook(const QString& seriesName, bool colourEachPoint, Colour seriesColour, int penWidth) {
+    Series& s = seriesNamed(seriesName);
+    if (s.colourEachPoint == colourEachPoint && s.seriesColour == seriesColour && s.penWidth == penWidth) {
+        return;
+    }
+    s.colourEachPoint = colourEachPoint;
+    s.seriesColour = seriesColour;
+    s.penWidth = penWidth;
+    dataChanged();
+}
+
 void SignalChart::setMarkers(std::vector<DimensionMarker> markers) {
     model_.setMarkers(std::move(markers));
     update();

@@ -2,6 +2,8 @@
 
 #include "i2c_gyakorlas/export/bus_kind_words.h"
 #include "i2c_gyakorlas/export/part_task_words.h"
+#include "i2c_gyakorlas/export/recording_words.h"
+#include "i2c_gyakorlas/recording_task.h"
 
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/smbus_pec.h"
@@ -44,6 +46,8 @@ public:
         case TaskKind::Eeprom:
         case TaskKind::Register:
             return partKindName(k);
+        case TaskKind::Recording:
+            return recordingKindName();
         }
         return {};
     }
@@ -433,6 +437,8 @@ static QStringList keyWorkingComposed(const Task& task) {
     case TaskKind::Eeprom:
     case TaskKind::Register:
         return partKeyWorking(task);
+    case TaskKind::Recording:
+        return recordingWorking(task);
     }
     return {};
 }
@@ -549,6 +555,8 @@ static QStringList taskQuestionComposed(const Task& task, TaskMedium medium) {
     case TaskKind::Eeprom:
     case TaskKind::Register:
         return partQuestion(task);
+    case TaskKind::Recording:
+        return recordingQuestion(task, medium);
     }
     return {};
 }
@@ -598,6 +606,8 @@ QString taskHint(const Task& task) {
     case TaskKind::Eeprom:
     case TaskKind::Register:
         return partHint(task);
+    case TaskKind::Recording:
+        return recordingHint(task);
     }
     return {};
 }
@@ -826,6 +836,8 @@ static QString answerTextComposed(const Task& task) {
     case TaskKind::Eeprom:
     case TaskKind::Register:
         return partAnswerText(task);
+    case TaskKind::Recording:
+        return answerText(answeredAs(task));
     }
     return {};
 }

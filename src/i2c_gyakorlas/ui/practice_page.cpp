@@ -24,6 +24,7 @@
 #include "i2c_gyakorlas/export/class_grading.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
+#include "i2c_gyakorlas/export/recording_source.h"
 #include "i2c_gyakorlas/picture/moodle_quiz.h"
 #include "i2c_gyakorlas/picture/worksheet.h"
 #include "i2c_gyakorlas/task_chart.h"
@@ -277,6 +278,7 @@ void PracticePage::buildChoice(QWidget* tab) {
         for (TaskKind kind : allTaskKinds) {
             kind_->addItem(kindName(kind));
         }
+        kind_->addItem(kindName(TaskKind::Recording));
         kind_->addItem(tr("Vegyes sorozat"));
         kind_->setCurrentIndex(std::max(0, chosen));
     };
@@ -319,8 +321,22 @@ void PracticePage::buildChoice(QWidget* tab) {
     k.keep(seedLabel, "text", QT_TR_NOOP("Sorszám:"));
     auto* countLabel = new QLabel(group);
     k.keep(countLabel, "text", QT_TR_NOOP("Feladatok:"));
-    for (QWidget* w : std::initializer_list<QWidget*>{kind_, levelLabel, level_, seedLabel, seed_,
-                                                      single, countLabel, count_}) {
+    recordingButton_ = button("felvetel", group);
+    k.keep(recordingButton_, "text", QT_TR_NOOP("Felvétel…"));
+    k.keep(recordingButton_, "toolTip",
+           QT_TR_NOOP("A tanár felvétele (.vcd, .sr, .csv), amelyből a feladatok készülnek"));
+    recordingName_ = new QLabel(group);
+    recordingName_->setObjectName(named("felvetel_nev"));
+    const auto recordingShownIf = [this] {
+        const bool chosen = chosenKind() == TaskKind::Recording;
+        recordingButton_->setVisible(chosen);
+        recordingName_->setVisible(chosen);
+    };
+    connect(kind_, &QComboBox::currentIndexChanged, this, recordingShownIf);
+    recordingShownIf();
+    for (QWidget* w : std::initializer_list<QWidget*>{kind_, recordingButton_, recordingName_,
+                                                      levelLabel, level_, seedLabel, seed_, single,
+                                                      countLabel, count_}) {
         l->addWidget(w);
     }
     // A series: who works it, whether it is an exam, and its start.
@@ -331,6 +347,8 @@ void PracticePage::buildChoice(QWidget* tab) {
     second->addStretch();
     connect(single, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ujClick);
     connect(series, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_sorozatClick);
+    connect(recordingButton_, &QPushButton::clicked, this,
+            &PracticePage::lab_i2c_gyak_felvetelClick);
     static_cast<QVBoxLayout*>(tab->layout())->addWidget(group);
 }
 
@@ -592,10 +610,19 @@ QWidget* PracticePage::buildSeries(QWidget* tab) {
     return group;
 }
 
+// The kinds in their order, then the recording's, then the mixed series.
 std::optional<TaskKind> PracticePage::chosenKind() const {
     const int i = kind_->currentIndex();
-    return i >= 0 && i < static_cast<int>(std::size(allTaskKinds)) ? std::optional(allTaskKinds[i])
-                                                                   : std::nullopt;
+    const int kinds = static_cast<int>(std::size(allTaskKinds));
+    return i >= 0 && i < kinds ? std::optional(allTaskKinds[i])
+           : i == kinds        ? std::optional(TaskKind::Recording)
+                               : std::nullopt;
+}
+
+void PracticePage::chooseKindOf(const Task& task) {
+    kind_->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(allTaskKinds), std::end(allTaskKinds), task.kind) -
+        std::begin(allTaskKinds)));
 }
 
 Level PracticePage::chosenLevel() const {
@@ -606,9 +633,7 @@ void PracticePage::showTask(const Task& task) {
     task_ = task;
     // The choice shows the task's kind, level and number, so that the next one follows on.
     if (!series_ || series_->kind) {
-        kind_->setCurrentIndex(static_cast<int>(
-            std::find(std::begin(allTaskKinds), std::end(allTaskKinds), task.kind) -
-            std::begin(allTaskKinds)));
+        chooseKindOf(task);
     }
     level_->setCurrentIndex(static_cast<int>(task.level));
     if (!series_) {
@@ -651,11 +676,15 @@ void PracticePage::clearAnswer() {
             return 11;
         case TaskKind::Register:
             return 12;
+        case TaskKind::Recording:
+            break; // answered as the kind it asks
         }
         return 0;
     };
     // A register read asked by its bits is answered as a frame's bits are.
-    answers_->setCurrentIndex(bitsAsked() ? 0 : index(task_.kind));
+    answers_->setCurrentIndex(
+        bitsAsked() ? 0
+                    : index(task_.kind == TaskKind::Recording ? answeredAs(task_).kind : task_.kind));
     for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, riseTime_, stretch_,
                          pointer_, registerBytes_, eepromBytes_, landAt_, reading_}) {
         e->clear();
@@ -764,7 +793,7 @@ Answer PracticePage::answer() const {
     if (task_.kind == TaskKind::RegisterRead && bitsAsked()) {
         return FrameBitsAnswer{sda_->text().toStdString()};
     }
-    switch (task_.kind) {
+    switch (task_.kind == TaskKind::Recording ? answeredAs(task_).kind : task_.kind) {
     case TaskKind::RegisterRead: {
         RegisterReadAnswer a;
         a.pointer = fieldValue<int>(pointer_->text(), hexByte, a.unreadable);
@@ -854,6 +883,8 @@ Answer PracticePage::answer() const {
         a.atUs = chart_->measureCursor(0);
         return a;
     }
+    case TaskKind::Recording:
+        break;
     }
     return FrameBitsAnswer{};
 }
@@ -865,14 +896,61 @@ void PracticePage::lab_i2c_gyak_ujClick() {
     if (series_) {
         keepSeries();
     }
+    if (chosenKind() == TaskKind::Recording) {
+        const std::optional<Task> t = recordingTaskOf(seed);
+        if (!t) {
+            return;
+        }
+        series_.reset();
+        showSeries();
+        showTask(*t);
+        return;
+    }
     series_.reset();
     showSeries();
     showTask(makeTask(chosenKind().value_or(mixedKind(seed)), seed, chosenLevel()));
 }
 
+std::optional<Task> PracticePage::recordingTaskOf(std::uint32_t seed) {
+    if (!recording_) {
+        messages_.error(tr("Előbb válassza ki a felvételt („Felvétel…”), amelyből a feladat "
+                           "készül."));
+        return std::nullopt;
+    }
+    // A recording holds a transfer, or it is not taken (chooseRecording).
+    return recordingTask(*recording_, seed, chosenLevel());
+}
+
+void PracticePage::lab_i2c_gyak_felvetelClick() {
+    const QString path = ui::openFileName(chart_->window(), tr("Felvétel választása"),
+                                          tr("Felvételek (*.vcd *.sr *.csv);;Minden fájl (*)"));
+    if (!path.isEmpty()) {
+        chooseRecording(path);
+    }
+}
+
+bool PracticePage::chooseRecording(const QString& path) {
+    OpenedRecording opened = openRecording(path);
+    if (!opened.source) {
+        messages_.error(opened.error);
+        return false;
+    }
+    recording_ = std::move(opened.source);
+    recordingPath_ = path;
+    // The file's name is the user's: shown as it is.
+    recordingName_->setText(QString::fromStdString(recording_->file));
+    return true;
+}
+
 void PracticePage::lab_i2c_gyak_sorozatClick() {
-    series_ = makeSeries(chosenKind(), chosenLevel(), static_cast<std::uint32_t>(seed_->value()),
-                         count_->value());
+    if (chosenKind() == TaskKind::Recording && !recordingTaskOf(0)) {
+        return;
+    }
+    series_ = chosenKind() == TaskKind::Recording
+                  ? recordingSeries(*recording_, chosenLevel(),
+                                    static_cast<std::uint32_t>(seed_->value()), count_->value())
+                  : makeSeries(chosenKind(), chosenLevel(),
+                               static_cast<std::uint32_t>(seed_->value()), count_->value());
     series_->exam = exam_->isChecked();
     series_->student = student_->text().trimmed().toStdString();
     clock_.start();
@@ -969,6 +1047,7 @@ ui::ControlScript PracticePage::demonstration() const {
         return busScript(6, p.address, p.data, std::nullopt);
     }
     case TaskKind::TimingViolation:
+    case TaskKind::Recording:
         break; // shown on the "Mérés" page from a file: recordingShown
     case TaskKind::RegisterRead:
     case TaskKind::Eeprom:
@@ -1004,6 +1083,13 @@ void PracticePage::lab_i2c_gyak_mutasdClick() {
         keepSeries();
         showSeries();
         showFeedback();
+    }
+    if (task_.kind == TaskKind::Recording) {
+        // The teacher's recording itself, where it was chosen.
+        if (!recordingPath_.isEmpty()) {
+            emit recordingShown(recordingPath_);
+        }
+        return;
     }
     if (task_.kind == TaskKind::TimingViolation) {
         // The recording as a logic analyser's file, opened where recordings are read and checked.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "i2c_gyakorlas/exercise.h"
+#include "i2c_gyakorlas/recording_task.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -66,6 +67,9 @@ public:
     // Opens a series file and shows it graded from its answers (a damaged file is said so);
     // false after a message.
     bool openSeries(const QString& path);
+    // Opens a teacher's recording for the kind "recording" (what "Felvétel…" chooses); false
+    // after a message (it cannot be read, it holds no transfer).
+    bool chooseRecording(const QString& path);
     // The series' printable summary (PDF); false after a message.
     bool saveSummary(const QString& path);
     // The series' tasks as a Moodle question bank (XML); false after a message, and for an exam
@@ -89,6 +93,7 @@ public:
     void lab_i2c_gyak_megnyitasClick();
     void lab_i2c_gyak_pdfClick();
     void lab_i2c_gyak_moodleClick();
+    void lab_i2c_gyak_felvetelClick();
 
 private:
     bool withheldInExam(const QString& said);
@@ -125,6 +130,9 @@ private:
     QString entryResult(const SeriesEntry& e) const;
     static QString pointsText(double points);
     std::optional<TaskKind> chosenKind() const;
+    void chooseKindOf(const Task& task);
+    // The recording's task of a seed; none after a message where no recording is chosen.
+    std::optional<Task> recordingTaskOf(std::uint32_t seed);
     Level chosenLevel() const;
 
     ui::Messages& messages_;
@@ -138,6 +146,11 @@ private:
     QTemporaryDir recordings_; // where a timing task's recording is written to be shown
 
     QComboBox* kind_ = nullptr;
+    // The kind "recording": its file's choice and name, and the recording chosen.
+    QPushButton* recordingButton_ = nullptr;
+    QLabel* recordingName_ = nullptr;
+    std::optional<RecordingSource> recording_;
+    QString recordingPath_;
     QComboBox* level_ = nullptr;
     ui::SpinField* seed_ = nullptr;
     ui::SpinField* count_ = nullptr;
