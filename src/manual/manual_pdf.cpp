@@ -114,9 +114,10 @@ void fitPictures(QTextDocument& document, const QString& folder, double width) {
                 continue;
             }
             // Drawn 170 mm wide, a screenshot is stored at about the resolution it is printed at
-            // (some 600 pixels, 90 dpi): each manual stays under 1.5 MB. A drawing's lines and
-            // letters are drawn anew at twice that, so that they print sharp.
-            constexpr int storedWidth = 600;
+            // (560 pixels, some 84 dpi; Qt's PDF writer keeps it as JPEG): each manual, with its
+            // sixteen screenshots, stays well under 1.5 MB. A drawing's lines and letters are
+            // drawn anew at twice that, so that they print sharp.
+            constexpr int storedWidth = 560;
             const QImage stored = drawing ? drawingImage(path, 2)
                                   : picture.width() > storedWidth
                                       ? picture.scaledToWidth(storedWidth, Qt::SmoothTransformation)
