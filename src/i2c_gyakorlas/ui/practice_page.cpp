@@ -907,6 +907,19 @@ void PracticePage::lab_i2c_gyak_beadasClick() {
     showSeries();
 }
 
+// The recording as a logic analyser's file, opened where recordings are read and checked.
+void PracticePage::showRecording(const ChartModel& model) {
+    const ui::ChartExport what = ui::transactionChartExport(named(""), ChartFamily::Summary, {});
+    const QString path = recordings_.filePath(QStringLiteral("gyakorlas-%1.vcd").arg(task_.seed));
+    try {
+        io::saveFile(path, QByteArray::fromStdString(ui::chartVcd(model, what)));
+    } catch (const std::exception& error) {
+        messages_.error(QString::fromUtf8(error.what()));
+        return;
+    }
+    emit recordingShown(path);
+}
+
 void PracticePage::lab_i2c_gyak_mutasdClick() {
     if (series_) {
         if (!series_->answersShown()) {
@@ -918,18 +931,13 @@ void PracticePage::lab_i2c_gyak_mutasdClick() {
         showFeedback();
     }
     if (task_.kind == TaskKind::TimingViolation) {
-        // The recording as a logic analyser's file, opened where recordings are read and checked.
-        const ui::ChartExport what =
-            ui::transactionChartExport(named(""), ChartFamily::Summary, {});
-        const QString path =
-            recordings_.filePath(QStringLiteral("gyakorlas-%1.vcd").arg(task_.seed));
-        try {
-            io::saveFile(path, QByteArray::fromStdString(ui::chartVcd(chart_->model(), what)));
-        } catch (const std::exception& error) {
-            messages_.error(QString::fromUtf8(error.what()));
-            return;
-        }
-        emit recordingShown(path);
+        showRecording(chart_->model());
+        return;
+    }
+    if (tenBitArbitration(task_)) {
+        // The bus events page sets 7-bit addresses only: the run is read where recordings are,
+        // its decoder naming the 10-bit addresses.
+        showRecording(arbitrationChart(std::get<ArbitrationTask>(task_.given)));
         return;
     }
     const QStringList missing = ui::playScript(chart_->window(), demonstration());

@@ -92,6 +92,7 @@ public:
 
 private:
     bool withheldInExam(const QString& said);
+    void showRecording(const ChartModel& model);
     void buildChoice(QWidget* tab);
     void buildAnswers(QWidget* tab);
     void buildButtons(QWidget* tab);
