@@ -1526,7 +1526,7 @@ TEST(ExportCommand, ExercisesForATeacher) {
     } kinds[] = {
         {"frame-bits", {"acks", "address", "data", "rw", "tenBit"}, {"sda"}},
         {"pull-up", {"cbPf", "iolMa", "mode", "vdd"}, {"e12", "rpMaxOhm", "rpMinOhm"}},
-        {"arbitration", {"address1", "address2", "data1", "data2"}, {"lostAtClock", "winner"}},
+        {"arbitration", {"address1", "address2", "data1", "data2", "tenBit1", "tenBit2"}, {"lostAtClock", "winner"}},
         {"pec", {"address", "data", "rw"}, {"pec"}},
     };
     for (const auto& k : kinds) {
