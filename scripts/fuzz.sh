@@ -5,7 +5,9 @@
 # timing checker; srzip zips the fuzzer's bytes as a session's metadata and samples itself), or
 # `live` (the bytes as a capture's output arriving in pieces, on the VCD seeds), `detect` (any
 # format, told apart by its contents) or `stream` (the streamed reading in parts of any size
-# against the whole reading), both on the VCD, CSV and session seeds, or `parts` (a part's
+# against the whole reading), both on the VCD, CSV and session seeds, or `voltagecsv` (a CSV
+# of voltages, a scope's or a waveform export's), or `binexport` (the bytes as the two channels'
+# files of a binary export, in a folder), or `parts` (a part's
 # description, with the device layer and the simulated Slave behind it), or `assignment` (an
 # assignment, matched against traffic made of its bytes).
 set -euo pipefail
@@ -13,10 +15,10 @@ cd "$(dirname "$0")/.."
 target="${2:-rtf}"
 case "$target" in
   rtf) corpus=fuzz/corpus ;;
-  vcd|csv|sr|srzip|parts|assignment) corpus=fuzz/corpus-$target ;;
+  vcd|csv|voltagecsv|sr|srzip|binexport|parts|assignment) corpus=fuzz/corpus-$target ;;
   live) corpus=fuzz/corpus-vcd ;;
   detect|stream) corpus="fuzz/corpus-vcd fuzz/corpus-csv fuzz/corpus-sr" ;;
-  *) echo "fuzz.sh: the target is rtf, vcd, csv, sr, srzip, live, detect, stream, parts or assignment, not \"$target\"" >&2; exit 2 ;;
+  *) echo "fuzz.sh: the target is rtf, vcd, csv, voltagecsv, sr, srzip, binexport, live, detect, stream, parts or assignment, not \"$target\"" >&2; exit 2 ;;
 esac
 I2CSIM_EXTRA_PACKAGES="clang libzip-dev" bash scripts/deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DI2CSIM_FUZZ=ON >/dev/null

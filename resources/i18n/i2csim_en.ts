@@ -1238,6 +1238,68 @@
         </message>
     </context>
     <context>
+        <name>EdgeWords</name>
+        <message>
+            <source>alacsony szint</source>
+            <translation>low level</translation>
+        </message>
+        <message>
+            <source>túllövés VDD fölé</source>
+            <translation>overshoot above VDD</translation>
+        </message>
+        <message>
+            <source>alullövés 0 V alá</source>
+            <translation>undershoot below 0 V</translation>
+        </message>
+        <message>
+            <source>≤ %1 (VIL − 0,1 VDD); VOL(max) %2</source>
+            <translation>≤ %1 (VIL − 0.1 VDD); VOL(max) %2</translation>
+        </message>
+        <message>
+            <source>a tápsínen túl</source>
+            <translation>beyond the rail</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
+        <message>
+            <source>hibás</source>
+            <translation>broken</translation>
+        </message>
+        <message>
+            <source>Vonal</source>
+            <translation>Line</translation>
+        </message>
+        <message>
+            <source>Mérés</source>
+            <translation>Measurement</translation>
+        </message>
+        <message>
+            <source>Idő (µs)</source>
+            <translation>Time (µs)</translation>
+        </message>
+        <message>
+            <source>Mért</source>
+            <translation>Measured</translation>
+        </message>
+        <message>
+            <source>Határ</source>
+            <translation>Limit</translation>
+        </message>
+        <message>
+            <source>Ért.</source>
+            <translation>Val.</translation>
+        </message>
+        <message numerus="yes">
+            <source>… és további %n mérés, a lista nem tartja meg</source>
+            <translation>
+                <numerusform>… and %n more measurement, not kept in the list</numerusform>
+                <numerusform>… and %n more measurements, not kept in the list</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>ExerciseWords</name>
         <message>
             <source>Rajzolja meg az SDA bitjeit</source>
@@ -2646,6 +2708,38 @@ D7…D0</translation>
             <source>túl sok feszültségminta egy csatornán (legfeljebb %1 millió)</source>
             <translation>too many voltage samples in a channel (at most %1 million)</translation>
         </message>
+        <message>
+            <source>csonka bináris export: %1 bájt után véget ér, pedig a fejléce több adatot ígér</source>
+            <translation>binary export cut short: it ends after %1 bytes, though its header promises more data</translation>
+        </message>
+        <message>
+            <source>ismeretlen változatú bináris export (%1 bájt után: %2; a 0. és az 1. változat olvasható)</source>
+            <translation>binary export of an unknown version (after %1 bytes: %2; versions 0 and 1 can be read)</translation>
+        </message>
+        <message>
+            <source>ismeretlen adattípus a bináris exportban (%1 bájt után: %2; 0: digitális, 1: analóg)</source>
+            <translation>unknown data type in the binary export (after %1 bytes: %2; 0: digital, 1: analog)</translation>
+        </message>
+        <message>
+            <source>érvénytelen érték a bináris exportban %1 bájt után</source>
+            <translation>invalid value in the binary export after %1 bytes</translation>
+        </message>
+        <message>
+            <source>az idő visszafelé lép a bináris exportban %1 bájt után</source>
+            <translation>the time steps back in the binary export after %1 bytes</translation>
+        </message>
+        <message>
+            <source>fölösleges adat a bináris export végén, %1 bájt után</source>
+            <translation>superfluous data at the end of the binary export, after %1 bytes</translation>
+        </message>
+        <message>
+            <source>ez egy bináris export egyetlen csatornája (csatornánként egy fájl): nyissa meg az export mappáját vagy annak egy fájlját</source>
+            <translation>this is a single channel of a binary export (one file a channel): open the export's folder or one of its files</translation>
+        </message>
+        <message>
+            <source>a mappában túl sok bejegyzés van egy bináris exporthoz (legfeljebb %1)</source>
+            <translation>the folder holds too many entries for a binary export (at most %1)</translation>
+        </message>
     </context>
     <context>
         <name>RecordingLabelWords</name>
@@ -2675,6 +2769,68 @@ D7…D0</translation>
         <message>
             <source>Mérés: %1</source>
             <translation>Measurement: %1</translation>
+        </message>
+        <message>
+            <source>bináris export</source>
+            <translation>binary export</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordingSourceWords</name>
+        <message>
+            <source>A(z) %1 felvételben nincs egyetlen megcímzett átvitel sem: nem lesz belőle feladat.</source>
+            <translation>The recording %1 holds no addressed transfer: no task can be made from it.</translation>
+        </message>
+        <message>
+            <source>A sorozat felvétele nem található: %1 (adja meg a --file kapcsolóval, vagy tegye a sorozat mellé).</source>
+            <translation>The series' recording is not found: %1 (name it with --file, or put it beside the series).</translation>
+        </message>
+        <message>
+            <source>A(z) %1 felvétel megváltozott, amióta a sorozat készült (az SHA-256 ellenőrzőösszege más): a feladatai nem készíthetők el újra.</source>
+            <translation>The recording %1 has changed since the series was made (its SHA-256 checksum differs): its tasks cannot be made again.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordingWords</name>
+        <message>
+            <source>A diagram a(z) %1 felvétel %2 és %3 közötti szakaszát mutatja.</source>
+            <translation>The chart shows the recording %1 from %2 to %3.</translation>
+        </message>
+        <message>
+            <source>Az átvitel a START (vagy az ismételt START) után a címbájttal kezdődik: 7 címbit, utána az R/W bit; minden bájtot egy nyugtázó bit követ.</source>
+            <translation>A transfer begins after its START (or repeated START) with the address byte: 7 address bits, then the R/W bit; every byte is followed by an acknowledge bit.</translation>
+        </message>
+        <message>
+            <source>A(z) %1 felvétel ellenőrzése szerint:</source>
+            <translation>As the check of the recording %1 finds it:</translation>
+        </message>
+        <message>
+            <source>A(z) %1 felvétel dekódolása szerint:</source>
+            <translation>As the decoding of the recording %1 reads it:</translation>
+        </message>
+        <message>
+            <source>A program időzítés-ellenőrzője %1 szerint hibát talált benne.</source>
+            <translation>The program's timing checker found a fault in it, judged as %1.</translation>
+        </message>
+        <message>
+            <source>Melyik paraméter sérül? Válassza ki, és kattintson a diagramon oda, ahol sérül (egy bitidőn belül).</source>
+            <translation>Which parameter is broken? Choose it, and click on the chart where it is broken (within one bit period).</translation>
+        </message>
+        <message>
+            <source>Melyik paraméter sérül? Válassza ki, és írja be, hol sérül a diagramon (µs-ban, egy bitidőn belül).</source>
+            <translation>Which parameter is broken? Choose it, and type where on the chart it is broken (in µs, within one bit period).</translation>
+        </message>
+        <message>
+            <source>Melyik paraméter sérül? Karikázza be, jelölje meg a diagramon, hol sérül, és írja fel az időpontját (egy bitidőn belül).</source>
+            <translation>Which parameter is broken? Circle it, mark on the chart where it is broken, and write down its time (within one bit period).</translation>
+        </message>
+        <message>
+            <source>Olvassa le a(z) %1-nál kezdődő átvitelt: a címet, az irányt (R/W), az adatbájtokat és minden nyugtázást.</source>
+            <translation>Read the transfer that begins at %1: the address, the direction (R/W), the data bytes and every acknowledge.</translation>
+        </message>
+        <message>
+            <source>Tanári felvétel</source>
+            <translation>Teacher's recording</translation>
         </message>
     </context>
     <context>
@@ -3731,8 +3887,24 @@ A --kapcsoló=érték alak is használható.
             <translation>a question bank holds at most 5000 questions: --count times --variants is %1 here</translation>
         </message>
         <message>
-            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|mixed --seed N</source>
-            <translation>exercise asks for --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|mixed --seed N</translation>
+            <source>a --kind recording a tanár felvételéből készít feladatot: adja meg a --file FÁJL kapcsolót (.vcd, .sr vagy .csv)</source>
+            <translation>--kind recording makes its tasks from the teacher's recording: give --file FILE (.vcd, .sr or .csv)</translation>
+        </message>
+        <message>
+            <source>a --file a --kind recording felvétele (vagy az --grade sorozatáé)</source>
+            <translation>--file names the recording of --kind recording (or that of a --grade series)</translation>
+        </message>
+        <message>
+            <source>a --kind recording feladataihoz nincs --variants: egy felvétel átvitelei kevesek</source>
+            <translation>--kind recording has no --variants: a recording holds too few transfers</translation>
+        </message>
+        <message>
+            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|recording|mixed --seed N</source>
+            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|recording|mixed --seed N</translation>
+        </message>
+        <message>
+            <source>a recording feladat a felvételéből készül: adja meg a --file FÁJL kapcsolót</source>
+            <translation>a recording task is made from its recording: give --file FILE</translation>
         </message>
     </context>
     <context>
@@ -3759,7 +3931,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>hibás</source>
-            <translation>wrong</translation>
+            <translation>broken</translation>
         </message>
         <message>
             <source>nincs válasz</source>
@@ -3878,10 +4050,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Open recording</translation>
         </message>
         <message>
-            <source>Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)</source>
-            <translation>Logic analyser recordings (*.vcd *.sr *.csv);;All files (*)</translation>
-        </message>
-        <message>
             <source>Nézet mentése</source>
             <translation>Save view</translation>
         </message>
@@ -3968,6 +4136,10 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>&amp;Gyakorlás</source>
             <translation>Pra&amp;ctice</translation>
+        </message>
+        <message>
+            <source>Logikai analizátor felvételei (*.vcd *.sr *.csv *.bin);;Minden fájl (*)</source>
+            <translation>Logic analyser recordings (*.vcd *.sr *.csv *.bin);;All files (*)</translation>
         </message>
     </context>
     <context>
@@ -4520,7 +4692,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>hibás</source>
-            <translation>fails</translation>
+            <translation>broken</translation>
         </message>
         <message>
             <source>A Slave által fogadott bájtok:</source>
@@ -4581,10 +4753,6 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Mentés…</source>
             <translation>Save…</translation>
-        </message>
-        <message>
-            <source>A megfelelő lap nem állítható be: %1</source>
-            <translation>The matching page cannot be set: %1</translation>
         </message>
         <message>
             <source>Sorozat mentése</source>
@@ -4788,6 +4956,26 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Ennyiedik bájt után (0 = a cím):</source>
             <translation>After byte no. (0 = the address):</translation>
+        </message>
+        <message>
+            <source>Felvétel…</source>
+            <translation>Recording…</translation>
+        </message>
+        <message>
+            <source>A tanár felvétele (.vcd, .sr, .csv), amelyből a feladatok készülnek</source>
+            <translation>The teacher's recording (.vcd, .sr, .csv) the tasks are made from</translation>
+        </message>
+        <message>
+            <source>Előbb válassza ki a felvételt („Felvétel…”), amelyből a feladat készül.</source>
+            <translation>First choose the recording (“Recording…”) the task is made from.</translation>
+        </message>
+        <message>
+            <source>Felvétel választása</source>
+            <translation>Choose a recording</translation>
+        </message>
+        <message>
+            <source>Felvételek (*.vcd *.sr *.csv);;Minden fájl (*)</source>
+            <translation>Recordings (*.vcd *.sr *.csv);;All files (*)</translation>
         </message>
         <message>
             <source>Az adatkommunikáció</source>
@@ -5135,6 +5323,13 @@ A --kapcsoló=érték alak is használható.
         </message>
     </context>
     <context>
+        <name>i2c::meres::EdgeTable</name>
+        <message>
+            <source>A feszültségből mért élek, alacsony szintek és túllövések</source>
+            <translation>Edges, low levels and overshoots measured from the voltage</translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::meres::MeasurementPage</name>
         <message>
             <source>Nincs megnyitott mérés. Program kezelés → Mérés megnyitása… (Ctrl+O), vagy húzzon ide egy VCD, sigrok (.sr) vagy CSV fájlt.</source>
@@ -5278,6 +5473,21 @@ A --kapcsoló=érték alak is használható.
         </message>
     </context>
     <context>
+        <name>i2c::meres::SupplyField</name>
+        <message>
+            <source>A feszültségek VDD-je:</source>
+            <translation>VDD of the voltages:</translation>
+        </message>
+        <message>
+            <source>a felvételből</source>
+            <translation>from the recording</translation>
+        </message>
+        <message>
+            <source>A feszültségként rögzített vonalak ennél a tápfeszültségnél olvasódnak (VIL = 0,3 VDD, VIH = 0,7 VDD); 0: a felvétel beállt magas szintje</source>
+            <translation>Lines recorded as voltages are read at this supply (VIL = 0.3 VDD, VIH = 0.7 VDD); 0: the recording's settled high level</translation>
+        </message>
+    </context>
+    <context>
         <name>i2c::ui::DisplayGroup</name>
         <message>
             <source>Csak olvasható: az értéket a szimuláció írja.</source>
@@ -5312,7 +5522,7 @@ A --kapcsoló=érték alak is használható.
         </message>
         <message>
             <source>ok</source>
-            <translation>cause</translation>
+            <translation>ok</translation>
         </message>
         <message>
             <source>Nincs időzítési hiba.</source>

@@ -128,7 +128,8 @@ const std::map<Kind, std::set<std::string>> allowed = {
      {"--kind", "--address", "--data", "--rate", "--stretch-us", "--stretch-after", "--address2",
       "--data2", "--rate2", "--second-byte", "--master-code", "--hs-rate", "--stuck-bits", "--word-address"}},
     {Kind::Exercise,
-     {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--grade", "--variants"}},
+     {"--kind", "--seed", "--level", "--count", "--answer", "--key", "--grade", "--variants",
+      "--file"}},
     {Kind::Capture,
      {"--scan", "--driver", "--conn", "--samplerate", "--samples", "--duration", "--scl", "--sda",
       "--trigger", "--pre-trigger", "--mode"}}};
@@ -315,6 +316,7 @@ void classGradingRequest(ExportRequest& r, std::map<std::string, std::string>& o
                           {alone}};
         }
     }
+    r.exercise.recordingFile = o.count("--file") ? o["--file"] : std::string();
     const std::string& files = o["--grade"];
     for (std::size_t from = 0; from <= files.size();) {
         const std::size_t end = std::min(files.find('\0', from), files.size());
@@ -325,6 +327,32 @@ void classGradingRequest(ExportRequest& r, std::map<std::string, std::string>& o
         throw Invalid{
             QT_TRANSLATE_NOOP("Usage", "az exercise --grade --format json, csv vagy pdf táblát ír"),
             {}};
+    }
+}
+
+// --kind recording takes its tasks from a teacher's recording, named with --file.
+void recordingExerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
+    using i2c::gyakorlas::TaskKind;
+    const bool recording = r.exercise.kind == TaskKind::Recording;
+    if (recording && !o.count("--file")) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --kind recording a tanár felvételéből készít "
+                                                 "feladatot: adja meg a --file FÁJL kapcsolót "
+                                                 "(.vcd, .sr vagy .csv)"),
+                      {}};
+    }
+    if (r.exercise.kindGiven && !recording && o.count("--file")) {
+        throw Invalid{
+            QT_TRANSLATE_NOOP("Usage", "a --file a --kind recording felvétele (vagy az --grade "
+                                       "sorozatáé)"),
+            {}};
+    }
+    if (recording && r.exercise.variants > 0) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --kind recording feladataihoz nincs "
+                                                 "--variants: egy felvétel átvitelei kevesek"),
+                      {}};
+    }
+    if (o.count("--file")) {
+        r.exercise.recordingFile = o["--file"];
     }
 }
 
@@ -340,13 +368,14 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
                 "Usage",
                 "az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|"
                 "transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|"
-                "nack-cause|clock-stretch|mixed --seed N"),
+                "nack-cause|clock-stretch|recording|mixed --seed N"),
             {}};
     }
     std::vector<std::string> kinds;
     for (TaskKind k : allTaskKinds) {
         kinds.emplace_back(kindKey(k));
     }
+    kinds.emplace_back(kindKey(TaskKind::Recording));
     kinds.emplace_back("mixed");
     r.exercise.kindGiven = o.count("--kind") > 0;
     r.exercise.seedGiven = o.count("--seed") > 0;
@@ -409,6 +438,7 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
                       {std::to_string(r.exercise.count * r.exercise.variants)}};
     }
     r.exercise.key = o.count("--key") > 0;
+    recordingExerciseRequest(r, o);
 }
 
 // A channel as sigrok names it ("D0", "CH1", "A3"): letters, digits and "_" only, so that it
@@ -963,7 +993,8 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
      R"(  i2csim-export decode FILE|- [--scl NAME] [--sda NAME] [--mode sm|fm|fmplus|hs|ufm|auto]
                 [--from US] [--to US] [--cb PF] [--vdd V] [--device NAME[@ADDR]]... | [--devices auto]
                 [--address-bits 7|8]
-                FILE: a VCD, a sigrok session (.sr) or a CSV export; - reads standard input
+                FILE: a VCD, a sigrok session (.sr), a CSV export, or a binary export's
+                      folder (one .bin file a channel) or one of its files; - reads standard input
                 --device: the operations of that part (see devices) as well, json or csv
                 --address-bits 8: csv, svg and png tell addresses as the bytes on the bus (A0h/A1h)
 )"},

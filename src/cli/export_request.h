@@ -32,6 +32,9 @@ struct ExerciseRequest {
     bool key = false;     // a worksheet (PDF) ends with its answer key
     int variants = 0;     // moodle: a category per task holding this many seeded variants
     std::vector<std::string> gradeFiles; // a class's series files, graded into one table
+    // --kind recording: the teacher's recording the tasks are made from; --grade: the recording
+    // of a series made from one (else found beside it).
+    std::string recordingFile;
     // Which of the task's identity the options gave: an answer file may name the rest.
     bool kindGiven = false, seedGiven = false, levelGiven = false;
 };

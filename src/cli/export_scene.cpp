@@ -10,6 +10,7 @@
 #include "cli/export_request.h"
 #include "cli/device_decode.h"
 #include "cli/grade_run.h"
+#include "cli/json_number.h"
 #include "i2c/bit_rows.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/capture/recording.h"
@@ -31,6 +32,7 @@
 #include "i2c_buszesem/export/scenario_words.h"
 #include "i2c_gyakorlas/export/class_grading.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
+#include "i2c_gyakorlas/export/recording_source.h"
 #include "i2c_idozites/export/timing_chart_export.h"
 #include "i2c_idozites/export/timing_scene_words.h"
 #include "i2c_idozites/timing_vcd.h"
@@ -194,6 +196,12 @@ QJsonObject measuredJson(const bus::WorstValues& worst, const bus::ModeLimits& l
     return out;
 }
 
+// Where the voltage went farthest beyond a rail: its time (µs) and voltage; null where it
+// stayed within (see AnalogMeasures::railMargin).
+QJsonValue peakJson(const std::optional<bus::Extreme>& peak) {
+    return peak ? QJsonValue(QJsonObject{{"t", bus::toUs(peak->at)}, {"volts", peak->volts}}) : QJsonValue();
+}
+
 // The lines read as voltages: the thresholds they were read at, and where VDD came from.
 QJsonArray analogJson(const capture::Recording& r) {
     QJsonArray out;
@@ -207,7 +215,9 @@ QJsonArray analogJson(const capture::Recording& r) {
                                    {"vil", t.vil()},
                                    {"vih", t.vih()},
                                    {"overshoot", a->measures.overshoot(t.vdd)},
-                                   {"undershoot", a->measures.undershoot()}});
+                                   {"undershoot", a->measures.undershoot()},
+                                   {"overshootPeak", peakJson(a->measures.overshootPeak(t.vdd))},
+                                   {"undershootPeak", peakJson(a->measures.undershootPeak(t.vdd))}});
         }
     }
     return out;
@@ -636,33 +646,13 @@ ExportScene scenarioScene(const ExportRequest& r) {
     return s;
 }
 
-// JSON numbers as the shortest text that reads back the same; a whole number (most times in
-// microseconds) as its digits, which is the same text found without the search for the shortest.
-void appendNumber(std::string& out, double v) {
-    char text[32];
-    constexpr double exact = 9007199254740992.0; // 2^53: every whole number below is a double
-    const bool whole = v > -exact && v < exact &&
-                       v == static_cast<double>(static_cast<long long>(v)) &&
-                       !(v == 0 && std::signbit(v));
-    const auto [end, error] =
-        whole ? std::to_chars(text, text + sizeof text, static_cast<long long>(v))
-              : std::to_chars(text, text + sizeof text, v);
-    out.append(text, error == std::errc() ? end : text);
-}
-
-void appendInteger(std::string& out, long long v) {
-    char text[24];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, v);
-    out.append(text, error == std::errc() ? end : text);
-}
-
 // Written for each of a recording's events (a dense one has hundreds of thousands): the literal
 // pieces are appended with their lengths known.
 void appendEvent(std::string& out, const bus::BusEvent& e) {
     using namespace std::string_view_literals;
     const bool byte = e.kind == bus::EventKind::Address || e.kind == bus::EventKind::Data;
     out += R"({"t": )"sv;
-    appendNumber(out, bus::toUs(e.at));
+    appendMicroseconds(out, e.at);
     out += R"(, "kind": ")"sv;
     out += eventKindKey(e.kind);
     out += R"(", "value": )"sv;
@@ -677,9 +667,9 @@ void appendEvent(std::string& out, const bus::BusEvent& e) {
 
 void appendTransfer(std::string& out, const meres::Transfer& t) {
     out += "{\"start\": ";
-    appendNumber(out, bus::toUs(t.start));
+    appendMicroseconds(out, t.start);
     out += ", \"end\": ";
-    appendNumber(out, bus::toUs(t.end));
+    appendMicroseconds(out, t.end);
     out += ", \"address\": ";
     if (t.addressed) {
         appendInteger(out, t.address);
@@ -797,7 +787,7 @@ void appendJsonString(std::string& out, std::string_view text) {
 // recording lists thousands, and a document object for each cost more than all its texts.
 void appendViolation(std::string& out, const bus::Violation& v) {
     out += R"({"at":)";
-    appendNumber(out, bus::toUs(v.measurement.from));
+    appendMicroseconds(out, v.measurement.from);
     out += v.bound == bus::Bound::Min ? R"(,"bound":"min","judgedAs":)" : R"(,"bound":"max","judgedAs":)";
     appendJsonString(out, bus::modeKey(v.judgedAs));
     out += R"(,"limit":)";
@@ -1032,19 +1022,54 @@ void streamDecodeCsv(const ExportRequest& r, Output& out) {
 
 } // namespace
 
+namespace {
+
+// The teacher's recording of --kind recording, opened and analysed once; refused in words where
+// it cannot be read or holds no transfer.
+i2c::gyakorlas::RecordingSource exerciseRecording(const ExportRequest& r) {
+    const i2c::gyakorlas::OpenedRecording opened =
+        i2c::gyakorlas::openRecording(QString::fromStdString(r.exercise.recordingFile));
+    if (!opened.source) {
+        throw std::runtime_error(opened.error.toStdString());
+    }
+    return *opened.source;
+}
+
+// The task of a seed: of the options' kind (or the seed's, mixed), or from the recording.
+i2c::gyakorlas::Task exerciseTask(const ExportRequest& r, std::optional<i2c::gyakorlas::TaskKind> kind,
+                                  std::uint32_t seed, i2c::gyakorlas::Level level,
+                                  const std::optional<i2c::gyakorlas::RecordingSource>& recording) {
+    using namespace i2c::gyakorlas;
+    if (kind == TaskKind::Recording) {
+        if (!recording) {
+            throw std::runtime_error(saidIn(
+                r.language,
+                QT_TRANSLATE_NOOP("Usage", "a recording feladat a felvételéből készül: adja meg "
+                                           "a --file FÁJL kapcsolót"),
+                {}));
+        }
+        // The recording holds a transfer (exerciseRecording refuses one without).
+        return *recordingTask(*recording, seed, level);
+    }
+    return makeTask(kind.value_or(mixedKind(seed)), seed, level);
+}
+
+std::optional<i2c::gyakorlas::RecordingSource> recordingIfNamed(const ExportRequest& r) {
+    return r.exercise.recordingFile.empty() ? std::nullopt
+                                            : std::optional(exerciseRecording(r));
+}
+
+} // namespace
+
 std::vector<i2c::gyakorlas::Task> exerciseTasks(const ExportRequest& r) {
+    const std::optional<i2c::gyakorlas::RecordingSource> recording = recordingIfNamed(r);
     std::vector<i2c::gyakorlas::Task> out;
     for (int i = 0; i < r.exercise.count; ++i) {
         const std::uint32_t seed = r.exercise.seed + static_cast<std::uint32_t>(i);
-        out.push_back(i2c::gyakorlas::makeTask(
-            r.exercise.kind.value_or(i2c::gyakorlas::mixedKind(seed)), seed, r.exercise.level));
+        out.push_back(exerciseTask(r, r.exercise.kind, seed, r.exercise.level, recording));
     }
     return out;
 }
-
-namespace {
-
-} // namespace
 
 i2c::ui::ClassTable exerciseClassTable(const ExportRequest& r) {
     std::vector<i2c::gyakorlas::HandedInSeries> files;
@@ -1061,7 +1086,8 @@ i2c::ui::ClassTable exerciseClassTable(const ExportRequest& r) {
             continue;
         }
         // A series file is small: what is beyond 4 MiB is no series of this program's.
-        files.push_back(i2c::gyakorlas::readHandedIn(name, file.read(4 << 20)));
+        files.push_back(i2c::gyakorlas::readHandedIn(
+            name, file.read(4 << 20), QString::fromStdString(r.exercise.recordingFile)));
     }
     return i2c::gyakorlas::classTable(files);
 }
@@ -1104,16 +1130,15 @@ i2c::gyakorlas::Task answeredTask(const ExportRequest& r, const QJsonObject& ans
                {});
     }
     const std::uint32_t s = seedNamed ? static_cast<std::uint32_t>(seed) : e.seed;
-    return makeTask(kind ? *kind : e.kind.value_or(mixedKind(s)), s, level.value_or(e.level));
+    const std::optional<TaskKind> k = kind ? kind : e.kind;
+    return exerciseTask(r, k, s, level.value_or(e.level),
+                        k == TaskKind::Recording ? recordingIfNamed(r) : std::nullopt);
 }
 
 // A task with its answer, a series of them, or the grade of an answer read from a file.
 ExportScene exerciseScene(const ExportRequest& r) {
     using namespace i2c::gyakorlas;
     const ExerciseRequest& e = r.exercise;
-    const auto task = [&e](std::uint32_t seed) {
-        return makeTask(e.kind.value_or(mixedKind(seed)), seed, e.level);
-    };
     ExportScene s;
     if (!e.gradeFiles.empty()) {
         const i2c::ui::ClassTable table = exerciseClassTable(r);
@@ -1140,16 +1165,17 @@ ExportScene exerciseScene(const ExportRequest& r) {
                 {name.toStdString(), error.errorString().toStdString()}));
         }
         const Task t = answeredTask(r, answer.object(), name);
-        s.json = gradeJson(grade(t, answerFromJson(t.kind, answer.object())));
+        s.json = gradeJson(grade(t, answerFromJson(t, answer.object())));
         return s;
     }
+    const std::vector<Task> made = exerciseTasks(r);
     if (e.count == 1) {
-        s.json = taskJson(task(e.seed));
+        s.json = taskJson(made.front());
         return s;
     }
     QJsonArray tasks;
-    for (int i = 0; i < e.count; ++i) {
-        tasks.append(taskJson(task(e.seed + static_cast<std::uint32_t>(i))));
+    for (const Task& t : made) {
+        tasks.append(taskJson(t));
     }
     s.text = QJsonDocument(tasks).toJson(QJsonDocument::Indented).toStdString();
     return s;

@@ -4,7 +4,7 @@
 
 #include "cli/export_request.h"
 #include "i2c/export/class_table.h"
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "i2c/export/chart_export.h"
 
 #include <QByteArray>

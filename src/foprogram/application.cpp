@@ -1,6 +1,6 @@
 #include "foprogram/application.h"
 
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "version.h"
 
 #include <exception>

@@ -2,6 +2,7 @@
 
 #include "i2c/colour.h"
 #include "i2c/ui/swatches.h"
+#include "i2c/export/element_words.h"
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/colour_swatch.h"
 #include "i2c_acsszim/export/label_words.h"
@@ -135,7 +136,7 @@ void buildLegend(QWidget* page) {
     };
     for (const auto& [name, at] : places) {
         const i2c::ui::SwatchSpec* spec = i2c::ui::findSwatch(name);
-        auto* swatch = i2c::ui::ColourSwatch::captioned(spec->caption, legend);
+        auto* swatch = i2c::ui::ColourSwatch::captioned([kind = spec->kind] { return i2c::ui::legendCaption(kind); }, legend);
         swatch->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         swatch->setGeometry(at.x(), at.y(), 77, 17);
         swatch->fitCaption();

@@ -432,6 +432,14 @@ i2c::gyakorlas::PracticePage& TForm1::practicePage() {
         showBuiltChildren({pages_.practicePage});
         connect(practicePage_, &i2c::gyakorlas::PracticePage::recordingShown, this,
                 &TForm1::openRecording);
+        connect(practicePage_, &i2c::gyakorlas::PracticePage::transactionShown, this,
+                [this](const i2c::TransactionSettings& s) { transactionResult().show(s); });
+        connect(practicePage_, &i2c::gyakorlas::PracticePage::timingShown, this,
+                [this](const i2c::idozites::TimingSettings& s) { timingPage().show(s); });
+        connect(practicePage_, &i2c::gyakorlas::PracticePage::busEventsShown, this,
+                [this](i2c::buszesem::ScenarioKind kind, const i2c::buszesem::ScenarioSettings& s) {
+                    busEventsPage().show(kind, s);
+                });
     }
     return *practicePage_;
 }
@@ -508,7 +516,7 @@ void TForm1::Rgzitseszkozrol1Click() {
 
 void TForm1::Mrsmegnyitsa1Click() {
     const QString path = i2c::ui::openFileName(
-        this, tr("Mérés megnyitása"), tr("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)"));
+        this, tr("Mérés megnyitása"), tr("Logikai analizátor felvételei (*.vcd *.sr *.csv *.bin);;Minden fájl (*)"));
     if (!path.isEmpty()) {
         openRecording(path);
     }

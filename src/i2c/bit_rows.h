@@ -1,5 +1,5 @@
-// The row texts shared by both bit tables: what each protocol element is called ("Típus")
-// and the value it shows ("Ért.").
+// The rows shared by every bit table: which protocol element each is ("Típus", named in the
+// user's language by the export layer) and the value it shows ("Ért.").
 #pragma once
 
 #include <functional>
@@ -9,7 +9,7 @@ namespace i2c {
 
 enum class Direction : unsigned char { Write, Read };
 
-// What a row stands for, so that its name can be told in any language.
+// What a row stands for: its name is told in the user's language where it is shown.
 enum class RowName : unsigned char {
     Unnamed, // told by its text alone
     Start,
@@ -27,21 +27,22 @@ enum class RowName : unsigned char {
 };
 
 struct BitRow {
-    std::string type; // the row's name in Hungarian ("cím (W) 7. bit"): the key rows are told by
     std::string value;
     RowName name = RowName::Unnamed;
     Direction direction = Direction::Write;
     int number = 0; // a numbered bit's, counted from 1 at the least significant
 
-    // The name and the value make the row: the rest only tells the name in other words.
-    friend bool operator==(const BitRow& a, const BitRow& b) { return a.type == b.type && a.value == b.value; }
+    friend bool operator==(const BitRow&, const BitRow&) = default;
 };
+
+// The same protocol element: its name, direction and bit number, whatever its value.
+bool sameElement(const BitRow& a, const BitRow& b);
 
 BitRow startRow();
 BitRow repeatedStartRow();
 BitRow stopRow();
 BitRow fixedBitRow(bool bit);
-// Bit numbers count from 1 at the least significant bit: "cím (W) 7. bit".
+// Bit numbers count from 1 at the least significant bit.
 BitRow addressBitRow(Direction direction, int number, bool bit);
 BitRow dataBitRow(Direction direction, int number, bool bit);
 BitRow readWriteRow(Direction direction);
@@ -55,9 +56,7 @@ BitRow sclPulseRow(bool sda);
 // Column 0 of a body row: "1.", "2.", …
 std::string rowNumberText(int row);
 
-// How a table writes a row's name: by default its Hungarian; the window and the command line
-// pass their language's.
+// How a table writes a row's name: the window and the command line pass their language's.
 using RowCell = std::function<std::string(const BitRow&)>;
-std::string rowCell(const RowCell& format, const BitRow& row);
 
 } // namespace i2c

@@ -24,27 +24,4 @@ Colour colourOf(ElementKind kind) {
     return 0x000000;
 }
 
-std::string_view legendCaption(ElementKind kind) {
-    switch (kind) {
-    case ElementKind::Start:
-        return "start";
-    case ElementKind::Address:
-        return "cím";
-    case ElementKind::Data:
-        return "adat";
-    case ElementKind::ReadWrite:
-        return "R/W";
-    case ElementKind::Ack:
-        return "ACK/NACK";
-    case ElementKind::Idle:
-        return "busz tétlen/vár";
-    case ElementKind::Stop:
-        return "stop";
-    case ElementKind::AddressPrefix:
-    case ElementKind::Plain:
-        return "";
-    }
-    return "";
-}
-
 } // namespace i2c

@@ -4,7 +4,6 @@
 #include "i2c/colour.h"
 
 #include <array>
-#include <string_view>
 
 namespace i2c {
 
@@ -16,8 +15,5 @@ inline constexpr std::array allElementKinds{
     ElementKind::Idle, ElementKind::Stop, ElementKind::Plain};
 
 Colour colourOf(ElementKind kind);
-
-// The colour legend's caption of a kind; empty for kinds the legend does not show.
-std::string_view legendCaption(ElementKind kind);
 
 } // namespace i2c

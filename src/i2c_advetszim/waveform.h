@@ -2,7 +2,7 @@
 // Slave drive, SDA, SCL, sampling marks) and the summary chart (SDA, SCL, sampling marks).
 #pragma once
 
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "i2c/trace.h"
 #include "i2c_advetszim/transaction.h"
 

@@ -271,7 +271,7 @@ void tabulate(ScenarioRun& run, const std::vector<Sample>& samples, Tick idleAft
         if (row.event != bus::noIndex) {
             run.events[row.event].by |= by;
         }
-        // The bits of a named byte, most significant first: "START bájt 8. bit" … "1. bit".
+        // The bits of a named byte, most significant first: bit 8 … bit 1.
         if (named && row.event == named->first && row.sample != bus::noIndex) {
             row.row = namedBitRow(named->second, 8 - namedBits++, samples[row.sample].sda);
         }
@@ -315,7 +315,7 @@ void arbitrationMemo(ScenarioRun& run, const Cast& c) {
         }
         const std::size_t winner = 1 - m;
         run.arbitration = Arbitration{winner, *loser.lostAt(), std::nullopt};
-        // The deciding bit is named as the table names it: its row, its caption, its time.
+        // The deciding bit is named as the table names it: its row and its time.
         const auto row = std::find_if(run.rows.begin(), run.rows.end(),
                                       [&](const ScenarioRow& r) { return r.at == *loser.lostAt(); });
         if (row != run.rows.end()) {
@@ -323,7 +323,7 @@ void arbitrationMemo(ScenarioRun& run, const Cast& c) {
             run.memo.push_back({MemoSay::LostAt,
                                 {static_cast<long long>(*run.arbitration->row + 1)},
                                 {*loser.lostAt()},
-                                {run.devices[m].name, row->row.type, run.devices[winner].name}});
+                                {run.devices[m].name, run.devices[winner].name}});
         }
         run.memo.push_back({MemoSay::Won, {}, {}, {run.devices[winner].name}});
     }
@@ -521,7 +521,7 @@ std::vector<std::vector<std::string>> tableText(const ScenarioRun& run, const bu
     int n = 0;
     for (const ScenarioRow& row : run.rows) {
         out.push_back({rowNumberText(++n), bus::timeCell(time, bus::toUs(row.at)),
-                       devicesText(row.by, run.devices), rowCell(type, row.row), row.row.value});
+                       devicesText(row.by, run.devices), type(row.row), row.row.value});
     }
     return out;
 }

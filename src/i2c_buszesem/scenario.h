@@ -98,7 +98,7 @@ enum class MemoSay {
     StretchWaits,
     ArbitrationStart,   // numbers: address 1, rate 1, address 2, rate 2
     ClockSync,          // times: the longer low, the shorter high
-    LostAt,             // numbers: the table row (from 1); times: when; names: loser, row caption, winner
+    LostAt,             // numbers: the table row (from 1); times: when; names: loser, winner
     Won,                // names: winner
     NobodyLost,
     GeneralCallSends,   // numbers: the second byte
@@ -163,8 +163,8 @@ ScenarioRun runScenario(const ScenarioSettings& settings);
 
 // The bit table as the page shows it, heading row first: "Nr.", "Idő (µs)", "Küldő", "Típus",
 // "Ért.".
-std::vector<std::vector<std::string>> tableText(const ScenarioRun& run, const bus::TimeCell& time = {},
-                                                const RowCell& type = {});
+std::vector<std::vector<std::string>> tableText(const ScenarioRun& run, const bus::TimeCell& time,
+                                                const RowCell& type);
 
 // "M1, M2", or "—" for nobody.
 std::string devicesText(DeviceSet set, const std::vector<DeviceInfo>& devices);

@@ -2,7 +2,7 @@
 // them the bus's SDA and SCL, SDA in the colours of the protocol elements, time in µs.
 #pragma once
 
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "i2c/levels.h"
 #include "i2c_buszesem/scenario.h"
 

@@ -6,17 +6,19 @@
 #include "i2c_advetszim/transaction.h"
 #include "i2c_buszesem/bus_devices.h"
 #include "i2c_buszesem/scenario.h"
+#include "i2c_gyakorlas/recording_task.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <random>
 
 namespace i2c::gyakorlas {
 
 namespace {
 
-constexpr std::array<std::pair<TaskKind, std::string_view>, 10> kindKeys = {{
+constexpr std::array<std::pair<TaskKind, std::string_view>, 11> kindKeys = {{
     {TaskKind::FrameBits, "frame-bits"},
     {TaskKind::ReadFrame, "read-frame"},
     {TaskKind::TransactionVerdict, "transaction-verdict"},
@@ -27,6 +29,7 @@ constexpr std::array<std::pair<TaskKind, std::string_view>, 10> kindKeys = {{
     {TaskKind::RiseTime, "rise-time"},
     {TaskKind::NackCause, "nack-cause"},
     {TaskKind::ClockStretch, "clock-stretch"},
+    {TaskKind::Recording, "recording"},
 }};
 constexpr std::array<std::pair<Level, std::string_view>, 3> levelKeys = {
     {{Level::Easy, "easy"}, {Level::Medium, "medium"}, {Level::Hard, "hard"}}};
@@ -845,8 +848,16 @@ Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {
     case TaskKind::ClockStretch:
         t.given = clockStretchTask([&d](int lo, int hi) { return d.between(lo, hi); }, level);
         break;
+    case TaskKind::Recording:
+        // Made from its recording only (recordingTask): without one it asks nothing.
+        break;
     }
     return t;
+}
+
+Between taskDice(std::uint32_t seed, TaskKind kind, Level level) {
+    auto d = std::make_shared<Dice>(seed, kind, level);
+    return [d](int lowest, int highest) { return d->between(lowest, highest); };
 }
 
 std::vector<int> busBytes(const Frame& frame) {
@@ -972,6 +983,8 @@ Answer rightAnswer(const Task& task) {
         const auto& c = std::get<ClockStretchTask>(task.given);
         return ClockStretchAnswer{c.heldUs(), c.afterByte};
     }
+    case TaskKind::Recording:
+        return rightAnswer(answeredAs(task));
     }
     return FrameBitsAnswer{};
 }
@@ -1028,6 +1041,8 @@ static Grade gradeUnderstood(const Task& task, const Answer& answer, bool hintTa
             return gradeClockStretch(std::get<ClockStretchTask>(task.given), *a, hintTaken);
         }
         break;
+    case TaskKind::Recording:
+        return gradeUnderstood(answeredAs(task, answer), answer, hintTaken);
     }
     return {false, 0, {{FeedbackSay::NotAnswered}}};
 }

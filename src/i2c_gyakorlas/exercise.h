@@ -4,11 +4,12 @@
 #pragma once
 
 #include "i2c/bit_rows.h"
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c_advetszim/transaction.h"
 #include "i2c_buszesem/scenario.h"
 #include "i2c_gyakorlas/bus_kind_tasks.h"
+#include "i2c_gyakorlas/recording_origin.h"
 #include "i2c_gyakorlas/timing_task.h"
 
 #include <cstdint>
@@ -30,7 +31,8 @@ enum class TaskKind {
     TimingViolation,
     RiseTime,
     NackCause,
-    ClockStretch
+    ClockStretch,
+    Recording // made from a teacher's recording (recording_task.h), so in no list of kinds
 };
 inline constexpr TaskKind allTaskKinds[] = {
     TaskKind::FrameBits, TaskKind::ReadFrame,       TaskKind::TransactionVerdict,
@@ -148,12 +150,19 @@ struct Task {
     std::variant<FrameTask, VerdictTask, PullUpTask, ArbitrationTask, PecTask, TimingTask,
                  RiseTimeTask, NackCauseTask, ClockStretchTask>
         given;
+    // A recording's task: its given is the decoded transfer (a FrameTask) or the checker's fault
+    // (a TimingTask), answered as reading a frame or finding a timing fault.
+    std::optional<RecordingOrigin> recording = std::nullopt;
 
     friend bool operator==(const Task&, const Task&) = default;
 };
 
 // The same seed, kind and level give the same task on every machine.
 Task makeTask(TaskKind kind, std::uint32_t seed, Level level);
+
+// The dice a kind's task is made with: a whole number from lowest to highest, the same for the
+// same seed, kind and level on every machine.
+Between taskDice(std::uint32_t seed, TaskKind kind, Level level);
 
 // A task of a mixed series: its kind follows from the seed, so that any as many seeds in a row
 // as there are kinds give every kind.

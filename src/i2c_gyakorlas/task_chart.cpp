@@ -34,13 +34,15 @@ void fill(ChartModel& m, Trace sda, Trace scl, Trace sample, AxisRange axis) {
     m.setBottomRange(axis.minimum, axis.maximum);
 }
 
-// A recording drawn as the program draws one: SDA in the colours of its protocol elements.
+// A recording (or a stretch of one, in its own time) drawn as the program draws one: SDA in the
+// colours of its protocol elements.
 void fillCapture(ChartModel& m, const bus::TwoWireCapture& c) {
     const ChartLevels levels = levelsOf(ChartFamily::Summary);
     const bus::FrameTable elements =
         bus::frameTable(bus::decode(c), bus::bitSamples(c), bus::sclFalls(c), 0, false);
-    fill(m, bus::colouredTrace(c.sda, *levels.sda, elements.spans, 0, c.end),
-         bus::traceOfLine(c.scl, *levels.scl, 0, c.end), {}, {0, bus::toUs(c.end)});
+    fill(m, bus::colouredTrace(c.sda, *levels.sda, elements.spans, c.begin, c.end),
+         bus::traceOfLine(c.scl, *levels.scl, c.begin, c.end), {},
+         {bus::toUs(c.begin), bus::toUs(c.end)});
 }
 
 // The interval a key marks: between the two lanes, with its measurement and the mode's limit.
@@ -92,6 +94,17 @@ std::optional<ChartModel> taskChart(const Task& task, bool answered) {
             // The stretch is an SCL low phase, measured as the checker measures tLOW.
             m.setMarkers({keyMarker(t.fromUs, t.toUs, bus::Parameter::TLow, t.heldUs() * 1000,
                                     run.mode)});
+        }
+        return m;
+    }
+    if (task.kind == TaskKind::Recording && task.recording) {
+        fillCapture(m, task.recording->stretch);
+        const auto* fault = std::get_if<TimingTask>(&task.given);
+        // The decoded row is a transfer's answer; a fault is found with the bytes in view.
+        m.setDecodedRow(answered || fault);
+        if (answered && fault) {
+            m.setMarkers({keyMarker(fault->fromUs, fault->toUs, fault->parameter,
+                                    fault->measuredNs, fault->mode)});
         }
         return m;
     }

@@ -4,7 +4,7 @@
 // practice page and the worksheet.
 #pragma once
 
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "i2c_gyakorlas/exercise.h"
 
 #include <optional>

@@ -1,13 +1,13 @@
 #include "i2c_idozites/timing_scene.h"
 
 #include "i2c/bus/line_voltage.h"
+#include "i2c/bus/reference_levels.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/element_kind.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <tuple>
 
 namespace i2c::idozites {
 
@@ -17,8 +17,6 @@ using bus::Parameter;
 
 constexpr Colour markerColour = 0x800000;    // navy
 constexpr Colour violationColour = 0x0000C0; // red
-constexpr Colour referenceColour = 0x808080;
-constexpr Colour thresholdColour = 0xA06020;
 
 // Which instance of a parameter the picture dimensions, and on which row: SCL's own times
 // below the SCL lane, those of data and conditions above the SDA lane. Each takes the instance
@@ -285,14 +283,9 @@ std::vector<DimensionMarker> markersOf(const bus::TimingReport& report, const bu
 }
 
 void addReferences(TimingScene& s, double vdd, double scale) {
-    const std::pair<const char*, double> lanes[] = {{"SCL", sclLaneBase}, {"SDA", sdaLaneBase}};
-    const std::tuple<const char*, double, Colour> levels[] = {
-        {" VDD", 1.0, referenceColour}, {" VIH", 0.7, thresholdColour}, {" VIL", 0.3, thresholdColour}};
-    for (const auto& [lane, base] : lanes) {
-        for (const auto& [name, fraction, colour] : levels) {
-            const double level = base + fraction * vdd * scale;
-            s.references.push_back({lane + std::string(name), level, colour,
-                                    {{s.bottom.minimum, level, colour}, {s.bottom.maximum, level, colour}}});
+    for (const auto& [lane, base] : {std::pair{"SCL", sclLaneBase}, std::pair{"SDA", sdaLaneBase}}) {
+        for (bus::ReferenceLine& line : bus::referenceLines(lane, {base, scale}, vdd, s.bottom.minimum, s.bottom.maximum)) {
+            s.references.push_back(std::move(line));
         }
     }
 }

@@ -6,8 +6,9 @@
 
 #include "i2c/bus/clock_plan.h"
 #include "i2c/bus/pull_up.h"
+#include "i2c/bus/reference_levels.h"
 #include "i2c/bus/timing_checker.h"
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "i2c/trace.h"
 
 #include <optional>
@@ -32,12 +33,7 @@ struct TimingSettings {
     bus::Driver driver = bus::Driver::Compliant;
 };
 
-struct ReferenceLine {
-    std::string name; // "SCL VIL", …
-    double level = 0;
-    Colour colour = 0;
-    Trace points;     // across the whole time axis
-};
+using bus::ReferenceLine;
 
 // A fault of the lines themselves, named by the level it misses: "VOL" (a low too high) or
 // "VIH" (a clock pulse that never reaches VIH).

@@ -1,6 +1,6 @@
 #include "i2c_idozites/timing_vcd.h"
 
-#include "i2c/vcd.h"
+#include "i2c/chart/vcd.h"
 
 #include <cmath>
 

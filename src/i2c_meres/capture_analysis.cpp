@@ -1,4 +1,5 @@
 #include "i2c_meres/capture_analysis.h"
+#include "i2c_meres/side_job.h"
 
 #include "i2c/bus/output_stage.h"
 
@@ -169,25 +170,41 @@ public:
         : decoder_(scl, sda), sinks_(std::move(sinks)), scl_(scl), sda_(sda) {
         if (!checked.empty()) {
             check_.emplace(scl, sda, checked, check);
+            checking_.emplace();
         }
     }
 
     void feed(const bus::TwoWireCapture& part, Tick before) {
         part_ = &part;
-        bus::forEachChangeIn(part, done_, before, [this](Tick at, const bus::Edge* c, const bus::Edge* d) {
-            const bool scl = c != nullptr ? c->level : scl_;
-            const bool sda = d != nullptr ? d->level : sda_;
-            if (scl && !scl_) {
-                clock_.rise(at);
+        // The timing check walks the same changes beside the decoder: neither reads the other.
+        if (checking_) {
+            checking_->start([this, &part, from = done_, before] {
+                bus::forEachChangeIn(part, from, before,
+                                     [this](Tick, const bus::Edge* c, const bus::Edge* d) { check_->step(c, d); });
+            });
+        }
+        try {
+            bus::forEachChangeIn(part, done_, before, [this](Tick at, const bus::Edge* c, const bus::Edge* d) {
+                const bool scl = c != nullptr ? c->level : scl_;
+                const bool sda = d != nullptr ? d->level : sda_;
+                if (scl && !scl_) {
+                    clock_.rise(at);
+                }
+                decoder_.step(at, scl, sda);
+                decoder_.takeSettled([this](const bus::BusEvent& e) { event(e); });
+                scl_ = scl;
+                sda_ = sda;
+            });
+        } catch (...) {
+            // The part may go once the check has left it.
+            if (checking_) {
+                checking_->waitQuietly();
             }
-            decoder_.step(at, scl, sda);
-            decoder_.takeSettled([this](const bus::BusEvent& e) { event(e); });
-            if (check_) {
-                check_->step(c, d);
-            }
-            scl_ = scl;
-            sda_ = sda;
-        });
+            throw;
+        }
+        if (checking_) {
+            checking_->wait();
+        }
         done_ = std::max(done_, before);
     }
 
@@ -230,6 +247,7 @@ private:
     TransferBuilder transfers_;
     ClockPeriods clock_;
     std::optional<bus::TimingCheck> check_;
+    std::optional<SideJob> checking_; // with a check: the thread it runs on
     const bus::TwoWireCapture* part_ = nullptr;
     bool scl_, sda_;
     Tick done_ = INT64_MIN;
@@ -310,6 +328,42 @@ void decodeInto(CaptureAnalysis& a, const bus::TwoWireCapture& c) {
     a.bitRate = pass.bitRate();
 }
 
+struct SpikeReport {
+    std::vector<bus::Spike> spikes;
+    std::size_t count = 0;
+};
+
+// The spikes of a recording at the filter's tSP, in time order: on a line read at two levels
+// those the filter took away; on a line read as a voltage those its voltage showed, measured
+// where they cross the threshold the line's level must not cross (also the pulses that never
+// reach the far threshold, which leave no edge for the filter to take).
+SpikeReport spikesOf(const bus::SpikeFilter& filter, const capture::Recording& r) {
+    SpikeReport out;
+    const Tick limit = filter.shortest();
+    for (const bool scl : {true, false}) {
+        if (const std::optional<capture::AnalogLineRead>& analog = scl ? r.sclAnalog : r.sdaAnalog) {
+            for (bus::Spike s : analog->measures.spikes) {
+                if (s.width < limit) {
+                    s.scl = scl;
+                    out.spikes.push_back(s);
+                }
+            }
+            out.count += analog->measures.spikesNarrowerThan(limit);
+            continue;
+        }
+        for (const bus::Spike& s : filter.spikes()) {
+            if (s.scl == scl) {
+                out.spikes.push_back(s);
+            }
+        }
+        out.count += filter.count(scl);
+    }
+    std::stable_sort(out.spikes.begin(), out.spikes.end(),
+                     [](const bus::Spike& x, const bus::Spike& y) { return x.at < y.at; });
+    out.spikes.resize(std::min(out.spikes.size(), maxListedSpikes));
+    return out;
+}
+
 // The mode's input filter over the recording: where it takes pulses away, the rest is decoded
 // from what the devices see.
 void filterSpikes(CaptureAnalysis& a) {
@@ -317,14 +371,15 @@ void filterSpikes(CaptureAnalysis& a) {
     a.filtered.reset();
     a.spikes.clear();
     a.spikeCount = 0;
-    bus::SpikeFilter filter(bus::spikeLimit(a.mode));
+    bus::SpikeFilter filter(bus::spikeLimit(a.mode), maxListedSpikes);
     if (filter.shortest() > 0) {
         bus::TwoWireCapture seen = bus::withoutSpikes(a.recording.capture, filter);
         if (filter.count() > 0) {
-            a.spikes = filter.spikes();
-            a.spikeCount = filter.count();
             a.filtered = std::move(seen);
         }
+        SpikeReport spikes = spikesOf(filter, a.recording);
+        a.spikes = std::move(spikes.spikes);
+        a.spikeCount = spikes.count;
     }
     if (a.filtered || wasFiltered) {
         // The mode stays the one the rate chose: the filter is that mode's.
@@ -339,6 +394,7 @@ void checkAndColour(CaptureAnalysis& a, bool colours) {
     // The sample as analyse found it once: the step of a whole recording's changes.
     bus::CheckOptions options = recordingCheckOptions(capture::withoutChanges(a.recording));
     options.samplePeriod = a.samplePeriod;
+    options.keptEdges = a.recording.sclAnalog || a.recording.sdaAnalog ? maxListedEdges : 0;
     a.timing = bus::checkTiming(c, a.mode, options);
     a.spans.clear();
     if (colours) {
@@ -589,7 +645,7 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
                 probe.finish(c);
                 filterMode = guessedMode(probe.bitRate(), check.samplePeriod);
             }
-            filter = std::make_unique<bus::SpikeFilter>(bus::spikeLimit(*filterMode));
+            filter = std::make_unique<bus::SpikeFilter>(bus::spikeLimit(*filterMode), maxListedSpikes);
             const bool scl = swapped ? c.sda.initial : c.scl.initial;
             const bool sda = swapped ? c.scl.initial : c.sda.initial;
             if (swapped) {
@@ -667,40 +723,57 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
     std::vector<bus::TimingReport> reports = p.takeReports();
     const auto chosen = std::find(checked.begin(), checked.end(), out.mode);
     out.timing = std::move(reports[static_cast<std::size_t>(chosen - checked.begin())]);
-    out.spikes = filter->spikes();
-    out.spikeCount = filter->count();
+    SpikeReport spikes = spikesOf(*filter, out.recording);
+    out.spikes = std::move(spikes.spikes);
+    out.spikeCount = spikes.count;
     return out;
 }
 
-std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
-                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time,
-                                                   const RowCell& type) {
-    std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Típus", "Ért."}};
+namespace {
+
+std::vector<bus::FrameRow> frameRowsOf(const std::vector<bus::BusEvent>& events, const bus::TwoWireCapture& capture) {
     if (events.empty()) {
-        return out;
+        return {};
     }
     // Only these events' part of the recording is read again: from just after their first
     // event to their last.
     const Tick from = events.front().at;
     const Tick to = events.back().at;
     const bus::TwoWireCapture part = bus::captureWindow(capture, from, to);
-    const bus::FrameTable table = bus::frameTable(events, bus::bitSamples(part), bus::sclFalls(part), 0);
+    return bus::frameTable(events, bus::bitSamples(part), bus::sclFalls(part), 0).rows;
+}
+
+} // namespace
+
+std::vector<std::vector<std::string>> frameRowsTable(const std::vector<bus::FrameRow>& rows,
+                                                     const bus::TimeCell& time, const RowCell& type) {
+    std::vector<std::vector<std::string>> out{{"Nr.", "Idő (µs)", "Típus", "Ért."}};
     int n = 0;
-    for (const bus::FrameRow& row : table.rows) {
-        out.push_back({rowNumberText(++n), bus::timeCell(time, bus::toUs(row.at)), rowCell(type, row.row), row.row.value});
+    for (const bus::FrameRow& row : rows) {
+        out.push_back({rowNumberText(++n), bus::timeCell(time, bus::toUs(row.at)), type(row.row), row.row.value});
     }
     return out;
 }
 
-std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,
-                                                    const bus::TimeCell& time, const RowCell& type) {
+std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
+                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time,
+                                                   const RowCell& type) {
+    return frameRowsTable(frameRowsOf(events, capture), time, type);
+}
+
+std::vector<bus::FrameRow> transferFrameRows(const CaptureAnalysis& a, std::size_t transfer) {
     if (transfer >= a.transfers.size()) {
-        return {{"Nr.", "Idő (µs)", "Típus", "Ért."}};
+        return {};
     }
     const Transfer& t = a.transfers[transfer];
     const std::vector<bus::BusEvent> events(a.events.begin() + static_cast<std::ptrdiff_t>(t.firstEvent),
                                             a.events.begin() + static_cast<std::ptrdiff_t>(t.endEvent));
-    return transferRows(events, decodedCapture(a), time, type);
+    return frameRowsOf(events, decodedCapture(a));
+}
+
+std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,
+                                                    const bus::TimeCell& time, const RowCell& type) {
+    return frameRowsTable(transferFrameRows(a, transfer), time, type);
 }
 
 } // namespace i2c::meres

@@ -34,6 +34,10 @@ struct Transfer {
 // The address the standard reserves that the transfer's first byte holds, if any.
 std::optional<bus::ReservedAddress> reservedOf(const Transfer& t);
 
+inline constexpr std::size_t maxListedSpikes = 1000;
+// The rises and falls of lines read as voltages that an analysis keeps in its timing's edges.
+inline constexpr std::size_t maxListedEdges = 2000;
+
 struct CaptureAnalysis {
     capture::Recording recording;
     std::vector<bus::BusEvent> events;
@@ -46,7 +50,9 @@ struct CaptureAnalysis {
     bus::TimingReport timing;
     std::vector<bus::ElementSpan> spans; // SDA's protocol elements, for its colours; may be empty
     // Pulses shorter than the mode's tSP, which the devices' input filters do not see: listed
-    // (capped) and counted, and left out of the decode and the check.
+    // (the first maxListedSpikes) and counted, and left out of the decode and the check. On a
+    // line read as a voltage a pulse is as wide as it is where it crosses the threshold its
+    // level must not cross, and one that never reaches the far threshold is listed too.
     std::vector<bus::Spike> spikes;
     std::size_t spikeCount = 0;
     // The lines as the devices see them, where spikes were left out; empty otherwise.
@@ -143,12 +149,17 @@ StreamedRecording streamRecording(const std::string& path, const capture::Channe
                                   std::size_t chunkEdges = defaultChunkEdges,
                                   std::optional<double> cbPf = std::nullopt, std::optional<double> vdd = std::nullopt);
 
-// The bit table of one transfer: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
+// The rows of one transfer's bit table, as values.
+std::vector<bus::FrameRow> transferFrameRows(const CaptureAnalysis& a, std::size_t transfer);
+// Those rows as the table writes them: "Nr.", "Idő (µs)", "Típus", "Ért.", heading row first.
+std::vector<std::vector<std::string>> frameRowsTable(const std::vector<bus::FrameRow>& rows,
+                                                     const bus::TimeCell& time, const RowCell& type);
+// The bit table of one transfer, as frameRowsTable writes it.
 std::vector<std::vector<std::string>> transferTable(const CaptureAnalysis& a, std::size_t transfer,
-                                                    const bus::TimeCell& time = {}, const RowCell& type = {});
+                                                    const bus::TimeCell& time, const RowCell& type);
 // The same from a transfer's events and a part of the recording that holds them.
 std::vector<std::vector<std::string>> transferRows(const std::vector<bus::BusEvent>& events,
-                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time = {},
-                                                   const RowCell& type = {});
+                                                   const bus::TwoWireCapture& capture, const bus::TimeCell& time,
+                                                   const RowCell& type);
 
 } // namespace i2c::meres

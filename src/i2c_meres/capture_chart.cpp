@@ -1,6 +1,7 @@
 #include "i2c_meres/capture_chart.h"
 
 #include "i2c/bus/line_trace.h"
+#include "i2c/element_kind.h"
 
 #include <algorithm>
 
@@ -16,6 +17,43 @@ CaptureTraces captureTraces(const CaptureAnalysis& a, AxisRange view, int column
     }
     return {bus::decimatedTrace(c.sda, sdaLane, a.spans, from, to, columns),
             bus::decimatedTrace(c.scl, sclLane, {}, from, to, columns)};
+}
+
+namespace {
+
+// Each point in the colour of the protocol element under way at its time.
+void colourByElements(Trace& trace, const std::vector<bus::ElementSpan>& spans) {
+    if (spans.empty()) {
+        return;
+    }
+    for (TracePoint& p : trace) {
+        const bus::Tick at = bus::fromUs(p.time);
+        const auto after = std::upper_bound(spans.begin(), spans.end(), at,
+                                            [](bus::Tick t, const bus::ElementSpan& s) { return t < s.begin; });
+        p.colour = colourOf(after == spans.begin() ? ElementKind::Idle : (after - 1)->kind);
+    }
+}
+
+} // namespace
+
+VoltageTraces voltageTraces(const CaptureAnalysis& a, AxisRange view, int columns) {
+    VoltageTraces out;
+    const auto draw = [&](const std::optional<capture::AnalogLineRead>& analog, const LevelPair& lane,
+                          const char* name, Trace& trace) {
+        if (!analog || !analog->voltage) {
+            return;
+        }
+        const double vdd = analog->thresholds.vdd;
+        const bus::VoltageLane place{lane.low, (lane.high - lane.low) / vdd};
+        trace = analog->voltage->trace(view.minimum, view.maximum, place, columns, useSeriesColour);
+        for (bus::ReferenceLine& line : bus::referenceLines(name, place, vdd, view.minimum, view.maximum)) {
+            out.references.push_back(std::move(line));
+        }
+    };
+    draw(a.recording.sclAnalog, sclLane, "SCL", out.scl);
+    draw(a.recording.sdaAnalog, sdaLane, "SDA", out.sda);
+    colourByElements(out.sda, a.spans);
+    return out;
 }
 
 namespace {

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "i2c/bus/annotations.h"
-#include "i2c/chart_model.h"
+#include "i2c/bus/reference_levels.h"
+#include "i2c/chart/chart_model.h"
 #include "i2c/levels.h"
 #include "i2c_meres/capture_analysis.h"
 
@@ -23,6 +24,15 @@ struct CaptureTraces {
 
 // `columns` 0: every change, for files; else at most a few points per pixel column.
 CaptureTraces captureTraces(const CaptureAnalysis& a, AxisRange view, int columns);
+
+// The lines recorded as voltages, for one view: each voltage in its lane (0 V at the lane's low
+// level, VDD at its high), SDA's in the colours of the protocol elements, and the lane's VDD,
+// VIH and VIL dashed across the view; empty for a line read at two levels.
+struct VoltageTraces {
+    Trace sda, scl;
+    std::vector<bus::ReferenceLine> references; // three a voltage lane, SCL's first
+};
+VoltageTraces voltageTraces(const CaptureAnalysis& a, AxisRange view, int columns);
 
 // The decoded row of a view: what the decoder read there, from the START of the transfer under
 // way at its left edge on; none where the view holds more than `maxChanges` changes (its bits

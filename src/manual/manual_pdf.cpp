@@ -228,6 +228,9 @@ void keepHeadingsWithNext(QTextDocument& document) {
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         cursor.setPosition(b.position());
         cursor.setBlockFormat(format);
+        // What follows is laid out again: the blocks laid out before the move would otherwise
+        // keep their old places, on no page, and be lost from the print.
+        document.markContentsDirty(b.position(), document.characterCount() - b.position());
     }
 }
 

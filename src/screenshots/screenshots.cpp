@@ -13,7 +13,7 @@
 #include "foprogram/tform1.h"
 #include "i2c/io/save_file.h"
 #include "i2c/ui/chart_window.h"
-#include "i2c/ui/control_script.h"
+#include "i2c/ui/reveal_page.h"
 #include "i2c/ui/messages.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QHeaderView>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -91,8 +90,7 @@ void runTransaction(TForm1& f) {
 // The arbitration of two masters, the scenario that shows most of the shared bus.
 void chooseArbitration(TForm1& f) {
     reveal(f.pages().busPage);
-    f.busEventsPage();
-    f.findChild<QListWidget*>("lab_i2c_busz_lista")->setCurrentRow(1);
+    f.busEventsPage().choose(i2c::buszesem::ScenarioKind::Arbitration);
     settle();
 }
 

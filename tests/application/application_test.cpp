@@ -1,7 +1,7 @@
 // The application object keeps running when a handler throws, and shows the error's text.
 #include "foprogram/application.h"
 #include "foprogram/language.h"
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 #include "version.h"
 #include "support/qt_printers.h"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks every #include "…" of src/ against the layers and modules the program is built of:
 
-  python3 include_rules.py SRC            exit 1 naming each include the table does not allow
+  python3 include_rules.py SRC            exit 1 naming each include the table does not allow,
+                                          and each cycle of folders that include each other
   python3 include_rules.py --self-test    the rules refuse what they must, allow what they must
 
 A file's unit is its module (the folder under src/: i2c, i2c_acsszim, …, foprogram, cli, or a
@@ -75,8 +76,8 @@ def refusal(source, target):
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
 
-def violations(src):
-    found = []
+def include_edges(src):
+    """Every include of src/ that names a file of src/: (source, line, target), paths under src/."""
     for folder, _, files in os.walk(src):
         for name in sorted(files):
             if not name.endswith(('.h', '.cpp')):
@@ -86,11 +87,74 @@ def violations(src):
                 for number, line in enumerate(text, 1):
                     match = INCLUDE.match(line)
                     # Generated headers (version.h) and headers beside the file are not src/'s.
-                    if not match or not os.path.exists(os.path.join(src, match.group(1))):
-                        continue
-                    why = refusal(path, match.group(1))
-                    if why:
-                        found.append(f'src/{path}:{number}: #include "{match.group(1)}": {why}')
+                    if match and os.path.exists(os.path.join(src, match.group(1))):
+                        yield path, number, match.group(1)
+
+
+def violations(src):
+    found = []
+    for path, number, target in include_edges(src):
+        why = refusal(path, target)
+        if why:
+            found.append(f'src/{path}:{number}: #include "{target}": {why}')
+    return found
+
+
+def folder_cycles(edges):
+    """The groups of folders that include each other, round and round (each sorted), from
+    (folder, folder) pairs: a folder's files may include each other, folders only one way."""
+    graph = {}
+    for a, b in edges:
+        if a != b:
+            graph.setdefault(a, set()).add(b)
+            graph.setdefault(b, set())
+    # Tarjan's strongly connected components, without recursion.
+    index, low, on_stack, stack, found = {}, {}, set(), [], []
+    for root in sorted(graph):
+        if root in index:
+            continue
+        work = [(root, iter(sorted(graph[root])))]
+        index[root] = low[root] = len(index)
+        stack.append(root)
+        on_stack.add(root)
+        while work:
+            node, children = work[-1]
+            child = next(children, None)
+            if child is None:
+                work.pop()
+                if work:
+                    low[work[-1][0]] = min(low[work[-1][0]], low[node])
+                if low[node] == index[node]:
+                    group = []
+                    while True:
+                        member = stack.pop()
+                        on_stack.discard(member)
+                        group.append(member)
+                        if member == node:
+                            break
+                    if len(group) > 1:
+                        found.append(sorted(group))
+            elif child not in index:
+                index[child] = low[child] = len(index)
+                stack.append(child)
+                on_stack.add(child)
+                work.append((child, iter(sorted(graph[child]))))
+            elif child in on_stack:
+                low[node] = min(low[node], index[child])
+    return sorted(found)
+
+
+def cycle_report(src):
+    edges = {}
+    for path, number, target in include_edges(src):
+        key = (os.path.dirname(path), os.path.dirname(target))
+        edges.setdefault(key, f'src/{path}:{number}: #include "{target}"')
+    found = []
+    for group in folder_cycles(edges):
+        members = set(group)
+        where = [edges[k] for k in sorted(edges) if k[0] in members and k[1] in members and k[0] != k[1]]
+        found.append('folders that include each other: ' + ', '.join(f'src/{g}/' for g in group) +
+                     ''.join(f'\n    {w}' for w in where))
     return found
 
 
@@ -116,7 +180,15 @@ def self_test():
     wrong = [(s, t, ok) for s, t, ok in cases if (refusal(s, t) is None) != ok]
     for s, t, ok in wrong:
         print(f'{s} → {t}: expected {"allowed" if ok else "refused"}')
-    return 1 if wrong else 0
+    cycles = [
+        ([('i2c', 'i2c/bus'), ('i2c/bus', 'i2c')], [['i2c', 'i2c/bus']]),
+        ([('i2c/chart', 'i2c/bus'), ('i2c/bus', 'i2c'), ('i2c', 'i2c')], []),
+        ([('a', 'b'), ('b', 'c'), ('c', 'a'), ('c', 'd')], [['a', 'b', 'c']]),
+    ]
+    wrong_cycles = [(e, c) for e, c in cycles if folder_cycles(e) != c]
+    for e, c in wrong_cycles:
+        print(f'{e}: expected the cycles {c}, found {folder_cycles(e)}')
+    return 1 if wrong or wrong_cycles else 0
 
 
 def main():
@@ -130,7 +202,10 @@ def main():
         print(v)
     if found:
         print(f'{len(found)} include(s) the architecture does not allow')
-    return 1 if found else 0
+    cycles = cycle_report(sys.argv[1])
+    for c in cycles:
+        print(c)
+    return 1 if found or cycles else 0
 
 
 if __name__ == '__main__':

@@ -7,7 +7,7 @@
 #include "i2c/io/ascii_text.h"
 #include "i2c/io/save_file.h"
 #include "i2c/picture/chart_picture.h"
-#include "i2c/vcd.h"
+#include "i2c/chart/vcd.h"
 #include "i2c/bus/decoder.h"
 #include "i2c/capture/vcd_reader.h"
 #include "i2c_idozites/export/timing_chart_export.h"

@@ -3,7 +3,7 @@
 #include "foprogram/tform1.h"
 #include "foprogram/window_fit.h"
 #include "i2c/ui/colour_swatch.h"
-#include "i2c/ui/control_script.h"
+#include "i2c/ui/reveal_page.h"
 #include "i2c_meres/ui/measurement_page.h"
 
 #include <QComboBox>

@@ -45,7 +45,6 @@ TEST(ElementColours, FixedTable) {
     EXPECT_EQ(colourOf(ElementKind::Stop), 0x4848FFu);
     EXPECT_EQ(redOf(colourOf(ElementKind::Stop)), 255);
     EXPECT_EQ(blueOf(colourOf(ElementKind::Address)), 211);
-    EXPECT_EQ(legendCaption(ElementKind::Idle), "busz tétlen/vár");
     EXPECT_EQ(useSeriesColour, 0x20000000u);
 }
 

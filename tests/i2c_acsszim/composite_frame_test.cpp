@@ -155,11 +155,11 @@ TEST(CompositeFrame, RowSequencesByType) {
         const CompositeFrame f = buildCompositeFrame(settingsFor(type, a7, a10, d1, d2, v1, v2));
         EXPECT_EQ(f.rows, expected[static_cast<std::size_t>(type)]);
     }
-    // The texts themselves, as the table shows them.
+    // The rows themselves, as the table shows them.
     const CompositeFrame f = buildCompositeFrame(settingsFor(PacketType::MasterRx10, 8, 1023, 0, 0, 0, 0));
-    EXPECT_EQ(f.rows[6].type, "cím (R) 10. bit");
+    EXPECT_TRUE(sameElement(f.rows[6], addressBitRow(Direction::Read, 10, false)));
     EXPECT_EQ(f.rows[8].value, "1/R");
-    EXPECT_EQ(f.rows[10].type, "adat (R) 8. bit");
+    EXPECT_TRUE(sameElement(f.rows[10], dataBitRow(Direction::Read, 8, false)));
     EXPECT_EQ(f.rows[27].value, "1/NACK");
     const CompositeFrame g = buildCompositeFrame(settingsFor(PacketType::MasterRx7, 119, 0, 0, 0, 0, 0));
     std::string values;
@@ -167,7 +167,7 @@ TEST(CompositeFrame, RowSequencesByType) {
         values += g.rows[static_cast<std::size_t>(r)].value;
     }
     EXPECT_EQ(values, "1110111");
-    EXPECT_EQ(g.rows[1].type, "cím (R) 7. bit");
+    EXPECT_TRUE(sameElement(g.rows[1], addressBitRow(Direction::Read, 7, false)));
 }
 
 TEST(CompositeFrame, TabsAndValuesHandedToTheBreakdown) {

@@ -58,21 +58,21 @@ TEST(Transaction, DefaultRun) {
     const std::vector<TransactionRow> rows = renderTable(t.steps);
     ASSERT_EQ(rows.size(), 93u);
     EXPECT_EQ(rows[0], (TransactionRow{"   M", startRow()}));
-    EXPECT_EQ(rows[1].row.type, "cím (W) 7. bit");
+    EXPECT_TRUE(sameElement(rows[1].row, addressBitRow(Direction::Write, 7, false)));
     std::string address;
     for (int r = 1; r <= 7; ++r) {
         address += rows[static_cast<std::size_t>(r)].row.value;
     }
     EXPECT_EQ(address, "0001000");
-    EXPECT_EQ(rows[8], (TransactionRow{"   M", {"R/W", "0/W"}}));
-    EXPECT_EQ(rows[9], (TransactionRow{"   S", {"nyugtázó bit", "0/ACK"}}));
-    EXPECT_EQ(rows[10].row.type, "adat (W) 8. bit");
-    EXPECT_EQ(rows[45], (TransactionRow{"   S", {"nyugtázó bit", "1/NACK"}}));
-    EXPECT_EQ(rows[46].row.type, "ismételt start");
+    EXPECT_EQ(rows[8], (TransactionRow{"   M", readWriteRow(Direction::Write)}));
+    EXPECT_EQ(rows[9], (TransactionRow{"   S", ackRow(false)}));
+    EXPECT_TRUE(sameElement(rows[10].row, dataBitRow(Direction::Write, 8, false)));
+    EXPECT_EQ(rows[45], (TransactionRow{"   S", ackRow(true)}));
+    EXPECT_EQ(rows[46].row, repeatedStartRow());
     EXPECT_EQ(rows[55].row.value, "0/ACK");
     EXPECT_EQ(rows[56].sender, "   S");
-    EXPECT_EQ(rows[91], (TransactionRow{"   M", {"nyugtázó bit", "1/NACK"}}));
-    EXPECT_EQ(rows[92].row.type, "stop feltétel");
+    EXPECT_EQ(rows[91], (TransactionRow{"   M", ackRow(true)}));
+    EXPECT_EQ(rows[92].row, stopRow());
     const TransactionCharts c = renderWaveform(t.steps, t.bitTime);
     EXPECT_EQ(c.axis, (AxisRange{-10, 1147.5}));
 }
@@ -159,7 +159,7 @@ TEST(Transaction, MasterReadingBeyondTheSlavesData) {
     const std::vector<TransactionRow> rows = renderTable(t.steps);
     std::vector<std::size_t> readBytes;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].row.type == "adat (R) 8. bit") {
+        if (sameElement(rows[i].row, dataBitRow(Direction::Read, 8, false))) {
             readBytes.push_back(i);
         }
     }
@@ -183,7 +183,7 @@ TEST(Transaction, UnacknowledgedAddresses) {
     const Transaction a = runTransaction(Given{}.mode(TransactionMode::Send).slave7(9).s);
     const std::vector<TransactionRow> rows = renderTable(a.steps);
     ASSERT_EQ(rows.size(), 11u);
-    EXPECT_EQ(rows[9], (TransactionRow{"   S", {"nyugtázó bit", "1/NACK"}}));
+    EXPECT_EQ(rows[9], (TransactionRow{"   S", ackRow(true)}));
     EXPECT_EQ(a.writeAddress->ackText, "1/NACK");
     EXPECT_FALSE(a.tabShown[1]);
     EXPECT_FALSE(a.ok);
@@ -216,16 +216,17 @@ TEST(Transaction, UnacknowledgedAddresses) {
 TEST(Transaction, TenBitRows) {
     const Transaction t = runTransaction(Given{}.master10(677).slave10(677).mode(TransactionMode::Send).s);
     const std::vector<TransactionRow> rows = renderTable(t.steps);
-    std::vector<std::string> texts;
+    std::vector<BitRow> shown;
     for (std::size_t r = 1; r <= 19; ++r) {
-        texts.push_back(rows[r].row.type + "=" + rows[r].row.value);
+        shown.push_back(rows[r].row);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "fix bit=1", "fix bit=1", "fix bit=1", "fix bit=1", "fix bit=0",
-                         "cím (W) 10. bit=1", "cím (W) 9. bit=0", "R/W=0/W", "nyugtázó bit=0/ACK",
-                         "cím (W) 8. bit=1", "cím (W) 7. bit=0", "cím (W) 6. bit=1", "cím (W) 5. bit=0",
-                         "cím (W) 4. bit=0", "cím (W) 3. bit=1", "cím (W) 2. bit=0", "cím (W) 1. bit=1",
-                         "nyugtázó bit=0/ACK", "adat (W) 8. bit=0"}));
+    const auto address = [](int number, bool bit) { return addressBitRow(Direction::Write, number, bit); };
+    EXPECT_EQ(shown, (std::vector<BitRow>{
+                         fixedBitRow(true), fixedBitRow(true), fixedBitRow(true), fixedBitRow(true), fixedBitRow(false),
+                         address(10, true), address(9, false), readWriteRow(Direction::Write), ackRow(false),
+                         address(8, true), address(7, false), address(6, true), address(5, false),
+                         address(4, false), address(3, true), address(2, false), address(1, true),
+                         ackRow(false), dataBitRow(Direction::Write, 8, false)}));
 
     const Transaction both = runTransaction(Given{}.master10(677).slave10(677).s);
     EXPECT_EQ(both.memo, (std::vector<TransactionLine>{V3, sep, V1, sep, V7(4), sep, V5, sep, V10(4), sep}));
@@ -252,7 +253,7 @@ TEST(Transaction, TenBitReceiveAddressesTheSlaveFirst) {
     // start, header W (7+R/W+ack), low byte (8+ack), repeated start, header R (7+R/W+ack),
     // four read bytes (9 each), stop.
     EXPECT_EQ(rows.size(), 1u + 9 + 9 + 1 + 9 + 36 + 1);
-    EXPECT_EQ(rows[19].row.type, "ismételt start");
+    EXPECT_EQ(rows[19].row, repeatedStartRow());
 
     const Transaction unanswered =
         runTransaction(Given{}.master10(677).slave10(678).mode(TransactionMode::Receive).s);

@@ -407,7 +407,7 @@ TEST(ScenarioTest, BusClearGivesOnePulsePerStuckBitThenAStop) {
         ASSERT_EQ(run.rows.size(), static_cast<std::size_t>(stuck) + 1);
         for (int i = 0; i < stuck; ++i) {
             const ScenarioRow& row = run.rows[static_cast<std::size_t>(i)];
-            EXPECT_EQ(row.row.type, "SCL impulzus");
+            EXPECT_EQ(row.row.name, RowName::SclPulse);
             EXPECT_EQ(row.row.value, "0");
             EXPECT_EQ(devicesText(row.by, run.devices), "S1");
         }
@@ -564,24 +564,25 @@ TEST(ScenarioTest, AStretchOfNothingIsNoStretch) {
 TEST(ScenarioTest, StartByteMasterCodeAndPecRowsAreNamed) {
     struct Case {
         ScenarioKind kind;
-        const char* name;
+        RowName name;
         int value;
     };
-    for (const Case& c : {Case{ScenarioKind::StartByte, "START bájt", 0x01}, Case{ScenarioKind::HsEntry, "mesterkód", 0x09},
-                          Case{ScenarioKind::Pec, "PEC", 0xB9}}) {
+    for (const Case& c : {Case{ScenarioKind::StartByte, RowName::StartByteBit, 0x01},
+                          Case{ScenarioKind::HsEntry, RowName::MasterCodeBit, 0x09},
+                          Case{ScenarioKind::Pec, RowName::PecBit, 0xB9}}) {
         ScenarioSettings s;
         s.kind = c.kind;
         const ScenarioRun run = runScenario(s);
         std::vector<const ScenarioRow*> named;
         for (const ScenarioRow& row : run.rows) {
-            if (row.row.type.rfind(std::string(c.name) + " ", 0) == 0) {
+            if (row.row.name == c.name) {
                 named.push_back(&row);
             }
         }
-        ASSERT_EQ(named.size(), 8u) << c.name;
+        ASSERT_EQ(named.size(), 8u) << static_cast<int>(c.name);
         for (std::size_t i = 0; i < 8; ++i) {
-            EXPECT_EQ(named[i]->row.type, std::string(c.name) + " " + std::to_string(8 - i) + ". bit");
-            EXPECT_EQ(named[i]->row.value, ((c.value >> (7 - i)) & 1) != 0 ? "1" : "0") << c.name << " " << i;
+            EXPECT_EQ(named[i]->row.number, static_cast<int>(8 - i));
+            EXPECT_EQ(named[i]->row.value, ((c.value >> (7 - i)) & 1) != 0 ? "1" : "0") << static_cast<int>(c.name) << " " << i;
         }
     }
 }

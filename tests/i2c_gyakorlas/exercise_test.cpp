@@ -450,6 +450,8 @@ TEST(Exercise, EveryKeyIsWhatTheEnginesGive) {
                 case TaskKind::ClockStretch:
                     expectClockStretchFromTheEngines(task);
                     break;
+                case TaskKind::Recording: // made from a recording: recording_task_test
+                    break;
                 case TaskKind::TimingViolation: {
                     const TimingTask& t = std::get<TimingTask>(task.given);
                     const bus::TimingReport report = bus::checkTiming(timingRecording(t), t.mode);

@@ -5,6 +5,7 @@
 #include "i2c/capture/recording.h"
 
 #include "../support/bus_writer.h"
+#include "../support/row_key.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ Streamed streamed(const std::string& path, std::optional<bus::SpeedMode> mode, s
                          const bus::TwoWireCapture& part) {
         s.transfers.push_back(t);
         if (bits) {
-            s.rows.push_back(transferRows(events, part));
+            s.rows.push_back(transferRows(events, part, {}, rowKey));
         }
     };
     s.done = streamRecording(path, {}, mode, sinks, window, chunk);
@@ -176,7 +177,7 @@ TEST(RecordingPass, AStreamedRecordingDecodesAndChecksAsTheWholeDoes) {
         expectSameTransfers(s.transfers, whole.transfers);
         ASSERT_EQ(s.rows.size(), whole.transfers.size());
         for (std::size_t t = 0; t < s.rows.size(); ++t) {
-            EXPECT_EQ(s.rows[t], transferTable(whole, t)) << "transfer " << t;
+            EXPECT_EQ(s.rows[t], transferTable(whole, t, {}, rowKey)) << "transfer " << t;
         }
         EXPECT_EQ(s.done.bitRate, whole.bitRate);
         EXPECT_EQ(s.done.mode, whole.mode);

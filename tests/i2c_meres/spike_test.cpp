@@ -3,6 +3,7 @@
 #include "i2c/bus/spike_filter.h"
 
 #include "../i2c/bus/bus_script.h"
+#include "../support/row_key.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST(SpikeFilter, PulsesShorterThanTspAreNotSeen) {
             EXPECT_EQ(spiked.spikes[0], (bus::Spike{c.at, c.scl, bus::fromNs(c.widthNs)}));
             EXPECT_EQ(spiked.events, plain.events);
             EXPECT_EQ(violationsOf(spiked), violationsOf(plain));
-            EXPECT_EQ(transferTable(spiked, 0), transferTable(plain, 0));
+            EXPECT_EQ(transferTable(spiked, 0, {}, rowKey), transferTable(plain, 0, {}, rowKey));
         } else {
             EXPECT_NE(spiked.events, plain.events);
         }

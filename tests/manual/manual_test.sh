@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Each manual, made twice with SOURCE_DATE_EPOCH, is the same byte for byte and dated then; it
-# opens with its table of contents, every chapter with its page, no heading alone at a page's
-# foot, holds its pictures (under 1.5 MB in all), and no command or option is cut at a line's
+# opens with its table of contents, every chapter with its page, every paragraph of its source
+# printed, no heading alone at a page's foot, holds its pictures (under 1.5 MB in all), and no command or option is cut at a line's
 # end (what is copied from it runs as written).
 set -euo pipefail
 manual=$1
@@ -11,7 +11,6 @@ trap 'rm -rf "$work"' EXIT
 for name in kezikonyv kezikonyv.en; do
   export SOURCE_DATE_EPOCH=1767225600 # 2026-01-01 00:00:00 UTC
   "$manual" "$sources/docs/manual/$name.md" "$work/a.pdf"
-  sleep 1
   "$manual" "$sources/docs/manual/$name.md" "$work/b.pdf"
   cmp -s "$work/a.pdf" "$work/b.pdf" || { echo "$name: two builds differ" >&2; exit 1; }
   grep -aq '/CreationDate (D:20260101000000Z)' "$work/a.pdf" || { echo "$name: not dated SOURCE_DATE_EPOCH" >&2; exit 1; }
@@ -20,6 +19,10 @@ for name in kezikonyv kezikonyv.en; do
   grep '^## ' "$sources/docs/manual/$name.md" | sed 's/^## //' | while read -r chapter; do
     grep -qE "^ *$chapter +[0-9]+$" "$work/a.txt" || { echo "$name: \"$chapter\" is not in the contents" >&2; exit 1; }
   done
+  # Every paragraph of the source is printed: its first words stand in the text (a page moved by
+  # the layout must not lose what follows it).
+  python3 "$sources/tests/manual/paragraphs_printed.py" "$sources/docs/manual/$name.md" "$work/a.txt" ||
+    { echo "$name: paragraphs of the source are missing from the PDF (above)" >&2; exit 1; }
   # No heading stands alone at a page's foot: the last line of a page (above its number) is
   # never one of the source's headings.
   grep -E '^#{2,4} ' "$sources/docs/manual/$name.md" | sed -E 's/^#+ //; s/`//g' > "$work/headings"

@@ -307,7 +307,9 @@ class AnalogReceiver::Reader {
 public:
     Reader(const AnalogThresholds& t, const SampleTimes& times, const AnalogOptions& options)
         : thresholds_(t), times_(times), options_(options), vil_(t.vil(), fitBand * t.vdd, false),
-          vih_(t.vih(), fitBand * t.vdd, true) {}
+          vih_(t.vih(), fitBand * t.vdd, true) {
+        measures_.spikesByNs.assign(static_cast<std::size_t>(std::max<Tick>(options.spikeShortest, 0) / ticksPerNs) + 1, 0);
+    }
 
     void feed(std::span<const float> block) {
         for (const float sample : block) {
@@ -438,6 +440,8 @@ private:
             measures_.spikes.push_back({begin, options_.scl, width});
         }
         ++measures_.spikeCount;
+        ++measures_.spikesByNs[std::min(static_cast<std::size_t>(std::max<Tick>(width, 0) / ticksPerNs),
+                                        measures_.spikesByNs.size() - 1)];
     }
 
     AnalogOptions options_;

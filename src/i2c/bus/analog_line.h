@@ -60,6 +60,8 @@ struct AnalogMeasures {
     // line's level must not cross (VIL from low, VIH from high): the first maxListed.
     std::vector<Spike> spikes;
     std::size_t spikeCount = 0;
+    // The spikes counted by their width in whole nanoseconds: [n] those n to n + 1 ns wide.
+    std::vector<std::size_t> spikesByNs;
     std::optional<Extreme> highest, lowest; // the sample farthest up and down
     std::size_t samples = 0;
 
@@ -68,6 +70,24 @@ struct AnalogMeasures {
         return highest ? std::max(0.0, highest->volts - vdd) : 0.0;
     }
     double undershoot() const { return lowest ? std::max(0.0, -lowest->volts) : 0.0; }
+    // The peaks of an overshoot above VDD and an undershoot below ground: where the voltage went
+    // beyond the rail by more than railMargin of VDD (less is the noise on a settled level).
+    static constexpr double railMargin = 0.05;
+    std::optional<Extreme> overshootPeak(double vdd) const {
+        return highest && highest->volts > vdd * (1 + railMargin) ? highest : std::nullopt;
+    }
+    std::optional<Extreme> undershootPeak(double vdd) const {
+        return lowest && lowest->volts < -vdd * railMargin ? lowest : std::nullopt;
+    }
+    // The spikes narrower than `limit` (whole nanoseconds, at most the receiver's spikeShortest):
+    // those of a mode whose tSP is shorter than the widest.
+    std::size_t spikesNarrowerThan(Tick limit) const {
+        std::size_t n = 0;
+        for (std::size_t ns = 0; ns < spikesByNs.size() && static_cast<Tick>(ns) * ticksPerNs < limit; ++ns) {
+            n += spikesByNs[ns];
+        }
+        return n;
+    }
 };
 
 struct AnalogOptions {

@@ -99,20 +99,19 @@ std::optional<bool> levelAt(const Trace& trace, const LevelPair& lane, double ti
     return level > (lane.low + lane.high) / 2;
 }
 
-std::vector<int> rowMarks(const std::vector<ChartMark>& marks, const std::vector<std::string>& rowTypes,
-                          const std::vector<std::optional<double>>& rowTimes) {
-    std::vector<int> out(rowTypes.size(), -1);
+std::vector<int> rowMarks(const std::vector<ChartMark>& marks, const std::vector<TableRow>& rows) {
+    std::vector<int> out(rows.size(), -1);
     std::size_t next = 0;
-    for (std::size_t r = 0; r < rowTypes.size(); ++r) {
-        if (r < rowTimes.size() && rowTimes[r]) {
-            const int m = markAt(marks, *rowTimes[r]);
-            out[r] = m >= 0 && marks[static_cast<std::size_t>(m)].row.type == rowTypes[r] ? m : -1;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].at) {
+            const int m = markAt(marks, *rows[r].at);
+            out[r] = m >= 0 && sameElement(marks[static_cast<std::size_t>(m)].row, rows[r].row) ? m : -1;
             continue;
         }
-        // In order: the next mark of the same type, without passing more than one bit's worth of
-        // rows the chart does not show.
+        // In order: the next mark of the same element, without passing more than one bit's
+        // worth of rows the chart does not show.
         for (std::size_t k = next; k < marks.size() && k < next + 12; ++k) {
-            if (marks[k].row.type == rowTypes[r]) {
+            if (sameElement(marks[k].row, rows[r].row)) {
                 out[r] = static_cast<int>(k);
                 next = k + 1;
                 break;

@@ -51,9 +51,15 @@ int markBeside(const std::vector<ChartMark>& marks, double time, int step);
 // point or after the last.
 std::optional<bool> levelAt(const Trace& trace, const LevelPair& lane, double time);
 
-// For each table row (its type text, and its time where the table has a time column), the mark it
-// shows, or -1: by time where there is one, otherwise in order, rows of equal type paired up.
-std::vector<int> rowMarks(const std::vector<ChartMark>& marks, const std::vector<std::string>& rowTypes,
-                          const std::vector<std::optional<double>>& rowTimes);
+// A bit table's row as a linked chart reads it: the element it shows, and its time (µs) where
+// the table has a time column.
+struct TableRow {
+    BitRow row;
+    std::optional<double> at;
+};
+
+// For each table row, the mark it shows, or -1: by time where it has one, otherwise in order,
+// rows of the same element paired up.
+std::vector<int> rowMarks(const std::vector<ChartMark>& marks, const std::vector<TableRow>& rows);
 
 } // namespace i2c::bus

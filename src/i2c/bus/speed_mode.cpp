@@ -81,10 +81,6 @@ std::optional<double> between(std::optional<double> a, std::optional<double> b, 
 
 constexpr std::array<std::string_view, 5> keys = {"sm", "fm", "fmplus", "hs", "ufm"};
 
-constexpr std::array<std::string_view, 5> captions = {
-    "normál mód (Sm)", "gyors mód (Fm)", "gyors mód plusz (Fm+)", "nagysebességű mód (Hs)",
-    "ultragyors mód (UFm)"};
-
 } // namespace
 
 const ModeLimits& limitsOf(SpeedMode mode) { return table[static_cast<std::size_t>(mode)]; }
@@ -151,8 +147,6 @@ std::optional<SpeedMode> modeFromKey(std::string_view key) {
     }
     return std::nullopt;
 }
-
-std::string_view modeCaption(SpeedMode mode) { return captions[static_cast<std::size_t>(mode)]; }
 
 SpeedMode modeForRate(double bitsPerSecond) {
     for (SpeedMode m : {SpeedMode::Sm, SpeedMode::Fm, SpeedMode::FmPlus, SpeedMode::Hs}) {

@@ -85,8 +85,6 @@ bool worstIsLargest(Parameter p);
 // "sm", "fm", "fmplus", "hs", "ufm" (command line and JSON).
 std::string_view modeKey(SpeedMode mode);
 std::optional<SpeedMode> modeFromKey(std::string_view key);
-// "normál mód (Sm)", … as the window shows them.
-std::string_view modeCaption(SpeedMode mode);
 
 // The slowest mode whose fSCL maximum admits the bit rate (Hs above 1 MHz, UFm above 3.4 MHz).
 SpeedMode modeForRate(double bitsPerSecond);

@@ -18,6 +18,24 @@ Tick spikeLimit(SpeedMode mode) {
     return 0;
 }
 
+Tick widestSpikeLimit() {
+    Tick widest = 0;
+    for (const SpeedMode mode : allSpeedModes) {
+        widest = std::max(widest, spikeLimit(mode));
+    }
+    return widest;
+}
+
+namespace {
+
+// The width of the pulse edges i and i + 1 make: where the line leaves its level to where it is
+// back.
+Tick pulseWidth(const std::vector<Edge>& e, std::size_t i) {
+    return e[i + 1].end() - e[i].begin;
+}
+
+} // namespace
+
 void SpikeFilter::passLine(const Line& in, Line& out, bool scl, Tick upTo, Tick countFrom) {
     const std::vector<Edge>& e = in.edges;
     Tick& taken = taken_[scl ? 0 : 1];
@@ -31,15 +49,15 @@ void SpikeFilter::passLine(const Line& in, Line& out, bool scl, Tick upTo, Tick 
     }
     out.edges.reserve(e.size() - i);
     for (; i < e.size() && e[i].at() < upTo; ++i) {
-        const bool pulse = shortest_ > 0 && i + 1 < e.size() && e[i + 1].at() - e[i].at() < shortest_;
+        const bool pulse = shortest_ > 0 && i + 1 < e.size() && pulseWidth(e, i) < shortest_;
         if (!pulse) {
             out.edges.push_back(e[i]);
             continue;
         }
         if (e[i].at() >= countFrom) {
-            ++count_;
+            ++count_[scl ? 0 : 1];
             if (spikes_.size() < maxListed_) {
-                spikes_.push_back({e[i].at(), scl, e[i + 1].at() - e[i].at()});
+                spikes_.push_back({e[i].begin, scl, pulseWidth(e, i)});
             }
         }
         taken = e[i + 1].at();
@@ -54,7 +72,7 @@ bool SpikeFilter::leavesAsItIs(const TwoWireCapture& part, Tick upTo) const {
             return false;
         }
         for (std::size_t i = 0; i + 1 < e.size() && e[i].at() < upTo; ++i) {
-            if (e[i + 1].at() - e[i].at() < shortest_) {
+            if (pulseWidth(e, i) < shortest_) {
                 return false;
             }
         }

@@ -14,6 +14,8 @@ namespace i2c::bus {
 
 // tSP of a mode; 0 where the mode has no filter.
 Tick spikeLimit(SpeedMode mode);
+// The longest tSP of any mode: a pulse narrower is a spike in some mode.
+Tick widestSpikeLimit();
 
 struct Spike {
     Tick at = 0;    // where the pulse begins
@@ -24,6 +26,9 @@ struct Spike {
 
 // Streaming: hand it the capture a part at a time; it gives back each part's changes without
 // the pulses shorter than its limit, and lists the pulses (up to maxListed; all are counted).
+// A pulse is as wide as it is where it leaves its level and comes back: from its first edge's
+// begin to its second edge's end (for edges read from a voltage, at the threshold the line's
+// level must not cross; for changes without a width, between the two changes).
 class SpikeFilter {
 public:
     explicit SpikeFilter(Tick shortest, std::size_t maxListed = 1000) : shortest_(shortest), maxListed_(maxListed) {}
@@ -42,7 +47,8 @@ public:
     void pass(const TwoWireCapture& part, Tick upTo, Tick countFrom, TwoWireCapture& out);
 
     const std::vector<Spike>& spikes() const { return spikes_; }
-    std::size_t count() const { return count_; }
+    std::size_t count() const { return count_[0] + count_[1]; }
+    std::size_t count(bool scl) const { return count_[scl ? 0 : 1]; }
 
 private:
     void passLine(const Line& in, Line& out, bool scl, Tick upTo, Tick countFrom);
@@ -50,7 +56,7 @@ private:
     Tick shortest_;
     std::size_t maxListed_;
     std::vector<Spike> spikes_;
-    std::size_t count_ = 0;
+    std::array<std::size_t, 2> count_{}; // SCL's, SDA's
     // Per line (SCL, SDA): the second edge of the last pulse taken away; a part that begins
     // with it (its first edge already dropped) does not pass it on.
     std::array<Tick, 2> taken_{INT64_MIN, INT64_MIN};

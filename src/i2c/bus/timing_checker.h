@@ -69,7 +69,29 @@ struct CheckOptions {
     // A drawn bus whose edges have no width (no capacitance) rises and falls in 0 ns: measured
     // against tr's and tf's minimums. An idealised drawing leaves it off.
     bool instantEdges = false;
+    // The rises and falls with a width kept in the report's edges (the first so many), for a
+    // table of them; all are counted.
+    std::size_t keptEdges = 0;
 };
+
+// One rise or fall with a width (read from a voltage): measured as tr or tf, and as the
+// parameter that limits it where each edge has its own (High-speed mode's trCL, trCL1, …).
+struct EdgeTime {
+    bool scl = true;
+    Measurement measurement; // tr or tf
+    Parameter own = Parameter::TR;
+    friend bool operator==(const EdgeTime&, const EdgeTime&) = default;
+};
+
+// The lengths an interval of `p` may have under `limit` at the sample period: one shorter than
+// `shortest` or longer than `longest` breaks it (a sampled interval may be a sample off, and
+// within ten millionths of its limit a value meets it). fSCL is held as its period.
+struct AllowedLengths {
+    Tick shortest = INT64_MIN;
+    Tick longest = INT64_MAX;
+    bool breaks(Tick length) const { return length < shortest || length > longest; }
+};
+AllowedLengths allowedLengths(Parameter p, const Limit& limit, Tick samplePeriod);
 
 struct TimingReport {
     SpeedMode mode = SpeedMode::Sm;
@@ -79,6 +101,9 @@ struct TimingReport {
     std::size_t violationCount = 0;
     std::array<std::size_t, parameterCount> countOf{}; // violations of each parameter
     std::vector<Measurement> measurements;
+    // The first keptEdges rises and falls with a width, in time order; all are counted.
+    std::vector<EdgeTime> edges;
+    std::size_t edgeCount = 0;
     // No edge had a width: the lines were read at two levels only, and tr and tf cannot be seen.
     bool twoLevel = true;
     // Which lines had edges with a width (read as voltages): their rises and falls were measured.

@@ -47,7 +47,8 @@ void Float32Samples::bytes(const unsigned char* data, std::size_t size, const Sa
 
 AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTimes& times,
                                 std::optional<double> vdd, const std::string& name,
-                                const std::string& file, std::size_t edgeLimit) {
+                                const std::string& file, std::size_t edgeLimit,
+                                std::size_t voltageValues) {
     AnalogChannel out;
     out.read.vddMeasured = !vdd;
     if (!vdd) {
@@ -58,7 +59,12 @@ AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTim
             throw CaptureError({file, ReadSay::NoSupplyLevel, {name}});
         }
     }
-    bus::AnalogReceiver receiver({*vdd}, times);
+    // Every pulse narrower than some mode's tSP is listed; the mode judged picks its own.
+    bus::AnalogOptions options;
+    options.spikeShortest = bus::widestSpikeLimit();
+    bus::AnalogReceiver receiver({*vdd}, times, options);
+    std::shared_ptr<bus::VoltageRecord> voltage =
+        voltageValues > 0 ? std::make_shared<bus::VoltageRecord>(times, voltageValues) : nullptr;
     std::uint64_t samples = 0;
     source([&](std::span<const float> block) {
         samples += block.size();
@@ -67,6 +73,9 @@ AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTim
             throw CaptureError({file, ReadSay::TooLongForSampleRate});
         }
         receiver.feed(block);
+        if (voltage) {
+            voltage->add(block);
+        }
         if (receiver.line().edges.size() > edgeLimit) {
             throw TooManyEdges(file, edgeLimit, receiver.line().edges[edgeLimit].at());
         }
@@ -75,7 +84,79 @@ AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTim
     out.line = std::move(receiver.line());
     out.read.thresholds = receiver.thresholds();
     out.read.measures = receiver.measures();
+    out.read.voltage = std::move(voltage);
     out.end = receiver.reached();
+    return out;
+}
+
+namespace {
+
+// What a later waveform of the channel measured, added to the earlier ones'.
+void addMeasures(bus::AnalogMeasures& into, const bus::AnalogMeasures& more) {
+    const std::size_t most = bus::AnalogOptions{}.maxListed;
+    const auto append = [most](auto& to, const auto& from) {
+        const std::size_t room = most > to.size() ? most - to.size() : 0;
+        to.insert(to.end(), from.begin(),
+                  from.begin() + static_cast<std::ptrdiff_t>(std::min(room, from.size())));
+    };
+    append(into.lows, more.lows);
+    append(into.spikes, more.spikes);
+    into.lowCount += more.lowCount;
+    into.spikeCount += more.spikeCount;
+    into.samples += more.samples;
+    if (more.highestLow && (!into.highestLow || more.highestLow->volts > into.highestLow->volts)) {
+        into.highestLow = more.highestLow;
+    }
+    if (more.highest && (!into.highest || more.highest->volts > into.highest->volts)) {
+        into.highest = more.highest;
+    }
+    if (more.lowest && (!into.lowest || more.lowest->volts < into.lowest->volts)) {
+        into.lowest = more.lowest;
+    }
+}
+
+} // namespace
+
+AnalogChannel readAnalogWaveforms(const std::vector<Waveform>& waveforms,
+                                  std::optional<double> vdd, const std::string& name,
+                                  const std::string& file, std::size_t edgeLimit,
+                                  std::size_t voltageValues) {
+    if (waveforms.size() == 1) {
+        return readAnalogChannel(waveforms.front().source, waveforms.front().times, vdd, name,
+                                 file, edgeLimit, voltageValues);
+    }
+    const bool measured = !vdd;
+    if (!vdd) {
+        bus::SupplyEstimate estimate;
+        for (const Waveform& w : waveforms) {
+            w.source([&](std::span<const float> block) { estimate.add(block); });
+        }
+        vdd = estimate.vdd();
+        if (!vdd) {
+            throw CaptureError({file, ReadSay::NoSupplyLevel, {name}});
+        }
+    }
+    AnalogChannel out;
+    for (std::size_t i = 0; i < waveforms.size(); ++i) {
+        AnalogChannel part =
+            readAnalogChannel(waveforms[i].source, waveforms[i].times, vdd, name, file, edgeLimit);
+        if (i == 0) {
+            out.line.initial = part.line.initial;
+            out.read = part.read;
+        } else {
+            const bool level = out.line.edges.empty() ? out.line.initial : out.line.edges.back().level;
+            if (part.line.initial != level) {
+                out.line.edges.push_back({waveforms[i].times.start, 0, part.line.initial});
+            }
+            addMeasures(out.read.measures, part.read.measures);
+        }
+        out.line.edges.insert(out.line.edges.end(), part.line.edges.begin(), part.line.edges.end());
+        if (out.line.edges.size() > edgeLimit) {
+            throw TooManyEdges(file, edgeLimit, out.line.edges[edgeLimit].at());
+        }
+        out.end = part.end;
+    }
+    out.read.vddMeasured = measured;
     return out;
 }
 

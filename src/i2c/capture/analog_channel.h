@@ -12,6 +12,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace i2c::capture {
 
@@ -26,10 +27,28 @@ struct AnalogChannel {
 };
 
 // The channel `name` read from its source: VDD as given, else from the settled high level
-// (NoSupplyLevel where it shows none); more than `edgeLimit` edges are TooManyEdges.
+// (NoSupplyLevel where it shows none); more than `edgeLimit` edges are TooManyEdges. Its voltage
+// is kept for drawing in at most `voltageValues` values (0: not kept).
 AnalogChannel readAnalogChannel(const SampleSource& source, const bus::SampleTimes& times,
                                 std::optional<double> vdd, const std::string& name,
-                                const std::string& file, std::size_t edgeLimit);
+                                const std::string& file, std::size_t edgeLimit,
+                                std::size_t voltageValues = 0);
+
+// A stretch of samples at one rate: a channel recorded with gaps is several, in time order, each
+// beginning at or after the time the one before it ended.
+struct Waveform {
+    SampleSource source;
+    bus::SampleTimes times;
+};
+
+// The channel read from its waveforms with one VDD (given, else taken from all of them): a gap
+// keeps the level the waveform before it ended at, and a waveform that begins at the other
+// level changes there. The voltage is kept for drawing (see readAnalogChannel) where the channel
+// is one waveform.
+AnalogChannel readAnalogWaveforms(const std::vector<Waveform>& waveforms,
+                                  std::optional<double> vdd, const std::string& name,
+                                  const std::string& file, std::size_t edgeLimit,
+                                  std::size_t voltageValues = 0);
 
 // Little-endian float32 samples from bytes that come in pieces of any size.
 class Float32Samples {

@@ -1,5 +1,6 @@
 #include "i2c/capture/recording.h"
 
+#include "i2c/capture/binary_export.h"
 #include "i2c/capture/csv_reader.h"
 #include "i2c/capture/voltage_csv_reader.h"
 #include "i2c/capture/sr_reader.h"
@@ -67,6 +68,10 @@ SampleClock::SampleClock(double samplerate, const std::string& file) : ticksPerS
         throw CaptureError({file, ReadSay::SampleRateTooHigh});
     }
     ticksPerSample_ = 1e12L / static_cast<long double>(samplerate);
+    // One sample longer than any time a recording reaches.
+    if (!(ticksPerSample_ < 9e18L)) {
+        throw CaptureError({file, ReadSay::TooLongForSampleRate});
+    }
     // 1e12 / rate exactly as a quotient and a remainder where the rate is a whole number of
     // hertz (as every logic analyser's is), from the long double otherwise.
     const auto hz = static_cast<std::uint64_t>(samplerate);
@@ -80,19 +85,6 @@ SampleClock::SampleClock(double samplerate, const std::string& file) : ticksPerS
         fractionTicks_ = static_cast<std::uint64_t>(
             std::ldexp(ticksPerSample_ - static_cast<long double>(wholeTicks_), 64));
     }
-}
-
-std::optional<bus::Tick> SampleClock::at(std::uint64_t sample) const {
-    // Rounded half up: a half in fixed point added before the fraction is cut off.
-    const Wide fraction =
-        static_cast<Wide>(sample) * fractionTicks_ + (static_cast<Wide>(1) << 63);
-    std::uint64_t whole = 0;
-    if (__builtin_mul_overflow(sample, wholeTicks_, &whole) ||
-        __builtin_add_overflow(whole, static_cast<std::uint64_t>(fraction >> 64), &whole) ||
-        whole >= 9'000'000'000'000'000'000ULL) {
-        return std::nullopt;
-    }
-    return static_cast<bus::Tick>(whole);
 }
 
 Recording withoutChanges(const Recording& r) {
@@ -124,6 +116,8 @@ const char* formatKey(RecordingFormat format) {
         return "sr";
     case RecordingFormat::Csv:
         return "csv";
+    case RecordingFormat::BinaryExport:
+        return "bin";
     }
     return "vcd";
 }
@@ -164,7 +158,7 @@ bool InputBlocks::refill() {
 
 namespace {
 
-constexpr std::array<std::string_view, 60> readSayKeys = {
+constexpr std::array<std::string_view, 68> readSayKeys = {
     "cannot-open",
     "directory",
     "empty",
@@ -225,9 +219,17 @@ constexpr std::array<std::string_view, 60> readSayKeys = {
     "logic-data-empty",
     "channel-not-one-bit",
     "no-transfer",
+    "binary-truncated",
+    "binary-version",
+    "binary-type",
+    "binary-value-invalid",
+    "binary-time-goes-back",
+    "binary-trailing",
+    "binary-export-piped",
+    "export-folder-too-large",
 };
 
-static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::NoTransfer) + 1,
+static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::ExportFolderTooLarge) + 1,
               "a key for every reason");
 
 // The words of what() for a log: which file, where, the reason's key and its values.
@@ -400,7 +402,8 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (!standardInput && std::filesystem::is_directory(status)) {
-        throw CaptureError({path, ReadSay::Directory});
+        // A folder is a binary export's, one file a channel.
+        return byActivity(readBinaryExport(path, choice, options), options);
     }
     if (standardInput) {
         return readRecording(std::cin, path, choice, options);
@@ -413,11 +416,17 @@ Recording readRecordingFile(const std::string& path, const ChannelChoice& choice
         return readRecording(file, path, choice, options);
     }
     // A session in a file is read at random, straight from it; the size tells the progress.
-    std::array<char, 4> magic{};
+    std::array<char, 8> magic{};
     file.read(magic.data(), static_cast<std::streamsize>(magic.size()));
-    if (file.gcount() == 4 && std::string_view(magic.data(), 4) == "PK\x03\x04") {
+    const std::string_view start(magic.data(), static_cast<std::size_t>(file.gcount()));
+    if (start.substr(0, 4) == "PK\x03\x04") {
         file.close();
         return byActivity(readSrFile(path, choice, options), options);
+    }
+    if (isBinaryExport(start)) {
+        // One channel's file stands for the export's folder.
+        file.close();
+        return byActivity(readBinaryExport(path, choice, options), options);
     }
     file.clear();
     file.seekg(0);
@@ -433,6 +442,9 @@ Recording readRecording(std::istream& in, const std::string& name, const Channel
     if (start.rfind("PK\x03\x04", 0) == 0) {
         const std::string all = wholeOf(start, in, name);
         return byActivity(readSr(all.data(), all.size(), name, choice, options), options);
+    }
+    if (isBinaryExport(start)) {
+        throw CaptureError({name, ReadSay::BinaryExportPiped});
     }
     if (start.rfind("\xFF\xFE", 0) == 0 || start.rfind("\xFE\xFF", 0) == 0) {
         throw CaptureError({name, ReadSay::Utf16});

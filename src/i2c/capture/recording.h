@@ -5,6 +5,7 @@
 
 #include "i2c/bus/analog_line.h"
 #include "i2c/bus/edge_model.h"
+#include "i2c/bus/voltage_record.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <streambuf>
@@ -91,6 +93,15 @@ enum class ReadSay {
     // Any format, again.
     ChannelNotOneBit, // the name, its width in bits
     NoTransfer,       // the samples read without one transfer
+    // Binary export: the byte offset first.
+    BinaryTruncated,      // where the file ends, before what it declares
+    BinaryVersion,        // the offset, the version
+    BinaryType,           // the offset, the type
+    BinaryValueInvalid,   // the offset
+    BinaryTimeGoesBack,   // the offset
+    BinaryTrailing,       // the offset of bytes after what the file declares
+    BinaryExportPiped,    // one file of an export, read from a pipe
+    ExportFolderTooLarge, // the most entries looked at
 };
 
 // Where and why: the file as it was named ("-" for the standard input), the line of a text
@@ -127,14 +138,16 @@ struct ChannelChoice {
     std::string sda; // empty: the channel named SDA (any case), else the second one
 };
 
-enum class RecordingFormat { Vcd, Sr, Csv };
+enum class RecordingFormat { Vcd, Sr, Csv, BinaryExport };
 
 // A line recorded as a voltage: the thresholds it was read at, whether VDD was taken from its
-// settled high level, and what its voltage showed.
+// settled high level, what its voltage showed (its spikes not yet told to a line), and the
+// voltage itself for drawing (shared by the copies of a recording).
 struct AnalogLineRead {
     bus::AnalogThresholds thresholds;
     bool vddMeasured = false;
     bus::AnalogMeasures measures;
+    std::shared_ptr<const bus::VoltageRecord> voltage;
 };
 
 struct Recording {
@@ -199,6 +212,9 @@ struct ReadOptions {
     std::function<void(bus::Tick)> reached;
     // The supply of lines recorded as voltages; empty: taken from their settled high level.
     std::optional<double> vdd;
+    // A line recorded as a voltage keeps this many values of it for drawing (see VoltageRecord;
+    // 0: none, as a reading that draws nothing needs).
+    std::size_t voltageValues = 0;
 };
 
 // More changes on a line than a window keeps: `reached` is the time of the first change that
@@ -217,8 +233,21 @@ public:
     // Fails with a message (file: what) when the rate is not a number of hertz or its period
     // is shorter than the 1 ps that times are kept in.
     SampleClock(double samplerate, const std::string& file);
-    // Empty when the time is beyond what a recording can reach (about 106 days).
-    std::optional<bus::Tick> at(std::uint64_t sample) const;
+    // Empty when the time is beyond what a recording can reach (about 106 days). Inlined: called
+    // for every change of a session, its optional returned through memory cost more than its
+    // arithmetic.
+    std::optional<bus::Tick> at(std::uint64_t sample) const {
+        // Rounded half up: a half in fixed point added before the fraction is cut off.
+        __extension__ using Wide = unsigned __int128;
+        const Wide fraction = static_cast<Wide>(sample) * fractionTicks_ + (static_cast<Wide>(1) << 63);
+        std::uint64_t whole = 0;
+        if (__builtin_mul_overflow(sample, wholeTicks_, &whole) ||
+            __builtin_add_overflow(whole, static_cast<std::uint64_t>(fraction >> 64), &whole) ||
+            whole >= 9'000'000'000'000'000'000ULL) {
+            return std::nullopt;
+        }
+        return static_cast<bus::Tick>(whole);
+    }
     double periodUs() const { return static_cast<double>(ticksPerSample_) / 1e6; }
 
 private:
@@ -229,7 +258,7 @@ private:
     std::uint64_t fractionTicks_ = 0;
 };
 
-// "vcd", "sr", "csv".
+// "vcd", "sr", "csv", "bin".
 const char* formatKey(RecordingFormat format);
 
 // The chosen channels' positions: by the given name (exactly, then in any case), else by the

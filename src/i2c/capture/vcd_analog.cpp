@@ -77,13 +77,14 @@ bus::Tick realSampleStep(const RealChanges& changes, bus::Tick end, const std::s
 
 AnalogChannel readRealChannel(const RealChanges& changes, bus::Tick end, bus::Tick step,
                               std::optional<double> vdd, const std::string& name,
-                              const std::string& file, std::size_t edgeLimit) {
+                              const std::string& file, std::size_t edgeLimit,
+                              std::size_t voltageValues) {
     if (changes.empty()) {
         throw CaptureError({file, ReadSay::NoSupplyLevel, {name}});
     }
     const bus::SampleTimes times{changes.first(), static_cast<long double>(step)};
     return readAnalogChannel([&](const SampleBlock& sink) { changes.samples(end, step, sink); },
-                             times, vdd, name, file, edgeLimit);
+                             times, vdd, name, file, edgeLimit, voltageValues);
 }
 
 } // namespace i2c::capture

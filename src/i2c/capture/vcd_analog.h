@@ -44,6 +44,7 @@ bus::Tick realSampleStep(const RealChanges& changes, bus::Tick end, const std::s
 // The variable `name` read as a voltage up to `end` (see readAnalogChannel).
 AnalogChannel readRealChannel(const RealChanges& changes, bus::Tick end, bus::Tick step,
                               std::optional<double> vdd, const std::string& name,
-                              const std::string& file, std::size_t edgeLimit);
+                              const std::string& file, std::size_t edgeLimit,
+                              std::size_t voltageValues = 0);
 
 } // namespace i2c::capture

@@ -3,6 +3,7 @@
 #include "i2c/capture/analog_channel.h"
 #include "i2c/capture/csv_reader.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -84,8 +85,28 @@ bool numericRow(const std::vector<std::string_view>& fields, const Dialect& d) {
 struct Layout {
     std::size_t headerLine = 0; // 0-based
     Dialect dialect;
+    std::size_t timeColumn = 0; // 1 where a trigger-relative time comes first
     std::vector<std::string> names; // the voltage columns'
 };
+
+// A row of numbers under a header: the time columns must hold one, a voltage column may be
+// empty (no data from that channel there).
+bool dataRow(const std::vector<std::string_view>& fields, std::size_t timeColumn, const Dialect& d) {
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (!numberOf(fields[k], d) && (k <= timeColumn || !fields[k].empty())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
 
 std::vector<std::string_view> linesOf(std::string_view text, std::size_t most) {
     std::vector<std::string_view> out;
@@ -109,10 +130,15 @@ std::optional<Layout> layoutOf(std::string_view start) {
         if (names.size() < 2 || names.size() > mostVoltageColumns + 1 || numericRow(names, d)) {
             continue;
         }
+        // A waveform export writes the time from the trigger before the time from the start.
+        const std::size_t timeColumn = names.size() > 2 && lowered(names[0]).rfind("trigger", 0) == 0 &&
+                                               lowered(names[1]).rfind("time", 0) == 0
+                                           ? 1
+                                           : 0;
         const std::vector<std::string_view> row = fieldsOf(lines[i + 1], d.separator);
-        if (row.size() == names.size() && numericRow(row, d)) {
-            Layout l{i, d, {}};
-            for (std::size_t k = 1; k < names.size(); ++k) {
+        if (row.size() == names.size() && dataRow(row, timeColumn, d)) {
+            Layout l{i, d, timeColumn, {}};
+            for (std::size_t k = timeColumn + 1; k < names.size(); ++k) {
                 l.names.emplace_back(names[k]);
             }
             return l;
@@ -156,10 +182,46 @@ private:
     std::size_t number_ = 0;
 };
 
-// The chosen columns' samples and the sample period, in seconds.
+// Where a step between two samples still continues a stretch at the given period: anything
+// nearer to it than to two periods (a time written with few digits wanders a little).
+bool continues(double step, double period) {
+    return std::abs(step - period) <= 0.25 * period;
+}
+
+// The samples of one chosen column, in stretches at one rate each: an empty value or a step
+// that breaks the rate (a waveform export's next waveform) begins another.
+struct Track {
+    struct Stretch {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        double start = 0; // the first sample's and the last sample's time, in seconds
+        double last = 0;
+        double period() const { return count > 1 ? (last - start) / static_cast<double>(count - 1) : 0; }
+    };
+    std::vector<float> samples;
+    std::vector<Stretch> stretches;
+    bool open = false;
+
+    void add(double time, float volts) {
+        if (open) {
+            Stretch& s = stretches.back();
+            if (s.count == 1 || continues(time - s.last, s.period())) {
+                ++s.count;
+                s.last = time;
+                samples.push_back(volts);
+                return;
+            }
+        }
+        stretches.push_back({samples.size(), 1, time, time});
+        open = true;
+        samples.push_back(volts);
+    }
+};
+
 struct Columns {
-    std::vector<float> scl, sda;
-    double period = 0;
+    Track scl, sda;
+    double origin = 0; // the first row's time, in seconds
+    double period = 0; // the sample period, in seconds
 };
 
 Columns readColumns(Lines& lines, const Layout& layout, const ChannelPair& pair) {
@@ -167,8 +229,9 @@ Columns readColumns(Lines& lines, const Layout& layout, const ChannelPair& pair)
     for (std::size_t i = 0; i <= layout.headerLine; ++i) {
         lines.next();
     }
-    const std::size_t columns = layout.names.size() + 1;
-    std::optional<double> first;
+    const std::size_t columns = layout.names.size() + layout.timeColumn + 1;
+    const std::size_t firstVoltage = layout.timeColumn + 1;
+    std::optional<double> previous;
     while (const std::optional<std::string_view> line = lines.next()) {
         if (trimmed(*line).empty()) {
             continue;
@@ -178,31 +241,63 @@ Columns readColumns(Lines& lines, const Layout& layout, const ChannelPair& pair)
             lines.fail(ReadSay::ColumnCount,
                        {std::to_string(columns), std::to_string(fields.size())});
         }
-        const std::optional<double> time = numberOf(fields[0], layout.dialect);
-        if (!time || (first && out.period == 0 && !(*time > *first))) {
-            lines.fail(ReadSay::TimeInvalid, {std::string(fields[0].substr(0, 40))});
+        const std::string_view timeText = fields[layout.timeColumn];
+        const std::optional<double> time = numberOf(timeText, layout.dialect);
+        if (!time || (previous && !(*time > *previous))) {
+            lines.fail(ReadSay::TimeInvalid, {std::string(timeText.substr(0, 40))});
         }
-        if (!first) {
-            first = time;
-        } else if (out.period == 0) {
-            out.period = *time - *first;
+        if (!previous) {
+            out.origin = *time;
         }
-        for (const auto& [column, samples] :
+        previous = time;
+        for (const auto& [column, track] :
              {std::pair{pair.scl, &out.scl}, std::pair{pair.sda, &out.sda}}) {
-            const std::optional<double> v = numberOf(fields[column + 1], layout.dialect);
-            if (!v) {
-                lines.fail(ReadSay::VoltageInvalid,
-                           {std::string(fields[column + 1].substr(0, 40))});
+            const std::string_view text = fields[column + firstVoltage];
+            if (text.empty()) {
+                track->open = false;
+                continue;
             }
-            if (samples->size() >= maxVoltageSamples) {
+            const std::optional<double> v = numberOf(text, layout.dialect);
+            if (!v) {
+                lines.fail(ReadSay::VoltageInvalid, {std::string(text.substr(0, 40))});
+            }
+            if (track->samples.size() >= maxVoltageSamples) {
                 lines.fail(ReadSay::TooManyVoltageSamples,
                            {std::to_string(maxVoltageSamples / 1'000'000)});
             }
-            samples->push_back(static_cast<float>(*v));
+            track->add(*time, static_cast<float>(*v));
         }
     }
-    if (out.scl.empty()) {
+    if (!previous) {
         lines.fail(ReadSay::NoData);
+    }
+    // The longest stretch tells the period best (its times' rounding spread over it).
+    std::size_t longest = 1;
+    for (const Track* track : {&out.scl, &out.sda}) {
+        for (const Track::Stretch& s : track->stretches) {
+            if (s.count > longest) {
+                longest = s.count;
+                out.period = s.period();
+            }
+        }
+    }
+    return out;
+}
+
+// A column's stretches as the waveforms of its channel, timed from the first row.
+std::vector<Waveform> waveformsOf(const Track& track, const Columns& columns) {
+    std::vector<Waveform> out;
+    for (const Track::Stretch& s : track.stretches) {
+        const double period = s.count > 1 ? s.period() : columns.period;
+        const long double from = static_cast<long double>(s.start - columns.origin) * 1e12L;
+        if (!(from < 4e18L)) {
+            return {}; // beyond any time: refused by the caller as too long
+        }
+        out.push_back({[&track, s](const SampleBlock& sink) {
+                           sink(std::span<const float>(track.samples.data() + s.first, s.count));
+                       },
+                       {static_cast<bus::Tick>(std::llroundl(from)),
+                        static_cast<long double>(period) * 1e12L}});
     }
     return out;
 }
@@ -218,7 +313,7 @@ bool isVoltageCsv(const std::string& start) {
         linesOf(start, layout->headerLine + 1 + rowsLookedAt);
     for (std::size_t i = layout->headerLine + 1; i < lines.size(); ++i) {
         const std::vector<std::string_view> fields = fieldsOf(lines[i], layout->dialect.separator);
-        for (std::size_t k = 1; k < fields.size(); ++k) {
+        for (std::size_t k = layout->timeColumn + 1; k < fields.size(); ++k) {
             if (fields[k] != "0" && fields[k] != "1" && numberOf(fields[k], layout->dialect)) {
                 return true;
             }
@@ -248,16 +343,22 @@ Recording readVoltageCsv(std::istream& in, const std::string& name, const Channe
     std::istream text(&again);
     Lines lines(text, name);
     Columns columns = readColumns(lines, *layout, pair);
-    if (columns.scl.size() < 2) {
+    if (!(columns.period > 0)) {
         throw CaptureError({name, ReadSay::NoSampleRateNoTime});
     }
-    const SampleClock clock(1 / columns.period, name);
+    // A rate of whole hertz, as instruments sample at, where the times' rounding leaves a fraction.
+    const double rate = 1 / columns.period;
+    const SampleClock clock(rate >= 1000 ? std::round(rate) : rate, name);
     r.samplePeriodUs = clock.periodUs();
-    const bus::SampleTimes times{0, static_cast<long double>(columns.period) * 1e12L};
-    const auto read = [&](const std::vector<float>& samples, const std::string& channel,
+    const auto read = [&](const Track& track, const std::string& channel,
                           std::optional<AnalogLineRead>& info) {
-        AnalogChannel c = readAnalogChannel([&samples](const SampleBlock& sink) { sink(samples); },
-                                            times, options.vdd, channel, name, options.edgeLimit);
+        const std::vector<Waveform> waveforms = waveformsOf(track, columns);
+        if (waveforms.empty()) {
+            throw CaptureError({name, track.stretches.empty() ? ReadSay::NoData
+                                                              : ReadSay::TooLongForSampleRate});
+        }
+        AnalogChannel c = readAnalogWaveforms(waveforms, options.vdd, channel, name, options.edgeLimit,
+                                              options.voltageValues);
         info = c.read;
         return c;
     };

@@ -126,20 +126,50 @@ std::optional<double> linear16(int mantissa, int voutMode) {
 
 namespace {
 
+// Whether bit `bit` of the register named so is set as the part holds it now.
+bool bitSet(const PartState& s, const std::string& registerName, int bit) {
+    const Register* r = s.chosen.part.registerNamed(registerName);
+    const int v = s.memory[static_cast<std::size_t>(s.chosen.part.cellOf(r->address, 0))];
+    return v >= 0 && ((v >> bit) & 1) != 0;
+}
+
+// The part's alternate register map, where its configuration bit puts it in force.
+const AlternateMap* mapInForce(const PartState& s) {
+    const std::optional<AlternateMap>& m = s.chosen.part.alternateMap;
+    return m && bitSet(s, m->registerName, m->bit) ? &*m : nullptr;
+}
+
+// Where the byte at pointer address `p` is kept: at its register's own address, whichever map
+// is in force (an address of the alternate map that reaches no register has a cell of its own).
+int cellAt(const PartState& s, int p) {
+    const AlternateMap* m = mapInForce(s);
+    if (m != nullptr) {
+        return m->ownAddress(p).value_or(256 + p);
+    }
+    // A register reached at a further address of its own is kept at its first.
+    const Register* r = s.chosen.part.registerAt(p);
+    return r != nullptr && !r->alsoAt.empty() ? r->address : p;
+}
+
 // The pointer after one byte at `p`.
 int stepped(const PartState& s, int p) {
     const Pointer& ptr = s.chosen.part.pointer;
-    if (ptr.off) {
-        const Register* r = s.chosen.part.registerNamed(ptr.off->registerName);
-        const int v = s.memory[static_cast<std::size_t>(s.chosen.part.cellOf(r->address, 0))];
-        if (v >= 0 && ((v >> ptr.off->bit) & 1) != 0) {
-            return ptr.off->pair ? (p ^ 1) : p;
-        }
+    const AlternateMap* m = mapInForce(s);
+    if (ptr.off && bitSet(s, ptr.off->registerName, ptr.off->bit)) {
+        return (m != nullptr ? m->pair : ptr.off->pair) ? (p ^ 1) : p;
     }
     if (!ptr.autoIncrement) {
         return p;
     }
-    return p == ptr.wrapFrom ? ptr.wrapTo : (p + 1) & 0xFF;
+    return p == (m != nullptr ? m->wrapFrom : ptr.wrapFrom) ? (m != nullptr ? m->wrapTo : ptr.wrapTo) : (p + 1) & 0xFF;
+}
+
+// The pointer after `count` bytes from `p`.
+int steppedBy(const PartState& s, int p, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        p = stepped(s, p);
+    }
+    return p;
 }
 
 // The cells the bytes go to: the pointer stepping byte by byte, or round one register's
@@ -157,7 +187,7 @@ std::vector<int> cellsFor(const PartState& s, int start, std::size_t count) {
     }
     int a = start;
     for (std::size_t i = 0; i < count; ++i) {
-        out.push_back(a);
+        out.push_back(cellAt(s, a));
         a = stepped(s, a);
     }
     return out;
@@ -225,6 +255,15 @@ public:
         if (slot == nullptr) {
             return out;
         }
+        if (t.address == slot->state.chosen.part.segmentAddress) {
+            if (slot->pending) {
+                Slot::Pending p = std::move(*slot->pending);
+                slot->pending.reset();
+                emit(out, alone(*slot, p.transfer, p.index, true));
+            }
+            emit(out, segmentWrite(*slot, t, index));
+            return out;
+        }
         if (slot->pending) {
             Slot::Pending p = std::move(*slot->pending);
             slot->pending.reset();
@@ -238,7 +277,7 @@ public:
             // The dummy write sets the counter at once: a simulated part answers the read from it.
             const Part& p = slot->state.chosen.part;
             if (p.addressing == Addressing::Word && static_cast<int>(t.bytes.size()) == p.wordAddressBytes) {
-                slot->state.counter = wordAddress(p, t);
+                slot->state.counter = wordAddress(slot->state, t);
             } else if (p.addressing == Addressing::Register && p.protocol == Protocol::I2c) {
                 slot->state.counter = t.bytes.front();
             }
@@ -246,6 +285,9 @@ public:
             return out;
         }
         emit(out, alone(*slot, t, index, false));
+        if (t.stopped) {
+            slot->state.segment = 0;
+        }
         return out;
     }
 
@@ -408,20 +450,47 @@ private:
                 op.warnings.insert(op.warnings.begin(), {WarningSay::WordAddressLength, {p.wordAddressBytes, given}, {}});
                 return op;
             }
-            s.state.counter = wordAddress(p, w.transfer);
-            return eepromRead(s, std::move(op), r, true);
+            s.state.counter = wordAddress(s.state, w.transfer);
+            Operation read = eepromRead(s, std::move(op), r, true);
+            if (r.stopped) {
+                s.state.segment = 0;
+            }
+            return read;
         }
         s.state.counter = w.transfer.bytes.front();
         return registerRead(s, std::move(op), r);
     }
 
-    static int wordAddress(const Part& p, const BusTransfer& t) {
+    // The segment pointer written: the segment the next word address reaches, until a STOP.
+    Operation segmentWrite(Slot& s, const BusTransfer& t, std::size_t index) {
+        Operation op = base(s, t, t, index, 1);
+        op.registerName = "SEGMENT";
+        op.bytes = t.bytes;
+        if (!addressAcked(t)) {
+            op.warnings.push_back({WarningSay::NoAnswer, {}, {}});
+        } else if (isRead(t) || t.bytes.size() != 1) {
+            // The pointer takes one byte written, and is never read.
+            op.warnings.push_back({WarningSay::WordAddressLength, {1, isRead(t) ? 0 : static_cast<long long>(t.bytes.size())}, {}});
+        } else {
+            op.kind = OperationKind::RegisterWrite;
+            s.state.segment = t.bytes.front();
+            op.fields.emplace_back("segment", static_cast<long long>(s.state.segment));
+        }
+        if (t.stopped) {
+            s.state.segment = 0;
+        }
+        return op;
+    }
+
+    static int wordAddress(const PartState& s, const BusTransfer& t) {
+        const Part& p = s.chosen.part;
         int a = 0;
         for (int i = 0; i < p.wordAddressBytes; ++i) {
             a = (a << 8) | t.bytes[static_cast<std::size_t>(i)];
         }
         const int block = t.address & ((1 << p.blockBits) - 1);
-        return ((block << (8 * p.wordAddressBytes)) | a) % p.memorySize;
+        const int segment = p.segmentAddress ? s.segment : 0;
+        return ((segment << 8) + ((block << (8 * p.wordAddressBytes)) | a)) % p.memorySize;
     }
 
     Operation eepromWrite(Slot& s, Operation op, const BusTransfer& t, bool waited) {
@@ -434,7 +503,7 @@ private:
                                                      given == 0 ? std::vector<long long>{} : std::vector<long long>{p.wordAddressBytes, given}, {}});
             return op;
         }
-        const int start = wordAddress(p, t);
+        const int start = wordAddress(s.state, t);
         op.wordAddress = start;
         s.state.counter = start;
         if (given == p.wordAddressBytes) {
@@ -593,7 +662,8 @@ private:
 
     static void namedRegister(const PartState& s, Operation& op, int pointer) {
         op.registerAddress = pointer;
-        if (const Register* r = s.chosen.part.registerAt(pointer)) {
+        const Part& p = s.chosen.part;
+        if (const Register* r = p.registerAt(p.bytesAddressed() ? cellAt(s, pointer) : pointer)) {
             op.registerName = r->name;
         } else {
             op.warnings.push_back({WarningSay::UnknownRegister, {pointer}, {}});
@@ -612,6 +682,8 @@ private:
         namedRegister(s.state, op, pointer);
         op.bytes.assign(t.bytes.begin() + 1, t.bytes.end());
         const std::vector<int> at = cellsFor(s.state, pointer, op.bytes.size());
+        // The map the write began in steps its pointer, though it may change the map.
+        const int after = at.empty() || !s.state.chosen.part.bytesAddressed() ? pointer : steppedBy(s.state, pointer, at.size());
         for (std::size_t i = 0; i < at.size(); ++i) {
             const Register* r = s.state.chosen.part.registerOfCell(at[i]);
             if (r != nullptr && r->access == Access::Read) {
@@ -621,7 +693,7 @@ private:
             s.state.memory[static_cast<std::size_t>(at[i])] = op.bytes[i];
             s.state.changed[static_cast<std::size_t>(at[i])] = true;
         }
-        s.state.counter = at.empty() || !s.state.chosen.part.bytesAddressed() ? pointer : stepped(s.state, at.back());
+        s.state.counter = after;
         fieldsOf(s.state, op, at);
         return op;
     }
@@ -639,7 +711,7 @@ private:
             s.state.memory[static_cast<std::size_t>(at[i])] = t.bytes[i];
         }
         if (s.state.chosen.part.bytesAddressed() && !at.empty()) {
-            s.state.counter = stepped(s.state, at.back());
+            s.state.counter = steppedBy(s.state, pointer, at.size());
         }
         fieldsOf(s.state, op, at);
         return op;

@@ -112,6 +112,7 @@ struct PartState {
     std::vector<int> memory;   // an EEPROM's bytes, or the registers' (Part::cellOf)
     std::vector<bool> changed; // written during the recording
     std::optional<int> counter; // word-address counter or register pointer
+    int segment = 0;            // the segment pointer's value, 0 from each STOP
     std::optional<bus::Tick> busyUntil;
 };
 

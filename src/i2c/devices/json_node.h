@@ -138,6 +138,7 @@ public:
     }
     const json& value() const { return v_; }
     const std::string& path() const { return path_; }
+    const std::string& file() const { return file_; }
 
 private:
     void expectType(const json& c, const std::string& key, json::value_t type) const {

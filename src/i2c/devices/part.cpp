@@ -19,6 +19,9 @@ std::vector<int> Part::answers(int address) const {
             out.push_back(chip | ((pins << blockBits) & pinMask) | b);
         }
     }
+    if (segmentAddress) {
+        out.push_back(*segmentAddress);
+    }
     return out;
 }
 
@@ -37,8 +40,9 @@ std::vector<int> Part::possibleAddresses() const {
 const Register* Part::registerAt(int address) const {
     const auto r = std::find_if(registers.begin(), registers.end(),
                                 [address, this](const Register& x) {
-                                    return bytesAddressed() ? address >= x.address && address < x.address + std::max(1, x.bytes)
-                                                            : address == x.address;
+                                    return (bytesAddressed() ? address >= x.address && address < x.address + std::max(1, x.bytes)
+                                                             : address == x.address) ||
+                                           std::find(x.alsoAt.begin(), x.alsoAt.end(), address) != x.alsoAt.end();
                                 });
     return r == registers.end() ? nullptr : &*r;
 }

@@ -62,6 +62,7 @@ struct Register {
     std::vector<Field> fields;
     std::optional<ValueFormula> value;
     bool block = false; // an SMBus block: a byte count, then that many bytes
+    std::vector<int> alsoAt; // further addresses of the same one-byte register (MCP23017's IOCON at 0Ah and 0Bh)
 };
 
 // How the register pointer steps after each byte.
@@ -76,6 +77,26 @@ struct Pointer {
         bool pair = false;
     };
     std::optional<Sequential> off;
+};
+
+// Another map of the same registers, in force while a configuration bit is set (MCP23017's
+// IOCON.BANK): each register at its address there, the pointer wrapping and pairing as it does
+// there; an address the map names no register at reaches none.
+struct AlternateMap {
+    std::string registerName; // the register that holds the bit
+    int bit = 0;
+    int wrapFrom = 0xFF, wrapTo = 0;
+    bool pair = false; // with stepping off, the pointer toggles between a pair's registers
+    std::vector<std::pair<int, int>> addresses; // an address in this map, and the register's own
+    // The register's own address at `address` in this map; none where no register is there.
+    std::optional<int> ownAddress(int address) const {
+        for (const auto& [at, own] : addresses) {
+            if (at == address) {
+                return own;
+            }
+        }
+        return std::nullopt;
+    }
 };
 
 // A real-time clock's time registers in the DS13xx layout (seconds, minutes, hours, weekday,
@@ -113,7 +134,11 @@ struct Part {
     double writeCycleMs = 0;
     std::optional<std::pair<int, int>> readOnly; // first and last address
     bool edid = false;
+    // A segment pointer at an address of its own (E-DDC's 30h): the byte written there chooses
+    // the 256-byte segment of the memory the word address reaches, until the next STOP.
+    std::optional<int> segmentAddress;
     Pointer pointer;
+    std::optional<AlternateMap> alternateMap;
     std::vector<Register> registers;
     bool littleEndian = false; // multi-byte registers' byte order (SMBus words: least significant first)
     std::optional<Clock> clock;
@@ -133,7 +158,11 @@ struct Part {
     // Where byte `b` of the register at `address` is kept in a part's state, and back.
     int cellOf(int address, int b) const { return bytesAddressed() ? address + b : 2 * address + b; }
     const Register* registerOfCell(int cell) const { return registerAt(bytesAddressed() ? cell : cell / 2); }
-    int cellCount() const { return addressing == Addressing::Word ? memorySize : bytesAddressed() ? 256 : 512; }
+    // A part with an alternate map keeps a cell beyond its registers' for each address of that
+    // map that reaches no register (256 + the address).
+    int cellCount() const {
+        return addressing == Addressing::Word ? memorySize : bytesAddressed() && !alternateMap ? 256 : 512;
+    }
     const Register* registerNamed(const std::string& name) const;
 };
 

@@ -69,7 +69,7 @@ Field fieldOf(const Node& n, int widest) {
 }
 
 Register registerOf(const Node& n) {
-    n.onlyKeys({"address", "name", "bytes", "access", "reset", "fields", "value", "block"});
+    n.onlyKeys({"address", "name", "bytes", "access", "reset", "fields", "value", "block", "alsoAt"});
     Register r;
     r.address = static_cast<int>(n.integer("address", 0, 0xFF));
     r.name = n.text("name");
@@ -89,6 +89,12 @@ Register registerOf(const Node& n) {
         r.value = formulaOf(n.child("value", nlohmann::json::value_t::object), 8 * r.bytes);
     }
     r.block = n.flag("block");
+    for (const Node& a : n.list("alsoAt")) {
+        r.alsoAt.push_back(static_cast<int>(a.integer(nullptr, 0, 0xFF)));
+    }
+    if (!r.alsoAt.empty() && r.bytes != 1) {
+        n.refuse(DescriptionSay::OutOfRange, n.keyPath("bytes"), std::to_string(r.bytes));
+    }
     return r;
 }
 
@@ -152,9 +158,53 @@ void pointerOf(const Node& part, Part& p) {
     }
 }
 
+// The registers' addresses while a configuration bit is set: "alternateMap": {"when":
+// {"register", "bit"}, "wrap", "pair", "addresses": {register name: address}}.
+void alternateMapOf(const Node& part, Part& p) {
+    const Node n = part.child("alternateMap", nlohmann::json::value_t::object);
+    n.onlyKeys({"when", "wrap", "pair", "addresses"});
+    const Node when = n.child("when", nlohmann::json::value_t::object);
+    when.onlyKeys({"register", "bit"});
+    AlternateMap m;
+    m.registerName = when.text("register");
+    m.bit = static_cast<int>(when.integer("bit", 0, 7));
+    if (p.registerNamed(m.registerName) == nullptr) {
+        when.refuse(DescriptionSay::UnknownValue, when.keyPath("register"), m.registerName);
+    }
+    if (n.has("wrap")) {
+        std::tie(m.wrapFrom, m.wrapTo) = n.pairOf("wrap", 0, 0xFF);
+    }
+    m.pair = n.flag("pair");
+    const Node addresses = n.child("addresses", nlohmann::json::value_t::object);
+    std::set<int> taken;
+    for (const auto& item : addresses.value().items()) {
+        const Node at(item.value(), addresses.keyPath(item.key()), addresses.file());
+        const Register* r = p.registerNamed(item.key());
+        if (r == nullptr) {
+            at.refuse(DescriptionSay::UnknownValue, at.path(), item.key());
+        }
+        // One address, or a list of them for a register reached at several.
+        std::vector<int> list;
+        if (item.value().is_array()) {
+            for (const Node& a : addresses.list(item.key().c_str())) {
+                list.push_back(static_cast<int>(a.integer(nullptr, 0, 0xFF)));
+            }
+        } else {
+            list.push_back(static_cast<int>(at.integer(nullptr, 0, 0xFF)));
+        }
+        for (const int address : list) {
+            if (!taken.insert(address).second) {
+                at.refuse(DescriptionSay::Duplicate, at.path(), std::to_string(address));
+            }
+            m.addresses.emplace_back(address, r->address);
+        }
+    }
+    p.alternateMap = std::move(m);
+}
+
 Part partOf(const Node& n, const std::string& family, const std::string& file) {
     n.onlyKeys({"name", "aliases", "colour", "address", "addressing", "protocol", "pec", "wordAddressBytes", "memory", "edid",
-                "pointer", "registers", "byteOrder", "clock", "commands", "read", "operations"});
+                "segmentPointer", "pointer", "alternateMap", "registers", "byteOrder", "clock", "commands", "read", "operations"});
     Part p;
     p.family = family;
     p.file = file;
@@ -170,10 +220,23 @@ Part partOf(const Node& n, const std::string& family, const std::string& file) {
     p.littleEndian = n.choice<bool>("byteOrder", {{"msb", false}, {"lsb", true}}, p.protocol != Protocol::I2c);
     p.edid = n.flag("edid");
     p.operations = n.texts("operations");
+    if (n.has("segmentPointer")) {
+        const Node s = n.child("segmentPointer", nlohmann::json::value_t::object);
+        s.onlyKeys({"address"});
+        p.segmentAddress = static_cast<int>(s.integer("address", 0, 0x7F));
+        if (p.addressing != Addressing::Word || n.integer("wordAddressBytes", 1, 2, 1) != 1 || p.blockBits != 0) {
+            // Segments of 256 bytes extend a one-byte word address only.
+            n.refuse(DescriptionSay::UnknownKey, n.keyPath("segmentPointer"));
+        }
+        if (p.segmentAddress == p.baseAddress) {
+            s.refuse(DescriptionSay::Duplicate, s.keyPath("address"), std::to_string(*p.segmentAddress));
+        }
+    }
     if (p.addressing == Addressing::Word) {
         p.wordAddressBytes = static_cast<int>(n.integer("wordAddressBytes", 1, 2, 1));
         memoryOf(n, p);
-        const long long reach = 1LL << (8 * p.wordAddressBytes + p.blockBits);
+        // A segment pointer's byte chooses one of 256 segments.
+        const long long reach = 1LL << (8 * p.wordAddressBytes + p.blockBits + (p.segmentAddress ? 8 : 0));
         if (p.memorySize > reach) {
             n.refuse(DescriptionSay::OutOfRange, n.keyPath("memory.size"), std::to_string(p.memorySize));
         }
@@ -189,12 +252,24 @@ Part partOf(const Node& n, const std::string& family, const std::string& file) {
                 r.refuse(DescriptionSay::Duplicate, r.keyPath("address"), std::to_string(p.registers.back().address + b));
             }
         }
+        for (const int also : p.registers.back().alsoAt) {
+            if (!taken.insert(also).second) {
+                r.refuse(DescriptionSay::Duplicate, r.keyPath("alsoAt"), std::to_string(also));
+            }
+        }
     }
     if (p.addressing == Addressing::Register && p.registers.empty()) {
         n.refuse(DescriptionSay::Missing, n.keyPath("registers"));
     }
     if (p.pointer.off && p.registerNamed(p.pointer.off->registerName) == nullptr) {
         n.refuse(DescriptionSay::UnknownValue, n.keyPath("pointer.sequentialOff.register"), p.pointer.off->registerName);
+    }
+    if (n.has("alternateMap")) {
+        if (!p.bytesAddressed()) {
+            // Only a pointer stepping byte by byte reaches registers by their address in a map.
+            n.refuse(DescriptionSay::UnknownKey, n.keyPath("alternateMap"));
+        }
+        alternateMapOf(n, p);
     }
     if (n.has("clock")) {
         const Node c = n.child("clock", nlohmann::json::value_t::object);

@@ -76,9 +76,6 @@ public:
 } // namespace
 
 QString bitRowText(const BitRow& row) {
-    if (row.name == RowName::Unnamed) {
-        return QString::fromStdString(row.type);
-    }
     const QString numbered = BitRowWords::numbered(row);
     return numbered.isEmpty() ? BitRowWords::named(row.name) : numbered;
 }

@@ -1,7 +1,7 @@
 #include "i2c/export/chart_export.h"
 
 #include "i2c/io/ascii_text.h"
-#include "i2c/vcd.h"
+#include "i2c/chart/vcd.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

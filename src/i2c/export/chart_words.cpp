@@ -1,6 +1,6 @@
 #include "i2c/export/chart_words.h"
 
-#include "i2c/chart_geometry.h"
+#include "i2c/chart/chart_geometry.h"
 #include "i2c/export/installed_language.h"
 
 #include <QCoreApplication>

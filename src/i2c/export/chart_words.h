@@ -4,7 +4,7 @@
 #pragma once
 
 #include "i2c/chart_readout.h"
-#include "i2c/time_axis.h"
+#include "i2c/chart/time_axis.h"
 
 #include <QString>
 

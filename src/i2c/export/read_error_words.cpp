@@ -159,6 +159,25 @@ QString reason(const capture::ReadError& e) {
     case S::NoTransfer:
         return ReadErrorWords::tr("%1 jelváltás után sincs egyetlen átvitel sem, pedig a fájl ennél jóval kisebb (egy tömörített munkamenet csak jelváltást ad?): az olvasás leállt")
             .arg(numberText(value(e, 0).toDouble(), 0));
+    case S::BinaryTruncated:
+        return ReadErrorWords::tr("csonka bináris export: %1 bájt után véget ér, pedig a fejléce több adatot ígér")
+            .arg(numberText(value(e, 0).toDouble(), 0));
+    case S::BinaryVersion:
+        return ReadErrorWords::tr("ismeretlen változatú bináris export (%1 bájt után: %2; a 0. és az 1. változat olvasható)")
+            .arg(numberText(value(e, 0).toDouble(), 0), value(e, 1));
+    case S::BinaryType:
+        return ReadErrorWords::tr("ismeretlen adattípus a bináris exportban (%1 bájt után: %2; 0: digitális, 1: analóg)")
+            .arg(numberText(value(e, 0).toDouble(), 0), value(e, 1));
+    case S::BinaryValueInvalid:
+        return ReadErrorWords::tr("érvénytelen érték a bináris exportban %1 bájt után").arg(numberText(value(e, 0).toDouble(), 0));
+    case S::BinaryTimeGoesBack:
+        return ReadErrorWords::tr("az idő visszafelé lép a bináris exportban %1 bájt után").arg(numberText(value(e, 0).toDouble(), 0));
+    case S::BinaryTrailing:
+        return ReadErrorWords::tr("fölösleges adat a bináris export végén, %1 bájt után").arg(numberText(value(e, 0).toDouble(), 0));
+    case S::BinaryExportPiped:
+        return ReadErrorWords::tr("ez egy bináris export egyetlen csatornája (csatornánként egy fájl): nyissa meg az export mappáját vagy annak egy fájlját");
+    case S::ExportFolderTooLarge:
+        return ReadErrorWords::tr("a mappában túl sok bejegyzés van egy bináris exporthoz (legfeljebb %1)").arg(value(e, 0));
     }
     return {};
 }

@@ -6,7 +6,7 @@
 
 #include "i2c/bus/speed_mode.h"
 #include "i2c/bus/timing_checker.h"
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "i2c/picture/chart_painter.h"
 
-#include "i2c/chart_geometry.h"
+#include "i2c/chart/chart_geometry.h"
 #include "i2c/export/annotation_words.h"
 #include "i2c/export/chart_words.h"
 #include "i2c/picture/qt_colour.h"
-#include "i2c/time_axis.h"
+#include "i2c/chart/time_axis.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "i2c/bus/annotations.h"
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 
 #include <QRect>
 

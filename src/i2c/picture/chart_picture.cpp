@@ -12,7 +12,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include "i2c/chart_geometry.h"
+#include "i2c/chart/chart_geometry.h"
 
 #include <algorithm>
 #include <functional>

@@ -54,6 +54,7 @@ int BitTable::rowCount() const { return QTableWidget::rowCount() + 1; }
 void BitTable::setRowCount(int rows) {
     QTableWidget::setRowCount(std::max(0, rows - 1));
     names_.erase(names_.lower_bound({std::max(1, rows), 0}), names_.end());
+    elements_.erase(elements_.lower_bound(std::max(1, rows)), elements_.end());
 }
 
 QString BitTable::cellText(int row, int column) const {
@@ -71,7 +72,22 @@ void BitTable::setRowName(int row, int column, const BitRow& name) {
     writeCell(row, column, bitRowText(name));
     if (row > 0 && row < rowCount() && column >= 0 && column < columnCount()) {
         names_[{row, column}] = name;
+        elements_.try_emplace(row, bus::TableRow{name, std::nullopt});
     }
+}
+
+void BitTable::setRowElement(int row, const BitRow& element, std::optional<double> atUs) {
+    if (row > 0 && row < rowCount()) {
+        elements_[row] = {element, atUs};
+    }
+}
+
+std::vector<bus::TableRow> BitTable::elements() const {
+    std::vector<bus::TableRow> out;
+    for (auto e = elements_.find(1); e != elements_.end() && e->first == static_cast<int>(out.size()) + 1; ++e) {
+        out.push_back(e->second);
+    }
+    return out;
 }
 
 void BitTable::setHeadings(std::function<QStringList()> headings) {
@@ -156,6 +172,7 @@ std::vector<QStringList> BitTable::rows() const {
 void BitTable::prepare(int rows) {
     clearContents();
     names_.clear();
+    elements_.clear();
     setRowCount(rows);
     // A new run is read from its first row.
     scrollToTop();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "i2c/bit_rows.h"
+#include "i2c/bus/chart_reading.h"
 
 #include <QTableWidget>
 
@@ -31,6 +32,11 @@ public:
     // A body cell that names its row ("cím (W) 7. bit"): written in the installed language now,
     // and again after each change of language.
     void setRowName(int row, int column, const BitRow& name);
+    // The element a body row shows, and its time (µs) where the table has a time column: what a
+    // chart linked to the table matches the row by. A row named by setRowName shows that name's.
+    void setRowElement(int row, const BitRow& element, std::optional<double> atUs = std::nullopt);
+    // The body rows' elements from row 1, up to the first row that has none.
+    std::vector<bus::TableRow> elements() const;
     // The heading row, made in the installed language now and again after each change of
     // language.
     void setHeadings(std::function<QStringList()> headings);
@@ -54,6 +60,7 @@ private:
     int rowsInView_ = 0;
 
     std::map<std::pair<int, int>, BitRow> names_; // (row, column): the row named there
+    std::map<int, bus::TableRow> elements_;       // body row: the element it shows
     std::function<QStringList()> headings_;
 };
 

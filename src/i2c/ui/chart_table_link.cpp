@@ -3,7 +3,6 @@
 #include "i2c/bus/chart_reading.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/signal_chart.h"
-#include "i2c/export/bit_row_words.h"
 
 #include <QSignalBlocker>
 
@@ -12,32 +11,9 @@ namespace i2c::ui {
 
 namespace {
 
-std::optional<double> timeOfCell(const QString& text) {
-    QString plain = text;
-    plain.remove(QChar(' ')).remove(QChar(0x00A0)).replace(QChar(','), QChar('.'));
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
 // For each body row (row 1 first), the chart's mark it shows, or -1.
-std::vector<int> marksOfRows(const SignalChart& chart, const BitTable& table, TableColumns columns) {
-    std::vector<std::string> types;
-    std::vector<std::optional<double>> times;
-    for (int row = 1; row < table.rowCount(); ++row) {
-        const QString type = table.cellText(row, columns.type);
-        if (type.isEmpty()) {
-            break;
-        }
-        types.push_back(type.toStdString());
-        times.push_back(columns.time >= 0 ? timeOfCell(table.cellText(row, columns.time)) : std::nullopt);
-    }
-    // The table names its rows in the interface's language, and so the marks are named here.
-    std::vector<bus::ChartMark> shown = chart.marks();
-    for (bus::ChartMark& m : shown) {
-        m.row.type = bitRowCell(m.row);
-    }
-    return bus::rowMarks(shown, types, times);
+std::vector<int> marksOfRows(const SignalChart& chart, const BitTable& table) {
+    return bus::rowMarks(chart.marks(), table.elements());
 }
 
 } // namespace
@@ -49,12 +25,12 @@ void linkChartAndTable(SignalChart& chart, BitTable& table, TableColumns columns
     QObject::connect(&table, &QTableWidget::currentCellChanged, &chart,
                      [&chart, &table, columns](int gridRow, int, int, int) {
                          // Grid row 0 is body row 1: the heading is the grid's header.
-                         const std::vector<int> marks = marksOfRows(chart, table, columns);
+                         const std::vector<int> marks = marksOfRows(chart, table);
                          const bool shown = gridRow >= 0 && gridRow < static_cast<int>(marks.size());
                          chart.highlightMark(shown ? marks[static_cast<std::size_t>(gridRow)] : -1);
                      });
     QObject::connect(&chart, &SignalChart::markClicked, &table, [&chart, &table, columns](int mark) {
-        const std::vector<int> marks = marksOfRows(chart, table, columns);
+        const std::vector<int> marks = marksOfRows(chart, table);
         for (std::size_t i = 0; i < marks.size(); ++i) {
             if (marks[i] == mark) {
                 const int gridRow = static_cast<int>(i);

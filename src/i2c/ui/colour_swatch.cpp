@@ -18,16 +18,9 @@ ColourSwatch::ColourSwatch(const QString& caption, QWidget* parent) : QLabel(cap
 
 namespace {
 
-// The captions of the swatch and element-legend tables, marked for the catalogue: the tables
-// belong to the core, which knows nothing of translation.
+// The captions of the swatch table, marked for the catalogue (the legend's element words are
+// marked where they are made, legendCaption).
 [[maybe_unused]] constexpr const char* tableCaptions[] = {
-    QT_TRANSLATE_NOOP("ColourSwatch", "start"),
-    QT_TRANSLATE_NOOP("ColourSwatch", "stop"),
-    QT_TRANSLATE_NOOP("ColourSwatch", "cím"),
-    QT_TRANSLATE_NOOP("ColourSwatch", "adat"),
-    QT_TRANSLATE_NOOP("ColourSwatch", "R/W"),
-    QT_TRANSLATE_NOOP("ColourSwatch", "ACK/NACK"),
-    QT_TRANSLATE_NOOP("ColourSwatch", "busz tétlen/vár"),
     QT_TRANSLATE_NOOP("ColourSwatch", "start színminta"),
     QT_TRANSLATE_NOOP("ColourSwatch", "cím (W) színminta"),
     QT_TRANSLATE_NOOP("ColourSwatch", "R/W színminta"),
@@ -45,6 +38,12 @@ QString ColourSwatch::captionText(std::string_view caption) {
     return QCoreApplication::translate("ColourSwatch", source.c_str());
 }
 
+ColourSwatch* ColourSwatch::captioned(std::function<QString()> compose, QWidget* parent) {
+    auto* swatch = new ColourSwatch(compose(), parent);
+    swatch->compose_ = std::move(compose);
+    return swatch;
+}
+
 ColourSwatch* ColourSwatch::captioned(std::string_view caption, QWidget* parent) {
     auto* swatch = new ColourSwatch(captionText(caption), parent);
     swatch->caption_ = std::string(caption);
@@ -57,7 +56,7 @@ void ColourSwatch::setCaption(std::string_view caption) {
 }
 
 void ColourSwatch::showCaption() {
-    setText(captionText(caption_));
+    setText(compose_ ? compose_() : captionText(caption_));
     fitCaption();
 }
 
@@ -81,7 +80,7 @@ void ColourSwatch::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange && !fitting_) {
         fitCaption();
     }
-    if (event->type() == QEvent::LanguageChange && !caption_.empty()) {
+    if (event->type() == QEvent::LanguageChange && (compose_ || !caption_.empty())) {
         showCaption();
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
     // A swatch captioned by one of the element and swatch tables' captions (UTF-8, Hungarian),
     // shown in the interface's language and shown again after each language change.
     static ColourSwatch* captioned(std::string_view caption, QWidget* parent);
+    // A swatch whose caption `compose` makes in the interface's language, now and again after
+    // each language change.
+    static ColourSwatch* captioned(std::function<QString()> compose, QWidget* parent);
     void setCaption(std::string_view caption);
     // The interface's language for a caption of those tables.
     static QString captionText(std::string_view caption);
@@ -41,6 +45,7 @@ private:
 
     bool fitting_ = false;
     std::string caption_; // the table's caption; empty for a caption given as it is shown
+    std::function<QString()> compose_; // or what composes it
 
     Colour colour_ = windowBackground;
     Colour captionColour_ = 0x000000;

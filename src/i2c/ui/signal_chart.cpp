@@ -1,6 +1,6 @@
 #include "i2c/ui/signal_chart.h"
 
-#include "i2c/chart_geometry.h"
+#include "i2c/chart/chart_geometry.h"
 #include "i2c/picture/chart_painter.h"
 #include "i2c/export/bit_row_words.h"
 #include "i2c/export/chart_words.h"
@@ -64,6 +64,17 @@ void SignalChart::clearPoints(const QString& seriesName) {
 
 void SignalChart::setSloped(const QString& seriesName, bool sloped) {
     seriesNamed(seriesName).sloped = sloped;
+    dataChanged();
+}
+
+void SignalChart::setSeriesLook(const QString& seriesName, bool colourEachPoint, Colour seriesColour, int penWidth) {
+    Series& s = seriesNamed(seriesName);
+    if (s.colourEachPoint == colourEachPoint && s.seriesColour == seriesColour && s.penWidth == penWidth) {
+        return;
+    }
+    s.colourEachPoint = colourEachPoint;
+    s.seriesColour = seriesColour;
+    s.penWidth = penWidth;
     dataChanged();
 }
 

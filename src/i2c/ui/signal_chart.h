@@ -8,8 +8,8 @@
 #include "i2c/bus/annotations.h"
 #include "i2c/bus/chart_reading.h"
 #include "i2c/export/chart_export.h"
-#include "i2c/chart_model.h"
-#include "i2c/chart_geometry.h"
+#include "i2c/chart/chart_model.h"
+#include "i2c/chart/chart_geometry.h"
 #include "i2c/chart_readout.h"
 
 #include <QImage>
@@ -62,6 +62,8 @@ public:
     void setBackground(Colour colour);
     // Straight segments instead of stairs for one series (finite edges, voltages).
     void setSloped(const QString& seriesName, bool sloped);
+    // How one series is drawn: in each point's colour or its own, how wide.
+    void setSeriesLook(const QString& seriesName, bool colourEachPoint, Colour seriesColour, int penWidth);
     void setMarkers(std::vector<DimensionMarker> markers);
     // The decoded row under the lanes, shown or not (a task that asks for what it would tell).
     void setDecodedRow(bool shown);

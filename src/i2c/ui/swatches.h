@@ -11,18 +11,18 @@ namespace i2c::ui {
 
 struct SwatchSpec {
     std::string_view name;
-    std::string_view caption;
+    std::string_view caption; // empty for the legend's swatches: their element's legendCaption
     ElementKind kind; // its colour; the caption black or white, whichever reads better
 };
 
 inline constexpr std::array<SwatchSpec, 33> allSwatches = {{
-    {"lab_i2c_avsz_szmagy_start", "start", ElementKind::Start},
-    {"lab_i2c_avsz_szmagy_stop", "stop", ElementKind::Stop},
-    {"lab_i2c_avsz_szmagy_cim", "cím", ElementKind::Address},
-    {"lab_i2c_avsz_szmagy_adat", "adat", ElementKind::Data},
-    {"lab_i2c_avsz_szmagy_rw", "R/W", ElementKind::ReadWrite},
-    {"lab_i2c_avsz_szmagy_ack", "ACK/NACK", ElementKind::Ack},
-    {"lab_i2c_avsz_szmagy_var", "busz tétlen/vár", ElementKind::Idle},
+    {"lab_i2c_avsz_szmagy_start", {}, ElementKind::Start},
+    {"lab_i2c_avsz_szmagy_stop", {}, ElementKind::Stop},
+    {"lab_i2c_avsz_szmagy_cim", {}, ElementKind::Address},
+    {"lab_i2c_avsz_szmagy_adat", {}, ElementKind::Data},
+    {"lab_i2c_avsz_szmagy_rw", {}, ElementKind::ReadWrite},
+    {"lab_i2c_avsz_szmagy_ack", {}, ElementKind::Ack},
+    {"lab_i2c_avsz_szmagy_var", {}, ElementKind::Idle},
     {"lab_i2c_avsz_eredmeny_startszin", "start színminta", ElementKind::Start},
     {"lab_i2c_avsz_eredmeny_cimwszin", "cím (W) színminta", ElementKind::Address},
     {"lab_i2c_avsz_eredmeny_cimw_rwszin", "R/W színminta", ElementKind::ReadWrite},

@@ -11,6 +11,7 @@
 #include "i2c/ui/chart_tool_row.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/pictures.h"
+#include "i2c/ui/reveal_page.h"
 #include "i2c/picture/qt_colour.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
@@ -197,6 +198,12 @@ void TransactionResultPages::buildBreakdown(QWidget* tab, const QRect& place) {
 }
 
 QTabWidget* TransactionResultPages::breakdown() const { return breakdown_; }
+
+void TransactionResultPages::show(const TransactionSettings& settings) {
+    settings_.show(settings);
+    lab_i2c_avsz_szimClick();
+    ui::revealPage(masterSlave_);
+}
 
 void TransactionResultPages::lab_i2c_avsz_szimClick() {
     table_->prepare();

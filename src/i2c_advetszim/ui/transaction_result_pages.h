@@ -41,6 +41,8 @@ public:
     QTabWidget* breakdown() const;
     ui::TimingVerdictView* timing() const { return timing_; }
 
+    // Sets the settings pages to these settings, runs them and shows the Master/Slave chart.
+    void show(const TransactionSettings& settings);
     // One whole run from the current settings: every output is written anew.
     void lab_i2c_avsz_szimClick();
 

@@ -432,6 +432,37 @@ void TransactionSettingsPages::lab_i2c_avsz_m_sebrgClick() {
     }
 }
 
+void TransactionSettingsPages::show(const TransactionSettings& s) {
+    showParty(master_, s.masterTenBit, s.masterAddress7, s.masterAddress10, s.masterLength, s.masterData);
+    mode_->setItemIndex(static_cast<int>(s.mode) - static_cast<int>(TransactionMode::Send));
+    order_->setItemIndex(s.readFirst ? 1 : 0);
+    master_.nackCount->setValue(s.masterReadCount);
+    rate_->setValue(s.bitRate);
+    realTiming_->setChecked(s.realTiming);
+    showParty(slave_, s.slaveTenBit, s.slaveAddress7, s.slaveAddress10, s.slaveLength, s.slaveData);
+    slave_.nack->setChecked(s.slaveNack);
+    slave_.nackCount->setValue(s.slaveNackCount);
+    showPart(s.slavePart);
+}
+
+void TransactionSettingsPages::showParty(PartyControls& party, bool tenBit, int address7, int address10,
+                                         int length, const std::array<int, 4>& data) {
+    // The type first: choosing it clears the address it shows.
+    party.addressType->setItemIndex(tenBit ? 1 : 0);
+    party.address7->setValue(address7);
+    party.address10->setValue(address10);
+    party.length->setValue(length);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        party.bytes[i]->setValue(data[i]);
+    }
+}
+
+void TransactionSettingsPages::showPart(const std::optional<devices::PartState>& state) {
+    const int item = state ? slavePart_->findText(QString::fromStdString(state->chosen.part.name)) : 0;
+    slavePart_->setCurrentIndex(std::max(item, 0));
+    keepPartState(item > 0 ? state : std::nullopt);
+}
+
 TransactionSettings TransactionSettingsPages::settings() const {
     TransactionSettings s;
     s.masterTenBit = master_.addressType->itemIndex() == 1;

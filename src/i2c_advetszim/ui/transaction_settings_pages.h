@@ -54,6 +54,9 @@ public:
     TransactionSettingsPages(QWidget* masterPage1, QWidget* masterPage2, QWidget* slavePage1);
 
     TransactionSettings settings() const;
+    // Sets every control to these settings, as a user would in turn (an address type before its
+    // address); a described part as the Slave is chosen where it is one of the installed parts.
+    void show(const TransactionSettings& settings);
     const PartyControls& master() const { return master_; }
     const PartyControls& slave() const { return slave_; }
     ui::RadioGroup* mode() const { return mode_; }
@@ -81,6 +84,9 @@ private:
     void buildRatePage(QWidget* page);
     void buildSlavePart(QWidget* page, int top);
     void addressTypeRule(PartyControls& party, bool isMaster);
+    static void showParty(PartyControls& party, bool tenBit, int address7, int address10, int length,
+                          const std::array<int, 4>& data);
+    void showPart(const std::optional<devices::PartState>& state);
     static void byteRowRule(PartyControls& party);
 
     ui::CaptionKeeper* captions_;

@@ -44,7 +44,7 @@ QString name(const MemoLine& l, std::size_t i) {
 QString rowName(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
     const long long row = number(l, 0);
     return row >= 1 && static_cast<std::size_t>(row) <= rows.size() ? ui::bitRowText(rows[static_cast<std::size_t>(row - 1)].row)
-                                                                     : name(l, 1);
+                                                                     : QString();
 }
 
 } // namespace
@@ -109,7 +109,7 @@ QString memoText(const MemoLine& l, const std::vector<ScenarioRow>& rows) {
         return ScenarioWords::tr("%1 a táblázat %2. sorában („%3”, %4) 1-et küldött, %5 pedig 0-t: a huzalozott ÉS miatt a "
                                  "vonalon 0 lett, és a visszaolvasott 0 nem egyezik a küldött 1-gyel. Elvesztette az "
                                  "arbitrációt, azonnal elengedi az SDA-t, és a bájt végéig még órajelet ad.")
-            .arg(name(l, 0), QString::number(number(l, 0)), rowName(l, rows), micro(time(l, 0)), name(l, 2));
+            .arg(name(l, 0), QString::number(number(l, 0)), rowName(l, rows), micro(time(l, 0)), name(l, 1));
     case S::Won:
         return ScenarioWords::tr("%1 nyert, és nem is vesz észre semmit: átvitelét a címzett Slave nyugtázza, és STOP-pal "
                                  "zárja. A vesztes a STOP után újra próbálkozhat.")

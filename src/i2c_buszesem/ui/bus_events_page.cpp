@@ -7,6 +7,7 @@
 #include "i2c_buszesem/export/label_words.h"
 #include "i2c_buszesem/export/scenario_words.h"
 #include "i2c/export/bit_row_words.h"
+#include "i2c/export/element_words.h"
 #include "i2c/export/timing_words.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/caption_keeper.h"
@@ -16,6 +17,7 @@
 #include "i2c/ui/display_group.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/messages.h"
+#include "i2c/ui/reveal_page.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 
@@ -30,6 +32,7 @@
 #include <QTableWidgetItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace i2c::buszesem {
 
@@ -87,6 +90,16 @@ std::vector<int> valuesOf(const std::array<ui::SpinField*, 5>& fields) {
 }
 
 int clamped(const ui::SpinField* f) { return std::clamp(f->value(), f->minimum(), f->maximum()); }
+
+// The count, then as many bytes.
+void setValues(const std::array<ui::SpinField*, 5>& fields, const std::vector<int>& values) {
+    fields[0]->setValue(static_cast<int>(values.size()));
+    for (std::size_t i = 0; i < values.size() && i < 4; ++i) {
+        fields[i + 1]->setValue(values[i]);
+    }
+}
+
+void setRounded(ui::SpinField* f, double value) { f->setValue(static_cast<int>(std::lround(value))); }
 
 } // namespace
 
@@ -265,7 +278,7 @@ void BusEventsPage::buildChart(QWidget* tab, ui::ChartActions& actions) {
                       });
     table_ = new ui::BitTable({40, 80, 70, 190, 70}, tab);
     table_->setObjectName("lab_i2c_busz_tabla");
-    ui::linkChartAndTable(*chart_, *table_, {3, 1});
+    ui::linkChartAndTable(*chart_, *table_, {3});
     table_->setHeadings([] {
         using ui::Column;
         return ui::columnHeadings({Column::Number, Column::Time, Column::Sender, Column::Type, Column::Value});
@@ -279,11 +292,10 @@ void BusEventsPage::buildLegend(QWidget* tab, QPoint at) {
                          QT_TR_NOOP("Színmagyarázat (SDA)"));
     int y = at.y() + 22;
     for (ElementKind kind : allElementKinds) {
-        const std::string_view caption = legendCaption(kind);
-        if (caption.empty()) {
+        if (ui::legendCaption(kind).isEmpty()) {
             continue;
         }
-        auto* swatch = ui::ColourSwatch::captioned(caption, tab);
+        auto* swatch = ui::ColourSwatch::captioned([kind] { return ui::legendCaption(kind); }, tab);
         swatch->setObjectName(QString("lab_i2c_busz_szin_%1").arg(static_cast<int>(kind)));
         const Colour c = colourOf(kind);
         swatch->setColour(c);
@@ -314,6 +326,31 @@ ScenarioSettings BusEventsPage::settings() const {
     s.stuckBits = clamped(stuckBits_);
     s.wordAddress = std::clamp(wordAddress_->value(), 0, 255);
     return withScenarioPart(s);
+}
+
+void BusEventsPage::choose(ScenarioKind scenario) {
+    const auto row = std::find(allScenarioKinds.begin(), allScenarioKinds.end(), scenario);
+    list_->setCurrentRow(static_cast<int>(row - allScenarioKinds.begin()));
+}
+
+void BusEventsPage::show(ScenarioKind scenario, const ScenarioSettings& s) {
+    ui::revealPage(list_);
+    choose(scenario);
+    address_->setValue(s.address);
+    setValues(data_, s.data);
+    setRounded(rate_, s.rate);
+    setRounded(stretchUs_, s.stretchUs);
+    stretchAfter_->setValue(s.stretchAfter);
+    address2_->setValue(s.address2);
+    setValues(data2_, s.data2);
+    setRounded(rate2_, s.rate2);
+    secondByte_->setValue(s.secondByte);
+    masterCode_->setValue(s.masterCode);
+    setRounded(hsRate_, s.hsRate);
+    stuckBits_->setValue(s.stuckBits);
+    wordAddress_->setValue(s.wordAddress);
+    lab_i2c_busz_szimClick();
+    ui::revealPage(chart_);
 }
 
 void BusEventsPage::lab_i2c_busz_listaChange() {
@@ -412,6 +449,8 @@ void BusEventsPage::showRun() {
                 item->setFont(marked ? ui::boldOf(table_->font()) : table_->font());
             }
         }
+        const ScenarioRow& row = run_.rows[r - 1];
+        table_->setRowElement(static_cast<int>(r), row.row, bus::toUs(row.at));
     }
     table_->scrollToTop();
 }

@@ -42,6 +42,11 @@ public:
     BusEventsPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions& actions, ui::Messages& messages);
 
     ScenarioSettings settings() const;
+    // Chooses the scenario in the list and shows its settings.
+    void choose(ScenarioKind scenario);
+    // Chooses the scenario, sets every field to these settings (their own kind aside), runs it
+    // and brings its chart on screen.
+    void show(ScenarioKind scenario, const ScenarioSettings& settings);
     const ScenarioRun& run() const { return run_; }
     ui::SignalChart* chart() const { return chart_; }
 

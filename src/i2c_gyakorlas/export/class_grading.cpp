@@ -3,6 +3,7 @@
 #include "i2c/export/timing_words.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
+#include "i2c_gyakorlas/export/recording_source.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -83,7 +84,8 @@ QString damagedSeriesText() {
     return ClassWords::damaged();
 }
 
-HandedInSeries readHandedIn(const QString& file, const QByteArray& bytes) {
+HandedInSeries readHandedIn(const QString& file, const QByteArray& bytes,
+                            const QString& recording) {
     HandedInSeries out;
     out.file = file;
     QJsonParseError error;
@@ -92,8 +94,19 @@ HandedInSeries readHandedIn(const QString& file, const QByteArray& bytes) {
         out.error = ClassWords::notJson(error.errorString());
         return out;
     }
-    out.series = seriesFromJson(document.object());
     out.intact = seriesIntact(document.object());
+    if (const std::optional<SeriesRecording> named = seriesRecording(document.object())) {
+        // Its tasks are made from the recording: graded only where it is there, unchanged.
+        const OpenedRecording opened =
+            recordingOfSeries(file, recording, named->file, named->sha256);
+        if (!opened.source) {
+            out.error = opened.error;
+            return out;
+        }
+        out.series = seriesFromJson(document.object(), &*opened.source);
+    } else {
+        out.series = seriesFromJson(document.object());
+    }
     if (!out.series) {
         out.error = ClassWords::noSeries();
     }

@@ -24,8 +24,10 @@ struct HandedInSeries {
 // What is said of a file whose checksum does not hold.
 QString damagedSeriesText();
 
-// The series a file's bytes hold.
-HandedInSeries readHandedIn(const QString& file, const QByteArray& bytes);
+// The series a file's bytes hold. A series made from a recording needs it: `recording` where
+// given, else the file it names beside the series.
+HandedInSeries readHandedIn(const QString& file, const QByteArray& bytes,
+                            const QString& recording = {});
 
 // A row a file, a column a task (by its place in the series), the totals and each task's
 // feedback from its first check.

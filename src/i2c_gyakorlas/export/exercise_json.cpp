@@ -2,6 +2,7 @@
 
 #include "i2c_gyakorlas/answer_reading.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
+#include "i2c_gyakorlas/recording_task.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -133,6 +134,26 @@ QJsonValue orNull(const std::optional<int>& v) {
     return v ? QJsonValue(*v) : QJsonValue();
 }
 
+// A recording's task: the file it is made from, the stretch shown, what is asked.
+QJsonObject recordingGivenJson(const Task& task) {
+    QJsonObject out;
+    if (task.recording) {
+        const RecordingOrigin& o = *task.recording;
+        out = {{"recording", QString::fromStdString(o.file)},
+               {"sha256", QString::fromStdString(o.sha256)},
+               {"fromUs", bus::toUs(o.stretch.begin)},
+               {"toUs", bus::toUs(o.stretch.end)}};
+    }
+    if (const auto* t = std::get_if<TimingTask>(&task.given)) {
+        out["ask"] = QStringLiteral("fault");
+        out["mode"] = q(bus::modeKey(t->mode));
+    } else {
+        out["ask"] = QStringLiteral("decode");
+        out["atUs"] = task.recording ? task.recording->atUs : 0.0;
+    }
+    return out;
+}
+
 QJsonObject givenJson(const Task& task) {
     switch (task.kind) {
     case TaskKind::FrameBits:
@@ -202,6 +223,8 @@ QJsonObject givenJson(const Task& task) {
         const auto& c = std::get<ClockStretchTask>(task.given);
         return {{"address", c.address}, {"rate", c.rate}, {"data", numbers(c.data)}};
     }
+    case TaskKind::Recording:
+        return recordingGivenJson(task);
     }
     return {};
 }
@@ -327,6 +350,12 @@ Answer readAnswer(TaskKind kind, const QJsonObject& json, Reader& r) {
     case TaskKind::ClockStretch:
         return ClockStretchAnswer{r.value<double>(json.value("heldUs"), readMicroseconds),
                                   r.value<int>(json.value("afterByte"), count)};
+    case TaskKind::Recording:
+        // Without the task: a fault's answer by its keys, else a transfer's.
+        return readAnswer(json.contains("parameter") || json.contains("atUs")
+                              ? TaskKind::TimingViolation
+                              : TaskKind::ReadFrame,
+                          json, r);
     }
     return FrameBitsAnswer{};
 }
@@ -340,6 +369,11 @@ Answer answerFromJson(TaskKind kind, const QJsonObject& whole) {
     Answer a = readAnswer(kind, json, r);
     std::visit([&r](auto& given) { given.unreadable = r.unreadable; }, a);
     return a;
+}
+
+Answer answerFromJson(const Task& task, const QJsonObject& whole) {
+    return answerFromJson(task.kind == TaskKind::Recording ? answeredAs(task).kind : task.kind,
+                          whole);
 }
 
 // SHA-256 of the compact JSON of everything but the checksum (Qt writes an object's keys in
@@ -385,6 +419,12 @@ QJsonObject seriesJson(const Series& series) {
                     {"points", series.points()},
                     {"student", QString::fromStdString(series.student)},
                     {"tasks", tasks}};
+    if (!series.entries.empty() && series.entries.front().task.recording) {
+        // The recording the tasks are made from, to be found again and told if changed.
+        const RecordingOrigin& o = *series.entries.front().task.recording;
+        out["recording"] = QString::fromStdString(o.file);
+        out["sha256"] = QString::fromStdString(o.sha256);
+    }
     out["checksum"] = checksumOf(out);
     return out;
 }
@@ -394,7 +434,14 @@ bool seriesIntact(const QJsonObject& json) {
            json.value("checksum").toString() == checksumOf(json);
 }
 
-std::optional<Series> seriesFromJson(const QJsonObject& json) {
+std::optional<SeriesRecording> seriesRecording(const QJsonObject& json) {
+    if (json.value("kind").toString() != q(kindKey(TaskKind::Recording))) {
+        return std::nullopt;
+    }
+    return SeriesRecording{json.value("recording").toString(), json.value("sha256").toString()};
+}
+
+std::optional<Series> seriesFromJson(const QJsonObject& json, const RecordingSource* recording) {
     const QString kind = json.value("kind").toString();
     const std::optional<Level> level = levelFromKey(json.value("level").toString().toStdString());
     const std::optional<int> count = integer(json.value("count"));
@@ -406,14 +453,23 @@ std::optional<Series> seriesFromJson(const QJsonObject& json) {
     }
     const std::optional<TaskKind> k =
         kind == QLatin1String("mixed") ? std::nullopt : kindFromKey(kind.toStdString());
-    Series s = makeSeries(k, *level, static_cast<std::uint32_t>(first), *count);
+    if (k == TaskKind::Recording && !recording) {
+        return std::nullopt;
+    }
+    Series s = k == TaskKind::Recording
+                   ? recordingSeries(*recording, *level, static_cast<std::uint32_t>(first), *count)
+                   : makeSeries(k, *level, static_cast<std::uint32_t>(first), *count);
+    if (s.entries.empty()) {
+        return std::nullopt;
+    }
     const QJsonArray tasks = json.value("tasks").toArray();
     for (qsizetype i = 0; i < tasks.size() && i < static_cast<qsizetype>(s.entries.size()); ++i) {
         SeriesEntry& e = s.entries[static_cast<std::size_t>(i)];
         const QJsonObject t = tasks[i].toObject();
         // The task as the file names it (its kind, seed and level): a series keeps its tasks
         // whatever rule made them.
-        if (const std::optional<Task> named = taskFromJson(t)) {
+        if (const std::optional<Task> named = taskFromJson(t);
+            named && named->kind != TaskKind::Recording && k != TaskKind::Recording) {
             e.task = *named;
         }
         e.hint = t.value("hint").toBool();
@@ -427,7 +483,7 @@ std::optional<Series> seriesFromJson(const QJsonObject& json) {
         for (const QJsonValue& a : attempts) {
             const QJsonObject attempt = a.toObject();
             if (attempt.value("answer").isObject()) {
-                e.attempt(answerFromJson(e.task.kind, attempt.value("answer").toObject()),
+                e.attempt(answerFromJson(e.task, attempt.value("answer").toObject()),
                           attempt.value("hint").toBool(),
                           std::max(0LL, static_cast<long long>(attempt.value("at").toDouble())));
             }

@@ -1,6 +1,8 @@
 #include "i2c_gyakorlas/export/exercise_words.h"
 
 #include "i2c_gyakorlas/export/bus_kind_words.h"
+#include "i2c_gyakorlas/export/recording_words.h"
+#include "i2c_gyakorlas/recording_task.h"
 
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/smbus_pec.h"
@@ -39,6 +41,8 @@ public:
         case TaskKind::NackCause:
         case TaskKind::ClockStretch:
             return busKindName(k);
+        case TaskKind::Recording:
+            return recordingKindName();
         }
         return {};
     }
@@ -427,6 +431,8 @@ static QStringList keyWorkingComposed(const Task& task) {
     case TaskKind::NackCause:
     case TaskKind::ClockStretch:
         return busKindWorking(task);
+    case TaskKind::Recording:
+        return recordingWorking(task);
     }
     return {};
 }
@@ -533,6 +539,8 @@ static QStringList taskQuestionComposed(const Task& task, TaskMedium medium) {
     case TaskKind::NackCause:
     case TaskKind::ClockStretch:
         return busKindQuestion(task, medium);
+    case TaskKind::Recording:
+        return recordingQuestion(task, medium);
     }
     return {};
 }
@@ -578,6 +586,8 @@ QString taskHint(const Task& task) {
     case TaskKind::NackCause:
     case TaskKind::ClockStretch:
         return busKindHint(task);
+    case TaskKind::Recording:
+        return recordingHint(task);
     }
     return {};
 }
@@ -794,6 +804,8 @@ static QString answerTextComposed(const Task& task) {
     case TaskKind::NackCause:
     case TaskKind::ClockStretch:
         return busKindAnswer(task);
+    case TaskKind::Recording:
+        return answerText(answeredAs(task));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "i2c/bus/speed_mode.h"
 #include "i2c_gyakorlas/export/bus_kind_words.h"
+#include "i2c_gyakorlas/recording_task.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -61,6 +62,8 @@ public:
             return {{{tr("Paraméter:"), 0, {}, names}},
                     {{tr("Helye (a diagramon is jelölje):"), 30, QStringLiteral("µs"), {}}}};
         }
+        case TaskKind::Recording:
+            return rows(answeredAs(task));
         }
         return {};
     }

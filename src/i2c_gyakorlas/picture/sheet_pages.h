@@ -5,8 +5,8 @@
 #pragma once
 
 #include "i2c/bus/annotations.h"
-#include "i2c/chart_geometry.h"
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_geometry.h"
+#include "i2c/chart/chart_model.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,6 +1,5 @@
 #include "i2c_gyakorlas/ui/practice_page.h"
 
-#include "i2c/bus/pull_up.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c/colour.h"
 #include "i2c/export/chart_export.h"
@@ -10,7 +9,6 @@
 #include "i2c/picture/qt_colour.h"
 #include "i2c/ui/caption_keeper.h"
 #include "i2c/ui/chart_tool_row.h"
-#include "i2c/ui/control_script.h"
 #include "i2c/ui/file_dialogs.h"
 #include "i2c/ui/labels.h"
 #include "i2c/ui/lane_captions.h"
@@ -20,10 +18,12 @@
 #include "i2c/ui/spin_field.h"
 #include "i2c_advetszim/waveform.h"
 #include "i2c_gyakorlas/answer_reading.h"
+#include "i2c_gyakorlas/demonstration.h"
 #include "i2c_gyakorlas/export/bus_kind_words.h"
 #include "i2c_gyakorlas/export/class_grading.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
+#include "i2c_gyakorlas/export/recording_source.h"
 #include "i2c_gyakorlas/picture/moodle_quiz.h"
 #include "i2c_gyakorlas/picture/worksheet.h"
 #include "i2c_gyakorlas/task_chart.h"
@@ -44,7 +44,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace i2c::gyakorlas {
 
@@ -122,70 +121,6 @@ QWidget* row(ui::CaptionKeeper& captions, const char* caption,
     }
     l->addStretch();
     return w;
-}
-
-std::vector<ui::ControlValue> bytesOf(const QString& prefix, const std::array<int, 4>& values) {
-    std::vector<ui::ControlValue> out;
-    for (std::size_t i = 0; i < 4; ++i) {
-        out.push_back({prefix + QString::number(i + 1), values[i]});
-    }
-    return out;
-}
-
-// The transaction pages' controls for these settings, the run, and its Master/Slave chart.
-ui::ControlScript transactionScript(const TransactionSettings& s) {
-    ui::ControlScript script;
-    script.reveal = {QStringLiteral("TabSheet30")};
-    const auto party = [&script](const QString& p, bool tenBit, int address) {
-        script.values.push_back({p + "cimtip", tenBit ? 1 : 0});
-        script.values.push_back({p + (tenBit ? "cim10" : "cim7"), address});
-    };
-    party(QStringLiteral("lab_i2c_avsz_m_"), s.masterTenBit,
-          s.masterTenBit ? s.masterAddress10 : s.masterAddress7);
-    script.values.push_back(
-        {QStringLiteral("lab_i2c_avsz_m_adatkulde"), static_cast<int>(s.mode) - 1});
-    script.values.push_back({QStringLiteral("lab_i2c_avsz_m_adathossz"), s.masterLength});
-    for (const ui::ControlValue& v : bytesOf(QStringLiteral("lab_i2c_avsz_m_d"), s.masterData)) {
-        script.values.push_back(v);
-    }
-    script.values.push_back({QStringLiteral("lab_i2c_avsz_m_nackah"), s.masterReadCount});
-    party(QStringLiteral("lab_i2c_avsz_s_"), s.slaveTenBit,
-          s.slaveTenBit ? s.slaveAddress10 : s.slaveAddress7);
-    script.values.push_back({QStringLiteral("lab_i2c_avsz_s_adathossz"), s.slaveLength});
-    for (const ui::ControlValue& v : bytesOf(QStringLiteral("lab_i2c_avsz_s_d"), s.slaveData)) {
-        script.values.push_back(v);
-    }
-    script.values.push_back({QStringLiteral("lab_i2c_avsz_s_nackvane"), s.slaveNack ? 1 : 0});
-    script.values.push_back({QStringLiteral("lab_i2c_avsz_s_nackah"), s.slaveNackCount});
-    script.press = QStringLiteral("lab_i2c_avsz_szim");
-    script.revealAfter = {QStringLiteral("TabSheet107")};
-    return script;
-}
-
-// The bus events page's scene with these devices' messages, run.
-ui::ControlScript busScript(int scene, int address, const std::vector<int>& data,
-                            std::optional<std::pair<int, std::vector<int>>> second) {
-    ui::ControlScript script;
-    script.reveal = {QStringLiteral("lab_i2c_busz_beall")};
-    script.values.push_back({QStringLiteral("lab_i2c_busz_lista"), scene});
-    const auto message = [&script](const QString& p, int a, const QString& cim,
-                                   const std::vector<int>& bytes) {
-        script.values.push_back({cim, a});
-        script.values.push_back({p + "hossz", static_cast<int>(bytes.size())});
-        for (std::size_t i = 0; i < bytes.size() && i < 4; ++i) {
-            script.values.push_back({p + QStringLiteral("adat%1").arg(i + 1), bytes[i]});
-        }
-    };
-    message(QStringLiteral("lab_i2c_busz_"), address, QStringLiteral("lab_i2c_busz_cim"), data);
-    script.values.push_back({QStringLiteral("lab_i2c_busz_seb"), 100000});
-    if (second) {
-        message(QStringLiteral("lab_i2c_busz_m2_"), second->first,
-                QStringLiteral("lab_i2c_busz_cim2"), second->second);
-        script.values.push_back({QStringLiteral("lab_i2c_busz_seb2"), 100000});
-    }
-    script.press = QStringLiteral("lab_i2c_busz_szim");
-    script.revealAfter = {QStringLiteral("lab_i2c_busz_jelalak")};
-    return script;
 }
 
 } // namespace
@@ -273,6 +208,7 @@ void PracticePage::buildChoice(QWidget* tab) {
         for (TaskKind kind : allTaskKinds) {
             kind_->addItem(kindName(kind));
         }
+        kind_->addItem(kindName(TaskKind::Recording));
         kind_->addItem(tr("Vegyes sorozat"));
         kind_->setCurrentIndex(std::max(0, chosen));
     };
@@ -315,8 +251,22 @@ void PracticePage::buildChoice(QWidget* tab) {
     k.keep(seedLabel, "text", QT_TR_NOOP("Sorszám:"));
     auto* countLabel = new QLabel(group);
     k.keep(countLabel, "text", QT_TR_NOOP("Feladatok:"));
-    for (QWidget* w : std::initializer_list<QWidget*>{kind_, levelLabel, level_, seedLabel, seed_,
-                                                      single, countLabel, count_}) {
+    recordingButton_ = button("felvetel", group);
+    k.keep(recordingButton_, "text", QT_TR_NOOP("Felvétel…"));
+    k.keep(recordingButton_, "toolTip",
+           QT_TR_NOOP("A tanár felvétele (.vcd, .sr, .csv), amelyből a feladatok készülnek"));
+    recordingName_ = new QLabel(group);
+    recordingName_->setObjectName(named("felvetel_nev"));
+    const auto recordingShownIf = [this] {
+        const bool chosen = chosenKind() == TaskKind::Recording;
+        recordingButton_->setVisible(chosen);
+        recordingName_->setVisible(chosen);
+    };
+    connect(kind_, &QComboBox::currentIndexChanged, this, recordingShownIf);
+    recordingShownIf();
+    for (QWidget* w : std::initializer_list<QWidget*>{kind_, recordingButton_, recordingName_,
+                                                      levelLabel, level_, seedLabel, seed_, single,
+                                                      countLabel, count_}) {
         l->addWidget(w);
     }
     // A series: who works it, whether it is an exam, and its start.
@@ -327,6 +277,8 @@ void PracticePage::buildChoice(QWidget* tab) {
     second->addStretch();
     connect(single, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ujClick);
     connect(series, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_sorozatClick);
+    connect(recordingButton_, &QPushButton::clicked, this,
+            &PracticePage::lab_i2c_gyak_felvetelClick);
     static_cast<QVBoxLayout*>(tab->layout())->addWidget(group);
 }
 
@@ -556,10 +508,19 @@ QWidget* PracticePage::buildSeries(QWidget* tab) {
     return group;
 }
 
+// The kinds in their order, then the recording's, then the mixed series.
 std::optional<TaskKind> PracticePage::chosenKind() const {
     const int i = kind_->currentIndex();
-    return i >= 0 && i < static_cast<int>(std::size(allTaskKinds)) ? std::optional(allTaskKinds[i])
-                                                                   : std::nullopt;
+    const int kinds = static_cast<int>(std::size(allTaskKinds));
+    return i >= 0 && i < kinds ? std::optional(allTaskKinds[i])
+           : i == kinds        ? std::optional(TaskKind::Recording)
+                               : std::nullopt;
+}
+
+void PracticePage::chooseKindOf(const Task& task) {
+    kind_->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(allTaskKinds), std::end(allTaskKinds), task.kind) -
+        std::begin(allTaskKinds)));
 }
 
 Level PracticePage::chosenLevel() const {
@@ -570,9 +531,7 @@ void PracticePage::showTask(const Task& task) {
     task_ = task;
     // The choice shows the task's kind, level and number, so that the next one follows on.
     if (!series_ || series_->kind) {
-        kind_->setCurrentIndex(static_cast<int>(
-            std::find(std::begin(allTaskKinds), std::end(allTaskKinds), task.kind) -
-            std::begin(allTaskKinds)));
+        chooseKindOf(task);
     }
     level_->setCurrentIndex(static_cast<int>(task.level));
     if (!series_) {
@@ -609,10 +568,13 @@ void PracticePage::clearAnswer() {
             return 8;
         case TaskKind::ClockStretch:
             return 9;
+        case TaskKind::Recording:
+            break; // answered as the kind it asks
         }
         return 0;
     };
-    answers_->setCurrentIndex(index(task_.kind));
+    answers_->setCurrentIndex(
+        index(task_.kind == TaskKind::Recording ? answeredAs(task_).kind : task_.kind));
     for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, riseTime_, stretch_}) {
         e->clear();
     }
@@ -706,7 +668,7 @@ void PracticePage::showChart() {
 }
 
 Answer PracticePage::answer() const {
-    switch (task_.kind) {
+    switch (task_.kind == TaskKind::Recording ? answeredAs(task_).kind : task_.kind) {
     case TaskKind::FrameBits:
         return FrameBitsAnswer{sda_->text().toStdString()};
     case TaskKind::ReadFrame: {
@@ -775,6 +737,8 @@ Answer PracticePage::answer() const {
         a.atUs = chart_->measureCursor(0);
         return a;
     }
+    case TaskKind::Recording:
+        break;
     }
     return FrameBitsAnswer{};
 }
@@ -786,14 +750,61 @@ void PracticePage::lab_i2c_gyak_ujClick() {
     if (series_) {
         keepSeries();
     }
+    if (chosenKind() == TaskKind::Recording) {
+        const std::optional<Task> t = recordingTaskOf(seed);
+        if (!t) {
+            return;
+        }
+        series_.reset();
+        showSeries();
+        showTask(*t);
+        return;
+    }
     series_.reset();
     showSeries();
     showTask(makeTask(chosenKind().value_or(mixedKind(seed)), seed, chosenLevel()));
 }
 
+std::optional<Task> PracticePage::recordingTaskOf(std::uint32_t seed) {
+    if (!recording_) {
+        messages_.error(tr("Előbb válassza ki a felvételt („Felvétel…”), amelyből a feladat "
+                           "készül."));
+        return std::nullopt;
+    }
+    // A recording holds a transfer, or it is not taken (chooseRecording).
+    return recordingTask(*recording_, seed, chosenLevel());
+}
+
+void PracticePage::lab_i2c_gyak_felvetelClick() {
+    const QString path = ui::openFileName(chart_->window(), tr("Felvétel választása"),
+                                          tr("Felvételek (*.vcd *.sr *.csv);;Minden fájl (*)"));
+    if (!path.isEmpty()) {
+        chooseRecording(path);
+    }
+}
+
+bool PracticePage::chooseRecording(const QString& path) {
+    OpenedRecording opened = openRecording(path);
+    if (!opened.source) {
+        messages_.error(opened.error);
+        return false;
+    }
+    recording_ = std::move(opened.source);
+    recordingPath_ = path;
+    // The file's name is the user's: shown as it is.
+    recordingName_->setText(QString::fromStdString(recording_->file));
+    return true;
+}
+
 void PracticePage::lab_i2c_gyak_sorozatClick() {
-    series_ = makeSeries(chosenKind(), chosenLevel(), static_cast<std::uint32_t>(seed_->value()),
-                         count_->value());
+    if (chosenKind() == TaskKind::Recording && !recordingTaskOf(0)) {
+        return;
+    }
+    series_ = chosenKind() == TaskKind::Recording
+                  ? recordingSeries(*recording_, chosenLevel(),
+                                    static_cast<std::uint32_t>(seed_->value()), count_->value())
+                  : makeSeries(chosenKind(), chosenLevel(),
+                               static_cast<std::uint32_t>(seed_->value()), count_->value());
     series_->exam = exam_->isChecked();
     series_->student = student_->text().trimmed().toStdString();
     clock_.start();
@@ -828,73 +839,6 @@ void PracticePage::lab_i2c_gyak_segitsegClick() {
     showFeedback();
 }
 
-ui::ControlScript PracticePage::demonstration() const {
-    switch (task_.kind) {
-    case TaskKind::FrameBits:
-    case TaskKind::ReadFrame:
-    case TaskKind::TransactionVerdict:
-    case TaskKind::NackCause:
-        return transactionScript(*transactionOf(task_));
-    case TaskKind::ClockStretch: {
-        const auto& c = std::get<ClockStretchTask>(task_.given);
-        ui::ControlScript script = busScript(0, c.address, c.data, std::nullopt);
-        for (auto& [name, value] : script.values) {
-            value = name == QLatin1String("lab_i2c_busz_seb") ? c.rate : value;
-        }
-        script.values.push_back(
-            {QStringLiteral("lab_i2c_busz_nyujtas"), static_cast<int>(std::lround(c.extraUs))});
-        script.values.push_back({QStringLiteral("lab_i2c_busz_nyujtas_utan"), c.afterByte});
-        return script;
-    }
-    case TaskKind::RiseTime: {
-        const auto& r = std::get<RiseTimeTask>(task_.given);
-        ui::ControlScript script;
-        script.reveal = {QStringLiteral("lab_i2c_ido_beall")};
-        script.values = {
-            {QStringLiteral("lab_i2c_ido_mod"), static_cast<int>(r.mode)},
-            {QStringLiteral("lab_i2c_ido_vdd"), static_cast<int>(std::lround(r.vdd * 1000))},
-            {QStringLiteral("lab_i2c_ido_cb"), static_cast<int>(std::lround(r.cbPf))},
-            {QStringLiteral("lab_i2c_ido_rp"), static_cast<int>(std::lround(r.rpOhm))}};
-        return script;
-    }
-    case TaskKind::PullUp: {
-        const auto& p = std::get<PullUpTask>(task_.given);
-        ui::ControlScript script;
-        script.reveal = {QStringLiteral("lab_i2c_ido_beall")};
-        // The mode first: choosing it brings its own rate and sink current.
-        script.values = {
-            {QStringLiteral("lab_i2c_ido_mod"), static_cast<int>(p.mode)},
-            {QStringLiteral("lab_i2c_ido_vdd"), static_cast<int>(std::lround(p.vdd * 1000))},
-            {QStringLiteral("lab_i2c_ido_cb"), static_cast<int>(std::lround(p.cbPf))},
-            {QStringLiteral("lab_i2c_ido_iol"), static_cast<int>(std::lround(p.iolMa))}};
-        // A resistor that fits, so that the page is left valid: the one it recommends, or an E12
-        // value between the bounds; none where nothing fits (the page says so in red).
-        const bus::PullUpResult sized =
-            bus::sizePullUp({p.mode, p.vdd, p.cbPf, p.iolMa, std::nullopt});
-        std::optional<double> rp = bus::recommendedResistor(sized);
-        if (!rp && !p.e12.empty()) {
-            rp = p.e12[p.e12.size() / 2];
-        }
-        if (rp) {
-            script.values.push_back(
-                {QStringLiteral("lab_i2c_ido_rp"), static_cast<int>(std::lround(*rp))});
-        }
-        return script;
-    }
-    case TaskKind::Arbitration: {
-        const auto& a = std::get<ArbitrationTask>(task_.given);
-        return busScript(1, a.address1, a.data1, std::pair(a.address2, a.data2));
-    }
-    case TaskKind::Pec: {
-        const auto& p = std::get<PecTask>(task_.given);
-        return busScript(6, p.address, p.data, std::nullopt);
-    }
-    case TaskKind::TimingViolation:
-        break; // shown on the "Mérés" page from a file: recordingShown
-    }
-    return {};
-}
-
 void PracticePage::lab_i2c_gyak_beadasClick() {
     if (!series_ || !series_->exam || series_->handedIn) {
         return;
@@ -907,19 +851,6 @@ void PracticePage::lab_i2c_gyak_beadasClick() {
     showSeries();
 }
 
-// The recording as a logic analyser's file, opened where recordings are read and checked.
-void PracticePage::showRecording(const ChartModel& model) {
-    const ui::ChartExport what = ui::transactionChartExport(named(""), ChartFamily::Summary, {});
-    const QString path = recordings_.filePath(QStringLiteral("gyakorlas-%1.vcd").arg(task_.seed));
-    try {
-        io::saveFile(path, QByteArray::fromStdString(ui::chartVcd(model, what)));
-    } catch (const std::exception& error) {
-        messages_.error(QString::fromUtf8(error.what()));
-        return;
-    }
-    emit recordingShown(path);
-}
-
 void PracticePage::lab_i2c_gyak_mutasdClick() {
     if (series_) {
         if (!series_->answersShown()) {
@@ -930,21 +861,37 @@ void PracticePage::lab_i2c_gyak_mutasdClick() {
         showSeries();
         showFeedback();
     }
-    if (task_.kind == TaskKind::TimingViolation) {
-        showRecording(chart_->model());
+    std::visit([this](const auto& shown) { demonstrate(shown); }, demonstrationOf(task_));
+}
+
+void PracticePage::demonstrate(const TransactionShown& shown) { emit transactionShown(shown.settings); }
+
+void PracticePage::demonstrate(const TimingShown& shown) { emit timingShown(shown.settings); }
+
+void PracticePage::demonstrate(const BusEventsShown& shown) { emit busEventsShown(shown.scenario, shown.settings); }
+
+// The teacher's recording itself, where it was chosen.
+void PracticePage::demonstrate(const ChosenRecordingShown&) {
+    if (!recordingPath_.isEmpty()) {
+        emit recordingShown(recordingPath_);
+    }
+}
+
+// The recording as a logic analyser's file, opened where recordings are read and checked: the
+// task's chart, or the shared bus's run of a 10-bit arbitration.
+void PracticePage::demonstrate(const RecordingShown&) {
+    const ui::ChartExport what = ui::transactionChartExport(named(""), ChartFamily::Summary, {});
+    const QString path = recordings_.filePath(QStringLiteral("gyakorlas-%1.vcd").arg(task_.seed));
+    const ChartModel model = tenBitArbitration(task_)
+                                 ? arbitrationChart(std::get<ArbitrationTask>(task_.given))
+                                 : chart_->model();
+    try {
+        io::saveFile(path, QByteArray::fromStdString(ui::chartVcd(model, what)));
+    } catch (const std::exception& error) {
+        messages_.error(QString::fromUtf8(error.what()));
         return;
     }
-    if (tenBitArbitration(task_)) {
-        // The bus events page sets 7-bit addresses only: the run is read where recordings are,
-        // its decoder naming the 10-bit addresses.
-        showRecording(arbitrationChart(std::get<ArbitrationTask>(task_.given)));
-        return;
-    }
-    const QStringList missing = ui::playScript(chart_->window(), demonstration());
-    if (!missing.isEmpty()) {
-        messages_.error(
-            tr("A megfelelő lap nem állítható be: %1").arg(missing.join(QStringLiteral(", "))));
-    }
+    emit recordingShown(path);
 }
 
 void PracticePage::lab_i2c_gyak_kovetkezoClick() {

@@ -7,7 +7,9 @@
 // closes, and can be saved to hand in.
 #pragma once
 
+#include "i2c_gyakorlas/demonstration.h"
 #include "i2c_gyakorlas/exercise.h"
+#include "i2c_gyakorlas/recording_task.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -36,7 +38,6 @@ class Messages;
 class RadioGroup;
 class SignalChart;
 class SpinField;
-struct ControlScript;
 } // namespace i2c::ui
 
 namespace i2c::gyakorlas {
@@ -59,13 +60,14 @@ public:
     void showTask(const Task& task);
     // The answer as the fields hold it now.
     Answer answer() const;
-    // What "Mutassa meg" plays on the window for the task.
-    ui::ControlScript demonstration() const;
     // Writes the series to a file (the one writer: whole or not at all); false after a message.
     bool saveSeries(const QString& path);
     // Opens a series file and shows it graded from its answers (a damaged file is said so);
     // false after a message.
     bool openSeries(const QString& path);
+    // Opens a teacher's recording for the kind "recording" (what "Felvétel…" chooses); false
+    // after a message (it cannot be read, it holds no transfer).
+    bool chooseRecording(const QString& path);
     // The series' printable summary (PDF); false after a message.
     bool saveSummary(const QString& path);
     // The series' tasks as a Moodle question bank (XML); false after a message, and for an exam
@@ -73,6 +75,10 @@ public:
     bool saveQuiz(const QString& path);
 
 signals:
+    // "Mutassa meg": the matching page asked to show the task, each through its own entry.
+    void transactionShown(const i2c::TransactionSettings& settings);
+    void timingShown(const i2c::idozites::TimingSettings& settings);
+    void busEventsShown(i2c::buszesem::ScenarioKind scenario, const i2c::buszesem::ScenarioSettings& settings);
     // A recording to show on the "Mérés" page (a timing task's, written to a file).
     void recordingShown(const QString& path);
 
@@ -89,10 +95,15 @@ public:
     void lab_i2c_gyak_megnyitasClick();
     void lab_i2c_gyak_pdfClick();
     void lab_i2c_gyak_moodleClick();
+    void lab_i2c_gyak_felvetelClick();
 
 private:
     bool withheldInExam(const QString& said);
-    void showRecording(const ChartModel& model);
+    void demonstrate(const TransactionShown& shown);
+    void demonstrate(const TimingShown& shown);
+    void demonstrate(const BusEventsShown& shown);
+    void demonstrate(const RecordingShown& shown);
+    void demonstrate(const ChosenRecordingShown& shown);
     void buildChoice(QWidget* tab);
     void buildAnswers(QWidget* tab);
     void buildButtons(QWidget* tab);
@@ -121,6 +132,9 @@ private:
     QString entryResult(const SeriesEntry& e) const;
     static QString pointsText(double points);
     std::optional<TaskKind> chosenKind() const;
+    void chooseKindOf(const Task& task);
+    // The recording's task of a seed; none after a message where no recording is chosen.
+    std::optional<Task> recordingTaskOf(std::uint32_t seed);
     Level chosenLevel() const;
 
     ui::Messages& messages_;
@@ -134,6 +148,11 @@ private:
     QTemporaryDir recordings_; // where a timing task's recording is written to be shown
 
     QComboBox* kind_ = nullptr;
+    // The kind "recording": its file's choice and name, and the recording chosen.
+    QPushButton* recordingButton_ = nullptr;
+    QLabel* recordingName_ = nullptr;
+    std::optional<RecordingSource> recording_;
+    QString recordingPath_;
     QComboBox* level_ = nullptr;
     ui::SpinField* seed_ = nullptr;
     ui::SpinField* count_ = nullptr;

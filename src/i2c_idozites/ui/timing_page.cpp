@@ -11,6 +11,7 @@
 #include "i2c/ui/labels.h"
 #include "i2c/picture/qt_colour.h"
 #include "i2c/ui/radio_group.h"
+#include "i2c/ui/reveal_page.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c/ui/timing_verdict_view.h"
@@ -208,11 +209,7 @@ void TimingPage::buildLimitsTable(QWidget* tab, int top) {
     // The modes' columns are headed by their short names; High-speed mode's also names the
     // bus's capacitance (markChosenMode), so the table does not make this row again itself.
     for (std::size_t m = 0; m < bus::allSpeedModes.size(); ++m) {
-        const std::string caption(bus::modeCaption(bus::allSpeedModes[m]));
-        // The short name in brackets: "Sm", "Fm", …
-        const auto open = caption.find('(');
-        limits_->setCellText(0, static_cast<int>(m) + 2,
-                             q(caption.substr(open + 1, caption.size() - open - 2)));
+        limits_->setCellText(0, static_cast<int>(m) + 2, ui::modeAbbreviation(bus::allSpeedModes[m]));
     }
     const int rows = static_cast<int>(bus::parameterCount) + 2;
     limits_->setRowCount(rows);
@@ -314,6 +311,39 @@ TimingSettings TimingPage::settings() const {
     s.clockSync = sync_->isChecked();
     s.driver = weak_->isChecked() ? bus::Driver::RatedCurrentOnly : bus::Driver::Compliant;
     return s;
+}
+
+void TimingPage::show(const TimingSettings& s) {
+    const auto mode = std::find(bus::allSpeedModes.begin(), bus::allSpeedModes.end(), s.mode);
+    {
+        const QSignalBlocker quiet(mode_);
+        mode_->setItemIndex(static_cast<int>(mode - bus::allSpeedModes.begin()));
+    }
+    lab_i2c_ido_modClick();
+    {
+        const std::array<QSignalBlocker, 6> quiet{QSignalBlocker(rate_), QSignalBlocker(vdd_), QSignalBlocker(rp_),
+                                                  QSignalBlocker(cb_),   QSignalBlocker(sync_), QSignalBlocker(weak_)};
+        const QSignalBlocker iolQuiet(iol_);
+        if (s.bitRate > 0) {
+            rate_->setValue(static_cast<int>(std::lround(s.bitRate)));
+        }
+        vdd_->setValue(static_cast<int>(std::lround(s.vdd * 1000)));
+        cb_->setValue(static_cast<int>(std::lround(s.cbPf)));
+        if (s.rpOhm) {
+            rp_->setValue(static_cast<int>(std::lround(*s.rpOhm)));
+        }
+        iolTyped_ = s.iolMa.has_value();
+        if (s.iolMa) {
+            iol_->setValue(static_cast<int>(std::lround(*s.iolMa)));
+        }
+        sync_->setChecked(s.clockSync);
+        weak_->setChecked(s.driver == bus::Driver::RatedCurrentOnly);
+    }
+    redraw();
+    if (!s.rpOhm) {
+        lab_i2c_ido_rpjavasoltClick();
+    }
+    ui::revealPage(mode_);
 }
 
 void TimingPage::lab_i2c_ido_modClick() {

@@ -35,6 +35,9 @@ public:
     TimingPage(QWidget* settingsTab, QWidget* chartTab, ui::ChartActions& actions);
 
     TimingSettings settings() const;
+    // Sets every control to these settings (the mode first, as a click would choose it; a
+    // resistor not given is the one recommended), draws them and brings the page on screen.
+    void show(const TimingSettings& settings);
     const TimingScene& scene() const { return scene_; }
     ui::SignalChart* chart() const { return chart_; }
 

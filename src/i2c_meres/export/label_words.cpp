@@ -20,6 +20,8 @@ public:
             return tr("sigrok munkamenet");
         case capture::RecordingFormat::Csv:
             return QStringLiteral("CSV");
+        case capture::RecordingFormat::BinaryExport:
+            return tr("bináris export");
         }
         return {};
     }

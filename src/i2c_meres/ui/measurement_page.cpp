@@ -19,12 +19,15 @@
 #include "i2c/ui/messages.h"
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/timing_verdict_view.h"
-#include "i2c/vcd.h"
+#include "i2c/chart/vcd.h"
 #include "i2c_meres/capture_chart.h"
 #include "i2c_meres/device_transfer.h"
 #include "i2c/export/device_words.h"
 #include "i2c_meres/ui/device_panel.h"
 #include "i2c_meres/ui/device_row.h"
+#include "i2c_meres/ui/edge_table.h"
+#include "i2c_meres/ui/supply_field.h"
+#include "i2c_meres/ui/voltage_lanes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,6 +82,7 @@ struct MeasurementPage::Load {
     // Checked again against another mode rather than read: the page's analysis, handed over.
     std::optional<CaptureAnalysis> again;
     std::optional<std::size_t> spikesBefore; // set for a check again: the spikes it had
+    std::optional<double> vdd;               // of lines recorded as voltages; empty: measured
 };
 
 MeasurementPage::MeasurementPage(QWidget* chartTab, QWidget* breakdownTab, QWidget* timingTab,
@@ -199,6 +203,7 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
     chart_->setPanningAllowed(true);
     chart_->addSeries(sdaSeries, true, 0);
     chart_->addSeries(sclSeries, false, clockSeriesColour);
+    addVoltageSeries(*chart_);
     chart_->setLeftRange(0, levelTop);
     chart_->setBottomRange(0, 100);
     followView(*chart_);
@@ -251,7 +256,7 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
                     QT_TR_NOOP("A kiválasztott átvitel bitjei"));
     table_ = new ui::BitTable({40, 80, 190, 70}, tab);
     table_->setObjectName(stem + "tabla");
-    ui::linkChartAndTable(*chart_, *table_, {2, 1});
+    ui::linkChartAndTable(*chart_, *table_, {2});
     table_->setHeadings([] {
         using ui::Column;
         return ui::columnHeadings({Column::Number, Column::Time, Column::Type, Column::Value});
@@ -453,6 +458,19 @@ void MeasurementPage::buildTiming(QWidget* tab) {
     verdict_ = new ui::TimingVerdictView(stem + "idozites_", true, tab);
     verdict_->setGeometry(8, 40, 820, 680);
     connect(verdict_, &ui::TimingVerdictView::violationChosen, this, &MeasurementPage::showViolation);
+    // A recording with voltages is read again at the supply given.
+    supply_ = new SupplyField(stem, tab);
+    supply_->setGeometry(370, 6, 300, 22);
+    connect(supply_, &SupplyField::changed, this, [this] {
+        if (analysis_ && (analysis_->recording.sclAnalog || analysis_->recording.sdaAnalog)) {
+            open(path_, window_);
+        }
+    });
+    edges_ = new EdgeTable(stem + "idozites_", tab);
+    edges_->setGeometry(8, 446, 820, 274);
+    edges_->hide();
+    connect(edges_, &EdgeTable::rowChosen, this,
+            [this](const EdgeRow& row) { showEdgeOnChart(*chart_, row, violationMarkers(-1)); });
 }
 
 void MeasurementPage::open(const QString& path, const capture::TimeWindow& window) {
@@ -478,6 +496,7 @@ void MeasurementPage::startLoad(const QString& path, const capture::TimeWindow& 
         channels_ = {};
     }
     load->channels = channels_;
+    load->vdd = supply_->vdd();
     const int chosen = mode_->currentIndex();
     if (chosen > 0) {
         load->mode = bus::allSpeedModes[static_cast<std::size_t>(chosen - 1)];
@@ -508,6 +527,8 @@ void MeasurementPage::startWorker(const std::shared_ptr<Load>& load) {
             });
             options.window = load->window;
             options.edgeLimit = load->edgeLimit;
+            options.vdd = load->vdd;
+            options.voltageValues = bus::VoltageRecord::defaultValues; // drawn on the chart
             capture::Recording recording = load->given ? std::move(*load->given)
                                                        : capture::readRecordingFile(load->path, load->channels, options);
             load->result = analyse(std::move(recording), load->mode, true, keepGoing);
@@ -816,18 +837,20 @@ void MeasurementPage::redrawView(ui::SignalChart& chart) {
     const CaptureTraces t = captureTraces(*analysis_, chart.model().bottomAxis(), chart.width());
     chart.setPoints(sdaSeries, t.sda);
     chart.setPoints(sclSeries, t.scl);
+    drawVoltages(chart, &*analysis_);
     redrawing_ = false;
 }
 
 // The chosen transfer's bits, its times in the interface's language.
 void MeasurementPage::fillTransferTable(std::size_t transfer) {
-    const std::vector<std::vector<std::string>> rows =
-        transferTable(*analysis_, transfer, ui::tableTimeCell, ui::bitRowCell);
+    const std::vector<bus::FrameRow> elements = transferFrameRows(*analysis_, transfer);
+    const std::vector<std::vector<std::string>> rows = frameRowsTable(elements, ui::tableTimeCell, ui::bitRowCell);
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             table_->setCellText(static_cast<int>(r), static_cast<int>(c), q(rows[r][c]));
         }
+        table_->setRowElement(static_cast<int>(r), elements[r - 1].row, bus::toUs(elements[r - 1].at));
     }
 }
 
@@ -916,6 +939,11 @@ void MeasurementPage::showTiming() {
         extras.verdict = verdictWithLowLevels(ui::verdictText(a.timing), lows);
     }
     verdict_->showReport(a.timing, extras);
+    // Lines read as voltages list what was measured on them under the check.
+    const bool voltages = a.recording.sclAnalog || a.recording.sdaAnalog;
+    edges_->showList(voltages ? edgeList(a) : EdgeList{});
+    edges_->setVisible(voltages);
+    verdict_->setGeometry(8, 40, 820, voltages ? 400 : 680);
 }
 
 std::vector<DimensionMarker> MeasurementPage::violationMarkers(int chosen) const {

@@ -43,6 +43,8 @@ namespace i2c::meres {
 
 class DevicePanel;
 class DeviceRow;
+class EdgeTable;
+class SupplyField;
 
 class MeasurementPage : public QObject {
     Q_OBJECT
@@ -142,6 +144,8 @@ private:
     ui::BreakdownTabSet* breakdown_ = nullptr;
     QComboBox* mode_ = nullptr;
     ui::TimingVerdictView* verdict_ = nullptr;
+    EdgeTable* edges_ = nullptr;
+    SupplyField* supply_ = nullptr;
     QListWidget* operationList_ = nullptr;
     DeviceRow* deviceRow_ = nullptr;
     DevicePanel* devicePanel_ = nullptr;

@@ -84,11 +84,16 @@ TEST(ChartReading, LevelsOfALane) {
 TEST(ChartReading, TableRowsFindTheirMarksByTimeOrInOrder) {
     const std::vector<ChartMark> marks = ChartOf(writeFrame()).marks();
     // In order: a row the chart does not show (a note) is skipped, the rest pair up.
-    const std::vector<std::string> types = {"start feltétel", "megjegyzés", "cím (W) 7. bit", "cím (W) 6. bit"};
-    EXPECT_EQ(rowMarks(marks, types, {}), (std::vector<int>{0, -1, 1, 2}));
-    // By time: the row's time lies in its mark; a type that disagrees finds nothing.
-    EXPECT_EQ(rowMarks(marks, {"cím (W) 6. bit", "cím (W) 6. bit", "stop feltétel"},
-                       {marks[2].at, marks[3].at, marks.back().at}),
+    const std::vector<TableRow> rows = {{startRow(), {}},
+                                        {BitRow{}, {}},
+                                        {addressBitRow(Direction::Write, 7, true), {}},
+                                        {addressBitRow(Direction::Write, 6, false), {}}};
+    EXPECT_EQ(rowMarks(marks, rows), (std::vector<int>{0, -1, 1, 2}));
+    // The same bit of a read is another element.
+    EXPECT_EQ(rowMarks(marks, {{addressBitRow(Direction::Read, 7, true), {}}}), (std::vector<int>{-1}));
+    // By time: the row's time lies in its mark; an element that disagrees finds nothing.
+    const BitRow sixth = addressBitRow(Direction::Write, 6, true);
+    EXPECT_EQ(rowMarks(marks, {{sixth, marks[2].at}, {sixth, marks[3].at}, {stopRow(), marks.back().at}}),
               (std::vector<int>{2, -1, static_cast<int>(marks.size()) - 1}));
 }
 

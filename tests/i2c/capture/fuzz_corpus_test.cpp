@@ -2,10 +2,12 @@
 // fuzzer once found a fault with (the crash-* files) read through the format detection, the live
 // reading and the streamed reading against the whole one, in several part sizes, and a few
 // hundred seeded mutations of the seeds through the differential check.
+#include "fuzz/binexport_check.h"
 #include "fuzz/live_check.h"
 #include "fuzz/stream_check.h"
 
 #include "i2c/bus/decoder.h"
+#include "i2c/capture/voltage_csv_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +16,11 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +94,49 @@ TEST(FuzzCorpus, MutatedSeedsReadTheSameStreamedAndWhole) {
             i2c::bus::decode(whole.recording.capture);
         }
     }
+}
+
+// The seeds of the voltage CSV target, and the inputs it once failed on, read or are refused
+// with a message.
+TEST(FuzzCorpus, VoltageCsvSeedsHold) {
+    for (const Seed& s : seedsOf({"corpus-voltagecsv"})) {
+        std::istringstream in(s.bytes);
+        try {
+            i2c::bus::decode(i2c::capture::readCsvExport(in, s.name, {}).capture);
+        } catch (const i2c::capture::CaptureError&) {
+        }
+    }
+}
+
+// Each binary export seed reads to its transfer; a few hundred mutations of them are refused
+// with a message or read.
+TEST(FuzzCorpus, BinaryExportSeedsReadAndTheirMutationsHold) {
+    const fs::path folder = fs::path(testing::TempDir()) / ("binexport-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::vector<Seed> seeds = seedsOf({"corpus-binexport"});
+    const auto transfers = [&folder](const std::string& bytes) {
+        return fuzzcheck::binaryExportTransfers(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                                                folder.string());
+    };
+    int made = 0;
+    for (const Seed& s : seeds) {
+        const bool found = s.name.rfind("crash-", 0) == 0;
+        made += found ? 0 : 1;
+        EXPECT_EQ(transfers(s.bytes), found ? -1 : 1) << s.name;
+    }
+    EXPECT_EQ(made, 4);
+    std::mt19937 random(20270105);
+    for (int round = 0; round < 300; ++round) {
+        std::string input = seeds[random() % seeds.size()].bytes;
+        const std::size_t at = 2 + random() % (input.size() - 2);
+        if (random() % 2 == 0) {
+            input[at] = static_cast<char>(random());
+        } else {
+            input.erase(at, 1 + random() % 8);
+        }
+        EXPECT_GE(transfers(input), -1) << "round " << round;
+    }
+    fs::remove_all(folder);
 }
 
 } // namespace

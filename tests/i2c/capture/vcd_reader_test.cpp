@@ -1,6 +1,6 @@
 #include "i2c/bus/decoder.h"
 #include "i2c/capture/vcd_reader.h"
-#include "i2c/vcd.h"
+#include "i2c/chart/vcd.h"
 
 #include <gtest/gtest.h>
 

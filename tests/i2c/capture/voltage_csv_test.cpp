@@ -131,6 +131,51 @@ TEST(VoltageCsv, BrokenFilesSayWhatAndWhere) {
     }
 }
 
+// A waveform export: the time from the trigger, then the time from the start, a row a sample;
+// the second waveform begins 1 µs after the first ended (the bus idle after its STOP), and SDA
+// has no data for 0.5 µs before that.
+std::string waveformCsv() {
+    const bus::TwoWireCapture c = analogTransfer();
+    const std::vector<float> scl = volts(c.scl, c.end, 1);
+    const std::vector<float> sda = volts(c.sda, c.end, 2);
+    const std::size_t gap = scl.size() - 25;
+    const std::size_t after = gap + 10;
+    std::string out = "Trigger [s],Time [s],SCL,SDA\n";
+    for (std::size_t i = 0; i < scl.size(); ++i) {
+        if (i >= gap && i < after) {
+            continue;
+        }
+        const std::size_t fromTrigger = i < gap ? i : i - after;
+        char row[160];
+        if (i + 5 >= gap && i < gap) {
+            std::snprintf(row, sizeof row, "%.12f,%.12f,%.6f,\n", static_cast<double>(fromTrigger) * 1e-7,
+                          static_cast<double>(i) * 1e-7, scl[i]);
+        } else {
+            std::snprintf(row, sizeof row, "%.12f,%.12f,%.6f,%.6f\n", static_cast<double>(fromTrigger) * 1e-7,
+                          static_cast<double>(i) * 1e-7, scl[i], sda[i]);
+        }
+        out += row;
+    }
+    return out;
+}
+
+TEST(VoltageCsv, AWaveformExportWithGapsDecodesAsTheLogicTwin) {
+    const std::string text = waveformCsv();
+    ASSERT_TRUE(isVoltageCsv(text.substr(0, 4096)));
+    const Recording r = readText(text);
+    EXPECT_EQ(r.channels, (std::vector<std::string>{"SCL", "SDA"}));
+    EXPECT_EQ(withoutTimes(bus::decode(r.capture)), withoutTimes(bus::decode(analogTransfer())));
+    EXPECT_DOUBLE_EQ(r.samplePeriodUs, 0.1);
+    ASSERT_TRUE(r.sdaAnalog.has_value());
+    EXPECT_NEAR(r.sdaAnalog->thresholds.vdd, 3.3, 0.02);
+    // The last waveform's samples end where the recording does.
+    EXPECT_EQ(r.capture.end, analogTransfer().end);
+    const std::string header = "Trigger [s],Time [s],SCL,SDA\n";
+    EXPECT_NE(failureOf(header + "0,0,3.3,3.3\n1e-7,1e-7,3.3,3.3\n0,0,3.3,3.3\n").find("line 4: time-invalid \"0\""),
+              std::string::npos);
+    EXPECT_NE(failureOf(header + "0,0,3.3,3.3\n1e-7,,3.3,3.3\n").find("line 3: time-invalid"), std::string::npos);
+}
+
 // A logic analyser's export of levels ends with a row of X: no data from there on.
 TEST(VoltageCsv, ARowOfXInALogicExportIsNoData) {
     const std::string levels = "Time [s],SCL,SDA\n0.000000000,1,1\n0.000010000,1,0\n0.000020000,0,0\n";

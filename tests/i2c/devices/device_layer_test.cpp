@@ -226,6 +226,49 @@ TEST(DeviceLayer, McpPointerSteppingFollowsIocon) {
     EXPECT_FALSE(s.changed[0x14]); // OLATA: as it was reset
 }
 
+// IOCON.BANK = 1 puts each port's registers together (A at 00h–0Ah, B at 10h–1Ah, IOCON at
+// 05h and 15h, as it was at 0Ah and 0Bh); the values stay where they were.
+TEST(DeviceLayer, McpBankFlipMovesTheRegisterMap) {
+    Traffic traffic;
+    traffic.write(0x20, {0x12, 0x5A})        // GPIOA in bank 0
+        .write(0x20, {0x0B, 0x80})           // IOCON (at its second address).BANK = 1
+        .write(0x20, {0x09}, false)          // GPIOA in bank 1
+        .read(0x20, {0x5A, 0x00})            // GPIOA, OLATA: the pointer steps within port A
+        .write(0x20, {0x10, 0xF0, 0x0F})     // IODIRB, IPOLB
+        .write(0x20, {0x1A}, false)          // OLATB, the last: the pointer wraps to 00h
+        .read(0x20, {0x11, 0xFF})
+        .write(0x20, {0x0C, 0x01})           // no register at 0Ch in bank 1
+        .write(0x20, {0x15, 0x20})           // IOCON in bank 1: BANK = 0 again, SEQOP = 1
+        .write(0x20, {0x12}, false)          // GPIOA in bank 0, stepping off: it toggles with GPIOB
+        .read(0x20, {0x5A, 0x00, 0x5A});
+    const std::vector<Operation> ops = decodeOperations(traffic.transfers(), {chosen("MCP23017", 0x20)});
+    ASSERT_EQ(ops.size(), 8u);
+    const auto names = [](const Operation& op) { return op.registerName; };
+    EXPECT_EQ(names(ops[0]), "GPIOA");
+    EXPECT_EQ(names(ops[1]), "IOCON");
+    EXPECT_EQ(ops[1].registerAddress, 0x0B);
+    EXPECT_EQ(names(ops[2]), "GPIOA");
+    EXPECT_EQ(ops[2].registerAddress, 0x09);
+    EXPECT_EQ(names(ops[3]), "IODIRB");
+    EXPECT_EQ(names(ops[4]), "OLATB");
+    EXPECT_EQ(ops[5].registerAddress, 0x0C);
+    EXPECT_EQ(ops[5].warnings.front().say, WarningSay::UnknownRegister);
+    EXPECT_EQ(names(ops[6]), "IOCON");
+    EXPECT_EQ(names(ops[7]), "GPIOA");
+    DeviceLayer layer({chosen("MCP23017", 0x20)});
+    for (const BusTransfer& t : traffic.transfers()) {
+        layer.feed(t);
+    }
+    const PartState s = layer.states().front();
+    // Kept at the registers' own (bank 0) addresses whichever map wrote them.
+    EXPECT_EQ(s.memory[0x01], 0xF0); // IODIRB
+    EXPECT_EQ(s.memory[0x03], 0x0F); // IPOLB
+    EXPECT_EQ(s.memory[0x15], 0x11); // OLATB as read
+    EXPECT_EQ(s.memory[0x00], 0xFF); // IODIRA, read after the wrap
+    EXPECT_EQ(s.memory[0x0A], 0x20); // IOCON as last written
+    EXPECT_EQ(s.counter, 0x13);      // GPIOA, GPIOB, GPIOA: then GPIOB
+}
+
 TEST(DeviceLayer, PortsAndCommands) {
     auto ops = decodeOperations(Traffic().write(0x20, {0x55}).read(0x20, {0xF0}).transfers(), {chosen("PCF8574", 0x20)});
     ASSERT_EQ(ops.size(), 2u);
@@ -290,6 +333,54 @@ TEST(DeviceLayer, EdidBlockParsedWithItsChecksum) {
             EXPECT_EQ(ops[0].warnings[0].say, WarningSay::ChecksumWrong);
         }
     }
+}
+
+// An extension block (a CEA-861 tag, 02h), its checksum right or not.
+std::vector<int> extensionBlock(bool rightChecksum) {
+    std::vector<int> e = counting(0x02, 127);
+    e[0] = 0x02;
+    int sum = 0;
+    for (const int b : e) {
+        sum += b;
+    }
+    e.push_back(((256 - sum % 256) % 256 + (rightChecksum ? 0 : 1)) & 0xFF);
+    return e;
+}
+
+// E-DDC: the segment pointer at 30h chooses the 256 bytes the word address at 50h reaches;
+// a STOP sets it back to 0.
+TEST(DeviceLayer, EddcSegmentPointerReachesBlocksBeyondTheFirst256Bytes) {
+    for (const bool right : {true, false}) {
+        Traffic traffic;
+        traffic.write(0x30, {1}, false)
+            .write(0x50, {0x00}, false)
+            .read(0x50, extensionBlock(right)) // block 2, ended by a STOP
+            .write(0x50, {0x00}, false)
+            .read(0x50, edidBlock(true));      // block 0 again: the segment is 0 after the STOP
+        const std::vector<Operation> ops = decodeOperations(traffic.transfers(), {chosen("EDID", 0x50)});
+        ASSERT_EQ(ops.size(), 3u);
+        EXPECT_EQ(ops[0].kind, OperationKind::RegisterWrite);
+        EXPECT_EQ(ops[0].address, 0x30);
+        EXPECT_EQ(std::get<long long>(field(ops[0], "segment")), 1);
+        EXPECT_EQ(ops[1].kind, OperationKind::Edid);
+        EXPECT_EQ(ops[1].wordAddress, 256);
+        EXPECT_EQ(ops[1].warnings.empty(), right);
+        EXPECT_EQ(ops[2].wordAddress, 0);
+        EXPECT_EQ(std::get<std::string>(field(ops[2], "manufacturer")), "DEL");
+        DeviceLayer layer({chosen("EDID", 0x50)});
+        for (const BusTransfer& t : traffic.transfers()) {
+            layer.feed(t);
+        }
+        const PartState s = layer.states().front();
+        EXPECT_EQ(s.memory[256], 0x02);
+        EXPECT_EQ(s.memory[0], 0x00); // the header's first byte, from block 0
+        EXPECT_EQ(s.segment, 0);
+    }
+    // The pointer takes one byte written.
+    const std::vector<Operation> ops = decodeOperations(Traffic().write(0x30, {1, 2}).transfers(), {chosen("EDID", 0x50)});
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0].kind, OperationKind::Unfit);
+    EXPECT_EQ(ops[0].warnings.front().say, WarningSay::WordAddressLength);
 }
 
 std::vector<int> withPec(int address, std::vector<int> write, std::vector<int> read = {}, int spoil = 0) {

@@ -37,6 +37,9 @@ struct Broken {
 
 TEST(PartDescriptions, ABrokenFileIsRefusedWithItsKey) {
     const std::string part = R"({"family": "f", "parts": [{"name": "X", "address": {"base": "0x50"}, "addressing": "word", )";
+    // A register part whose pointer steps byte by byte, before its alternate map.
+    const std::string banked = R"({"family": "f", "parts": [{"name": "B", "address": {"base": 32}, "addressing": "register", )"
+                               R"("pointer": {"autoIncrement": true}, "registers": [{"address": 0, "name": "A"}, {"address": 1, "name": "CFG"}], )";
     const std::vector<Broken> cases = {
         {"{", DescriptionSay::NotJson, ""},
         {"[1" + std::string(400, '0') + "]", DescriptionSay::NotJson, ""}, // too large a number for JSON's own
@@ -60,6 +63,38 @@ TEST(PartDescriptions, ABrokenFileIsRefusedWithItsKey) {
          DescriptionSay::Duplicate, "parts[0].registers[1].address"},
         {R"({"family": "f", "parts": [{"name": "T", "address": {"base": 72}, "addressing": "register"}]})", DescriptionSay::Missing,
          "parts[0].registers"},
+        {part + R"("memory": {"size": 512}, "segmentPointer": {"address": "0x30"}, "wordAddressBytes": 2}]})",
+         DescriptionSay::UnknownKey, "parts[0].segmentPointer"},
+        {part + R"("memory": {"size": 512}, "segmentPointer": {"address": "0x50"}}]})", DescriptionSay::Duplicate,
+         "parts[0].segmentPointer.address"},
+        {part + R"("memory": {"size": 512}, "segmentPointer": {"address": "0x80"}}]})", DescriptionSay::OutOfRange,
+         "parts[0].segmentPointer.address"},
+        {part + R"("memory": {"size": 131072}, "segmentPointer": {"address": "0x30"}}]})", DescriptionSay::OutOfRange,
+         "parts[0].memory.size"},
+        {part + R"("memory": {"size": 512}}]})", DescriptionSay::OutOfRange, "parts[0].memory.size"},
+        {R"({"family": "f", "parts": [{"name": "T", "address": {"base": 72}, "addressing": "register", "registers": [)"
+         R"({"address": 0, "name": "A", "alsoAt": [1]}, {"address": 1, "name": "B"}]}]})",
+         DescriptionSay::Duplicate, "parts[0].registers[1].address"},
+        {R"({"family": "f", "parts": [{"name": "T", "address": {"base": 72}, "addressing": "register", "registers": [)"
+         R"({"address": 0, "name": "A", "bytes": 2, "alsoAt": [4]}]}]})",
+         DescriptionSay::OutOfRange, "parts[0].registers[0].bytes"},
+        {banked + R"("alternateMap": {"when": {"register": "CFG", "bit": 7}, "addresses": {"A": [1, 2], "CFG": 2}}}]})",
+         DescriptionSay::Duplicate, "parts[0].alternateMap.addresses.CFG"},
+        {banked + R"("alternateMap": {"when": {"register": "CONF", "bit": 7}, "addresses": {"A": 1}}}]})", DescriptionSay::UnknownValue,
+         "parts[0].alternateMap.when.register"},
+        {banked + R"("alternateMap": {"when": {"register": "CFG", "bit": 8}, "addresses": {"A": 1}}}]})", DescriptionSay::OutOfRange,
+         "parts[0].alternateMap.when.bit"},
+        {banked + R"("alternateMap": {"when": {"register": "CFG", "bit": 7}, "addresses": {"C": 1}}}]})", DescriptionSay::UnknownValue,
+         "parts[0].alternateMap.addresses.C"},
+        {banked + R"("alternateMap": {"when": {"register": "CFG", "bit": 7}, "addresses": {"A": 1, "CFG": 1}}}]})",
+         DescriptionSay::Duplicate, "parts[0].alternateMap.addresses.CFG"},
+        {banked + R"("alternateMap": {"when": {"register": "CFG", "bit": 7}, "addresses": {"A": "0x100"}}}]})",
+         DescriptionSay::OutOfRange, "parts[0].alternateMap.addresses.A"},
+        {banked + R"("alternateMap": {"when": {"register": "CFG", "bit": 7}, "addresses": {}, "wrap": [0, 1], "bank": 1}}]})",
+         DescriptionSay::UnknownKey, "parts[0].alternateMap.bank"},
+        {R"({"family": "f", "parts": [{"name": "T", "address": {"base": 72}, "addressing": "register", "registers": [)"
+         R"({"address": 0, "name": "A"}], "alternateMap": {"when": {"register": "A", "bit": 0}, "addresses": {}}}]})",
+         DescriptionSay::UnknownKey, "parts[0].alternateMap"},
     };
     for (const Broken& b : cases) {
         SCOPED_TRACE(b.text);

@@ -510,9 +510,6 @@ TEST_F(TimingWords, BitRowsAndTheirReadoutsInBothLanguages) {
     for (const Case& c : cases) {
         speak(Language::Hungarian);
         EXPECT_EQ(bitRowText(c.row), QString::fromUtf8(c.hungarian));
-        // The key a row is told by stays as it was: the count, without the bit's name beside it.
-        EXPECT_EQ(QString::fromStdString(c.row.type),
-                  QString::fromUtf8(c.hungarian).remove(QRegularExpression(QStringLiteral(" \\([AD]\\d\\)$"))));
         EXPECT_EQ(markText(c.row), QString::fromUtf8(c.readoutHu));
         speak(Language::English);
         EXPECT_EQ(bitRowText(c.row), QString::fromUtf8(c.english));

@@ -1,4 +1,4 @@
-#include "i2c/chart_geometry.h"
+#include "i2c/chart/chart_geometry.h"
 #include "i2c/element_kind.h"
 #include "i2c/picture/chart_painter.h"
 #include "i2c/ui/signal_chart.h"

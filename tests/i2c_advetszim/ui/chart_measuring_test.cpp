@@ -36,10 +36,10 @@ struct Measuring : FormFixture {
         }
         QCoreApplication::processEvents();
     }
-    static int firstMark(const SignalChart& chart, const std::string& type) {
+    static int firstMark(const SignalChart& chart, const i2c::BitRow& element) {
         const auto& marks = chart.marks();
         for (std::size_t i = 0; i < marks.size(); ++i) {
-            if (marks[i].row.type == type) {
+            if (i2c::sameElement(marks[i].row, element)) {
                 return static_cast<int>(i);
             }
         }
@@ -53,7 +53,7 @@ struct Measuring : FormFixture {
 TEST(ChartMeasuring, HoverOverABitReadsItsTimeLevelsAndElement) {
     Measuring f;
     SignalChart* chart = f.runTransaction();
-    const int m = Measuring::firstMark(*chart, "cím (W) 5. bit");
+    const int m = Measuring::firstMark(*chart, i2c::addressBitRow(i2c::Direction::Write, 5, false));
     ASSERT_GE(m, 0);
     const i2c::bus::ChartMark mark = chart->marks()[static_cast<std::size_t>(m)];
     // The middle of the bit's clock pulse: SCL high, SDA holding the bit.
@@ -68,12 +68,12 @@ TEST(ChartMeasuring, HoverOverABitReadsItsTimeLevelsAndElement) {
     EXPECT_EQ(lines[2], QString::fromUtf8("cím (W) 5. bit (A4) = ") + QString::fromStdString(mark.row.value));
 
     // Over the acknowledge and the repeated start, and nothing outside the plot.
-    for (const auto& [type, text] : std::vector<std::pair<std::string, const char*>>{
-             {"nyugtázó bit", "nyugtázó bit: ACK"}, {"ismételt start", "ismételt start"}}) {
-        const int k = Measuring::firstMark(*chart, type);
-        ASSERT_GE(k, 0) << type;
+    for (const auto& [element, text] : std::vector<std::pair<i2c::BitRow, const char*>>{
+             {i2c::ackRow(false), "nyugtázó bit: ACK"}, {i2c::repeatedStartRow(), "ismételt start"}}) {
+        const int k = Measuring::firstMark(*chart, element);
+        ASSERT_GE(k, 0) << text;
         QTest::mouseMove(chart, Measuring::pointAt(*chart, chart->marks()[static_cast<std::size_t>(k)].at));
-        EXPECT_EQ(chart->readout().value(2), QString::fromUtf8(text)) << type;
+        EXPECT_EQ(chart->readout().value(2), QString::fromUtf8(text)) << text;
     }
     QTest::mouseMove(chart, {2, 2});
     EXPECT_TRUE(chart->readout().isEmpty());
@@ -173,7 +173,7 @@ TEST(ChartMeasuring, PacketChartsCountBitPeriods) {
     ASSERT_NE(chart, nullptr);
     QTest::mouseClick(f.find<QPushButton>("lab_i2c_acssz_szim"), Qt::LeftButton);
     f.showPageOf(chart);
-    const int m = Measuring::firstMark(*chart, "cím (W) 7. bit");
+    const int m = Measuring::firstMark(*chart, i2c::addressBitRow(i2c::Direction::Write, 7, false));
     ASSERT_GE(m, 0);
     const i2c::bus::ChartMark& mark = chart->marks()[static_cast<std::size_t>(m)];
     QTest::mouseMove(chart, Measuring::pointAt(*chart, mark.at + 0.25));

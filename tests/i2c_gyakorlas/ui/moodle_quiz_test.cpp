@@ -5,6 +5,7 @@
 
 #include "i2c/export/pull_up_words.h"
 #include "i2c_gyakorlas/export/exercise_words.h"
+#include "i2c_gyakorlas/recording_task.h"
 #include "i2c_gyakorlas/task_chart.h"
 
 #include <QSet>
@@ -247,6 +248,9 @@ void expectKey(const Task& task, const std::vector<Part>& parts) {
         numberIs(parts[1], t.afterByte, 0);
         break;
     }
+    case TaskKind::Recording: // asked as reading a frame or finding a fault
+        expectKey(answeredAs(task), parts);
+        break;
     }
 }
 

@@ -35,6 +35,7 @@
 #include "support/decoded_row.h"
 #include "support/form_fixture.h"
 #include "support/qt_printers.h"
+#include "support/teacher_recording.h"
 
 namespace {
 
@@ -639,3 +640,96 @@ TEST(PracticePageTest, ATimingFaultIsShownByAClickAndCheckedOnTheMeasurementPage
 }
 
 } // namespace timing
+
+namespace recording {
+
+// The kind "recording": its "Felvétel…" choice shows beside the kind only when it is chosen; no
+// task before a recording is chosen (said so); then a transfer read off the recording's stretch
+// is graded through the read-frame fields, a fault found by a click, and "Mutasd meg" opens the
+// recording on the measurement page.
+TEST(PracticePageTest, ATaskFromATeachersRecording) {
+    Practice p;
+    QTemporaryDir dir;
+    const QString vcd = dir.filePath("labor.vcd");
+    i2c::test::writeText(vcd.toStdString(),
+                         i2c::test::vcdOf(i2c::test::teacherRecording().capture));
+    auto* choose = p.find<QPushButton>("lab_i2c_gyak_felvetel");
+    auto* kind = p.find<QComboBox>("lab_i2c_gyak_fajta");
+    EXPECT_FALSE(choose->isVisible());
+    const int recordingIndex = static_cast<int>(std::size(allTaskKinds));
+    kind->setCurrentIndex(recordingIndex);
+    EXPECT_TRUE(choose->isVisible());
+    EXPECT_EQ(choose->text(), QString::fromUtf8("Felvétel…"));
+    EXPECT_EQ(kind->currentText(), kindName(TaskKind::Recording));
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_uj"), Qt::LeftButton);
+    ASSERT_EQ(p.messages.entries.size(), 1u);
+    EXPECT_TRUE(p.messages.entries.back().text.contains(QString::fromUtf8("Felvétel…")));
+    p.messages.entries.clear();
+    // A file that gives no task is refused in words, naming it.
+    const QString junk = dir.filePath("szemet.vcd");
+    i2c::test::writeText(junk.toStdString(), "$timescale nonsense");
+    EXPECT_FALSE(p.page().chooseRecording(junk));
+    ASSERT_EQ(p.messages.entries.size(), 1u);
+    EXPECT_TRUE(p.messages.entries.back().text.contains("szemet.vcd"));
+    p.messages.entries.clear();
+
+    ASSERT_TRUE(p.page().chooseRecording(vcd));
+    EXPECT_EQ(p.find<QLabel>("lab_i2c_gyak_felvetel_nev")->text(), "labor.vcd");
+    p.find<QComboBox>("lab_i2c_gyak_szint")->setCurrentIndex(static_cast<int>(Level::Easy));
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_mag")->setValue(3);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_uj"), Qt::LeftButton);
+    EXPECT_TRUE(p.messages.entries.empty());
+    ASSERT_EQ(p.page().task().kind, TaskKind::Recording);
+    EXPECT_EQ(kind->currentIndex(), recordingIndex) << "the choice stays on the recording";
+    auto* chart = p.find<i2c::ui::SignalChart>("lab_i2c_gyak_chart");
+    ASSERT_TRUE(chart->isVisible());
+    EXPECT_FALSE(chart->model().decodedRow()) << "the row would give the answer away";
+    const i2c::bus::TwoWireCapture& stretch = p.page().task().recording->stretch;
+    EXPECT_DOUBLE_EQ(chart->model().bottomAxis().minimum, i2c::bus::toUs(stretch.begin));
+    const Frame f = std::get<FrameTask>(p.page().task().given).frame;
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_v_cim")->setValue(f.address);
+    p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_rw")
+        ->setItemIndex(f.rw == i2c::Direction::Write ? 1 : 0); // the wrong way
+    QStringList data;
+    for (int b : f.data) {
+        data << QStringLiteral("%1h").arg(b, 2, 16, QLatin1Char('0'));
+    }
+    p.type("lab_i2c_gyak_v_adat", data.join(", "));
+    QStringList acks;
+    for (bool a : f.acks) {
+        acks << (a ? "ACK" : "NACK");
+    }
+    p.type("lab_i2c_gyak_v_nyugtak", acks.join(' '));
+    EXPECT_NE(p.check(), QString::fromUtf8("Helyes."));
+    p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_rw")
+        ->setItemIndex(f.rw == i2c::Direction::Write ? 0 : 1);
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+    EXPECT_TRUE(chart->model().decodedRow());
+
+    // Hard: a fault, shown by its parameter and a click where it is.
+    p.find<QComboBox>("lab_i2c_gyak_szint")->setCurrentIndex(static_cast<int>(Level::Hard));
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_uj"), Qt::LeftButton);
+    const TimingTask t = std::get<TimingTask>(p.page().task().given);
+    const auto index =
+        std::find(std::begin(plantableParameters), std::end(plantableParameters), t.parameter) -
+        std::begin(plantableParameters);
+    p.find<QComboBox>("lab_i2c_gyak_v_parameter")->setCurrentIndex(static_cast<int>(index));
+    QTest::mouseClick(chart, Qt::LeftButton, {},
+                      {static_cast<int>(std::lround(chart->xOfTime((t.fromUs + t.toUs) / 2))),
+                       chart->height() / 3});
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+    EXPECT_FALSE(chart->model().markers().empty()) << "the fault is marked once answered";
+
+    QSignalSpy done(&p.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
+    ASSERT_TRUE(done.count() > 0 || done.wait(30000));
+    EXPECT_EQ(p.find<QTabWidget>("lab_i2c_pc")->currentWidget()->objectName(), "lab_i2c_pc_meres");
+    ASSERT_TRUE(p.form->measurementPage().analysis().has_value());
+    EXPECT_EQ(p.form->measurementPage().analysis()->timing.violationCount, 2u);
+
+    // Another kind hides the choice again.
+    kind->setCurrentIndex(0);
+    EXPECT_FALSE(choose->isVisible());
+}
+
+} // namespace recording

@@ -75,7 +75,7 @@ TEST(TimingPageTest, TheRealWaveformIsReadBitByBit) {
     // START, address 55h W with its acknowledge, A5h with its acknowledge, STOP, START.
     const auto& marks = chart->marks();
     ASSERT_GE(marks.size(), 21u);
-    EXPECT_EQ(marks[0].row.type, QString::fromUtf8("start feltétel").toStdString());
+    EXPECT_EQ(marks[0].row, i2c::startRow());
     EXPECT_EQ(marks[1].row, i2c::addressBitRow(i2c::Direction::Write, 7, true));
     EXPECT_EQ(marks[18].row, i2c::ackRow(false));
     EXPECT_EQ(marks[19].row, i2c::stopRow());

@@ -1,3 +1,4 @@
+#include "i2c/export/bit_row_words.h"
 #include "i2c/picture/interface_font.h"
 #include "i2c/ui/bit_table.h"
 #include "i2c/ui/chart_window.h"
@@ -103,7 +104,7 @@ TEST(MeasurementPageTest, TheChartReadsTheRecordingAndFollowsTheTable) {
     const int m = chart->highlightedMark();
     ASSERT_GE(m, 0);
     const i2c::bus::ChartMark mark = chart->marks()[static_cast<std::size_t>(m)];
-    EXPECT_EQ(mark.row.type, "nyugtázó bit");
+    EXPECT_EQ(i2c::ui::bitRowText(mark.row), QString::fromUtf8("nyugtázó bit"));
     QTest::mouseMove(chart, {static_cast<int>(chart->xOfTime(mark.at)), chart->height() / 2});
     EXPECT_EQ(chart->readout().value(2), QString::fromUtf8("nyugtázó bit: ACK"));
     // And back: a click on the chart selects the bit's row.

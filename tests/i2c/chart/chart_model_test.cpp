@@ -1,5 +1,5 @@
-#include "i2c/chart_geometry.h"
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_geometry.h"
+#include "i2c/chart/chart_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "i2c/chart_geometry.h"
+#include "i2c/chart/chart_geometry.h"
 
 #include <algorithm>
 #include <utility>

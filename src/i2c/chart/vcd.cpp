@@ -1,4 +1,4 @@
-#include "i2c/vcd.h"
+#include "i2c/chart/vcd.h"
 
 #include "i2c/bus/edge_model.h"
 

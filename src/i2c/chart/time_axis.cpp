@@ -1,6 +1,6 @@
-#include "i2c/time_axis.h"
+#include "i2c/chart/time_axis.h"
 
-#include "i2c/chart_geometry.h"
+#include "i2c/chart/chart_geometry.h"
 
 #include <cmath>
 

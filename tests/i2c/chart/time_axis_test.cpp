@@ -1,4 +1,4 @@
-#include "i2c/time_axis.h"
+#include "i2c/chart/time_axis.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // round step whose labels never touch, whatever font measures them.
 #pragma once
 
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
 // Where a chart's values land in pixels, where its time ticks stand and how they read.
 #pragma once
 
-#include "i2c/chart_model.h"
+#include "i2c/chart/chart_model.h"
 
 #include <string>
 #include <optional>

@@ -1,0 +1,83 @@
+#include "i2c_gyakorlas/demonstration.h"
+
+#include "i2c/bus/pull_up.h"
+#include "i2c/bus/speed_mode.h"
+#include "i2c_gyakorlas/bus_kind_tasks.h"
+#include "i2c_gyakorlas/task_chart.h"
+
+namespace i2c::gyakorlas {
+
+namespace {
+
+// The bus as the timing page sets it for a mode: its fastest clock.
+idozites::TimingSettings busOf(bus::SpeedMode mode, double vdd, double cbPf) {
+    idozites::TimingSettings s;
+    s.mode = mode;
+    s.bitRate = bus::limitsOf(mode).fSclMax();
+    s.vdd = vdd;
+    s.cbPf = cbPf;
+    return s;
+}
+
+idozites::TimingSettings riseTimeBus(const RiseTimeTask& r) {
+    idozites::TimingSettings s = busOf(r.mode, r.vdd, r.cbPf);
+    s.rpOhm = r.rpOhm;
+    return s;
+}
+
+// A resistor that fits, so that the page is left valid: the one the sizing recommends, or an E12
+// value between the bounds; none where nothing fits (the page says so).
+idozites::TimingSettings pullUpBus(const PullUpTask& p) {
+    idozites::TimingSettings s = busOf(p.mode, p.vdd, p.cbPf);
+    s.iolMa = p.iolMa;
+    s.rpOhm = bus::recommendedResistor(bus::sizePullUp({p.mode, p.vdd, p.cbPf, p.iolMa, std::nullopt}));
+    if (!s.rpOhm && !p.e12.empty()) {
+        s.rpOhm = p.e12[p.e12.size() / 2];
+    }
+    return s;
+}
+
+buszesem::ScenarioSettings pecSettings(const PecTask& p) {
+    buszesem::ScenarioSettings s;
+    s.kind = buszesem::ScenarioKind::Pec;
+    s.address = p.address;
+    s.data = p.data;
+    s.rate = 100000;
+    return s;
+}
+
+BusEventsShown onTheBus(const buszesem::ScenarioSettings& s) { return {s.kind, s}; }
+
+} // namespace
+
+Demonstration demonstrationOf(const Task& task) {
+    switch (task.kind) {
+    case TaskKind::FrameBits:
+    case TaskKind::ReadFrame:
+    case TaskKind::TransactionVerdict:
+    case TaskKind::NackCause:
+        return TransactionShown{*transactionOf(task)};
+    case TaskKind::ClockStretch:
+        return onTheBus(clockStretchSettings(std::get<ClockStretchTask>(task.given)));
+    case TaskKind::RiseTime:
+        return TimingShown{riseTimeBus(std::get<RiseTimeTask>(task.given))};
+    case TaskKind::PullUp:
+        return TimingShown{pullUpBus(std::get<PullUpTask>(task.given))};
+    case TaskKind::Arbitration:
+        // The bus events page sets 7-bit addresses only: a 10-bit run is read where recordings
+        // are, its decoder naming the 10-bit addresses.
+        if (tenBitArbitration(task)) {
+            return RecordingShown{};
+        }
+        return onTheBus(arbitrationSettings(std::get<ArbitrationTask>(task.given)));
+    case TaskKind::Pec:
+        return onTheBus(pecSettings(std::get<PecTask>(task.given)));
+    case TaskKind::TimingViolation:
+        return RecordingShown{};
+    case TaskKind::Recording:
+        return ChosenRecordingShown{};
+    }
+    return RecordingShown{};
+}
+
+} // namespace i2c::gyakorlas
