@@ -368,7 +368,8 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
                 "Usage",
                 "az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|"
                 "transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|"
-                "nack-cause|clock-stretch|recording|mixed --seed N"),
+                "nack-cause|clock-stretch|register-read|eeprom|register|recording|mixed "
+                "--seed N"),
             {}};
     }
     std::vector<std::string> kinds;
@@ -1002,7 +1003,8 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"exercise",
      R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|
-                timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|mixed
+                timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|
+                register-read|eeprom|register|mixed
                 --seed N [--level easy|medium|hard] [--count C] [--answer FILE|-] [--key]
                 [--variants N]
                 a task with its answer, C tasks from seed N on, or the grade of an answer (json);

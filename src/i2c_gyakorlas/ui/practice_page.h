@@ -104,6 +104,7 @@ private:
     void demonstrate(const BusEventsShown& shown);
     void demonstrate(const RecordingShown& shown);
     void demonstrate(const ChosenRecordingShown& shown);
+    void demonstrate(const NothingShown& shown);
     void buildChoice(QWidget* tab);
     void buildAnswers(QWidget* tab);
     void buildButtons(QWidget* tab);
@@ -119,6 +120,11 @@ private:
     void buildRiseTime(QWidget* page, QVBoxLayout* l);
     void buildNackCause(QWidget* page, QVBoxLayout* l);
     void buildClockStretch(QWidget* page, QVBoxLayout* l);
+    void buildRegisterRead(QWidget* page, QVBoxLayout* l);
+    void buildEeprom(QWidget* page, QVBoxLayout* l);
+    void buildRegister(QWidget* page, QVBoxLayout* l);
+    // SDA's bits where the task asks for them (frame bits, a register read by its bits).
+    std::optional<std::string> bitsAsked() const;
     void present();
     void clearAnswer();
     void showChart();
@@ -193,6 +199,12 @@ private:
     // clock-stretch
     QLineEdit* stretch_ = nullptr;
     ui::SpinField* stretchByte_ = nullptr;
+    // register-read, eeprom, register
+    QLineEdit* pointer_ = nullptr;
+    QLineEdit* registerBytes_ = nullptr;
+    QLineEdit* eepromBytes_ = nullptr;
+    QLineEdit* landAt_ = nullptr;
+    QLineEdit* reading_ = nullptr;
 
     QLineEdit* student_ = nullptr;
     QCheckBox* exam_ = nullptr;
