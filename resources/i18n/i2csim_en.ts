@@ -1509,14 +1509,6 @@
             <translation>Give Rp(min) and Rp(max) (within 2 %), and every value of the E12 series between them (or that none fits).</translation>
         </message>
         <message>
-            <source>M1: cím %1, adat %2.</source>
-            <translation>M1: address %1, data %2.</translation>
-        </message>
-        <message>
-            <source>M2: cím %1, adat %2.</source>
-            <translation>M2: address %1, data %2.</translation>
-        </message>
-        <message>
             <source>Egyszerre kezdenek, mindketten írnak, minden bájtot nyugtáznak. Ki nyer, és hányadik SCL órajelnél esik ki a vesztes (az első címbittől 1-gyel kezdve, a nyugtázó órajeleket is számolva)?</source>
             <translation>They start at once, both write, every byte is acknowledged. Who wins, and at which SCL clock does the loser drop out (counting from 1 at the first address bit, the acknowledge clocks included)?</translation>
         </message>
@@ -1949,6 +1941,14 @@
         <message>
             <source>Az adatkommunikáció sikertelen.</source>
             <translation>The transaction fails.</translation>
+        </message>
+        <message>
+            <source>M%1: 10 bites cím %2, adat %3.</source>
+            <translation>M%1: 10-bit address %2, data %3.</translation>
+        </message>
+        <message>
+            <source>M%1: cím %2, adat %3.</source>
+            <translation>M%1: address %2, data %3.</translation>
         </message>
     </context>
     <context>

@@ -1,6 +1,7 @@
 #include "i2c_buszesem/bus_devices.h"
 
 #include "i2c/bus/decoder.h"
+#include "i2c/bus/reserved_address.h"
 
 namespace i2c::buszesem {
 
@@ -16,6 +17,28 @@ void appendReadByte(std::vector<MasterStep>& program, bool last, std::size_t pla
         program.push_back({StepKind::Bit, true, false, false, false, i, plan});
     }
     program.push_back({StepKind::Bit, last, true, false, false, 9, plan});
+}
+
+std::vector<int> addressBytes(int address, bool tenBit, Direction rw) {
+    const int r = rw == Direction::Read ? 1 : 0;
+    if (!tenBit) {
+        return {address << 1 | r};
+    }
+    const int header = 0xF0 | ((address >> 8) & 0x03) << 1;
+    if (rw == Direction::Write) {
+        return {header, address & 0xFF};
+    }
+    return {header, address & 0xFF, header | 1};
+}
+
+void appendAddress(std::vector<MasterStep>& program, int address, bool tenBit, Direction rw, std::size_t plan) {
+    const std::vector<int> bytes = addressBytes(address, tenBit, rw);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 2) {
+            appendStep(program, StepKind::RepeatedStart, plan);
+        }
+        appendByte(program, bytes[i], plan);
+    }
 }
 
 void appendStep(std::vector<MasterStep>& program, StepKind kind, std::size_t plan) {
@@ -253,10 +276,13 @@ void Slave::onLines(Tick at, Lines before, Lines now) {
         byte_ = 0;
         byteIndex_ = 0;
         generalCallNow_ = false;
+        addressGoesOn_ = false;
+        readNext_ = false;
         break;
     case bus::LineCondition::Stop:
         handOver(at, true);
         state_ = State::Idle;
+        tenBitChosen_ = false;
         break;
     case bus::LineCondition::SclRise:
         if (state_ == State::Address || state_ == State::Data || state_ == State::Read) {
@@ -298,12 +324,7 @@ void Slave::sampled(bool sda) {
         under_->bytes.push_back(byte_);
         ackDue_ = true; // state_ is Ignore after a refused address
     } else if (state_ == State::Address) {
-        const bool own = (byte_ & 1) == 0 && (byte_ >> 1) == c_.address;
-        generalCallNow_ = byte_ == 0 && c_.generalCall;
-        ackDue_ = own || generalCallNow_;
-        if (ackDue_) {
-            received_.emplace_back();
-        }
+        ackDue_ = plainAddressAcknowledged();
     } else {
         received_.back().push_back(byte_);
         ackDue_ = !generalCallNow_ || byteIndex_ != 1 || generalCallTakes(byte_);
@@ -311,6 +332,38 @@ void Slave::sampled(bool sda) {
     if (!ackDue_) {
         state_ = State::Ignore;
     }
+}
+
+bool Slave::plainAddressAcknowledged() {
+    if (!c_.tenBit) {
+        const bool own = (byte_ & 1) == 0 && (byte_ >> 1) == c_.address;
+        generalCallNow_ = byte_ == 0 && c_.generalCall;
+        if (own || generalCallNow_) {
+            received_.emplace_back();
+        }
+        return own || generalCallNow_;
+    }
+    if (addressGoesOn_) {
+        // The second byte of a 10-bit address: the low eight bits.
+        addressGoesOn_ = false;
+        tenBitChosen_ = byte_ == (c_.address & 0xFF);
+        if (tenBitChosen_) {
+            received_.emplace_back();
+        }
+        return tenBitChosen_;
+    }
+    if (!bus::isTenBitHeader(byte_) || ((byte_ >> 1) & 0x03) != ((c_.address >> 8) & 0x03)) {
+        tenBitChosen_ = false;
+        return false;
+    }
+    if ((byte_ & 1) == 0) {
+        // Every slave whose two high bits these are answers the header; the second byte chooses.
+        addressGoesOn_ = true;
+        return true;
+    }
+    // A header with R reads from the slave its whole address chose, after a repeated START.
+    readNext_ = startedRepeated_ && tenBitChosen_;
+    return readNext_;
 }
 
 void Slave::fell(Tick at) {
@@ -368,8 +421,14 @@ void Slave::fell(Tick at) {
         ++byteIndex_;
         bits_ = 0;
         byte_ = 0;
-        const bool read = state_ == State::Address && under_ && under_->rw == Direction::Read;
-        state_ = read ? State::Read : State::Data;
+        const bool read = state_ == State::Address &&
+                          ((under_ && under_->rw == Direction::Read) || (!part_ && readNext_));
+        if (read && !part_) {
+            answer_ = c_.answer;
+            readCount_ = 0;
+        }
+        readNext_ = false;
+        state_ = read ? State::Read : addressGoesOn_ ? State::Address : State::Data;
         if (read) {
             sendBit(at);
         }

@@ -53,6 +53,12 @@ void appendByte(std::vector<MasterStep>& program, int byte, std::size_t plan, bo
 // The steps of one byte the master reads: it listens to eight bits and acknowledges, or (last)
 // ends the read with its NACK.
 void appendReadByte(std::vector<MasterStep>& program, bool last, std::size_t plan);
+// The address of a transfer with its R/W bit: one byte for a 7-bit address; for a 10-bit one
+// the header 11110xx W and the second address byte, and for a read then a repeated START and
+// the header again with R.
+void appendAddress(std::vector<MasterStep>& program, int address, bool tenBit, Direction rw, std::size_t plan);
+// The bytes the address above puts on the bus, in order (without the repeated START).
+std::vector<int> addressBytes(int address, bool tenBit, Direction rw);
 // The most times a master asks again for an address refused in acknowledge polling.
 inline constexpr int maxPolls = 1000; // a 5 ms write cycle at 1 Mbit/s takes some 450
 void appendStep(std::vector<MasterStep>& program, StepKind kind, std::size_t plan);
@@ -105,6 +111,9 @@ private:
 
 struct SlaveConfig {
     int address = 0x50;            // 7-bit; it answers writes to it
+    bool tenBit = false;           // the address is 10-bit: it answers its header and second
+                                   // byte, and a read's header after a repeated START
+    std::vector<int> answer;       // the bytes a read from it is given (then FFh)
     bool generalCall = false;      // it also answers address 0 with W
     int stretchAfter = -1;         // holds SCL low after the acknowledge of this byte (0: the address)
     Tick stretchHold = 0;          // … for the bus's low time and this much longer
@@ -142,6 +151,7 @@ private:
     enum class State { Idle, Address, Data, Read, Ignore, Stuck };
 
     void sampled(bool sda);
+    bool plainAddressAcknowledged(); // the address byte just read, by a slave with no part
     void fell(Tick at);
     bool partAcknowledges() const;
     void sendBit(Tick at);
@@ -156,6 +166,9 @@ private:
     bool ackDue_ = false;
     bool acking_ = false;
     bool generalCallNow_ = false;
+    bool addressGoesOn_ = false;  // a 10-bit header W was acknowledged: its second byte follows
+    bool readNext_ = false;       // the address acknowledged asks for a read
+    bool tenBitChosen_ = false;   // its whole 10-bit address was written since the last STOP
     int stuckLeft_ = 0;
     bool stuckPulsed_ = false; // SCL has risen since the last bit it held
     Tick sdaAt_ = never;

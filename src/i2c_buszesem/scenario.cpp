@@ -37,9 +37,10 @@ bus::ClockPlan planAt(bus::SpeedMode mode, double rate) {
     return p;
 }
 
-std::vector<MasterStep> writeProgram(int address, const std::vector<int>& data, std::size_t plan) {
+std::vector<MasterStep> writeProgram(int address, const std::vector<int>& data, std::size_t plan,
+                                     bool tenBit = false) {
     std::vector<MasterStep> program;
-    appendByte(program, address << 1, plan);
+    appendAddress(program, address, tenBit, Direction::Write, plan);
     for (int byte : data) {
         appendByte(program, byte, plan);
     }
@@ -103,14 +104,16 @@ Cast castOf(const ScenarioSettings& s) {
     }
     case ScenarioKind::Arbitration: {
         const bus::ClockPlan second = planAt(c.mode, s.rate2);
-        addMaster(c, {plan}, writeProgram(s.address, s.data, 0), start);
-        addMaster(c, {second}, writeProgram(s.address2, s.data2, 0), start);
+        addMaster(c, {plan}, writeProgram(s.address, s.data, 0, s.tenBit), start);
+        addMaster(c, {second}, writeProgram(s.address2, s.data2, 0, s.tenBit2), start);
         SlaveConfig one = slaveAt(s.address, plan);
+        one.tenBit = s.tenBit;
         one.hold = std::min(plan.hold, second.hold);
         addSlave(c, one);
-        if (s.address2 != s.address) {
+        if (s.address2 != s.address || s.tenBit2 != s.tenBit) {
             SlaveConfig two = one;
             two.address = s.address2;
+            two.tenBit = s.tenBit2;
             addSlave(c, two);
         }
         break;
@@ -474,9 +477,9 @@ Contradiction contradictionOf(const ScenarioSettings& s) {
         return Contradiction::StretchBeyondData;
     }
     if (s.kind == ScenarioKind::Arbitration) {
-        std::vector<int> one{s.address};
+        std::vector<int> one = addressBytes(s.address, s.tenBit, Direction::Write);
         one.insert(one.end(), s.data.begin(), s.data.end());
-        std::vector<int> two{s.address2};
+        std::vector<int> two = addressBytes(s.address2, s.tenBit2, Direction::Write);
         two.insert(two.end(), s.data2.begin(), s.data2.end());
         // The very same message is legal: both send every bit alike and both finish. One that
         // only begins like the other would pit a STOP against a data bit.

@@ -39,7 +39,9 @@ struct ScenarioSettings {
     double rate = 100000;            // bit/s
     double stretchUs = 20;           // stretch: how much longer the slave holds SCL low
     int stretchAfter = 0;            // … after the acknowledge of this byte (0: the address)
+    bool tenBit = false;             // arbitration: M1's address is 10-bit (000h … 3FFh)
     int address2 = 0x52;             // arbitration: the second master's slave; general call: S2
+    bool tenBit2 = false;            // arbitration: M2's address is 10-bit
     std::vector<int> data2{0x56};
     double rate2 = 80000;
     int secondByte = 0x06;           // general call

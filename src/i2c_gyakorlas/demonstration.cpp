@@ -3,6 +3,7 @@
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/speed_mode.h"
 #include "i2c_gyakorlas/bus_kind_tasks.h"
+#include "i2c_gyakorlas/task_chart.h"
 
 namespace i2c::gyakorlas {
 
@@ -63,6 +64,11 @@ Demonstration demonstrationOf(const Task& task) {
     case TaskKind::PullUp:
         return TimingShown{pullUpBus(std::get<PullUpTask>(task.given))};
     case TaskKind::Arbitration:
+        // The bus events page sets 7-bit addresses only: a 10-bit run is read where recordings
+        // are, its decoder naming the 10-bit addresses.
+        if (tenBitArbitration(task)) {
+            return RecordingShown{};
+        }
         return onTheBus(arbitrationSettings(std::get<ArbitrationTask>(task.given)));
     case TaskKind::Pec:
         return onTheBus(pecSettings(std::get<PecTask>(task.given)));

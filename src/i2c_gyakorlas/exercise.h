@@ -129,6 +129,8 @@ struct ArbitrationTask {
     std::vector<int> data1;
     int address2 = 0x52;
     std::vector<int> data2;
+    bool tenBit1 = false; // M1's address is 10-bit (its header 11110xx, then its low byte)
+    bool tenBit2 = false;
     // The answer: none when the two messages are the same.
     std::optional<int> winner; // 1 or 2
     std::optional<int>
@@ -359,7 +361,8 @@ VerdictTask answeredVerdict(VerdictTask settings);
 std::vector<TransactionLine> verdictReasons(const VerdictTask& task);
 PullUpTask answeredPullUp(bus::SpeedMode mode, double vdd, double cbPf, double iolMa);
 ArbitrationTask answeredArbitration(int address1, std::vector<int> data1, int address2,
-                                    std::vector<int> data2);
+                                    std::vector<int> data2, bool tenBit1 = false,
+                                    bool tenBit2 = false);
 PecTask answeredPec(int address, Direction rw, std::vector<int> data);
 RiseTimeTask answeredRiseTime(bus::SpeedMode mode, double vdd, double cbPf, double rpOhm);
 
@@ -368,9 +371,9 @@ RiseTimeTask answeredRiseTime(bus::SpeedMode mode, double vdd, double cbPf, doub
 std::optional<TransactionSettings> transactionOf(const Task& task);
 
 // What one master of an arbitration sends on SDA, clock by clock: each byte's 8 bits (the 7-bit
-// address with W first) and its acknowledge, a '0'. Where the two differ first, the one
-// sending '1' loses.
-std::string arbitrationBits(int address, const std::vector<int>& data);
+// address with W first, or a 10-bit one's header with W and its low byte) and its acknowledge,
+// a '0'. Where the two differ first, the one sending '1' loses.
+std::string arbitrationBits(int address, const std::vector<int>& data, bool tenBit = false);
 
 // The shared bus an arbitration task is run on (its two masters, as "Mutassa meg" sets them).
 buszesem::ScenarioSettings arbitrationSettings(const ArbitrationTask& task);

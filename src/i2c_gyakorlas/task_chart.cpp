@@ -61,6 +61,18 @@ DimensionMarker keyMarker(double fromUs, double toUs, bus::Parameter p, double n
 
 } // namespace
 
+ChartModel arbitrationChart(const ArbitrationTask& task) {
+    ChartModel m = emptyTaskChart();
+    fillCapture(m, buszesem::runScenario(arbitrationSettings(task)).lines);
+    m.setDecodedRow(true);
+    return m;
+}
+
+bool tenBitArbitration(const Task& task) {
+    const auto* a = std::get_if<ArbitrationTask>(&task.given);
+    return a && (a->tenBit1 || a->tenBit2);
+}
+
 std::optional<ChartModel> taskChart(const Task& task, bool answered) {
     ChartModel m = emptyTaskChart();
     if (task.kind == TaskKind::TimingViolation) {

@@ -23,4 +23,10 @@ ChartModel emptyTaskChart();
 // arbitration and PEC always).
 std::optional<ChartModel> taskChart(const Task& task, bool answered);
 
+// The bus lines of an arbitration as its shared bus runs it, drawn as a recording is.
+ChartModel arbitrationChart(const ArbitrationTask& task);
+
+// Whether either master of an arbitration addresses in 10 bits.
+bool tenBitArbitration(const Task& task);
+
 } // namespace i2c::gyakorlas

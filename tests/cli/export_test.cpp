@@ -1110,6 +1110,51 @@ TEST(SigrokAgreement, Scenarios) {
     }
 }
 
+// Two masters with 10-bit addresses (or a 7-bit against a 10-bit one) on the shared bus: sigrok
+// reads the winner's header as the 7-bit address 78h + A9 A8 and its second byte as data.
+TEST(SigrokAgreement, TenBitArbitration) {
+    if (!sigrokPresent()) {
+        GTEST_SKIP() << "sigrok-cli is not installed (Debian package sigrok-cli); the decoder check is skipped";
+    }
+    QTemporaryDir dir;
+    struct Case {
+        int address;
+        bool tenBit;
+        std::vector<int> data;
+        int address2;
+        bool tenBit2;
+        std::vector<int> data2;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        // Decided in the second address byte: A5h against B5h.
+        {0x2A5, true, {0x12}, 0x2B5, true, {0x34},
+         {"Start", "Address write: 7A", "ACK", "Data write: A5", "ACK", "Data write: 12", "ACK", "Stop"}},
+        // Decided in the header: 1111 0110 against 1111 0010.
+        {0x3C3, true, {0x01}, 0x1C3, true, {0x01},
+         {"Start", "Address write: 79", "ACK", "Data write: C3", "ACK", "Data write: 01", "ACK", "Stop"}},
+        // The same 10-bit address, decided in the data.
+        {0x0F0, true, {0x80}, 0x0F0, true, {0x00},
+         {"Start", "Address write: 78", "ACK", "Data write: F0", "ACK", "Data write: 00", "ACK", "Stop"}},
+        // A 7-bit address wins against a 10-bit header.
+        {0x3FF, true, {0x01}, 0x77, false, {0x02},
+         {"Start", "Address write: 77", "ACK", "Data write: 02", "ACK", "Stop"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.address) + " / " + std::to_string(c.address2));
+        ExportRequest r = request({"scenario", "--kind", "arbitration"});
+        r.scenario.address = c.address;
+        r.scenario.tenBit = c.tenBit;
+        r.scenario.data = c.data;
+        r.scenario.address2 = c.address2;
+        r.scenario.tenBit2 = c.tenBit2;
+        r.scenario.data2 = c.data2;
+        const QStringList bySigrok = decodeScene(cli::buildScene(r), dir);
+        EXPECT_EQ(bySigrok, c.expected);
+        EXPECT_EQ(ourDecoding(dir.filePath("run.vcd")), bySigrok);
+    }
+}
+
 // The command line's conventions: --opt=value, --help and --version (-h, -v), a command's own
 // help, and "-" for standard input and output.
 TEST(ExportRequest, CommandLineConventions) {
@@ -1481,7 +1526,7 @@ TEST(ExportCommand, ExercisesForATeacher) {
     } kinds[] = {
         {"frame-bits", {"acks", "address", "data", "rw", "tenBit"}, {"sda"}},
         {"pull-up", {"cbPf", "iolMa", "mode", "vdd"}, {"e12", "rpMaxOhm", "rpMinOhm"}},
-        {"arbitration", {"address1", "address2", "data1", "data2"}, {"lostAtClock", "winner"}},
+        {"arbitration", {"address1", "address2", "data1", "data2", "tenBit1", "tenBit2"}, {"lostAtClock", "winner"}},
         {"pec", {"address", "data", "rw"}, {"pec"}},
     };
     for (const auto& k : kinds) {

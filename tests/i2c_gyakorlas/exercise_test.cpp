@@ -430,8 +430,8 @@ TEST(Exercise, EveryKeyIsWhatTheEnginesGive) {
                               "M" + std::to_string(*a.winner));
                     // By hand: the first clock where the two masters' bits differ (every
                     // acknowledge a 0), the one sending 0 winning.
-                    const std::string m1 = arbitrationBits(a.address1, a.data1);
-                    const std::string m2 = arbitrationBits(a.address2, a.data2);
+                    const std::string m1 = arbitrationBits(a.address1, a.data1, a.tenBit1);
+                    const std::string m2 = arbitrationBits(a.address2, a.data2, a.tenBit2);
                     const auto differ = std::mismatch(m1.begin(), m1.end(), m2.begin(), m2.end());
                     ASSERT_NE(differ.first, m1.end());
                     EXPECT_EQ(a.lostAtClock, differ.first - m1.begin() + 1);

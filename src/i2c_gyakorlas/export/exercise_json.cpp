@@ -192,8 +192,10 @@ QJsonObject givenJson(const Task& task) {
         const auto& a = std::get<ArbitrationTask>(task.given);
         return {{"address1", a.address1},
                 {"data1", numbers(a.data1)},
+                {"tenBit1", a.tenBit1},
                 {"address2", a.address2},
-                {"data2", numbers(a.data2)}};
+                {"data2", numbers(a.data2)},
+                {"tenBit2", a.tenBit2}};
     }
     case TaskKind::Pec: {
         const auto& p = std::get<PecTask>(task.given);

@@ -191,8 +191,14 @@ public:
                    "közéjük esik (vagy azt, hogy nincs megfelelő).")};
     }
     static QStringList arbitration(const ArbitrationTask& a) {
-        return {tr("M1: cím %1, adat %2.").arg(hex(a.address1), bytes(a.data1)),
-                tr("M2: cím %1, adat %2.").arg(hex(a.address2), bytes(a.data2)),
+        const auto master = [](int m, int address, bool tenBit, const std::vector<int>& data) {
+            return (tenBit ? tr("M%1: 10 bites cím %2, adat %3.")
+                           : tr("M%1: cím %2, adat %3."))
+                .arg(m)
+                .arg(tenBit ? hex3(address) : hex(address), bytes(data));
+        };
+        return {master(1, a.address1, a.tenBit1, a.data1),
+                master(2, a.address2, a.tenBit2, a.data2),
                 tr("Egyszerre kezdenek, mindketten írnak, minden bájtot nyugtáznak. Ki nyer, és "
                    "hányadik "
                    "SCL órajelnél esik ki a vesztes (az első címbittől 1-gyel kezdve, a nyugtázó "
@@ -392,8 +398,8 @@ QStringList arbitrationRows(const ArbitrationTask& a) {
         return {};
     }
     const std::size_t n = static_cast<std::size_t>(*a.lostAtClock);
-    const std::string m1 = arbitrationBits(a.address1, a.data1).substr(0, n);
-    const std::string m2 = arbitrationBits(a.address2, a.data2).substr(0, n);
+    const std::string m1 = arbitrationBits(a.address1, a.data1, a.tenBit1).substr(0, n);
+    const std::string m2 = arbitrationBits(a.address2, a.data2, a.tenBit2).substr(0, n);
     std::string wire;
     for (std::size_t i = 0; i < n && i < m1.size() && i < m2.size(); ++i) {
         wire += m1[i] == '1' && m2[i] == '1' ? '1' : '0';

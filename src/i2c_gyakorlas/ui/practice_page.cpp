@@ -959,12 +959,16 @@ void PracticePage::demonstrate(const ChosenRecordingShown&) {
     }
 }
 
-// The recording as a logic analyser's file, opened where recordings are read and checked.
+// The recording as a logic analyser's file, opened where recordings are read and checked: the
+// task's chart, or the shared bus's run of a 10-bit arbitration.
 void PracticePage::demonstrate(const RecordingShown&) {
     const ui::ChartExport what = ui::transactionChartExport(named(""), ChartFamily::Summary, {});
     const QString path = recordings_.filePath(QStringLiteral("gyakorlas-%1.vcd").arg(task_.seed));
+    const ChartModel model = tenBitArbitration(task_)
+                                 ? arbitrationChart(std::get<ArbitrationTask>(task_.given))
+                                 : chart_->model();
     try {
-        io::saveFile(path, QByteArray::fromStdString(ui::chartVcd(chart_->model(), what)));
+        io::saveFile(path, QByteArray::fromStdString(ui::chartVcd(model, what)));
     } catch (const std::exception& error) {
         messages_.error(QString::fromUtf8(error.what()));
         return;

@@ -9,6 +9,7 @@
 #include "i2c/ui/signal_chart.h"
 #include "i2c/ui/spin_field.h"
 #include "i2c_gyakorlas/export/exercise_json.h"
+#include "i2c_gyakorlas/task_chart.h"
 #include "i2c_meres/ui/measurement_page.h"
 
 #include <QCheckBox>
@@ -693,6 +694,40 @@ namespace timing {
 
 // A planted fault shown by a click on the chart; "Mutassa meg" opens the recording where
 // recordings are checked, and the check there finds it.
+// A 10-bit arbitration states its addresses in three digits, and "Mutassa meg" reads its run
+// where recordings are read, the 10-bit address decoded.
+TEST(PracticePageTest, ATenBitArbitrationIsShownAsARecording) {
+    // The first seed whose winner addresses in 10 bits.
+    const auto tenBitWinner = [](int seed) {
+        const auto a = std::get<ArbitrationTask>(
+            makeTask(TaskKind::Arbitration, static_cast<std::uint32_t>(seed), Level::Hard).given);
+        return a.winner && (*a.winner == 1 ? a.tenBit1 : a.tenBit2);
+    };
+    int seed = 1;
+    while (!tenBitWinner(seed)) {
+        ++seed;
+    }
+    Practice p;
+    p.choose(TaskKind::Arbitration, Level::Hard, seed);
+    const ArbitrationTask a = std::get<ArbitrationTask>(p.page().task().given);
+    ASSERT_TRUE(a.tenBit1 || a.tenBit2);
+    EXPECT_TRUE(p.find<QLabel>("lab_i2c_gyak_kerdes")->text().contains(QString::fromUtf8("10 bites cím")));
+    p.find<i2c::ui::RadioGroup>("lab_i2c_gyak_v_nyertes")->setItemIndex(*a.winner - 1);
+    p.find<i2c::ui::SpinField>("lab_i2c_gyak_v_orajel")->setValue(*a.lostAtClock);
+    EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+
+    QSignalSpy done(&p.form->measurementPage(), &i2c::meres::MeasurementPage::finished);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
+    ASSERT_TRUE(done.count() > 0 || done.wait(30000));
+    EXPECT_EQ(p.find<QTabWidget>("lab_i2c_pc")->currentWidget()->objectName(), "lab_i2c_pc_meres");
+    const auto& analysis = p.form->measurementPage().analysis();
+    ASSERT_TRUE(analysis.has_value());
+    ASSERT_EQ(analysis->transfers.size(), 1u);
+    EXPECT_TRUE(analysis->transfers.front().tenBit);
+    EXPECT_EQ(analysis->transfers.front().address, *a.winner == 1 ? a.address1 : a.address2);
+    EXPECT_EQ(analysis->transfers.front().bytes, *a.winner == 1 ? a.data1 : a.data2);
+}
+
 TEST(PracticePageTest, ATimingFaultIsShownByAClickAndCheckedOnTheMeasurementPage) {
     Practice p;
     p.choose(TaskKind::TimingViolation, Level::Medium, 2);
