@@ -97,9 +97,15 @@ signals:
 private:
     struct Load;
 
+    // The chart tab (measurement_chart_tab.cpp).
     void buildChartTab(QWidget* tab, ui::ChartActions& actions);
+    void buildStatusRow(QWidget* tab);
+    void buildChart(QWidget* tab, ui::ChartActions& actions);
+    void buildLists(QWidget* tab);
+    // The breakdown and timing tabs (measurement_tabs.cpp).
     void buildBreakdown(QWidget* tab);
     void buildTiming(QWidget* tab);
+    // The loading worker (measurement_load.cpp).
     void startLoad(const QString& path, const capture::TimeWindow& window,
                    std::optional<capture::Recording> given);
     void loadEnded(const std::shared_ptr<Load>& load, QThread* thread);
