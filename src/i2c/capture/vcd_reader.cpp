@@ -1,6 +1,7 @@
 #include "i2c/capture/vcd_reader.h"
 
 #include "i2c/capture/vcd_analog.h"
+#include "i2c/capture/vcd_words.h"
 
 #include <algorithm>
 #include <array>
@@ -15,291 +16,9 @@
 
 namespace i2c::capture {
 
+using namespace vcd;
+
 namespace {
-
-// Whitespace-separated words with their line numbers, read through a fixed buffer.
-class Tokens {
-public:
-    Tokens(std::istream& in, const std::string& name, const ReadProgress& progress,
-           std::size_t size)
-        : in_(in, progress, size), name_(name) {}
-
-    // False at the end of the input. The word stays valid until the next call: it points into
-    // the buffer, or, where it runs over the end of a block, into a copy gathered across blocks.
-    // This loop reads every byte of a file, so a word is found a run at a time and not copied.
-    bool next(std::string_view& word) {
-        // Kept in locals while scanning: the members are written back once per word.
-        const char* data = in_.data();
-        std::size_t size = in_.size();
-        std::size_t at = at_;
-        std::size_t lines = currentLine_;
-        while (true) {
-            while (at < size && space(data[at])) {
-                lines += data[at] == '\n' ? 1 : 0;
-                ++at;
-            }
-            if (at < size) {
-                break;
-            }
-            if (!refill()) {
-                currentLine_ = lines;
-                return false;
-            }
-            data = in_.data();
-            size = in_.size();
-            at = 0;
-        }
-        currentLine_ = lines;
-        line_ = lines;
-        const std::size_t begin = at;
-        while (at < size && !space(data[at])) {
-            ++at;
-        }
-        at_ = at;
-        if (at < size) {
-            word = std::string_view(data + begin, at - begin);
-            return true;
-        }
-        carry_.assign(data + begin, at - begin);
-        while (refill()) {
-            at_ = endOfWord(0);
-            if (carry_.size() + at_ > maxVcdToken) {
-                fail(ReadSay::WordTooLong, {std::to_string(maxVcdToken)});
-            }
-            carry_.append(in_.data(), at_);
-            if (at_ < in_.size()) {
-                break;
-            }
-        }
-        word = carry_;
-        return true;
-    }
-
-    [[noreturn]] void fail(ReadSay say, std::vector<std::string> values = {}) const {
-        throw CaptureError({name_, say, std::move(values), line_});
-    }
-
-    // The rest of the current block, for a caller that reads whole words in place; it tells
-    // how far it went with `advance`, and leaves a word that runs past the block to `next`.
-    std::string_view block() const { return {in_.data() + at_, in_.size() - at_}; }
-    void advance(std::size_t bytes, std::size_t newlines) {
-        at_ += bytes;
-        currentLine_ += newlines;
-    }
-
-    // The bytes read up to the current word.
-    std::size_t consumed() const { return in_.consumed() - (in_.size() - at_); }
-    // The bytes read so far, the current block's included: it grows a block at a time.
-    std::size_t blocksRead() const { return in_.consumed(); }
-
-    static bool space(char c) { return spaces[static_cast<unsigned char>(c)]; }
-
-private:
-    static constexpr std::array<bool, 256> spaces = [] {
-        std::array<bool, 256> out{};
-        for (const char c : {' ', '\n', '\r', '\t', '\v', '\f'}) {
-            out[static_cast<unsigned char>(c)] = true;
-        }
-        return out;
-    }();
-
-    std::size_t endOfWord(std::size_t from) const {
-        const char* data = in_.data();
-        while (from < in_.size() && !space(data[from])) {
-            ++from;
-        }
-        return from;
-    }
-
-    bool refill() {
-        at_ = 0;
-        return in_.refill();
-    }
-
-    InputBlocks in_;
-    const std::string& name_;
-    std::string carry_;
-    std::size_t at_ = 0;
-    std::size_t line_ = 1;
-    std::size_t currentLine_ = 1;
-};
-
-// A timestamp's digits read in one pass: whether they are digits at all (and some), and their
-// value where it is at most `most`. Written out rather than std::from_chars, which is not
-// inlined here: this runs for every timestamp of a recording, and the call cost an eighth of
-// the reading.
-struct Decimal {
-    bool digits = false;
-    std::optional<unsigned long long> value;
-};
-
-[[gnu::always_inline]] inline Decimal decimalUpTo(std::string_view text, unsigned long long most) {
-    if (text.empty()) {
-        return {};
-    }
-    std::size_t first = 0;
-    while (first < text.size() && text[first] == '0') {
-        ++first;
-    }
-    unsigned long long value = 0;
-    for (std::size_t k = first; k < text.size(); ++k) {
-        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[k]) - '0');
-        if (digit > 9) {
-            return {};
-        }
-        value = value * 10 + digit; // wraps beyond 19 digits, where it is not used
-    }
-    // Nineteen significant digits always fit in 64 bits, whatever they are.
-    const bool fits = text.size() - first <= 19;
-    return {true, fits && value <= most ? std::optional(value) : std::nullopt};
-}
-
-// Identifier codes are a few characters: compared in place, without a library call per change.
-bool sameId(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-struct Variable {
-    std::string id;
-    std::string reference;
-    bool real = false; // a real variable: a voltage
-};
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-// Picoseconds per timescale unit as a fraction, so femtosecond scales stay exact.
-struct Scale {
-    bus::Tick numerator = 1000; // 1 ns by default
-    bus::Tick denominator = 1;
-};
-
-Scale parseTimescale(Tokens& t) {
-    std::string text;
-    std::string_view word;
-    while (t.next(word) && word != "$end") {
-        text += word;
-    }
-    if (word != "$end") {
-        t.fail(ReadSay::TimescaleNotClosed);
-    }
-    std::size_t digits = 0;
-    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
-        ++digits;
-    }
-    const std::string number = text.substr(0, digits);
-    const std::string unit = lower(text.substr(digits));
-    if (number != "1" && number != "10" && number != "100") {
-        t.fail(ReadSay::TimescaleInvalid, {text});
-    }
-    const bus::Tick factor = number == "1" ? 1 : (number == "10" ? 10 : 100);
-    static const std::array<std::pair<const char*, bus::Tick>, 5> units = {
-        {{"s", 1000000000000}, {"ms", 1000000000}, {"us", 1000000}, {"ns", 1000}, {"ps", 1}}};
-    for (const auto& [name, ps] : units) {
-        if (unit == name) {
-            return {factor * ps, 1};
-        }
-    }
-    if (unit == "fs") {
-        return {factor, 1000};
-    }
-    t.fail(ReadSay::TimescaleInvalid, {text});
-}
-
-void skipToEnd(Tokens& t, std::string_view keyword) {
-    std::string_view word;
-    while (t.next(word)) {
-        if (word == "$end") {
-            return;
-        }
-    }
-    t.fail(ReadSay::KeywordNotClosed, {std::string(keyword)});
-}
-
-// What a header comment tells: sigrok names its sample rate only in a comment ("Acquisition
-// with 2/13 channels at 24 MHz") and writes times in a finer timescale (100 ps); a comment that
-// begins "student:" names the student the recording is handed in by.
-struct CommentSays {
-    double rate = 0; // Hz, where the comment is sigrok's; 0 otherwise
-    std::string student;
-};
-
-// The longest student's name kept from a comment.
-constexpr std::size_t maxStudentName = 200;
-
-// The comment read to its end.
-CommentSays headerComment(Tokens& t) {
-    std::string_view word;
-    bool acquisition = false;
-    std::string previous;
-    double number = 0;
-    double rate = 0;
-    bool first = true;
-    bool student = false;
-    std::string name;
-    while (t.next(word)) {
-        if (word == "$end") {
-            return {rate, name.substr(0, maxStudentName)};
-        }
-        if (student) {
-            if (name.size() <= maxStudentName) {
-                name += (name.empty() ? "" : " ") + std::string(word);
-            }
-            continue;
-        }
-        student = first && word == "student:";
-        first = false;
-        acquisition = acquisition || word == "Acquisition";
-        if (acquisition && rate == 0 && previous == "at") {
-            const auto [end, error] =
-                std::from_chars(word.data(), word.data() + word.size(), number);
-            number =
-                error == std::errc() && end == word.data() + word.size() && number > 0 ? number : 0;
-        } else if (acquisition && rate == 0 && number > 0) {
-            const double unit = word == "Hz"    ? 1
-                                : word == "kHz" ? 1e3
-                                : word == "MHz" ? 1e6
-                                : word == "GHz" ? 1e9
-                                                : 0;
-            rate = number * unit;
-            number = 0;
-        }
-        previous = word;
-    }
-    t.fail(ReadSay::KeywordNotClosed, {"$comment"});
-}
-
-Variable parseVar(Tokens& t, std::string& width) {
-    std::vector<std::string> words;
-    std::string_view word;
-    while (t.next(word) && word != "$end") {
-        if (words.size() < 6) {
-            words.emplace_back(word);
-        }
-    }
-    if (word != "$end") {
-        t.fail(ReadSay::VarNotClosed);
-    }
-    if (words.size() < 4) {
-        t.fail(ReadSay::VarIncomplete);
-    }
-    if (words[2].size() > maxVcdName || words[3].size() > maxVcdName) {
-        t.fail(ReadSay::NameTooLong, {std::to_string(maxVcdName)});
-    }
-    width = words[1];
-    return {words[2], words[3], lower(words[0]) == "real"};
-}
-
 
 // A scalar value: 0, 1, z (a line no one drives: high on an open-drain bus, through its pull-up)
 // and x (unknown: the line keeps the level it had).
@@ -315,26 +34,6 @@ std::optional<bool> levelOf(char digit) {
         return std::nullopt;
     default:
         return true;
-    }
-}
-
-// SCL or SDA (as named, or by the default names) found only as a vector: said so, rather than
-// passed over for two other wires.
-void refuseVectorChannels(const std::vector<std::string>& wires,
-                          const std::vector<std::pair<std::string, std::string>>& vectors,
-                          const ChannelChoice& choice, const std::string& file) {
-    for (const std::string& wanted :
-         {choice.scl.empty() ? std::string("SCL") : choice.scl,
-          choice.sda.empty() ? std::string("SDA") : choice.sda}) {
-        const auto same = [&wanted](const std::string& n) { return lower(n) == lower(wanted); };
-        if (std::any_of(wires.begin(), wires.end(), same)) {
-            continue;
-        }
-        for (const auto& [vector, width] : vectors) {
-            if (same(vector)) {
-                throw CaptureError({file, ReadSay::ChannelNotOneBit, {vector, width}});
-            }
-        }
     }
 }
 
@@ -388,60 +87,22 @@ void readRealLines(Recording& r, const Recording& wires, const RealChanges* scl,
 
 } // namespace
 
+// One function, long as it is: the value changes are read by lambdas over its locals (the
+// time, the lines being written, the window), which the compiler keeps in registers through the
+// loop that reads every byte of a recording; a class of its own would read them through memory.
 Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice& choice,
                   const ReadOptions& options, std::size_t size) {
     Tokens t(in, name, options.progress, size);
+    VcdHeader header = readVcdHeader(t, name);
     Recording r;
-    Scale scale;
-    std::vector<Variable> wires;
-    std::vector<Variable> reals; // voltages
-    std::vector<std::pair<std::string, std::string>> vectors; // name, width: not read
-    std::size_t variables = 0;
+    r.student = std::move(header.student);
+    // Copied out: the value changes below read them again and again.
+    const Scale scale = header.scale;
+    const double acquisitionHz = header.acquisitionHz;
+    std::vector<Variable>& wires = header.wires;
+    std::vector<Variable>& reals = header.reals; // voltages
+    const auto& vectors = header.vectors;
     std::string_view word;
-    bool header = true;
-    double acquisitionHz = 0; // named by a sigrok comment
-    while (header) {
-        if (t.consumed() > maxVcdHeader) {
-            t.fail(ReadSay::HeaderTooLarge, {std::to_string(maxVcdHeader >> 20)});
-        }
-        if (!t.next(word)) {
-            if (variables == 0 && wires.empty()) {
-                throw CaptureError({name, ReadSay::NotVcd});
-            }
-            t.fail(ReadSay::HeaderNotEnded);
-        }
-        if (word == "$timescale") {
-            scale = parseTimescale(t);
-        } else if (word == "$var") {
-            std::string width;
-            Variable v = parseVar(t, width);
-            if (++variables > maxVcdVariables) {
-                t.fail(ReadSay::TooManySignals, {std::to_string(maxVcdVariables)});
-            }
-            if (v.real) {
-                reals.push_back(std::move(v));
-            } else if (width == "1") {
-                wires.push_back(std::move(v));
-            } else {
-                vectors.emplace_back(std::move(v.reference), std::move(width));
-            }
-        } else if (word == "$enddefinitions") {
-            skipToEnd(t, word);
-            header = false;
-        } else if (word == "$comment") {
-            CommentSays said = headerComment(t);
-            acquisitionHz = std::max(acquisitionHz, said.rate);
-            if (r.student.empty()) {
-                r.student = std::move(said.student);
-            }
-        } else if (word.size() > 1 && word[0] == '$') {
-            // $scope, $upscope, $comment, $date, $version and any other section
-            skipToEnd(t, word);
-        } else {
-            t.fail(variables == 0 ? ReadSay::NotVcdText : ReadSay::UnexpectedInHeader,
-                   {std::string(word.substr(0, 40))});
-        }
-    }
     std::vector<std::string> names;
     for (const Variable& v : wires) {
         names.push_back(v.reference);
