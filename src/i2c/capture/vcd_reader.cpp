@@ -93,15 +93,23 @@ void readRealLines(Recording& r, const Recording& wires, const RealChanges* scl,
 Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice& choice,
                   const ReadOptions& options, std::size_t size) {
     Tokens t(in, name, options.progress, size);
-    VcdHeader header = readVcdHeader(t, name);
     Recording r;
-    r.student = std::move(header.student);
-    // Copied out: the value changes below read them again and again.
-    const Scale scale = header.scale;
-    const double acquisitionHz = header.acquisitionHz;
-    std::vector<Variable>& wires = header.wires;
-    std::vector<Variable>& reals = header.reals; // voltages
-    const auto& vectors = header.vectors;
+    Scale scale;
+    std::vector<Variable> wires;
+    std::vector<Variable> reals; // voltages
+    std::vector<std::pair<std::string, std::string>> vectors; // name, width: not read
+    double acquisitionHz = 0; // named by a sigrok comment
+    // Moved into locals of its own, which the loop below keeps in registers (a field of a struct
+    // whose address was taken would be read again through memory).
+    {
+        VcdHeader header = readVcdHeader(t, name);
+        r.student = std::move(header.student);
+        scale = header.scale;
+        wires = std::move(header.wires);
+        reals = std::move(header.reals);
+        vectors = std::move(header.vectors);
+        acquisitionHz = header.acquisitionHz;
+    }
     std::string_view word;
     std::vector<std::string> names;
     for (const Variable& v : wires) {
