@@ -32,7 +32,10 @@ DISPLAY="$display" valgrind --tool=callgrind --callgrind-out-file="$out/callgrin
 run=$!
 # The first dump is written when the pages begin: everything up to the first paint.
 for _ in $(seq 1 240); do
-  first=$(ls "$out"/callgrind.*.1 2>/dev/null | head -n1 || true)
+  first=""
+  for dump in "$out"/callgrind.*.1; do
+    [ -f "$dump" ] && first="$dump"
+  done
   [ -n "$first" ] && break
   sleep 0.5
 done
