@@ -10,6 +10,7 @@
 #include "cli/export_request.h"
 #include "cli/device_decode.h"
 #include "cli/grade_run.h"
+#include "cli/json_number.h"
 #include "i2c/bit_rows.h"
 #include "i2c/bus/timing_texts.h"
 #include "i2c/capture/recording.h"
@@ -645,33 +646,13 @@ ExportScene scenarioScene(const ExportRequest& r) {
     return s;
 }
 
-// JSON numbers as the shortest text that reads back the same; a whole number (most times in
-// microseconds) as its digits, which is the same text found without the search for the shortest.
-void appendNumber(std::string& out, double v) {
-    char text[32];
-    constexpr double exact = 9007199254740992.0; // 2^53: every whole number below is a double
-    const bool whole = v > -exact && v < exact &&
-                       v == static_cast<double>(static_cast<long long>(v)) &&
-                       !(v == 0 && std::signbit(v));
-    const auto [end, error] =
-        whole ? std::to_chars(text, text + sizeof text, static_cast<long long>(v))
-              : std::to_chars(text, text + sizeof text, v);
-    out.append(text, error == std::errc() ? end : text);
-}
-
-void appendInteger(std::string& out, long long v) {
-    char text[24];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, v);
-    out.append(text, error == std::errc() ? end : text);
-}
-
 // Written for each of a recording's events (a dense one has hundreds of thousands): the literal
 // pieces are appended with their lengths known.
 void appendEvent(std::string& out, const bus::BusEvent& e) {
     using namespace std::string_view_literals;
     const bool byte = e.kind == bus::EventKind::Address || e.kind == bus::EventKind::Data;
     out += R"({"t": )"sv;
-    appendNumber(out, bus::toUs(e.at));
+    appendMicroseconds(out, e.at);
     out += R"(, "kind": ")"sv;
     out += eventKindKey(e.kind);
     out += R"(", "value": )"sv;
@@ -686,9 +667,9 @@ void appendEvent(std::string& out, const bus::BusEvent& e) {
 
 void appendTransfer(std::string& out, const meres::Transfer& t) {
     out += "{\"start\": ";
-    appendNumber(out, bus::toUs(t.start));
+    appendMicroseconds(out, t.start);
     out += ", \"end\": ";
-    appendNumber(out, bus::toUs(t.end));
+    appendMicroseconds(out, t.end);
     out += ", \"address\": ";
     if (t.addressed) {
         appendInteger(out, t.address);
@@ -806,7 +787,7 @@ void appendJsonString(std::string& out, std::string_view text) {
 // recording lists thousands, and a document object for each cost more than all its texts.
 void appendViolation(std::string& out, const bus::Violation& v) {
     out += R"({"at":)";
-    appendNumber(out, bus::toUs(v.measurement.from));
+    appendMicroseconds(out, v.measurement.from);
     out += v.bound == bus::Bound::Min ? R"(,"bound":"min","judgedAs":)" : R"(,"bound":"max","judgedAs":)";
     appendJsonString(out, bus::modeKey(v.judgedAs));
     out += R"(,"limit":)";

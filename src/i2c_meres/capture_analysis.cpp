@@ -1,4 +1,5 @@
 #include "i2c_meres/capture_analysis.h"
+#include "i2c_meres/side_job.h"
 
 #include "i2c/bus/output_stage.h"
 
@@ -169,25 +170,41 @@ public:
         : decoder_(scl, sda), sinks_(std::move(sinks)), scl_(scl), sda_(sda) {
         if (!checked.empty()) {
             check_.emplace(scl, sda, checked, check);
+            checking_.emplace();
         }
     }
 
     void feed(const bus::TwoWireCapture& part, Tick before) {
         part_ = &part;
-        bus::forEachChangeIn(part, done_, before, [this](Tick at, const bus::Edge* c, const bus::Edge* d) {
-            const bool scl = c != nullptr ? c->level : scl_;
-            const bool sda = d != nullptr ? d->level : sda_;
-            if (scl && !scl_) {
-                clock_.rise(at);
+        // The timing check walks the same changes beside the decoder: neither reads the other.
+        if (checking_) {
+            checking_->start([this, &part, from = done_, before] {
+                bus::forEachChangeIn(part, from, before,
+                                     [this](Tick, const bus::Edge* c, const bus::Edge* d) { check_->step(c, d); });
+            });
+        }
+        try {
+            bus::forEachChangeIn(part, done_, before, [this](Tick at, const bus::Edge* c, const bus::Edge* d) {
+                const bool scl = c != nullptr ? c->level : scl_;
+                const bool sda = d != nullptr ? d->level : sda_;
+                if (scl && !scl_) {
+                    clock_.rise(at);
+                }
+                decoder_.step(at, scl, sda);
+                decoder_.takeSettled([this](const bus::BusEvent& e) { event(e); });
+                scl_ = scl;
+                sda_ = sda;
+            });
+        } catch (...) {
+            // The part may go once the check has left it.
+            if (checking_) {
+                checking_->waitQuietly();
             }
-            decoder_.step(at, scl, sda);
-            decoder_.takeSettled([this](const bus::BusEvent& e) { event(e); });
-            if (check_) {
-                check_->step(c, d);
-            }
-            scl_ = scl;
-            sda_ = sda;
-        });
+            throw;
+        }
+        if (checking_) {
+            checking_->wait();
+        }
         done_ = std::max(done_, before);
     }
 
@@ -230,6 +247,7 @@ private:
     TransferBuilder transfers_;
     ClockPeriods clock_;
     std::optional<bus::TimingCheck> check_;
+    std::optional<SideJob> checking_; // with a check: the thread it runs on
     const bus::TwoWireCapture* part_ = nullptr;
     bool scl_, sda_;
     Tick done_ = INT64_MIN;

@@ -104,7 +104,13 @@ public:
         if (split_) {
             split_->worst.clear(largest_);
         }
+        for (const Phase phase : {Phase::Open, Phase::FsPart, Phase::HsPart}) {
+            walks_[static_cast<std::size_t>(phase)] = walkIn(phase);
+        }
     }
+    // The walks hold the judges' addresses.
+    Checker(const Checker&) = delete;
+    Checker& operator=(const Checker&) = delete;
 
     void step(const Edge* c, const Edge* d) {
         const bool scl = c != nullptr ? c->level : scl_;
@@ -410,16 +416,25 @@ private:
         if (options_.keepMeasurements) {
             report_.measurements.push_back(measurement(p, from, to));
         }
-        forEachJudge([&](Judge& j) {
-            const Parameter as = j.judgedAs[i];
-            const Limit& l = j.limits[as];
-            if (length < j.shortest[i]) {
-                const bool frequency = isFrequency(p);
-                violation(j, measurement(as, from, to), frequency ? *l.max : *l.min, frequency ? Bound::Max : Bound::Min);
-            } else if (length > j.longest[i]) {
-                violation(j, measurement(as, from, to), *l.max, Bound::Max);
+        // Too fast a clock breaks fSCL's maximum, as too long an interval breaks a maximum.
+        const Bound below = isFrequency(p) ? Bound::Max : Bound::Min;
+        // Only the judges that object are visited: those whose shortest lies above the length,
+        // then those whose longest lies below it (and did not object to it as too short).
+        const Walk& walk = walks_[static_cast<std::size_t>(split_ ? split_->phase : Phase::HsPart)];
+        for (const Bounds& b : walk.shorter[i]) {
+            if (length >= b.at) {
+                break;
             }
-        });
+            violation(*b.judge, b.judge->judgedAs[i], from, to, below);
+        }
+        for (const Bounds& b : walk.longer[i]) {
+            if (length <= b.at) {
+                break;
+            }
+            if (length >= b.judge->shortest[i]) {
+                violation(*b.judge, b.judge->judgedAs[i], from, to, Bound::Max);
+            }
+        }
     }
 
     static Measurement measurement(Parameter p, Tick from, Tick to) {
@@ -517,6 +532,17 @@ private:
         }
     }
 
+    // The same for an interval held to limit `as`: beyond the list's bound it is only counted,
+    // so its value is worked out only where it is kept (a long capture breaks some mode's limit
+    // at nearly every bit).
+    [[gnu::always_inline]] void violation(Judge& j, Parameter as, Tick from, Tick to, Bound bound) {
+        ++j.violationCount;
+        if (j.countOf[indexOf(as)]++ < options_.maxViolations) [[unlikely]] {
+            const Limit& l = j.limits[as];
+            j.violations.push_back({measurement(as, from, to), bound == Bound::Max ? *l.max : *l.min, bound, j.mode, j.part});
+        }
+    }
+
     // The worst values of a stretch as measurements.
     WorstValues worstValues(const WorstLengths& w) const {
         WorstValues out;
@@ -573,18 +599,52 @@ private:
     // Every judge an interval of this instant goes to.
     template <class Judging>
     void forEachJudge(Judging&& judging) {
+        forEachJudgeIn(split_ ? split_->phase : Phase::HsPart, judging);
+    }
+
+    // Every judge an interval goes to in this phase of High-speed mode's stretches (without a
+    // High-speed judge, every judge in every phase).
+    template <class Judging>
+    void forEachJudgeIn(Phase phase, Judging&& judging) {
         for (std::size_t k = 0; k < judges_.size(); ++k) {
-            if (!split_ || split_->judge != k || split_->phase == Phase::HsPart) {
+            if (!split_ || split_->judge != k || phase == Phase::HsPart) {
                 judging(judges_[k]);
             }
         }
-        if (!split_ || split_->phase == Phase::HsPart) {
+        if (!split_ || phase == Phase::HsPart) {
             return;
         }
         std::for_each(split_->fs.begin(), split_->fs.end(), judging);
-        if (split_->phase == Phase::Open) {
+        if (phase == Phase::Open) {
             judging(split_->open);
         }
+    }
+
+    // A judge's bound on one parameter, and the judges of a phase by their bounds: for each
+    // parameter the shortest lengths from the largest down, the longest from the smallest up.
+    struct Bounds {
+        Tick at;
+        Judge* judge;
+    };
+    struct Walk {
+        std::array<std::vector<Bounds>, parameterCount> shorter, longer;
+    };
+
+    Walk walkIn(Phase phase) {
+        Walk w;
+        forEachJudgeIn(phase, [&](Judge& j) {
+            for (std::size_t i = 0; i < parameterCount; ++i) {
+                w.shorter[i].push_back({j.shortest[i], &j});
+                w.longer[i].push_back({j.longest[i], &j});
+            }
+        });
+        for (std::size_t i = 0; i < parameterCount; ++i) {
+            std::stable_sort(w.shorter[i].begin(), w.shorter[i].end(),
+                             [](const Bounds& a, const Bounds& b) { return a.at > b.at; });
+            std::stable_sort(w.longer[i].begin(), w.longer[i].end(),
+                             [](const Bounds& a, const Bounds& b) { return a.at < b.at; });
+        }
+        return w;
     }
 
     void readFirstByte(bool bit) {
@@ -731,6 +791,7 @@ private:
     WorstLengths other_{{}};
     std::array<bool, parameterCount> bothWays_{};
     std::optional<HsSplit> split_;
+    std::array<Walk, 3> walks_; // by Phase
     TimingReport report_;
     bool scl_, sda_;
     bool busy_ = false;

@@ -87,19 +87,6 @@ SampleClock::SampleClock(double samplerate, const std::string& file) : ticksPerS
     }
 }
 
-std::optional<bus::Tick> SampleClock::at(std::uint64_t sample) const {
-    // Rounded half up: a half in fixed point added before the fraction is cut off.
-    const Wide fraction =
-        static_cast<Wide>(sample) * fractionTicks_ + (static_cast<Wide>(1) << 63);
-    std::uint64_t whole = 0;
-    if (__builtin_mul_overflow(sample, wholeTicks_, &whole) ||
-        __builtin_add_overflow(whole, static_cast<std::uint64_t>(fraction >> 64), &whole) ||
-        whole >= 9'000'000'000'000'000'000ULL) {
-        return std::nullopt;
-    }
-    return static_cast<bus::Tick>(whole);
-}
-
 Recording withoutChanges(const Recording& r) {
     Recording out;
     out.format = r.format;

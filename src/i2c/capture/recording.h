@@ -233,8 +233,21 @@ public:
     // Fails with a message (file: what) when the rate is not a number of hertz or its period
     // is shorter than the 1 ps that times are kept in.
     SampleClock(double samplerate, const std::string& file);
-    // Empty when the time is beyond what a recording can reach (about 106 days).
-    std::optional<bus::Tick> at(std::uint64_t sample) const;
+    // Empty when the time is beyond what a recording can reach (about 106 days). Inlined: called
+    // for every change of a session, its optional returned through memory cost more than its
+    // arithmetic.
+    std::optional<bus::Tick> at(std::uint64_t sample) const {
+        // Rounded half up: a half in fixed point added before the fraction is cut off.
+        __extension__ using Wide = unsigned __int128;
+        const Wide fraction = static_cast<Wide>(sample) * fractionTicks_ + (static_cast<Wide>(1) << 63);
+        std::uint64_t whole = 0;
+        if (__builtin_mul_overflow(sample, wholeTicks_, &whole) ||
+            __builtin_add_overflow(whole, static_cast<std::uint64_t>(fraction >> 64), &whole) ||
+            whole >= 9'000'000'000'000'000'000ULL) {
+            return std::nullopt;
+        }
+        return static_cast<bus::Tick>(whole);
+    }
     double periodUs() const { return static_cast<double>(ticksPerSample_) / 1e6; }
 
 private:

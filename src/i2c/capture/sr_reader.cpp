@@ -2,12 +2,14 @@
 
 #include "i2c/capture/analog_channel.h"
 
+#include <libdeflate.h>
 #include <zip.h>
 
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 #include <sstream>
 
 namespace i2c::capture {
@@ -73,6 +76,36 @@ const ZipApi& zipApi(const std::string& file) {
     return *api;
 }
 
+// libdeflate, loaded likewise, inflates a chunk whole and checks its CRC several times faster
+// than libzip's stream through zlib; without it chunks are read through libzip.
+struct DeflateApi {
+    decltype(&::libdeflate_alloc_decompressor) alloc = nullptr;
+    decltype(&::libdeflate_free_decompressor) free = nullptr;
+    decltype(&::libdeflate_deflate_decompress) decompress = nullptr;
+    decltype(&::libdeflate_crc32) crc32 = nullptr;
+};
+
+const DeflateApi* deflateApi() {
+    static const std::optional<DeflateApi> api = []() -> std::optional<DeflateApi> {
+        void* library = dlopen("libdeflate.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            return std::nullopt;
+        }
+        DeflateApi a;
+        bool found = true;
+        const auto load = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            found = found && function != nullptr;
+        };
+        load(a.alloc, "libdeflate_alloc_decompressor");
+        load(a.free, "libdeflate_free_decompressor");
+        load(a.decompress, "libdeflate_deflate_decompress");
+        load(a.crc32, "libdeflate_crc32");
+        return found ? std::optional<DeflateApi>(a) : std::nullopt;
+    }();
+    return api ? &*api : nullptr;
+}
+
 struct ZipCloser {
     void operator()(zip_t* z) const { zipApi({}).discard(z); }
 };
@@ -83,6 +116,25 @@ using Zip = std::unique_ptr<zip_t, ZipCloser>;
 using ZipFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
 
 constexpr zip_uint64_t maxMetadata = 1 << 16;
+
+// A chunk's samples, inflated into memory kept from chunk to chunk and never cleared first.
+class ChunkBytes {
+public:
+    void resize(std::size_t size) {
+        if (size > capacity_) {
+            bytes_ = std::make_unique_for_overwrite<unsigned char[]>(size);
+            capacity_ = size;
+        }
+        size_ = size;
+    }
+    unsigned char* begin() const { return bytes_.get(); }
+    unsigned char* end() const { return bytes_.get() + size_; }
+    std::size_t size() const { return size_; }
+
+private:
+    std::unique_ptr<unsigned char[]> bytes_;
+    std::size_t size_ = 0, capacity_ = 0;
+};
 
 class Session {
 public:
@@ -113,6 +165,38 @@ public:
             fail(ReadSay::EntryCannotOpen, {entry});
         }
         return f;
+    }
+
+    // An entry's bytes inflated whole into `out` and checked against its CRC: false where it is
+    // not deflated or stored, or larger than `most`, or libdeflate is missing (then it is to be
+    // read through fread). A corrupt entry fails.
+    bool inflated(const std::string& entry, std::size_t most, ChunkBytes& out) const {
+        const DeflateApi* deflate = deflateApi();
+        zip_stat_t st;
+        zipApi(path_).stat_init(&st);
+        constexpr auto needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+        if (deflate == nullptr || zipApi(path_).stat(zip_.get(), entry.c_str(), 0, &st) != 0 ||
+            (st.valid & needed) != needed || st.comp_method != ZIP_CM_DEFLATE || st.size > most ||
+            st.comp_size > most) {
+            return false;
+        }
+        std::vector<unsigned char> packed(static_cast<std::size_t>(st.comp_size));
+        ZipFile f(zipApi(path_).fopen(zip_.get(), entry.c_str(), ZIP_FL_COMPRESSED));
+        if (!f) {
+            fail(ReadSay::EntryCannotOpen, {entry});
+        }
+        if (zipApi(path_).fread(f.get(), packed.data(), packed.size()) != static_cast<zip_int64_t>(packed.size())) {
+            fail(ReadSay::ChunkCorrupt, {entry});
+        }
+        out.resize(static_cast<std::size_t>(st.size));
+        std::unique_ptr<libdeflate_decompressor, decltype(deflate->free)> d(deflate->alloc(), deflate->free);
+        std::size_t made = 0;
+        if (!d || deflate->decompress(d.get(), packed.data(), packed.size(), out.begin(), out.size(), &made) !=
+                      LIBDEFLATE_SUCCESS ||
+            made != out.size() || deflate->crc32(0, out.begin(), out.size()) != st.crc) {
+            fail(ReadSay::ChunkCorrupt, {entry});
+        }
+        return true;
     }
 
     std::string text(const std::string& entry) const {
@@ -270,7 +354,12 @@ const unsigned char* firstChange(const unsigned char* from, const unsigned char*
     while (end - from >= 8) {
         std::uint64_t eight = 0;
         std::memcpy(&eight, from, sizeof eight);
-        if ((eight & keep) != want) {
+        const std::uint64_t differ = (eight & keep) ^ want;
+        if (differ != 0) {
+            if constexpr (std::endian::native == std::endian::little) {
+                // The first sample that differs is the lowest byte that does.
+                return from + std::countr_zero(differ) / 8;
+            }
             break;
         }
         from += 8;
@@ -431,10 +520,12 @@ Recording readSession(const Session& session, const std::string& path, const Cha
             if (flow.pastWindow(at) || (replay != nullptr && !replay->upTo(at, flow))) {
                 return;
             }
-            if (sclLogic) {
+            // Only the line that changed is told (both at the first sample).
+            const int changed = levels ^ lastLevels;
+            if (sclLogic && (changed & 1) != 0) {
                 scl.set((levels & 1) != 0, at, samples == 0);
             }
-            if (sdaLogic) {
+            if (sdaLogic && (changed & 2) != 0) {
                 sda.set((levels & 2) != 0, at, samples == 0);
             }
             lastLevels = levels;
@@ -442,42 +533,50 @@ Recording readSession(const Session& session, const std::string& path, const Cha
         last = sample[0];
         count(1);
     };
+    // A block of a chunk's samples, the first perhaps ending one begun in the last block.
+    const auto block = [&](const unsigned char* at, const unsigned char* end) {
+        done += static_cast<zip_uint64_t>(end - at);
+        if (total > 0) {
+            progress(static_cast<double>(done) / static_cast<double>(total));
+        }
+        while (partialBytes > 0 && at < end) {
+            partial[partialBytes++] = *at++;
+            if (partialBytes == unit) {
+                take(partial.data());
+                partialBytes = 0;
+            }
+        }
+        while (end - at >= static_cast<std::ptrdiff_t>(unit) && !flow.pastWindow(INT64_MIN)) {
+            if (unit == 1 && samples > 0 && ((*at ^ last) & chosen) == 0) {
+                // A run where SCL and SDA keep their levels changes nothing: counted, not
+                // looked at one by one.
+                const unsigned char* run = firstChange(at, end, last, chosen);
+                count(static_cast<std::uint64_t>(run - at));
+                at = run;
+                continue;
+            }
+            take(at);
+            at += unit;
+        }
+        while (at < end) {
+            partial[partialBytes++] = *at++;
+        }
+    };
+    // sigrok writes chunks of 4 MiB: each is inflated whole, the larger ones a block at a time.
+    constexpr std::size_t wholeChunk = std::size_t{64} << 20;
+    ChunkBytes whole;
     for (const std::string& chunk : chunks) {
         if (flow.pastWindow(INT64_MIN)) {
             break;
         }
+        if (session.inflated(chunk, wholeChunk, whole)) {
+            block(whole.begin(), whole.end());
+            continue;
+        }
         ZipFile f = session.open(chunk);
         zip_int64_t n = 0;
         while (!flow.pastWindow(INT64_MIN) && (n = zipApi(path).fread(f.get(), buffer.data(), buffer.size())) > 0) {
-            done += static_cast<zip_uint64_t>(n);
-            if (total > 0) {
-                progress(static_cast<double>(done) / static_cast<double>(total));
-            }
-            const unsigned char* at = buffer.data();
-            const unsigned char* end = buffer.data() + n;
-            // A sample begun at the end of the last block.
-            while (partialBytes > 0 && at < end) {
-                partial[partialBytes++] = *at++;
-                if (partialBytes == unit) {
-                    take(partial.data());
-                    partialBytes = 0;
-                }
-            }
-            while (end - at >= static_cast<std::ptrdiff_t>(unit) && !flow.pastWindow(INT64_MIN)) {
-                if (unit == 1 && samples > 0 && ((*at ^ last) & chosen) == 0) {
-                    // A run where SCL and SDA keep their levels changes nothing: counted, not
-                    // looked at one by one.
-                    const unsigned char* run = firstChange(at, end, last, chosen);
-                    count(static_cast<std::uint64_t>(run - at));
-                    at = run;
-                    continue;
-                }
-                take(at);
-                at += unit;
-            }
-            while (at < end) {
-                partial[partialBytes++] = *at++;
-            }
+            block(buffer.data(), buffer.data() + n);
         }
         if (n < 0) {
             session.fail(ReadSay::ChunkCorrupt, {chunk});

@@ -134,21 +134,24 @@ struct Decimal {
 };
 
 [[gnu::always_inline]] inline Decimal decimalUpTo(std::string_view text, unsigned long long most) {
-    unsigned long long value = 0;
-    std::size_t significant = 0;
-    for (const char c : text) {
-        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
-        if (digit > 9) {
-            return {};
-        }
-        // Nineteen significant digits always fit in 64 bits, whatever they are.
-        significant += significant > 0 || digit != 0 ? 1 : 0;
-        value = significant <= 19 ? value * 10 + digit : value;
-    }
     if (text.empty()) {
         return {};
     }
-    return {true, significant <= 19 && value <= most ? std::optional(value) : std::nullopt};
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == '0') {
+        ++first;
+    }
+    unsigned long long value = 0;
+    for (std::size_t k = first; k < text.size(); ++k) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[k]) - '0');
+        if (digit > 9) {
+            return {};
+        }
+        value = value * 10 + digit; // wraps beyond 19 digits, where it is not used
+    }
+    // Nineteen significant digits always fit in 64 bits, whatever they are.
+    const bool fits = text.size() - first <= 19;
+    return {true, fits && value <= most ? std::optional(value) : std::nullopt};
 }
 
 // Identifier codes are a few characters: compared in place, without a library call per change.
@@ -523,6 +526,28 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
                 ++at;
             }
             const char* const word = at;
+            if (at < end && *at == '#') {
+                // Most words of a recording are timestamps: their digits are read as they are
+                // found. One that is not plainly a number (a leading zero, too many digits, any
+                // other character) is read below, which says what is wrong with it.
+                const char* const digits = ++at;
+                unsigned long long value = 0;
+                unsigned digit = 0;
+                while (at < end && (digit = static_cast<unsigned>(static_cast<unsigned char>(*at) - '0')) <= 9) {
+                    value = value * 10 + digit;
+                    ++at;
+                }
+                if (at < end && Tokens::space(*at) && at > digits && *digits != '0' && at - digits <= 19 &&
+                    value <= largestTicks) {
+                    if (timed && timeOf(value) < now) {
+                        break;
+                    }
+                    going = moveTo(timeOf(value));
+                    done = at;
+                    newlines += lines;
+                    continue;
+                }
+            }
             while (at < end && !Tokens::space(*at)) {
                 ++at;
             }

@@ -230,6 +230,49 @@ TEST(SrReader, BrokenSessionsSayWhat) {
     std::filesystem::remove(good);
 }
 
+// A deflated chunk whose bytes or CRC were changed after it was written: read whole or a block
+// at a time, it is found corrupt, never read as samples.
+TEST(SrReader, ACorruptChunkIsSaid) {
+    std::string samples;
+    for (int i = 0; i < 4000; ++i) {
+        samples += static_cast<char>(((i / 7) % 2 != 0 ? 2 : 0) | ((i / 50) % 2 != 0 ? 4 : 0));
+    }
+    const std::string good = session(goodMetadata, {{"logic-1-1", samples}});
+    EXPECT_EQ(srFailure(good), "read");
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::remove(good);
+    // The entry's headers, local and central, name it after their fixed part (30 and 46 bytes).
+    const auto header = [&bytes](const std::string& signature, std::size_t fixed) {
+        for (std::size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 1)) {
+            if (bytes.compare(at + fixed, 9, "logic-1-1") == 0) {
+                return at;
+            }
+        }
+        ADD_FAILURE() << "no header of logic-1-1";
+        return std::size_t{0};
+    };
+    const std::size_t local = header(std::string("PK\x03\x04", 4), 30);
+    const std::size_t central = header(std::string("PK\x01\x02", 4), 46);
+    ASSERT_EQ(bytes[local + 8], 8) << "deflated";
+    std::string wrongCrc = bytes;
+    wrongCrc[local + 14] = static_cast<char>(wrongCrc[local + 14] ^ 1);
+    wrongCrc[central + 16] = static_cast<char>(wrongCrc[central + 16] ^ 1);
+    std::string wrongData = bytes;
+    const std::size_t data = local + 30 + 9 + static_cast<unsigned char>(bytes[local + 28]);
+    wrongData[data + 4] = static_cast<char>(wrongData[data + 4] ^ 0x55);
+    for (const std::string& broken : {wrongCrc, wrongData}) {
+        const std::string path = session(goodMetadata, {});
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << broken;
+        const std::string message = srFailure(path);
+        EXPECT_NE(message.find("chunk-corrupt \"logic-1-1\""), std::string::npos) << message;
+        std::filesystem::remove(path);
+    }
+}
+
 TEST(RecordingFiles, ProgressIsReportedAndCanCancel) {
     for (const char* file : {"arbitration.vcd", "arbitration.sr", "arbitration.csv"}) {
         double last = 0;
