@@ -185,6 +185,34 @@
             <source>Az adatkommunikáció:</source>
             <translation>The transaction:</translation>
         </message>
+        <message>
+            <source>Regisztermutató (hex):</source>
+            <translation>Register pointer (hex):</translation>
+        </message>
+        <message>
+            <source>Olvasott bájtok (hex), sorban:</source>
+            <translation>Bytes read (hex), in order:</translation>
+        </message>
+        <message>
+            <source>Visszaolvasott bájtok (hex), sorban:</source>
+            <translation>Bytes read back (hex), in order:</translation>
+        </message>
+        <message>
+            <source>A keret bájtjai (hex), a címbájttal kezdve:</source>
+            <translation>The frame's bytes (hex), from the address byte on:</translation>
+        </message>
+        <message>
+            <source>A bájtok helye (hex címek), sorban:</source>
+            <translation>Where the bytes land (hex addresses), in order:</translation>
+        </message>
+        <message>
+            <source>Hőmérséklet:</source>
+            <translation>Temperature:</translation>
+        </message>
+        <message>
+            <source>Dátum és idő (ÉÉÉÉ-HH-NN ÓÓ:PP:MM):</source>
+            <translation>Date and time (YYYY-MM-DD HH:MM:SS):</translation>
+        </message>
     </context>
     <context>
         <name>Application</name>
@@ -312,6 +340,77 @@
         <message>
             <source>%1. átvitel: %2 várt, %3 látott — %4, %5</source>
             <translation>transfer %1: %2 expected, %3 seen — %4, %5</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bájt</source>
+            <translation>
+                <numerusform>%n byte</numerusform>
+                <numerusform>%n bytes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a(z) %1 cím megszólítása, amelyre NACK a válasz</source>
+            <translation>addressing %1, answered with NACK</translation>
+        </message>
+        <message>
+            <source>olvasás a(z) %1 címről</source>
+            <translation>read from %1</translation>
+        </message>
+        <message>
+            <source>olvasás a(z) %1 címről: %2</source>
+            <translation>read from %1: %2</translation>
+        </message>
+        <message>
+            <source>írás a(z) %1 címre</source>
+            <translation>write to %1</translation>
+        </message>
+        <message>
+            <source>írás a(z) %1 címre: %2</source>
+            <translation>write to %1: %2</translation>
+        </message>
+        <message>
+            <source>%1, az utolsó bájtra NACK</source>
+            <translation>%1, NACK on the last byte</translation>
+        </message>
+        <message>
+            <source>%1, majd ismételt START</source>
+            <translation>%1, then a repeated START</translation>
+        </message>
+        <message>
+            <source>%1, majd STOP</source>
+            <translation>%1, then STOP</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>%1 a(z) %2h szócímen</source>
+            <translation>%1 at word address %2h</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%1 ± %2 %</source>
+            <translation>%1 ± %2 %</translation>
+        </message>
+        <message>
+            <source>pontosan ebben a sorrendben</source>
+            <translation>in exactly this order</translation>
+        </message>
+        <message>
+            <source>közben más átvitel is lehet</source>
+            <translation>other transfers may come between</translation>
+        </message>
+        <message>
+            <source>nyugtázás-lekérdezés (polling) bárhol lehet</source>
+            <translation>acknowledge polling allowed anywhere</translation>
+        </message>
+        <message>
+            <source>a(z) %1. bájtra ACK jött, ahol NACK várt</source>
+            <translation>ACK on byte %1 where a NACK was expected</translation>
         </message>
         <message>
             <source>nyugtázás-lekérdezés (polling), amit a feladat nem enged</source>
@@ -2218,6 +2317,242 @@ D7…D0</translation>
         </message>
     </context>
     <context>
+        <name>PartTaskWords</name>
+        <message>
+            <source>nincs</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <source>Írja le az SDA bitjeit bájtonként: a 8 bitet a legnagyobb helyiértékkel kezdve, majd a nyugtázó bitet (0 = ACK, 1 = NACK). A START, az ismételt START és a STOP nem bit.</source>
+            <translation>Write the bits of SDA byte by byte: the 8 bits, most significant first, then the acknowledge bit (0 = ACK, 1 = NACK). START, repeated START and STOP are no bits.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Egy regiszteres eszköz a %1 címen. A Master a regisztermutatót %2 értékre állítja, majd ismételt START után %n bájtot olvas (a regiszterek tartalma: %3); az utolsót NACK-kal zárja.</source>
+            <translation>
+                <numerusform>A register device at address %1. The Master sets the register pointer to %2, then after a repeated START reads one byte (the register holds %3), ending it with NACK.</numerusform>
+                <numerusform>A register device at address %1. The Master sets the register pointer to %2, then after a repeated START reads %n bytes (the registers hold %3), ending the last with NACK.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A diagram egy regiszteres eszköz olvasását mutatja: a regisztermutató írása, ismételt START, majd az olvasott bájtok.</source>
+            <translation>The chart shows a register device being read: the register pointer written, a repeated START, then the bytes read.</translation>
+        </message>
+        <message>
+            <source>Adja meg a regisztermutatót és az olvasott bájtokat (hexában).</source>
+            <translation>Give the register pointer and the bytes read (in hex).</translation>
+        </message>
+        <message numerus="yes">
+            <source>Egy %1 EEPROM a %2 címen: %3 bájt, %4 bájtos lapok, %n bájtos szócím.</source>
+            <translation>
+                <numerusform>A %1 EEPROM at address %2: %3 bytes, pages of %4 bytes, a one-byte word address.</numerusform>
+                <numerusform>A %1 EEPROM at address %2: %3 bytes, pages of %4 bytes, a %n-byte word address.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Írja le a bájt írás keretét, amely a %1 címre %2 értéket ír: a buszon küldött bájtokat sorban, a címbájttal kezdve (hexában).</source>
+            <translation>Write the byte write frame that writes %2 to address %1: the bytes sent on the bus in order, from the address byte on (in hex).</translation>
+        </message>
+        <message>
+            <source>Írja le a lapírás keretét, amely a %1 címtől kezdve a(z) %2 bájtokat írja (a címbájttal kezdve, hexában), és hogy az egyes bájtok melyik címre kerülnek.</source>
+            <translation>Write the page write frame that writes the bytes %2 from address %1 on (from the address byte on, in hex), and the address each byte lands at.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Írja le a véletlen olvasás keretét, amely a %1 címről %n bájtot olvas: a Master által küldött bájtokat sorban (a címbájtokat is, az ismételt START utáni R címbájttal együtt), hexában.</source>
+            <translation>
+                <numerusform>Write the random read frame that reads one byte from address %1: the bytes the Master sends, in order (the address bytes too, with the R address byte after the repeated START), in hex.</numerusform>
+                <numerusform>Write the random read frame that reads %n bytes from address %1: the bytes the Master sends, in order (the address bytes too, with the R address byte after the repeated START), in hex.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A felvétel ezeket az írásokat mutatja, közöttük az írási ciklusnál tovább várva:</source>
+            <translation>The recording shows these writes, waiting longer than the write cycle between them:</translation>
+        </message>
+        <message>
+            <source>    %1. átvitel: %2</source>
+            <translation>    transfer %1: %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Mit ad vissza ezután egy %n bájtos véletlen olvasás a %1 címről? (A soha nem írt bájt FFh.)</source>
+            <translation>
+                <numerusform>What does a random read of one byte from address %1 return then? (A byte never written is FFh.)</numerusform>
+                <numerusform>What does a random read of %n bytes from address %1 return then? (A byte never written is FFh.)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Egy %1 valós idejű óra a %2 címen; a Master az időt olvassa ki:</source>
+            <translation>A %1 real-time clock at address %2; the Master reads the time:</translation>
+        </message>
+        <message>
+            <source>    A keret: %1</source>
+            <translation>    the frame: %1</translation>
+        </message>
+        <message>
+            <source>Mit mutat az óra? Adja meg a dátumot és az időt (ÉÉÉÉ-HH-NN ÓÓ:PP:MM, 24 órás alakban).</source>
+            <translation>What does the clock show? Give the date and the time (YYYY-MM-DD HH:MM:SS, in 24-hour form).</translation>
+        </message>
+        <message>
+            <source>Egy %1 hőmérő a %2 címen: a Master a mutatót %3 értékre állítja, majd ismételt START után a hőmérséklet két bájtját olvassa.</source>
+            <translation>A %1 temperature sensor at address %2: the Master sets the pointer to %3, then after a repeated START reads the temperature's two bytes.</translation>
+        </message>
+        <message>
+            <source>Olvassa le a bájtokat a diagramról.</source>
+            <translation>Read the bytes off the chart.</translation>
+        </message>
+        <message>
+            <source>Mennyi a hőmérséklet (°C-ban, a rész saját felbontásával)?</source>
+            <translation>What is the temperature (in °C, to the part's own resolution)?</translation>
+        </message>
+        <message>
+            <source>%1: a címbájt, W</source>
+            <comment>register read</comment>
+            <translation>%1: the address byte, W</translation>
+        </message>
+        <message>
+            <source>%1: a regisztermutató</source>
+            <translation>%1: the register pointer</translation>
+        </message>
+        <message>
+            <source>Sr, %1: a címbájt, R</source>
+            <translation>Sr, %1: the address byte, R</translation>
+        </message>
+        <message>
+            <source>%1: a regiszterek tartalma %2-tól; az utolsó bájt után NACK.</source>
+            <translation>%1: the registers from %2 on; NACK after the last byte.</translation>
+        </message>
+        <message>
+            <source>Minden írás a szócímtől kezdve tölti a lapot, a lap végén a lap elejére fordulva; a későbbi írás felülírja a korábbit.</source>
+            <translation>Each write fills the page from its word address on, wrapping from the end of the page to its start; a later write overwrites an earlier one.</translation>
+        </message>
+        <message>
+            <source>A %1 címtől olvasva: %2.</source>
+            <translation>Read from address %1: %2.</translation>
+        </message>
+        <message>
+            <source>%1: a címbájt (W) és a szócím</source>
+            <translation>%1: the address byte (W) and the word address</translation>
+        </message>
+        <message>
+            <source>Sr, %1: a címbájt (R); a rész a szócímtől küldi a bájtokat, a Master az utolsót NACK-kal zárja.</source>
+            <translation>Sr, %1: the address byte (R); the part sends the bytes from the word address on, the Master ends the last with NACK.</translation>
+        </message>
+        <message>
+            <source>%1: az adatbájtok, STOP; utána az írási ciklus.</source>
+            <translation>%1: the data bytes, STOP; then the write cycle.</translation>
+        </message>
+        <message>
+            <source>A lap %1–%2: a lap végén a cím a lap elejére fordul; a bájtok helye: %3.</source>
+            <translation>The page %1–%2: at the end of the page the address wraps to its start; the bytes land at %3.</translation>
+        </message>
+        <message>
+            <source>BCD mezők: másodperc %1, perc %2, óra %3, a hét napja %4, nap %5, hónap %6, év %7.</source>
+            <translation>BCD fields: seconds %1, minutes %2, hours %3, weekday %4, date %5, month %6, year %7.</translation>
+        </message>
+        <message>
+            <source>%1 = %2: a %3–%4. bit előjeles értéke × %5 %6.</source>
+            <translation>%1 = %2: the signed value of bits %3–%4 × %5 %6.</translation>
+        </message>
+        <message>
+            <source>Olvasson regisztert</source>
+            <translation>Read a register</translation>
+        </message>
+        <message>
+            <source>Írjon és olvasson EEPROM-ot</source>
+            <translation>Write and read an EEPROM</translation>
+        </message>
+        <message>
+            <source>Olvassa le a hőmérőt vagy az órát</source>
+            <translation>Read the sensor or the clock</translation>
+        </message>
+        <message>
+            <source>Az írás egyetlen adatbájtja a regisztermutató; az olvasás minden bájtja után a mutató eggyel nő.</source>
+            <translation>The write's one data byte is the register pointer; after each byte read the pointer steps by one.</translation>
+        </message>
+        <message>
+            <source>A címbájt a rész címe (a 24C04–24C16-nál a szócím felső bitjeivel) és az R/W; utána a szócím, a nagyobb részeknél két bájton. Lapírásnál a cím a lapon belül fordul körbe.</source>
+            <translation>The address byte is the part's address (on a 24C04–24C16 with the word address's upper bits) and R/W; then the word address, in two bytes on the larger parts. In a page write the address wraps within the page.</translation>
+        </message>
+        <message>
+            <source>A hőmérséklet a két bájt balra igazított, kettes komplemens értéke: LM75: 9 bit × 0,5 °C, LM75B: 11 bit × 0,125 °C, TMP102: 12 bit × 0,0625 °C.</source>
+            <translation>The temperature is the two bytes' left-justified two's complement value: LM75: 9 bits × 0.5 °C, LM75B: 11 bits × 0.125 °C, TMP102: 12 bits × 0.0625 °C.</translation>
+        </message>
+        <message>
+            <source>Az óra regiszterei BCD kódúak: másodperc, perc, óra (12 órás alakban a 6. bit 1, az 5. bit a délután), a hét napja, nap, hónap, év (20ÉÉ; a DS3231 hónapjának 7. bitje a következő század).</source>
+            <translation>The clock's registers are BCD: seconds, minutes, hours (in 12-hour form bit 6 is 1 and bit 5 is PM), weekday, date, month, year (20YY; bit 7 of a DS3231's month is the next century).</translation>
+        </message>
+        <message>
+            <source>Mutató: %1; bájtok: %2</source>
+            <translation>Pointer: %1; bytes: %2</translation>
+        </message>
+        <message>
+            <source>Visszaolvasva: %1</source>
+            <translation>Read back: %1</translation>
+        </message>
+        <message>
+            <source>Keret: %1; a bájtok helye: %2</source>
+            <translation>Frame: %1; the bytes land at: %2</translation>
+        </message>
+        <message>
+            <source>Keret: %1</source>
+            <translation>Frame: %1</translation>
+        </message>
+        <message>
+            <source>Bájtok: %1</source>
+            <translation>Bytes: %1</translation>
+        </message>
+        <message>
+            <source>Bájtok: %1; helyük: %2</source>
+            <translation>Bytes: %1; they land at: %2</translation>
+        </message>
+        <message>
+            <source>A regisztermutató: %1.</source>
+            <translation>The register pointer: %1.</translation>
+        </message>
+        <message>
+            <source>A keret bájtjai: %1.</source>
+            <translation>The frame's bytes: %1.</translation>
+        </message>
+        <message>
+            <source>A bájtok helye: %1.</source>
+            <translation>The bytes land at: %1.</translation>
+        </message>
+        <message>
+            <source>A lap %1–%2 (%3 bájt): a cím a lap végén a lap elejére fordul, a bájtok ott folytatódnak.</source>
+            <translation>The page %1–%2 (%3 bytes): at the end of the page the address wraps to its start, and the bytes go on there.</translation>
+        </message>
+        <message>
+            <source>Az érték: %1 %2.</source>
+            <translation>The value: %1 %2.</translation>
+        </message>
+        <message>
+            <source>Az idő: %1.</source>
+            <translation>The time: %1.</translation>
+        </message>
+        <message>
+            <source>A megadott keretet az eszköz így érti: %1.</source>
+            <translation>The device reads the frame given as: %1.</translation>
+        </message>
+        <message>
+            <source>regisztermutató</source>
+            <translation>register pointer</translation>
+        </message>
+        <message>
+            <source>keret</source>
+            <translation>frame</translation>
+        </message>
+        <message>
+            <source>a bájtok helye</source>
+            <translation>where the bytes land</translation>
+        </message>
+        <message>
+            <source>érték</source>
+            <translation>value</translation>
+        </message>
+        <message>
+            <source>idő</source>
+            <translation>time</translation>
+        </message>
+    </context>
+    <context>
         <name>PullUpWords</name>
         <message>
             <source>Az ultragyors (UFm) busz push-pull meghajtású: a vonalakat a meghajtó mindkét irányba aktívan húzza, felhúzó ellenállást nem kell méretezni.</source>
@@ -3867,10 +4202,6 @@ A --kapcsoló=érték alak is használható.
             <translation>--kind is needed: stretch|arbitration|general-call|start-byte|hs-entry|bus-clear|pec|eeprom</translation>
         </message>
         <message>
-            <source>az exercise --format json, pdf vagy moodle kimenetet ír</source>
-            <translation>exercise writes --format json, pdf or moodle</translation>
-        </message>
-        <message>
             <source>az --answer értékelése JSON: a --format moodle kérdésbankot ír</source>
             <translation>grading an --answer gives JSON: --format moodle writes a question bank</translation>
         </message>
@@ -3887,6 +4218,22 @@ A --kapcsoló=érték alak is használható.
             <translation>a question bank holds at most 5000 questions: --count times --variants is %1 here</translation>
         </message>
         <message>
+            <source>a(z) %1 feladat válasza nem a buszon futó sorozat, ezért nem írható belőle laborfeladat; a --format assignment ezekből ír: %2</source>
+            <translation>the answer of a %1 task is no sequence on the bus, so no lab assignment can be written from it; --format assignment writes one from: %2</translation>
+        </message>
+        <message>
+            <source>az exercise --format json, pdf, moodle vagy assignment kimenetet ír</source>
+            <translation>exercise writes --format json, pdf, moodle or assignment</translation>
+        </message>
+        <message>
+            <source>a --format assignment egy feladatból ír laborfeladatot: az --answer és a --count nem adható meg vele</source>
+            <translation>--format assignment writes a lab assignment from one task: --answer and --count cannot be given with it</translation>
+        </message>
+        <message>
+            <source>a --format assignment az exercise laborfeladata</source>
+            <translation>--format assignment is exercise's lab assignment</translation>
+        </message>
+        <message>
             <source>a --kind recording a tanár felvételéből készít feladatot: adja meg a --file FÁJL kapcsolót (.vcd, .sr vagy .csv)</source>
             <translation>--kind recording makes its tasks from the teacher's recording: give --file FILE (.vcd, .sr or .csv)</translation>
         </message>
@@ -3899,12 +4246,12 @@ A --kapcsoló=érték alak is használható.
             <translation>--kind recording has no --variants: a recording holds too few transfers</translation>
         </message>
         <message>
-            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|recording|mixed --seed N</source>
-            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|recording|mixed --seed N</translation>
-        </message>
-        <message>
             <source>a recording feladat a felvételéből készül: adja meg a --file FÁJL kapcsolót</source>
             <translation>a recording task is made from its recording: give --file FILE</translation>
+        </message>
+        <message>
+            <source>az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|register-read|eeprom|register|recording|mixed --seed N</source>
+            <translation>exercise needs --kind and --seed: --kind frame-bits|read-frame|transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|register-read|eeprom|register|recording|mixed --seed N</translation>
         </message>
     </context>
     <context>
@@ -4934,6 +5281,34 @@ A --kapcsoló=érték alak is használható.
             <translation>Exam: the question bank can be made once the series is handed in.</translation>
         </message>
         <message>
+            <source>Laborfeladat</source>
+            <translation>Lab assignment</translation>
+        </message>
+        <message>
+            <source>Laborfeladat megnyitása…</source>
+            <translation>Open lab assignment…</translation>
+        </message>
+        <message>
+            <source>Felvétel értékelése…</source>
+            <translation>Grade a recording…</translation>
+        </message>
+        <message>
+            <source>Rögzítés eszközről…</source>
+            <translation>Capture from device…</translation>
+        </message>
+        <message>
+            <source>A feladat felvétele logikai analizátorral; a felvétel rögtön értékelődik</source>
+            <translation>Record the assignment with a logic analyser; the recording is graded at once</translation>
+        </message>
+        <message>
+            <source>Felvétel értékelése</source>
+            <translation>Grade a recording</translation>
+        </message>
+        <message>
+            <source>Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)</source>
+            <translation>Logic analyser recordings (*.vcd *.sr *.csv);;All files (*)</translation>
+        </message>
+        <message>
             <source>Vizsga: a helyes válasz és a „Mutassa meg” csak a sorozat beadása után</source>
             <translation>Exam: the right answer and "Show me" only after the series is handed in</translation>
         </message>
@@ -4984,6 +5359,42 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>sikertelen</source>
             <translation>fails</translation>
+        </message>
+        <message>
+            <source>pl. 12 A5 07</source>
+            <translation>e.g. 12 A5 07</translation>
+        </message>
+        <message>
+            <source>A regisztermutató (hexában):</source>
+            <translation>The register pointer (in hex):</translation>
+        </message>
+        <message>
+            <source>Az olvasott bájtok (hexában):</source>
+            <translation>The bytes read (in hex):</translation>
+        </message>
+        <message>
+            <source>pl. A0 1C 37</source>
+            <translation>e.g. A0 1C 37</translation>
+        </message>
+        <message>
+            <source>csak lapírásnál: pl. 1E 1F 18</source>
+            <translation>page write only: e.g. 1E 1F 18</translation>
+        </message>
+        <message>
+            <source>Keret / visszaolvasott bájtok (hex):</source>
+            <translation>Frame / bytes read back (hex):</translation>
+        </message>
+        <message>
+            <source>A bájtok helye (hex, lapírásnál):</source>
+            <translation>Where the bytes land (hex, page write):</translation>
+        </message>
+        <message>
+            <source>pl. 25,5 °C, vagy 2027-01-04 16:55:09</source>
+            <translation>e.g. 25.5 °C, or 2027-01-04 16:55:09</translation>
+        </message>
+        <message>
+            <source>A hőmérséklet (°C), vagy a dátum és az idő:</source>
+            <translation>The temperature (°C), or the date and time:</translation>
         </message>
     </context>
     <context>
@@ -5468,6 +5879,18 @@ A --kapcsoló=érték alak is használható.
             <translation>%1 (%2): SCL = %3, SDA = %4; %5, %6, %7, %8</translation>
         </message>
         <message>
+            <source>Ellenőrzés feladat szerint…</source>
+            <translation>Check against assignment…</translation>
+        </message>
+        <message>
+            <source>A megnyitott mérés összevetése egy laborfeladattal (JSON): a várt lépések, a pontok és az első eltérés</source>
+            <translation>Hold the open recording against a lab assignment (JSON): the expected steps, the points and the first difference</translation>
+        </message>
+        <message>
+            <source>A feladat bezárása: újra a kiválasztott átvitel bitjei</source>
+            <translation>Close the assignment: the chosen transfer's bits again</translation>
+        </message>
+        <message>
             <source>Átvitelek (idő, cím, R/W, bájtok, nyugtázások)</source>
             <translation>Transfers (time, address, R/W, bytes, acknowledge bits)</translation>
         </message>
@@ -5496,6 +5919,49 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Csak olvasható: az érték a DEC mezőben változtatható.</source>
             <translation>Read only: change the value in the DEC field.</translation>
+        </message>
+    </context>
+    <context>
+        <name>i2c::ui::LabCheckView</name>
+        <message>
+            <source>Ellenőrzés…</source>
+            <translation>Checking…</translation>
+        </message>
+        <message>
+            <source>A feladat nem ellenőrizhető</source>
+            <translation>The assignment cannot be checked</translation>
+        </message>
+        <message>
+            <source>Szempont</source>
+            <translation>Criterion</translation>
+        </message>
+        <message>
+            <source>Pont</source>
+            <translation>Points</translation>
+        </message>
+        <message>
+            <source>Ezt kell felvenni: a lépések sorban; %1.</source>
+            <translation>To record: the steps in order; %1.</translation>
+        </message>
+        <message>
+            <source>Összesen: %1 / %2 pont — megfelelt</source>
+            <translation>Total: %1 / %2 points — passed</translation>
+        </message>
+        <message>
+            <source>Összesen: %1 / %2 pont — nem felelt meg</source>
+            <translation>Total: %1 / %2 points — not passed</translation>
+        </message>
+        <message>
+            <source>Nincs eltérés.</source>
+            <translation>No difference.</translation>
+        </message>
+        <message>
+            <source>Laborfeladat megnyitása</source>
+            <translation>Open lab assignment</translation>
+        </message>
+        <message>
+            <source>Laborfeladatok (*.json);;Minden fájl (*)</source>
+            <translation>Lab assignments (*.json);;All files (*)</translation>
         </message>
     </context>
     <context>

@@ -368,7 +368,8 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
                 "Usage",
                 "az exercise a --kind és a --seed megadását kéri: --kind frame-bits|read-frame|"
                 "transaction-verdict|pull-up|timing-violation|arbitration|pec|rise-time|"
-                "nack-cause|clock-stretch|recording|mixed --seed N"),
+                "nack-cause|clock-stretch|register-read|eeprom|register|recording|mixed "
+                "--seed N"),
             {}};
     }
     std::vector<std::string> kinds;
@@ -409,10 +410,16 @@ void exerciseRequest(ExportRequest& r, std::map<std::string, std::string>& o) {
         r.exercise.grading = true;
         r.input = o["--answer"];
     }
-    if (r.format != Format::Json && r.format != Format::Pdf && r.format != Format::Moodle) {
+    if (r.format != Format::Json && r.format != Format::Pdf && r.format != Format::Moodle &&
+        r.format != Format::Assignment) {
         throw Invalid{
-            QT_TRANSLATE_NOOP("Usage", "az exercise --format json, pdf vagy moodle kimenetet ír"),
+            QT_TRANSLATE_NOOP("Usage", "az exercise --format json, pdf, moodle vagy assignment kimenetet ír"),
             {}};
+    }
+    if (r.format == Format::Assignment && (r.exercise.grading || r.exercise.count != 1)) {
+        throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format assignment egy feladatból ír laborfeladatot: "
+                                                 "az --answer és a --count nem adható meg vele"),
+                      {}};
     }
     if (r.format == Format::Pdf && r.exercise.grading) {
         throw Invalid{
@@ -810,7 +817,7 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
         }
         if (options.count("--format")) {
             const std::string f = choice("--format", options["--format"],
-                                         {"json", "vcd", "csv", "svg", "png", "pdf", "sr", "moodle"});
+                                         {"json", "vcd", "csv", "svg", "png", "pdf", "sr", "moodle", "assignment"});
             r.format = f == "json"  ? Format::Json
                        : f == "vcd" ? Format::Vcd
                        : f == "csv" ? Format::Csv
@@ -818,9 +825,13 @@ ParseResult parseExportArguments(const std::vector<std::string>& line) {
                        : f == "pdf" ? Format::Pdf
                        : f == "sr"  ? Format::Sr
                        : f == "moodle" ? Format::Moodle
+                       : f == "assignment" ? Format::Assignment
                                     : Format::Png;
             if (r.format == Format::Sr && r.kind != Kind::Capture) {
                 throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format sr a capture parancsé"), {}};
+            }
+            if (r.format == Format::Assignment && r.kind != Kind::Exercise) {
+                throw Invalid{QT_TRANSLATE_NOOP("Usage", "a --format assignment az exercise laborfeladata"), {}};
             }
         }
         if (options.count("--output") && options["--output"].empty()) {
@@ -1002,13 +1013,16 @@ const std::vector<std::pair<std::string, std::string>> commandUsages = {
 )"},
     {"exercise",
      R"(  i2csim-export exercise --kind frame-bits|read-frame|transaction-verdict|pull-up|
-                timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|mixed
+                timing-violation|arbitration|pec|rise-time|nack-cause|clock-stretch|
+                register-read|eeprom|register|mixed
                 --seed N [--level easy|medium|hard] [--count C] [--answer FILE|-] [--key]
-                [--variants N]
+                [--variants N] [--format json|pdf|moodle|assignment]
                 a task with its answer, C tasks from seed N on, or the grade of an answer (json);
                 a worksheet of the tasks, with --key its answer key (pdf)
                 a Moodle XML question bank of the tasks, one question each (moodle); with
                 --variants N a category per task holding N seeded variants of it
+                a lab assignment of a task whose answer is a bus sequence (frame-bits, read-frame,
+                transaction-verdict, arbitration, pec), for grade and the windows (assignment)
   i2csim-export exercise --grade FILE... [--format json|csv|pdf]
                 a class's series files graded into one table, with each student's feedback
 )"},

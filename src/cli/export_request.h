@@ -19,7 +19,7 @@
 namespace cli {
 
 enum class Kind { Frame, Packet, Transaction, Timing, Check, Scenario, Decode, Exercise, Capture, Devices, Grade };
-enum class Format { Json, Vcd, Csv, Svg, Png, Pdf, Sr, Moodle };
+enum class Format { Json, Vcd, Csv, Svg, Png, Pdf, Sr, Moodle, Assignment };
 
 // Practice tasks for a teacher: one task or `count` from `seed` on, each of `kind` (none: a
 // mixed series, each task's kind following from its seed); with an answer, its grade.

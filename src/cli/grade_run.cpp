@@ -65,8 +65,9 @@ std::vector<Outcome> gradeAll(const ExportRequest& r, const Assignment& a,
     return out;
 }
 
-QString studentOf(const std::string& file) {
-    return QString::fromStdString(std::filesystem::path(file).stem().string());
+// The name the recording's metadata gives, else the file's own name.
+QString studentOf(const std::string& file, const std::string& named = {}) {
+    return QString::fromStdString(named.empty() ? std::filesystem::path(file).stem().string() : named);
 }
 
 QJsonObject differenceJson(const GradedRecording& g) {
@@ -88,7 +89,7 @@ QJsonObject fileJson(const std::string& file, const GradedRecording& g) {
     QJsonObject timing = checkedTimingJson(g.recorded.timing);
     timing["modeGuessed"] = g.modeGuessed;
     return {{"file", QString::fromStdString(file)},
-            {"student", studentOf(file)},
+            {"student", studentOf(file, g.recorded.student)},
             {"points", g.grade.points},
             {"maxPoints", g.grade.maxPoints},
             {"passed", g.grade.passed},
@@ -113,7 +114,7 @@ QString failureText(const ExportRequest& r, const Outcome& o) {
 
 i2c::ui::ClassRow classRow(const std::string& file, const GradedRecording& g) {
     i2c::ui::ClassRow row;
-    row.student = studentOf(file);
+    row.student = studentOf(file, g.recorded.student);
     row.file = QString::fromStdString(file);
     for (const i2c::gyakorlas::Criterion& c : g.grade.criteria) {
         row.points.emplace_back(c.points);

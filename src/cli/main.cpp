@@ -4,6 +4,7 @@
 // without loading Qt Gui, and hands a picture (SVG, PNG) to `i2csim-export-pictures`, the same
 // program built with I2CSIM_PICTURES, beside it or in libexec.
 #include "cli/batch_run.h"
+#include "cli/exercise_assignment.h"
 #include "cli/export_request.h"
 #include "cli/export_scene.h"
 #include "cli/grade_run.h"
@@ -268,6 +269,8 @@ int run(cli::ExportRequest& request, [[maybe_unused]] char* argv[]) {
                          QByteArray::fromStdString(i2c::ui::chartVcd(scene.model, scene.wires)));
     case cli::Format::Csv:
         return writeText(request, cli::csvTextOf(scene));
+    case cli::Format::Assignment:
+        return writeText(request, QByteArray::fromStdString(cli::exerciseAssignmentText(request)));
     case cli::Format::Svg:
     case cli::Format::Png:
     case cli::Format::Pdf:

@@ -17,6 +17,7 @@
 #include "i2c_advetszim/ui/transaction_result_pages.h"
 #include "i2c_advetszim/ui/transaction_settings_pages.h"
 #include "i2c_buszesem/ui/bus_events_page.h"
+#include "i2c_gyakorlas/export/lab_checker.h"
 #include "i2c_gyakorlas/ui/practice_page.h"
 #include "i2c_idozites/ui/timing_page.h"
 #include "i2c_meres/ui/capture_dialog.h"
@@ -417,6 +418,8 @@ i2c::meres::MeasurementPage& TForm1::measurementPage() {
         measurementPage_ = new i2c::meres::MeasurementPage(
             pages_.measurementChart, pages_.measurementElements, pages_.measurementTiming, *this,
             *environment_.messages, pages_.measurementDevices);
+        // Assignments are practice's: the page grades through its checker, not by including it.
+        measurementPage_->setLabChecker(std::make_shared<i2c::gyakorlas::AssignmentChecker>());
         showBuiltChildren({pages_.measurementChart, pages_.measurementElements,
                            pages_.measurementTiming, pages_.measurementDevices});
     }
@@ -440,6 +443,11 @@ i2c::gyakorlas::PracticePage& TForm1::practicePage() {
                 [this](i2c::buszesem::ScenarioKind kind, const i2c::buszesem::ScenarioSettings& s) {
                     busEventsPage().show(kind, s);
                 });
+        // A lab assignment recorded on the bench: the capture comes back to be graded there.
+        connect(practicePage_, &i2c::gyakorlas::PracticePage::captureRequested, this, [this] {
+            Rgzitseszkozrol1Click();
+            labCapture_ = true;
+        });
     }
     return *practicePage_;
 }
@@ -492,6 +500,11 @@ i2c::meres::CaptureDialog& TForm1::captureDialog() {
     if (captureDialog_ == nullptr) {
         captureDialog_ = new i2c::meres::CaptureDialog(this);
         connect(captureDialog_, &i2c::meres::CaptureDialog::captured, this, [this](const QString& path) {
+            if (labCapture_) {
+                labCapture_ = false;
+                practicePage().gradeLabRecording(path);
+                return;
+            }
             std::optional<i2c::capture::Recording> recording = captureDialog_->takeRecording();
             if (!recording) {
                 showRecording(path);
@@ -504,6 +517,7 @@ i2c::meres::CaptureDialog& TForm1::captureDialog() {
 }
 
 void TForm1::Rgzitseszkozrol1Click() {
+    labCapture_ = false; // a capture of the menu's goes to the recording page
     i2c::meres::CaptureDialog& dialog = captureDialog();
     const bool first = !dialog.isVisible() && dialog.capturedPath().isEmpty();
     dialog.show();

@@ -163,6 +163,7 @@ private:
     i2c::meres::MeasurementPage* measurementPage_ = nullptr;
     i2c::gyakorlas::PracticePage* practicePage_ = nullptr;
     i2c::meres::CaptureDialog* captureDialog_ = nullptr;
+    bool labCapture_ = false; // the capture under way is the practice page's lab assignment
     QLabel* statusPanels_[3] = {};
     QTimer* clock_ = nullptr;
     std::unique_ptr<QPrinter> printer_;

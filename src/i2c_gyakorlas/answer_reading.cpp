@@ -244,3 +244,48 @@ std::vector<std::string> listItems(std::string_view text) {
 }
 
 } // namespace i2c::gyakorlas
+
+namespace i2c::gyakorlas {
+
+std::optional<double> readCelsius(std::string_view given) {
+    return withUnit(folded(given), {{"\xC2\xB0\x63", 1}, {"c", 1}}); // °c
+}
+
+std::optional<std::string> readDateTime(std::string_view given) {
+    // Six numbers, any separators between them: year, month, day, hour, minute, second.
+    std::vector<int> parts;
+    for (std::size_t at = 0; at < given.size();) {
+        if (std::isdigit(static_cast<unsigned char>(given[at])) == 0) {
+            ++at;
+            continue;
+        }
+        int value = 0;
+        const auto [end, error] =
+            std::from_chars(given.data() + at, given.data() + given.size(), value);
+        if (error != std::errc()) {
+            return std::nullopt;
+        }
+        parts.push_back(value);
+        at = static_cast<std::size_t>(end - given.data());
+    }
+    constexpr std::array<std::pair<int, int>, 6> ranges{
+        {{1000, 9999}, {1, 12}, {1, 31}, {0, 23}, {0, 59}, {0, 59}}};
+    if (parts.size() != ranges.size()) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] < ranges[i].first || parts[i] > ranges[i].second) {
+            return std::nullopt;
+        }
+        const std::string digits = std::to_string(parts[i]);
+        out += (i == 1 || i == 2 ? "-"
+                : i == 3         ? "T"
+                : i > 3          ? ":"
+                                 : "") +
+               std::string(i > 0 && parts[i] < 10 ? "0" : "") + digits;
+    }
+    return out;
+}
+
+} // namespace i2c::gyakorlas

@@ -20,6 +20,10 @@ std::optional<int> readCount(std::string_view text, int highest); // a whole dec
 std::optional<double> readOhms(std::string_view text);            // Ω, kΩ, MΩ, "ohm", "4k7"
 std::optional<double> readMicroseconds(std::string_view text);    // µs (or us), ns, ms
 std::optional<double> readNanoseconds(std::string_view text);     // ns, µs (or us), ms
+std::optional<double> readCelsius(std::string_view text);         // °C, C or none
+// A date and time in any separators ("2027-01-04 16:55:09", "2027. 01. 04. 16:55:09") as
+// YYYY-MM-DDTHH:MM:SS.
+std::optional<std::string> readDateTime(std::string_view text);
 std::optional<Direction> readDirection(std::string_view text); // W, R, write, read, írás, olvasás
 std::optional<bool> readAck(std::string_view text);            // ACK, A, 0: true; NACK, N, 1: false
 std::optional<int> readMaster(std::string_view text);          // M1, 1, M2, 2

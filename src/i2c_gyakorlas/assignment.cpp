@@ -48,12 +48,13 @@ ByteExpectation bytesOf(const Node& n) {
 }
 
 TransferStep transferOf(const Node& n) {
-    n.onlyKeys({"address", "rw", "bytes", "count", "ack", "then"});
+    n.onlyKeys({"address", "rw", "bytes", "count", "ack", "nackLast", "then"});
     TransferStep t;
     t.address = static_cast<int>(n.integer("address", 0, 0x3FF));
     t.rw = n.choice<Direction>("rw", {{"W", Direction::Write}, {"R", Direction::Read}});
     t.data = bytesOf(n);
     t.acknowledged = n.flag("ack", true);
+    t.lastRefused = n.flag("nackLast", false);
     t.then = n.choice<Ending>("then", {{"sr", Ending::RepeatedStart}, {"stop", Ending::Stop}, {"any", Ending::Any}},
                               Ending::Any);
     return t;
@@ -143,7 +144,93 @@ Assignment assignmentOf(const Node& top) {
     return a;
 }
 
+// Written in the order a teacher reads it.
+using ojson = nlohmann::ordered_json;
+
+std::string hexText(int value, int digits) {
+    static const char digit[] = "0123456789ABCDEF";
+    std::string out = "0x";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+        out += digit[(value >> shift) & 0xF];
+    }
+    return out;
+}
+
+void putBytes(ojson& out, const ByteExpectation& e) {
+    if (e.bytes) {
+        ojson bytes = ojson::array();
+        for (const std::optional<int>& b : *e.bytes) {
+            bytes.push_back(b ? ojson(hexText(*b, 2)) : ojson("*"));
+        }
+        out["bytes"] = std::move(bytes);
+    }
+    if (e.count) {
+        out["count"] = *e.count;
+    }
+}
+
+ojson stepJson(const Step& s) {
+    ojson out;
+    if (const auto* t = std::get_if<TransferStep>(&s.what)) {
+        ojson transfer{{"address", hexText(t->address, t->address > 0x7F ? 3 : 2)},
+                      {"rw", t->rw == Direction::Read ? "R" : "W"}};
+        putBytes(transfer, t->data);
+        if (!t->acknowledged) {
+            transfer["ack"] = false;
+        }
+        if (t->lastRefused) {
+            transfer["nackLast"] = true;
+        }
+        if (t->then != Ending::Any) {
+            transfer["then"] = t->then == Ending::RepeatedStart ? "sr" : "stop";
+        }
+        out["transfer"] = std::move(transfer);
+    } else {
+        const auto& o = std::get<OperationStep>(s.what);
+        out["operation"] = std::string(devices::operationKey(o.kind));
+        out["device"] = o.device;
+        if (o.wordAddress) {
+            out["wordAddress"] = hexText(*o.wordAddress, *o.wordAddress > 0xFF ? 4 : 2);
+        }
+        putBytes(out, o.data);
+    }
+    out["points"] = s.points;
+    return out;
+}
+
 } // namespace
+
+std::string assignmentText(const Assignment& a) {
+    ojson out{{"title", a.title}};
+    if (a.mode) {
+        out["mode"] = std::string(bus::modeKey(*a.mode));
+    }
+    if (a.rate) {
+        out["rate"] = {{"bps", a.rate->bps}, {"tolerance", a.rate->tolerance}};
+    }
+    ojson devices = ojson::array();
+    for (const AssignedDevice& d : a.devices) {
+        devices.push_back({{"device", d.device}, {"address", hexText(d.address, d.address > 0x7F ? 3 : 2)}});
+    }
+    if (!devices.empty()) {
+        out["devices"] = std::move(devices);
+    }
+    out["order"] = a.order == Order::Loose ? "loose" : "strict";
+    if (a.polling) {
+        out["polling"] = true;
+    }
+    ojson expect = ojson::array();
+    for (const Step& s : a.expect) {
+        expect.push_back(stepJson(s));
+    }
+    out["expect"] = std::move(expect);
+    ojson points{{"sequence", a.sequencePoints}, {"timing", a.timingPoints}, {"rate", a.ratePoints}};
+    if (a.passPoints) {
+        points["pass"] = *a.passPoints;
+    }
+    out["points"] = std::move(points);
+    return out.dump(2) + "\n";
+}
 
 AssignmentRead readAssignment(std::string_view text, const std::string& file) {
     json document;

@@ -32,6 +32,7 @@ struct TransferStep {
     Direction rw = Direction::Write;
     ByteExpectation data;
     bool acknowledged = true; // the address acknowledged (false: a NACK is expected)
+    bool lastRefused = false; // a write: its last byte refused (NACK), those before acknowledged
     Ending then = Ending::Any;
     friend bool operator==(const TransferStep&, const TransferStep&) = default;
 };
@@ -81,6 +82,9 @@ struct Assignment {
 using AssignmentRead = std::variant<Assignment, devices::DescriptionError>;
 AssignmentRead readAssignment(std::string_view text, const std::string& file);
 AssignmentRead readAssignmentFile(const std::string& path);
+
+// The assignment as its JSON file (addresses and bytes as hex text), read back as it is.
+std::string assignmentText(const Assignment& a);
 
 // The parts of the assignment from the catalogue; a name not in it refused as an unknown value
 // of its key.

@@ -76,7 +76,7 @@ std::optional<Mismatch> transferMismatch(const TransferStep& s, const devices::B
     if (t.rw != s.rw) {
         return Mismatch{Differ::WrongDirection};
     }
-    const bool acked = !t.acks.empty() && t.acks.front();
+    const bool acked = addressAcknowledged(t);
     if (s.acknowledged != acked) {
         return Mismatch{acked ? Differ::AddressAcked : Differ::AddressNacked};
     }
@@ -87,9 +87,13 @@ std::optional<Mismatch> transferMismatch(const TransferStep& s, const devices::B
         return m;
     }
     if (s.rw == Direction::Write) {
-        for (std::size_t i = 1; i < t.acks.size(); ++i) {
-            if (!t.acks[i]) {
-                return Mismatch{Differ::ByteNacked, static_cast<long long>(i)};
+        // The address's acknowledges first, then one for each byte.
+        const std::size_t first = addressAcks(t);
+        const std::size_t refused = s.lastRefused ? t.acks.size() - 1 : t.acks.size();
+        for (std::size_t i = first; i < t.acks.size(); ++i) {
+            if (t.acks[i] != (i != refused)) {
+                return Mismatch{t.acks[i] ? Differ::ByteAcked : Differ::ByteNacked,
+                                static_cast<long long>(i + 1 - first)};
             }
         }
     }
@@ -234,7 +238,7 @@ private:
 };
 
 struct SequenceResult {
-    std::vector<bool> found;
+    std::vector<std::optional<StepPlace>> found;
     bool inOrder = true;
     std::optional<Difference> first;
 };
@@ -263,7 +267,7 @@ SequenceResult matchSequence(const Assignment& a, const Recorded& r) {
                 taken = tried.taken;
             }
         }
-        out.found.push_back(at.has_value());
+        out.found.push_back(at ? std::optional<StepPlace>(StepPlace{*at, taken}) : std::nullopt);
         if (!at) {
             fault(m.notFound(k, cursor));
             continue;
@@ -310,6 +314,16 @@ bool rateFits(const RateExpectation& e, const std::optional<double>& measured) {
 
 } // namespace
 
+std::size_t addressAcks(const devices::BusTransfer& t) {
+    return t.tenBit && t.rw == Direction::Write ? 2 : 1;
+}
+
+bool addressAcknowledged(const devices::BusTransfer& t) {
+    const std::size_t n = addressAcks(t);
+    return t.acks.size() >= n && std::all_of(t.acks.begin(), t.acks.begin() + static_cast<std::ptrdiff_t>(n),
+                                             [](bool ack) { return ack; });
+}
+
 std::string criterionKey(const Criterion& c) {
     switch (c.kind) {
     case CriterionKind::Sequence: return "sequence";
@@ -330,7 +344,10 @@ std::string transferNotation(const devices::BusTransfer& t) {
 
 std::string stepNotation(const Step& s, const Assignment& a) {
     if (const auto* t = std::get_if<TransferStep>(&s.what)) {
-        return addressNotation(t->address, t->rw) + bytesNotation(t->data);
+        if (!t->acknowledged) {
+            return addressNotation(t->address, t->rw) + " NACK";
+        }
+        return addressNotation(t->address, t->rw) + bytesNotation(t->data) + (t->lastRefused ? " NACK" : "");
     }
     const auto& o = std::get<OperationStep>(s.what);
     const AssignedDevice* d = deviceOf(a, o.device);
@@ -347,11 +364,12 @@ AssignmentGrade matchAssignment(const Assignment& a, const Recorded& r) {
     const auto add = [&g](CriterionKind kind, std::size_t step, int points, bool passed) {
         g.criteria.push_back({kind, step, passed ? points : 0, points, passed});
     };
-    const bool all = std::all_of(seq.found.begin(), seq.found.end(), [](bool f) { return f; });
+    const bool all = std::all_of(seq.found.begin(), seq.found.end(), [](const auto& f) { return f.has_value(); });
     add(CriterionKind::Sequence, 0, a.sequencePoints, all && seq.inOrder);
     for (std::size_t k = 0; k < a.expect.size(); ++k) {
-        add(CriterionKind::Step, k, a.expect[k].points, seq.found[k]);
+        add(CriterionKind::Step, k, a.expect[k].points, seq.found[k].has_value());
     }
+    g.placed = seq.found;
     add(CriterionKind::Timing, 0, a.timingPoints, r.timing.violationCount == 0);
     g.firstDifference = seq.first ? seq.first : timingDifference(r);
     if (a.rate) {

@@ -20,6 +20,7 @@ struct Recorded {
     std::vector<devices::Operation> operations;
     std::optional<double> bitRate;
     bus::TimingReport timing;
+    std::string student; // the name the recording's metadata gives; empty where none
 };
 
 enum class Differ {
@@ -29,6 +30,7 @@ enum class Differ {
     AddressNacked,            // a NACK where an ACK was expected
     AddressAcked,             // an ACK where a NACK was expected
     ByteNacked,               // value: the byte's number (from 1)
+    ByteAcked,                // an ACK where the last byte's NACK was expected; value: its number
     MissingBytes,             // value: how many are missing
     ExtraBytes,               // value: how many too many
     WrongByte,                // value: the byte's number (from 1)
@@ -64,13 +66,27 @@ struct Criterion {
     friend bool operator==(const Criterion&, const Criterion&) = default;
 };
 
+// Where a step of the sequence was found: its first transfer and how many it took.
+struct StepPlace {
+    std::size_t transfer = 0;
+    std::size_t count = 1;
+    friend bool operator==(const StepPlace&, const StepPlace&) = default;
+};
+
 struct AssignmentGrade {
     std::vector<Criterion> criteria;
+    std::vector<std::optional<StepPlace>> placed; // each step's place; none where not found
     int points = 0, maxPoints = 0;
     bool passed = false;
     std::optional<Difference> firstDifference;
     friend bool operator==(const AssignmentGrade&, const AssignmentGrade&) = default;
 };
+
+// How many acknowledges a transfer's address takes: two for a 10-bit address written (its header
+// and its low byte), one otherwise.
+std::size_t addressAcks(const devices::BusTransfer& t);
+// Every byte of its address acknowledged.
+bool addressAcknowledged(const devices::BusTransfer& t);
 
 // "sequence", "step3", "timing", "rate".
 std::string criterionKey(const Criterion& c);

@@ -70,6 +70,16 @@ Demonstration demonstrationOf(const Task& task) {
         return RecordingShown{};
     case TaskKind::Recording:
         return ChosenRecordingShown{};
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        // The same bus on the transaction page, its generic Slave answering the part's bytes:
+        // the page chooses a part by name only and cannot be given its memory.
+        if (std::optional<TransactionSettings> settings = transactionOf(task)) {
+            settings->slavePart.reset();
+            return TransactionShown{*settings};
+        }
+        return NothingShown{};
     }
     return RecordingShown{};
 }

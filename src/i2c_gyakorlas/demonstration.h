@@ -30,8 +30,12 @@ struct RecordingShown {};
 // The teacher's recording the task was made from, opened where recordings are read.
 struct ChosenRecordingShown {};
 
-using Demonstration =
-    std::variant<TransactionShown, TimingShown, BusEventsShown, RecordingShown, ChosenRecordingShown>;
+// Nothing a page runs: a clock's seven bytes or a recording of writes are more than the
+// transaction simulation's Master sends.
+struct NothingShown {};
+
+using Demonstration = std::variant<TransactionShown, TimingShown, BusEventsShown, RecordingShown,
+                                   ChosenRecordingShown, NothingShown>;
 
 Demonstration demonstrationOf(const Task& task);
 

@@ -1,5 +1,7 @@
 #include "i2c_gyakorlas/exercise.h"
 
+#include "i2c_gyakorlas/task_support.h"
+
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/value_format.h"
@@ -17,7 +19,7 @@ namespace i2c::gyakorlas {
 
 namespace {
 
-constexpr std::array<std::pair<TaskKind, std::string_view>, 11> kindKeys = {{
+constexpr std::array<std::pair<TaskKind, std::string_view>, 14> kindKeys = {{
     {TaskKind::FrameBits, "frame-bits"},
     {TaskKind::ReadFrame, "read-frame"},
     {TaskKind::TransactionVerdict, "transaction-verdict"},
@@ -28,37 +30,13 @@ constexpr std::array<std::pair<TaskKind, std::string_view>, 11> kindKeys = {{
     {TaskKind::RiseTime, "rise-time"},
     {TaskKind::NackCause, "nack-cause"},
     {TaskKind::ClockStretch, "clock-stretch"},
+    {TaskKind::RegisterRead, "register-read"},
+    {TaskKind::Eeprom, "eeprom"},
+    {TaskKind::Register, "register"},
     {TaskKind::Recording, "recording"},
 }};
 constexpr std::array<std::pair<Level, std::string_view>, 3> levelKeys = {
     {{Level::Easy, "easy"}, {Level::Medium, "medium"}, {Level::Hard, "hard"}}};
-
-// The Mersenne twister's numbers are the same on every platform (the standard fixes them); the
-// library's distributions are not, so a range is taken from them by hand.
-class Dice {
-public:
-    Dice(std::uint32_t seed, TaskKind kind, Level level)
-        : engine_(seed * 2654435761U + static_cast<std::uint32_t>(kind) * 7919U +
-                  static_cast<std::uint32_t>(level) * 104729U) {}
-    int between(int lowest, int highest) {
-        return lowest +
-               static_cast<int>(engine_() % static_cast<std::uint32_t>(highest - lowest + 1));
-    }
-    bool chance(int percent) { return between(1, 100) <= percent; }
-    template <typename T, std::size_t N> T pick(const std::array<T, N>& from) {
-        return from[static_cast<std::size_t>(between(0, static_cast<int>(N) - 1))];
-    }
-    std::vector<int> bytes(int count, bool round) {
-        std::vector<int> out;
-        for (int i = 0; i < count; ++i) {
-            out.push_back(round ? between(0, 15) * 16 : between(0, 255));
-        }
-        return out;
-    }
-
-private:
-    std::mt19937 engine_;
-};
 
 // A 7-bit address a student can meet: not one of the reserved 0000 xxx or 1111 xxx.
 int sevenBitAddress(Dice& d, bool round) {
@@ -120,11 +98,7 @@ TransactionSettings frameSettings(const Frame& f, bool slaveRefusesLast) {
     return s;
 }
 
-// What the engine put on SDA: each byte's bits, then its acknowledge.
-struct BusBits {
-    std::string sda;
-    std::vector<bool> acks;
-};
+} // namespace
 
 BusBits busBits(const Transaction& t) {
     BusBits out;
@@ -154,6 +128,8 @@ BusBits busBits(const Transaction& t) {
     }
     return out;
 }
+
+namespace {
 
 FrameTask frameTask(Dice& d, Level level) {
     Frame f;
@@ -380,6 +356,8 @@ std::vector<TaskPart> bitParts(const Frame& f) {
     return out;
 }
 
+} // namespace
+
 std::string bitsOnly(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -391,6 +369,8 @@ std::string bitsOnly(const std::string& text) {
     }
     return out;
 }
+
+namespace {
 
 // What a wrong SDA shows of the mistake: the address written as a byte without its shift, the
 // acknowledge of which byte.
@@ -806,6 +786,15 @@ Task makeTask(TaskKind kind, std::uint32_t seed, Level level) {
     case TaskKind::ClockStretch:
         t.given = clockStretchTask([&d](int lo, int hi) { return d.between(lo, hi); }, level);
         break;
+    case TaskKind::RegisterRead:
+        t.given = registerReadTask(d, level);
+        break;
+    case TaskKind::Eeprom:
+        t.given = eepromTask(d, level);
+        break;
+    case TaskKind::Register:
+        t.given = registerTask(d, level);
+        break;
     case TaskKind::Recording:
         // Made from its recording only (recordingTask): without one it asks nothing.
         break;
@@ -901,7 +890,7 @@ std::optional<TransactionSettings> transactionOf(const Task& task) {
     case TaskKind::NackCause:
         return nackCauseSettings(std::get<NackCauseTask>(task.given));
     default:
-        return std::nullopt;
+        return partTransaction(task);
     }
 }
 
@@ -941,6 +930,10 @@ Answer rightAnswer(const Task& task) {
         const auto& c = std::get<ClockStretchTask>(task.given);
         return ClockStretchAnswer{c.heldUs(), c.afterByte};
     }
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        return partRightAnswer(task);
     case TaskKind::Recording:
         return rightAnswer(answeredAs(task));
     }
@@ -997,6 +990,13 @@ static Grade gradeUnderstood(const Task& task, const Answer& answer, bool hintTa
     case TaskKind::ClockStretch:
         if (const auto* a = std::get_if<ClockStretchAnswer>(&answer)) {
             return gradeClockStretch(std::get<ClockStretchTask>(task.given), *a, hintTaken);
+        }
+        break;
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        if (auto g = gradePartTask(task, answer, hintTaken)) {
+            return *g;
         }
         break;
     case TaskKind::Recording:

@@ -10,6 +10,7 @@
 #include "i2c_buszesem/scenario.h"
 #include "i2c_gyakorlas/bus_kind_tasks.h"
 #include "i2c_gyakorlas/recording_origin.h"
+#include "i2c_gyakorlas/part_task.h"
 #include "i2c_gyakorlas/timing_task.h"
 
 #include <cstdint>
@@ -32,13 +33,17 @@ enum class TaskKind {
     RiseTime,
     NackCause,
     ClockStretch,
+    RegisterRead,
+    Eeprom,
+    Register,
     Recording // made from a teacher's recording (recording_task.h), so in no list of kinds
 };
 inline constexpr TaskKind allTaskKinds[] = {
-    TaskKind::FrameBits, TaskKind::ReadFrame,       TaskKind::TransactionVerdict,
-    TaskKind::PullUp,    TaskKind::TimingViolation, TaskKind::Arbitration,
-    TaskKind::Pec,       TaskKind::RiseTime,        TaskKind::NackCause,
-    TaskKind::ClockStretch};
+    TaskKind::FrameBits,    TaskKind::ReadFrame,       TaskKind::TransactionVerdict,
+    TaskKind::PullUp,       TaskKind::TimingViolation, TaskKind::Arbitration,
+    TaskKind::Pec,          TaskKind::RiseTime,        TaskKind::NackCause,
+    TaskKind::ClockStretch, TaskKind::RegisterRead,    TaskKind::Eeprom,
+    TaskKind::Register};
 
 enum class Level : int { Easy, Medium, Hard };
 inline constexpr Level allLevels[] = {Level::Easy, Level::Medium, Level::Hard};
@@ -146,7 +151,8 @@ struct Task {
     std::uint32_t seed = 0;
     Level level = Level::Easy;
     std::variant<FrameTask, VerdictTask, PullUpTask, ArbitrationTask, PecTask, TimingTask,
-                 RiseTimeTask, NackCauseTask, ClockStretchTask>
+                 RiseTimeTask, NackCauseTask, ClockStretchTask, RegisterReadTask, EepromTask,
+                 RegisterTask>
         given;
     // A recording's task: its given is the decoded transfer (a FrameTask) or the checker's fault
     // (a TimingTask), answered as reading a frame or finding a timing fault.
@@ -220,9 +226,10 @@ struct ClockStretchAnswer {
     std::optional<int> afterByte; // after which byte's acknowledge (0: the address)
     std::vector<std::string> unreadable = {};
 };
-using Answer = std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer,
-                            ArbitrationAnswer, PecAnswer, TimingAnswer, RiseTimeAnswer,
-                            NackCauseAnswer, ClockStretchAnswer>;
+using Answer =
+    std::variant<FrameBitsAnswer, ReadFrameAnswer, VerdictAnswer, PullUpAnswer, ArbitrationAnswer,
+                 PecAnswer, TimingAnswer, RiseTimeAnswer, NackCauseAnswer, ClockStretchAnswer,
+                 RegisterReadAnswer, EepromAnswer, RegisterAnswer>;
 
 // What the grader says, a line at a time; the words are the front end's.
 enum class FeedbackSay {
@@ -264,12 +271,20 @@ enum class FeedbackSay {
     WrongStretch,      // numbers: the SCL low held, the tolerance (ns)
     WrongStretchByte,  // numbers: the byte (0: the address)
     WhyStretch,        // numbers: from, to, the Master's own low (ns)
+    WrongPointer,      // numbers: the right register pointer
+    WrongFrame,        // numbers: the right bus bytes
+    WrongLanding,      // numbers: the addresses the bytes land at
+    WhyPageWrap,       // numbers: the page's first and last address, its size
+    WrongValue,        // numbers: the right value ×10000; text: its unit
+    WrongDateTime,     // text: the right time, YYYY-MM-DDTHH:MM:SS
+    YourFrameIs,       // operation: what the device layer reads the frame given as
 };
 
 struct Feedback {
     FeedbackSay say = FeedbackSay::AllRight;
     std::vector<long long> numbers = {};
     std::string text = {};
+    std::optional<devices::Operation> operation = {}; // YourFrameIs
     friend bool operator==(const Feedback&, const Feedback&) = default;
 };
 
@@ -294,7 +309,12 @@ enum class TaskPart {
     ModeHolds, // a rise time
     Cause,     // a NACK's cause
     StretchLength,
-    StretchByte // a clock stretch
+    StretchByte, // a clock stretch
+    Pointer,     // a register pointer
+    Frame,       // an EEPROM's frame
+    LandAt,      // where a page write's bytes land
+    Value,       // a sensor's reading
+    DateTime     // a clock's time
 };
 
 struct PartGrade {

@@ -23,7 +23,7 @@ std::optional<bus::SpeedMode> checkedMode(const Assignment& a) {
 } // namespace
 
 Recorded readRecorded(const std::string& path, const Assignment& a, const std::vector<devices::ChosenPart>& parts,
-                      const capture::ChannelChoice& channels) {
+                      const capture::ChannelChoice& channels, const capture::TimeWindow& window) {
     Recorded out;
     devices::DeviceLayer layer(parts);
     const auto keep = [&out](std::vector<devices::Operation> ops) {
@@ -36,17 +36,19 @@ Recorded readRecorded(const std::string& path, const Assignment& a, const std::v
         out.transfers.push_back(meres::busTransfer(t, events));
         keep(layer.feed(out.transfers.back()));
     };
-    meres::StreamedRecording done = meres::streamRecording(path, channels, checkedMode(a), sinks);
+    meres::StreamedRecording done = meres::streamRecording(path, channels, checkedMode(a), sinks, window);
     keep(layer.finish());
     out.bitRate = done.bitRate;
+    out.student = done.recording.student;
     out.timing = std::move(done.timing);
     return out;
 }
 
 GradedRecording gradeRecording(const std::string& path, const Assignment& a,
-                               const std::vector<devices::ChosenPart>& parts, const capture::ChannelChoice& channels) {
+                               const std::vector<devices::ChosenPart>& parts, const capture::ChannelChoice& channels,
+                               const capture::TimeWindow& window) {
     GradedRecording g;
-    g.recorded = readRecorded(path, a, parts, channels);
+    g.recorded = readRecorded(path, a, parts, channels, window);
     g.modeGuessed = !a.mode;
     g.grade = matchAssignment(a, g.recorded);
     return g;

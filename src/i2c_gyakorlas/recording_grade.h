@@ -18,10 +18,11 @@ struct GradedRecording {
 };
 
 // Throws capture::CaptureError where the file cannot be read.
+// `window`: the part of the recording graded (the window shows a long one a part at a time).
 Recorded readRecorded(const std::string& path, const Assignment& a, const std::vector<devices::ChosenPart>& parts,
-                      const capture::ChannelChoice& channels = {});
+                      const capture::ChannelChoice& channels = {}, const capture::TimeWindow& window = {});
 GradedRecording gradeRecording(const std::string& path, const Assignment& a,
                                const std::vector<devices::ChosenPart>& parts,
-                               const capture::ChannelChoice& channels = {});
+                               const capture::ChannelChoice& channels = {}, const capture::TimeWindow& window = {});
 
 } // namespace i2c::gyakorlas

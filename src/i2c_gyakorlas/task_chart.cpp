@@ -96,9 +96,12 @@ std::optional<ChartModel> taskChart(const Task& task, bool answered) {
         }
         return m;
     }
-    // Read off the chart: a frame, a NACK's frame.
-    const bool drawn =
-        task.kind == TaskKind::ReadFrame || task.kind == TaskKind::NackCause || answered;
+    const auto* registerRead = std::get_if<RegisterReadTask>(&task.given);
+    // Read off the chart: a frame, a NACK's frame, a register read not asked by its bits, a
+    // sensor's reading.
+    const bool drawn = task.kind == TaskKind::ReadFrame || task.kind == TaskKind::NackCause ||
+                       task.kind == TaskKind::Register ||
+                       (registerRead != nullptr && !registerRead->byBits) || answered;
     const std::optional<TransactionSettings> settings = transactionOf(task);
     if (!drawn || !settings) {
         return std::nullopt;

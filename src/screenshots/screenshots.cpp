@@ -13,6 +13,7 @@
 #include "foprogram/tform1.h"
 #include "i2c/io/save_file.h"
 #include "i2c/ui/chart_window.h"
+#include "i2c/ui/lab_check_view.h"
 #include "i2c/ui/reveal_page.h"
 #include "i2c/ui/messages.h"
 #include "i2c/ui/signal_chart.h"
@@ -32,6 +33,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -104,6 +106,26 @@ void readRecording(TForm1& f, const QString& path) {
     settle();
 }
 
+// The arbitration recording's message expected, then a read that it does not hold: a step found,
+// one missing.
+QString labAssignment() {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath("labor.json");
+    i2c::io::saveFile(path, R"({"title": "Írás 50h-ra, visszaolvasás", "mode": "sm", "rate": {"bps": 100000},
+  "expect": [{"transfer": {"address": "0x50", "rw": "W", "bytes": ["0x12", "0x34"], "then": "stop"}},
+             {"transfer": {"address": "0x50", "rw": "R", "count": 2}}]})");
+    return path;
+}
+
+void awaitCheck(i2c::ui::LabCheckView& view, const std::function<void()>& start) {
+    QEventLoop checking;
+    QObject::connect(&view, &i2c::ui::LabCheckView::checked, &checking, &QEventLoop::quit);
+    QTimer::singleShot(30000, &checking, &QEventLoop::quit);
+    start();
+    checking.exec();
+    settle();
+}
+
 std::vector<Shot> shots(const QString& recording) {
     return {
         {"topology", [](TForm1& f) { return shown(f, f.pages().root->widget(0)); }},
@@ -147,6 +169,23 @@ std::vector<Shot> shots(const QString& recording) {
          [recording](TForm1& f) {
              readRecording(f, recording);
              return shown(f, f.pages().measurementTiming);
+         }},
+        {"measurement-assignment",
+         [recording](TForm1& f) {
+             readRecording(f, recording);
+             i2c::meres::MeasurementPage& page = f.measurementPage();
+             awaitCheck(*page.labCheck(), [&page] { page.checkAssignment(labAssignment()); });
+             return &f;
+         }},
+        {"practice-assignment",
+         [recording](TForm1& f) {
+             reveal(f.pages().practicePage);
+             i2c::gyakorlas::PracticePage& page = f.practicePage();
+             page.showTask(i2c::gyakorlas::makeTask(i2c::gyakorlas::TaskKind::FrameBits, 7,
+                                                    i2c::gyakorlas::Level::Medium));
+             awaitCheck(*page.labCheck(), [&page] { page.openLabAssignment(labAssignment()); });
+             awaitCheck(*page.labCheck(), [&page, recording] { page.gradeLabRecording(recording); });
+             return &f;
          }},
         {"practice",
          [](TForm1& f) {
@@ -262,7 +301,8 @@ int main(int argc, char* argv[]) {
     }
     int failed = 0;
     for (const Shot& shot : shots(recording)) {
-        if (recording.isEmpty() && QLatin1String(shot.name).startsWith(QLatin1String("measurement"))) {
+        if (recording.isEmpty() && (QLatin1String(shot.name).startsWith(QLatin1String("measurement")) ||
+                                    QLatin1String(shot.name) == QLatin1String("practice-assignment"))) {
             continue;
         }
         PrintedMessages messages;

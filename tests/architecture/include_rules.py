@@ -176,6 +176,11 @@ def self_test():
         ('cli/export_scene.cpp', 'i2c/ui/signal_chart.h', False),
         ('cli/export_scene.cpp', 'i2c/picture/chart_picture.h', True),
         ('screenshots/screenshots.cpp', 'foprogram/tform1.h', True),
+        # The recording page grades through the foundation's checker interface, which practice
+        # implements; it never includes practice.
+        ('i2c_meres/ui/measurement_assignment.cpp', 'i2c/export/lab_check.h', True),
+        ('i2c_meres/ui/measurement_assignment.cpp', 'i2c_gyakorlas/export/lab_checker.h', False),
+        ('i2c_gyakorlas/export/lab_checker.cpp', 'i2c/export/lab_check.h', True),
     ]
     wrong = [(s, t, ok) for s, t, ok in cases if (refusal(s, t) is None) != ok]
     for s, t, ok in wrong:

@@ -1523,6 +1523,85 @@ TEST(ExportCommand, ExercisesForATeacher) {
     EXPECT_TRUE(wrong["feedback"].toArray().first().toString().startsWith("The PEC: ")) << QJsonDocument(wrong).toJson().toStdString();
 }
 
+// The tasks about parts: their keys as documented, their own answer right, and an answer
+// written as a student writes it (hex lists, a temperature with its unit, a Hungarian date)
+// graded; what is no answer is not understood, never a crash.
+TEST(ExportCommand, PartExercisesForATeacher) {
+    const struct {
+        const char* kind;
+        QStringList task;
+        std::vector<QStringList> answers; // the forms its levels ask for
+    } kinds[] = {
+        {"register-read", {"address", "byBits", "data", "pointer"}, {{"data", "pointer"}, {"sda"}}},
+        {"eeprom",
+         {"address", "ask", "data", "part", "readCount", "recording", "wordAddress"},
+         {{"bytes", "landAt"}}},
+        {"register", {"address", "data", "part", "pointer", "unit"}, {{"value"}, {"datetime"}}},
+    };
+    for (const auto& k : kinds) {
+        for (const char* level : {"easy", "medium", "hard"}) {
+            for (const char* seed : {"5", "123"}) {
+                SCOPED_TRACE(std::string(k.kind) + " " + level + " " + seed);
+                const Ran ran =
+                    runExport({"exercise", "--kind", k.kind, "--seed", seed, "--level", level});
+                ASSERT_EQ(ran.code, 0) << ran.err.toStdString();
+                const QJsonObject task = QJsonDocument::fromJson(ran.out).object();
+                EXPECT_EQ(keys(task["task"].toObject()), k.task);
+                const QStringList answerKeys = keys(task["answer"].toObject());
+                EXPECT_NE(std::find(k.answers.begin(), k.answers.end(), answerKeys),
+                          k.answers.end())
+                    << answerKeys.join(',').toStdString();
+                const Ran graded = runExport({"exercise", "--kind", k.kind, "--seed", seed,
+                                              "--level", level, "--answer", "-"},
+                                             QJsonDocument(task["answer"].toObject()).toJson());
+                EXPECT_TRUE(QJsonDocument::fromJson(graded.out).object()["correct"].toBool())
+                    << graded.out.toStdString();
+            }
+        }
+    }
+    const auto gradeOf = [](const QStringList& task, const QByteArray& answer) {
+        const Ran ran = runExport(task + QStringList{"--answer", "-", "--lang", "en"}, answer);
+        EXPECT_EQ(ran.code, 0) << ran.err.toStdString();
+        return QJsonDocument::fromJson(ran.out).object();
+    };
+    // An EEPROM's frame as hex text, right and then one byte off.
+    const QStringList eeprom = {"exercise", "--kind", "eeprom", "--seed", "5", "--level", "easy"};
+    const QJsonObject e = QJsonDocument::fromJson(runExport(eeprom).out).object();
+    QStringList frame;
+    for (const QJsonValue& b : e["answer"].toObject()["bytes"].toArray()) {
+        frame << QString::number(b.toInt(), 16) + "h";
+    }
+    EXPECT_TRUE(
+        gradeOf(eeprom, QJsonDocument(QJsonObject{{"bytes", frame.join(' ')}}).toJson())["correct"]
+            .toBool());
+    frame.last() = "0x100";
+    const QJsonObject off =
+        gradeOf(eeprom, QJsonDocument(QJsonObject{{"bytes", frame.join(' ')}}).toJson());
+    EXPECT_FALSE(off["correct"].toBool());
+    EXPECT_TRUE(off["feedback"].toArray().first().toString().startsWith("Not understood"))
+        << QJsonDocument(off).toJson().toStdString();
+    // A temperature with its unit and a decimal comma; a time in the Hungarian form.
+    for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
+        const QStringList reg = {"exercise", "--kind",  "register", "--seed",
+                                 seed,       "--level", "medium"};
+        const QJsonObject answer =
+            QJsonDocument::fromJson(runExport(reg).out).object()["answer"].toObject();
+        QJsonObject written;
+        if (answer.contains("value")) {
+            written["value"] = QString::number(answer["value"].toDouble()).replace('.', ',') +
+                               QString::fromUtf8(" °C");
+        } else {
+            written["datetime"] =
+                answer["datetime"].toString().replace('-', ". ").replace('T', ". ");
+        }
+        EXPECT_TRUE(gradeOf(reg, QJsonDocument(written).toJson())["correct"].toBool())
+            << QJsonDocument(written).toJson().toStdString();
+        const QJsonObject none = gradeOf(reg, R"({"value": "warm", "datetime": 7})");
+        EXPECT_FALSE(none["correct"].toBool());
+        EXPECT_EQ(none["points"].toDouble(), 0.0);
+    }
+}
+
 TEST(ExportCommand, AnExerciseRefusesWhatItCannotDo) {
     const struct {
         QStringList arguments;

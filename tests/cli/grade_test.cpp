@@ -175,6 +175,64 @@ TEST(Grade, ABrokenAssignmentIsRefusedWithItsPlace) {
     EXPECT_TRUE(none.err.contains("--assignment"));
 }
 
+// The student's name from the recording's metadata where it gives one, the file's name otherwise:
+// in the JSON, the class table and so its PDF.
+TEST(Grade, TheStudentIsTheOneTheRecordingNames) {
+    QTemporaryDir dir;
+    write(dir.filePath("a.json"), readBack);
+    const QString plain = simulated(dir, "anna", 0x50, 100000, 3, 1);
+    QFile in(plain);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QString named = dir.filePath("hand-in-07.vcd");
+    write(named, QByteArray("$comment student: Kovács Béla $end\n") + in.readAll());
+    const QStringList args = {"grade", "--assignment", dir.filePath("a.json"), plain, named};
+    const QJsonArray graded = gradedFiles(args);
+    ASSERT_EQ(graded.size(), 2);
+    EXPECT_EQ(graded[0]["student"].toString(), "anna");
+    EXPECT_EQ(graded[1]["student"].toString(), QStringLiteral("Kovács Béla"));
+    EXPECT_TRUE(graded[1]["passed"].toBool());
+    const Outcome csv = run(args + QStringList{"--format", "csv"});
+    ASSERT_EQ(csv.exit, 0);
+    const QList<QByteArray> lines = csv.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(QString::fromUtf8(lines[2]).startsWith(QStringLiteral("Kovács Béla,"))) << lines[2].toStdString();
+}
+
+// A practice task whose answer is a bus sequence, written as an assignment that grade reads; a
+// task of another kind refused with what it is.
+TEST(ExerciseAssignment, EverySequenceKindIsWrittenAndReadBackByGrade) {
+    QTemporaryDir dir;
+    const QString recording = simulated(dir, "any", 0x50, 100000, 3, 1);
+    for (const char* kind : {"frame-bits", "read-frame", "transaction-verdict", "arbitration", "pec"}) {
+        for (const char* level : {"easy", "hard"}) {
+            const QString path = dir.filePath(QStringLiteral("%1-%2.json").arg(kind, level));
+            const Outcome w = run({"exercise", "--kind", kind, "--seed", "7", "--level", level, "--format",
+                                   "assignment", "--output", path});
+            ASSERT_EQ(w.exit, 0) << kind << " " << w.err.toStdString();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QJsonObject a = QJsonDocument::fromJson(file.readAll()).object();
+            EXPECT_FALSE(a["expect"].toArray().isEmpty()) << kind;
+            const Outcome g = run({"grade", "--assignment", path, recording});
+            ASSERT_EQ(g.exit, 0) << kind << " " << g.err.toStdString();
+            EXPECT_EQ(QJsonDocument::fromJson(g.out).object()["assignment"].toString(), a["title"].toString()) << kind;
+        }
+    }
+    const Outcome english = run({"exercise", "--kind", "pec", "--seed", "7", "--format", "assignment", "--lang", "en"});
+    ASSERT_EQ(english.exit, 0);
+    EXPECT_TRUE(QJsonDocument::fromJson(english.out).object()["title"].toString().contains("PEC"))
+        << english.out.toStdString();
+    const Outcome pullUp = run({"exercise", "--kind", "pull-up", "--seed", "7", "--format", "assignment"});
+    EXPECT_EQ(pullUp.exit, 1);
+    EXPECT_TRUE(pullUp.out.isEmpty());
+    EXPECT_TRUE(pullUp.err.contains("pull-up")) << pullUp.err.toStdString();
+    EXPECT_TRUE(pullUp.err.contains("read-frame")) << pullUp.err.toStdString();
+    const Outcome many = run({"exercise", "--kind", "pec", "--seed", "7", "--count", "3", "--format", "assignment"});
+    EXPECT_EQ(many.exit, 2);
+    const Outcome notHere = run({"decode", recording, "--format", "assignment"});
+    EXPECT_EQ(notHere.exit, 2);
+}
+
 } // namespace
 
 namespace {

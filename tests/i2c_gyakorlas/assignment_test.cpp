@@ -382,10 +382,14 @@ TEST(RecordingGrade, ARecordingWrittenByHandIsDecodedCheckedAndMatched) {
     EXPECT_EQ(g.recorded.timing.mode, bus::SpeedMode::Fm);
     EXPECT_EQ(read(helloAssignment).rate->bps, 100000);
     EXPECT_EQ(points(g.grade), (std::vector<int>{2, 1, 1, 2, 2, 1}));
+    // Each step where it was found: its first transfer and how many it took.
+    using Places = std::vector<std::optional<StepPlace>>;
+    EXPECT_EQ(g.grade.placed, (Places{StepPlace{0, 1}, StepPlace{1, 1}, StepPlace{2, 1}}));
     const test::TempFile stopped(helloBus(false).vcd());
     const GradedRecording s = gradeRecording(stopped.path(), a, {});
     ASSERT_TRUE(s.grade.firstDifference);
     EXPECT_EQ(s.grade.firstDifference->say, Differ::StopInsteadOfRepeatedStart);
+    EXPECT_EQ(s.grade.placed, (Places{StepPlace{0, 1}, std::nullopt, StepPlace{2, 1}}));
     const test::TempFile shortLow(helloBus(true, false).vcd());
     const GradedRecording t = gradeRecording(shortLow.path(), a, {});
     EXPECT_EQ(points(t.grade), (std::vector<int>{2, 1, 1, 2, 0, 1}));

@@ -4,12 +4,13 @@
 #include "i2c/bus/pull_up.h"
 #include "i2c/bus/smbus_pec.h"
 #include "i2c/bus/timing_checker.h"
+#include "i2c/devices/device_layer.h"
 #include "i2c/levels.h"
 #include "i2c/value_format.h"
 #include "i2c_acsszim/composite_frame.h"
 #include "i2c_buszesem/scenario.h"
-#include "i2c/devices/device_layer.h"
 #include "i2c_gyakorlas/task_chart.h"
+#include "part_key.h"
 
 #include <gtest/gtest.h>
 
@@ -394,6 +395,16 @@ TEST(Exercise, EveryKeyIsWhatTheEnginesGive) {
                     }
                     break;
                 }
+                case TaskKind::RegisterRead:
+                    // The bits the chart shows are the key's; the pointer and bytes the device
+                    // layer's.
+                    EXPECT_EQ(fromTheChart(task).sda, std::get<RegisterReadTask>(task.given).sda);
+                    expectKeyOfThePart(task);
+                    break;
+                case TaskKind::Eeprom:
+                case TaskKind::Register:
+                    expectKeyOfThePart(task);
+                    break;
                 case TaskKind::TransactionVerdict: {
                     const VerdictTask& v = std::get<VerdictTask>(task.given);
                     const EngineSays run = fromTheChart(task);

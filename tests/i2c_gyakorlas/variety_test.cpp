@@ -54,6 +54,21 @@ std::string givenOf(const Task& t) {
                       std::to_string(g.extraUs) + "," + std::to_string(g.afterByte);
                 for (int b : g.data)
                     out += "," + std::to_string(b);
+            } else if constexpr (std::is_same_v<G, RegisterReadTask>) {
+                out = std::to_string(g.address) + "," + std::to_string(g.pointer) + "," + g.sda;
+            } else if constexpr (std::is_same_v<G, EepromTask>) {
+                out = g.part + "," + std::to_string(g.address) + "," +
+                      std::to_string(static_cast<int>(g.ask)) + "," +
+                      std::to_string(g.wordAddress) + "," + std::to_string(g.readCount);
+                for (const std::vector<int>& t : g.recording)
+                    for (int b : t)
+                        out += "," + std::to_string(b);
+                for (int b : g.data)
+                    out += "," + std::to_string(b);
+            } else if constexpr (std::is_same_v<G, RegisterTask>) {
+                out = g.part + "," + std::to_string(g.address);
+                for (int b : g.data)
+                    out += "," + std::to_string(b);
             } else {
                 out = std::to_string(static_cast<int>(g.mode)) + "," + std::to_string(g.rate) +
                       "," + std::to_string(static_cast<int>(g.parameter)) + "," +

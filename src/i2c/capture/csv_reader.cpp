@@ -218,6 +218,11 @@ public:
                 continue;
             }
             if (line.front() == ';' || line.rfind("META", 0) == 0) {
+                // "; student: NAME": who handed the recording in.
+                if (const std::string said = trim(std::string_view(line).substr(1));
+                    line.front() == ';' && r_.student.empty() && said.rfind("student:", 0) == 0) {
+                    r_.student = trim(std::string_view(said).substr(8)).substr(0, 200);
+                }
                 samplerate = std::max(samplerate, samplerateIn(line));
                 if (const auto names = channelsIn(line); !names.empty()) {
                     commentNames = names;

@@ -99,6 +99,7 @@ Recording withoutChanges(const Recording& r) {
     out.analogChannels = r.analogChannels;
     out.sclAnalog = r.sclAnalog;
     out.sdaAnalog = r.sdaAnalog;
+    out.student = r.student;
     return out;
 }
 

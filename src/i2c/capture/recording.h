@@ -162,6 +162,10 @@ struct Recording {
     bool samplePeriodFromChanges = false;
     std::vector<std::string> analogChannels;            // those of `channels` that are voltages
     std::optional<AnalogLineRead> sclAnalog, sdaAnalog; // where a line was read as a voltage
+    // The student who handed the recording in, where its file names one (a VCD comment
+    // "student: NAME", a CSV comment line "; student: NAME", a sigrok session's "student" in its
+    // metadata); empty otherwise.
+    std::string student;
 };
 
 // What a recording is without its changes: its format, channels, names and sample period.

@@ -253,6 +253,8 @@ struct Metadata {
     // The channels recorded as voltages: each one's number (its samples are in
     // "analog-1-NUMBER-1", "-2", …) and name.
     std::vector<std::pair<unsigned, std::string>> analog;
+    // "student" in the [global] section: who handed the session in (a key of this program's).
+    std::string student;
 };
 
 // Older sigrok versions write "key = value" with spaces around the sign.
@@ -280,6 +282,10 @@ Metadata parseMetadata(const std::string& text, const Session& session) {
             continue;
         }
         const auto eq = line.find('=');
+        if (section == "[global]" && eq != std::string::npos && trimmed(line.substr(0, eq)) == "student") {
+            m.student = trimmed(line.substr(eq + 1)).substr(0, 200);
+            continue;
+        }
         if (section != "[device 1]" || eq == std::string::npos) {
             continue;
         }
@@ -443,6 +449,7 @@ Recording readSession(const Session& session, const std::string& path, const Cha
     const Metadata m = parseMetadata(session.text("metadata"), session);
     Recording r;
     r.format = RecordingFormat::Sr;
+    r.student = m.student;
     std::vector<std::string> names = m.probes;
     for (const auto& [number, name] : m.analog) {
         names.push_back(name);

@@ -226,19 +226,39 @@ void skipToEnd(Tokens& t, std::string_view keyword) {
     t.fail(ReadSay::KeywordNotClosed, {std::string(keyword)});
 }
 
-// sigrok names its sample rate only in a comment ("Acquisition with 2/13 channels at 24 MHz")
-// and writes times in a finer timescale (100 ps): the rate, in Hz, where the comment is sigrok's;
-// 0 otherwise. The comment is read to its end either way.
-double acquisitionRate(Tokens& t) {
+// What a header comment tells: sigrok names its sample rate only in a comment ("Acquisition
+// with 2/13 channels at 24 MHz") and writes times in a finer timescale (100 ps); a comment that
+// begins "student:" names the student the recording is handed in by.
+struct CommentSays {
+    double rate = 0; // Hz, where the comment is sigrok's; 0 otherwise
+    std::string student;
+};
+
+// The longest student's name kept from a comment.
+constexpr std::size_t maxStudentName = 200;
+
+// The comment read to its end.
+CommentSays headerComment(Tokens& t) {
     std::string_view word;
     bool acquisition = false;
     std::string previous;
     double number = 0;
     double rate = 0;
+    bool first = true;
+    bool student = false;
+    std::string name;
     while (t.next(word)) {
         if (word == "$end") {
-            return rate;
+            return {rate, name.substr(0, maxStudentName)};
         }
+        if (student) {
+            if (name.size() <= maxStudentName) {
+                name += (name.empty() ? "" : " ") + std::string(word);
+            }
+            continue;
+        }
+        student = first && word == "student:";
+        first = false;
         acquisition = acquisition || word == "Acquisition";
         if (acquisition && rate == 0 && previous == "at") {
             const auto [end, error] =
@@ -409,7 +429,11 @@ Recording readVcd(std::istream& in, const std::string& name, const ChannelChoice
             skipToEnd(t, word);
             header = false;
         } else if (word == "$comment") {
-            acquisitionHz = std::max(acquisitionHz, acquisitionRate(t));
+            CommentSays said = headerComment(t);
+            acquisitionHz = std::max(acquisitionHz, said.rate);
+            if (r.student.empty()) {
+                r.student = std::move(said.student);
+            }
         } else if (word.size() > 1 && word[0] == '$') {
             // $scope, $upscope, $comment, $date, $version and any other section
             skipToEnd(t, word);

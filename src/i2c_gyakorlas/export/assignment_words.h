@@ -9,6 +9,11 @@
 
 namespace i2c::gyakorlas {
 
+// A step said for the student who records it: "írás az 50h címre: 10 48, majd ismételt START".
+QString stepWords(const Step& s, const Assignment& a);
+// The bus it is done on: "normál mód (Sm), 100 kbit/s ± 5 %, pontosan ebben a sorrendben".
+QString settingWords(const Assignment& a);
+
 // "Sorrend", "2. lépés", "Időzítés", "Bitsebesség".
 QString criterionName(const Criterion& c);
 // Why the recording differs there, without the place: "az utolsó bájt hiányzik".

@@ -122,6 +122,10 @@ std::optional<int> hexAddress(std::string_view text) {
     return readHex(text, 1023);
 }
 
+std::optional<int> wordAddress(std::string_view text) {
+    return readHex(text, 0xFFFF);
+}
+
 std::optional<int> count(std::string_view text) {
     return readCount(text, 1000000);
 }
@@ -221,6 +225,35 @@ QJsonObject givenJson(const Task& task) {
         const auto& c = std::get<ClockStretchTask>(task.given);
         return {{"address", c.address}, {"rate", c.rate}, {"data", numbers(c.data)}};
     }
+    case TaskKind::RegisterRead: {
+        const auto& r = std::get<RegisterReadTask>(task.given);
+        return {{"address", r.address},
+                {"pointer", r.pointer},
+                {"data", numbers(r.data)},
+                {"byBits", r.byBits}};
+    }
+    case TaskKind::Eeprom: {
+        const auto& e = std::get<EepromTask>(task.given);
+        QJsonArray recording;
+        for (const ShownTransfer& t : e.recording) {
+            recording.append(numbers(t));
+        }
+        return {{"part", QString::fromStdString(e.part)},
+                {"address", e.address},
+                {"ask", q(eepromAskKey(e.ask))},
+                {"wordAddress", e.wordAddress},
+                {"data", numbers(e.data)},
+                {"readCount", e.readCount},
+                {"recording", recording}};
+    }
+    case TaskKind::Register: {
+        const auto& r = std::get<RegisterTask>(task.given);
+        return {{"part", QString::fromStdString(r.part)},
+                {"address", r.address},
+                {"pointer", r.pointer},
+                {"data", numbers(r.data)},
+                {"unit", QString::fromStdString(r.unit)}};
+    }
     case TaskKind::Recording:
         return recordingGivenJson(task);
     }
@@ -276,6 +309,18 @@ QJsonObject answerJson(const Task& task, const Answer& answer) {
     if (const auto* a = std::get_if<ClockStretchAnswer>(&answer)) {
         return {{"heldUs", a->heldUs ? QJsonValue(*a->heldUs) : QJsonValue()},
                 {"afterByte", orNull(a->afterByte)}};
+    }
+    if (const auto* a = std::get_if<RegisterReadAnswer>(&answer)) {
+        return {{"pointer", orNull(a->pointer)}, {"data", numbers(a->data)}};
+    }
+    if (const auto* a = std::get_if<EepromAnswer>(&answer)) {
+        return {{"bytes", numbers(a->bytes)}, {"landAt", numbers(a->landAt)}};
+    }
+    if (const auto* a = std::get_if<RegisterAnswer>(&answer)) {
+        if (a->datetime) {
+            return {{"datetime", QString::fromStdString(*a->datetime)}};
+        }
+        return {{"value", a->value ? QJsonValue(*a->value) : QJsonValue()}};
     }
     (void)task;
     return {};
@@ -348,6 +393,19 @@ Answer readAnswer(TaskKind kind, const QJsonObject& json, Reader& r) {
     case TaskKind::ClockStretch:
         return ClockStretchAnswer{r.value<double>(json.value("heldUs"), readMicroseconds),
                                   r.value<int>(json.value("afterByte"), count)};
+    case TaskKind::RegisterRead:
+        // Asked by its bits, a register read is answered as SDA.
+        if (json.contains("sda")) {
+            return FrameBitsAnswer{json.value("sda").toString().toStdString()};
+        }
+        return RegisterReadAnswer{r.value<int>(json.value("pointer"), hexByte),
+                                  r.list<int>(json.value("data"), hexByte)};
+    case TaskKind::Eeprom:
+        return EepromAnswer{r.list<int>(json.value("bytes"), hexByte),
+                            r.list<int>(json.value("landAt"), wordAddress)};
+    case TaskKind::Register:
+        return RegisterAnswer{r.value<double>(json.value("value"), readCelsius),
+                              r.value<std::string>(json.value("datetime"), readDateTime, false)};
     case TaskKind::Recording:
         // Without the task: a fault's answer by its keys, else a transfer's.
         return readAnswer(json.contains("parameter") || json.contains("atUs")

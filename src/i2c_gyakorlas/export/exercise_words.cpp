@@ -1,6 +1,7 @@
 #include "i2c_gyakorlas/export/exercise_words.h"
 
 #include "i2c_gyakorlas/export/bus_kind_words.h"
+#include "i2c_gyakorlas/export/part_task_words.h"
 #include "i2c_gyakorlas/export/recording_words.h"
 #include "i2c_gyakorlas/recording_task.h"
 
@@ -41,6 +42,10 @@ public:
         case TaskKind::NackCause:
         case TaskKind::ClockStretch:
             return busKindName(k);
+        case TaskKind::RegisterRead:
+        case TaskKind::Eeprom:
+        case TaskKind::Register:
+            return partKindName(k);
         case TaskKind::Recording:
             return recordingKindName();
         }
@@ -371,6 +376,9 @@ static QString givenAnswerTextComposed(const Task& task, const Answer& answer) {
     if (const std::optional<QString> text = busKindGivenAnswer(answer)) {
         return *text;
     }
+    if (auto text = partGivenAnswerText(answer)) {
+        return *text;
+    }
     (void)task;
     return {};
 }
@@ -425,6 +433,10 @@ static QStringList keyWorkingComposed(const Task& task) {
     case TaskKind::NackCause:
     case TaskKind::ClockStretch:
         return busKindWorking(task);
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        return partKeyWorking(task);
     case TaskKind::Recording:
         return recordingWorking(task);
     }
@@ -483,6 +495,12 @@ QString partName(TaskPart part) {
     case TaskPart::StretchLength:
     case TaskPart::StretchByte:
         return busKindPartName(part).value_or(QString());
+    case TaskPart::Pointer:
+    case TaskPart::Frame:
+    case TaskPart::LandAt:
+    case TaskPart::Value:
+    case TaskPart::DateTime:
+        return partPartName(part).value_or(QString());
     }
     return {};
 }
@@ -533,6 +551,10 @@ static QStringList taskQuestionComposed(const Task& task, TaskMedium medium) {
     case TaskKind::NackCause:
     case TaskKind::ClockStretch:
         return busKindQuestion(task, medium);
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        return partQuestion(task);
     case TaskKind::Recording:
         return recordingQuestion(task, medium);
     }
@@ -580,6 +602,10 @@ QString taskHint(const Task& task) {
     case TaskKind::NackCause:
     case TaskKind::ClockStretch:
         return busKindHint(task);
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        return partHint(task);
     case TaskKind::Recording:
         return recordingHint(task);
     }
@@ -621,6 +647,14 @@ static QString feedbackTextComposed(const Feedback& f) {
         return (n(0) != 0 ? ExerciseWords::tr("Belefér a mód tr(max) = %1 értékébe.")
                           : ExerciseWords::tr("Nem fér bele a mód tr(max) = %1 értékébe."))
             .arg(ui::timeText(static_cast<double>(n(1)) / 1000));
+    case FeedbackSay::WrongPointer:
+    case FeedbackSay::WrongFrame:
+    case FeedbackSay::WrongLanding:
+    case FeedbackSay::WhyPageWrap:
+    case FeedbackSay::WrongValue:
+    case FeedbackSay::WrongDateTime:
+    case FeedbackSay::YourFrameIs:
+        return partFeedbackText(f).value_or(QString());
     case FeedbackSay::NotUnderstood:
         return ExerciseWords::tr("Nem értelmezhető: „%1” – ezért nem jár rá pont.")
             .arg(QString::fromStdString(f.text));
@@ -798,6 +832,10 @@ static QString answerTextComposed(const Task& task) {
     case TaskKind::NackCause:
     case TaskKind::ClockStretch:
         return busKindAnswer(task);
+    case TaskKind::RegisterRead:
+    case TaskKind::Eeprom:
+    case TaskKind::Register:
+        return partAnswerText(task);
     case TaskKind::Recording:
         return answerText(answeredAs(task));
     }

@@ -54,6 +54,29 @@ public:
         case TaskKind::ClockStretch:
             return {{{tr("Az SCL alacsony:"), 30, QStringLiteral("µs"), {}},
                      {tr("ennyiedik bájt után (0: a cím):"), 15, {}, {}}}};
+        case TaskKind::RegisterRead:
+            if (std::get<RegisterReadTask>(task.given).byBits) {
+                return {};
+            }
+            return {{{tr("Regisztermutató (hex):"), 25, QStringLiteral("h"), {}}},
+                    {{tr("Olvasott bájtok (hex), sorban:"), 95, {}, {}}}};
+        case TaskKind::Eeprom: {
+            const EepromAsk ask = std::get<EepromTask>(task.given).ask;
+            if (ask == EepromAsk::ReadBack) {
+                return {{{tr("Visszaolvasott bájtok (hex), sorban:"), 85, {}, {}}}};
+            }
+            std::vector<std::vector<AnswerItem>> out{
+                {{tr("A keret bájtjai (hex), a címbájttal kezdve:"), 80, {}, {}}}};
+            if (ask == EepromAsk::PageWrite) {
+                out.push_back({{tr("A bájtok helye (hex címek), sorban:"), 85, {}, {}}});
+            }
+            return out;
+        }
+        case TaskKind::Register:
+            if (std::get<RegisterTask>(task.given).datetime.empty()) {
+                return {{{tr("Hőmérséklet:"), 30, QStringLiteral("°C"), {}}}};
+            }
+            return {{{tr("Dátum és idő (ÉÉÉÉ-HH-NN ÓÓ:PP:MM):"), 70, {}, {}}}};
         case TaskKind::TimingViolation: {
             QStringList names;
             for (bus::Parameter p : plantableParameters) {
@@ -147,6 +170,9 @@ std::vector<SheetBlock> answerAreaBlocks(SheetPages& pages, const Task& task) {
     if (task.kind == TaskKind::FrameBits) {
         out.push_back(
             bitCellsBlock(pages, static_cast<int>(std::get<FrameTask>(task.given).sda.size() / 9)));
+    }
+    if (const auto* r = std::get_if<RegisterReadTask>(&task.given); r && r->byBits) {
+        out.push_back(bitCellsBlock(pages, static_cast<int>(r->sda.size() / 9)));
     }
     for (std::vector<AnswerItem>& row : AnswerWords::rows(task)) {
         out.push_back(answerRowBlock(pages, std::move(row)));

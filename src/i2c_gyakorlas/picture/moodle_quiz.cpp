@@ -84,16 +84,61 @@ QuizField ackField(QString label, bool ack) {
     return choice(std::move(label), {QStringLiteral("ACK"), QStringLiteral("NACK")}, {ack ? 0 : 1});
 }
 
-std::vector<QuizField> frameBitsFields(const FrameTask& t) {
+// SDA byte by byte: its 8 bits and its acknowledge.
+std::vector<QuizField> bitFields(const std::string& sda) {
     std::vector<QuizField> out;
-    for (std::size_t i = 0; 9 * i < t.sda.size(); ++i) {
-        const QString bits = QString::fromStdString(t.sda.substr(9 * i, 9));
+    for (std::size_t i = 0; 9 * i < sda.size(); ++i) {
+        const QString bits = QString::fromStdString(sda.substr(9 * i, 9));
         out.push_back(text(
             QuizWords::bitsOfByte(static_cast<int>(i) + 1),
             {bits, bits.left(8) + QLatin1Char(' ') + bits.mid(8),
              bits.left(4) + QLatin1Char(' ') + bits.mid(4, 4) + QLatin1Char(' ') + bits.mid(8)}));
     }
     return out;
+}
+
+std::vector<QuizField> frameBitsFields(const FrameTask& t) {
+    return bitFields(t.sda);
+}
+
+std::vector<QuizField> byteFields(const std::vector<int>& bytes) {
+    std::vector<QuizField> out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        out.push_back(text(QuizWords::bytePlace(static_cast<int>(i) + 1), hexForms(bytes[i])));
+    }
+    return out;
+}
+
+std::vector<QuizField> registerReadFields(const RegisterReadTask& t) {
+    if (t.byBits) {
+        return bitFields(t.sda);
+    }
+    std::vector<QuizField> out{text(partName(TaskPart::Pointer), hexForms(t.pointer))};
+    const std::vector<QuizField> bytes = byteFields(t.data);
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    return out;
+}
+
+std::vector<QuizField> eepromFields(const EepromTask& t) {
+    if (t.ask == EepromAsk::ReadBack) {
+        return byteFields(t.readBack);
+    }
+    std::vector<QuizField> out = byteFields(t.frame);
+    for (std::size_t i = 0; i < t.landAt.size(); ++i) {
+        out.push_back(text(partName(TaskPart::LandAt) + QStringLiteral(" %1").arg(i + 1),
+                           hexForms(t.landAt[i])));
+    }
+    return out;
+}
+
+std::vector<QuizField> registerFields(const RegisterTask& t) {
+    if (t.datetime.empty()) {
+        return {number(partName(TaskPart::Value), t.value.value_or(0), temperatureTolerance,
+                       QString::fromStdString(t.unit))};
+    }
+    QString spaced = QString::fromStdString(t.datetime);
+    spaced.replace(QLatin1Char('T'), QLatin1Char(' '));
+    return {text(partName(TaskPart::DateTime), {spaced, QString::fromStdString(t.datetime)})};
 }
 
 std::vector<QuizField> readFrameFields(const FrameTask& t) {
@@ -468,6 +513,12 @@ std::vector<QuizField> quizFields(const Task& task) {
                 return nackCauseFields(given);
             } else if constexpr (std::is_same_v<T, ClockStretchTask>) {
                 return clockStretchFields(given);
+            } else if constexpr (std::is_same_v<T, RegisterReadTask>) {
+                return registerReadFields(given);
+            } else if constexpr (std::is_same_v<T, EepromTask>) {
+                return eepromFields(given);
+            } else if constexpr (std::is_same_v<T, RegisterTask>) {
+                return registerFields(given);
             } else {
                 return riseTimeFields(given);
             }

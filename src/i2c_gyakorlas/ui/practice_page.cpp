@@ -85,6 +85,10 @@ std::optional<int> hexByte(std::string_view text) {
     return readHex(text, 255);
 }
 
+std::optional<int> hexWord(std::string_view text) {
+    return readHex(text, 0xFFFF);
+}
+
 QPushButton* button(const char* name, QWidget* parent) {
     auto* b = new QPushButton(parent);
     b->setObjectName(named(name));
@@ -170,7 +174,7 @@ PracticePage::PracticePage(QWidget* tab, ui::Messages& messages, SeriesStore sto
     feedback_->setReadOnly(true);
     feedback_->setFixedHeight(96);
     layout->addWidget(feedback_);
-    layout->addStretch(1);
+    layout->addWidget(buildLab(tab), 1);
 
     // A series under way when the program last closed goes on where it was left.
     const QByteArray kept = store_.load ? store_.load() : QByteArray();
@@ -290,7 +294,8 @@ void PracticePage::buildAnswers(QWidget* tab) {
          {&PracticePage::buildFrameBits, &PracticePage::buildReadFrame, &PracticePage::buildVerdict,
           &PracticePage::buildPullUp, &PracticePage::buildArbitration, &PracticePage::buildPec,
           &PracticePage::buildTiming, &PracticePage::buildRiseTime, &PracticePage::buildNackCause,
-          &PracticePage::buildClockStretch}) {
+          &PracticePage::buildClockStretch, &PracticePage::buildRegisterRead,
+          &PracticePage::buildEeprom, &PracticePage::buildRegister}) {
         // Each kind's answer: its rows one under the other, the rest of the height left empty.
         auto* page = new QWidget;
         auto* l = new QVBoxLayout(page);
@@ -367,6 +372,37 @@ void PracticePage::buildArbitration(QWidget* page, QVBoxLayout* l) {
         row(*captions_, QT_TR_NOOP("A vesztes kiesésének órajele:"), {clockNumber_}, page));
 }
 
+void PracticePage::buildRegisterRead(QWidget* page, QVBoxLayout* l) {
+    pointer_ = lineEdit("v_mutato", page, QStringLiteral("1Ch"));
+    registerBytes_ = lineEdit("v_regbajtok", page);
+    captions_->keep(registerBytes_, "placeholderText", QT_TR_NOOP("pl. 12 A5 07"));
+    l->addWidget(row(*captions_, QT_TR_NOOP("A regisztermutató (hexában):"), {pointer_}, page));
+    l->addWidget(
+        row(*captions_, QT_TR_NOOP("Az olvasott bájtok (hexában):"), {registerBytes_}, page));
+    registerBytes_->setMinimumWidth(240);
+}
+
+void PracticePage::buildEeprom(QWidget* page, QVBoxLayout* l) {
+    eepromBytes_ = lineEdit("v_eeprom", page);
+    captions_->keep(eepromBytes_, "placeholderText", QT_TR_NOOP("pl. A0 1C 37"));
+    landAt_ = lineEdit("v_helyek", page);
+    captions_->keep(landAt_, "placeholderText", QT_TR_NOOP("csak lapírásnál: pl. 1E 1F 18"));
+    l->addWidget(
+        row(*captions_, QT_TR_NOOP("Keret / visszaolvasott bájtok (hex):"), {eepromBytes_}, page));
+    l->addWidget(row(*captions_, QT_TR_NOOP("A bájtok helye (hex, lapírásnál):"), {landAt_}, page));
+    eepromBytes_->setMinimumWidth(240);
+    landAt_->setMinimumWidth(240);
+}
+
+void PracticePage::buildRegister(QWidget* page, QVBoxLayout* l) {
+    reading_ = lineEdit("v_ertek", page);
+    captions_->keep(reading_, "placeholderText",
+                    QT_TR_NOOP("pl. 25,5 °C, vagy 2027-01-04 16:55:09"));
+    l->addWidget(row(*captions_, QT_TR_NOOP("A hőmérséklet (°C), vagy a dátum és az idő:"),
+                     {reading_}, page));
+    reading_->setMinimumWidth(240);
+}
+
 void PracticePage::buildPec(QWidget* page, QVBoxLayout* l) {
     pec_ = lineEdit("v_pec", page, QStringLiteral("5Fh"));
     l->addWidget(row(*captions_, QT_TR_NOOP("A PEC (hexában):"), {pec_}, page));
@@ -441,8 +477,8 @@ void PracticePage::buildButtons(QWidget* tab) {
     }
     connect(check_, &QPushButton::clicked, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     // Enter in an answer's field checks it, as the button does.
-    for (QLineEdit* field :
-         {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_, riseTime_, stretch_}) {
+    for (QLineEdit* field : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, place_, riseTime_,
+                             stretch_, pointer_, registerBytes_, eepromBytes_, landAt_, reading_}) {
         connect(field, &QLineEdit::returnPressed, this, &PracticePage::lab_i2c_gyak_ellenorizClick);
     }
     for (ui::SpinField* field :
@@ -568,14 +604,23 @@ void PracticePage::clearAnswer() {
             return 8;
         case TaskKind::ClockStretch:
             return 9;
+        case TaskKind::RegisterRead:
+            return 10;
+        case TaskKind::Eeprom:
+            return 11;
+        case TaskKind::Register:
+            return 12;
         case TaskKind::Recording:
             break; // answered as the kind it asks
         }
         return 0;
     };
+    // A register read asked by its bits is answered as a frame's bits are.
     answers_->setCurrentIndex(
-        index(task_.kind == TaskKind::Recording ? answeredAs(task_).kind : task_.kind));
-    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, riseTime_, stretch_}) {
+        bitsAsked() ? 0
+                    : index(task_.kind == TaskKind::Recording ? answeredAs(task_).kind : task_.kind));
+    for (QLineEdit* e : {sda_, data_, acks_, rpMin_, rpMax_, e12_, pec_, riseTime_, stretch_,
+                         pointer_, registerBytes_, eepromBytes_, landAt_, reading_}) {
         e->clear();
     }
     for (ui::RadioGroup* r : {rw_, verdict_, winner_, holds_, cause_}) {
@@ -590,8 +635,8 @@ void PracticePage::clearAnswer() {
     qDeleteAll(bits_);
     bits_.clear();
     auto* grid = static_cast<QGridLayout*>(cells_->layout());
-    if (task_.kind == TaskKind::FrameBits) {
-        const std::size_t count = std::get<FrameTask>(task_.given).sda.size();
+    if (const std::optional<std::string> asked = bitsAsked()) {
+        const std::size_t count = asked->size();
         for (std::size_t i = 0; i < count; ++i) {
             auto* cell = new QPushButton(QStringLiteral("0"), cells_);
             cell->setObjectName(named("bit") + QString::number(i + 1));
@@ -667,8 +712,43 @@ void PracticePage::showChart() {
     chart_->setBottomRange(model->bottomAxis().minimum, model->bottomAxis().maximum);
 }
 
+std::optional<std::string> PracticePage::bitsAsked() const {
+    if (const auto* f = std::get_if<FrameTask>(&task_.given);
+        f && task_.kind == TaskKind::FrameBits) {
+        return f->sda;
+    }
+    if (const auto* r = std::get_if<RegisterReadTask>(&task_.given); r && r->byBits) {
+        return r->sda;
+    }
+    return std::nullopt;
+}
+
 Answer PracticePage::answer() const {
+    if (task_.kind == TaskKind::RegisterRead && bitsAsked()) {
+        return FrameBitsAnswer{sda_->text().toStdString()};
+    }
     switch (task_.kind == TaskKind::Recording ? answeredAs(task_).kind : task_.kind) {
+    case TaskKind::RegisterRead: {
+        RegisterReadAnswer a;
+        a.pointer = fieldValue<int>(pointer_->text(), hexByte, a.unreadable);
+        a.data = fieldList<int>(registerBytes_->text(), hexByte, a.unreadable);
+        return a;
+    }
+    case TaskKind::Eeprom: {
+        EepromAnswer a;
+        a.bytes = fieldList<int>(eepromBytes_->text(), hexByte, a.unreadable);
+        a.landAt = fieldList<int>(landAt_->text(), hexWord, a.unreadable);
+        return a;
+    }
+    case TaskKind::Register: {
+        RegisterAnswer a;
+        if (std::get<RegisterTask>(task_.given).datetime.empty()) {
+            a.value = fieldValue<double>(reading_->text(), readCelsius, a.unreadable);
+        } else {
+            a.datetime = fieldValue<std::string>(reading_->text(), readDateTime, a.unreadable);
+        }
+        return a;
+    }
     case TaskKind::FrameBits:
         return FrameBitsAnswer{sda_->text().toStdString()};
     case TaskKind::ReadFrame: {
@@ -865,6 +945,8 @@ void PracticePage::lab_i2c_gyak_mutasdClick() {
 }
 
 void PracticePage::demonstrate(const TransactionShown& shown) { emit transactionShown(shown.settings); }
+
+void PracticePage::demonstrate(const NothingShown&) {}
 
 void PracticePage::demonstrate(const TimingShown& shown) { emit timingShown(shown.settings); }
 

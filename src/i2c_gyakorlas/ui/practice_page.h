@@ -34,6 +34,7 @@ class QWidget;
 
 namespace i2c::ui {
 class CaptionKeeper;
+class LabCheckView;
 class Messages;
 class RadioGroup;
 class SignalChart;
@@ -74,6 +75,12 @@ public:
     // not yet handed in.
     bool saveQuiz(const QString& path);
 
+    // A lab assignment handed to the student: its steps shown in words; then a recording of them
+    // (a file, or a capture from the bench) graded at once against it, as `grade` grades it.
+    void openLabAssignment(const QString& path);
+    void gradeLabRecording(const QString& path);
+    ui::LabCheckView* labCheck() const { return labCheck_; }
+
 signals:
     // "Mutassa meg": the matching page asked to show the task, each through its own entry.
     void transactionShown(const i2c::TransactionSettings& settings);
@@ -81,6 +88,9 @@ signals:
     void busEventsShown(i2c::buszesem::ScenarioKind scenario, const i2c::buszesem::ScenarioSettings& settings);
     // A recording to show on the "Mérés" page (a timing task's, written to a file).
     void recordingShown(const QString& path);
+    // The student asks to record the assignment on the bench: the window's capture dialog, whose
+    // recording comes back through gradeLabRecording.
+    void captureRequested();
 
 public:
     void lab_i2c_gyak_ujClick();
@@ -96,6 +106,8 @@ public:
     void lab_i2c_gyak_pdfClick();
     void lab_i2c_gyak_moodleClick();
     void lab_i2c_gyak_felvetelClick();
+    void lab_i2c_gyak_laborClick();
+    void lab_i2c_gyak_labor_felvetelClick();
 
 private:
     bool withheldInExam(const QString& said);
@@ -104,10 +116,13 @@ private:
     void demonstrate(const BusEventsShown& shown);
     void demonstrate(const RecordingShown& shown);
     void demonstrate(const ChosenRecordingShown& shown);
+    void demonstrate(const NothingShown& shown);
     void buildChoice(QWidget* tab);
     void buildAnswers(QWidget* tab);
     void buildButtons(QWidget* tab);
     QWidget* buildSeries(QWidget* tab);
+    // The lab assignment's box (practice_assignment.cpp).
+    QWidget* buildLab(QWidget* tab);
     // Each kind's answer fields, added to its page's column.
     void buildFrameBits(QWidget* page, QVBoxLayout* l);
     void buildReadFrame(QWidget* page, QVBoxLayout* l);
@@ -119,6 +134,11 @@ private:
     void buildRiseTime(QWidget* page, QVBoxLayout* l);
     void buildNackCause(QWidget* page, QVBoxLayout* l);
     void buildClockStretch(QWidget* page, QVBoxLayout* l);
+    void buildRegisterRead(QWidget* page, QVBoxLayout* l);
+    void buildEeprom(QWidget* page, QVBoxLayout* l);
+    void buildRegister(QWidget* page, QVBoxLayout* l);
+    // SDA's bits where the task asks for them (frame bits, a register read by its bits).
+    std::optional<std::string> bitsAsked() const;
     void present();
     void clearAnswer();
     void showChart();
@@ -193,6 +213,12 @@ private:
     // clock-stretch
     QLineEdit* stretch_ = nullptr;
     ui::SpinField* stretchByte_ = nullptr;
+    // register-read, eeprom, register
+    QLineEdit* pointer_ = nullptr;
+    QLineEdit* registerBytes_ = nullptr;
+    QLineEdit* eepromBytes_ = nullptr;
+    QLineEdit* landAt_ = nullptr;
+    QLineEdit* reading_ = nullptr;
 
     QLineEdit* student_ = nullptr;
     QCheckBox* exam_ = nullptr;
@@ -203,6 +229,10 @@ private:
     QTextEdit* feedback_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* score_ = nullptr;
+    ui::LabCheckView* labCheck_ = nullptr;
+    QString labAssignment_;
+    QPushButton* labRecording_ = nullptr;
+    QPushButton* labCapture_ = nullptr;
 };
 
 } // namespace i2c::gyakorlas

@@ -249,7 +249,9 @@ void MeasurementPage::buildChartTab(QWidget* tab, ui::ChartActions& actions) {
                     QT_TR_NOOP("Műveletek (a Részegységek lapon választott részegységeké)"));
     operationList_ = new QListWidget(tab);
     operationList_->setObjectName(stem + "muveletek");
-    operationList_->setGeometry(8, operationsTop + 20, 380, 720 - operationsTop - 20);
+    // Under the operations the lab check's button.
+    operationList_->setGeometry(8, operationsTop + 20, 380, 720 - operationsTop - 48);
+    buildLabCheck(tab, QRect(400, top - 4, 400, 724 - top), QRect(8, 696, 380, 24));
     connect(operationList_, &QListWidget::currentRowChanged, this, &MeasurementPage::lab_i2c_meres_muveletekChange);
     connect(list_, &QListWidget::currentRowChanged, this, &MeasurementPage::lab_i2c_meres_listaChange);
     captions_->keep(ui::makeLabel(QString(), tab, 400, top, ui::LabelStyle::Bold), "text",
@@ -382,6 +384,7 @@ void MeasurementPage::refillTransfers() {
         list_->addItem(QString());
     }
     retellTransfers();
+    colourCheckedTransfers();
     list_->blockSignals(false);
     if (listed > 0) {
         list_->setCurrentRow(0);
@@ -757,6 +760,7 @@ void MeasurementPage::showAnalysis() {
         devicePanel_->setSearchable(true);
     }
     readParts();
+    recheckAssignment();
 }
 
 void MeasurementPage::readParts() {

@@ -36,6 +36,8 @@ class BreakdownTabSet;
 class ChartActions;
 class Messages;
 class SignalChart;
+class LabChecker;
+class LabCheckView;
 class TimingVerdictView;
 } // namespace i2c::ui
 
@@ -78,6 +80,15 @@ public:
     void lab_i2c_meres_muveletekChange();
     DevicePanel* devicePanel() const { return devicePanel_; }
     const std::vector<devices::Operation>& operations() const { return operations_; }
+
+    // "Ellenőrzés feladat szerint…": the recording shown graded against a lab assignment by the
+    // checker the window hands over (the practice module's), shown beside the transfers; the
+    // transfers of the steps found green, the first difference red and chosen on the chart.
+    void setLabChecker(std::shared_ptr<const ui::LabChecker> checker);
+    void lab_i2c_meres_feladatClick();
+    // Checks the recording shown (and each one shown after it) against the assignment at `path`.
+    void checkAssignment(const QString& path);
+    ui::LabCheckView* labCheck() const { return labCheck_; }
 
 signals:
     // A reading has ended: read, refused or cancelled.
@@ -122,6 +133,14 @@ private:
     void refillTransfers();
     void retellTransfers();
     void fillTransferTableOfRow();
+    // The lab check (measurement_assignment.cpp).
+    void buildLabCheck(QWidget* tab, const QRect& panel, const QRect& button);
+    void recheckAssignment();
+    void labChecked();
+    void colourCheckedTransfers();
+    // A transfer's time: that transfer chosen (the chart moves to it); a timing fault's: marked;
+    // any other time brought into the chart's middle.
+    void showCheckedAt(bus::Tick at, bool transfer);
 
     ui::Messages& messages_;
     ui::CaptionKeeper* captions_;          // the chart tab's
@@ -162,6 +181,11 @@ private:
     capture::TimeWindow window_;      // the part of path_ shown
     capture::ChannelChoice channels_; // chosen for path_; empty: by name or activity
     std::size_t edgeLimit_ = capture::maxEdges;
+    std::shared_ptr<const ui::LabChecker> labChecker_;
+    QString assignment_;
+    ui::LabCheckView* labCheck_ = nullptr;
+    QWidget* labPanel_ = nullptr;
+    QPushButton* labButton_ = nullptr;
 };
 
 // What the recording chart's save button writes besides the picture: SCL and SDA as read.

@@ -91,7 +91,7 @@ std::vector<Case> cases() {
     std::vector<Case> out;
     for (TaskKind kind : {TaskKind::FrameBits, TaskKind::ReadFrame, TaskKind::TransactionVerdict, TaskKind::NackCause,
                           TaskKind::PullUp, TaskKind::RiseTime, TaskKind::Arbitration, TaskKind::Pec,
-                          TaskKind::ClockStretch}) {
+                          TaskKind::ClockStretch, TaskKind::RegisterRead, TaskKind::Eeprom, TaskKind::Register}) {
         for (Level level : allLevels) {
             for (std::uint32_t seed : {1u, 2u, 3u}) {
                 out.push_back({kind, level, seed});
@@ -136,6 +136,16 @@ TEST(DemonstrationTest, EverySettingATaskMakesIsWhatItsPageShows) {
             EXPECT_EQ(f.root()->currentWidget()->objectName(), "TabSheet30");
             EXPECT_EQ(f.find<QWidget>("TabSheet107")->isVisible(), true) << "the run's Master/Slave chart";
             expectSame(f.form->transactionSettings().settings(), *transactionOf(task));
+            break;
+        case TaskKind::RegisterRead:
+        case TaskKind::Eeprom:
+        case TaskKind::Register:
+            // A part's frame runs on the transaction page where that page's Master can send it.
+            if (auto settings = transactionOf(task)) {
+                settings->slavePart.reset(); // the generic Slave answers the part's bytes
+                EXPECT_EQ(f.root()->currentWidget()->objectName(), "TabSheet30");
+                expectSame(f.form->transactionSettings().settings(), *settings);
+            }
             break;
         case TaskKind::RiseTime: {
             const auto& r = std::get<RiseTimeTask>(task.given);

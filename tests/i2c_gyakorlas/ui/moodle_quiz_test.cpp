@@ -248,6 +248,46 @@ void expectKey(const Task& task, const std::vector<Part>& parts) {
         numberIs(parts[1], t.afterByte, 0);
         break;
     }
+    case TaskKind::RegisterRead: {
+        const auto& t = std::get<RegisterReadTask>(task.given);
+        if (t.byBits) {
+            QString bits;
+            for (const Part& p : parts) {
+                ASSERT_GE(p.right.size(), 1);
+                bits += p.right[0];
+            }
+            EXPECT_EQ(bits.toStdString(), t.sda);
+            break;
+        }
+        ASSERT_EQ(parts.size(), 1 + t.data.size());
+        byteIs(parts[0], t.pointer);
+        for (std::size_t i = 0; i < t.data.size(); ++i) {
+            byteIs(parts[1 + i], t.data[i]);
+        }
+        break;
+    }
+    case TaskKind::Eeprom: {
+        const auto& t = std::get<EepromTask>(task.given);
+        const std::vector<int>& bytes = t.ask == EepromAsk::ReadBack ? t.readBack : t.frame;
+        ASSERT_EQ(parts.size(), bytes.size() + t.landAt.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            byteIs(parts[i], bytes[i]);
+        }
+        for (std::size_t i = 0; i < t.landAt.size(); ++i) {
+            EXPECT_TRUE(parts[bytes.size() + i].right.contains(hex(t.landAt[i]) + "h"));
+        }
+        break;
+    }
+    case TaskKind::Register: {
+        const auto& t = std::get<RegisterTask>(task.given);
+        ASSERT_EQ(parts.size(), 1u);
+        if (t.datetime.empty()) {
+            numberIs(parts[0], *t.value, temperatureTolerance);
+        } else {
+            EXPECT_TRUE(parts[0].right.contains(QString::fromStdString(t.datetime)));
+        }
+        break;
+    }
     case TaskKind::Recording: // asked as reading a frame or finding a fault
         expectKey(answeredAs(task), parts);
         break;

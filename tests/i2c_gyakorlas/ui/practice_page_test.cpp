@@ -293,6 +293,126 @@ TEST(PracticePageTest, TheSeriesAndItsScoreStayInSightOnASmallScreen) {
     }
 }
 
+QString hexList(const std::vector<int>& bytes) {
+    QStringList out;
+    for (int b : bytes) {
+        out << QStringLiteral("%1h").arg(b, 2, 16, QLatin1Char('0'));
+    }
+    return out.join(' ');
+}
+
+// The first seed from 1 on whose task fits.
+template <typename Given, typename Fits> int seedWhere(TaskKind kind, Level level, Fits fits) {
+    for (int seed = 1;; ++seed) {
+        if (fits(std::get<Given>(makeTask(kind, static_cast<std::uint32_t>(seed), level).given))) {
+            return seed;
+        }
+    }
+}
+
+// The tasks about parts, each answered in its fields as a student types them: right, then with
+// one value changed, then with what cannot be read.
+TEST(PracticePageTest, PartTasksAreAnsweredInTheirFields) {
+    struct Case {
+        TaskKind kind;
+        Level level;
+        int seed;
+        std::vector<std::pair<const char*, QString>> right;
+        std::pair<const char*, QString> wrong;
+    };
+    std::vector<Case> cases;
+    {
+        const int seed = seedWhere<RegisterReadTask>(
+            TaskKind::RegisterRead, Level::Easy, [](const auto& r) { return r.data.size() == 2; });
+        const auto r =
+            std::get<RegisterReadTask>(makeTask(TaskKind::RegisterRead, seed, Level::Easy).given);
+        cases.push_back(
+            {TaskKind::RegisterRead,
+             Level::Easy,
+             seed,
+             {{"lab_i2c_gyak_v_mutato", QStringLiteral("0x%1").arg(r.pointer, 0, 16)},
+              {"lab_i2c_gyak_v_regbajtok", hexList(r.data)}},
+             {"lab_i2c_gyak_v_mutato", QStringLiteral("%1").arg((r.pointer + 1) & 0xFF, 0, 16)}});
+        const auto bits =
+            std::get<RegisterReadTask>(makeTask(TaskKind::RegisterRead, 3, Level::Medium).given);
+        QString wrongBits = QString::fromStdString(bits.sda);
+        wrongBits[9] = wrongBits[9] == '0' ? '1' : '0';
+        cases.push_back({TaskKind::RegisterRead,
+                         Level::Medium,
+                         3,
+                         {{"lab_i2c_gyak_sda", QString::fromStdString(bits.sda)}},
+                         {"lab_i2c_gyak_sda", wrongBits}});
+    }
+    {
+        const int seed = seedWhere<EepromTask>(TaskKind::Eeprom, Level::Medium, [](const auto& e) {
+            return e.ask == EepromAsk::PageWrite;
+        });
+        const auto e = std::get<EepromTask>(makeTask(TaskKind::Eeprom, seed, Level::Medium).given);
+        std::vector<int> landed = e.landAt;
+        std::swap(landed.front(), landed.back());
+        QStringList at;
+        for (int a : e.landAt) {
+            at << QString::number(a, 16);
+        }
+        cases.push_back({TaskKind::Eeprom,
+                         Level::Medium,
+                         seed,
+                         {{"lab_i2c_gyak_v_eeprom", hexList(e.frame)},
+                          {"lab_i2c_gyak_v_helyek", at.join(", ")}},
+                         {"lab_i2c_gyak_v_helyek", hexList(landed)}});
+    }
+    {
+        const int seed = seedWhere<RegisterTask>(
+            TaskKind::Register, Level::Hard, [](const auto& r) { return r.value && *r.value < 0; });
+        const auto r =
+            std::get<RegisterTask>(makeTask(TaskKind::Register, seed, Level::Hard).given);
+        cases.push_back({TaskKind::Register,
+                         Level::Hard,
+                         seed,
+                         {{"lab_i2c_gyak_v_ertek",
+                           QString::number(*r.value).replace('.', ',') + QString::fromUtf8(" °C")}},
+                         {"lab_i2c_gyak_v_ertek", QString::number(-*r.value)}});
+        const int clock = seedWhere<RegisterTask>(
+            TaskKind::Register, Level::Medium, [](const auto& c) { return !c.datetime.empty(); });
+        const auto c =
+            std::get<RegisterTask>(makeTask(TaskKind::Register, clock, Level::Medium).given);
+        cases.push_back(
+            {TaskKind::Register,
+             Level::Medium,
+             clock,
+             {{"lab_i2c_gyak_v_ertek", QString::fromStdString(c.datetime).replace('T', ' ')}},
+             {"lab_i2c_gyak_v_ertek", QString::fromStdString(c.datetime).replace("T", " 1")}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(kindKey(c.kind)) + " " + std::to_string(c.seed));
+        Practice p;
+        p.choose(c.kind, c.level, c.seed);
+        EXPECT_EQ(p.page().task(), makeTask(c.kind, static_cast<std::uint32_t>(c.seed), c.level));
+        for (const auto& [field, text] : c.right) {
+            p.type(field, text);
+        }
+        EXPECT_EQ(p.check(), QString::fromUtf8("Helyes."));
+        p.type(c.wrong.first, c.wrong.second);
+        EXPECT_FALSE(p.check().startsWith(QString::fromUtf8("Helyes.")));
+        p.type(c.wrong.first, QStringLiteral("zz"));
+        EXPECT_TRUE(p.check().contains(QString::fromUtf8("Nem értelmezhető")));
+        EXPECT_TRUE(p.messages.entries.empty());
+    }
+}
+
+// "Mutassa meg" runs a register read on the transaction page: the pointer written, the part's
+// bytes read after a repeated START.
+TEST(PracticePageTest, ARegisterReadIsShownOnTheTransactionPage) {
+    Practice p;
+    p.choose(TaskKind::RegisterRead, Level::Easy, 5);
+    const auto r = std::get<RegisterReadTask>(p.page().task().given);
+    QTest::mouseClick(p.find<QPushButton>("lab_i2c_gyak_mutasd"), Qt::LeftButton);
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_avsz_m_cim7")->value(), r.address);
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_avsz_m_d1")->value(), r.pointer);
+    EXPECT_EQ(p.find<i2c::ui::SpinField>("lab_i2c_avsz_s_d1")->value(), r.data.front());
+    EXPECT_TRUE(p.messages.entries.empty());
+}
+
 // A rise time is answered with its unit and whether the mode holds it; "Mutassa meg" sets the
 // timing page to the same bus.
 TEST(PracticePageTest, ARiseTimeIsAnsweredAndShown) {

@@ -95,11 +95,11 @@ bool inked(QRgb pixel) {
     return qGray(pixel) < 235;
 }
 
-// The teacher's example: seven mixed tasks and their key. At 100 dpi no page has ink in its
-// right margin, and each timing task's fault is shaded inside its chart in the key.
+// The teacher's example: a mixed task of every kind and their key. At 100 dpi no page has ink
+// in its right margin, and each timing task's fault is shaded inside its chart in the key.
 TEST(Worksheet, PrintedPagesKeepTheirMarginsAndShowTheFault) {
     std::vector<Task> tasks;
-    for (std::uint32_t seed = 100; seed < 107; ++seed) {
+    for (std::uint32_t seed = 100; seed < 100 + std::size(allTaskKinds); ++seed) {
         tasks.push_back(makeTask(mixedKind(seed), seed, Level::Medium));
     }
     tasks.push_back(makeTask(TaskKind::TimingViolation, 7, Level::Hard));

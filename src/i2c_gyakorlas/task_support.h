@@ -1,0 +1,71 @@
+// What the kinds of task share in making and grading: the seeded dice, SDA's bits as the
+// transaction engine put them on the bus.
+#pragma once
+
+#include "i2c_advetszim/transaction.h"
+#include "i2c_gyakorlas/exercise.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace i2c::gyakorlas {
+
+// The Mersenne twister's numbers are the same on every platform (the standard fixes them); the
+// library's distributions are not, so a range is taken from them by hand.
+class Dice {
+public:
+    Dice(std::uint32_t seed, TaskKind kind, Level level)
+        : engine_(seed * 2654435761U + static_cast<std::uint32_t>(kind) * 7919U +
+                  static_cast<std::uint32_t>(level) * 104729U) {}
+    int between(int lowest, int highest) {
+        return lowest +
+               static_cast<int>(engine_() % static_cast<std::uint32_t>(highest - lowest + 1));
+    }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+    template <typename T, std::size_t N> T pick(const std::array<T, N>& from) {
+        return from[static_cast<std::size_t>(between(0, static_cast<int>(N) - 1))];
+    }
+    std::vector<int> bytes(int count, bool round) {
+        std::vector<int> out;
+        for (int i = 0; i < count; ++i) {
+            out.push_back(round ? between(0, 15) * 16 : between(0, 255));
+        }
+        return out;
+    }
+
+private:
+    std::mt19937 engine_;
+};
+
+// The 0s and 1s of a written SDA, separators skipped, anything else a '?'.
+std::string bitsOnly(const std::string& text);
+
+// What the engine put on SDA: each byte's bits, then its acknowledge.
+struct BusBits {
+    std::string sda;
+    std::vector<bool> acks;
+};
+BusBits busBits(const Transaction& t);
+
+// The kinds about parts (part_task.cpp): made, answered, graded and run.
+RegisterReadTask registerReadTask(Dice& d, Level level);
+EepromTask eepromTask(Dice& d, Level level);
+RegisterTask registerTask(Dice& d, Level level);
+Answer partRightAnswer(const Task& task);
+// None where the answer is not of the task's kind.
+std::optional<Grade> gradePartTask(const Task& task, const Answer& answer, bool hint);
+// The transaction engine run with the part as its Slave: what draws the task's chart and what
+// "Mutassa meg" shows; none where the engine cannot run it (a clock's seven bytes, a recording).
+std::optional<TransactionSettings> partTransaction(const Task& task);
+TransactionSettings registerReadSettings(const RegisterReadTask& t);
+// The Master writes `written` (none: it only reads) and then, where readCount is above 0, reads
+// that many after a repeated START; the generic Slave's data are `answered`, what the part sends.
+TransactionSettings partReadSettings(const devices::PartState& part, int address,
+                                     const std::vector<int>& written, int readCount,
+                                     const std::vector<int>& answered);
+
+} // namespace i2c::gyakorlas
