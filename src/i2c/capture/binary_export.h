@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace i2c::capture {
 
@@ -23,6 +24,10 @@ bool isBinaryExport(std::string_view start);
 
 // `path` is the export's folder, or one of its files (which stands for its folder: a file
 // dialog chooses files).
+// The files of the export `path` names (as readBinaryExport takes it), in their channels' order:
+// every byte the export is read from lies in them.
+std::vector<std::string> binaryExportFiles(const std::string& path);
+
 Recording readBinaryExport(const std::string& path, const ChannelChoice& choice,
                            const ReadOptions& options = {});
 

@@ -396,6 +396,22 @@ bool binaryText(const std::string& start) {
 
 } // namespace
 
+std::vector<std::string> recordingFiles(const std::string& path) {
+    std::error_code error;
+    if (path != "-" && std::filesystem::is_directory(path, error)) {
+        return binaryExportFiles(path);
+    }
+    if (std::filesystem::is_regular_file(path, error)) {
+        std::ifstream file(path, std::ios::binary);
+        std::array<char, 8> magic{};
+        file.read(magic.data(), static_cast<std::streamsize>(magic.size()));
+        if (isBinaryExport(std::string_view(magic.data(), static_cast<std::size_t>(file.gcount())))) {
+            return binaryExportFiles(path);
+        }
+    }
+    return {path};
+}
+
 Recording readRecordingFile(const std::string& path, const ChannelChoice& choice,
                             const ReadOptions& options) {
     // "-" is the standard input; a pipe or a device is read once, as it comes.

@@ -423,6 +423,9 @@ void swapLines(Recording& r);
 // streamed reading leaves that to its caller).
 Recording readRecordingFile(const std::string& path, const ChannelChoice& choice,
                             const ReadOptions& options = {});
+// The files a recording named so is read from: a binary export's (its folder, or one of its
+// files) are all the export's files, any other is the one file.
+std::vector<std::string> recordingFiles(const std::string& path);
 // The same from a stream read once, as it comes (a session in it taken whole); `size`, where
 // known, tells the progress. Errors name the input `name`.
 Recording readRecording(std::istream& in, const std::string& name, const ChannelChoice& choice,

@@ -3,6 +3,7 @@
 #include "../bus/analog_samples.h"
 #include "analog_transfer.h"
 #include "i2c/bus/decoder.h"
+#include "tests/support/little_endian.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,7 @@ using test::withoutTimes;
 
 constexpr double samplesPerUs = 10;
 
-// Little-endian bytes of a value, as the export writes them.
-template <class T> std::string le(T value) {
-    using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
-    auto bits = std::bit_cast<Bits>(value);
-    std::string out;
-    for (std::size_t i = 0; i < sizeof(T); ++i, bits >>= 8) {
-        out += static_cast<char>(bits & 0xFF);
-    }
-    return out;
-}
+using i2c::test::le;
 
 std::string header(std::int32_t version, std::int32_t type) {
     return "<SALEAE>" + le(version) + le(type);
