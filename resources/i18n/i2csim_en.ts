@@ -3075,6 +3075,10 @@ D7…D0</translation>
             <source>a mappában túl sok bejegyzés van egy bináris exporthoz (legfeljebb %1)</source>
             <translation>the folder holds too many entries for a binary export (at most %1)</translation>
         </message>
+        <message>
+            <source>túl sok darabra szakadt csatorna a bináris exportban (%1 bájt után: legfeljebb %2 darab olvasható)</source>
+            <translation>a channel broken into too many pieces in the binary export (after %1 bytes: at most %2 pieces are read)</translation>
+        </message>
     </context>
     <context>
         <name>RecordingLabelWords</name>

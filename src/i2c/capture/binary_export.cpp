@@ -269,7 +269,12 @@ struct AnalogLayout {
 };
 
 AnalogLayout readAnalogLayout(BinaryFile& f, const Header& h) {
+    const std::uint64_t countAt = f.offset();
     const std::uint64_t waveforms = h.version == 0 ? 1 : f.read<std::uint64_t>();
+    if (waveforms > maxExportWaveforms) {
+        throw CaptureError({f.path(), ReadSay::BinaryTooManyWaveforms,
+                            {std::to_string(countAt), std::to_string(maxExportWaveforms)}});
+    }
     // A waveform's fields before its samples: begin, (trigger,) rate, downsample, count.
     f.needValues(waveforms, h.version == 0 ? 32 : 40);
     AnalogLayout out;

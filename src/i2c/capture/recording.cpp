@@ -159,7 +159,7 @@ bool InputBlocks::refill() {
 
 namespace {
 
-constexpr std::array<std::string_view, 68> readSayKeys = {
+constexpr std::array<std::string_view, 69> readSayKeys = {
     "cannot-open",
     "directory",
     "empty",
@@ -228,9 +228,10 @@ constexpr std::array<std::string_view, 68> readSayKeys = {
     "binary-trailing",
     "binary-export-piped",
     "export-folder-too-large",
+    "binary-too-many-waveforms",
 };
 
-static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::ExportFolderTooLarge) + 1,
+static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::BinaryTooManyWaveforms) + 1,
               "a key for every reason");
 
 // The words of what() for a log: which file, where, the reason's key and its values.

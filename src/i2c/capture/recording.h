@@ -102,6 +102,7 @@ enum class ReadSay {
     BinaryTrailing,       // the offset of bytes after what the file declares
     BinaryExportPiped,    // one file of an export, read from a pipe
     ExportFolderTooLarge, // the most entries looked at
+    BinaryTooManyWaveforms, // the offset, the most waveforms read
 };
 
 // Where and why: the file as it was named ("-" for the standard input), the line of a text

@@ -225,6 +225,8 @@ TEST(BinaryExport, HostileAndCutFilesAreRefusedWithThePlace) {
         {"version 0 cut", digitalV0.substr(0, digitalV0.size() - 3), "binary-truncated \""},
         {"trailing", digital.scl + "x", "binary-trailing \"" + std::to_string(digital.scl.size()) + "\""},
         {"analog rate", patched(analog.scl, 40, 0.0), "binary-value-invalid \"40\""},
+        {"analog waveforms", patched(analog.scl, 16, std::uint64_t{maxExportWaveforms + 1}),
+         "binary-too-many-waveforms \"16\", \"65536\""},
         {"analog downsample", patched(analog.scl, 48, std::int64_t{0}), "binary-value-invalid \"48\""},
         {"analog samples", patched(analog.scl, 56, std::uint64_t{1} << 62), "binary-truncated \""},
         {"analog rate too high", patched(analog.scl, 40, 1e15), "sample-rate-too-high"},
