@@ -172,6 +172,9 @@ std::size_t inputSize(const std::string& path) {
 
 } // namespace
 
+// One function, long as it is: the reader's callbacks (started, stream) and the pass share its
+// locals (the check, the input filter, how far the pass has read, whether the lines come
+// exchanged), set by the first part read and used by every part after it and by the ending.
 StreamedRecording streamRecording(const std::string& path, const capture::ChannelChoice& choice,
                                   std::optional<bus::SpeedMode> mode, const RecordingPass::Sinks& sinks,
                                   const capture::TimeWindow& window, std::size_t chunkEdges,
