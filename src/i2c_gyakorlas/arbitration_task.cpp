@@ -4,6 +4,7 @@
 
 #include "i2c_buszesem/bus_devices.h"
 #include "i2c_buszesem/scenario.h"
+
 #include <algorithm>
 
 namespace i2c::gyakorlas {

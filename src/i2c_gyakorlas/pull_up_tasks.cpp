@@ -3,6 +3,7 @@
 #include "i2c_gyakorlas/task_support.h"
 
 #include "i2c/bus/pull_up.h"
+
 #include <algorithm>
 #include <cmath>
 
