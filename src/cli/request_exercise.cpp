@@ -131,7 +131,6 @@ void exerciseFormatRequest(ExportRequest& r, Options& o) {
 } // namespace
 
 void exerciseRequest(ExportRequest& r, Options& o) {
-    using namespace i2c::gyakorlas;
     if (o.count("--grade")) {
         classGradingRequest(r, o);
         return;
