@@ -1991,6 +1991,13 @@
         </message>
     </context>
     <context>
+        <name>FileDialogs</name>
+        <message>
+            <source>Logikai analizátor felvételei (*.vcd *.sr *.csv *.bin);;Minden fájl (*)</source>
+            <translation>Logic analyser recordings (*.vcd *.sr *.csv *.bin);;All files (*)</translation>
+        </message>
+    </context>
+    <context>
         <name>FrameStrip</name>
         <message>
             <source>Start
@@ -3074,6 +3081,10 @@ D7…D0</translation>
         <message>
             <source>a mappában túl sok bejegyzés van egy bináris exporthoz (legfeljebb %1)</source>
             <translation>the folder holds too many entries for a binary export (at most %1)</translation>
+        </message>
+        <message>
+            <source>túl sok darabra szakadt csatorna a bináris exportban (%1 bájt után: legfeljebb %2 darab olvasható)</source>
+            <translation>a channel broken into too many pieces in the binary export (after %1 bytes: at most %2 pieces are read)</translation>
         </message>
     </context>
     <context>
@@ -4484,10 +4495,6 @@ A --kapcsoló=érték alak is használható.
             <source>&amp;Gyakorlás</source>
             <translation>Pra&amp;ctice</translation>
         </message>
-        <message>
-            <source>Logikai analizátor felvételei (*.vcd *.sr *.csv *.bin);;Minden fájl (*)</source>
-            <translation>Logic analyser recordings (*.vcd *.sr *.csv *.bin);;All files (*)</translation>
-        </message>
     </context>
     <context>
         <name>i2c::acsszim::CompositeResultPage</name>
@@ -5305,10 +5312,6 @@ A --kapcsoló=érték alak is használható.
             <translation>Grade a recording</translation>
         </message>
         <message>
-            <source>Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)</source>
-            <translation>Logic analyser recordings (*.vcd *.sr *.csv);;All files (*)</translation>
-        </message>
-        <message>
             <source>Vizsga: a helyes válasz és a „Mutassa meg” csak a sorozat beadása után</source>
             <translation>Exam: the right answer and "Show me" only after the series is handed in</translation>
         </message>
@@ -5347,10 +5350,6 @@ A --kapcsoló=érték alak is használható.
         <message>
             <source>Felvétel választása</source>
             <translation>Choose a recording</translation>
-        </message>
-        <message>
-            <source>Felvételek (*.vcd *.sr *.csv);;Minden fájl (*)</source>
-            <translation>Recordings (*.vcd *.sr *.csv);;All files (*)</translation>
         </message>
         <message>
             <source>Az adatkommunikáció</source>

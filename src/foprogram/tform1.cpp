@@ -530,7 +530,7 @@ void TForm1::Rgzitseszkozrol1Click() {
 
 void TForm1::Mrsmegnyitsa1Click() {
     const QString path = i2c::ui::openFileName(
-        this, tr("Mérés megnyitása"), tr("Logikai analizátor felvételei (*.vcd *.sr *.csv *.bin);;Minden fájl (*)"));
+        this, tr("Mérés megnyitása"), i2c::ui::recordingFilters());
     if (!path.isEmpty()) {
         openRecording(path);
     }

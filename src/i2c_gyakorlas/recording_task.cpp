@@ -3,6 +3,7 @@
 #include "i2c/bus/frame_table.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace i2c::gyakorlas {
@@ -44,9 +45,13 @@ std::vector<const bus::Violation*> offeredFaults(const meres::CaptureAnalysis& a
 bus::TwoWireCapture stretchAround(const bus::TwoWireCapture& c, bus::Tick from, bus::Tick to,
                                   Level level) {
     const double share = level == Level::Easy ? 0.15 : level == Level::Medium ? 1.0 : 3.0;
-    const auto margin = static_cast<bus::Tick>(static_cast<double>(to - from) * share) + 1;
-    const bus::Tick begin = std::max(c.begin, from - margin);
-    bus::TwoWireCapture out = bus::captureWindow(c, begin, std::min(c.end, to + margin));
+    // In doubles, so that a transfer as long as a recording can hold never overflows the sums.
+    const double margin = static_cast<double>(to - from) * share + 1;
+    const auto within = [&c](double t) {
+        return static_cast<bus::Tick>(std::clamp(t, static_cast<double>(c.begin), static_cast<double>(c.end)));
+    };
+    const bus::Tick begin = std::max(c.begin, within(static_cast<double>(from) - margin));
+    bus::TwoWireCapture out = bus::captureWindow(c, begin, std::min(c.end, within(static_cast<double>(to) + margin)));
     out.begin = begin;
     return out;
 }
@@ -54,7 +59,9 @@ bus::TwoWireCapture stretchAround(const bus::TwoWireCapture& c, bus::Tick from, 
 TimingTask faultOf(const bus::Violation& v, const meres::CaptureAnalysis& a) {
     TimingTask t;
     t.mode = v.judgedAs;
-    t.rate = static_cast<int>(a.bitRate.value_or(bus::limitsOf(v.judgedAs).fSclMax()));
+    // A rate no clock of the standard reaches (a line toggling every tick) is held at int's top.
+    t.rate = static_cast<int>(std::min(a.bitRate.value_or(bus::limitsOf(v.judgedAs).fSclMax()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
     t.parameter = v.measurement.parameter;
     t.fromUs = bus::toUs(v.measurement.from);
     t.toUs = bus::toUs(v.measurement.to);

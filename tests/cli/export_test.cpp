@@ -1413,9 +1413,18 @@ bool gtkwavePresent() {
 // GTKWave's viewer is the judge: its converters accept files that the viewer refuses. Its quit
 // script ends it with 0 once the file is loaded; a file it refuses ends it with 255.
 int gtkwaveExit(const QString& vcd, const QString& script) {
-    QProcess p;
-    p.start("xvfb-run", {"-a", "gtkwave", "-S", script, vcd});
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    // xvfb-run -a may lose its display number to another server started at the same moment by
+    // a test beside this one; it then ends with 1 before gtkwave runs, and is tried again.
+    int exit = -1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QProcess p;
+        p.start("xvfb-run", {"-a", "gtkwave", "-S", script, vcd});
+        exit = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        if (exit != 1) {
+            break;
+        }
+    }
+    return exit;
 }
 
 TEST(GtkWave, LoadsEveryVcdTheProgramWritesInBothLanguages) {

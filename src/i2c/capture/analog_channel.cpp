@@ -103,6 +103,12 @@ void addMeasures(bus::AnalogMeasures& into, const bus::AnalogMeasures& more) {
     append(into.spikes, more.spikes);
     into.lowCount += more.lowCount;
     into.spikeCount += more.spikeCount;
+    if (into.spikesByNs.size() < more.spikesByNs.size()) {
+        into.spikesByNs.resize(more.spikesByNs.size(), 0);
+    }
+    for (std::size_t ns = 0; ns < more.spikesByNs.size(); ++ns) {
+        into.spikesByNs[ns] += more.spikesByNs[ns];
+    }
     into.samples += more.samples;
     if (more.highestLow && (!into.highestLow || more.highestLow->volts > into.highestLow->volts)) {
         into.highestLow = more.highestLow;

@@ -269,7 +269,12 @@ struct AnalogLayout {
 };
 
 AnalogLayout readAnalogLayout(BinaryFile& f, const Header& h) {
+    const std::uint64_t countAt = f.offset();
     const std::uint64_t waveforms = h.version == 0 ? 1 : f.read<std::uint64_t>();
+    if (waveforms > maxExportWaveforms) {
+        throw CaptureError({f.path(), ReadSay::BinaryTooManyWaveforms,
+                            {std::to_string(countAt), std::to_string(maxExportWaveforms)}});
+    }
     // A waveform's fields before its samples: begin, (trigger,) rate, downsample, count.
     f.needValues(waveforms, h.version == 0 ? 32 : 40);
     AnalogLayout out;
@@ -450,7 +455,23 @@ AnalogChannel lineOf(const ChosenChannel& c, const std::string& name, double ori
     return readAnalogWaveforms(waveforms, options.vdd, name, c.path, options.edgeLimit, options.voltageValues);
 }
 
+// The export's folder: `path` itself, or the folder of the file it names.
+fs::path folderOf(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error) ? fs::path(path)
+           : fs::path(path).has_parent_path() ? fs::path(path).parent_path()
+                                              : fs::path(".");
+}
+
 } // namespace
+
+std::vector<std::string> binaryExportFiles(const std::string& path) {
+    std::vector<std::string> out;
+    for (const ExportFile& f : filesOf(folderOf(path))) {
+        out.push_back(f.path);
+    }
+    return out;
+}
 
 bool isBinaryExport(std::string_view start) {
     return start.substr(0, binaryExportMagic.size()) == binaryExportMagic;
@@ -459,9 +480,7 @@ bool isBinaryExport(std::string_view start) {
 Recording readBinaryExport(const std::string& path, const ChannelChoice& choice,
                            const ReadOptions& options) {
     std::error_code error;
-    const fs::path folder = fs::is_directory(path, error) ? fs::path(path)
-                            : fs::path(path).has_parent_path() ? fs::path(path).parent_path()
-                                                               : fs::path(".");
+    const fs::path folder = folderOf(path);
     const std::string name = fs::is_directory(path, error) ? path : folder.string();
     const std::vector<ExportFile> files = filesOf(folder);
     if (files.empty()) {

@@ -159,7 +159,7 @@ bool InputBlocks::refill() {
 
 namespace {
 
-constexpr std::array<std::string_view, 68> readSayKeys = {
+constexpr std::array<std::string_view, 69> readSayKeys = {
     "cannot-open",
     "directory",
     "empty",
@@ -228,9 +228,10 @@ constexpr std::array<std::string_view, 68> readSayKeys = {
     "binary-trailing",
     "binary-export-piped",
     "export-folder-too-large",
+    "binary-too-many-waveforms",
 };
 
-static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::ExportFolderTooLarge) + 1,
+static_assert(readSayKeys.size() == static_cast<std::size_t>(ReadSay::BinaryTooManyWaveforms) + 1,
               "a key for every reason");
 
 // The words of what() for a log: which file, where, the reason's key and its values.
@@ -395,6 +396,22 @@ bool binaryText(const std::string& start) {
 }
 
 } // namespace
+
+std::vector<std::string> recordingFiles(const std::string& path) {
+    std::error_code error;
+    if (path != "-" && std::filesystem::is_directory(path, error)) {
+        return binaryExportFiles(path);
+    }
+    if (std::filesystem::is_regular_file(path, error)) {
+        std::ifstream file(path, std::ios::binary);
+        std::array<char, 8> magic{};
+        file.read(magic.data(), static_cast<std::streamsize>(magic.size()));
+        if (isBinaryExport(std::string_view(magic.data(), static_cast<std::size_t>(file.gcount())))) {
+            return binaryExportFiles(path);
+        }
+    }
+    return {path};
+}
 
 Recording readRecordingFile(const std::string& path, const ChannelChoice& choice,
                             const ReadOptions& options) {

@@ -102,6 +102,7 @@ enum class ReadSay {
     BinaryTrailing,       // the offset of bytes after what the file declares
     BinaryExportPiped,    // one file of an export, read from a pipe
     ExportFolderTooLarge, // the most entries looked at
+    BinaryTooManyWaveforms, // the offset, the most waveforms read
 };
 
 // Where and why: the file as it was named ("-" for the standard input), the line of a text
@@ -423,6 +424,9 @@ void swapLines(Recording& r);
 // streamed reading leaves that to its caller).
 Recording readRecordingFile(const std::string& path, const ChannelChoice& choice,
                             const ReadOptions& options = {});
+// The files a recording named so is read from: a binary export's (its folder, or one of its
+// files) are all the export's files, any other is the one file.
+std::vector<std::string> recordingFiles(const std::string& path);
 // The same from a stream read once, as it comes (a session in it taken whole); `size`, where
 // known, tells the progress. Errors name the input `name`.
 Recording readRecording(std::istream& in, const std::string& name, const ChannelChoice& choice,

@@ -13,7 +13,7 @@ enum class AnnotationLength { Whole, Short };
 
 QString annotationText(const bus::Annotation& annotation, AnnotationLength length);
 
-// "foglalt cím: mester kód", … : a reserved address named as a bit table's row names it.
+// "foglalt cím: mesterkód", … : a reserved address named as a bit table's row names it.
 QString reservedAddressText(bus::ReservedAddress reserved);
 
 } // namespace i2c::ui

@@ -176,6 +176,9 @@ QString reason(const capture::ReadError& e) {
         return ReadErrorWords::tr("fölösleges adat a bináris export végén, %1 bájt után").arg(numberText(value(e, 0).toDouble(), 0));
     case S::BinaryExportPiped:
         return ReadErrorWords::tr("ez egy bináris export egyetlen csatornája (csatornánként egy fájl): nyissa meg az export mappáját vagy annak egy fájlját");
+    case S::BinaryTooManyWaveforms:
+        return ReadErrorWords::tr("túl sok darabra szakadt csatorna a bináris exportban (%1 bájt után: legfeljebb %2 darab olvasható)")
+            .arg(numberText(value(e, 0).toDouble(), 0), numberText(value(e, 1).toDouble(), 0));
     case S::ExportFolderTooLarge:
         return ReadErrorWords::tr("a mappában túl sok bejegyzés van egy bináris exporthoz (legfeljebb %1)").arg(value(e, 0));
     }

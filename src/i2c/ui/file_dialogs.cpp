@@ -1,5 +1,6 @@
 #include "i2c/ui/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QScreen>
@@ -8,6 +9,11 @@
 #include <algorithm>
 
 namespace i2c::ui {
+
+QString recordingFilters() {
+    return QCoreApplication::translate("FileDialogs",
+                                       "Logikai analizátor felvételei (*.vcd *.sr *.csv *.bin);;Minden fájl (*)");
+}
 
 namespace {
 

@@ -13,6 +13,10 @@ namespace i2c::ui {
 // desktop's native one keeps its own layout).
 void fitFileDialog(QFileDialog& dialog);
 
+// The filters of a recording to open: every format the readers take (VCD, sigrok session, CSV,
+// a binary export's file), then every file; in the interface's language.
+QString recordingFilters();
+
 // The file chosen to open (empty if none), among `filters` ("Name (*.x);;Other (*)").
 QString openFileName(QWidget* parent, const QString& title, const QString& filters);
 

@@ -33,14 +33,23 @@ public:
     }
 };
 
+// The SHA-256 of the bytes the recording is read from: one file's, or an export's files' each
+// after its name and size (so that a channel renamed or a byte moved between them tells too).
 std::optional<QString> sha256Of(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
+    const std::vector<std::string> files = capture::recordingFiles(path.toStdString());
+    const bool one = files.size() == 1 && files.front() == path.toStdString();
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file)) {
-        return std::nullopt;
+    for (const std::string& name : files) {
+        QFile file(QString::fromStdString(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        if (!one) {
+            hash.addData(QFileInfo(file).fileName().toUtf8() + '\0' + QByteArray::number(file.size()) + '\0');
+        }
+        if (!hash.addData(&file)) {
+            return std::nullopt;
+        }
     }
     return QString::fromLatin1(hash.result().toHex());
 }
@@ -48,7 +57,8 @@ std::optional<QString> sha256Of(const QString& path) {
 } // namespace
 
 OpenedRecording openRecording(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
+    // A folder named with a closing '/' is named by its own name too.
+    const QString name = QFileInfo(QDir::cleanPath(path)).fileName();
     OpenedRecording out;
     try {
         capture::Recording r = capture::readRecordingFile(path.toStdString(), {});

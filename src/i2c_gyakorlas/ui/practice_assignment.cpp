@@ -71,7 +71,7 @@ void PracticePage::lab_i2c_gyak_laborClick() {
 
 void PracticePage::lab_i2c_gyak_labor_felvetelClick() {
     const QString path = ui::openFileName(labCheck_->window(), tr("Felvétel értékelése"),
-                                          tr("Logikai analizátor felvételei (*.vcd *.sr *.csv);;Minden fájl (*)"));
+                                          ui::recordingFilters());
     if (!path.isEmpty()) {
         gradeLabRecording(path);
     }

@@ -857,7 +857,7 @@ std::optional<Task> PracticePage::recordingTaskOf(std::uint32_t seed) {
 
 void PracticePage::lab_i2c_gyak_felvetelClick() {
     const QString path = ui::openFileName(chart_->window(), tr("Felvétel választása"),
-                                          tr("Felvételek (*.vcd *.sr *.csv);;Minden fájl (*)"));
+                                          ui::recordingFilters());
     if (!path.isEmpty()) {
         chooseRecording(path);
     }

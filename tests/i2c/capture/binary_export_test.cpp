@@ -3,6 +3,7 @@
 #include "../bus/analog_samples.h"
 #include "analog_transfer.h"
 #include "i2c/bus/decoder.h"
+#include "tests/support/little_endian.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,7 @@ using test::withoutTimes;
 
 constexpr double samplesPerUs = 10;
 
-// Little-endian bytes of a value, as the export writes them.
-template <class T> std::string le(T value) {
-    using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
-    auto bits = std::bit_cast<Bits>(value);
-    std::string out;
-    for (std::size_t i = 0; i < sizeof(T); ++i, bits >>= 8) {
-        out += static_cast<char>(bits & 0xFF);
-    }
-    return out;
-}
+using i2c::test::le;
 
 std::string header(std::int32_t version, std::int32_t type) {
     return "<SALEAE>" + le(version) + le(type);
@@ -233,6 +225,8 @@ TEST(BinaryExport, HostileAndCutFilesAreRefusedWithThePlace) {
         {"version 0 cut", digitalV0.substr(0, digitalV0.size() - 3), "binary-truncated \""},
         {"trailing", digital.scl + "x", "binary-trailing \"" + std::to_string(digital.scl.size()) + "\""},
         {"analog rate", patched(analog.scl, 40, 0.0), "binary-value-invalid \"40\""},
+        {"analog waveforms", patched(analog.scl, 16, std::uint64_t{maxExportWaveforms + 1}),
+         "binary-too-many-waveforms \"16\", \"65536\""},
         {"analog downsample", patched(analog.scl, 48, std::int64_t{0}), "binary-value-invalid \"48\""},
         {"analog samples", patched(analog.scl, 56, std::uint64_t{1} << 62), "binary-truncated \""},
         {"analog rate too high", patched(analog.scl, 40, 1e15), "sample-rate-too-high"},

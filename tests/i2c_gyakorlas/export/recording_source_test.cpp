@@ -1,13 +1,18 @@
 #include "i2c_gyakorlas/export/recording_source.h"
 
 #include "i2c_gyakorlas/export/exercise_json.h"
+#include "support/little_endian.h"
 #include "support/teacher_recording.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
 
 namespace i2c::gyakorlas {
 namespace {
@@ -72,6 +77,51 @@ TEST(RecordingSource, AFileThatGivesNoTaskIsSaidSo) {
     EXPECT_TRUE(changed.error.contains(QString::fromUtf8("megváltozott"))) << changed.error.toStdString();
     const OpenedRecording missing = recordingOfSeries(dir.filePath("x.json"), {}, "nincs.vcd", "00");
     EXPECT_TRUE(missing.error.contains("nincs.vcd")) << missing.error.toStdString();
+}
+
+using test::le;
+
+// One digital channel of a binary export (its first version), ending at `endUs`.
+std::string digitalChannel(const bus::Line& line, double endUs) {
+    std::string times;
+    std::uint64_t n = 0;
+    for (const bus::Edge& e : line.edges) {
+        times += le(bus::toUs(e.at()) * 1e-6);
+        ++n;
+    }
+    return "<SALEAE>" + le<std::int32_t>(0) + le<std::int32_t>(0) + le<std::uint32_t>(line.initial) +
+           le(0.0) + le(endUs * 1e-6) + le(n) + times;
+}
+
+// A recording exported one file a channel is summed over all of its files, however it is named
+// (its folder, with or without a closing '/', or one of its files): a channel changed since a
+// series was made is told, not only the one file named.
+TEST(RecordingSource, AnExportOfAFileAChannelIsSummedOverItsFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("labor"));
+    const bus::TwoWireCapture c = test::teacherRecording().capture;
+    const double endUs = bus::toUs(c.end);
+    written(dir, "labor/digital_0.bin", digitalChannel(c.scl, endUs));
+    written(dir, "labor/digital_1.bin", digitalChannel(c.sda, endUs));
+    const QString folder = dir.filePath("labor");
+    const OpenedRecording byFolder = openRecording(folder);
+    ASSERT_TRUE(byFolder.source) << byFolder.error.toStdString();
+    EXPECT_EQ(byFolder.source->file, "labor");
+    const OpenedRecording bySlash = openRecording(folder + '/');
+    ASSERT_TRUE(bySlash.source) << bySlash.error.toStdString();
+    EXPECT_EQ(bySlash.source->file, "labor");
+    const OpenedRecording byFile = openRecording(folder + "/digital_0.bin");
+    ASSERT_TRUE(byFile.source) << byFile.error.toStdString();
+    EXPECT_EQ(byFile.source->sha256, byFolder.source->sha256);
+    const QString series = dir.filePath("labor/sorozat.json");
+    const QString sha = QString::fromStdString(byFile.source->sha256);
+    EXPECT_TRUE(recordingOfSeries(series, {}, "digital_0.bin", sha).source);
+    // SDA recorded a microsecond longer: the export reads, but it is not the one summed.
+    written(dir, "labor/digital_1.bin", digitalChannel(c.sda, endUs + 1));
+    ASSERT_TRUE(openRecording(folder).source);
+    const OpenedRecording changed = recordingOfSeries(series, {}, "digital_0.bin", sha);
+    EXPECT_FALSE(changed.source);
+    EXPECT_TRUE(changed.error.contains(QString::fromUtf8("megváltozott"))) << changed.error.toStdString();
 }
 
 } // namespace
