@@ -8,7 +8,7 @@ program=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev libzip-dev libdeflate-dev nlohmann-json3-dev
   qt6-translations-l10n qt6-l10n-tools qt6-tools-dev fonts-wine fonts-dejavu-core fonts-dejavu-extra
 )
-checks=(libgtest-dev libbenchmark-dev python3 python3-jsonschema sigrok-cli lintian file gtkwave xvfb xauth poppler-utils openbox x11-utils
+checks=(libgtest-dev libbenchmark-dev python3 python3-jsonschema sigrok-cli lintian file gtkwave xvfb xauth poppler-utils openbox x11-utils valgrind
         desktop-file-utils appstream shared-mime-info)
 
 packages=("${program[@]}")
