@@ -51,6 +51,33 @@ struct BusBits {
 };
 BusBits busBits(const Transaction& t);
 
+// A 7-bit address a student can meet: not one of the reserved 0000 xxx or 1111 xxx.
+int sevenBitAddress(Dice& d, bool round);
+// Both sides given the same addressing, the Master's address and the Slave's.
+void setAddress(TransactionSettings& s, bool tenBit, int master, int slave);
+
+// A frame as the transaction engine runs it: a write the Slave takes (or refuses with its last
+// byte), or a read the Master ends with NACK.
+TransactionSettings frameSettings(const Frame& f, bool slaveRefusesLast);
+TransactionSettings verdictSettings(const VerdictTask& v);
+
+// The kinds on the bus and its lines, each in a file of its own: made from the dice and graded.
+FrameTask frameTask(Dice& d, Level level);
+Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint);
+Grade gradeReadFrame(const FrameTask& t, const ReadFrameAnswer& a, bool hint);
+VerdictTask verdictTask(Dice& d, Level level);
+Grade gradeVerdict(const VerdictTask& t, const VerdictAnswer& a, bool hint);
+PullUpTask pullUpTask(Dice& d, Level level);
+Grade gradePullUp(const PullUpTask& t, const PullUpAnswer& a, bool hint);
+RiseTimeTask riseTimeTask(Dice& d, Level level);
+Grade gradeRiseTime(const RiseTimeTask& t, const RiseTimeAnswer& a, bool hint);
+ArbitrationTask arbitrationTask(Dice& d, Level level);
+Grade gradeArbitration(const ArbitrationTask& t, const ArbitrationAnswer& a, bool hint);
+PecTask pecTask(Dice& d, Level level);
+Grade gradePec(const PecTask& t, const PecAnswer& a, bool hint);
+TimingTask timingTask(Dice& d, Level level);
+Grade gradeTiming(const TimingTask& t, const TimingAnswer& a, bool hint);
+
 // The kinds about parts (part_task.cpp): made, answered, graded and run.
 RegisterReadTask registerReadTask(Dice& d, Level level);
 EepromTask eepromTask(Dice& d, Level level);

@@ -118,8 +118,11 @@ private:
     void demonstrate(const ChosenRecordingShown& shown);
     void demonstrate(const NothingShown& shown);
     void buildChoice(QWidget* tab);
+    void buildKindAndLevel(QWidget* group);
+    // The answer fields (practice_answers.cpp).
     void buildAnswers(QWidget* tab);
     void buildButtons(QWidget* tab);
+    // The series' list, score and files (practice_series.cpp).
     QWidget* buildSeries(QWidget* tab);
     // The lab assignment's box (practice_assignment.cpp).
     QWidget* buildLab(QWidget* tab);
@@ -139,6 +142,9 @@ private:
     void buildRegister(QWidget* page, QVBoxLayout* l);
     // SDA's bits where the task asks for them (frame bits, a register read by its bits).
     std::optional<std::string> bitsAsked() const;
+    // The answer to a task about a part (register-read, eeprom, register), or about the bus.
+    Answer partAnswer(TaskKind kind) const;
+    Answer busAnswer(TaskKind kind) const;
     void present();
     void clearAnswer();
     void showChart();
