@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint64_t headerBytes = 16;
 constexpr std::size_t valuesPerBlock = 8192;
 // A time in picoseconds from the recording's start stays below this (about 46 days).
 constexpr long double farthestTick = 4e18L;
