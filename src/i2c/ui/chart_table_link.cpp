@@ -23,7 +23,7 @@ void linkChartAndTable(SignalChart& chart, BitTable& table, TableColumns columns
     table.setSelectionBehavior(QAbstractItemView::SelectRows);
     table.setFocusPolicy(Qt::StrongFocus);
     QObject::connect(&table, &QTableWidget::currentCellChanged, &chart,
-                     [&chart, &table, columns](int gridRow, int, int, int) {
+                     [&chart, &table](int gridRow, int, int, int) {
                          // Grid row 0 is body row 1: the heading is the grid's header.
                          const std::vector<int> marks = marksOfRows(chart, table);
                          const bool shown = gridRow >= 0 && gridRow < static_cast<int>(marks.size());
