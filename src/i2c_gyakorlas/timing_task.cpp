@@ -45,6 +45,25 @@ bool sclHighAt(const bus::Line& scl, Tick at) {
     return level;
 }
 
+// A low phase made short with the period kept: SCL falls later (its rises, from which the clock
+// is measured, stay), and SDA's change in it follows the fall.
+bool shortenLow(bus::TwoWireCapture& c, std::size_t k, Tick length, Tick hold) {
+    std::vector<Edge>& scl = c.scl.edges;
+    const std::vector<std::size_t> falls = indicesOf(scl, false);
+    if (k >= falls.size() || falls[k] + 1 >= scl.size()) {
+        return false;
+    }
+    const Tick was = scl[falls[k]].at();
+    const Tick fall = scl[falls[k] + 1].at() - length;
+    scl[falls[k]].begin = fall;
+    for (Edge& e : c.sda.edges) {
+        if (e.at() >= was && e.at() < fall + hold) {
+            e.begin = fall + hold;
+        }
+    }
+    return true;
+}
+
 // The edge that ends the instance'th interval of the parameter, moved so that the interval
 // lasts `length`; false where there is no such instance.
 bool plant(bus::TwoWireCapture& c, Parameter p, int instance, Tick length, Tick hold) {
@@ -69,23 +88,8 @@ bool plant(bus::TwoWireCapture& c, Parameter p, int instance, Tick length, Tick 
             edges.begin());
     };
     switch (p) {
-    case Parameter::TLow: {
-        // A low phase made short with the period kept: SCL falls later (its rises, from which
-        // the clock is measured, stay), and SDA's change in it follows the fall.
-        const std::vector<std::size_t> falls = indicesOf(scl, false);
-        if (k >= falls.size() || falls[k] + 1 >= scl.size()) {
-            return false;
-        }
-        const Tick was = scl[falls[k]].at();
-        const Tick fall = scl[falls[k] + 1].at() - length;
-        scl[falls[k]].begin = fall;
-        for (Edge& e : sda) {
-            if (e.at() >= was && e.at() < fall + hold) {
-                e.begin = fall + hold;
-            }
-        }
-        return true;
-    }
+    case Parameter::TLow:
+        return shortenLow(c, k, length, hold);
     case Parameter::THigh: {
         const std::vector<std::size_t> rises = indicesOf(scl, true);
         if (k >= rises.size() || rises[k] + 1 >= scl.size()) {
