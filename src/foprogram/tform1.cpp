@@ -1,12 +1,9 @@
 #include "foprogram/tform1.h"
 
-#include "i2c/ui/caption_keeper.h"
-
 #include "foprogram/clock_text.h"
 #include "foprogram/description_texts.h"
 #include "foprogram/info_panel.h"
 #include "foprogram/init_drawings.h"
-#include "foprogram/window_fit.h"
 #include "i2c/colour.h"
 #include "i2c/picture/qt_colour.h"
 #include "i2c/ui/file_dialogs.h"
@@ -20,32 +17,19 @@
 #include "i2c_gyakorlas/export/lab_checker.h"
 #include "i2c_gyakorlas/ui/practice_page.h"
 #include "i2c_idozites/ui/timing_page.h"
-#include "i2c_meres/ui/capture_dialog.h"
 #include "i2c_meres/ui/measurement_page.h"
 
 #include <QPushButton>
 
 #include "i2c/export/chart_export.h"
-#include "i2c/export/installed_language.h"
 #include "i2c/ui/signal_chart.h"
 
-#include <QActionGroup>
-#include <QApplication>
-#include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
-#include <QMenuBar>
-#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QStyle>
-#include <QUrl>
 
 #include <QStatusBar>
 #include <QTimer>
@@ -249,74 +233,6 @@ i2c::advetszim::TransactionResultPages& TForm1::transactionResult() {
 
 TForm1::~TForm1() = default;
 
-void TForm1::buildMenu() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName("MainMenu1");
-    // The menus' captions are kept in the language of the moment.
-    i2c::ui::CaptionKeeper& captions = i2c::ui::captionsOf(this, staticMetaObject.className());
-    auto addMenu = [bar, &captions](const char* name, const char* caption) {
-        QMenu* menu = bar->addMenu(QString());
-        menu->setObjectName(name);
-        captions.keep(menu, "title", caption);
-        return menu;
-    };
-    auto addItem = [this, &captions](QMenu* menu, const char* name, const char* caption,
-                                     auto handler) {
-        QAction* action = menu->addAction(QString());
-        captions.keep(action, "text", caption);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    // Every menu and item has its mnemonic (Alt+P, then M...), in each language its own.
-    QMenu* program = addMenu("Programkezels1", QT_TR_NOOP("&Program kezelés"));
-    addItem(program, "Mrsmegnyitsa1", QT_TR_NOOP("&Mérés megnyitása…"), &TForm1::Mrsmegnyitsa1Click)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(program, "Rgzitseszkozrol1", QT_TR_NOOP("&Rögzítés eszközről…"),
-            &TForm1::Rgzitseszkozrol1Click)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    QMenu* recent = program->addMenu(QString());
-    recent->setObjectName("Legutobbifelvetelek1");
-    captions.keep(recent, "title", QT_TR_NOOP("&Legutóbbi felvételek"));
-    addItem(program, "Nyomtatbelltsai1", QT_TR_NOOP("&Nyomtató beállításai"),
-            &TForm1::Nyomtatbelltsai1Click);
-    addItem(program, "Kilps1", QT_TR_NOOP("&Kilépés"), &TForm1::Kilps1Click)
-        ->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    QMenu* module = addMenu("SPImodul1", QT_TR_NOOP("&I2C modul"));
-    addItem(module, "Adatcsomagszimulci5", QT_TR_NOOP("&Adatcsomag szimuláció"),
-            &TForm1::Adatcsomagszimulci5Click);
-    addItem(module, "Adsvtelszimulci4", QT_TR_NOOP("Adás&vétel szimuláció"),
-            &TForm1::Adsvtelszimulci4Click);
-    // The menu reaches every page, the later ones after the two it was made with.
-    const std::tuple<const char*, const char*, int> morePages[] = {
-        {"Topologia1", QT_TR_NOOP("&Topológiai leírás"), 0}, {"Idozites1", QT_TR_NOOP("&Időzítés"), 3},
-        {"Buszesemenyek1", QT_TR_NOOP("&Busz események"), 4}, {"Meres1", QT_TR_NOOP("&Mérés"), 5},
-        {"Gyakorlas1", QT_TR_NOOP("&Gyakorlás"), 6}};
-    for (const auto& [name, caption, index] : morePages) {
-        addItem(module, name, caption, [this, index = index] { pages_.root->setCurrentIndex(index); });
-    }
-    QMenu* help = addMenu("Sg1", QT_TR_NOOP("&Súgó"));
-    addItem(help, "Sgmegnyitsa1", QT_TR_NOOP("Súgó &megnyitása"), &TForm1::Sgmegnyitsa1Click)
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    addItem(help, "Nvjegy1", QT_TR_NOOP("&Névjegy"), &TForm1::Nvjegy1Click);
-    fillRecentMenu();
-    // Each language is named in its own words, so that either can be found from the other.
-    QMenu* languages = bar->addMenu(QStringLiteral("&Nyelv / Language"));
-    languages->setObjectName("Nyelv1");
-    auto* group = new QActionGroup(languages);
-    for (const auto& [name, caption, language] :
-         {std::tuple{"Magyar1", "&Magyar", Language::Hungarian},
-          std::tuple{"English1", "&English", Language::English}}) {
-        QAction* action = languages->addAction(QString::fromUtf8(caption));
-        action->setObjectName(name);
-        action->setCheckable(true);
-        action->setData(codeOf(language));
-        group->addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, language = language] { setLanguage(language, true); });
-    }
-}
-
 void TForm1::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar1");
@@ -341,19 +257,6 @@ void TForm1::buildStatusBar() {
     });
     statusPanels_[0]->setText(QStringLiteral("ZELK LAB4T2-I2C"));
     statusPanels_[1]->setText(QStringLiteral("V1.0"));
-}
-
-void TForm1::checkScreen() {
-    // On a smaller area the fitted window scrolls and works; below this it cannot be used.
-    const QSize usable(1024, 600);
-    const QSize area = environment_.availableArea ? environment_.availableArea().size()
-                       : environment_.screenSize  ? environment_.screenSize()
-                                                  : QSize();
-    if (area.width() < usable.width() || area.height() < usable.height()) {
-        environment_.messages->error(
-            tr("A képernyő felbontás nem megfelelő! A program működéséhez minimálisan "
-               "szükséges: 1280x1024 vagy 1440x900 (16 bit) képernyőfelbontás."));
-    }
 }
 
 void TForm1::loadStartDescriptions() {
@@ -452,105 +355,6 @@ i2c::gyakorlas::PracticePage& TForm1::practicePage() {
     return *practicePage_;
 }
 
-void TForm1::fillRecentMenu() {
-    auto* recent = findChild<QMenu*>("Legutobbifelvetelek1");
-    recent->clear();
-    int n = 0;
-    for (const QString& path : environment_.recentRecordings) {
-        // The file's own name, never translated; a "&" in it is shown, not taken for a mnemonic.
-        const QString name =
-            QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* item = recent->addAction(QStringLiteral("&%1 %2").arg(++n).arg(name));
-        item->setObjectName(QStringLiteral("Legutobbifelvetel%1").arg(n));
-        item->setToolTip(QDir::toNativeSeparators(path));
-        item->setStatusTip(QDir::toNativeSeparators(path));
-        connect(item, &QAction::triggered, this, [this, path] { openRecording(path); });
-    }
-    recent->setToolTipsVisible(true);
-    recent->setEnabled(n > 0);
-}
-
-void TForm1::openRecording(const QString& path) {
-    QStringList& recent = environment_.recentRecordings;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    recent.removeAll(absolute);
-    recent.prepend(absolute);
-    while (recent.size() > recentLimit) {
-        recent.removeLast();
-    }
-    if (environment_.saveRecentRecordings) {
-        environment_.saveRecentRecordings(recent);
-    }
-    fillRecentMenu();
-    showRecording(path);
-}
-
-void TForm1::showRecording(const QString& path) {
-    revealMeasurementPage().open(path);
-}
-
-i2c::meres::MeasurementPage& TForm1::revealMeasurementPage() {
-    buildPageControls();
-    pages_.root->setCurrentWidget(pages_.measurementPage);
-    pages_.measurementTabs->setCurrentIndex(0);
-    return measurementPage();
-}
-
-i2c::meres::CaptureDialog& TForm1::captureDialog() {
-    if (captureDialog_ == nullptr) {
-        captureDialog_ = new i2c::meres::CaptureDialog(this);
-        connect(captureDialog_, &i2c::meres::CaptureDialog::captured, this, [this](const QString& path) {
-            if (labCapture_) {
-                labCapture_ = false;
-                practicePage().gradeLabRecording(path);
-                return;
-            }
-            std::optional<i2c::capture::Recording> recording = captureDialog_->takeRecording();
-            if (!recording) {
-                showRecording(path);
-                return;
-            }
-            revealMeasurementPage().show(std::move(*recording), path);
-        });
-    }
-    return *captureDialog_;
-}
-
-void TForm1::Rgzitseszkozrol1Click() {
-    labCapture_ = false; // a capture of the menu's goes to the recording page
-    i2c::meres::CaptureDialog& dialog = captureDialog();
-    const bool first = !dialog.isVisible() && dialog.capturedPath().isEmpty();
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-    if (first && !dialog.busy()) {
-        dialog.rescan();
-    }
-}
-
-void TForm1::Mrsmegnyitsa1Click() {
-    const QString path = i2c::ui::openFileName(
-        this, tr("Mérés megnyitása"), i2c::ui::recordingFilters());
-    if (!path.isEmpty()) {
-        openRecording(path);
-    }
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.front().isLocalFile()) {
-        event->acceptProposedAction();
-    }
-}
-
-void TForm1::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.front().isLocalFile()) {
-        event->acceptProposedAction();
-        openRecording(urls.front().toLocalFile());
-    }
-}
-
 void TForm1::showBuiltChildren(std::initializer_list<QWidget*> tabs) {
     for (QWidget* tab : tabs) {
         for (QWidget* child : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -613,139 +417,6 @@ void TForm1::saveChart(const i2c::ui::SignalChart& chart, const i2c::ui::ChartEx
 void TForm1::ido_kiirTimer() {
     statusPanels_[2]->setText(
         clockText(environment_.now ? environment_.now() : QDateTime::currentDateTime()));
-}
-
-void TForm1::Nyomtatbelltsai1Click() {
-    QPrintDialog dialog(&printer(), this);
-    dialog.setObjectName("PrinterSetupDialog1");
-    dialog.setWindowTitle(tr("Nyomtató beállításai"));
-    dialog.exec();
-}
-
-void TForm1::Kilps1Click() {
-    showMinimized();
-    close();
-    QApplication::quit();
-}
-
-void TForm1::Adatcsomagszimulci5Click() {
-    buildSimulationPages();
-    pages_.root->setCurrentIndex(1);
-}
-
-void TForm1::Adsvtelszimulci4Click() {
-    pages_.root->setCurrentIndex(2);
-}
-
-void TForm1::Sgmegnyitsa1Click() {
-    // The manual is the PDF shipped with the program, opened in the desktop's viewer: its
-    // version in the interface's language where there is one.
-    QStringList candidates;
-    for (const QString& file : environment_.manualFiles) {
-        candidates << i2c::ui::localisedFileName(file) << file;
-    }
-    for (const QString& file : candidates) {
-        if (QFileInfo(file).isFile()) {
-            if (!environment_.openUrl ||
-                !environment_.openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()))) {
-                environment_.messages->error(
-                    tr("A súgó nem nyitható meg, mert nincs PDF-megjelenítő beállítva. A súgó "
-                       "fájlja: %1")
-                        .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
-            }
-            return;
-        }
-    }
-    environment_.messages->error(
-        tr("A súgót a programhoz mellékelt pdf fájl (%1) tartalmazza, de nem található.")
-            .arg(manualFileName()));
-}
-
-void TForm1::Nvjegy1Click() {
-    environment_.messages->information(tr("ZELK LAB4T2-I2C V1.00 I2C kommunikációs szimulátor"));
-}
-
-QSize TForm1::designedSize() const {
-    return {clientWidth, menuBar()->sizeHint().height() + clientHeight};
-}
-
-bool TForm1::contentScrolls() const {
-    const auto* scroll = findChild<QScrollArea*>("Form1_scroll");
-    return scroll->horizontalScrollBar()->maximum() > 0 ||
-           scroll->verticalScrollBar()->maximum() > 0;
-}
-
-QRect TForm1::availableArea() const {
-    QRect area = environment_.availableArea ? environment_.availableArea() : QRect();
-    if (area.isEmpty() && screen() != nullptr) {
-        area = screen()->availableGeometry();
-    }
-    return area;
-}
-
-void TForm1::fitToScreen() {
-    const QRect area = availableArea();
-    if (area.isEmpty()) {
-        return;
-    }
-    const QMargins frame(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    framed_ = !frame.isNull();
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const WindowFit fit = fitWindow(area, frame, designedSize(), scrollBar);
-    resize(fit.geometry.size());
-    // A window's position is its frame's: the window manager puts the frame, title bar
-    // included, at this corner inside the area, whatever it learns of its own frame later.
-    move(fit.geometry.topLeft() - QPoint(frame.left(), frame.top()));
-    if (!settled_) {
-        QTimer::singleShot(settleCheckMs, this, &TForm1::settlePlacement);
-    }
-    if (fit.scrolls && !scrollingSaid_) {
-        scrollingSaid_ = true;
-        // Once the status line's panels are on the screen: the message then takes their place.
-        QTimer::singleShot(0, this, &TForm1::sayPagesScroll);
-    }
-}
-
-void TForm1::settlePlacement() {
-    // A window manager may place the frame after the window's last word on it (from a request
-    // it read with the frame not yet known, or by its own rule): at start the window is fitted
-    // again, a few times at most, until its frame has been seen inside the area.
-    if (settled_ || windowState() != Qt::WindowNoState || !isVisible()) {
-        return;
-    }
-    if (frameGeometry() != geometry() && availableArea().contains(frameGeometry())) {
-        settled_ = true;
-    } else if (corrections_ < maxCorrections) {
-        ++corrections_;
-        fitToScreen();
-    }
-}
-
-QString TForm1::pagesScrollText() { return tr("Az ablak nagyobb a képernyőnél: az oldalak görgethetők."); }
-
-void TForm1::sayPagesScroll() {
-    constexpr int shownMs = 15000;
-    statusBar()->showMessage(pagesScrollText(), shownMs);
-    // The panels make room for the message until it ends; hidden by hand, they stay hidden when
-    // the window shows its children again (the status bar's own hiding would not).
-    for (QLabel* panel : statusPanels_) {
-        panel->hide();
-    }
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        fitToScreen();
-        // Showing the window asks its layouts to settle. Settled now, before the first picture:
-        // the status bar answers with a repaint, which would otherwise come as a second
-        // picture, after the X server has taken the first.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
 }
 
 } // namespace foprogram
