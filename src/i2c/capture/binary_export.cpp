@@ -1,5 +1,7 @@
 #include "i2c/capture/binary_export.h"
 
+#include "i2c/bus/open_drain_bus.h"
+
 #include "i2c/capture/analog_channel.h"
 
 #include <algorithm>
@@ -156,20 +158,6 @@ bus::Tick ticksAfter(double seconds, double base, const std::string& file) {
     return static_cast<bus::Tick>(std::llroundl(ticks));
 }
 
-// The level changes to `level` at `at` (the last change's time or later): two changes at one
-// instant leave none.
-void changeTo(bus::Line& line, bool level, bus::Tick at) {
-    const bool current = line.edges.empty() ? line.initial : line.edges.back().level;
-    if (current == level) {
-        return;
-    }
-    if (!line.edges.empty() && line.edges.back().begin == at) {
-        line.edges.pop_back();
-        return;
-    }
-    line.edges.push_back({at, 0, level});
-}
-
 // A digital channel: its line timed from its first chunk's beginning (`base`, in seconds).
 struct DigitalChannel {
     bus::Line line;
@@ -217,7 +205,7 @@ DigitalChannel readDigital(BinaryFile& f, const Header& h, std::size_t edgeLimit
             if (at < last) {
                 f.fail(ReadSay::BinaryTimeGoesBack, beginAt);
             }
-            changeTo(out.line, state == 1, at);
+            bus::setLevel(out.line, at, state == 1);
             last = at;
         }
         bool level = state == 1;
@@ -238,7 +226,7 @@ DigitalChannel readDigital(BinaryFile& f, const Header& h, std::size_t edgeLimit
                     f.fail(ReadSay::BinaryTimeGoesBack, at);
                 }
                 level = !level;
-                changeTo(out.line, level, tick);
+                bus::setLevel(out.line, tick, level);
                 last = tick;
             }
             if (out.line.edges.size() > edgeLimit) {
