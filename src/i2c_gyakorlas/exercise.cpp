@@ -112,6 +112,27 @@ std::string bitsOnly(const std::string& text) {
     return out;
 }
 
+long long sayBitMistakes(const std::string& given, const std::string& asked,
+                         std::vector<Feedback>& wrong) {
+    if (given.size() != asked.size()) {
+        wrong.push_back(
+            {FeedbackSay::BitCount,
+             {static_cast<long long>(given.size()), static_cast<long long>(asked.size())}});
+    }
+    long long errors = 0;
+    long long first = 0;
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        if (i >= given.size() || given[i] != asked[i]) {
+            ++errors;
+            first = first == 0 ? static_cast<long long>(i) + 1 : first;
+        }
+    }
+    if (errors > 0) {
+        wrong.push_back({FeedbackSay::WrongBits, {errors, first}});
+    }
+    return errors;
+}
+
 std::string_view kindKey(TaskKind kind) {
     for (const auto& [k, key] : kindKeys) {
         if (k == kind) {

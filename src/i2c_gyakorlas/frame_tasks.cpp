@@ -115,21 +115,8 @@ std::vector<int> busBytes(const Frame& frame) {
 Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint) {
     const std::string given = bitsOnly(a.sda);
     std::vector<Feedback> wrong;
-    if (given.size() != t.sda.size()) {
-        wrong.push_back(
-            {FeedbackSay::BitCount,
-             {static_cast<long long>(given.size()), static_cast<long long>(t.sda.size())}});
-    }
-    long long errors = 0;
-    long long first = 0;
-    for (std::size_t i = 0; i < t.sda.size(); ++i) {
-        if (i >= given.size() || given[i] != t.sda[i]) {
-            ++errors;
-            first = first == 0 ? static_cast<long long>(i) + 1 : first;
-        }
-    }
+    const long long errors = sayBitMistakes(given, t.sda, wrong);
     if (errors > 0) {
-        wrong.push_back({FeedbackSay::WrongBits, {errors, first}});
         namedBitMistakes(t, given, wrong);
     }
     std::vector<Feedback> why;
@@ -138,15 +125,10 @@ Grade gradeFrameBits(const FrameTask& t, const FrameBitsAnswer& a, bool hint) {
         why.push_back({FeedbackSay::ByteOnBus,
                        {static_cast<long long>(i) + 1, bytes[i], t.frame.acks[i] ? 1 : 0}});
     }
-    const std::vector<TaskPart> roles = bitParts(t.frame);
-    std::vector<PartGrade> parts;
-    for (TaskPart part : {TaskPart::Address, TaskPart::Direction, TaskPart::Data, TaskPart::Acks}) {
-        bool right = true;
-        for (std::size_t i = 0; i < roles.size() && i < t.sda.size(); ++i) {
-            right = right && (roles[i] != part || (i < given.size() && given[i] == t.sda[i]));
-        }
-        parts.push_back({part, right && given.size() == t.sda.size()});
-    }
+    const std::vector<TaskPart> roles = bitParts(t.frame); // a role for each bit of SDA
+    std::vector<PartGrade> parts =
+        bitPartGrades(given, t.sda, {TaskPart::Address, TaskPart::Direction, TaskPart::Data, TaskPart::Acks},
+                      [&roles](std::size_t i) { return roles[i]; });
     return judged(std::move(wrong), errors > 0 ? std::move(why) : std::vector<Feedback>{}, hint,
                   std::move(parts));
 }

@@ -62,23 +62,7 @@ namespace {
 Grade gradeRegisterBits(const RegisterReadTask& t, const FrameBitsAnswer& a, bool hint) {
     const std::string given = bitsOnly(a.sda);
     std::vector<Feedback> wrong;
-    if (given.size() != t.sda.size()) {
-        wrong.push_back(
-            {FeedbackSay::BitCount,
-             {static_cast<long long>(given.size()), static_cast<long long>(t.sda.size())}});
-    }
-    long long errors = 0;
-    long long first = 0;
-    const auto bitRight = [&](std::size_t i) { return i < given.size() && given[i] == t.sda[i]; };
-    for (std::size_t i = 0; i < t.sda.size(); ++i) {
-        if (!bitRight(i)) {
-            ++errors;
-            first = first == 0 ? static_cast<long long>(i) + 1 : first;
-        }
-    }
-    if (errors > 0) {
-        wrong.push_back({FeedbackSay::WrongBits, {errors, first}});
-    }
+    const long long errors = sayBitMistakes(given, t.sda, wrong);
     const auto roleOf = [](std::size_t bit) {
         const std::size_t byte = bit / 9;
         return bit % 9 == 8             ? TaskPart::Acks
@@ -86,14 +70,8 @@ Grade gradeRegisterBits(const RegisterReadTask& t, const FrameBitsAnswer& a, boo
                : byte == 1              ? TaskPart::Pointer
                                         : TaskPart::Data;
     };
-    std::vector<PartGrade> parts;
-    for (TaskPart part : {TaskPart::Address, TaskPart::Pointer, TaskPart::Data, TaskPart::Acks}) {
-        bool right = given.size() == t.sda.size();
-        for (std::size_t i = 0; i < t.sda.size(); ++i) {
-            right = right && (roleOf(i) != part || bitRight(i));
-        }
-        parts.push_back({part, right});
-    }
+    std::vector<PartGrade> parts = bitPartGrades(
+        given, t.sda, {TaskPart::Address, TaskPart::Pointer, TaskPart::Data, TaskPart::Acks}, roleOf);
     std::vector<Feedback> why;
     if (errors > 0) {
         for (std::size_t at = 0; at + 9 <= t.sda.size(); at += 9) {

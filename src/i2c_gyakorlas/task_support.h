@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <string>
@@ -43,6 +44,26 @@ private:
 
 // The 0s and 1s of a written SDA, separators skipped, anything else a '?'.
 std::string bitsOnly(const std::string& text);
+
+// The bits given against the bits asked, told in `wrong`: a count that differs, then how many
+// bits are wrong and the first of them (from 1). The number of wrong bits is returned.
+long long sayBitMistakes(const std::string& given, const std::string& asked,
+                         std::vector<Feedback>& wrong);
+// Each part right where the count is right and every bit of its role (`roleOf` a bit's index)
+// agrees.
+template <typename RoleOf>
+std::vector<PartGrade> bitPartGrades(const std::string& given, const std::string& asked,
+                                     std::initializer_list<TaskPart> parts, RoleOf roleOf) {
+    std::vector<PartGrade> out;
+    for (TaskPart part : parts) {
+        bool right = given.size() == asked.size();
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            right = right && (roleOf(i) != part || (i < given.size() && given[i] == asked[i]));
+        }
+        out.push_back({part, right});
+    }
+    return out;
+}
 
 // What the engine put on SDA: each byte's bits, then its acknowledge.
 struct BusBits {
